@@ -1,0 +1,68 @@
+#pragma once
+
+#include "IQuorelModule.h"
+#include "Layout.h"
+#include "ProjectData.h"
+
+#include <vector>
+
+class QDomDocument;
+class CCommonDatabaseSet;
+
+namespace QuorelInterfaces
+{
+
+// A plug-in module with pages and project data.
+class QUOREL_INTERFACE IQuorelAddonModule : public IQuorelModule
+{
+public:
+    // Creates the pages once; false (after a message box) on a second call
+    // or a null argument.
+    virtual bool CreateLayout(ProjectData* project, CCommonDatabaseSet* holder) = 0;
+    virtual std::vector<Layout*>* GetLayouts() = 0;
+    virtual void ResetData() = 0;
+    // Resets the data, then reads the module's element under "root".
+    virtual bool LoadData(QDomDocument* project) = 0;
+    // Appends the module's element to the file at path.
+    virtual bool SaveData(const QString& path) = 0;
+    virtual bool IsModified() = 0;
+    virtual void Notify(int code) = 0;
+};
+
+// The project settings module (module type 2).
+class QUOREL_INTERFACE IQuorelProjectManager : public IQuorelAddonModule
+{
+public:
+    virtual ProjectData* GetProjectData() = 0;
+};
+
+// Codes passed to Notify.
+enum NotifyCode
+{
+    NotifyClimateDatabase = 10
+};
+
+// Module type numbers.
+enum ModuleType
+{
+    ModuleBlankGenerator = 0,
+    ModuleProjectSettings = 2,
+    ModuleWarmFloor = 10,
+    ModuleHeatLoss = 11,
+    ModuleWaterSnip = 12,
+    ModuleHydraulic = 13,
+    ModuleWarmWall = 14,
+    ModuleWaterDin = 15,
+    ModuleWarmSquare = 16,
+    ModuleChimney = 17,
+    ModuleHeatingDevices = 18,
+    ModuleWaterSP = 19,
+    ModulePipeThroughput = 20
+};
+
+} // namespace QuorelInterfaces
+
+class QWidget;
+
+// Every plug-in library exports this factory (extern "C").
+typedef QuorelInterfaces::IQuorelAddonModule* (*CreateQuorelModuleFunc)(QWidget* parent);

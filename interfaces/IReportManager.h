@@ -1,0 +1,46 @@
+#pragma once
+
+#include "IQuorelInterface.h"
+#include "IReportData.h"
+#include "ProjectData.h"
+
+#include <QString>
+
+namespace QuorelInterfaces
+{
+
+// Report output kinds.
+enum ReportOutput
+{
+    ReportPreview = 0,
+    ReportWorkbook = 1,
+    ReportPdf = 2
+};
+
+// The process-wide report engine.
+class QUOREL_INTERFACE IReportManager : public IQuorelInterface
+{
+public:
+    virtual void Reset() = 0;
+    virtual void NewPage() = 0;
+    virtual void SetNotes(QString note1, QString note2, QString note3) = 0;
+    virtual void SetPipeData(QString material, double outerDiameter, double innerDiameter,
+                             double roughness, double wallConductivity) = 0;
+    virtual void GenerateReport(IReportData* data, int kind, const ProjectData* project,
+                                int section, int pageCount, bool landscape) = 0;
+    virtual void WriteCell(int border, QString range, QString text, int fontSize,
+                           bool centred, bool italic, bool bold) = 0;
+    virtual void DrawBorders(int weight, QString range) = 0;
+    virtual void InsertPicture(QString path, QString range, int width, int height) = 0;
+    virtual void InsertPictureAt(QString path, int left, int top, int width, int height) = 0;
+    virtual int GetPageNumber() = 0;
+    virtual int GetPageRows(int page = -1) = 0;
+    virtual int GetZero(int value) = 0;
+    virtual int GetPageFirstRow(int page = -1) = 0;
+    virtual void ShowReport() = 0;
+    virtual void ResetPageNumber() = 0;
+};
+
+} // namespace QuorelInterfaces
+
+typedef QuorelInterfaces::IReportManager* (*CreateReportManagerFunc)();

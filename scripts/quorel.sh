@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Set up a Debian 12 machine, build the suite and either start it or run
+# every test headless.
+#   scripts/quorel.sh run    install what is missing, build, start QuorelCalc
+#   scripts/quorel.sh test   install what is missing, build, run all tests
+set -euo pipefail
+
+mode=${1:-run}
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUOREL_BUILD_DIR:-$top/build}
+
+packages=(
+    build-essential cmake ccache pkg-config
+    qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+    qt5-style-plugins qttranslations5-l10n
+    libxlsxwriter-dev zlib1g-dev sqlite3 python3
+    fonts-dejavu-core fonts-liberation
+    poppler-utils unzip xauth xvfb
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing+=("$p")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=""
+    if [ "$(id -u)" -ne 0 ]; then sudo_cmd="sudo"; fi
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$jobs"
+
+case "$mode" in
+    run)
+        exec "$build/bin/QuorelCalc"
+        ;;
+    test)
+        cd "$build"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
