@@ -1,0 +1,340 @@
+#include "QuorelModuleManager.h"
+
+#include "ModuleCommand.h"
+#include "ProjectFileText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextCodec>
+
+namespace QuorelModuleManager
+{
+
+namespace
+{
+
+const char* const ProjectSettingsName = "Сведения о проекте";
+
+// A project file is Windows-1251. A file whose non-ASCII bytes read as valid
+// UTF-8, or that holds NUL bytes (UTF-16), is in another encoding.
+bool IsOtherEncoding(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return true;
+    bool hasHighBytes = false;
+    for (char c : bytes)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+        {
+            hasHighBytes = true;
+            break;
+        }
+    }
+    if (!hasHighBytes)
+        return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+} // namespace
+
+CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder,
+                                           const QString& modulesDir)
+    : m_message(new CMessage), m_pParent(parent)
+{
+    const QStringList filters =
+        QApplication::translate("QApplication", "*.so").split(QLatin1Char(' '), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    const QDir dir(modulesDir);
+    const QStringList names = dir.entryList(filters, QDir::Files, QDir::NoSort);
+    for (const QString& name : names)
+        loadModule(dir.absoluteFilePath(name));
+
+    m_pProjectManager = dynamic_cast<QuorelInterfaces::IQuorelProjectManager*>(
+        GetModuleByType(QuorelInterfaces::ModuleProjectSettings));
+    if (!m_pProjectManager)
+    {
+        // Without the project settings module no other module can be given its
+        // project data: report it as that module's failed initialisation.
+        ShowCritical(m_message->GetText(3, QApplication::translate("QApplication", ProjectSettingsName)));
+        return;
+    }
+    if (!m_pProjectManager->CreateLayout(nullptr, holder))
+    {
+        ShowCritical(m_message->GetText(3, m_pProjectManager->GetName()));
+        return;
+    }
+    if (auto* layouts = m_pProjectManager->GetLayouts())
+        m_layouts[m_pProjectManager->GetName()] = *layouts;
+    else
+        m_layouts[m_pProjectManager->GetName()];
+
+    for (const ModuleKey& key : m_modules)
+    {
+        if (key.module == m_pProjectManager)
+            continue;
+        if (!key.module->CreateLayout(m_pProjectManager->GetProjectData(), holder))
+        {
+            ShowCritical(m_message->GetText(3, key.module->GetName()));
+            continue;
+        }
+        if (auto* layouts = key.module->GetLayouts())
+            m_layouts[key.module->GetName()] = *layouts;
+        else
+            m_layouts[key.module->GetName()];
+    }
+}
+
+CQuorelModuleManager::~CQuorelModuleManager()
+{
+    for (const ModuleKey& key : m_modules)
+    {
+        if (key.module)
+            key.module->Release();
+    }
+    for (auto& entry : m_libraries)
+    {
+        entry.second->unload();
+        delete entry.second;
+    }
+    m_modules.clear();
+    m_libraries.clear();
+    m_layouts.clear();
+    m_message.reset();
+}
+
+void CQuorelModuleManager::AddRef()
+{
+    ++m_refCount;
+}
+
+void CQuorelModuleManager::Release()
+{
+    if (--m_refCount == 0)
+        delete this;
+}
+
+void CQuorelModuleManager::ShowCritical(const QString& text)
+{
+    QMessageBox::critical(m_pParent, m_message->GetTitle(), text, QMessageBox::Ok);
+}
+
+void CQuorelModuleManager::ShowFileWarning(const QString& format, const QString& path, const QString& reason)
+{
+    QMessageBox::warning(nullptr, m_message->GetTitle(), format.arg(path, reason), QMessageBox::Ok);
+}
+
+void CQuorelModuleManager::loadModule(const QString& path)
+{
+    // The report manager and the database library live next to the plug-ins
+    // but are no plug-ins; only the file's own name tells them apart.
+    const QString fileName = QFileInfo(path).fileName();
+    if (fileName.contains(QLatin1String("ReportManager")) || fileName.contains(QLatin1String("Database")))
+        return;
+    if (m_libraries.count(path))
+    {
+        ShowCritical(m_message->GetText(7, path));
+        return;
+    }
+    auto* library = new QLibrary(path);
+    if (!QFile::exists(path))
+    {
+        ShowCritical(m_message->GetText(4, path));
+        delete library;
+        return;
+    }
+    auto factory = reinterpret_cast<CreateQuorelModuleFunc>(library->resolve("CreateQuorelModule"));
+    if (!factory)
+    {
+        ShowCritical(m_message->GetText(5, path));
+        library->unload();
+        delete library;
+        return;
+    }
+    QuorelInterfaces::IQuorelAddonModule* module = factory(m_pParent);
+    if (!module)
+    {
+        ShowCritical(m_message->GetText(6, path));
+        library->unload();
+        delete library;
+        return;
+    }
+    module->AddRef();
+    ModuleKey key;
+    key.type = static_cast<unsigned int>(module->GetModuleType());
+    key.module = module;
+    key.path = path;
+    if (m_modules.count(key))
+    {
+        ShowCritical(m_message->GetText(7, module->GetName()));
+        module->Release();
+        library->unload();
+        delete library;
+        return;
+    }
+    m_modules.insert(key);
+    m_libraries[path] = library;
+}
+
+QuorelInterfaces::IQuorelAddonModule* CQuorelModuleManager::GetModuleByType(unsigned int type)
+{
+    ModuleKey key;
+    key.type = type;
+    const auto it = m_modules.find(key);
+    return it == m_modules.end() ? nullptr : it->module;
+}
+
+const std::set<ModuleKey>* CQuorelModuleManager::GetModules()
+{
+    return &m_modules;
+}
+
+const std::vector<QuorelInterfaces::Layout*>* CQuorelModuleManager::GetModuleLayouts(const QString& name)
+{
+    const auto it = m_layouts.find(name);
+    return it == m_layouts.end() ? nullptr : &it->second;
+}
+
+bool CQuorelModuleManager::ApplyToModules(int mode, const QString& path, const QDomDocument& document)
+{
+    CModuleCommand command(mode, m_pParent, m_message, path, document);
+    bool allDone = true;
+    for (const ModuleKey& key : m_modules)
+    {
+        CModuleCommand each = command;
+        if (!each(key))
+            allDone = false;
+    }
+    return allDone;
+}
+
+bool CQuorelModuleManager::OpenProject(const QString& path)
+{
+    const QString readFailure = QApplication::translate("QApplication", "Не удалось открыть файл для чтения %1:\n%2.");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        ShowFileWarning(readFailure, path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+    {
+        ShowFileWarning(readFailure, path, file.errorString());
+        return false;
+    }
+    file.close();
+
+    if (IsOtherEncoding(bytes))
+    {
+        QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
+        return false;
+    }
+
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes), true, &error, &line, &column))
+    {
+        QMessageBox::information(nullptr, m_message->GetTitle(),
+                                 QApplication::translate("QApplication", "Ошибка разбора файла на строке %1, колонка %2:\n%3")
+                                     .arg(line)
+                                     .arg(column)
+                                     .arg(error),
+                                 QMessageBox::Ok);
+        return false;
+    }
+    if (document.documentElement().tagName() != QLatin1String("root"))
+    {
+        QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(10, path), QMessageBox::Ok);
+        return false;
+    }
+    return ApplyToModules(CModuleCommand::Load, QString(), document);
+}
+
+bool CQuorelModuleManager::SaveProject(const QString& path)
+{
+    // The modules append to a temporary file in the target's folder; the
+    // target is replaced only when the whole project has been written, so a
+    // failed save leaves the previous file as it was.
+    const QString writeFailure = QApplication::translate("QApplication", "Не удалось открыть файл для записи %1:\n%2.");
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
+    temporary.setAutoRemove(true);
+    if (!temporary.open())
+    {
+        ShowFileWarning(writeFailure, path, temporary.errorString());
+        return false;
+    }
+    const QString temporaryPath = temporary.fileName();
+    const QByteArray opening("<root>");
+    if (temporary.write(opening) != opening.size() || !temporary.flush())
+    {
+        ShowFileWarning(writeFailure, path, temporary.errorString());
+        return false;
+    }
+    temporary.close();
+
+    const bool modulesDone = ApplyToModules(CModuleCommand::Save, temporaryPath, QDomDocument());
+
+    QString reason;
+    if (!QuorelAuxiliary::AppendBytesToFile(temporaryPath, QByteArray("</root>"), &reason))
+    {
+        ShowFileWarning(writeFailure, path, reason);
+        return false;
+    }
+    if (!modulesDone)
+        return false;
+
+    QFile written(temporaryPath);
+    if (!written.open(QIODevice::ReadOnly))
+    {
+        ShowFileWarning(writeFailure, path, written.errorString());
+        return false;
+    }
+    const QByteArray bytes = written.readAll();
+    written.close();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+    {
+        ShowFileWarning(writeFailure, path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+    {
+        ShowFileWarning(writeFailure, path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void CQuorelModuleManager::NewProject()
+{
+    ApplyToModules(CModuleCommand::New, QString(), QDomDocument());
+}
+
+QuorelInterfaces::IQuorelModuleManager* CreateModuleManager(QWidget* parent, CCommonDatabaseSet* holder,
+                                                            const QString& modulesDir)
+{
+    if (!parent || !holder)
+        return nullptr;
+    return new CQuorelModuleManager(parent, holder, modulesDir);
+}
+
+} // namespace QuorelModuleManager
+
+QuorelInterfaces::IQuorelModuleManager* CreateQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder)
+{
+    return QuorelModuleManager::CreateModuleManager(parent, holder,
+                                                    QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules"));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "IQuorelModuleManager.h"
+#include "ModuleManagerMessage.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <map>
+#include <set>
+#include <vector>
+
+class QLibrary;
+class QWidget;
+class CCommonDatabaseSet;
+
+namespace QuorelModuleManager
+{
+
+// Loads every plug-in of a modules folder, keeps the modules ordered by
+// module type, initialises their pages and runs the project commands on them.
+class CQuorelModuleManager : public QuorelInterfaces::IQuorelModuleManager
+{
+public:
+    CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder, const QString& modulesDir);
+    ~CQuorelModuleManager() override;
+
+    void AddRef() override;
+    void Release() override;
+
+    QuorelInterfaces::IQuorelAddonModule* GetModuleByType(unsigned int type) override;
+    const std::set<ModuleKey>* GetModules() override;
+    const std::vector<QuorelInterfaces::Layout*>* GetModuleLayouts(const QString& name) override;
+    bool OpenProject(const QString& path) override;
+    bool SaveProject(const QString& path) override;
+    void NewProject() override;
+
+private:
+    void loadModule(const QString& path);
+    void ShowCritical(const QString& text);
+    void ShowFileWarning(const QString& format, const QString& path, const QString& reason);
+    bool ApplyToModules(int mode, const QString& path, const QDomDocument& document);
+
+    int m_refCount = 0;
+    QSharedPointer<CMessage> m_message;
+    QWidget* m_pParent = nullptr;
+    std::set<ModuleKey> m_modules;
+    std::map<QString, QLibrary*> m_libraries;
+    std::map<QString, std::vector<QuorelInterfaces::Layout*>> m_layouts;
+    QuorelInterfaces::IQuorelProjectManager* m_pProjectManager = nullptr;
+};
+
+// Creates a manager over the plug-ins of the given folder; null when the
+// parent or the holder is null. CreateQuorelModuleManager uses the folder
+// "Modules" of the application directory.
+Q_DECL_EXPORT QuorelInterfaces::IQuorelModuleManager* CreateModuleManager(QWidget* parent,
+                                                                          CCommonDatabaseSet* holder,
+                                                                          const QString& modulesDir);
+
+} // namespace QuorelModuleManager
+
+QUOREL_FACTORY QuorelInterfaces::IQuorelModuleManager* CreateQuorelModuleManager(QWidget* parent,
+                                                                                  CCommonDatabaseSet* holder);

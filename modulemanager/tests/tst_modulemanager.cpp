@@ -1,0 +1,478 @@
+#include "ModalAnswerer.h"
+#include "QuorelModuleManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using QuorelInterfaces::IQuorelModuleManager;
+
+namespace
+{
+
+const QString PluginDir = QStringLiteral(QUOREL_TEST_PLUGIN_DIR);
+const QString ProjectName = QStringLiteral("Сведения о проекте");
+const QString AlphaName = QStringLiteral("Тестовый модуль А");
+const QString BetaName = QStringLiteral("Тестовый модуль Б");
+
+// The manager passes the holder through to the modules and never reads it;
+// the test modules only check that it is not null.
+int g_holderStandIn = 0;
+CCommonDatabaseSet* Holder()
+{
+    return reinterpret_cast<CCommonDatabaseSet*>(&g_holderStandIn);
+}
+
+struct ManagerDeleter
+{
+    void operator()(IQuorelModuleManager* manager) const { delete manager; }
+};
+using ManagerPtr = std::unique_ptr<IQuorelModuleManager, ManagerDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestModuleManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+
+    // Copies test plug-ins (built name -> name in the folder) into folder.
+    static void Install(const QString& folder, const QStringList& plugins)
+    {
+        QDir().mkpath(folder);
+        for (const QString& entry : plugins)
+        {
+            const QStringList parts = entry.split(QLatin1Char('>'));
+            const QString source = PluginDir + QLatin1Char('/') + parts.first() + QStringLiteral(".so");
+            const QString target = folder + QLatin1Char('/') + (parts.size() > 1 ? parts.last() : parts.first() + QStringLiteral(".so"));
+            QVERIFY2(QFile::copy(source, target), qPrintable(source));
+        }
+    }
+
+    ManagerPtr Create(const QString& folder)
+    {
+        return ManagerPtr(QuorelModuleManager::CreateModuleManager(&m_tabs, Holder(), folder));
+    }
+
+    static QLineEdit* TextEdit(IQuorelModuleManager* manager, const QString& name)
+    {
+        const auto* layouts = manager->GetModuleLayouts(name);
+        if (!layouts || layouts->empty())
+            return nullptr;
+        return layouts->front()->page->findChild<QLineEdit*>(QStringLiteral("m_ebText"));
+    }
+
+    static void SetText(IQuorelModuleManager* manager, const QString& name, const QString& text)
+    {
+        QLineEdit* edit = TextEdit(manager, name);
+        QVERIFY(edit);
+        edit->setText(text);
+    }
+
+    static QString Text(IQuorelModuleManager* manager, const QString& name)
+    {
+        QLineEdit* edit = TextEdit(manager, name);
+        return edit ? edit->text() : QStringLiteral("<no page>");
+    }
+
+    static QStringList ModuleTypes(IQuorelModuleManager* manager)
+    {
+        QStringList types;
+        for (const auto& key : *manager->GetModules())
+            types << QString::number(key.type);
+        return types;
+    }
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void factoryRefusesNullArguments()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!QuorelModuleManager::CreateModuleManager(nullptr, Holder(), dir.path()));
+        QVERIFY(!QuorelModuleManager::CreateModuleManager(&m_tabs, nullptr, dir.path()));
+    }
+
+    void loadsInTypeOrder()
+    {
+        QTemporaryDir dir;
+        // Copied in an order unrelated to the module types.
+        Install(dir.path(), {QStringLiteral("QuorelTestGamma"), QStringLiteral("QuorelTestBeta"),
+                             QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(dir.path());
+        QVERIFY(manager);
+        QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10", "11", "12"}));
+        QCOMPARE(manager->GetModuleByType(10)->GetName(), AlphaName);
+        QCOMPARE(manager->GetModuleByType(2)->GetName(), ProjectName);
+        QVERIFY(!manager->GetModuleByType(13));
+        QVERIFY(manager->GetModuleLayouts(ProjectName));
+        QCOMPARE(int(manager->GetModuleLayouts(ProjectName)->size()), 1);
+        QCOMPARE(int(manager->GetModuleLayouts(AlphaName)->size()), 2);
+        QCOMPARE(manager->GetModuleLayouts(AlphaName)->at(1)->caption, AlphaName + QStringLiteral(" 2"));
+        QVERIFY(!manager->GetModuleLayouts(QStringLiteral("Нет такого модуля")));
+        for (const auto& key : *manager->GetModules())
+            QCOMPARE(QFileInfo(key.path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void loadingFailures_data()
+    {
+        QTest::addColumn<QStringList>("plugins");
+        QTest::addColumn<QStringList>("expectedTypes");
+        QTest::addColumn<QStringList>("expectedBoxes"); // "%path" stands for the library's path
+        QTest::addColumn<QStringList>("withPages");
+        QTest::addColumn<QStringList>("withoutPages");
+
+        const QString noLayout = QStringLiteral("Модуль без раскладок");
+        QTest::newRow("library without factory")
+            << QStringList{"QuorelTestProject", "QuorelTestNoFactory"} << QStringList{"2"}
+            << QStringList{"Модуль \"%path/QuorelTestNoFactory.so\" не является подключаемым модулем комплекса Quorel."}
+            << QStringList{ProjectName} << QStringList{};
+        QTest::newRow("factory returns null")
+            << QStringList{"QuorelTestProject", "QuorelTestNullFactory"} << QStringList{"2"}
+            << QStringList{"Не удалось создать экземпляр модуля \"%path/QuorelTestNullFactory.so\"."}
+            << QStringList{ProjectName} << QStringList{};
+        QTest::newRow("not a library")
+            << QStringList{"QuorelTestProject", "text>notes.so"} << QStringList{"2"}
+            << QStringList{"Модуль \"%path/notes.so\" не является подключаемым модулем комплекса Quorel."}
+            << QStringList{ProjectName} << QStringList{};
+        QTest::newRow("module without pages")
+            << QStringList{"QuorelTestProject", "QuorelTestAlpha", "QuorelTestNoLayout", "QuorelTestBeta"}
+            << QStringList{"2", "10", "11", "13"}
+            << QStringList{"Не удалось создать раскладку для модуля \"Модуль без раскладок\"."}
+            << QStringList{ProjectName, AlphaName, BetaName} << QStringList{noLayout};
+        QTest::newRow("project settings module fails")
+            << QStringList{"QuorelTestProjectFail", "QuorelTestAlpha"} << QStringList{"2", "10"}
+            << QStringList{"Не удалось создать раскладку для модуля \"Сведения о проекте\"."} << QStringList{}
+            << QStringList{ProjectName, AlphaName};
+        QTest::newRow("no project settings module")
+            << QStringList{"QuorelTestAlpha", "QuorelTestBeta"} << QStringList{"10", "11"}
+            << QStringList{"Не удалось создать раскладку для модуля \"Сведения о проекте\"."} << QStringList{}
+            << QStringList{AlphaName, BetaName};
+        QTest::newRow("empty folder")
+            << QStringList{} << QStringList{}
+            << QStringList{"Не удалось создать раскладку для модуля \"Сведения о проекте\"."} << QStringList{}
+            << QStringList{ProjectName};
+        QTest::newRow("Database and ReportManager in file names are skipped")
+            << QStringList{"QuorelTestProject", "QuorelTestAlpha>QuorelDatabase.so",
+                           "QuorelTestBeta>QuorelReportManager.so", "QuorelTestGamma>QuorelTestdatabase.so"}
+            << QStringList{"2", "12"} << QStringList{} << QStringList{ProjectName, "Тестовый модуль В"}
+            << QStringList{AlphaName, BetaName};
+        QTest::newRow("other file types are not listed")
+            << QStringList{"QuorelTestProject", "QuorelTestAlpha>QuorelTestAlpha.so.bak",
+                           "QuorelTestBeta>QuorelTestBeta.dll"}
+            << QStringList{"2"} << QStringList{} << QStringList{ProjectName} << QStringList{AlphaName, BetaName};
+    }
+
+    void loadingFailures()
+    {
+        QFETCH(QStringList, plugins);
+        QFETCH(QStringList, expectedTypes);
+        QFETCH(QStringList, expectedBoxes);
+        QFETCH(QStringList, withPages);
+        QFETCH(QStringList, withoutPages);
+
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/Modules");
+        QDir().mkpath(folder);
+        for (const QString& plugin : plugins)
+        {
+            if (plugin.startsWith(QLatin1String("text>")))
+                QVERIFY(WriteAll(folder + QLatin1Char('/') + plugin.mid(5), "not a library"));
+            else
+                Install(folder, {plugin});
+        }
+        for (int i = 0; i < expectedBoxes.size(); ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        ManagerPtr manager = Create(folder);
+        QVERIFY(manager);
+        QCOMPARE(ModuleTypes(manager.get()), expectedTypes);
+        QStringList expected;
+        for (const QString& box : expectedBoxes)
+            expected << QString(box).replace(QStringLiteral("%path"), QDir(folder).absolutePath());
+        QCOMPARE(QuorelTest::AnsweredTexts(), expected);
+        for (const QString& name : withPages)
+            QVERIFY2(manager->GetModuleLayouts(name), qPrintable(name));
+        for (const QString& name : withoutPages)
+            QVERIFY2(!manager->GetModuleLayouts(name), qPrintable(name));
+    }
+
+    void missingFolder()
+    {
+        QTemporaryDir dir;
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        ManagerPtr manager = Create(dir.path() + QStringLiteral("/NoSuchFolder"));
+        QVERIFY(manager);
+        QVERIFY(manager->GetModules()->empty());
+        QVERIFY(!manager->GetModuleLayouts(ProjectName));
+        // The project commands work on an empty module set.
+        const QString path = dir.path() + QStringLiteral("/empty.xml");
+        QVERIFY(manager->SaveProject(path));
+        QCOMPARE(ReadAll(path), QByteArray("<root></root>"));
+        QVERIFY(manager->OpenProject(path));
+        manager->NewProject();
+    }
+
+    void duplicateType()
+    {
+        QTemporaryDir dir;
+        Install(dir.path(), {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                             QStringLiteral("QuorelTestAlphaTwin")});
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        ManagerPtr manager = Create(dir.path());
+        QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10"}));
+        // Whichever library the folder listed first keeps the type; the box
+        // names the module that was refused.
+        const QString kept = manager->GetModuleByType(10)->GetName();
+        const QString refused = kept == AlphaName ? QStringLiteral("Двойник модуля А") : AlphaName;
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Модуль \"%1\" уже подключен.").arg(refused)});
+        QVERIFY(manager->GetModuleLayouts(kept));
+        QVERIFY(!manager->GetModuleLayouts(refused));
+    }
+
+    void folderNamesDoNotExclude_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Database") << QStringLiteral("Database/Modules");
+        QTest::newRow("ReportManager") << QStringLiteral("ReportManager Tools/Modules");
+    }
+
+    void folderNamesDoNotExclude()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QLatin1Char('/') + folder;
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10"}));
+        QVERIFY(manager->GetModuleLayouts(AlphaName));
+    }
+
+    void projectRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        // Beta before Alpha in the folder: the file still follows the types.
+        Install(modules, {QStringLiteral("QuorelTestBeta"), QStringLiteral("QuorelTestProject"),
+                          QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        SetText(manager.get(), ProjectName, QStringLiteral("Жилой дом №5"));
+        SetText(manager.get(), AlphaName, QStringLiteral("λ=0,04 Вт"));
+
+        const QString path = dir.path() + QStringLiteral("/project.xml");
+        QVERIFY(manager->SaveProject(path));
+        const QByteArray expected = QByteArray("<root>")
+            + "<TestProject>\n <Text value=\"\xC6\xE8\xEB\xEE\xE9 \xE4\xEE\xEC \xB9" "5\"/>\n</TestProject>\n"
+            + "<TestAlpha>\n <Text value=\"&#955;=0,04 \xC2\xF2\"/>\n</TestAlpha>\n"
+            + "<TestBeta>\n <Text value=\"\"/>\n</TestBeta>\n"
+            + "</root>";
+        QCOMPARE(ReadAll(path), expected);
+        // Only the project file is left in the folder.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.xml"});
+
+        manager->NewProject();
+        QCOMPARE(Text(manager.get(), ProjectName), QString());
+        QCOMPARE(Text(manager.get(), AlphaName), QString());
+
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Text(manager.get(), ProjectName), QStringLiteral("Жилой дом №5"));
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("λ=0,04 Вт"));
+
+        const QString again = dir.path() + QStringLiteral("/again.xml");
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), expected);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<missing>" for no file at all
+        QTest::addColumn<QString>("box");        // "%path" stands for the file
+        QTest::addColumn<int>("icon");
+
+        QTest::newRow("missing file") << QByteArray("<missing>")
+                                      << QStringLiteral("Не удалось открыть файл для чтения %path:\n")
+                                      << int(QMessageBox::Warning);
+        QTest::newRow("empty file") << QByteArray()
+                                    << QStringLiteral("Ошибка разбора файла на строке ")
+                                    << int(QMessageBox::Information);
+        QTest::newRow("cut off") << QByteArray("<root><TestAlpha>\n <Text value=\"x\"/>\n")
+                                 << QStringLiteral("Ошибка разбора файла на строке ")
+                                 << int(QMessageBox::Information);
+        QTest::newRow("no root") << QByteArray("<project><TestAlpha><Text value=\"x\"/></TestAlpha></project>")
+                                 << QStringLiteral("Файл \"%path\" не является проектом Quorel: в нём нет корневого элемента \"root\".")
+                                 << int(QMessageBox::Warning);
+        QTest::newRow("UTF-8") << QByteArray("<root><TestAlpha><Text value=\"\xD0\x96\xD0\xB8\"/></TestAlpha></root>")
+                               << QStringLiteral("Файл \"%path\" записан не в кодировке Windows-1251 и не может быть открыт как проект Quorel.")
+                               << int(QMessageBox::Warning);
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0r\0o\0o\0t\0/\0>\0", 16)
+                                << QStringLiteral("Файл \"%path\" записан не в кодировке Windows-1251 и не может быть открыт как проект Quorel.")
+                                << int(QMessageBox::Warning);
+    }
+
+    void openFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        QFETCH(int, icon);
+
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        SetText(manager.get(), AlphaName, QStringLiteral("до открытия"));
+
+        const QString path = dir.path() + QStringLiteral("/broken.xml");
+        if (content != "<missing>")
+            QVERIFY(WriteAll(path, content));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->OpenProject(path));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.startsWith(QString(box).replace(QStringLiteral("%path"), path)),
+                 qPrintable(shown.first().text));
+        QCOMPARE(shown.first().icon, icon);
+        QCOMPARE(shown.first().title, QStringLiteral("Менеджер модулей"));
+        // No module was touched.
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("до открытия"));
+        // The file is as it was.
+        if (content != "<missing>")
+            QCOMPARE(ReadAll(path), content);
+        else
+            QVERIFY(!QFile::exists(path));
+    }
+
+    void moduleLoadFailure()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        ManagerPtr manager = Create(modules);
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"fail-load\"/></TestAlpha>"
+                               "<TestBeta><Text value=\"\xC1\"/></TestBeta></root>"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->OpenProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Не удалось открыть документ."});
+        // The next module still loaded.
+        QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("Б"));
+    }
+
+    void exceptionsAreCaughtAndLogged_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("load") << QStringLiteral("throw-load") << QStringLiteral("LoadData") << QStringLiteral("load exploded");
+        QTest::newRow("save") << QStringLiteral("throw-save") << QStringLiteral("SaveData") << QStringLiteral("save exploded");
+        QTest::newRow("reset") << QStringLiteral("throw-reset") << QStringLiteral("ResetData") << QStringLiteral("reset exploded");
+    }
+
+    void exceptionsAreCaughtAndLogged()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, operation);
+        QFETCH(QString, reason);
+
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        ManagerPtr manager = Create(modules);
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, "<root><TestBeta><Text value=\"old\"/></TestBeta></root>"));
+        SetText(manager.get(), AlphaName, trigger);
+        SetText(manager.get(), BetaName, QStringLiteral("new"));
+        const QByteArray logged =
+            QStringLiteral("Module \"%1\" threw an exception in %2: %3").arg(AlphaName, operation, reason).toUtf8();
+        QTest::ignoreMessage(QtCriticalMsg, logged.constData());
+        if (operation == QLatin1String("LoadData"))
+        {
+            QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"throw-load\"/></TestAlpha>"
+                                   "<TestBeta><Text value=\"old\"/></TestBeta></root>"));
+            QVERIFY(!manager->OpenProject(path));
+            QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("old"));
+        }
+        else if (operation == QLatin1String("SaveData"))
+        {
+            QVERIFY(!manager->SaveProject(path));
+            QCOMPARE(ReadAll(path), QByteArray("<root><TestBeta><Text value=\"old\"/></TestBeta></root>"));
+        }
+        else
+        {
+            manager->NewProject();
+            QCOMPARE(Text(manager.get(), BetaName), QString());
+        }
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void failedSaveKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        ManagerPtr manager = Create(modules);
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        SetText(manager.get(), BetaName, QStringLiteral("первое"));
+        QVERIFY(manager->SaveProject(path));
+        const QByteArray before = ReadAll(path);
+        QVERIFY(before.endsWith("</root>"));
+
+        SetText(manager.get(), AlphaName, QStringLiteral("fail-save"));
+        SetText(manager.get(), BetaName, QStringLiteral("второе"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->SaveProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Не удалось сохранить документ."});
+        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.xml"});
+    }
+
+    void unwritableFolder()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        const QString path = dir.path() + QStringLiteral("/missing/p.xml");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->SaveProject(path));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для записи %1:\n").arg(path)));
+        QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestModuleManager)
+#include "tst_modulemanager.moc"
