@@ -1,0 +1,148 @@
+#include "ChemicalResistanceDatabase.h"
+
+#include "DatabaseSql.h"
+#include "RedactorSupport.h"
+
+#include <QApplication>
+
+#if __has_include("editors/ChemicalResistanceRedactorDialog.h")
+#include "editors/ChemicalResistanceRedactorDialog.h"
+#define QUOREL_HAS_CHEMICAL_RESISTANCE_REDACTOR 1
+#endif
+
+namespace QuorelChemicalResistanceDatabase
+{
+
+namespace
+{
+
+const char* const kFields[CChemicalResistanceEntry::FieldCount] = {
+    "name", "concentration", "formula", "ABS",      "PP",    "PVC",               "CPVC",
+    "PVDF", "PE",            "PEX",     "PA",       "PSU",   "PU",                "PTFE",
+    "EPDM", "NBR",           "FPM",     "bronze",   "brass", "castIron",          "steel",
+    "stainlessSteel316",     "stainlessSteel304",   "aluminum", "copper"};
+
+QString CChemicalResistanceEntry::* const kMembers[CChemicalResistanceEntry::FieldCount] = {
+    &CChemicalResistanceEntry::name,     &CChemicalResistanceEntry::concentration,
+    &CChemicalResistanceEntry::formula,  &CChemicalResistanceEntry::ABS,
+    &CChemicalResistanceEntry::PP,       &CChemicalResistanceEntry::PVC,
+    &CChemicalResistanceEntry::CPVC,     &CChemicalResistanceEntry::PVDF,
+    &CChemicalResistanceEntry::PE,       &CChemicalResistanceEntry::PEX,
+    &CChemicalResistanceEntry::PA,       &CChemicalResistanceEntry::PSU,
+    &CChemicalResistanceEntry::PU,       &CChemicalResistanceEntry::PTFE,
+    &CChemicalResistanceEntry::EPDM,     &CChemicalResistanceEntry::NBR,
+    &CChemicalResistanceEntry::FPM,      &CChemicalResistanceEntry::bronze,
+    &CChemicalResistanceEntry::brass,    &CChemicalResistanceEntry::castIron,
+    &CChemicalResistanceEntry::steel,    &CChemicalResistanceEntry::stainlessSteel316,
+    &CChemicalResistanceEntry::stainlessSteel304, &CChemicalResistanceEntry::aluminum,
+    &CChemicalResistanceEntry::copper};
+
+const QString kEmpty;
+
+} // namespace
+
+const char* CChemicalResistanceEntry::FieldName(int index)
+{
+    return index >= 0 && index < FieldCount ? kFields[index] : "";
+}
+
+const QString& CChemicalResistanceEntry::Field(int index) const
+{
+    return index >= 0 && index < FieldCount ? this->*kMembers[index] : kEmpty;
+}
+
+void CChemicalResistanceEntry::SetField(int index, const QString& value)
+{
+    if (index >= 0 && index < FieldCount)
+        this->*kMembers[index] = value;
+}
+
+CChemicalResistanceDatabase::CChemicalResistanceDatabase()
+{
+    m_caption = QApplication::tr("Химическая стойкость");
+    m_tableName = QStringLiteral("CHEMICAL_RESISTANCE");
+    LoadTable();
+}
+
+CChemicalResistanceDatabase::~CChemicalResistanceDatabase() = default;
+
+int CChemicalResistanceDatabase::GetDatabaseType() const
+{
+    return QuorelInterfaces::DatabaseChemicalResistance;
+}
+
+void CChemicalResistanceDatabase::ShowRedactor()
+{
+#ifdef QUOREL_HAS_CHEMICAL_RESISTANCE_REDACTOR
+    if (QuorelDatabase::RunRedactor<CChemicalResistanceRedactorDialog>(m_records, m_caption))
+        SaveTable();
+#else
+    QuorelDatabase::ShowRedactorMissing(m_caption);
+#endif
+}
+
+void CChemicalResistanceDatabase::LoadTable()
+{
+    QuorelDatabase::CTableReader reader(m_tableName);
+    int columns[CChemicalResistanceEntry::FieldCount];
+    for (int i = 0; i < CChemicalResistanceEntry::FieldCount; ++i)
+        columns[i] = reader.Column(kFields[i]);
+    m_records.clear();
+    while (reader.Next())
+    {
+        CChemicalResistanceEntry entry(reader.Text(columns[0]));
+        for (int i = 1; i < CChemicalResistanceEntry::FieldCount; ++i)
+            entry.SetField(i, reader.Text(columns[i]));
+        m_records.push_back(entry);
+    }
+}
+
+bool CChemicalResistanceDatabase::SaveTable()
+{
+    QuorelDatabase::CTableSave save(
+        m_tableName,
+        QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, name varchar, concentration "
+                       "integer, formula integer, ABS varchar, PP varchar, PVC varchar, CPVC varchar, PVDF "
+                       "varchar, PE varchar, PEX varchar, PA varchar, PSU varchar, PU varchar, PTFE varchar, EPDM "
+                       "varchar, NBR varchar, FPM varchar, bronze varchar, brass varchar, castIron varchar, steel "
+                       "varchar, stainlessSteel316 varchar, stainlessSteel304 varchar, copper varchar, aluminum "
+                       "varchar)"));
+    const QString insert = QStringLiteral(
+        "insert INTO %1 (name, concentration, formula, ABS, PP, PVC, CPVC, PVDF, PE, PEX, PA, PSU, PU, PTFE, EPDM, "
+        "NBR, FPM, bronze, brass, castIron, steel, stainlessSteel316, stainlessSteel304, aluminum, copper) "
+        "VALUES(:name, :concentration, :formula, :ABS, :PP, :PVC, :CPVC, :PVDF, :PE, :PEX, :PA, :PSU, :PU, :PTFE, "
+        ":EPDM, :NBR, :FPM, :bronze, :brass, :castIron, :steel, :stainlessSteel316, :stainlessSteel304, "
+        ":aluminum, :copper)");
+    for (const CChemicalResistanceEntry& r : m_records)
+    {
+        if (!save.Insert(insert, {{"name", r.name},
+                                  {"concentration", r.concentration},
+                                  {"formula", r.formula},
+                                  {"ABS", r.ABS},
+                                  {"PP", r.PP},
+                                  {"PVC", r.PVC},
+                                  {"CPVC", r.CPVC},
+                                  {"PVDF", r.PVDF},
+                                  {"PE", r.PE},
+                                  {"PEX", r.PEX},
+                                  {"PA", r.PA},
+                                  {"PSU", r.PSU},
+                                  {"PU", r.PU},
+                                  {"PTFE", r.PTFE},
+                                  {"EPDM", r.EPDM},
+                                  {"NBR", r.NBR},
+                                  {"FPM", r.FPM},
+                                  {"bronze", r.bronze},
+                                  {"brass", r.brass},
+                                  {"castIron", r.castIron},
+                                  {"steel", r.steel},
+                                  {"stainlessSteel316", r.stainlessSteel316},
+                                  {"stainlessSteel304", r.stainlessSteel304},
+                                  {"aluminum", r.aluminum},
+                                  {"copper", r.copper}}))
+            break;
+    }
+    return save.Finish();
+}
+
+} // namespace QuorelChemicalResistanceDatabase

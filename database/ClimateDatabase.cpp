@@ -1,0 +1,307 @@
+#include "ClimateDatabase.h"
+
+#include "DatabaseMessage.h"
+#include "DatabaseSearch.h"
+#include "DatabaseSql.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <climits>
+#include <cmath>
+
+// The climate viewer is part of the library when its sources are; it is
+// built as CClimateDatabaseViewer(database, cold, warm, temperature, vapour
+// table names, parent) and offers BuildClimateTree(countries).
+#if __has_include("climateviewer/ClimateDatabaseViewer.h")
+#include "climateviewer/ClimateDatabaseViewer.h"
+#define QUOREL_HAS_CLIMATE_VIEWER 1
+#endif
+
+namespace QuorelClimateDatabase
+{
+
+namespace
+{
+
+double ToDouble(const QVariant& value)
+{
+    const double number = value.toDouble();
+    return std::isfinite(number) ? number : 0.0;
+}
+
+// Whole days, truncated toward zero; what cannot be a number of days reads 0.
+unsigned int ToDuration(const QVariant& value)
+{
+    const double number = std::trunc(ToDouble(value));
+    if (!(number > 0.0))
+        return 0;
+    if (number >= double(UINT_MAX))
+        return UINT_MAX;
+    return static_cast<unsigned int>(number);
+}
+
+// One value column: its position and, when it is numeric, where it goes.
+struct CDoubleColumn
+{
+    const char* name;
+    double* target;
+};
+
+struct CDurationColumn
+{
+    const char* name;
+    unsigned int* target;
+};
+
+} // namespace
+
+CClimateDatabase::CClimateDatabase(int edition)
+{
+    m_caption = QApplication::tr("Климатология");
+    if (edition == 0)
+    {
+        m_coldSeasonTable = QStringLiteral("TABLE1");
+        m_warmSeasonTable = QStringLiteral("TABLE2");
+        m_temperatureTable = QStringLiteral("TABLE3");
+        m_vapourPressureTable = QStringLiteral("TABLE5");
+    }
+    else if (edition == 1)
+    {
+        m_coldSeasonTable = QStringLiteral("CLIMATE_TABLE1_2013");
+        m_warmSeasonTable = QStringLiteral("CLIMATE_TABLE2_2013");
+        m_temperatureTable = QStringLiteral("CLIMATE_TABLE3_2013");
+        m_vapourPressureTable = QStringLiteral("CLIMATE_TABLE5_2013");
+    }
+#ifdef QUOREL_HAS_CLIMATE_VIEWER
+    m_pViewer = new CClimateDatabaseViewer(this, m_coldSeasonTable, m_warmSeasonTable, m_temperatureTable,
+                                           m_vapourPressureTable, nullptr);
+#endif
+    LoadTables();
+}
+
+CClimateDatabase::~CClimateDatabase()
+{
+#ifdef QUOREL_HAS_CLIMATE_VIEWER
+    delete m_pViewer;
+#endif
+    m_pViewer = nullptr;
+}
+
+int CClimateDatabase::GetDatabaseType() const
+{
+    return QuorelInterfaces::DatabaseClimate;
+}
+
+void CClimateDatabase::ShowRedactor()
+{
+    if (m_countries.empty())
+        m_countries.push_back(CClimateCountry(QApplication::tr("РОССИЙСКАЯ ФЕДЕРАЦИЯ")));
+#ifdef QUOREL_HAS_CLIMATE_VIEWER
+    if (m_pViewer)
+    {
+        m_pViewer->BuildClimateTree(m_countries);
+        m_pViewer->exec();
+        return;
+    }
+#endif
+    QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
+    QMessageBox::information(nullptr, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgViewerMissing),
+                             QMessageBox::Ok);
+}
+
+CClimateCountry* CClimateDatabase::FindCountry(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(m_countries, [&](const CClimateCountry& c) { return c.GetName() == name; });
+}
+
+const CClimateCountry* CClimateDatabase::FindCountry(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(m_countries, [&](const CClimateCountry& c) { return c.GetName() == name; });
+}
+
+void CClimateDatabase::AddCountry(const CClimateCountry& country)
+{
+    m_countries.push_back(country);
+}
+
+void CClimateDatabase::RemoveCountry(const QString& name)
+{
+    QuorelDatabase::EraseFirstIf(m_countries, [&](const CClimateCountry& c) { return c.GetName() == name; });
+}
+
+void CClimateDatabase::LoadTables()
+{
+    CClimateColdSeason cold;
+    CClimateWarmSeason warm;
+    CClimateMonthlyValues temperature;
+    CClimateMonthlyValues vapour;
+    CLoadState state;
+
+    const std::vector<CDoubleColumn> coldDoubles = {
+        {"MostColdDay_Supply98", &cold.MostColdDay_Supply98},
+        {"MostColdDay_Supply92", &cold.MostColdDay_Supply92},
+        {"MostCold5Days_Supply98", &cold.MostCold5Days_Supply98},
+        {"MostCold5Days_Supply92", &cold.MostCold5Days_Supply92},
+        {"Supply94", &cold.Supply94},
+        {"AbsoluteCold", &cold.AbsoluteCold},
+        {"AverageDayTempAmplitude", &cold.AverageDayTempAmplitude},
+        {"AveragetempPairs_LessEqual0_uiDuration", nullptr},
+        {"AveragetempPairs_LessEqual0_Averagetemp", &cold.AveragetempPairs_LessEqual0_Averagetemp},
+        {"AveragetempPairs_LessEqual8_uiDuration", nullptr},
+        {"AveragetempPairs_LessEqual8_Averagetemp", &cold.AveragetempPairs_LessEqual8_Averagetemp},
+        {"AveragetempPairs_LessEqual10_uiDuration", nullptr},
+        {"AveragetempPairs_LessEqual10_Averagetemp", &cold.AveragetempPairs_LessEqual10_Averagetemp},
+        {"AverageMostColdMonthHumidity", &cold.AverageMostColdMonthHumidity},
+        {"AverageMostColdMonthHumidity15", &cold.AverageMostColdMonthHumidity15},
+        {"Precipitations", &cold.Precipitations},
+        {"MaxAverageWindSpeed", &cold.MaxAverageWindSpeed},
+        {"AverageWindSpeed8", &cold.AverageWindSpeed8},
+        {"SnowFallTemperature", &cold.SnowFallTemperature},
+        {"SnowFallIntensity", &cold.SnowFallIntensity},
+        {"SnowMoveIntensity", &cold.SnowMoveIntensity}};
+    const std::vector<CDurationColumn> coldDurations = {
+        {"AveragetempPairs_LessEqual0_uiDuration", &cold.AveragetempPairs_LessEqual0_uiDuration},
+        {"AveragetempPairs_LessEqual8_uiDuration", &cold.AveragetempPairs_LessEqual8_uiDuration},
+        {"AveragetempPairs_LessEqual10_uiDuration", &cold.AveragetempPairs_LessEqual10_uiDuration}};
+    const std::vector<CDoubleColumn> warmDoubles = {
+        {"Pressure", &warm.Pressure},
+        {"Temp95", &warm.Temp95},
+        {"Temp99", &warm.Temp99},
+        {"MaxAveragetemp", &warm.MaxAveragetemp},
+        {"AbsoluteMaxTemp", &warm.AbsoluteMaxTemp},
+        {"AverageDayTempAmplitude", &warm.AverageDayTempAmplitude},
+        {"AverageMostWarmMonthHumidity", &warm.AverageMostWarmMonthHumidity},
+        {"AverageMostWarmMonthHumidity15", &warm.AverageMostWarmMonthHumidity15},
+        {"Precipitations", &warm.Precipitations},
+        {"PrecipitationsMax", &warm.PrecipitationsMax},
+        {"MinAverageWindSpeed", &warm.MinAverageWindSpeed}};
+    auto monthly = [](CClimateMonthlyValues& v) {
+        return std::vector<CDoubleColumn>{{"Jan", &v.Jan}, {"Feb", &v.Feb}, {"Mar", &v.Mar}, {"Apr", &v.Apr},
+                                          {"May", &v.May}, {"Jun", &v.Jun}, {"Jul", &v.Jul}, {"Aug", &v.Aug},
+                                          {"Sep", &v.Sep}, {"Oct", &v.Oct}, {"Nov", &v.Nov}, {"Dec", &v.Dec},
+                                          {"Year", &v.Year}};
+    };
+
+    struct CTable
+    {
+        const QString* name;
+        int number;
+        std::vector<CDoubleColumn> doubles;  // value columns in column order
+        const std::vector<CDurationColumn>* durations;
+        const char* windColumn;
+        int* windTarget;
+    };
+    const std::vector<CTable> tables = {
+        {&m_coldSeasonTable, 1, coldDoubles, &coldDurations, "WindDirection", &cold.WindDirection},
+        {&m_warmSeasonTable, 2, warmDoubles, nullptr, "Direction", &warm.Direction},
+        {&m_temperatureTable, 3, monthly(temperature), nullptr, nullptr, nullptr},
+        {&m_vapourPressureTable, 5, monthly(vapour), nullptr, nullptr, nullptr}};
+
+    for (const CTable& table : tables)
+    {
+        // A missing table gives no rows and no log line.
+        QuorelDatabase::CTableReader reader(*table.name, false);
+        const int nameColumn = reader.Column("Name");
+        std::vector<int> valueColumns;
+        for (const CDoubleColumn& column : table.doubles)
+            valueColumns.push_back(reader.Column(column.name));
+        std::vector<int> durationColumns;
+        if (table.durations)
+        {
+            for (const CDurationColumn& column : *table.durations)
+                durationColumns.push_back(reader.Column(column.name));
+        }
+        const int windColumn = table.windColumn ? reader.Column(table.windColumn) : -1;
+
+        // The value columns are listed in column order, the wind direction
+        // left out: their texts make the row's data text.
+        if (table.number == 1)
+            m_countries.clear();
+
+        while (reader.Next())
+        {
+            const QString name = reader.Text(nameColumn);
+            QString dataText;
+            for (size_t i = 0; i < table.doubles.size(); ++i)
+            {
+                const QVariant value = reader.Value(valueColumns[i]);
+                dataText += value.toString();
+                if (table.doubles[i].target)
+                    *table.doubles[i].target = ToDouble(value);
+            }
+            for (size_t i = 0; i < durationColumns.size(); ++i)
+                *(*table.durations)[i].target = ToDuration(reader.Value(durationColumns[i]));
+            if (table.windTarget)
+                *table.windTarget = WindDirectionCode(reader.Text(windColumn));
+
+            FileRow(state, name, dataText, table.number, cold, warm, temperature, vapour);
+        }
+    }
+}
+
+void CClimateDatabase::FileRow(CLoadState& state, const QString& name, const QString& dataText, int table,
+                               const CClimateColdSeason& cold, const CClimateWarmSeason& warm,
+                               const CClimateMonthlyValues& temperature, const CClimateMonthlyValues& vapour)
+{
+    if (!name.isEmpty() && dataText.isEmpty())
+    {
+        if (name == name.toUpper())
+        {
+            // A country row.
+            state.country = name;
+            state.region.clear();
+            if (!FindCountry(name))
+                m_countries.push_back(CClimateCountry(name));
+        }
+        else
+        {
+            // A region row of the current country.
+            state.region = name;
+            CClimateCountry* country = FindCountry(state.country);
+            if (country && !country->FindRegion(name))
+                country->AddRegion(CClimateRegion(name));
+        }
+        return;
+    }
+
+    // A settlement row.
+    CClimateCountry* country = FindCountry(state.country);
+    if (!country)
+        return;
+    if (state.region.isEmpty())
+    {
+        state.region = QApplication::tr("Неизвестный регион");
+        if (!country->FindRegion(state.region))
+            country->AddRegion(CClimateRegion(state.region));
+    }
+    CClimateRegion* region = country->FindRegion(state.region);
+    if (!region)
+        return;
+
+    CClimateSettlement* settlement = region->FindSettlement(name);
+    if (!settlement)
+    {
+        region->GetSettlements().push_back(CClimateSettlement(name));
+        settlement = &region->GetSettlements().back();
+    }
+    switch (table)
+    {
+    case 1:
+        settlement->SetColdSeason(cold);
+        break;
+    case 2:
+        settlement->SetWarmSeason(warm);
+        break;
+    case 3:
+        settlement->SetTemperature(temperature);
+        break;
+    case 5:
+        settlement->SetVapourPressure(vapour);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace QuorelClimateDatabase

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ClimateRecords.h"
+#include "IQuorelCommonDatabase.h"
+#include "QuorelExport.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace QuorelClimateDatabase
+{
+
+class CClimateDatabaseViewer;
+
+// The climate of settlements in one edition: countries, their regions and
+// their settlements with four blocks of values each. Edition 0 reads TABLE1,
+// TABLE2, TABLE3 and TABLE5; edition 1 the CLIMATE_TABLE*_2013 tables. The
+// class has no save of its own: its viewer edits the records in place and
+// writes the tables itself.
+class QUOREL_DATABASE_EXPORT CClimateDatabase : public QuorelInterfaces::IQuorelCommonDatabase
+{
+public:
+    explicit CClimateDatabase(int edition);
+    ~CClimateDatabase() override;
+
+    CClimateDatabase(const CClimateDatabase&) = delete;
+    CClimateDatabase& operator=(const CClimateDatabase&) = delete;
+
+    int GetDatabaseType() const override;
+    const QString& GetDatabaseName() const override { return m_caption; }
+    // Opens the viewer of this edition modally; an empty edition first gets
+    // the country "РОССИЙСКАЯ ФЕДЕРАЦИЯ".
+    void ShowRedactor() override;
+
+    std::vector<CClimateCountry>& GetCountries() { return m_countries; }
+    const std::vector<CClimateCountry>& GetCountries() const { return m_countries; }
+
+    CClimateCountry* FindCountry(const QString& name);
+    const CClimateCountry* FindCountry(const QString& name) const;
+    void AddCountry(const CClimateCountry& country);
+    void RemoveCountry(const QString& name);
+
+    const QString& GetColdSeasonTable() const { return m_coldSeasonTable; }
+    const QString& GetWarmSeasonTable() const { return m_warmSeasonTable; }
+    const QString& GetTemperatureTable() const { return m_temperatureTable; }
+    const QString& GetVapourPressureTable() const { return m_vapourPressureTable; }
+
+    CClimateDatabaseViewer* GetViewer() const { return m_pViewer; }
+
+    // Fills the countries from the four tables of the edition (run once by
+    // the constructor). Missing tables, columns and unparsable values are
+    // silent: they read as empty or zero.
+    void LoadTables();
+
+    // What one load remembers between rows: the country and the region that
+    // the rows read last opened. It belongs to one load of one edition.
+    struct CLoadState
+    {
+        QString country;
+        QString region;
+    };
+
+    // Files one row of table 1, 2, 3 or 5 into the tree (see LoadTables).
+    void FileRow(CLoadState& state, const QString& name, const QString& dataText, int table,
+                 const CClimateColdSeason& cold, const CClimateWarmSeason& warm,
+                 const CClimateMonthlyValues& temperature, const CClimateMonthlyValues& vapour);
+
+private:
+    QString m_coldSeasonTable;
+    QString m_warmSeasonTable;
+    QString m_temperatureTable;
+    QString m_vapourPressureTable;
+    QString m_caption;
+    std::vector<CClimateCountry> m_countries;
+    CClimateDatabaseViewer* m_pViewer = nullptr;
+};
+
+} // namespace QuorelClimateDatabase

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "ChemicalResistanceDatabase.h"
+#include "ClimateDatabase.h"
+#include "ConnectionNodesDatabase.h"
+#include "ConsumerDatabase.h"
+#include "ConsumerSPDatabase.h"
+#include "CoolantDatabase.h"
+#include "DeviceDINDatabase.h"
+#include "EmbrasureDatabase.h"
+#include "HeatingDevicesDatabase.h"
+#include "IQuorelCommonDatabase.h"
+#include "KmsDatabase.h"
+#include "MaterialDatabase.h"
+#include "PipeDatabase.h"
+#include "QuorelExport.h"
+#include "RadiatorValvesDatabase.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <vector>
+
+// The holder of every reference database. The main window creates one holder
+// at start-up and keeps it for its whole life; the module manager hands a
+// pointer to it to every module's CreateLayout.
+//
+// Creating the holder opens the reference database file on the default SQL
+// connection and builds one object of each database class, each of which
+// loads its tables at once. A file that is missing or cannot be opened gives
+// one critical box ("Ошибка открытия базы данных!"); the program then goes on
+// with empty databases and nothing is written.
+//
+// The reference menu: GetClimateDatabase() gives the first entry (the active
+// climate edition, captioned "Климатология"), GetDatabases() the twelve
+// other databases in menu order. Each entry opens through ShowRedactor().
+// The settings dialog switches the edition with SetClimateEdition(0 for the
+// 1999 setting, 1 for 2013).
+class QUOREL_DATABASE_EXPORT CCommonDatabaseSet
+{
+public:
+    // Opens ApplicationDir() + "/QuorelCommonDatabase.sqlite".
+    CCommonDatabaseSet();
+    // Opens the given database file (tools and tests).
+    explicit CCommonDatabaseSet(const QString& databaseFile);
+    ~CCommonDatabaseSet();
+
+    CCommonDatabaseSet(const CCommonDatabaseSet&) = delete;
+    CCommonDatabaseSet& operator=(const CCommonDatabaseSet&) = delete;
+
+    // The path of the database file of the application directory.
+    static QString DefaultDatabaseFile();
+
+    // 0 selects the 1999 edition, any other value the 2013 edition.
+    void SetClimateEdition(int edition) { m_climateEdition = edition; }
+    int GetClimateEdition() const { return m_climateEdition; }
+
+    // The active climate database.
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase()
+    {
+        return m_climateEdition != 0 ? m_climate2013 : m_climate1999;
+    }
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetActiveClimate() { return GetClimateDatabase(); }
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase1999() { return m_climate1999; }
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase2013() { return m_climate2013; }
+
+    // The twelve non-climate databases in menu order: KMS, pipes, coolants,
+    // consumers after SNiP, consumers after SP, materials, openings, DIN
+    // devices, heating devices, connection nodes, radiator valves, chemical
+    // resistance. The holder owns them.
+    std::vector<QuorelInterfaces::IQuorelCommonDatabase*>& GetDatabases() { return m_databases; }
+
+    QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase>& GetMaterialDatabase() { return m_material; }
+    QSharedPointer<QuorelEmbrasureDatabase::CEmbrasureDatabase>& GetEmbrasureDatabase() { return m_embrasure; }
+    QSharedPointer<QuorelPipeDatabase::CPipeDatabase>& GetPipeDatabase() { return m_pipe; }
+    QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase>& GetCoolantDatabase() { return m_coolant; }
+    QSharedPointer<QuorelConsumerDatabase::CConsumerDatabase>& GetConsumerDatabase() { return m_consumer; }
+    QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& GetConsumerSPDatabase() { return m_consumerSP; }
+    QSharedPointer<QuorelKmsDatabase::CKmsDatabase>& GetKmsDatabase() { return m_kms; }
+    QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase>& GetDeviceDINDatabase() { return m_deviceDIN; }
+    QSharedPointer<QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase>& GetHeatingDevicesDatabase()
+    {
+        return m_heatingDevices;
+    }
+    QSharedPointer<QuorelConnectionNodesDatabase::CConnectionNodesDatabase>& GetConnectionNodesDatabase()
+    {
+        return m_connectionNodes;
+    }
+    QSharedPointer<QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase>& GetRadiatorValvesDatabase()
+    {
+        return m_radiatorValves;
+    }
+    QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase>& GetChemicalResistanceDatabase()
+    {
+        return m_chemicalResistance;
+    }
+
+    // Whether the database file was opened.
+    bool IsOpen() const { return m_open; }
+
+private:
+    void Build(const QString& databaseFile);
+
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase> m_climate1999;
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase> m_climate2013;
+    QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> m_material;
+    QSharedPointer<QuorelEmbrasureDatabase::CEmbrasureDatabase> m_embrasure;
+    QSharedPointer<QuorelPipeDatabase::CPipeDatabase> m_pipe;
+    QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase> m_coolant;
+    QSharedPointer<QuorelConsumerDatabase::CConsumerDatabase> m_consumer;
+    QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_consumerSP;
+    QSharedPointer<QuorelKmsDatabase::CKmsDatabase> m_kms;
+    QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> m_deviceDIN;
+    QSharedPointer<QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase> m_heatingDevices;
+    QSharedPointer<QuorelConnectionNodesDatabase::CConnectionNodesDatabase> m_connectionNodes;
+    QSharedPointer<QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase> m_radiatorValves;
+    QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase> m_chemicalResistance;
+    int m_climateEdition = 0;
+    std::vector<QuorelInterfaces::IQuorelCommonDatabase*> m_databases;
+    bool m_open = false;
+};

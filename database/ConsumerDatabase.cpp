@@ -1,0 +1,209 @@
+#include "ConsumerDatabase.h"
+
+#include "DatabaseSearch.h"
+#include "DatabaseSql.h"
+#include "RedactorSupport.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#if __has_include("editors/ConsumerRedactorDialog.h")
+#include "editors/ConsumerRedactorDialog.h"
+#define QUOREL_HAS_CONSUMER_REDACTOR 1
+#endif
+
+namespace QuorelConsumerDatabase
+{
+
+namespace
+{
+
+const char* const kFields[CConsumerSubCategory::FieldCount] = {"SubCategory",
+                                                                "Unit",
+                                                                "ExpenseGeneral",
+                                                                "ExpenseHour",
+                                                                "ExpenseDayGeneral",
+                                                                "ExpenseHotWaterSupplyDay",
+                                                                "ExpenseHourGeneral",
+                                                                "ExpenseHotWaterSupplyHour",
+                                                                "ExpenseSecondDeviceGeneral",
+                                                                "ExpenseHourDeviceGeneral",
+                                                                "ExpenseColdWaterSupplySecondDevice",
+                                                                "ExpenseColdWaterSupplyHourDevice",
+                                                                "ExpenseHotWaterSupplySecondDevice",
+                                                                "ExpenseHotWaterSupplyHourDevice",
+                                                                "ExpenseSeparateDevices"};
+
+QString CConsumerSubCategory::* const kMembers[CConsumerSubCategory::FieldCount] = {
+    &CConsumerSubCategory::SubCategory,
+    &CConsumerSubCategory::Unit,
+    &CConsumerSubCategory::ExpenseGeneral,
+    &CConsumerSubCategory::ExpenseHour,
+    &CConsumerSubCategory::ExpenseDayGeneral,
+    &CConsumerSubCategory::ExpenseHotWaterSupplyDay,
+    &CConsumerSubCategory::ExpenseHourGeneral,
+    &CConsumerSubCategory::ExpenseHotWaterSupplyHour,
+    &CConsumerSubCategory::ExpenseSecondDeviceGeneral,
+    &CConsumerSubCategory::ExpenseHourDeviceGeneral,
+    &CConsumerSubCategory::ExpenseColdWaterSupplySecondDevice,
+    &CConsumerSubCategory::ExpenseColdWaterSupplyHourDevice,
+    &CConsumerSubCategory::ExpenseHotWaterSupplySecondDevice,
+    &CConsumerSubCategory::ExpenseHotWaterSupplyHourDevice,
+    &CConsumerSubCategory::ExpenseSeparateDevices};
+
+const QString kEmpty;
+
+} // namespace
+
+const char* CConsumerSubCategory::FieldName(int index)
+{
+    return index >= 0 && index < FieldCount ? kFields[index] : "";
+}
+
+const QString& CConsumerSubCategory::Field(int index) const
+{
+    return index >= 0 && index < FieldCount ? this->*kMembers[index] : kEmpty;
+}
+
+void CConsumerSubCategory::SetField(int index, const QString& value)
+{
+    if (index >= 0 && index < FieldCount)
+        this->*kMembers[index] = value;
+}
+
+CConsumerSubCategory* CConsumerCategory::FindSubCategory(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(subCategories,
+                                       [&](const CConsumerSubCategory& s) { return s.SubCategory == name; });
+}
+
+const CConsumerSubCategory* CConsumerCategory::FindSubCategory(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(subCategories,
+                                       [&](const CConsumerSubCategory& s) { return s.SubCategory == name; });
+}
+
+void CConsumerCategory::RemoveSubCategory(const QString& name)
+{
+    QuorelDatabase::EraseFirstIf(subCategories, [&](const CConsumerSubCategory& s) { return s.SubCategory == name; });
+}
+
+CConsumerDatabase::CConsumerDatabase()
+{
+    m_tableName = QStringLiteral("CONSUMERS");
+    m_caption = QApplication::tr("Потребители");
+    LoadTable();
+}
+
+CConsumerDatabase::~CConsumerDatabase() = default;
+
+int CConsumerDatabase::GetDatabaseType() const
+{
+    return QuorelInterfaces::DatabaseConsumers;
+}
+
+void CConsumerDatabase::ShowRedactor()
+{
+#ifdef QUOREL_HAS_CONSUMER_REDACTOR
+    if (QuorelDatabase::RunRedactor<CConsumerRedactorDialog>(m_categories, m_caption))
+        SaveTable();
+#else
+    QuorelDatabase::ShowRedactorMissing(m_caption);
+#endif
+}
+
+CConsumerCategory* CConsumerDatabase::FindCategory(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(m_categories, [&](const CConsumerCategory& c) { return c.Category == name; });
+}
+
+const CConsumerCategory* CConsumerDatabase::FindCategory(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(m_categories, [&](const CConsumerCategory& c) { return c.Category == name; });
+}
+
+void CConsumerDatabase::LoadTable()
+{
+    m_categories.clear();
+    QuorelDatabase::CTableReader reader(m_tableName);
+    const int categoryColumn = reader.Column("Category");
+    int columns[CConsumerSubCategory::FieldCount];
+    for (int i = 0; i < CConsumerSubCategory::FieldCount; ++i)
+        columns[i] = reader.Column(kFields[i]);
+    QString current;
+    while (reader.Next())
+    {
+        const QString categoryName = reader.Text(categoryColumn);
+        if (!categoryName.isEmpty())
+        {
+            current = categoryName.trimmed();
+            if (!FindCategory(current))
+                m_categories.push_back(CConsumerCategory(current));
+            continue;
+        }
+        CConsumerCategory* category = FindCategory(current);
+        if (!category)
+            continue;
+        CConsumerSubCategory sub;
+        for (int i = 0; i < CConsumerSubCategory::FieldCount; ++i)
+            sub.SetField(i, reader.Text(columns[i]));
+        if (category->FindSubCategory(sub.SubCategory))
+        {
+            qCritical() << "[ERROR] Consumer subcategory not found!" << sub.SubCategory;
+            continue;
+        }
+        category->AddSubCategory(sub);
+    }
+}
+
+bool CConsumerDatabase::SaveTable()
+{
+    QuorelDatabase::CTableSave save(
+        m_tableName,
+        QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Category varchar, SubCategory varchar, Unit "
+                       "varchar, ExpenseGeneral varchar, ExpenseHour varchar, ExpenseDayGeneral varchar, "
+                       "ExpenseHotWaterSupplyDay varchar, ExpenseHourGeneral varchar, ExpenseHotWaterSupplyHour "
+                       "varchar, ExpenseSecondDeviceGeneral varchar, ExpenseHourDeviceGeneral varchar, "
+                       "ExpenseColdWaterSupplySecondDevice varchar, ExpenseColdWaterSupplyHourDevice varchar, "
+                       "ExpenseHotWaterSupplySecondDevice varchar, ExpenseHotWaterSupplyHourDevice varchar, "
+                       "ExpenseSeparateDevices varchar)"));
+    const QString insertCategory = QStringLiteral("insert INTO %1 (Category) VALUES(:Category)");
+    const QString insertSub = QStringLiteral(
+        "insert INTO %1 (SubCategory, Unit, ExpenseGeneral, ExpenseHour, ExpenseDayGeneral, "
+        "ExpenseHotWaterSupplyDay, ExpenseHourGeneral, ExpenseHotWaterSupplyHour, ExpenseSecondDeviceGeneral, "
+        "ExpenseHourDeviceGeneral, ExpenseColdWaterSupplySecondDevice, ExpenseColdWaterSupplyHourDevice, "
+        "ExpenseHotWaterSupplySecondDevice, ExpenseHotWaterSupplyHourDevice, ExpenseSeparateDevices) VALUES "
+        "(:SubCategory, :Unit, :ExpenseGeneral, :ExpenseHour, :ExpenseDayGeneral, :ExpenseHotWaterSupplyDay, "
+        ":ExpenseHourGeneral, :ExpenseHotWaterSupplyHour, :ExpenseSecondDeviceGeneral, :ExpenseHourDeviceGeneral, "
+        ":ExpenseColdWaterSupplySecondDevice, :ExpenseColdWaterSupplyHourDevice, "
+        ":ExpenseHotWaterSupplySecondDevice, :ExpenseHotWaterSupplyHourDevice, :ExpenseSeparateDevices)");
+    for (const CConsumerCategory& category : m_categories)
+    {
+        if (!save.Insert(insertCategory, {{"Category", category.Category}}))
+            break;
+        for (const CConsumerSubCategory& s : category.subCategories)
+        {
+            if (!save.Insert(insertSub, {{"SubCategory", s.SubCategory},
+                                         {"Unit", s.Unit},
+                                         {"ExpenseGeneral", s.ExpenseGeneral},
+                                         {"ExpenseHour", s.ExpenseHour},
+                                         {"ExpenseDayGeneral", s.ExpenseDayGeneral},
+                                         {"ExpenseHotWaterSupplyDay", s.ExpenseHotWaterSupplyDay},
+                                         {"ExpenseHourGeneral", s.ExpenseHourGeneral},
+                                         {"ExpenseHotWaterSupplyHour", s.ExpenseHotWaterSupplyHour},
+                                         {"ExpenseSecondDeviceGeneral", s.ExpenseSecondDeviceGeneral},
+                                         {"ExpenseHourDeviceGeneral", s.ExpenseHourDeviceGeneral},
+                                         {"ExpenseColdWaterSupplySecondDevice", s.ExpenseColdWaterSupplySecondDevice},
+                                         {"ExpenseColdWaterSupplyHourDevice", s.ExpenseColdWaterSupplyHourDevice},
+                                         {"ExpenseHotWaterSupplySecondDevice", s.ExpenseHotWaterSupplySecondDevice},
+                                         {"ExpenseHotWaterSupplyHourDevice", s.ExpenseHotWaterSupplyHourDevice},
+                                         {"ExpenseSeparateDevices", s.ExpenseSeparateDevices}}))
+                break;
+        }
+        if (save.Failed())
+            break;
+    }
+    return save.Finish();
+}
+
+} // namespace QuorelConsumerDatabase

@@ -1,0 +1,120 @@
+#include "CoolantDatabase.h"
+
+#include "DatabaseSql.h"
+#include "RedactorSupport.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#if __has_include("editors/CoolantRedactorDialog.h")
+#include "editors/CoolantRedactorDialog.h"
+#define QUOREL_HAS_COOLANT_REDACTOR 1
+#endif
+
+// The heating-loop dialog is part of the library when its sources are; it
+// is built as CLoopsDialog(parent).
+#if __has_include("pickers/LoopsDialog.h")
+#include "pickers/LoopsDialog.h"
+#define QUOREL_HAS_LOOPS_DIALOG 1
+#endif
+
+namespace QuorelCoolantDatabase
+{
+
+CCoolantDatabase::CCoolantDatabase()
+{
+    m_caption = QApplication::tr("Теплоносители");
+    m_tableName = QStringLiteral("COOLANTS");
+#ifdef QUOREL_HAS_LOOPS_DIALOG
+    m_pLoopsDialog = new CLoopsDialog(nullptr);
+    QuorelDatabase::CentreOnPrimaryScreen(m_pLoopsDialog);
+#endif
+    LoadTable();
+}
+
+CCoolantDatabase::~CCoolantDatabase()
+{
+#ifdef QUOREL_HAS_LOOPS_DIALOG
+    delete m_pLoopsDialog;
+#endif
+    m_pLoopsDialog = nullptr;
+}
+
+int CCoolantDatabase::GetDatabaseType() const
+{
+    return QuorelInterfaces::DatabaseCoolants;
+}
+
+void CCoolantDatabase::ShowRedactor()
+{
+#ifdef QUOREL_HAS_COOLANT_REDACTOR
+    if (QuorelDatabase::RunRedactor<CCoolantRedactorDialog>(m_coolants, m_caption))
+        SaveTable();
+#else
+    QuorelDatabase::ShowRedactorMissing(m_caption);
+#endif
+}
+
+const CCoolantEntry* CCoolantDatabase::FindCoolant(const QString& name) const
+{
+    const auto it = m_coolants.find(CCoolantEntry(name, -1));
+    return it == m_coolants.end() ? nullptr : &*it;
+}
+
+void CCoolantDatabase::LoadTable()
+{
+    QuorelDatabase::CTableReader reader(m_tableName);
+    const int nameColumn = reader.Column("coolantName");
+    const int groupColumn = reader.Column("groupId");
+    const int tColumn = reader.Column("T");
+    const int cColumn = reader.Column("C");
+    const int roColumn = reader.Column("RO");
+    const int vzkColumn = reader.Column("VZK");
+    m_coolants.clear();
+    QString current;
+    while (reader.Next())
+    {
+        const QString name = reader.Text(nameColumn);
+        if (!name.isEmpty())
+        {
+            current = name;
+            m_coolants.insert(CCoolantEntry(name, reader.Int(groupColumn)));
+            continue;
+        }
+        const auto it = m_coolants.find(CCoolantEntry(current, -1));
+        if (it == m_coolants.end())
+        {
+            qCritical() << "[ERROR] Coolant group not found!" << current;
+            continue;
+        }
+        // The rows are not part of the set's key.
+        const_cast<CCoolantEntry&>(*it).AddRow(CCoolantRow(reader.Int(tColumn), reader.Double(cColumn),
+                                                           reader.Double(roColumn), reader.Double(vzkColumn)));
+    }
+}
+
+bool CCoolantDatabase::SaveTable()
+{
+    QuorelDatabase::CTableSave save(m_tableName,
+                                    QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, coolantName "
+                                                   "varchar, groupId integer, T varchar, C varchar, RO varchar, "
+                                                   "VZK varchar)"));
+    const QString insertCoolant =
+        QStringLiteral("insert INTO %1 (coolantName, groupId) VALUES(:coolantName, :groupId)");
+    const QString insertRow = QStringLiteral("insert INTO %1 (T, C, RO, VZK) VALUES(:T, :C, :RO, :VZK)");
+    for (const CCoolantEntry& coolant : m_coolants)
+    {
+        if (!save.Insert(insertCoolant, {{"coolantName", coolant.coolantName}, {"groupId", coolant.groupId}}))
+            break;
+        for (const CCoolantRow& row : coolant.rows)
+        {
+            if (!save.Insert(insertRow, {{"T", row.T}, {"C", row.C}, {"RO", row.RO}, {"VZK", row.VZK}}))
+                break;
+        }
+        if (save.Failed())
+            break;
+    }
+    return save.Finish();
+}
+
+} // namespace QuorelCoolantDatabase

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "IQuorelCommonDatabase.h"
+#include "QuorelExport.h"
+
+#include <QString>
+
+#include <set>
+
+namespace QuorelCoolantDatabase
+{
+
+class CLoopsDialog;
+
+// Properties of a coolant at one whole-degree temperature.
+struct QUOREL_DATABASE_EXPORT CCoolantRow
+{
+    int T = 0;         // temperature, °C
+    double C = 0.0;    // specific heat capacity, J/(kg K)
+    double RO = 0.0;   // density, kg/m3
+    double VZK = 0.0;  // kinematic viscosity, 10^-6 m2/s
+
+    CCoolantRow() = default;
+    CCoolantRow(int t, double c, double ro, double vzk) : T(t), C(c), RO(ro), VZK(vzk) {}
+
+    int GetT() const { return T; }
+    double GetC() const { return C; }
+    double GetRO() const { return RO; }
+    double GetVZK() const { return VZK; }
+
+    // Rows are ordered and found by temperature alone.
+    bool operator<(const CCoolantRow& other) const { return T < other.T; }
+};
+
+// One coolant with its property rows by temperature.
+struct QUOREL_DATABASE_EXPORT CCoolantEntry
+{
+    int groupId = -1;            // type number of the coolant
+    QString coolantName;         // the key
+    std::set<CCoolantRow> rows;  // ascending temperature, one row per degree
+
+    CCoolantEntry() = default;
+    explicit CCoolantEntry(const QString& name, int groupId = -1) : groupId(groupId), coolantName(name) {}
+
+    int GetGroupId() const { return groupId; }
+    const QString& GetName() const { return coolantName; }
+    const std::set<CCoolantRow>& GetRows() const { return rows; }
+
+    void ClearRows() { rows.clear(); }
+    // Inserts a copy; nothing changes when a row of that temperature exists.
+    void AddRow(const CCoolantRow& row) { rows.insert(row); }
+    // Removes the row of the given row's temperature.
+    void RemoveRow(const CCoolantRow& row) { rows.erase(row); }
+    const CCoolantRow* FindRow(int T) const;
+
+    // The temperature of the highest row; 1 when the coolant has no rows.
+    int GetMaxTemperature() const;
+
+    // Coolants are ordered by name.
+    bool operator<(const CCoolantEntry& other) const { return coolantName < other.coolantName; }
+};
+
+// Coolants (type 14, "Теплоносители", table COOLANTS).
+class QUOREL_DATABASE_EXPORT CCoolantDatabase : public QuorelInterfaces::IQuorelCommonDatabase
+{
+public:
+    CCoolantDatabase();
+    ~CCoolantDatabase() override;
+
+    CCoolantDatabase(const CCoolantDatabase&) = delete;
+    CCoolantDatabase& operator=(const CCoolantDatabase&) = delete;
+
+    int GetDatabaseType() const override;
+    const QString& GetDatabaseName() const override { return m_caption; }
+    void ShowRedactor() override;
+
+    std::set<CCoolantEntry>& GetCoolants() { return m_coolants; }
+    const std::set<CCoolantEntry>& GetCoolants() const { return m_coolants; }
+
+    // The coolant of that exact name, or null.
+    const CCoolantEntry* FindCoolant(const QString& name) const;
+
+    // The properties of the named coolant at temperature T (°C), interpolated
+    // linearly between the nearest stored rows below and above. The row of
+    // zeros when the name is empty or unknown, when the coolant has no rows
+    // or when T lies outside its rows; the highest row itself at its own
+    // temperature.
+    CCoolantRow GetCoolantProperties(double T, const QString& name) const;
+
+    // The heating-loop dialog that this object owns (null until the dialog
+    // is part of the build).
+    CLoopsDialog* GetLoopsDialog() const { return m_pLoopsDialog; }
+
+    void LoadTable();
+    bool SaveTable();
+
+private:
+    QString m_tableName;
+    QString m_caption;
+    CLoopsDialog* m_pLoopsDialog = nullptr;
+    std::set<CCoolantEntry> m_coolants;
+};
+
+} // namespace QuorelCoolantDatabase

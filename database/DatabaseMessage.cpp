@@ -1,0 +1,26 @@
+#include "DatabaseMessage.h"
+
+namespace QuorelDatabase
+{
+
+CMessage::CMessage()
+{
+    Add(MsgTitle, "Сообщение Quorel. Модуль QuorelDatabase");
+    Add(MsgOpenFailedTitle, "Ошибка открытия базы данных!");
+    Add(MsgOpenFailedText,
+        "Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!");
+    Add(MsgSaveFailed,
+        "Не удалось сохранить таблицу %1 в базе данных.\n%2\n"
+        "Файл базы данных оставлен без изменений; изменения сохранятся только до закрытия программы.");
+    Add(MsgRedactorMissing, "Редактор базы %1 в этой сборке программы недоступен.");
+    Add(MsgViewerMissing, "Просмотр климатической базы в этой сборке программы недоступен.");
+    Add(MsgNotConnected, "Нет соединения с файлом базы данных.");
+}
+
+CMessage& CMessage::Instance()
+{
+    static CMessage table;
+    return table;
+}
+
+} // namespace QuorelDatabase

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MessageTable.h"
+#include "QuorelExport.h"
+
+namespace QuorelDatabase
+{
+
+// Message numbers of the reference database library.
+enum MessageNumber
+{
+    MsgTitle = 0,
+    MsgOpenFailedTitle = 1,
+    MsgOpenFailedText = 2,
+    MsgSaveFailed = 3,
+    MsgRedactorMissing = 4,
+    MsgViewerMissing = 5,
+    MsgNotConnected = 6
+};
+
+// The numbered message table of the reference database library.
+class QUOREL_DATABASE_EXPORT CMessage : public QuorelInterfaces::CMessageTable
+{
+public:
+    CMessage();
+
+    // The one table of the library.
+    static CMessage& Instance();
+};
+
+} // namespace QuorelDatabase

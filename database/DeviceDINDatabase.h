@@ -1,0 +1,58 @@
+#pragma once
+
+#include "IQuorelCommonDatabase.h"
+#include "QuorelExport.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace QuorelDeviceDINDatabase
+{
+
+// One water-drawing device after DIN 1988; the texts as entered.
+struct QUOREL_DATABASE_EXPORT CDeviceDINEntry
+{
+    QString Type;             // device type, the key
+    QString ExpenditureCold;  // cold-water flow
+    QString ExpenditureHot;   // hot-water flow
+    QString Pressure;         // pressure
+
+    CDeviceDINEntry() = default;
+    explicit CDeviceDINEntry(const QString& type) : Type(type) {}
+    CDeviceDINEntry(const QString& type, const QString& expenditureCold, const QString& expenditureHot,
+                    const QString& pressure);
+
+    // Devices are equal when their types are equal.
+    bool operator==(const CDeviceDINEntry& other) const { return Type == other.Type; }
+    bool operator!=(const CDeviceDINEntry& other) const { return !(*this == other); }
+};
+
+// Water-drawing devices after DIN (type 17, "Приборы по DIN", table DEVICES_DIN).
+class QUOREL_DATABASE_EXPORT CDeviceDINDatabase : public QuorelInterfaces::IQuorelCommonDatabase
+{
+public:
+    CDeviceDINDatabase();
+    ~CDeviceDINDatabase() override;
+
+    int GetDatabaseType() const override;
+    const QString& GetDatabaseName() const override { return m_caption; }
+    void ShowRedactor() override;
+
+    std::vector<CDeviceDINEntry>& GetDevices() { return m_devices; }
+    const std::vector<CDeviceDINEntry>& GetDevices() const { return m_devices; }
+
+    // The first device of that type, or the end of the list.
+    std::vector<CDeviceDINEntry>::iterator FindDevice(const QString& type);
+    std::vector<CDeviceDINEntry>::const_iterator FindDevice(const QString& type) const;
+
+    void LoadTable();
+    bool SaveTable();
+
+private:
+    QString m_tableName;
+    QString m_caption;
+    std::vector<CDeviceDINEntry> m_devices;
+};
+
+} // namespace QuorelDeviceDINDatabase

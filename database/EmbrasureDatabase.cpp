@@ -1,0 +1,196 @@
+#include "EmbrasureDatabase.h"
+
+#include "DatabaseSearch.h"
+#include "DatabaseSql.h"
+#include "RedactorSupport.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#if __has_include("editors/EmbrasureRedactorDialog.h")
+#include "editors/EmbrasureRedactorDialog.h"
+#define QUOREL_HAS_EMBRASURE_REDACTOR 1
+#endif
+
+namespace QuorelEmbrasureDatabase
+{
+
+namespace
+{
+const QString kSeparator = QStringLiteral(": ");
+}
+
+CEmbrasureEntry::CEmbrasureEntry(const QString& name, const QString& D_vozduh1, const QString& D_vozduh2,
+                                 const QString& D_vozduh3, const QString& K_visoty, const QString& K_teploperedachi)
+    : m_name(name), m_D_vozduh1(D_vozduh1), m_D_vozduh2(D_vozduh2), m_D_vozduh3(D_vozduh3), m_K_visoty(K_visoty),
+      m_K_teploperedachi(K_teploperedachi)
+{
+}
+
+QString CEmbrasureEntry::JoinName(const QString& type, const QString& frame, const QString& glass)
+{
+    return type.trimmed() + kSeparator + frame.trimmed() + kSeparator + glass.trimmed();
+}
+
+void CEmbrasureEntry::SetName(const QString& name)
+{
+    m_name = name;
+}
+
+void CEmbrasureEntry::SetNameParts(const QString& type, const QString& frame, const QString& glass)
+{
+    m_parts = QStringList{type.trimmed(), frame.trimmed(), glass.trimmed()};
+    m_name = JoinName(type, frame, glass);
+}
+
+QStringList CEmbrasureEntry::NameParts() const
+{
+    // The texts the name was joined from, as long as the name is unchanged;
+    // the second and third are written with the blank after the separator.
+    if (m_parts.size() == 3 && JoinName(m_parts[0], m_parts[1], m_parts[2]) == m_name)
+        return QStringList{m_parts[0], QLatin1Char(' ') + m_parts[1], QLatin1Char(' ') + m_parts[2]};
+
+    QStringList parts = m_name.split(QLatin1Char(':'));
+    if (parts.size() == 3)
+        return parts;
+    if (parts.size() < 3)
+    {
+        while (parts.size() < 3)
+            parts.append(QString());
+        return parts;
+    }
+    // More than two colons: the ": " separators when there are exactly two,
+    // else the first two colons; the rest stays in the glass text.
+    const QStringList bySeparator = m_name.split(kSeparator);
+    if (bySeparator.size() == 3)
+        return QStringList{bySeparator[0], QLatin1Char(' ') + bySeparator[1], QLatin1Char(' ') + bySeparator[2]};
+    const QString first = parts.takeFirst();
+    const QString second = parts.takeFirst();
+    return QStringList{first, second, parts.join(QLatin1Char(':'))};
+}
+
+CEmbrasureEntry* CEmbrasureGroup::FindOpening(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(m_openings, [&](const CEmbrasureEntry& e) { return e.GetName() == name; });
+}
+
+const CEmbrasureEntry* CEmbrasureGroup::FindOpening(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(m_openings, [&](const CEmbrasureEntry& e) { return e.GetName() == name; });
+}
+
+void CEmbrasureGroup::RemoveOpening(const QString& name)
+{
+    QuorelDatabase::EraseFirstIf(m_openings, [&](const CEmbrasureEntry& e) { return e.GetName() == name; });
+}
+
+CEmbrasureDatabase::CEmbrasureDatabase()
+{
+    m_caption = QApplication::tr("Проемы");
+    m_tableName = QStringLiteral("EMBRASURES");
+    LoadTable();
+}
+
+CEmbrasureDatabase::~CEmbrasureDatabase() = default;
+
+int CEmbrasureDatabase::GetDatabaseType() const
+{
+    return QuorelInterfaces::DatabaseEmbrasures;
+}
+
+void CEmbrasureDatabase::ShowRedactor()
+{
+#ifdef QUOREL_HAS_EMBRASURE_REDACTOR
+    if (QuorelDatabase::RunRedactor<CEmbrasureRedactorDialog>(m_groups, m_caption))
+        SaveTable();
+#else
+    QuorelDatabase::ShowRedactorMissing(m_caption);
+#endif
+}
+
+CEmbrasureGroup* CEmbrasureDatabase::FindGroup(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(m_groups, [&](const CEmbrasureGroup& g) { return g.Typ_perekr == name; });
+}
+
+const CEmbrasureGroup* CEmbrasureDatabase::FindGroup(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(m_groups, [&](const CEmbrasureGroup& g) { return g.Typ_perekr == name; });
+}
+
+void CEmbrasureDatabase::LoadTable()
+{
+    QuorelDatabase::CTableReader reader(m_tableName);
+    const int groupColumn = reader.Column("Typ_perekr");
+    const int typeColumn = reader.Column("Typ");
+    const int frameColumn = reader.Column("Material_perepleta");
+    const int glassColumn = reader.Column("Steklo");
+    const int d1 = reader.Column("D_vozduh1");
+    const int d2 = reader.Column("D_vozduh2");
+    const int d3 = reader.Column("D_vozduh3");
+    const int kHeight = reader.Column("K_visoty");
+    const int kTransfer = reader.Column("K_teploperedachi");
+    m_groups.clear();
+    QString current;
+    while (reader.Next())
+    {
+        const QString groupName = reader.Text(groupColumn);
+        const QString type = reader.Text(typeColumn);
+        if (!groupName.isEmpty() && type.isEmpty())
+        {
+            current = groupName.trimmed();
+            if (!FindGroup(current))
+                m_groups.push_back(CEmbrasureGroup(current));
+            continue;
+        }
+        CEmbrasureGroup* group = FindGroup(current);
+        if (!group)
+        {
+            qCritical() << "[ERROR] Embrasure group not found!" << current;
+            continue;
+        }
+        CEmbrasureEntry opening(QString(), reader.Text(d1), reader.Text(d2), reader.Text(d3), reader.Text(kHeight),
+                                reader.Text(kTransfer));
+        opening.SetNameParts(type, reader.Text(frameColumn), reader.Text(glassColumn));
+        if (!group->FindOpening(opening.GetName()))
+            group->AddOpening(opening);
+    }
+}
+
+bool CEmbrasureDatabase::SaveTable()
+{
+    QuorelDatabase::CTableSave save(m_tableName,
+                                    QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Typ_perekr varchar, "
+                                                   "Typ varchar, Material_perepleta varchar, Steklo varchar, "
+                                                   "D_vozduh1 varchar, D_vozduh2 varchar, D_vozduh3 varchar, "
+                                                   "K_visoty varchar, K_teploperedachi varchar)"));
+    const QString insertGroup = QStringLiteral("insert INTO %1 (Typ_perekr) VALUES(:Typ_perekr)");
+    const QString insertOpening = QStringLiteral(
+        "insert INTO %1 (Typ, Material_perepleta, Steklo, D_vozduh1, D_vozduh2, D_vozduh3, K_visoty, "
+        "K_teploperedachi) VALUES(:Typ, :Material_perepleta, :Steklo, :D_vozduh1, :D_vozduh2, :D_vozduh3, "
+        ":K_visoty, :K_teploperedachi)");
+    for (const CEmbrasureGroup& group : m_groups)
+    {
+        if (!save.Insert(insertGroup, {{"Typ_perekr", group.Typ_perekr}}))
+            break;
+        for (const CEmbrasureEntry& opening : group.GetOpenings())
+        {
+            // Every opening is written; its name always gives three parts.
+            const QStringList parts = opening.NameParts();
+            if (!save.Insert(insertOpening, {{"Typ", parts[0]},
+                                             {"Material_perepleta", parts[1]},
+                                             {"Steklo", parts[2]},
+                                             {"D_vozduh1", opening.GetD_vozduh1()},
+                                             {"D_vozduh2", opening.GetD_vozduh2()},
+                                             {"D_vozduh3", opening.GetD_vozduh3()},
+                                             {"K_visoty", opening.GetK_visoty()},
+                                             {"K_teploperedachi", opening.GetK_teploperedachi()}}))
+                break;
+        }
+        if (save.Failed())
+            break;
+    }
+    return save.Finish();
+}
+
+} // namespace QuorelEmbrasureDatabase

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "IQuorelCommonDatabase.h"
+#include "QuorelExport.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace QuorelHeatingDevicesDatabase
+{
+
+// One heating device (radiator or convector) of a device type.
+struct QUOREL_DATABASE_EXPORT CHeatingDeviceEntry
+{
+    int id = 0;
+    int height = 0;               // mm
+    int depth = 0;                // mm
+    int width = 0;                // mm
+    int wheelbase = 0;            // distance between the connection axes, mm
+    double exponentUsual = 0.0;   // exponent of the ordinary section
+    double exponentLast = 0.0;    // exponent of the closing section
+    double heatFlowUsual = 0.0;   // nominal heat flow of an ordinary section at 70 °C, W
+    double heatFlowLast = 0.0;    // nominal heat flow of the closing section, W
+    QString vendor;
+    QString model;
+    QString brand;
+    QByteArray image;             // sketch, PNG bytes; empty when none
+
+    CHeatingDeviceEntry() = default;
+    explicit CHeatingDeviceEntry(const int& id) : id(id) {}
+    // All values in the column order of the table.
+    CHeatingDeviceEntry(int id, int height, int depth, int width, double exponentUsual, double exponentLast,
+                        int wheelbase, double heatFlowUsual, double heatFlowLast, const QString& vendor,
+                        const QString& model, const QString& brand, const QByteArray& image);
+
+    // Copies every field but the id.
+    void AssignValues(const CHeatingDeviceEntry& other);
+};
+
+// A device type with its devices.
+struct QUOREL_DATABASE_EXPORT CHeatingDeviceGroup
+{
+    int groupId = -1;
+    QString groupName;  // the key
+    std::vector<CHeatingDeviceEntry> devices;
+
+    CHeatingDeviceGroup() = default;
+    CHeatingDeviceGroup(const QString& name, int id) : groupId(id), groupName(name) {}
+
+    // Erases the first device of the given device's id.
+    void RemoveDevice(const CHeatingDeviceEntry& device);
+
+    // Groups are equal when their names are equal.
+    bool operator==(const CHeatingDeviceGroup& other) const { return groupName == other.groupName; }
+    bool operator!=(const CHeatingDeviceGroup& other) const { return !(*this == other); }
+};
+
+// Heating devices (type 18, "Отопительные приборы", table HEATING_DEVICES).
+class QUOREL_DATABASE_EXPORT CHeatingDevicesDatabase : public QuorelInterfaces::IQuorelCommonDatabase
+{
+public:
+    CHeatingDevicesDatabase();
+    ~CHeatingDevicesDatabase() override;
+
+    int GetDatabaseType() const override;
+    const QString& GetDatabaseName() const override { return m_caption; }
+    void ShowRedactor() override;
+
+    std::vector<CHeatingDeviceGroup>& GetGroups() { return m_groups; }
+    const std::vector<CHeatingDeviceGroup>& GetGroups() const { return m_groups; }
+
+    CHeatingDeviceGroup* FindGroup(const QString& name);
+    const CHeatingDeviceGroup* FindGroup(const QString& name) const;
+
+    void LoadTable();
+    bool SaveTable();
+
+private:
+    QString m_tableName;
+    QString m_caption;
+    std::vector<CHeatingDeviceGroup> m_groups;
+};
+
+} // namespace QuorelHeatingDevicesDatabase

@@ -1,0 +1,161 @@
+#include "MaterialDatabase.h"
+
+#include "DatabaseSearch.h"
+#include "DatabaseSql.h"
+#include "RedactorSupport.h"
+
+#include <QApplication>
+#include <QDebug>
+
+#if __has_include("editors/MaterialRedactorDialog.h")
+#include "editors/MaterialRedactorDialog.h"
+#define QUOREL_HAS_MATERIAL_REDACTOR 1
+#endif
+
+// The construction-layer picker is part of the library when its sources are;
+// it is built as CLayerDialog(database, parent), and the picker's sources
+// then define SelectLayerMaterial and GetSelectedLayerMaterial.
+#if __has_include("pickers/LayerDialog.h")
+#include "pickers/LayerDialog.h"
+#define QUOREL_HAS_LAYER_DIALOG 1
+#endif
+
+namespace QuorelMaterialDatabase
+{
+
+CMaterialEntry* CMaterialGroup::FindMaterial(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(m_materials, [&](const CMaterialEntry& m) { return m.GetName() == name; });
+}
+
+const CMaterialEntry* CMaterialGroup::FindMaterial(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(m_materials, [&](const CMaterialEntry& m) { return m.GetName() == name; });
+}
+
+void CMaterialGroup::RemoveMaterial(const QString& name)
+{
+    QuorelDatabase::EraseFirstIf(m_materials, [&](const CMaterialEntry& m) { return m.GetName() == name; });
+}
+
+CMaterialDatabase::CMaterialDatabase()
+{
+    m_tableName = QStringLiteral("MATERIALS");
+    m_caption = QApplication::tr("Материалы");
+#ifdef QUOREL_HAS_LAYER_DIALOG
+    m_pLayerDialog = new CLayerDialog(this, nullptr);
+    QuorelDatabase::CentreOnPrimaryScreen(m_pLayerDialog);
+#endif
+    LoadTable();
+}
+
+CMaterialDatabase::~CMaterialDatabase()
+{
+#ifdef QUOREL_HAS_LAYER_DIALOG
+    delete m_pLayerDialog;
+#endif
+    m_pLayerDialog = nullptr;
+}
+
+int CMaterialDatabase::GetDatabaseType() const
+{
+    return QuorelInterfaces::DatabaseMaterials;
+}
+
+void CMaterialDatabase::ShowRedactor()
+{
+#ifdef QUOREL_HAS_MATERIAL_REDACTOR
+    if (QuorelDatabase::RunRedactor<CMaterialRedactorDialog>(m_groups, m_caption))
+        SaveTable();
+#else
+    QuorelDatabase::ShowRedactorMissing(m_caption);
+#endif
+}
+
+#ifndef QUOREL_HAS_LAYER_DIALOG
+bool CMaterialDatabase::SelectLayerMaterial(const QString&, const QString&, const double&, const double&)
+{
+    return false;
+}
+
+void CMaterialDatabase::GetSelectedLayerMaterial(QString&, double&, double&)
+{
+}
+#endif
+
+CMaterialGroup* CMaterialDatabase::FindGroup(const QString& name)
+{
+    return QuorelDatabase::FindFirstIf(m_groups, [&](const CMaterialGroup& g) { return g.MaterialGroup == name; });
+}
+
+const CMaterialGroup* CMaterialDatabase::FindGroup(const QString& name) const
+{
+    return QuorelDatabase::FindFirstIf(m_groups, [&](const CMaterialGroup& g) { return g.MaterialGroup == name; });
+}
+
+void CMaterialDatabase::LoadTable()
+{
+    QuorelDatabase::CTableReader reader(m_tableName);
+    const int groupColumn = reader.Column("MaterialGroup");
+    const int nameColumn = reader.Column("MaterialName");
+    const int k1Column = reader.Column("K1");
+    const int k2Column = reader.Column("K2");
+    m_groups.clear();
+    QString current;
+    while (reader.Next())
+    {
+        const QString groupName = reader.Text(groupColumn);
+        const QString name = reader.Text(nameColumn);
+        const QString k1 = reader.Text(k1Column);
+        const QString k2 = reader.Text(k2Column);
+        if (!groupName.isEmpty() && name.isEmpty() && k1.isEmpty() && k2.isEmpty())
+        {
+            current = groupName.trimmed();
+            if (!FindGroup(current))
+                m_groups.push_back(CMaterialGroup(current));
+            continue;
+        }
+        const QString composed = (name.trimmed() + QLatin1Char(' ') + k1.trimmed()).trimmed();
+        CMaterialGroup* group = FindGroup(current);
+        if (!group)
+        {
+            qCritical() << "[ERROR] Material group not found!" << composed;
+            continue;
+        }
+        if (!group->FindMaterial(composed))
+            group->AddMaterial(CMaterialEntry(composed, k1.trimmed(), k2.trimmed()));
+    }
+}
+
+bool CMaterialDatabase::SaveTable()
+{
+    QuorelDatabase::CTableSave save(m_tableName,
+                                    QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, MaterialGroup "
+                                                   "varchar, MaterialName varchar, K1 varchar, K2 varchar)"));
+    const QString insertGroup = QStringLiteral("insert INTO %1 (MaterialGroup) VALUES(:MaterialGroup)");
+    const QString insertMaterial =
+        QStringLiteral("insert INTO %1 (MaterialName, K1, K2) VALUES(:MaterialName, :K1, :K2)");
+    for (const CMaterialGroup& group : m_groups)
+    {
+        if (!save.Insert(insertGroup, {{"MaterialGroup", group.MaterialGroup}}))
+            break;
+        for (const CMaterialEntry& material : group.GetMaterials())
+        {
+            // The name ends in the specific weight: the part before the last
+            // blank is the stored name when the rest equals K1.
+            const QString& name = material.GetName();
+            const int blank = name.lastIndexOf(QLatin1Char(' '));
+            const QString head = blank < 0 ? name : name.left(blank);
+            const QString tail = blank < 0 ? name : name.mid(blank + 1);
+            if (!save.Insert(insertMaterial, {{"MaterialName", tail == material.GetK1() ? head : name},
+                                              {"K1", material.GetK1()},
+                                              {"K2", material.GetK2()}}))
+                break;
+        }
+        if (save.Failed())
+            break;
+    }
+    return save.Finish();
+}
+
+} // namespace QuorelMaterialDatabase

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "IQuorelCommonDatabase.h"
+#include "QuorelExport.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace QuorelPipeDatabase
+{
+
+// One pipe; the values stay the texts of the table.
+struct QUOREL_DATABASE_EXPORT CPipeEntry
+{
+    QString pipeType;   // the pipe's name
+    QString d_outside;  // outer diameter, mm
+    QString d_inside;   // inner diameter, mm
+    QString roughness;  // roughness of the inner wall, mm
+    QString lamda;      // thermal conductivity of the wall, W/(m K)
+
+    CPipeEntry() = default;
+    CPipeEntry(const QString& pipeType, const QString& d_outside, const QString& d_inside,
+               const QString& roughness, const QString& lamda);
+
+    // Pipes are equal when their names are equal.
+    bool operator==(const CPipeEntry& other) const { return pipeType == other.pipeType; }
+    bool operator!=(const CPipeEntry& other) const { return !(*this == other); }
+};
+
+// Pipes (type 11, "Трубы", table PIPES).
+class QUOREL_DATABASE_EXPORT CPipeDatabase : public QuorelInterfaces::IQuorelCommonDatabase
+{
+public:
+    CPipeDatabase();
+    ~CPipeDatabase() override;
+
+    int GetDatabaseType() const override;
+    const QString& GetDatabaseName() const override { return m_caption; }
+    void ShowRedactor() override;
+
+    std::vector<CPipeEntry>& GetPipes() { return m_pipes; }
+    const std::vector<CPipeEntry>& GetPipes() const { return m_pipes; }
+
+    // The first pipe of that name, or null.
+    const CPipeEntry* FindPipe(const QString& pipeType) const;
+
+    void LoadTable();
+    // Rewrites the whole table; false (after a critical box) when the file
+    // was left as it was.
+    bool SaveTable();
+
+private:
+    QString m_tableName;
+    QString m_caption;
+    std::vector<CPipeEntry> m_pipes;
+};
+
+} // namespace QuorelPipeDatabase

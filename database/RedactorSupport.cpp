@@ -1,0 +1,38 @@
+#include "RedactorSupport.h"
+
+#include "DatabaseMessage.h"
+
+#include <QMessageBox>
+
+namespace QuorelDatabase
+{
+
+void ShowRedactorMissing(const QString& caption)
+{
+    CMessage& messages = CMessage::Instance();
+    QMessageBox::information(nullptr, messages.GetTitle(),
+                             messages.GetText(MsgRedactorMissing, QLatin1Char('"') + caption + QLatin1Char('"')),
+                             QMessageBox::Ok);
+}
+
+} // namespace QuorelDatabase
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace QuorelDatabase
+{
+
+void CentreOnPrimaryScreen(QWidget* dialog)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!dialog || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int w = dialog->width();
+    const int h = dialog->height();
+    dialog->setGeometry((available.width() - w) / 2, (available.height() - h) / 2, w, h);
+}
+
+} // namespace QuorelDatabase

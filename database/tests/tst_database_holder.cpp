@@ -1,0 +1,165 @@
+#include "CommonDatabaseSet.h"
+#include "DatabaseTestSupport.h"
+#include "ModalAnswerer.h"
+#include "ProjectData.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace QuorelClimateDatabase;
+
+class TestDatabaseHolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsEveryDatabaseFromTheFixture();
+    void menuListHasTwelveDatabasesInOrder_data();
+    void menuListHasTwelveDatabasesInOrder();
+    void climateEditionSelectsTheActiveDatabase_data();
+    void climateEditionSelectsTheActiveDatabase();
+    void projectDefaultSettlementExistsInBothEditions_data();
+    void projectDefaultSettlementExistsInBothEditions();
+    void missingFileIsReportedAndNotCreated();
+};
+
+void TestDatabaseHolder::loadsEveryDatabaseFromTheFixture()
+{
+    CFixtureCopy fixture;
+    CCommonDatabaseSet holder(fixture.Path());
+    QVERIFY(holder.IsOpen());
+    QVERIFY(!holder.GetClimateDatabase1999()->GetCountries().empty());
+    QVERIFY(!holder.GetClimateDatabase2013()->GetCountries().empty());
+    QCOMPARE(int(holder.GetPipeDatabase()->GetPipes().size()), 5);
+    QCOMPARE(int(holder.GetChemicalResistanceDatabase()->GetRecords().size()), 3);
+    QCOMPARE(int(holder.GetDeviceDINDatabase()->GetDevices().size()), 4);
+    QCOMPARE(int(holder.GetConnectionNodesDatabase()->GetNodes().size()), 3);
+    QCOMPARE(int(holder.GetCoolantDatabase()->GetCoolants().size()), 2);
+    QCOMPARE(int(holder.GetEmbrasureDatabase()->GetGroups().size()), 2);
+    QCOMPARE(int(holder.GetMaterialDatabase()->GetMaterialGroups().size()), 3);
+    QCOMPARE(int(holder.GetKmsDatabase()->GetCategories().size()), 2);
+    QCOMPARE(int(holder.GetRadiatorValvesDatabase()->GetGroups().size()), 2);
+    QCOMPARE(int(holder.GetConsumerDatabase()->GetCategories().size()), 2);
+    QCOMPARE(int(holder.GetConsumerSPDatabase()->GetCategories().size()), 2);
+    QCOMPARE(int(holder.GetHeatingDevicesDatabase()->GetGroups().size()), 2);
+}
+
+void TestDatabaseHolder::menuListHasTwelveDatabasesInOrder_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("caption");
+    const struct
+    {
+        int type;
+        const char* caption;
+    } expected[] = {{16, "КМС"},
+                    {11, "Трубы"},
+                    {14, "Теплоносители"},
+                    {15, "Потребители"},
+                    {22, "Потребители СП 2012"},
+                    {12, "Материалы"},
+                    {13, "Проемы"},
+                    {17, "Приборы по DIN"},
+                    {18, "Отопительные приборы"},
+                    {20, "Присоединительные узлы"},
+                    {19, "Радиаторная арматура"},
+                    {21, "Химическая стойкость"}};
+    int position = 0;
+    for (const auto& e : expected)
+    {
+        QTest::addRow("%d", position) << position << e.type << QString::fromUtf8(e.caption);
+        ++position;
+    }
+}
+
+void TestDatabaseHolder::menuListHasTwelveDatabasesInOrder()
+{
+    QFETCH(int, position);
+    QFETCH(int, type);
+    QFETCH(QString, caption);
+    CFixtureCopy fixture;
+    CCommonDatabaseSet holder(fixture.Path());
+    QCOMPARE(int(holder.GetDatabases().size()), 12);
+    QuorelInterfaces::IQuorelCommonDatabase* db = holder.GetDatabases()[size_t(position)];
+    QCOMPARE(db->GetDatabaseType(), type);
+    QCOMPARE(db->GetDatabaseName(), caption);
+}
+
+void TestDatabaseHolder::climateEditionSelectsTheActiveDatabase_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("is2013");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("2013") << 2013 << true;
+    QTest::newRow("-1") << -1 << true;
+}
+
+void TestDatabaseHolder::climateEditionSelectsTheActiveDatabase()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, is2013);
+    CFixtureCopy fixture;
+    CCommonDatabaseSet holder(fixture.Path());
+    QCOMPARE(holder.GetClimateEdition(), 0);
+    QCOMPARE(holder.GetClimateDatabase().data(), holder.GetClimateDatabase1999().data());
+    holder.SetClimateEdition(edition);
+    CClimateDatabase* expected = is2013 ? holder.GetClimateDatabase2013().data() : holder.GetClimateDatabase1999().data();
+    QCOMPARE(holder.GetClimateDatabase().data(), expected);
+    QCOMPARE(holder.GetClimateDatabase()->GetDatabaseType(), 10);
+    QCOMPARE(holder.GetClimateDatabase()->GetDatabaseName(), QStringLiteral("Климатология"));
+}
+
+void TestDatabaseHolder::projectDefaultSettlementExistsInBothEditions_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<double>("coldest5Days92");
+    QTest::newRow("1999") << 0 << -26.0;
+    QTest::newRow("2013") << 1 << -24.0;
+}
+
+void TestDatabaseHolder::projectDefaultSettlementExistsInBothEditions()
+{
+    QFETCH(int, edition);
+    QFETCH(double, coldest5Days92);
+    CFixtureCopy fixture;
+    CCommonDatabaseSet holder(fixture.Path());
+    holder.SetClimateEdition(edition);
+    const QuorelInterfaces::ProjectData project;
+    CClimateCountry* country = holder.GetClimateDatabase()->FindCountry(project.CountryName);
+    QVERIFY(country);
+    CClimateRegion* region = country->FindRegion(project.RegionName);
+    QVERIFY(region);
+    CClimateSettlement* settlement = region->FindSettlement(project.settlementName);
+    QVERIFY(settlement);
+    QCOMPARE(settlement->GetColdSeason().MostCold5Days_Supply92, coldest5Days92);
+}
+
+void TestDatabaseHolder::missingFileIsReportedAndNotCreated()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    {
+        CCommonDatabaseSet holder(path);
+        QVERIFY(!holder.IsOpen());
+        QCOMPARE(int(holder.GetDatabases().size()), 12);
+        for (QuorelInterfaces::IQuorelCommonDatabase* db : holder.GetDatabases())
+            QVERIFY(db);
+        QVERIFY(holder.GetClimateDatabase()->GetCountries().empty());
+        QVERIFY(holder.GetPipeDatabase()->GetPipes().empty());
+    }
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка открытия базы данных!"));
+    QCOMPARE(shown[0].text,
+             QStringLiteral("Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!"));
+    QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_MAIN(TestDatabaseHolder)
+#include "tst_database_holder.moc"
