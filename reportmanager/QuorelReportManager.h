@@ -1,0 +1,159 @@
+#pragma once
+
+#include "IReportManager.h"
+#include "ProjectData.h"
+#include "Singleton.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QFont;
+class QImage;
+class QPainter;
+class QPrinter;
+class QPrintPreviewDialog;
+class QProgressBar;
+class QTimer;
+
+namespace QuorelReportManager
+{
+
+class CWorkbookSheet;
+struct CCellRange;
+struct CPicture;
+
+// The process-wide report engine. Reports are pages of a fixed grid (columns
+// A to Y and 50 rows in landscape, A to Q and 65 rows in portrait) with a
+// frame and a drawing stamp; they are rendered into a print preview, a PDF
+// file or a workbook saved as an .xlsx file.
+class CQuorelReportManager : public QObject,
+                             public QuorelInterfaces::IReportManager,
+                             public QuorelAuxiliary::CSingleton<CQuorelReportManager>
+{
+    Q_OBJECT
+    friend class QuorelAuxiliary::CSingleton<CQuorelReportManager>;
+
+public:
+    // IQuorelInterface
+    void AddRef() override;
+    void Release() override;
+
+    // IReportManager
+    void Reset() override;
+    void NewPage() override;
+    void SetNotes(QString note1, QString note2, QString note3) override;
+    void SetPipeData(QString material, double outerDiameter, double innerDiameter, double roughness,
+                     double wallConductivity) override;
+    void GenerateReport(QuorelInterfaces::IReportData* data, int kind, const QuorelInterfaces::ProjectData* project,
+                        int section, int pageCount, bool landscape) override;
+    void WriteCell(int border, QString range, QString text, int fontSize, bool centred, bool italic,
+                   bool bold) override;
+    void DrawBorders(int weight, QString range) override;
+    void InsertPicture(QString path, QString range, int width, int height) override;
+    void InsertPictureAt(QString path, int left, int top, int width, int height) override;
+    int GetPageNumber() override;
+    int GetPageRows(int page = -1) override;
+    int GetZero(int value) override;
+    int GetPageFirstRow(int page = -1) override;
+    void ShowReport() override;
+    void ResetPageNumber() override;
+
+    // The worksheet of the current workbook report (null outside one) and the
+    // file the last ShowReport saved it to.
+    const CWorkbookSheet* GetWorkbookSheet() const { return m_pSheet.get(); }
+    const QString& GetLastWorkbookPath() const { return m_lastWorkbookPath; }
+    // The text of report text slot index (0 to 10); empty outside.
+    QString GetText(int index) const;
+    bool IsPipeTableOn() const { return m_bPipeTable; }
+    bool IsLandscape() const { return m_bLandscape; }
+    int GetOutputKind() const { return m_nOutputKind; }
+    int GetPageCount() const { return m_nPageCount; }
+    const QuorelInterfaces::ProjectData& GetProjectData() const { return m_ProjectData; }
+
+    // Painter geometry: the rectangle of a range on the current page.
+    QRect RangeToRect(const QString& range) const;
+    QRect PageViewport() const;
+
+private slots:
+    void OnDraw(QPrinter* pPrinter);
+    void OnTimer();
+
+private:
+    CQuorelReportManager();
+    ~CQuorelReportManager() override;
+
+    enum TextIndex
+    {
+        TextTitle = 0,
+        TextStamp = 1,
+        TextNote = 2,
+        TextNote1 = 3,
+        TextNote2 = 4,
+        TextNote3 = 5,
+        TextPipeMaterial = 6,
+        TextPipeOuter = 7,
+        TextPipeInner = 8,
+        TextPipeRoughness = 9,
+        TextPipeConductivity = 10,
+        TextCount = 11
+    };
+
+    int RowsPerPage() const { return m_bLandscape ? m_nRowsLandscape : m_nRowsPortrait; }
+    bool IsWorkbookOutput() const { return m_nOutputKind == QuorelInterfaces::ReportWorkbook; }
+
+    // Report generation.
+    void GeneratePreview();
+    void GeneratePdf();
+    void GenerateWorkbook();
+    void CreatePreviewDialog();
+    void ShowExcel(bool show);
+    void SetExcelRowHeights();
+    bool PaintReport(QPrinter* printer);
+    void SaveAndOpenWorkbook();
+    void DiscardWorkbook();
+
+    // Cells in the two outputs.
+    bool PrepareExcelRange(int border, const QString& range, bool centred, bool wrap, CCellRange* result);
+    bool TextFits(const QFont& font, const QRect& rect, const QString& text) const;
+    void DrawExcelPipeTable();
+    void PlacePicture(const QString& path, CPicture picture, const std::function<void(const QImage&)>& draw);
+
+    // Frame and stamp.
+    void DrawFirstPage();
+    void PrepareExcelFirstPage();
+    void WriteMainStamp();
+    QString WriteNextPageFrame();
+    void LayoutNextExcelPage();
+    void WritePipeTable();
+
+    int m_nRefCount = 0;
+    int m_nOutputKind = 0;
+    QTimer* m_pTimer = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QuorelInterfaces::IReportData* m_pReportData = nullptr;
+    QuorelInterfaces::ProjectData m_ProjectData;
+    int m_nPageCount = 1;
+    int m_nSection = -1;
+    int m_nPageNumber = 1;
+    int m_nColumnWidth = 43;
+    int m_nRowHeight = 15;
+    bool m_bLandscape = true;
+    bool m_bPipeTable = false;
+    QString m_Texts[TextCount];
+    QPainter* m_pPainter = nullptr;
+    QPrinter* m_pPrinter = nullptr;
+    QPrinter* m_pPreviewPrinter = nullptr;
+    QPrinter* m_pPdfPrinter = nullptr;
+    QPrintPreviewDialog* m_pPreviewDialog = nullptr;
+    int m_nRowsLandscape = 50;
+    int m_nRowsPortrait = 65;
+    std::unique_ptr<CWorkbookSheet> m_pSheet;
+    QString m_lastWorkbookPath;
+    bool m_bBusy = false;
+};
+
+} // namespace QuorelReportManager

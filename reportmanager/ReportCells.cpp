@@ -1,0 +1,233 @@
+// Cell, border and picture operations of the report manager, in the
+// workbook output and in the painter outputs (print preview and PDF).
+
+#include "QuorelReportManager.h"
+
+#include "PicturePath.h"
+#include "WorkbookSheet.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace QuorelReportManager
+{
+
+namespace
+{
+QPen FramePen(int width)
+{
+    return QPen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+int SheetBorder(int weight)
+{
+    switch (weight)
+    {
+    case 1:
+        return BorderThin;
+    case 3:
+        return BorderMedium;
+    default:
+        return BorderNone;
+    }
+}
+} // namespace
+
+QRect CQuorelReportManager::RangeToRect(const QString& range) const
+{
+    const QStringList parts = range.toUpper().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return QRect(0, 0, 0, 0);
+    const int offset = IsWorkbookOutput() ? 0 : (m_nPageNumber - 1) * RowsPerPage();
+    auto rowOf = [offset](const QString& part) {
+        bool ok = false;
+        const int row = part.mid(1).toInt(&ok);
+        return (ok ? row : 0) - offset;
+    };
+    auto columnOf = [](const QString& part) {
+        const ushort c = part.at(0).unicode();
+        return c >= 'A' && c <= 'Z' ? int(c - 'A') : 65;
+    };
+    const int r1 = rowOf(parts.at(0));
+    const int r2 = rowOf(parts.at(1));
+    const int top = std::min(r1, r2);
+    const int bottom = std::max(r1, r2);
+    const int c1 = columnOf(parts.at(0));
+    const int c2 = columnOf(parts.at(1));
+    return QRect(m_nColumnWidth * c1, m_nRowHeight * (top - 1), m_nColumnWidth * (c2 - c1 + 1),
+                 m_nRowHeight * (bottom - top + 1));
+}
+
+QRect CQuorelReportManager::PageViewport() const
+{
+    int x = 5;
+    int y = 5;
+    if (m_pPrinter)
+    {
+        const QRect page = m_pPrinter->pageRect(QPrinter::DevicePixel).toRect();
+        x = std::abs(20 - page.left());
+        y = std::abs(20 - page.top());
+    }
+    return m_bLandscape ? QRect(x, y, 1100, 780) : QRect(x, y, 770, 1100);
+}
+
+bool CQuorelReportManager::PrepareExcelRange(int border, const QString& range, bool centred, bool wrap,
+                                             CCellRange* result)
+{
+    if (!m_pSheet || !CCellRange::Parse(range, result))
+        return false;
+    if (border != 0)
+        DrawBorders(border, range);
+    m_pSheet->Merge(*result);
+    m_pSheet->SetAlignment(*result, centred, true);
+    if (wrap)
+        m_pSheet->SetWrap(*result, true);
+    return true;
+}
+
+void CQuorelReportManager::WriteCell(int border, QString range, QString text, int fontSize, bool centred,
+                                     bool italic, bool bold)
+{
+    if (IsWorkbookOutput())
+    {
+        CCellRange cells;
+        if (!PrepareExcelRange(border, range, centred, true, &cells))
+            return;
+        if (!text.isEmpty())
+            m_pSheet->SetValue(cells.firstRow, cells.firstColumn, text);
+        m_pSheet->SetFont(cells, fontSize, bold, italic);
+        return;
+    }
+
+    if (!m_pPainter)
+        return;
+    QRect rect = RangeToRect(range);
+    if (border != 0)
+    {
+        m_pPainter->setPen(FramePen(border));
+        m_pPainter->setBrush(Qt::NoBrush);
+        m_pPainter->drawRect(rect);
+    }
+
+    QFont font(QStringLiteral("Times"));
+    font.setPointSize(fontSize > 0 ? fontSize : 8);
+    font.setItalic(italic);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    m_pPainter->setFont(font);
+
+    rect.adjust(2, 0, -2, 0);
+    QString shown = text;
+    if (border != 0 && !TextFits(font, rect, shown))
+    {
+        // Shorten by three characters at a time; a text of three characters
+        // or fewer cannot be shortened further.
+        while (shown.size() > 3 && !TextFits(font, rect, shown))
+            shown.chop(3);
+        shown += QLatin1String("...");
+    }
+    m_pPainter->setPen(QPen(Qt::black));
+    const int flags = Qt::TextWordWrap | Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    m_pPainter->drawText(rect, flags, shown);
+}
+
+bool CQuorelReportManager::TextFits(const QFont& font, const QRect& rect, const QString& text) const
+{
+    if (text.isEmpty())
+        return true;
+    const QFontMetrics metrics(font, m_pPainter ? m_pPainter->device() : nullptr);
+    const int flags = rect.height() == m_nRowHeight ? Qt::TextSingleLine : Qt::TextWordWrap;
+    const QRect bounds = metrics.boundingRect(rect, flags, text);
+    if (bounds.width() <= rect.width() && bounds.height() <= rect.height())
+        return true;
+    return double(bounds.width()) * bounds.height() < 0.85 * double(rect.width()) * rect.height();
+}
+
+void CQuorelReportManager::DrawBorders(int weight, QString range)
+{
+    if (IsWorkbookOutput())
+    {
+        CCellRange cells;
+        if (!m_pSheet || !CCellRange::Parse(range, &cells))
+            return;
+        m_pSheet->SetOutline(cells, SheetBorder(weight));
+        return;
+    }
+
+    if (!m_pPainter)
+        return;
+    const QRect rect = RangeToRect(range);
+    const int x1 = rect.x();
+    const int y1 = rect.y();
+    const int x2 = rect.x() + rect.width() - 1;
+    const int y2 = rect.y() + rect.height() - 1;
+    m_pPainter->setPen(FramePen(weight));
+    m_pPainter->drawLine(x1, y1, x2, y1);
+    m_pPainter->drawLine(x1, y2, x2, y2);
+    m_pPainter->drawLine(x2, y1, x2, y2);
+    m_pPainter->drawLine(x1, y1, x1, y2);
+}
+
+void CQuorelReportManager::PlacePicture(const QString& path, CPicture picture,
+                                        const std::function<void(const QImage&)>& draw)
+{
+    picture.path = ResolvePicturePath(path);
+    if (IsWorkbookOutput())
+    {
+        if (m_pSheet)
+            m_pSheet->AddPicture(picture);
+        return;
+    }
+    if (!m_pPainter)
+        return;
+    const QImage image(picture.path);
+    if (!image.isNull())
+        draw(image);
+}
+
+void CQuorelReportManager::InsertPicture(QString path, QString range, int width, int height)
+{
+    // In the workbook the picture stands at the range's top-left cell.
+    CPicture picture;
+    picture.anchorCell = true;
+    CCellRange cells;
+    if (CCellRange::Parse(range, &cells))
+    {
+        picture.row = cells.firstRow;
+        picture.column = cells.firstColumn;
+    }
+    picture.width = width;
+    picture.height = height;
+    PlacePicture(path, picture, [this, &range](const QImage& image) {
+        m_pPainter->drawImage(RangeToRect(range), image);
+    });
+}
+
+void CQuorelReportManager::InsertPictureAt(QString path, int left, int top, int width, int height)
+{
+    CPicture picture;
+    picture.left = left;
+    picture.top = top;
+    picture.width = width;
+    picture.height = height;
+    PlacePicture(path, picture, [this, left, top](const QImage& image) {
+        m_pPainter->drawImage(QPoint(left, top), image);
+    });
+}
+
+void CQuorelReportManager::DrawExcelPipeTable()
+{
+    WritePipeTable();
+    CCellRange cells;
+    if (m_pSheet && CCellRange::Parse(QStringLiteral("B38:H44"), &cells))
+        m_pSheet->SetFontSize(cells, 9);
+}
+
+} // namespace QuorelReportManager

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace QuorelReportManager
+{
+
+// A rectangular block of cells, zero-based and inclusive.
+struct CCellRange
+{
+    int firstRow = 0;
+    int firstColumn = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+
+    bool IsSingleCell() const { return firstRow == lastRow && firstColumn == lastColumn; }
+    bool Contains(int row, int column) const
+    {
+        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+    }
+    bool Intersects(const CCellRange& other) const
+    {
+        return firstRow <= other.lastRow && other.firstRow <= lastRow
+            && firstColumn <= other.lastColumn && other.firstColumn <= lastColumn;
+    }
+    bool operator==(const CCellRange& other) const
+    {
+        return firstRow == other.firstRow && firstColumn == other.firstColumn
+            && lastRow == other.lastRow && lastColumn == other.lastColumn;
+    }
+
+    // Reads a range in spreadsheet notation: "B2:Y2", "$A$1:$B$2" or a single
+    // reference "A1". Columns may have several letters; corners may come in
+    // any order. False for anything else.
+    static bool Parse(const QString& text, CCellRange* range);
+    // "A1:B2" (or "A1" for one cell).
+    QString ToString() const;
+    static QString ColumnName(int column);
+    static QString CellName(int row, int column);
+};
+
+enum BorderWeight
+{
+    BorderNone = 0,
+    BorderThin = 1,
+    BorderMedium = 2
+};
+
+struct CCellFormat
+{
+    int fontSize = 0; // 0: the workbook's default size
+    bool bold = false;
+    bool italic = false;
+    bool centred = false;         // horizontal centring
+    bool verticallyCentred = false;
+    bool wrap = false;
+    int borderLeft = BorderNone;
+    int borderRight = BorderNone;
+    int borderTop = BorderNone;
+    int borderBottom = BorderNone;
+
+    bool operator==(const CCellFormat& other) const;
+};
+
+// One cell: a text or a number, and its format.
+struct CCell
+{
+    bool hasValue = false;
+    bool isNumber = false;
+    QString text;        // the text as written (also for numbers)
+    double number = 0.0;
+    int decimals = 0;    // decimals shown by a number's format
+    CCellFormat format;
+
+    // "0", "0.00" and so on for numbers; empty for texts.
+    QString NumberFormat() const;
+};
+
+// A picture placed either at a cell (anchorCell) or at a position in points
+// from the sheet's top-left corner. A size of -1 keeps the picture's own size
+// in that direction.
+struct CPicture
+{
+    QString path;
+    bool anchorCell = false;
+    int row = 0;
+    int column = 0;
+    double left = 0.0;
+    double top = 0.0;
+    double width = -1.0;
+    double height = -1.0;
+};
+
+struct CPageSetup
+{
+    bool landscape = true;
+    int paperSize = 9; // A4
+    // Margins in points.
+    double leftMargin = 0.0;
+    double rightMargin = 0.0;
+    double topMargin = 0.0;
+    double bottomMargin = 0.0;
+    double headerMargin = 0.0;
+    double footerMargin = 0.0;
+};
+
+// The in-memory worksheet a workbook report is written into before it is
+// saved as an .xlsx file.
+class CWorkbookSheet
+{
+public:
+    CWorkbookSheet();
+
+    // Sheet names are cut to 31 characters and cleaned of []:*?/\ and of
+    // leading or trailing apostrophes; an empty result becomes "Отчет".
+    void SetName(const QString& name);
+    const QString& GetName() const { return m_name; }
+    static QString CleanSheetName(const QString& name);
+
+    // A number is stored when the text is a plain decimal number that reads
+    // back to the same text ("12", "-0.5", "0.00"); every other text,
+    // including one that starts with "=", is stored as a string.
+    void SetValue(int row, int column, const QString& text);
+    // Merges the range; merges it overlaps are dropped first. A single cell
+    // is not merged.
+    void Merge(const CCellRange& range);
+    void SetAlignment(const CCellRange& range, bool centred, bool verticallyCentred);
+    void SetWrap(const CCellRange& range, bool wrap);
+    void SetFont(const CCellRange& range, int size, bool bold, bool italic);
+    void SetFontSize(const CCellRange& range, int size);
+    // Outline of the range; BorderNone draws nothing.
+    void SetOutline(const CCellRange& range, int weight);
+    void SetColumnWidth(int column, double width);
+    void SetRowHeight(int row, double height);
+    void AddPicture(const CPicture& picture);
+
+    CPageSetup& PageSetup() { return m_pageSetup; }
+    const CPageSetup& PageSetup() const { return m_pageSetup; }
+
+    // Null when nothing was written to the cell.
+    const CCell* Cell(int row, int column) const;
+    const std::map<std::pair<int, int>, CCell>& Cells() const { return m_cells; }
+    const std::vector<CCellRange>& Merges() const { return m_merges; }
+    const std::map<int, double>& ColumnWidths() const { return m_columnWidths; }
+    const std::map<int, double>& RowHeights() const { return m_rowHeights; }
+    const std::vector<CPicture>& Pictures() const { return m_pictures; }
+
+    // Reads a plain decimal number; false for any other text.
+    static bool ReadNumber(const QString& text, double* value, int* decimals);
+
+private:
+    CCell& At(int row, int column);
+    template <class F>
+    void ForEach(const CCellRange& range, F f);
+
+    QString m_name;
+    std::map<std::pair<int, int>, CCell> m_cells;
+    std::vector<CCellRange> m_merges;
+    std::map<int, double> m_columnWidths;
+    std::map<int, double> m_rowHeights;
+    std::vector<CPicture> m_pictures;
+    CPageSetup m_pageSetup;
+};
+
+} // namespace QuorelReportManager

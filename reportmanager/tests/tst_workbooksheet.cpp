@@ -1,0 +1,264 @@
+#include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
+#include "XlsxWriter.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using QuorelReportManager::CCell;
+using QuorelReportManager::CCellRange;
+using QuorelReportManager::CWorkbookSheet;
+using QuorelReportManager::CXlsxWriter;
+
+namespace
+{
+CCellRange Range(const QString& text)
+{
+    CCellRange range;
+    if (!CCellRange::Parse(text, &range))
+        qFatal("bad range in test");
+    return range;
+}
+} // namespace
+
+class TestWorkbookSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("firstColumn");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<int>("lastColumn");
+        QTest::newRow("row of a page") << "B2:Y2" << true << 1 << 1 << 1 << 24;
+        QTest::newRow("one cell written twice") << "Y46:Y46" << true << 45 << 24 << 45 << 24;
+        QTest::newRow("single reference") << "a1" << true << 0 << 0 << 0 << 0;
+        QTest::newRow("absolute") << "$A$1:$B$2" << true << 0 << 0 << 1 << 1;
+        QTest::newRow("corners reversed") << "AA10:B2" << true << 1 << 1 << 9 << 26;
+        QTest::newRow("empty") << "" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("no row") << "A" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("half") << "A1:B" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("row zero") << "A0:B2" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("three parts") << "A1:B2:C3" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("beyond the last column") << "XFE1" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("digits first") << "1A:2B" << false << 0 << 0 << 0 << 0;
+    }
+
+    void parseRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        CCellRange range;
+        QCOMPARE(CCellRange::Parse(text, &range), valid);
+        if (!valid)
+            return;
+        QFETCH(int, firstRow);
+        QFETCH(int, firstColumn);
+        QFETCH(int, lastRow);
+        QFETCH(int, lastColumn);
+        QCOMPARE(range.firstRow, firstRow);
+        QCOMPARE(range.firstColumn, firstColumn);
+        QCOMPARE(range.lastRow, lastRow);
+        QCOMPARE(range.lastColumn, lastColumn);
+    }
+
+    void rangeText()
+    {
+        QCOMPARE(Range("b2:y2").ToString(), QStringLiteral("B2:Y2"));
+        QCOMPARE(Range("Y46:Y46").ToString(), QStringLiteral("Y46"));
+        QCOMPARE(CCellRange::ColumnName(26), QStringLiteral("AA"));
+        QCOMPARE(CCellRange::ColumnName(701), QStringLiteral("ZZ"));
+    }
+
+    void sheetName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "генератор" << "генератор";
+        QTest::newRow("forbidden characters") << "Лист[1]: a/b\\c?d*e" << "Лист1 abcde";
+        QTest::newRow("31 characters")
+            << "Расчет теплопотерь через ограждающие конструкции"
+            << "Расчет теплопотерь через огражд";
+        QTest::newRow("apostrophes") << "'Отчет'" << "Отчет";
+        QTest::newRow("nothing left") << "[]:*?" << "Отчет";
+        QTest::newRow("empty") << "" << "Отчет";
+    }
+
+    void sheetName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        CWorkbookSheet sheet;
+        sheet.SetName(name);
+        QCOMPARE(sheet.GetName(), expected);
+        QVERIFY(sheet.GetName().toUcs4().size() <= 31);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("integer") << "12" << true << 12.0 << "0";
+        QTest::newRow("one decimal") << "1.5" << true << 1.5 << "0.0";
+        QTest::newRow("zero with two decimals") << "0.00" << true << 0.0 << "0.00";
+        QTest::newRow("negative, trailing zero") << "-3.250" << true << -3.25 << "0.000";
+        QTest::newRow("decimal comma") << "1,5" << false << 0.0 << "";
+        QTest::newRow("unit after the number") << "12.5 мм" << false << 0.0 << "";
+        QTest::newRow("formula text") << "=1+2" << false << 0.0 << "";
+        QTest::newRow("leading zeros kept") << "007" << false << 0.0 << "";
+        QTest::newRow("exponent") << "1e5" << false << 0.0 << "";
+        QTest::newRow("infinity") << "inf" << false << 0.0 << "";
+        QTest::newRow("surrounding blank") << " 12" << false << 0.0 << "";
+        QTest::newRow("plus sign") << "+5" << false << 0.0 << "";
+        QTest::newRow("no integer part") << ".5" << false << 0.0 << "";
+    }
+
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+        QFETCH(QString, format);
+        CWorkbookSheet sheet;
+        sheet.SetValue(2, 3, text);
+        const CCell* cell = sheet.Cell(2, 3);
+        QVERIFY(cell);
+        QVERIFY(cell->hasValue);
+        QCOMPARE(cell->text, text);
+        QCOMPARE(cell->isNumber, isNumber);
+        if (isNumber)
+            QCOMPARE(cell->number, value);
+        QCOMPARE(cell->NumberFormat(), format);
+    }
+
+    void laterMergeReplacesOverlapped()
+    {
+        CWorkbookSheet sheet;
+        sheet.Merge(Range("A1:C3"));
+        sheet.Merge(Range("E1:F1"));
+        sheet.Merge(Range("B2:D4"));
+        sheet.Merge(Range("H8:H8")); // one cell is never merged
+        QCOMPARE(int(sheet.Merges().size()), 2);
+        QCOMPARE(sheet.Merges().at(0), Range("E1:F1"));
+        QCOMPARE(sheet.Merges().at(1), Range("B2:D4"));
+    }
+
+    void outline_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("thin") << int(QuorelReportManager::BorderThin) << int(QuorelReportManager::BorderThin);
+        QTest::newRow("medium") << int(QuorelReportManager::BorderMedium) << int(QuorelReportManager::BorderMedium);
+        QTest::newRow("other weight draws nothing") << 5 << int(QuorelReportManager::BorderNone);
+    }
+
+    void outline()
+    {
+        QFETCH(int, weight);
+        QFETCH(int, expected);
+        CWorkbookSheet sheet;
+        sheet.SetOutline(Range("B2:D4"), weight);
+        const auto format = [&sheet](int row, int column) {
+            const CCell* cell = sheet.Cell(row, column);
+            return cell ? cell->format : QuorelReportManager::CCellFormat();
+        };
+        QCOMPARE(format(1, 1).borderTop, expected);
+        QCOMPARE(format(1, 1).borderLeft, expected);
+        QCOMPARE(format(1, 1).borderRight, 0);
+        QCOMPARE(format(3, 3).borderBottom, expected);
+        QCOMPARE(format(3, 3).borderRight, expected);
+        QCOMPARE(format(2, 2).borderTop + format(2, 2).borderBottom + format(2, 2).borderLeft
+                     + format(2, 2).borderRight,
+                 0); // inner cells keep no border
+    }
+
+    void fontSizeAfterValues()
+    {
+        CWorkbookSheet sheet;
+        sheet.SetValue(45, 14, QStringLiteral("Теплотехнический расчет"));
+        sheet.SetFont(Range("O46:V50"), 12, false, false);
+        sheet.SetFontSize(Range("J38:Y50"), 8);
+        QCOMPARE(sheet.Cell(45, 14)->format.fontSize, 8);
+        QCOMPARE(sheet.Cell(49, 21)->format.fontSize, 8);
+        QCOMPARE(sheet.Cell(45, 14)->text, QStringLiteral("Теплотехнический расчет"));
+    }
+
+    void writesXlsx()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("unzip")))
+            QSKIP("unzip is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("отчет.xlsx"));
+
+        CWorkbookSheet sheet;
+        sheet.SetName(QStringLiteral("Тепло/потери"));
+        sheet.PageSetup().landscape = true;
+        sheet.PageSetup().leftMargin = 5;
+        sheet.PageSetup().headerMargin = 5;
+        sheet.SetColumnWidth(0, 5);
+        sheet.SetColumnWidth(24, 5);
+        sheet.SetRowHeight(0, 11.6);
+        sheet.SetValue(0, 0, QStringLiteral("1.5"));
+        sheet.SetValue(1, 0, QStringLiteral("=SUM(A1)"));
+        sheet.SetValue(2, 0, QStringLiteral("Помещение 101"));
+        sheet.Merge(Range("A3:C4"));
+        sheet.SetOutline(Range("A3:C4"), QuorelReportManager::BorderMedium);
+        QString error;
+        QVERIFY2(CXlsxWriter::Save(sheet, path, &error), qPrintable(error));
+
+        const QByteArray workbook = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/workbook.xml"));
+        QVERIFY(workbook.contains(QStringLiteral("<sheet name=\"Теплопотери\"").toUtf8()));
+        QCOMPARE(workbook.count("<sheet "), 1);
+
+        const QByteArray xml = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY(!xml.isEmpty());
+        // The number is a number cell, not a shared string.
+        QVERIFY(QRegularExpression(QStringLiteral("<c r=\"A1\" s=\"\\d+\"><v>1.5</v></c>"))
+                    .match(QString::fromUtf8(xml))
+                    .hasMatch());
+        // The text that looks like a formula stays a string.
+        QVERIFY(!xml.contains("<f>"));
+        QVERIFY(QRegularExpression(QStringLiteral("<c r=\"A2\"( s=\"\\d+\")? t=\"s\">"))
+                    .match(QString::fromUtf8(xml))
+                    .hasMatch());
+        const QByteArray strings = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/sharedStrings.xml"));
+        QVERIFY(strings.contains("=SUM(A1)"));
+        QVERIFY(strings.contains(QStringLiteral("Помещение 101").toUtf8()));
+        QCOMPARE(QuorelTest::MergeRefs(xml), QStringList{QStringLiteral("A3:C4")});
+        QVERIFY(xml.contains("ht=\"11.6\""));
+        QVERIFY(QRegularExpression(QStringLiteral("<col min=\"1\" max=\"1\" width=\"5.7\\d*\""))
+                    .match(QString::fromUtf8(xml))
+                    .hasMatch());
+        QVERIFY(xml.contains("orientation=\"landscape\""));
+        QVERIFY(xml.contains("paperSize=\"9\""));
+        QVERIFY(xml.contains("left=\"0.069"));  // 5 points
+        QVERIFY(xml.contains("header=\"0.069"));
+
+        const QByteArray styles = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/styles.xml"));
+        QVERIFY(styles.contains("<left style=\"medium\">"));
+        QVERIFY(styles.contains("formatCode=\"0.0\""));
+    }
+
+    void unwritablePath()
+    {
+        QTemporaryDir dir;
+        CWorkbookSheet sheet;
+        sheet.SetValue(0, 0, QStringLiteral("x"));
+        QString error;
+        const QString path = dir.filePath(QStringLiteral("missing/folder/report.xlsx"));
+        QVERIFY(!CXlsxWriter::Save(sheet, path, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestWorkbookSheet)
+#include "tst_workbooksheet.moc"
