@@ -22,6 +22,7 @@ Python 3 standard library only.
 
 import argparse
 import csv
+import math
 import os
 import sqlite3
 import sys
@@ -113,9 +114,11 @@ def require(condition, message):
 
 def number(text, what):
     try:
-        return float(text)
+        value = float(text)
     except ValueError:
         raise DataError("%s: '%s' is not a number" % (what, text))
+    require(math.isfinite(value), "%s: '%s' is not a finite number" % (what, text))
+    return value
 
 
 def sql_literal(value):
@@ -143,12 +146,9 @@ class SqlText:
     def insert(self, table, values):
         columns = [c for c, v in values if v is not None and v != ""]
         literals = [sql_literal(v) for c, v in values if v is not None and v != ""]
-        if columns:
-            self.lines.append("INSERT INTO %s (%s) VALUES (%s);"
-                              % (table, ", ".join(columns), ", ".join(literals)))
-        else:
-            # A row of nothing but NULLs still counts (an empty climate row would not).
-            self.lines.append("INSERT INTO %s DEFAULT VALUES;" % table)
+        require(columns, "an empty row for %s" % table)
+        self.lines.append("INSERT INTO %s (%s) VALUES (%s);"
+                          % (table, ", ".join(columns), ", ".join(literals)))
         self.counts[table] = self.counts.get(table, 0) + 1
 
     def text(self):
@@ -166,9 +166,9 @@ def apply_corrections(rows, corrections, notes):
                 and (not c["settlement"] or r["settlement"] == c["settlement"])]
         if column == "region":
             hits = [r for r in rows if r["region"] == c["expected"]]
-        require(hits or column == "region",
-                "correction for %s / %s: no such settlement in the climate source"
-                % (c["region"], c["settlement"]))
+        if not hits:
+            notes.append("%s / %s: not in the climate source; correction not applied"
+                         % (c["region"], c["settlement"]))
         for r in hits:
             require(column in r, "correction names an unknown column %s" % column)
             if r[column] == c["expected"]:
