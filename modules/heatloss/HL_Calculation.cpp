@@ -1,0 +1,562 @@
+#include "HL_Calculation.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+
+// Opening groups of the opening database that the calculation tells apart.
+struct COpeningGroups
+{
+    QString windows = QApplication::translate("QApplication", "ОКНА И БАЛКОННЫЕ ДВЕРИ");
+    QString balconyDoor = QApplication::translate("QApplication", "БАЛКОННАЯ ДВЕРЬ");
+    QString shopWindow = QApplication::translate("QApplication", "ВИТРИНА");
+    QString door = QApplication::translate("QApplication", "ДВЕРЬ");
+    QString gates = QApplication::translate("QApplication", "ВОРОТА");
+    QString open = QApplication::translate("QApplication", "ОТКРЫТЫЙ ПРОЕМ");
+};
+
+const COpeningGroups& OpeningGroups()
+{
+    static const COpeningGroups groups;
+    return groups;
+}
+
+// A result that is not a finite number is shown as no result.
+double Finite(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+bool IsResidentialType(int buildingTypeId)
+{
+    return buildingTypeId >= 1 && buildingTypeId <= 6;
+}
+
+const CConstructionData* FindConstruction(const TConstructionSet* constructions, const QString& name)
+{
+    if (!constructions)
+        return nullptr;
+    const auto it = constructions->find(CConstructionData(name));
+    return it == constructions->end() ? nullptr : &*it;
+}
+
+const std::pair<double, double>* FindOrientation(const CCalculationContext& context, const QString& direction)
+{
+    if (!context.OrientationAdditions)
+        return nullptr;
+    const auto it = context.OrientationAdditions->find(direction);
+    return it == context.OrientationAdditions->end() ? nullptr : &it->second;
+}
+
+void ClearOpeningResults(CEmbrasureData& opening)
+{
+    opening.EmbrasureDifference = 0.0;
+    opening.EmbrasureHeatLoss = 0.0;
+    opening.EmbrasureInfiltration = 0.0;
+    opening.EmbrasureExpenditure = 0.0;
+}
+
+void ClearOpeningResults(TEmbrasureSet& openings)
+{
+    TEmbrasureSet cleared;
+    for (CEmbrasureData opening : openings)
+    {
+        ClearOpeningResults(opening);
+        cleared.insert(cleared.end(), opening);
+    }
+    openings.swap(cleared);
+}
+
+// Recalculates every opening of an element as a copy and sums them.
+CEmbrasureTotals CalculateOpenings(TEmbrasureSet& openings, const CCalculationContext& context,
+                                   const CModeData& mode, double outerTemperature, int floorNumber,
+                                   double indoorSpecificWeight, int buildingTypeId, bool cornerRoom,
+                                   const QString& direction)
+{
+    TEmbrasureSet computed;
+    for (CEmbrasureData opening : openings)
+    {
+        CalculateEmbrasure(opening, context, mode, outerTemperature, floorNumber, indoorSpecificWeight,
+                           buildingTypeId, cornerRoom, direction);
+        computed.insert(computed.end(), opening);
+    }
+    openings.swap(computed);
+    return CopyOpeningsWithResults(openings.begin(), openings.end(), CEmbrasureTotals());
+}
+
+void ClearWallResults(CWallData& wall)
+{
+    wall.WallHeatLoss = 0.0;
+    wall.WallAirLoss = 0.0;
+    wall.WallHeatExpenditure = 0.0;
+    wall.WallHeatLossEmbrasure = 0.0;
+    wall.WallHeatExpenditureInfiltration = 0.0;
+    ClearOpeningResults(wall.Embrasures);
+}
+
+void ClearCeilingResults(CCeilingData& ceiling)
+{
+    ceiling.CeilingHeatLoss = 0.0;
+    ceiling.CeilingHeatExpenditure = 0.0;
+    ceiling.CeilingHeatLossEmbrasure = 0.0;
+    ClearOpeningResults(ceiling.Embrasures);
+}
+
+// A floor or ceiling typed by a construction refers to it by name; when that
+// construction no longer exists the element contributes nothing.
+bool FloorConstructionExists(const CFloorData& floor, const CCalculationContext& context)
+{
+    if (floor.NormalFloor)
+        return true;
+    const TConstructionSet* set = floor.FloorDataOverlape ? context.CeilingConstructions
+                                                          : context.FloorConstructions;
+    return FindConstruction(set, floor.FloorName) != nullptr;
+}
+
+bool CeilingConstructionExists(const CCeilingData& ceiling, const CCalculationContext& context)
+{
+    return ceiling.NormalCeiling || FindConstruction(context.CeilingConstructions, ceiling.CeilingName);
+}
+
+} // namespace
+
+void CCalculationContext::SetBuilding(const CTab3Data& building)
+{
+    BuildingHeight = building.BuildingHeight;
+    AirSpecificGravityOut = building.AirSpecificGravityOut;
+    AirDensityOut = building.AirDensityOut;
+    WindVelocity = building.WindVelocity;
+    VelocityPressure = building.VelocityPressure;
+    CalculatedTempStreet = building.CalculatedTempStreet;
+    InfiltrationOn = building.Infiltration != 0;
+    PanelBuilding = building.PanelBuilding != 0;
+}
+
+double CoefficientFromResistance(double resistance)
+{
+    if (!std::isfinite(resistance) || resistance <= 0.0)
+        return 0.0;
+    return 1.0 / resistance;
+}
+
+bool IsStreetTemperature(double outerTemperature, double streetTemperature)
+{
+    return std::fabs(outerTemperature - streetTemperature) < 1e-9;
+}
+
+double AirSpecificWeight(double temperature)
+{
+    const double absolute = 273.0 + temperature;
+    return absolute > 0.0 ? Finite(3463.0 / absolute) : 0.0;
+}
+
+void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& context, const CModeData& mode,
+                        const double& outerTemperature, const int& floorNumber,
+                        const double& indoorSpecificWeight, const int& buildingTypeId,
+                        const bool& cornerRoom, const QString& direction)
+{
+    const COpeningGroups& groups = OpeningGroups();
+    const QString& group = opening.EmbrasureGroup;
+    const CBuildingTypeNorms& norms = mode.Norms;
+    const bool windowGroup = group == groups.windows || group == groups.balconyDoor;
+    const bool doorGroup = group == groups.door || group == groups.gates;
+
+    // 1-2. Coefficient: the type's, or by the norms of the room's mode.
+    double k = opening.EmbrasureTypeKHeatTransfer;
+    if (opening.EmbrasureTypeType == ByNormsOpeningType())
+    {
+        opening.EmbrasureNormalMode = static_cast<int>(mode.ModeId);
+        if (windowGroup)
+            k = CoefficientFromResistance(norms.Windows);
+        else if (group == groups.shopWindow)
+            k = CoefficientFromResistance(norms.ShopWindow);
+        else if (group == groups.door)
+            k = CoefficientFromResistance(floorNumber == 1 ? norms.Doors1 : norms.Doors2);
+        else if (group == groups.gates)
+            k = CoefficientFromResistance(norms.Gates);
+    }
+
+    // 3. Air permeability by the building type.
+    double a = opening.EmbrasureTypeK1;
+    if (windowGroup)
+        a = IsResidentialType(buildingTypeId) ? opening.EmbrasureTypeK1 : opening.EmbrasureTypeK2;
+    else if (doorGroup)
+        a = IsResidentialType(buildingTypeId) ? opening.EmbrasureTypeK1
+            : buildingTypeId == 9              ? opening.EmbrasureTypeK3
+                                               : opening.EmbrasureTypeK2;
+
+    // 4.
+    opening.EmbrasureHeatTransfer = Finite(k);
+    opening.EmbrasureAirPermeability = a;
+    opening.EmbrasureHeight2 = opening.EmbrasureTypeKHeight;
+
+    // 5-6. Pressure difference; wind only on the street side.
+    const double wind =
+        IsStreetTemperature(outerTemperature, context.CalculatedTempStreet) ? context.WindVelocity : 0.0;
+    const double difference =
+        Finite((context.BuildingHeight - opening.EmbrasureUpperHeight)
+                   * (context.AirSpecificGravityOut - indoorSpecificWeight)
+               + 0.7 * context.AirDensityOut * wind * wind * context.VelocityPressure);
+
+    // 7. Additions for orientation, corner room and height.
+    double beta = 0.0;
+    if (const std::pair<double, double>* addition = FindOrientation(context, direction))
+    {
+        const double corner = cornerRoom ? addition->second : 0.0;
+        const double height = group == groups.gates ? opening.EmbrasureTypeKHeight
+                                                    : context.BuildingHeight * opening.EmbrasureTypeKHeight;
+        beta = opening.EmbrasureNumber * corner + addition->first + height;
+    }
+
+    const double deltaT = mode.TempInside - outerTemperature;
+    // 8.
+    opening.EmbrasureHeatLoss = Finite(opening.EmbrasureHeatTransfer * opening.EmbrasureSquare * deltaT * (1.0 + beta));
+    // 9. Air enters only under a positive pressure difference.
+    double flow = 0.0;
+    if (difference > 0.0)
+    {
+        if (group == groups.open)
+            flow = 3456.0 * opening.EmbrasureSquare * std::sqrt(difference);
+        else
+            flow = 0.216 * opening.EmbrasureSquare * std::pow(difference, 0.67) * a;
+    }
+    opening.EmbrasureInfiltration = Finite(flow);
+    // 10-11.
+    opening.EmbrasureExpenditure = Finite(0.28 * opening.EmbrasureInfiltration * deltaT);
+    opening.EmbrasureDifference = difference;
+}
+
+void CalculateWall(CWallData& wall, const CCalculationContext& context, const int& buildingTypeId,
+                   const bool& cornerRoom, const CModeData& mode, const int& floorNumber,
+                   const double& indoorSpecificWeight)
+{
+    // 1. Coefficient.
+    double k = 0.0;
+    if (wall.WallName == ByNormsWallType())
+    {
+        wall.NormalMode = static_cast<int>(mode.ModeId);
+        k = CoefficientFromResistance(mode.Norms.Walls);
+    }
+    else
+    {
+        const CConstructionData* construction = FindConstruction(context.WallConstructions, wall.WallName);
+        if (!construction)
+        {
+            ClearWallResults(wall);
+            return;
+        }
+        k = construction->KHeatTransmission.empty() ? 0.0 : Finite(construction->KHeatTransmission.front());
+    }
+
+    const double outer = wall.CalculatedTemperatureOuter;
+    // 2-4. Openings and the net area.
+    const CEmbrasureTotals openings = CalculateOpenings(wall.Embrasures, context, mode, outer, floorNumber,
+                                                        indoorSpecificWeight, buildingTypeId, cornerRoom,
+                                                        wall.WallDirection);
+    wall.WallSquareWithEmbrasure = wall.WallSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare;
+
+    // 5-6. Additions.
+    const std::pair<double, double>* addition = FindOrientation(context, wall.WallDirection);
+    if (!addition)
+        return;
+    const double beta = addition->first + (cornerRoom ? addition->second : 0.0);
+    const double deltaT = mode.TempInside - outer;
+
+    // 7.
+    wall.WallHeatLoss = Finite(wall.WallSquareWithEmbrasure * deltaT * k * (1.0 + beta));
+
+    // 8-10. Air through the joints of a panel building's street wall.
+    double difference = 0.0;
+    if (floorNumber != 0)
+        difference = (context.BuildingHeight - 3.0 * floorNumber - 1.5)
+                         * (context.AirSpecificGravityOut - indoorSpecificWeight)
+                     + 0.7 * context.AirDensityOut * context.WindVelocity * context.WindVelocity
+                           * context.VelocityPressure;
+    wall.WallAirLoss = 0.0;
+    if (IsStreetTemperature(outer, context.CalculatedTempStreet) && context.PanelBuilding && difference > 0.0)
+        wall.WallAirLoss = Finite((wall.WallLength + wall.WallHeight) * 0.05 * difference);
+    wall.WallHeatExpenditure = Finite(wall.WallAirLoss * 0.28 * deltaT);
+
+    // 11-12.
+    wall.WallHeatLossEmbrasure = wall.WallHeatLoss + openings.Sums.EmbrasureHeatLoss;
+    wall.WallHeatExpenditureInfiltration = wall.WallHeatExpenditure + openings.Sums.EmbrasureExpenditure;
+}
+
+CFloorData& CalculateFloor(CFloorData& floor, const CModeData& mode)
+{
+    const double deltaT = mode.TempInside - floor.CalculatedTemperatureOuter;
+    if (floor.FloorDataOverlape)
+        floor.HeatLoss = deltaT * floor.FloorSquare * floor.KHeatTransfer1 * floor.FloorK;
+    else
+        floor.HeatLoss = deltaT
+                         * (floor.FloorSquare1 * floor.KHeatTransfer1 + floor.FloorSquare2 * floor.KHeatTransfer2
+                            + floor.FloorSquare3 * floor.KHeatTransfer3 + floor.FloorSquare4 * floor.KHeatTransfer4);
+    floor.HeatLoss = Finite(floor.HeatLoss);
+    return floor;
+}
+
+void CalculateCeiling(CCeilingData& ceiling, const CCalculationContext& context, const CModeData& mode,
+                      const int& floorNumber, const double& indoorSpecificWeight, const int& buildingTypeId,
+                      const bool& cornerRoom)
+{
+    const double outer = ceiling.CalculatedTemperatureOuter;
+    const CEmbrasureTotals openings = CalculateOpenings(ceiling.Embrasures, context, mode, outer, floorNumber,
+                                                        indoorSpecificWeight, buildingTypeId, cornerRoom,
+                                                        QString());
+    ceiling.CeilingSquareWithEmbrasure = ceiling.CeilingSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare;
+    ceiling.CeilingHeatLoss = Finite(ceiling.CeilingSquareWithEmbrasure * (mode.TempInside - outer)
+                                     * ceiling.CeilingKHeatTransfer * ceiling.CeilingK);
+    ceiling.CeilingHeatExpenditure = openings.Sums.EmbrasureExpenditure;
+    ceiling.CeilingHeatLossEmbrasure = ceiling.CeilingHeatLoss + openings.Sums.EmbrasureHeatLoss;
+}
+
+void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const int& buildingTypeId,
+                     const bool& cornerRoom, const int& floorNumber)
+{
+    const CModeData& mode = room.Mode;
+    // 1.
+    room.AirSpecificGravityInter = AirSpecificWeight(mode.TempInside);
+    const double gammaIn = room.AirSpecificGravityInter;
+
+    // 2. Walls.
+    double wallLoss = 0.0;
+    double wallAir = 0.0;
+    std::set<CWallData> walls;
+    for (CWallData wall : room.Walls)
+    {
+        CalculateWall(wall, context, buildingTypeId, cornerRoom, mode, floorNumber, gammaIn);
+        wallLoss += wall.WallHeatLossEmbrasure;
+        wallAir += wall.WallHeatExpenditureInfiltration;
+        walls.insert(walls.end(), wall);
+    }
+    room.Walls.swap(walls);
+
+    // 3. Floors.
+    double floorLoss = 0.0;
+    std::set<CFloorData> floors;
+    for (CFloorData floor : room.Floors)
+    {
+        if (FloorConstructionExists(floor, context))
+            CalculateFloor(floor, mode);
+        else
+            floor.HeatLoss = 0.0;
+        floorLoss += floor.HeatLoss;
+        floors.insert(floors.end(), floor);
+    }
+    room.Floors.swap(floors);
+
+    // 4. Ceilings.
+    double ceilingLoss = 0.0;
+    double ceilingAir = 0.0;
+    std::set<CCeilingData> ceilings;
+    for (CCeilingData ceiling : room.Ceilings)
+    {
+        if (CeilingConstructionExists(ceiling, context))
+            CalculateCeiling(ceiling, context, mode, floorNumber, gammaIn, buildingTypeId, cornerRoom);
+        else
+            ClearCeilingResults(ceiling);
+        ceilingLoss += ceiling.CeilingHeatLossEmbrasure;
+        ceilingAir += ceiling.CeilingHeatExpenditure;
+        ceilings.insert(ceilings.end(), ceiling);
+    }
+    room.Ceilings.swap(ceilings);
+
+    // 5-6.
+    room.CalculatedHeatLossWall = wallLoss;
+    room.CalculatedHeatCostsWall = wallAir;
+    room.CalculatedHeatLossFloor = floorLoss;
+    room.CalculatedHeatLossCeiling = ceilingLoss;
+    room.CalculatedHeatCostsCeiling = ceilingAir;
+    room.CommonHeatLoss = wallLoss + floorLoss + ceilingLoss;
+
+    // 7. Heat for the sanitary air.
+    if (room.ExpenditureSanitary > 0.0)
+        room.CalculatedHeatCostsSanitary = Finite(0.28 * room.ExpenditureSanitary * context.AirDensityOut
+                                                  * (mode.TempInside - context.CalculatedTempStreet));
+    else
+        room.CalculatedHeatCostsSanitary = Finite(room.KInfiltration * room.CommonHeatLoss);
+
+    // 8-10. The larger of the element air and the sanitary air.
+    const double elementAir = wallAir + ceilingAir;
+    const double air = room.CalculatedHeatCostsSanitary < elementAir ? elementAir : room.CalculatedHeatCostsSanitary;
+    room.ExpenditureInfiltration = context.InfiltrationOn ? air : 0.0;
+    room.CommonNeedInHeat = room.CommonHeatLoss + room.ExpenditureInfiltration;
+}
+
+void RecalculateGroup(CGroupData& group, const CCalculationContext& context)
+{
+    std::set<CRoomData> rooms;
+    for (CRoomData room : group.Rooms)
+    {
+        RecalculateRoom(room, context, group.BuildingTypeId, room.AngleRoom, group.FloorNumber);
+        rooms.insert(rooms.end(), room);
+    }
+    group.Rooms.swap(rooms);
+}
+
+double GetGroupHeatDemand(const CGroupData& group)
+{
+    double sum = 0.0;
+    for (const CRoomData& room : group.Rooms)
+        sum += room.CommonNeedInHeat;
+    return sum;
+}
+
+double GetBuildingHeatLoss(const CTab3Data& building)
+{
+    double sum = 0.0;
+    for (const CGroupData& group : building.Groups)
+        sum += QString::number(GetGroupHeatDemand(group), 'f', 2).toDouble();
+    return sum;
+}
+
+void RecalculateBuilding(CTab3Data& building, const CCalculationContext& context)
+{
+    std::set<CGroupData> groups;
+    for (CGroupData group : building.Groups)
+    {
+        RecalculateGroup(group, context);
+        groups.insert(groups.end(), group);
+    }
+    building.Groups.swap(groups);
+    building.TotalHeatLoss = GetBuildingHeatLoss(building);
+}
+
+void SetStreetTemperature(CTab3Data& building, double temperature)
+{
+    const double old = building.CalculatedTempStreet;
+    auto follow = [old, temperature](double& outer) {
+        if (IsStreetTemperature(outer, old))
+            outer = temperature;
+    };
+    std::set<CGroupData> groups;
+    for (CGroupData group : building.Groups)
+    {
+        std::set<CRoomData> rooms;
+        for (CRoomData room : group.Rooms)
+        {
+            std::set<CWallData> walls;
+            for (CWallData wall : room.Walls)
+            {
+                follow(wall.CalculatedTemperatureOuter);
+                walls.insert(walls.end(), wall);
+            }
+            room.Walls.swap(walls);
+            std::set<CFloorData> floors;
+            for (CFloorData floor : room.Floors)
+            {
+                follow(floor.CalculatedTemperatureOuter);
+                floors.insert(floors.end(), floor);
+            }
+            room.Floors.swap(floors);
+            std::set<CCeilingData> ceilings;
+            for (CCeilingData ceiling : room.Ceilings)
+            {
+                follow(ceiling.CalculatedTemperatureOuter);
+                ceilings.insert(ceilings.end(), ceiling);
+            }
+            room.Ceilings.swap(ceilings);
+            rooms.insert(rooms.end(), room);
+        }
+        group.Rooms.swap(rooms);
+        groups.insert(groups.end(), group);
+    }
+    building.Groups.swap(groups);
+
+    building.CalculatedTempStreet = temperature;
+    building.AirSpecificGravityOut = AirSpecificWeight(temperature);
+    building.AirDensityOut = building.AirSpecificGravityOut / 9.81;
+}
+
+double InterpolateVelocityPressure(const TWindTable& table, double height, double& windVelocity,
+                                   double previous)
+{
+    if (windVelocity > 10.0)
+        windVelocity = 10.0;
+    else if (windVelocity < 5.0)
+        windVelocity = 5.0;
+    if (table.size() < 3 || table.front().size() < 3)
+        return previous;
+    const std::vector<double>& header = table.front();
+
+    int row = -1;
+    for (std::size_t i = 1; i + 1 < table.size(); ++i)
+        if (!table[i].empty() && !table[i + 1].empty() && table[i][0] <= height && table[i + 1][0] >= height)
+            row = static_cast<int>(i);
+    int cell = -1;
+    for (std::size_t j = 1; j + 1 < header.size(); ++j)
+        if (header[j] <= windVelocity && header[j + 1] >= windVelocity)
+            cell = static_cast<int>(j);
+    if (row < 0 || cell < 0)
+        return previous;
+
+    const std::vector<double>& low = table[row];
+    const std::vector<double>& high = table[row + 1];
+    if (low.size() <= std::size_t(cell + 1) || high.size() <= std::size_t(cell + 1))
+        return previous;
+    const double hShare = (height - low[0]) / (high[0] - low[0]);
+    const double a = low[cell] + hShare * (high[cell] - low[cell]);
+    const double b = low[cell + 1] + hShare * (high[cell + 1] - low[cell + 1]);
+    const double wShare = (windVelocity - header[cell]) / (header[cell + 1] - header[cell]);
+    const double result = a + (b - a) * wShare;
+    return std::isfinite(result) ? result : previous;
+}
+
+void CalculateConstruction(CConstructionData& construction)
+{
+    construction.ThermalResistanceReduced.clear();
+    construction.KHeatTransmission.clear();
+
+    bool usable = true;
+    double layers = 0.0;
+    for (const QuorelMaterialDatabase::CLayerData& layer : construction.Layers)
+    {
+        if (!QuorelMaterialDatabase::IsLayerUsable(layer))
+            usable = false;
+        layers += QuorelMaterialDatabase::LayerResistance(layer);
+    }
+    construction.ConstructionLayerResistance = usable ? layers : 0.0;
+
+    std::vector<double>& variants = construction.ThermalResistanceReduced;
+    switch (construction.ConstructionKind)
+    {
+    case CConstructionData::KindWall:
+    {
+        const int idx = construction.ConstructionParamIdx;
+        variants.push_back(layers + (idx == 1 ? 0.198 : idx == 2 ? 0.23 : 0.158));
+        break;
+    }
+    case CConstructionData::KindCeiling:
+    {
+        const double alpha = construction.ConstructionAlpha;
+        if (!(alpha > 0.0))
+            usable = false;
+        variants.push_back(usable ? 1.0 / alpha + 0.115 + layers : 0.0);
+        break;
+    }
+    case CConstructionData::KindFloor:
+    {
+        const double f = construction.ConstructionParamIdx == 1 ? 1.18 : 1.0;
+        for (double zone : {2.1, 4.3, 8.6, 14.2})
+            variants.push_back((layers + zone) * f);
+        break;
+    }
+    default:
+        break;
+    }
+    for (double& r : variants)
+    {
+        if (!usable || !std::isfinite(r))
+            r = 0.0;
+        construction.KHeatTransmission.push_back(CoefficientFromResistance(r));
+    }
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,98 @@
+#include "HL_DataTypes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace QuorelHeatLoss
+{
+
+QString ByNormsOpeningType()
+{
+    return QApplication::translate("QApplication", "По нормам: : ");
+}
+
+QString ByNormsWallType()
+{
+    return QApplication::translate("QApplication", "По нормам");
+}
+
+void CEmbrasureData::SetTypeValues(const QString& typeName, const CEmbrasureTypeValues& values)
+{
+    EmbrasureTypeType = typeName;
+    EmbrasureTypeKHeight = values.EmbrasureTypeKHeight;
+    EmbrasureTypeK1 = values.EmbrasureTypeK1;
+    EmbrasureTypeK2 = values.EmbrasureTypeK2;
+    EmbrasureTypeK3 = values.EmbrasureTypeK3;
+    EmbrasureTypeKHeatTransfer = values.EmbrasureTypeKHeatTransfer;
+}
+
+CEmbrasureTotals CopyOpeningsWithResults(TEmbrasureSet::const_iterator first,
+                                         TEmbrasureSet::const_iterator last, CEmbrasureTotals start)
+{
+    for (auto it = first; it != last; ++it)
+    {
+        CEmbrasureData& sums = start.Sums;
+        sums.EmbrasureHeatTransfer += it->EmbrasureHeatTransfer;
+        sums.EmbrasureAirPermeability += it->EmbrasureAirPermeability;
+        sums.EmbrasureSquare += it->EmbrasureSquare;
+        sums.EmbrasureDifference += it->EmbrasureDifference;
+        sums.EmbrasureHeatLoss += it->EmbrasureHeatLoss;
+        sums.EmbrasureInfiltration += it->EmbrasureInfiltration;
+        sums.EmbrasureExpenditure += it->EmbrasureExpenditure;
+        start.OpeningsSquare += it->EmbrasureSquare;
+    }
+    return start;
+}
+
+CEmbrasureData GetEmbrasureCopy(const CEmbrasureTotals& totals)
+{
+    return totals.Sums;
+}
+
+namespace
+{
+template <class Record>
+int NextFreeId(const std::set<Record>& records)
+{
+    unsigned int number = 1;
+    while (records.count(Record(number)) != 0)
+        ++number;
+    return static_cast<int>(number);
+}
+} // namespace
+
+int NextFreeRoomId(const std::set<CRoomData>& rooms)
+{
+    return NextFreeId(rooms);
+}
+
+int NextFreeEmbrasureId(const TEmbrasureSet& openings)
+{
+    return NextFreeId(openings);
+}
+
+int NextFreeGroupId(const std::set<CGroupData>& groups)
+{
+    return NextFreeId(groups);
+}
+
+void ClearComboBox(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    const int count = combo->count();
+    for (int i = 0; i < count; ++i)
+        combo->removeItem(0);
+}
+
+void ClearTableRows(QTableWidget* table)
+{
+    if (!table)
+        return;
+    const int count = table->rowCount();
+    for (int i = 0; i < count; ++i)
+        table->removeRow(0);
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace QuorelHeatLoss
+{
+
+// Element names of the module's part of the project file.
+namespace XmlNames
+{
+inline QString Module() { return QStringLiteral("QuorelHeatLoss"); }
+inline QString Tab1() { return QStringLiteral("Tab1Data"); }
+inline QString Tab3() { return QStringLiteral("Tab3Data"); }
+inline QString Mode() { return QStringLiteral("Mode"); }
+inline QString Group() { return QStringLiteral("Group"); }
+inline QString Room() { return QStringLiteral("Room"); }
+inline QString Wall() { return QStringLiteral("Wall"); }
+inline QString Floor() { return QStringLiteral("Floor"); }
+inline QString Ceiling() { return QStringLiteral("Ceiling"); }
+inline QString Embrasure() { return QStringLiteral("EmbrasureRoomType"); }
+inline QString Layer() { return QStringLiteral("Layer"); }
+inline QString WallConstruction() { return QStringLiteral("ConstructionTreeWall"); }
+inline QString FloorConstruction() { return QStringLiteral("ConstructionTreeFloor"); }
+inline QString CeilingConstruction() { return QStringLiteral("ConstructionTreeCeiling"); }
+} // namespace XmlNames
+
+// Writers append the record's children to the element the caller created.
+void WriteBuildingTypeNorms(QDomDocument& doc, QDomElement& element, const CBuildingTypeNorms& norms);
+void WriteModeData(QDomDocument& doc, QDomElement& element, const CModeData& mode);
+void WriteTab1Data(QDomDocument& doc, QDomElement& element, const CTab1Data& data);
+void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasureData& opening);
+void WriteFloorData(QDomDocument& doc, QDomElement& element, const CFloorData& floor);
+void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& wall);
+void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingData& ceiling);
+void WriteRoomData(QDomDocument& doc, QDomElement& element, const CRoomData& room);
+void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& group);
+void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& data);
+void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConstructionData& construction);
+
+// Readers fill a fresh record from its element. A missing child or a bad
+// number gives 0, the empty text or false; child records with a number that
+// is already present are skipped (the first one stays).
+void ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms);
+void ReadModeData(const QDomElement& element, CModeData& mode);
+void ReadTab1Data(const QDomElement& element, CTab1Data& data);
+void ReadEmbrasureData(const QDomElement& element, CEmbrasureData& opening);
+void ReadFloorData(const QDomElement& element, CFloorData& floor);
+void ReadWallData(const QDomElement& element, CWallData& wall);
+void ReadCeilingData(const QDomElement& element, CCeilingData& ceiling);
+void ReadRoomData(const QDomElement& element, CRoomData& room);
+void ReadGroupData(const QDomElement& element, CGroupData& group);
+void ReadTab3Data(const QDomElement& element, CTab3Data& data);
+// Expects ConstructionKind to be set: the variants 2 to 4 are read for
+// ground-floor constructions only.
+void ReadConstructionData(const QDomElement& element, CConstructionData& construction);
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,806 @@
+// Heat-loss records, their XML form and the project-file text.
+
+#include "HL_Xml.h"
+#include "HL_Message.h"
+#include "ProjectFileText.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace QuorelHeatLoss;
+using QuorelMaterialDatabase::CLayerData;
+
+namespace
+{
+
+QDomElement Parse(QDomDocument& doc, const QString& text)
+{
+    QString error;
+    if (!doc.setContent(text, &error))
+        qWarning() << error;
+    return doc.documentElement();
+}
+
+int ChildElementCount(const QDomElement& element)
+{
+    int count = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+QStringList ChildNames(const QDomElement& element)
+{
+    QStringList names;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        names << child.tagName();
+    return names;
+}
+
+CEmbrasureData FullOpening(unsigned id)
+{
+    CEmbrasureData o(id);
+    o.EmbrasureType = QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ: Двухкамерный стеклопакет");
+    o.EmbrasureGroup = QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ");
+    o.EmbrasureHeight2 = 0.125;
+    o.EmbrasureHeatTransfer = 1.85;
+    o.EmbrasureAirPermeability = 6.0;
+    o.EmbrasureNormalMode = -1;
+    o.EmbrasureNumber = 3;
+    o.EmbrasureWidth = 1.2;
+    o.EmbrasureHeight = 1.5;
+    o.EmbrasureSquare = 5.4;
+    o.EmbrasureUpperHeight = 12.3;
+    o.EmbrasureDifference = -4.75;
+    o.EmbrasureHeatLoss = 512.25;
+    o.EmbrasureInfiltration = 33.3;
+    o.EmbrasureExpenditure = 447.552;
+    o.EmbrasureTypeType = QStringLiteral("По нормам: : ");
+    o.EmbrasureTypeKHeight = 0.125;
+    o.EmbrasureTypeK1 = 6.0;
+    o.EmbrasureTypeK2 = 10.0;
+    o.EmbrasureTypeK3 = 12.0;
+    o.EmbrasureTypeKHeatTransfer = 1.85;
+    return o;
+}
+
+CModeData FullMode(unsigned id)
+{
+    CModeData m(id);
+    m.TempInside = 21.5;
+    m.Humidity = 55.0;
+    m.DayDegreesHeatingSeason = 4796.4;
+    m.DewPoint = 12.03;
+    m.Norms.BuildingType = QStringLiteral("Жилые здания");
+    m.Norms.Walls = 3.08;
+    m.Norms.Coatings = 4.6;
+    m.Norms.CoveringLoft = 4.05;
+    m.Norms.CoveringPassage = 4.6;
+    m.Norms.CoveringBasement = 4.05;
+    m.Norms.CoveringBasement1 = 1.1;
+    m.Norms.CoveringBasement2 = 1.7;
+    m.Norms.CoveringBasement3 = 2.2;
+    m.Norms.Windows = 0.51;
+    m.Norms.Lamp = 0.31;
+    m.Norms.ShopWindow = 0.33;
+    m.Norms.Doors1 = 0.92;
+    m.Norms.Doors2 = 0.6;
+    m.Norms.Gates = 0.55;
+    return m;
+}
+
+// A building with every record kind and every field set to a value that
+// differs from its default.
+struct CProject
+{
+    CTab1Data tab1;
+    CTab3Data tab3;
+    TConstructionSet walls, floors, ceilings;
+
+    CProject()
+    {
+        tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
+        tab1.HeatingSeason = 213.0;
+        tab1.AverTempHeatingSeason = -1.3;
+        tab1.CalculatedTemp = -24.0;
+        tab1.Modes.insert(FullMode(1));
+        tab1.Modes.insert(FullMode(2));
+
+        tab3.BuildingHeight = 27.5;
+        tab3.AirSpecificGravityOut = 14.0;
+        tab3.AirDensityOut = 1.4271151885830785;
+        tab3.WindVelocity = 4.2;
+        tab3.VelocityPressure = 1.35;
+        tab3.CalculatedTempStreet = -24.0;
+        tab3.PanelBuilding = 2;
+        tab3.Infiltration = 1;
+
+        CGroupData group(4);
+        group.Floor = QStringLiteral("подвал");
+        group.GroupName = QStringLiteral("Жилые помещения «Север»");
+        group.FloorNumber = 0;
+        group.BuildingTypeId = 3;
+        group.BuildingTypeName = QStringLiteral("Жилые здания");
+        group.BuildingTypeAirCoefficient = 0.85;
+        group.BuildingTypeVentilation = 3.0;
+
+        CRoomData room(12);
+        room.AngleRoom = true;
+        room.RoomName = QStringLiteral("Кухня-столовая №2 λ");
+        room.ExpenditureSanitary = 90.0;
+        room.Square = 14.6;
+        room.AirSpecificGravityInter = 11.78;
+        room.NumWorkers = 2;
+        room.IsKitchen = true;
+        room.IsWorkersLess3H = true;
+        room.KInfiltration = 0.12;
+        room.CalculatedHeatLossFloor = 120.5;
+        room.CalculatedHeatLossWall = 845.25;
+        room.CalculatedHeatCostsWall = 300.125;
+        room.CalculatedHeatLossCeiling = 60.75;
+        room.CalculatedHeatCostsCeiling = 12.5;
+        room.CommonHeatLoss = 1026.5;
+        room.CalculatedHeatCostsSanitary = 1550.5;
+        room.ExpenditureInfiltration = 1550.5;
+        room.CommonNeedInHeat = 2577.0;
+        room.Mode = FullMode(2);
+
+        CWallData wall(3);
+        wall.WallName = QStringLiteral("По нормам");
+        wall.WallDirection = QStringLiteral("СЗ");
+        wall.NormalMode = 2;
+        wall.WallHeight = 2.8;
+        wall.WallLength = 4.35;
+        wall.WallSquareWithoutEmbrasure = 12.18;
+        wall.WallSquareWithEmbrasure = 6.78;
+        wall.WallHeatLoss = 220.5;
+        wall.WallAirLoss = 3.25;
+        wall.WallHeatExpenditure = 41.5;
+        wall.WallHeatLossEmbrasure = 732.75;
+        wall.WallHeatExpenditureInfiltration = 489.052;
+        wall.CalculatedTemperatureOuter = -24.0;
+        wall.Embrasures.insert(FullOpening(1));
+        wall.Embrasures.insert(FullOpening(2));
+        room.Walls.insert(wall);
+        CWallData plain(5);
+        plain.WallName = QStringLiteral("Стена 1");
+        room.Walls.insert(plain);
+
+        CFloorData floor(2, QStringLiteral("Пол 1"));
+        floor.NormalFloor = true;
+        floor.FloorDataOverlape = false;
+        floor.FloorSquare = 14.6;
+        floor.FloorSquare1 = 8.0;
+        floor.FloorSquare2 = 4.0;
+        floor.FloorSquare3 = 2.0;
+        floor.FloorSquare4 = 0.6;
+        floor.CalculatedTemperatureOuter = -24.0;
+        floor.HeatLoss = 120.5;
+        floor.FloorK = 1.0;
+        floor.KHeatTransfer1 = 0.476;
+        floor.KHeatTransfer2 = 0.233;
+        floor.KHeatTransfer3 = 0.116;
+        floor.KHeatTransfer4 = 0.07;
+        room.Floors.insert(floor);
+
+        CCeilingData ceiling(1);
+        ceiling.CeilingName = QStringLiteral("Перекрытие чердачное");
+        ceiling.NormalCeiling = true;
+        ceiling.CeilingSquareWithoutEmbrasure = 14.6;
+        ceiling.CeilingSquareWithEmbrasure = 12.6;
+        ceiling.CeilingHeatLoss = 60.75;
+        ceiling.CeilingHeatExpenditure = 12.5;
+        ceiling.CeilingHeatLossEmbrasure = 160.75;
+        ceiling.CalculatedTemperatureOuter = -24.0;
+        ceiling.CeilingKHeatTransfer = 0.9;
+        ceiling.CeilingK = 0.247;
+        ceiling.Embrasures.insert(FullOpening(7));
+        room.Ceilings.insert(ceiling);
+
+        group.Rooms.insert(room);
+        group.Rooms.insert(CRoomData(13));
+        tab3.Groups.insert(group);
+        tab3.Groups.insert(CGroupData(8));
+
+        CConstructionData wallConstruction(QStringLiteral("Стена кирпичная"));
+        wallConstruction.ConstructionKind = 0;
+        wallConstruction.ConstructionParamIdx = 1;
+        wallConstruction.ConstructionLayerResistance = 2.1543;
+        wallConstruction.ThermalResistanceReduced = {2.3523};
+        wallConstruction.KHeatTransmission = {0.4251};
+        wallConstruction.Layers.insert(CLayerData(1, QStringLiteral("Кирпичная кладка: Кирпич глиняный"), 51.0, 0.81));
+        wallConstruction.Layers.insert(CLayerData(2, QStringLiteral("Утеплители: Пенополистирол"), 10.0, 0.041));
+        walls.insert(wallConstruction);
+
+        CConstructionData floorConstruction(QStringLiteral("Пол по грунту"));
+        floorConstruction.ConstructionKind = 1;
+        floorConstruction.ConstructionParamIdx = 1;
+        floorConstruction.ConstructionLayerResistance = 0.3;
+        floorConstruction.ThermalResistanceReduced = {2.832, 5.428, 10.502, 17.11};
+        floorConstruction.KHeatTransmission = {0.353, 0.184, 0.0952, 0.0584};
+        floorConstruction.Layers.insert(CLayerData(1, QStringLiteral("Бетоны: Бетон"), 10.0, 1.1));
+        floors.insert(floorConstruction);
+
+        CConstructionData ceilingConstruction(QStringLiteral("Перекрытие 1"));
+        ceilingConstruction.ConstructionKind = 2;
+        ceilingConstruction.ConstructionParamIdx = 3;
+        ceilingConstruction.ConstructionTypeName = QStringLiteral("Перекрытие чердачное");
+        ceilingConstruction.ConstructionAlpha = 12.0;
+        ceilingConstruction.ConstructionKn = 0.9;
+        ceilingConstruction.ConstructionLayerResistance = 3.5;
+        ceilingConstruction.ThermalResistanceReduced = {3.6983};
+        ceilingConstruction.KHeatTransmission = {0.2704};
+        ceilings.insert(ceilingConstruction);
+    }
+};
+
+// Field-by-field equality, so a failure names the record.
+bool Same(const CBuildingTypeNorms& a, const CBuildingTypeNorms& b)
+{
+    return a.BuildingType == b.BuildingType && a.Walls == b.Walls && a.Coatings == b.Coatings
+        && a.CoveringLoft == b.CoveringLoft && a.CoveringPassage == b.CoveringPassage
+        && a.CoveringBasement == b.CoveringBasement && a.CoveringBasement1 == b.CoveringBasement1
+        && a.CoveringBasement2 == b.CoveringBasement2 && a.CoveringBasement3 == b.CoveringBasement3
+        && a.Windows == b.Windows && a.Lamp == b.Lamp && a.ShopWindow == b.ShopWindow && a.Doors1 == b.Doors1
+        && a.Doors2 == b.Doors2 && a.Gates == b.Gates;
+}
+bool Same(const CModeData& a, const CModeData& b)
+{
+    return a.ModeId == b.ModeId && a.TempInside == b.TempInside && a.Humidity == b.Humidity
+        && a.DayDegreesHeatingSeason == b.DayDegreesHeatingSeason && a.DewPoint == b.DewPoint
+        && Same(a.Norms, b.Norms);
+}
+bool Same(const CEmbrasureData& a, const CEmbrasureData& b)
+{
+    return a.EmbrasureId == b.EmbrasureId && a.EmbrasureType == b.EmbrasureType
+        && a.EmbrasureGroup == b.EmbrasureGroup && a.EmbrasureHeight2 == b.EmbrasureHeight2
+        && a.EmbrasureHeatTransfer == b.EmbrasureHeatTransfer
+        && a.EmbrasureAirPermeability == b.EmbrasureAirPermeability
+        && a.EmbrasureNormalMode == b.EmbrasureNormalMode && a.EmbrasureNumber == b.EmbrasureNumber
+        && a.EmbrasureWidth == b.EmbrasureWidth && a.EmbrasureHeight == b.EmbrasureHeight
+        && a.EmbrasureSquare == b.EmbrasureSquare && a.EmbrasureUpperHeight == b.EmbrasureUpperHeight
+        && a.EmbrasureDifference == b.EmbrasureDifference && a.EmbrasureHeatLoss == b.EmbrasureHeatLoss
+        && a.EmbrasureInfiltration == b.EmbrasureInfiltration && a.EmbrasureExpenditure == b.EmbrasureExpenditure
+        && a.EmbrasureTypeType == b.EmbrasureTypeType && a.EmbrasureTypeKHeight == b.EmbrasureTypeKHeight
+        && a.EmbrasureTypeK1 == b.EmbrasureTypeK1 && a.EmbrasureTypeK2 == b.EmbrasureTypeK2
+        && a.EmbrasureTypeK3 == b.EmbrasureTypeK3 && a.EmbrasureTypeKHeatTransfer == b.EmbrasureTypeKHeatTransfer;
+}
+bool Same(const CWallData& a, const CWallData& b);
+bool Same(const CCeilingData& a, const CCeilingData& b);
+bool Same(const CFloorData& a, const CFloorData& b);
+bool Same(const CRoomData& a, const CRoomData& b);
+bool Same(const CGroupData& a, const CGroupData& b);
+bool Same(const CLayerData& a, const CLayerData& b);
+bool Same(const CConstructionData& a, const CConstructionData& b);
+
+template <class T>
+bool SameSet(const std::set<T>& a, const std::set<T>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) { return Same(x, y); });
+}
+bool Same(const CWallData& a, const CWallData& b)
+{
+    return a.WallId == b.WallId && a.WallName == b.WallName && a.WallDirection == b.WallDirection
+        && a.NormalMode == b.NormalMode && a.WallHeight == b.WallHeight && a.WallLength == b.WallLength
+        && a.WallSquareWithoutEmbrasure == b.WallSquareWithoutEmbrasure
+        && a.WallSquareWithEmbrasure == b.WallSquareWithEmbrasure && a.WallHeatLoss == b.WallHeatLoss
+        && a.WallAirLoss == b.WallAirLoss && a.WallHeatExpenditure == b.WallHeatExpenditure
+        && a.WallHeatLossEmbrasure == b.WallHeatLossEmbrasure
+        && a.WallHeatExpenditureInfiltration == b.WallHeatExpenditureInfiltration
+        && a.CalculatedTemperatureOuter == b.CalculatedTemperatureOuter && SameSet(a.Embrasures, b.Embrasures);
+}
+bool Same(const CCeilingData& a, const CCeilingData& b)
+{
+    return a.CeilingId == b.CeilingId && a.CeilingName == b.CeilingName && a.NormalCeiling == b.NormalCeiling
+        && a.CeilingSquareWithoutEmbrasure == b.CeilingSquareWithoutEmbrasure
+        && a.CeilingSquareWithEmbrasure == b.CeilingSquareWithEmbrasure && a.CeilingHeatLoss == b.CeilingHeatLoss
+        && a.CeilingHeatExpenditure == b.CeilingHeatExpenditure
+        && a.CeilingHeatLossEmbrasure == b.CeilingHeatLossEmbrasure
+        && a.CalculatedTemperatureOuter == b.CalculatedTemperatureOuter
+        && a.CeilingKHeatTransfer == b.CeilingKHeatTransfer && a.CeilingK == b.CeilingK
+        && SameSet(a.Embrasures, b.Embrasures);
+}
+bool Same(const CFloorData& a, const CFloorData& b)
+{
+    return a.FloorId == b.FloorId && a.NormalFloor == b.NormalFloor && a.FloorDataOverlape == b.FloorDataOverlape
+        && a.FloorName == b.FloorName && a.FloorSquare == b.FloorSquare && a.FloorSquare1 == b.FloorSquare1
+        && a.FloorSquare2 == b.FloorSquare2 && a.FloorSquare3 == b.FloorSquare3 && a.FloorSquare4 == b.FloorSquare4
+        && a.CalculatedTemperatureOuter == b.CalculatedTemperatureOuter && a.HeatLoss == b.HeatLoss
+        && a.FloorK == b.FloorK && a.KHeatTransfer1 == b.KHeatTransfer1 && a.KHeatTransfer2 == b.KHeatTransfer2
+        && a.KHeatTransfer3 == b.KHeatTransfer3 && a.KHeatTransfer4 == b.KHeatTransfer4;
+}
+bool Same(const CRoomData& a, const CRoomData& b)
+{
+    return a.RoomId == b.RoomId && a.AngleRoom == b.AngleRoom && a.RoomName == b.RoomName
+        && a.ExpenditureSanitary == b.ExpenditureSanitary && a.Square == b.Square
+        && a.AirSpecificGravityInter == b.AirSpecificGravityInter && a.NumWorkers == b.NumWorkers
+        && a.IsKitchen == b.IsKitchen && a.IsWorkersLess3H == b.IsWorkersLess3H
+        && a.KInfiltration == b.KInfiltration && a.CalculatedHeatLossFloor == b.CalculatedHeatLossFloor
+        && a.CalculatedHeatLossWall == b.CalculatedHeatLossWall && a.CalculatedHeatCostsWall == b.CalculatedHeatCostsWall
+        && a.CalculatedHeatLossCeiling == b.CalculatedHeatLossCeiling
+        && a.CalculatedHeatCostsCeiling == b.CalculatedHeatCostsCeiling && a.CommonHeatLoss == b.CommonHeatLoss
+        && a.CalculatedHeatCostsSanitary == b.CalculatedHeatCostsSanitary
+        && a.ExpenditureInfiltration == b.ExpenditureInfiltration && a.CommonNeedInHeat == b.CommonNeedInHeat
+        && Same(a.Mode, b.Mode) && SameSet(a.Walls, b.Walls) && SameSet(a.Floors, b.Floors)
+        && SameSet(a.Ceilings, b.Ceilings);
+}
+bool Same(const CGroupData& a, const CGroupData& b)
+{
+    return a.GroupId == b.GroupId && a.Floor == b.Floor && a.GroupName == b.GroupName && SameSet(a.Rooms, b.Rooms)
+        && a.FloorNumber == b.FloorNumber && a.BuildingTypeId == b.BuildingTypeId
+        && a.BuildingTypeName == b.BuildingTypeName && a.BuildingTypeAirCoefficient == b.BuildingTypeAirCoefficient
+        && a.BuildingTypeVentilation == b.BuildingTypeVentilation;
+}
+bool Same(const CLayerData& a, const CLayerData& b)
+{
+    return a.LayerMaterialID == b.LayerMaterialID && a.LayerMaterial == b.LayerMaterial
+        && a.Thickness == b.Thickness && a.Lambda == b.Lambda;
+}
+bool Same(const CConstructionData& a, const CConstructionData& b)
+{
+    return a.ThermalResistanceReduced == b.ThermalResistanceReduced && a.KHeatTransmission == b.KHeatTransmission
+        && a.ConstructionParamIdx == b.ConstructionParamIdx && a.ConstructionTypeName == b.ConstructionTypeName
+        && a.ConstructionAlpha == b.ConstructionAlpha && a.ConstructionKn == b.ConstructionKn
+        && a.ConstructionName == b.ConstructionName && a.ConstructionLayerResistance == b.ConstructionLayerResistance
+        && SameSet(a.Layers, b.Layers);
+}
+bool Same(const CTab1Data& a, const CTab1Data& b)
+{
+    return a.BuildingRegion == b.BuildingRegion && a.HeatingSeason == b.HeatingSeason
+        && a.AverTempHeatingSeason == b.AverTempHeatingSeason && a.CalculatedTemp == b.CalculatedTemp
+        && SameSet(a.Modes, b.Modes);
+}
+bool Same(const CTab3Data& a, const CTab3Data& b)
+{
+    return a.BuildingHeight == b.BuildingHeight && a.AirSpecificGravityOut == b.AirSpecificGravityOut
+        && a.AirDensityOut == b.AirDensityOut && a.WindVelocity == b.WindVelocity
+        && a.VelocityPressure == b.VelocityPressure && a.CalculatedTempStreet == b.CalculatedTempStreet
+        && a.PanelBuilding == b.PanelBuilding && a.Infiltration == b.Infiltration && SameSet(a.Groups, b.Groups);
+}
+
+} // namespace
+
+class TestHeatLossRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void setsAreUniqueAndUnsigned();
+    void copiesAreDeep();
+    void nextFreeNumbers();
+    void openingTotals();
+    void widgetHelpers();
+    void messageTable_data();
+    void messageTable();
+    void wholeProjectRoundTrip();
+    void projectFileKeepsCyrillic();
+    void wallElementChildren();
+    void constructionVariants_data();
+    void constructionVariants();
+    void readingRules_data();
+    void readingRules();
+    void duplicateGroupsKeepFirst();
+};
+
+void TestHeatLossRecords::defaults()
+{
+    QCOMPARE(CEmbrasureData(1).EmbrasureNormalMode, -1);
+    QCOMPARE(CEmbrasureData(1).EmbrasureNumber, 0);
+    QCOMPARE(CWallData(1).NormalMode, -1);
+    QVERIFY(!CCeilingData(1).NormalCeiling);
+    QVERIFY(CFloorData(1, QStringLiteral("x")).FloorDataOverlape);
+    QCOMPARE(CFloorData(1, QStringLiteral("x")).FloorName, QStringLiteral("x"));
+    QCOMPARE(CConstructionData(QStringLiteral("c")).ConstructionKind, 1);
+    QVERIFY(CConstructionData(QStringLiteral("c")).KHeatTransmission.empty());
+    const CRoomData room(4);
+    QCOMPARE(room.RoomId, 4u);
+    QCOMPARE(room.Mode.ModeId, 0u);
+    QVERIFY(room.Mode.Norms.BuildingType.isEmpty());
+    QVERIFY(!room.AngleRoom && !room.IsKitchen && !room.IsWorkersLess3H);
+    const CTab3Data tab3;
+    QCOMPARE(tab3.PanelBuilding, 0);
+    QCOMPARE(tab3.Infiltration, 0);
+    QCOMPARE(CBuildingTypeNorms(QStringLiteral("Жилые")).BuildingType, QStringLiteral("Жилые"));
+    QCOMPARE(CLayerData(2.9, QStringLiteral("m"), 1.0, 2.0).LayerMaterialID, 2u);
+}
+
+void TestHeatLossRecords::setsAreUniqueAndUnsigned()
+{
+    std::set<CRoomData> rooms;
+    CRoomData first(5);
+    first.RoomName = QStringLiteral("первая");
+    CRoomData second(5);
+    second.RoomName = QStringLiteral("вторая");
+    rooms.insert(first);
+    rooms.insert(second);
+    QCOMPARE(rooms.size(), std::size_t(1));
+    QCOMPARE(rooms.begin()->RoomName, QStringLiteral("первая"));
+
+    rooms.insert(CRoomData(3000000000u));
+    rooms.insert(CRoomData(7));
+    QCOMPARE(std::prev(rooms.end())->RoomId, 3000000000u);
+
+    TConstructionSet constructions;
+    constructions.insert(CConstructionData(QStringLiteral("Стена б")));
+    constructions.insert(CConstructionData(QStringLiteral("Стена а")));
+    constructions.insert(CConstructionData(QStringLiteral("Стена б")));
+    QCOMPARE(constructions.size(), std::size_t(2));
+    QCOMPARE(constructions.begin()->ConstructionName, QStringLiteral("Стена а"));
+}
+
+void TestHeatLossRecords::copiesAreDeep()
+{
+    const CProject project;
+    const CRoomData& room = *project.tab3.Groups.begin()->Rooms.begin();
+    CRoomData copy = room;
+    QVERIFY(Same(copy, room));
+    CWallData wall = *copy.Walls.begin();
+    wall.Embrasures.clear();
+    copy.Walls.erase(copy.Walls.begin());
+    copy.Walls.insert(wall);
+    QCOMPARE(room.Walls.begin()->Embrasures.size(), std::size_t(2));
+
+    CTab3Data tab3 = project.tab3;
+    const CTab3Data& alias = tab3;
+    tab3 = alias;
+    QVERIFY(Same(tab3, project.tab3));
+}
+
+void TestHeatLossRecords::nextFreeNumbers()
+{
+    std::set<CRoomData> rooms;
+    QCOMPARE(NextFreeRoomId(rooms), 1);
+    for (unsigned id : {1u, 2u, 4u})
+        rooms.insert(CRoomData(id));
+    QCOMPARE(NextFreeRoomId(rooms), 3);
+    TEmbrasureSet openings{CEmbrasureData(2)};
+    QCOMPARE(NextFreeEmbrasureId(openings), 1);
+    std::set<CGroupData> groups{CGroupData(1)};
+    QCOMPARE(NextFreeGroupId(groups), 2);
+}
+
+void TestHeatLossRecords::openingTotals()
+{
+    TEmbrasureSet openings{FullOpening(1), FullOpening(2)};
+    CEmbrasureTotals start;
+    start.RemovedSquare = 1.0;
+    start.AddedSquare = 2.0;
+    start.ElementSquare = 14.8;
+    start.Sums.EmbrasureWidth = 9.0;
+
+    QCOMPARE(CopyOpeningsWithResults(openings.begin(), openings.begin(), start).OpeningsSquare, 0.0);
+
+    const CEmbrasureTotals totals = CopyOpeningsWithResults(openings.begin(), openings.end(), start);
+    QCOMPARE(totals.OpeningsSquare, 10.8);
+    QCOMPARE(totals.RemovedSquare, 1.0);
+    QCOMPARE(totals.AddedSquare, 2.0);
+    const CEmbrasureData sums = GetEmbrasureCopy(totals);
+    QCOMPARE(sums.EmbrasureSquare, 10.8);
+    QCOMPARE(sums.EmbrasureHeatLoss, 1024.5);
+    QCOMPARE(sums.EmbrasureExpenditure, 2 * 447.552);
+    QCOMPARE(sums.EmbrasureHeatTransfer, 3.7);
+    QCOMPARE(sums.EmbrasureDifference, -9.5);
+    QCOMPARE(sums.EmbrasureWidth, 9.0);   // passes through
+    QCOMPARE(sums.EmbrasureNumber, 0);    // not summed
+    // 2 + 10.8 - 1 = 11.8 fits into 14.8; exactly equal fits; any excess does not.
+    QVERIFY(!totals.ExceedsElement());
+    CEmbrasureTotals exact = totals;
+    exact.ElementSquare = 11.8;
+    QVERIFY(!exact.ExceedsElement());
+    exact.ElementSquare = 11.79;
+    QVERIFY(exact.ExceedsElement());
+}
+
+void TestHeatLossRecords::widgetHelpers()
+{
+    QComboBox combo;
+    ClearComboBox(&combo);
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    ClearComboBox(&combo);
+    QCOMPARE(combo.count(), 0);
+    QTableWidget table(3, 2);
+    ClearTableRows(&table);
+    QCOMPARE(table.rowCount(), 0);
+    ClearComboBox(nullptr);
+    ClearTableRows(nullptr);
+}
+
+void TestHeatLossRecords::messageTable_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title") << 0 << QStringLiteral("Модуль расчета теплопотерь");
+    QTest::newRow("second layout") << 39 << QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
+    QTest::newRow("no project") << 40 << QStringLiteral("Не удалось получить параметры проекта!");
+    QTest::newRow("no holder") << 42 << QStringLiteral("Не удалось получить указатель на внешние данные!");
+    QTest::newRow("no entry 46") << 46 << QString();
+    QTest::newRow("no report library") << 58 << QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!");
+    QTest::newRow("no instance") << 60 << QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!");
+    QTest::newRow("last") << 61 << QStringLiteral("Площадь стены меньше чем площадь проемов!");
+    QTest::newRow("beyond") << 62 << QString();
+}
+
+void TestHeatLossRecords::messageTable()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    CMessage messages;
+    QCOMPARE(messages.GetText(number), text);
+    QCOMPARE(messages.GetText(33), messages.GetText(45));
+    int count = 0;
+    for (int i = 0; i < 100; ++i)
+        count += messages.Contains(i) ? 1 : 0;
+    QCOMPARE(count, 61);
+    QCOMPARE(messages.GetText(59, QStringLiteral("/opt/q/Modules/QuorelReportManager.so")),
+             QStringLiteral("Модуль \"/opt/q/Modules/QuorelReportManager.so\" не является подключаемым модулем "
+                            "менеджера отчетов комплекса Quorel."));
+    QVERIFY(messages.GetText(20).contains(QStringLiteral("%1")));
+}
+
+namespace
+{
+QDomDocument WriteProject(const CProject& p)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("root"));
+    doc.appendChild(root);
+    QDomElement module = doc.createElement(XmlNames::Module());
+    root.appendChild(module);
+    QDomElement tab1 = doc.createElement(XmlNames::Tab1());
+    module.appendChild(tab1);
+    WriteTab1Data(doc, tab1, p.tab1);
+    QDomElement tab3 = doc.createElement(XmlNames::Tab3());
+    module.appendChild(tab3);
+    WriteTab3Data(doc, tab3, p.tab3);
+    const std::pair<QString, const TConstructionSet*> kinds[] = {{XmlNames::WallConstruction(), &p.walls},
+                                                                 {XmlNames::FloorConstruction(), &p.floors},
+                                                                 {XmlNames::CeilingConstruction(), &p.ceilings}};
+    for (const auto& kind : kinds)
+        for (const CConstructionData& c : *kind.second)
+        {
+            QDomElement e = doc.createElement(kind.first);
+            module.appendChild(e);
+            WriteConstructionData(doc, e, c);
+        }
+    return doc;
+}
+
+CProject ReadProject(const QDomDocument& doc)
+{
+    CProject p;
+    p.tab1 = CTab1Data();
+    p.tab3 = CTab3Data();
+    p.walls.clear();
+    p.floors.clear();
+    p.ceilings.clear();
+    const QDomElement module = doc.firstChildElement(QStringLiteral("root")).firstChildElement(XmlNames::Module());
+    ReadTab1Data(module.firstChildElement(XmlNames::Tab1()), p.tab1);
+    ReadTab3Data(module.firstChildElement(XmlNames::Tab3()), p.tab3);
+    const std::tuple<QString, TConstructionSet*, int> kinds[] = {{XmlNames::WallConstruction(), &p.walls, 0},
+                                                                 {XmlNames::FloorConstruction(), &p.floors, 1},
+                                                                 {XmlNames::CeilingConstruction(), &p.ceilings, 2}};
+    for (const auto& kind : kinds)
+        for (QDomElement e = module.firstChildElement(std::get<0>(kind)); !e.isNull();
+             e = e.nextSiblingElement(std::get<0>(kind)))
+        {
+            CConstructionData c;
+            c.ConstructionKind = std::get<2>(kind);
+            ReadConstructionData(e, c);
+            std::get<1>(kind)->insert(c);
+        }
+    return p;
+}
+
+void VerifySame(const CProject& a, const CProject& b)
+{
+    QVERIFY(Same(a.tab1, b.tab1));
+    QVERIFY(Same(a.tab3, b.tab3));
+    QVERIFY(SameSet(a.walls, b.walls));
+    QVERIFY(SameSet(a.floors, b.floors));
+    QVERIFY(SameSet(a.ceilings, b.ceilings));
+}
+} // namespace
+
+void TestHeatLossRecords::wholeProjectRoundTrip()
+{
+    const CProject original;
+    const QDomDocument doc = WriteProject(original);
+    QDomDocument reread;
+    QVERIFY(reread.setContent(doc.toString(1)));
+    const CProject back = ReadProject(reread);
+    VerifySame(back, original);
+    // Not stored: the building total.
+    QCOMPARE(back.tab3.TotalHeatLoss, 0.0);
+
+    // Order of the module's children and of a room's children.
+    const QDomElement module = reread.documentElement().firstChildElement(XmlNames::Module());
+    QCOMPARE(ChildNames(module), (QStringList{QStringLiteral("Tab1Data"), QStringLiteral("Tab3Data"),
+                                              QStringLiteral("ConstructionTreeWall"),
+                                              QStringLiteral("ConstructionTreeFloor"),
+                                              QStringLiteral("ConstructionTreeCeiling")}));
+    const QDomElement room = module.firstChildElement(XmlNames::Tab3())
+                                 .firstChildElement(XmlNames::Group())
+                                 .firstChildElement(XmlNames::Room());
+    const QStringList names = ChildNames(room);
+    QCOMPARE(names.size(), 19 + 20 + 1 + 1 + 2);
+    QCOMPARE(names.at(19), QStringLiteral("ModeId"));
+    QCOMPARE(names.mid(39), (QStringList{QStringLiteral("Ceiling"), QStringLiteral("Floor"),
+                                         QStringLiteral("Wall"), QStringLiteral("Wall")}));
+}
+
+void TestHeatLossRecords::projectFileKeepsCyrillic()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("project.xml"));
+    const CProject original;
+    QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, QByteArray("<root>\n")));
+    QDomDocument moduleDoc;
+    moduleDoc.appendChild(moduleDoc.importNode(WriteProject(original).documentElement().firstChildElement(), true));
+    QVERIFY(QuorelAuxiliary::AppendDocumentToFile(path, moduleDoc));
+    QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, QByteArray("</root>\n")));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // "Санкт-Петербург" in Windows-1251; the lambda outside the code page as a reference.
+    QVERIFY(bytes.contains(QByteArray("\xD1\xE0\xED\xEA\xF2-\xCF\xE5\xF2\xE5\xF0\xE1\xF3\xF0\xE3")));
+    QVERIFY(bytes.contains("&#955;"));
+
+    QDomDocument reread;
+    QVERIFY(reread.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)));
+    VerifySame(ReadProject(reread), original);
+}
+
+void TestHeatLossRecords::wallElementChildren()
+{
+    QDomDocument doc;
+    QDomElement e = doc.createElement(XmlNames::Wall());
+    doc.appendChild(e);
+    CWallData wall(1);
+    wall.WallHeight = 2.8;
+    WriteWallData(doc, e, wall);
+    QCOMPARE(ChildElementCount(e), 14);
+    QCOMPARE(e.firstChildElement(QStringLiteral("WallHeight")).attribute(QStringLiteral("value")).toDouble(), 2.8);
+    QCOMPARE(e.firstChildElement(QStringLiteral("NormalMode")).attribute(QStringLiteral("value")), QStringLiteral("-1"));
+
+    QDomElement c = doc.createElement(XmlNames::Ceiling());
+    CCeilingData ceiling(1);
+    ceiling.NormalCeiling = true;
+    WriteCeilingData(doc, c, ceiling);
+    QCOMPARE(ChildElementCount(c), 11);
+    QCOMPARE(c.firstChildElement(QStringLiteral("NormalCeiling")).attribute(QStringLiteral("value")), QStringLiteral("1"));
+}
+
+void TestHeatLossRecords::constructionVariants_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVector<double>>("written");
+    QTest::addColumn<QStringList>("texts");  // KHeatTransmission_1..4 as written
+    QTest::addColumn<QVector<double>>("readBack");
+
+    QTest::newRow("ground floor, empty vectors") << 1 << QVector<double>{}
+                                                 << QStringList{"0", "0", "0", "0"} << QVector<double>{0, 0, 0, 0};
+    QTest::newRow("ground floor, four values") << 1 << QVector<double>{0.5, 0.25, 0.125, 0.0625}
+                                               << QStringList{"0.5", "0.25", "0.125", "0.0625"}
+                                               << QVector<double>{0.5, 0.25, 0.125, 0.0625};
+    QTest::newRow("wall, one value") << 0 << QVector<double>{0.5} << QStringList{"0.5", "0", "0", "0"}
+                                     << QVector<double>{0.5};
+    QTest::newRow("wall, four values") << 0 << QVector<double>{0.5, 0.25, 0.125, 0.0625}
+                                       << QStringList{"0.5", "0.25", "0.125", "0.0625"} << QVector<double>{0.5};
+    QTest::newRow("ceiling, none") << 2 << QVector<double>{} << QStringList{"0", "0", "0", "0"}
+                                   << QVector<double>{0};
+}
+
+void TestHeatLossRecords::constructionVariants()
+{
+    QFETCH(int, kind);
+    QFETCH(QVector<double>, written);
+    QFETCH(QStringList, texts);
+    QFETCH(QVector<double>, readBack);
+
+    CConstructionData c(QStringLiteral("К"));
+    c.ConstructionKind = kind;
+    c.KHeatTransmission.assign(written.begin(), written.end());
+    c.ThermalResistanceReduced.assign(written.begin(), written.end());
+    QDomDocument doc;
+    QDomElement e = doc.createElement(XmlNames::WallConstruction());
+    doc.appendChild(e);
+    WriteConstructionData(doc, e, c);
+    QCOMPARE(ChildElementCount(e), 14);
+    for (int i = 0; i < 4; ++i)
+    {
+        const QString suffix = QString::number(i + 1);
+        QCOMPARE(e.firstChildElement(QStringLiteral("KHeatTransmission_") + suffix).attribute(QStringLiteral("value")),
+                 texts.at(i));
+        QCOMPARE(e.firstChildElement(QStringLiteral("ThermalResistanceReduced_") + suffix)
+                     .attribute(QStringLiteral("value")),
+                 texts.at(i));
+    }
+
+    CConstructionData back;
+    back.ConstructionKind = kind;
+    ReadConstructionData(e, back);
+    QCOMPARE(QVector<double>(back.KHeatTransmission.begin(), back.KHeatTransmission.end()), readBack);
+    QCOMPARE(QVector<double>(back.ThermalResistanceReduced.begin(), back.ThermalResistanceReduced.end()), readBack);
+}
+
+void TestHeatLossRecords::readingRules_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<int>("number");      // EmbrasureNumber / BuildingTypeId
+    QTest::addColumn<unsigned>("id");     // FloorId / GroupId
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("fractional count and number")
+        << "<r><EmbrasureNumber value=\"3.7\"/><FloorId value=\"3.7\"/><NormalFloor value=\"1\"/>"
+           "<FloorSquare value=\"12.5\"/></r>"
+        << 3 << 0u << true << 12.5;
+    QTest::newRow("bool written as true reads false")
+        << "<r><EmbrasureNumber value=\"-2.9\"/><FloorId value=\"7\"/><NormalFloor value=\"true\"/>"
+           "<FloorSquare value=\"abc\"/></r>"
+        << -2 << 7u << false << 0.0;
+    QTest::newRow("missing everything") << "<r/>" << 0 << 0u << false << 0.0;
+    QTest::newRow("empty texts and order")
+        << "<r><FloorSquare value=\"\"/><NormalFloor/><FloorId value=\"12\"/><EmbrasureNumber value=\"1e30\"/></r>"
+        << 0 << 12u << false << 0.0;
+}
+
+void TestHeatLossRecords::readingRules()
+{
+    QFETCH(QString, xml);
+    QFETCH(int, number);
+    QFETCH(unsigned, id);
+    QFETCH(bool, flag);
+    QFETCH(double, value);
+    QDomDocument doc;
+    const QDomElement e = Parse(doc, xml);
+
+    CEmbrasureData opening;
+    ReadEmbrasureData(e, opening);
+    QCOMPARE(opening.EmbrasureNumber, number);
+    // A missing NormalMode reads 0, not the default -1.
+    QCOMPARE(opening.EmbrasureNormalMode, 0);
+    CFloorData floor;
+    ReadFloorData(e, floor);
+    QCOMPARE(floor.FloorId, id);
+    QCOMPARE(floor.NormalFloor, flag);
+    QCOMPARE(floor.FloorSquare, value);
+    QVERIFY(!floor.FloorDataOverlape);
+
+    QDomDocument groupDoc;
+    QString groupXml = xml;
+    groupXml.replace(QStringLiteral("EmbrasureNumber"), QStringLiteral("BuildingTypeId"))
+        .replace(QStringLiteral("FloorId"), QStringLiteral("GroupId"));
+    CGroupData group;
+    ReadGroupData(Parse(groupDoc, groupXml), group);
+    QCOMPARE(group.BuildingTypeId, number);
+    QCOMPARE(group.GroupId, id);
+
+    // A room without ModeId has mode number 0.
+    CRoomData room(9);
+    ReadRoomData(e, room);
+    QCOMPARE(room.Mode.ModeId, 0u);
+    QCOMPARE(room.RoomId, 0u);
+}
+
+void TestHeatLossRecords::duplicateGroupsKeepFirst()
+{
+    QDomDocument doc;
+    const QDomElement e = Parse(doc, QStringLiteral(
+        "<Tab3Data><Group><GroupId value=\"2\"/><GroupName value=\"первая\"/></Group>"
+        "<Group><GroupId value=\"2\"/><GroupName value=\"вторая\"/></Group>"
+        "<Group><GroupId value=\"1\"/><GroupName value=\"третья\"/></Group></Tab3Data>"));
+    CTab3Data data;
+    ReadTab3Data(e, data);
+    QCOMPARE(data.Groups.size(), std::size_t(2));
+    QCOMPARE(data.Groups.begin()->GroupName, QStringLiteral("третья"));
+    QCOMPARE(std::next(data.Groups.begin())->GroupName, QStringLiteral("первая"));
+}
+
+QTEST_MAIN(TestHeatLossRecords)
+#include "tst_heatloss_records.moc"

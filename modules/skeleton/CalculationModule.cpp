@@ -1,0 +1,213 @@
+#include "CalculationModule.h"
+
+#include "ProjectFileText.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QLibrary>
+#include <QMessageBox>
+
+namespace QuorelModuleSkeleton
+{
+
+namespace
+{
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+} // namespace
+
+CCalculationModule::CCalculationModule(QWidget* parent, const CModuleIdentity& identity,
+                                       const QSharedPointer<QuorelInterfaces::CMessageTable>& messages,
+                                       const CSkeletonMessageNumbers& numbers)
+    : m_pMessageTable(messages),
+      m_pParent(parent),
+      m_group(identity.group),
+      m_subgroup(identity.subgroup),
+      m_description(identity.description),
+      m_name(identity.name),
+      m_version(identity.version),
+      m_moduleType(identity.moduleType),
+      m_elementName(identity.elementName),
+      m_numbers(numbers)
+{
+}
+
+CCalculationModule::~CCalculationModule()
+{
+    ReleaseReportManager();
+    for (QuorelInterfaces::Layout* layout : m_layouts)
+        delete layout;
+    m_layouts.clear();
+    // Pages still alive (not destroyed with the tab widget) go last page first.
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
+        delete it->data();
+    m_pages.clear();
+}
+
+void CCalculationModule::AddRef()
+{
+    ++m_nRefCount;
+}
+
+void CCalculationModule::Release()
+{
+    if (--m_nRefCount == 0)
+        delete this;
+}
+
+QString CCalculationModule::ReportManagerPath()
+{
+    return QuorelAuxiliary::ApplicationDir() + Translate("/Modules/QuorelReportManager.so");
+}
+
+void CCalculationModule::AddPage(QWidget* page, const QString& caption)
+{
+    m_pages.emplace_back(page);
+    m_pageCaptions.push_back(caption);
+}
+
+bool CCalculationModule::PagesExist() const
+{
+    if (m_pages.empty())
+        return false;
+    for (const QPointer<QWidget>& page : m_pages)
+        if (page.isNull())
+            return false;
+    return true;
+}
+
+bool CCalculationModule::AnyPageExists() const
+{
+    for (const QPointer<QWidget>& page : m_pages)
+        if (!page.isNull())
+            return true;
+    return false;
+}
+
+bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases)
+{
+    const QString& title = m_pMessageTable->GetTitle();
+    if (m_pagesCreated)
+    {
+        QMessageBox::information(m_pParent, title, m_pMessageTable->GetText(m_numbers.secondLayout),
+                                 QMessageBox::Ok);
+        return false;
+    }
+    m_pDatabases = databases;
+    if (!m_pDatabases)
+    {
+        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noDatabases),
+                              QMessageBox::Ok);
+        return false;
+    }
+    m_pProjectData = project;
+    if (!m_pProjectData)
+    {
+        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noProjectData),
+                              QMessageBox::Ok);
+        return false;
+    }
+
+    m_pageCaptions.clear();
+    CreatePages();
+    m_pagesCreated = true;
+
+    LoadReportManager();
+
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+    {
+        auto* layout = new QuorelInterfaces::Layout;
+        layout->number = static_cast<int>(i) + 1;
+        layout->page = m_pages[i].data();
+        layout->caption = m_pageCaptions[i];
+        layout->tabIndex = -1;
+        m_layouts.push_back(layout);
+    }
+
+    BuildLookupData();
+    return true;
+}
+
+void CCalculationModule::LoadReportManager()
+{
+    const QString& title = m_pMessageTable->GetTitle();
+    const QString path = ReportManagerPath();
+    ReleaseReportManager();
+    m_pReportLibrary = QSharedPointer<QLibrary>::create(path);
+
+    if (!QFile::exists(path))
+    {
+        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noReportLibrary),
+                              QMessageBox::Ok);
+        return;
+    }
+    auto create = reinterpret_cast<CreateReportManagerFunc>(m_pReportLibrary->resolve("CreateReportManager"));
+    if (!create)
+    {
+        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.notReportManager, path),
+                              QMessageBox::Ok);
+        return;
+    }
+    QuorelInterfaces::IReportManager* manager = create();
+    if (!manager)
+    {
+        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noReportInstance),
+                              QMessageBox::Ok);
+        return;
+    }
+    m_pReportManager = manager;
+    m_pReportManager->AddRef();
+}
+
+void CCalculationModule::ReleaseReportManager()
+{
+    if (m_pReportManager)
+    {
+        m_pReportManager->Release();
+        m_pReportManager = nullptr;
+    }
+    if (m_pReportLibrary && m_pReportLibrary->isLoaded())
+        m_pReportLibrary->unload();
+}
+
+bool CCalculationModule::SaveData(const QString& path)
+{
+    if (!PagesExist())
+        return false;
+
+    QDomDocument document;
+    QDomElement element = document.createElement(m_elementName);
+    document.appendChild(element);
+    WriteModuleData(document, element);
+
+    QString error;
+    if (!QuorelAuxiliary::AppendDocumentToFile(path, document, &error))
+    {
+        QMessageBox::warning(nullptr, QString(),
+                             Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
+                             QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool CCalculationModule::LoadData(QDomDocument* project)
+{
+    if (!PagesExist() || !project)
+        return false;
+
+    ResetData();
+    const QDomElement element =
+        project->firstChildElement(QStringLiteral("root")).firstChildElement(m_elementName);
+    // A project without the module's element keeps the new-project values.
+    if (!element.isNull())
+        ReadModuleData(element);
+    RefreshPages();
+    return true;
+}
+
+} // namespace QuorelModuleSkeleton

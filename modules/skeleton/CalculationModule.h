@@ -1,0 +1,136 @@
+#pragma once
+
+#include "IQuorelAddonModule.h"
+#include "IReportData.h"
+#include "IReportManager.h"
+#include "Layout.h"
+#include "MessageTable.h"
+#include "ProjectData.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QDomDocument;
+class QDomElement;
+class QLibrary;
+class CCommonDatabaseSet;
+
+namespace QuorelModuleSkeleton
+{
+
+// Numbers of the skeleton's messages in a module's own message table.
+struct CSkeletonMessageNumbers
+{
+    int secondLayout = 0;       // CreateLayout called again (information)
+    int noDatabases = 0;        // no database holder (critical)
+    int noProjectData = 0;      // no project data (critical)
+    int noReportLibrary = 0;    // report-manager library missing (critical)
+    int notReportManager = 0;   // library without CreateReportManager, %1 = path (critical)
+    int noReportInstance = 0;   // CreateReportManager returned nothing (critical)
+};
+
+// The identity of a module, texts already translated.
+struct CModuleIdentity
+{
+    int moduleType = 0;
+    QString elementName; // the module's element of the project file
+    QString group;
+    QString subgroup;
+    QString description;
+    QString name;
+    QString version;
+};
+
+// The common part of every calculation plug-in: reference counting, the
+// identity getters, the checks and page records of CreateLayout, loading of
+// the report manager, the frame of SaveData and LoadData and the order of
+// destruction. A module derives from it, creates its pages in CreatePages and
+// writes and reads its own data in the hooks below.
+class CCalculationModule : public QuorelInterfaces::IQuorelAddonModule,
+                           public QuorelInterfaces::IReportData
+{
+public:
+    // IQuorelInterface
+    void AddRef() override;
+    void Release() override;
+
+    // IQuorelModule
+    const QString& GetVersion() const override { return m_version; }
+    const QString& GetSubgroup() const override { return m_subgroup; }
+    const QString& GetGroup() const override { return m_group; }
+    const QString& GetDescription() const override { return m_description; }
+    const QString& GetName() const override { return m_name; }
+    int GetModuleType() const override { return m_moduleType; }
+
+    // IQuorelAddonModule
+    bool CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases) override;
+    std::vector<QuorelInterfaces::Layout*>* GetLayouts() override { return &m_layouts; }
+    bool LoadData(QDomDocument* project) override;
+    bool SaveData(const QString& path) override;
+
+    // What the pages read through the module.
+    CCommonDatabaseSet* GetDatabases() const { return m_pDatabases; }
+    QuorelInterfaces::ProjectData* GetProjectData() const { return m_pProjectData; }
+    QuorelInterfaces::IReportManager* GetReportManager() const { return m_pReportManager; }
+    QuorelInterfaces::IReportData* GetReportData() { return this; }
+    QWidget* GetParentWidget() const { return m_pParent; }
+    int GetRefCount() const { return m_nRefCount; }
+
+    // Full path of the report-manager library the module loads.
+    static QString ReportManagerPath();
+
+protected:
+    CCalculationModule(QWidget* parent, const CModuleIdentity& identity,
+                       const QSharedPointer<QuorelInterfaces::CMessageTable>& messages,
+                       const CSkeletonMessageNumbers& numbers);
+    ~CCalculationModule() override;
+
+    // Creates the pages in page order, each through AddPage.
+    virtual void CreatePages() = 0;
+    // Builds the module's lookup data after the pages (last step of CreateLayout).
+    virtual void BuildLookupData() {}
+    // Appends the module's children to its element.
+    virtual void WriteModuleData(QDomDocument& document, QDomElement& element) = 0;
+    // Reads the module's children from its (present) element.
+    virtual void ReadModuleData(const QDomElement& element) = 0;
+    // Lets every page show the data after a load.
+    virtual void RefreshPages() {}
+
+    // Keeps the page (created without a parent) and its record.
+    void AddPage(QWidget* page, const QString& caption);
+    bool PagesExist() const;
+    bool AnyPageExists() const;
+
+    // Releases the report manager and unloads its library (idempotent).
+    void ReleaseReportManager();
+
+    CCommonDatabaseSet* m_pDatabases = nullptr;
+    QuorelInterfaces::ProjectData* m_pProjectData = nullptr;
+    QuorelInterfaces::IReportManager* m_pReportManager = nullptr;
+    QSharedPointer<QLibrary> m_pReportLibrary;
+    QSharedPointer<QuorelInterfaces::CMessageTable> m_pMessageTable;
+    std::vector<QPointer<QWidget>> m_pages;
+    QWidget* m_pParent = nullptr;
+    std::vector<QuorelInterfaces::Layout*> m_layouts;
+    int m_nRefCount = 0;
+    QString m_group;
+    QString m_subgroup;
+    QString m_description;
+    QString m_name;
+    QString m_version;
+
+private:
+    void LoadReportManager();
+
+    int m_moduleType = 0;
+    QString m_elementName;
+    CSkeletonMessageNumbers m_numbers;
+    bool m_pagesCreated = false;
+    std::vector<QString> m_pageCaptions;
+};
+
+} // namespace QuorelModuleSkeleton
