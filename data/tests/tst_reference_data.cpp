@@ -487,10 +487,10 @@ void TestReferenceData::waterConsumersAndDevices()
     QCOMPARE(din.front().ExpenditureCold, QStringLiteral("0.07"));
 
     // SP consumers: every consumer has its daily norm, draw duration and devices.
-    bool watering = false, pool = false, catering = false;
+    bool wateringSP = false, pool = false, catering = false;
     for (const auto& category : m_pDatabases->GetConsumerSPDatabase()->GetCategories())
     {
-        watering = watering || category.Category.contains(QStringLiteral("Расход воды на поливку"));
+        wateringSP = wateringSP || category.Category.contains(QStringLiteral("Расход воды на поливку"));
         catering = catering || category.Category.contains(QStringLiteral("Предприятия общественного питания"));
         QVERIFY2(!category.subCategories.empty(), qPrintable(category.Category));
         for (const auto& consumer : category.subCategories)
@@ -502,7 +502,7 @@ void TestReferenceData::waterConsumersAndDevices()
             QCOMPARE(int(consumer.subDevices.size()), 27);
         }
     }
-    QVERIFY(watering && pool && catering);
+    QVERIFY(wateringSP && pool && catering);
     // SP 30.13330.2020 table A.1, WC with cistern: 83 l/h cold, 1.6 l/s sewage.
     const auto& first = m_pDatabases->GetConsumerSPDatabase()->GetCategories().front().subCategories.front();
     const auto* wc = first.FindSubDevice(QStringLiteral("Унитаз со смывным бачком"));
@@ -510,8 +510,16 @@ void TestReferenceData::waterConsumersAndDevices()
     QCOMPARE(wc->ExpenseXVS, QStringLiteral("83"));
     QCOMPARE(wc->ExpenseSeparateDevices, QStringLiteral("1.6"));
 
-    // SNiP consumers (sample) and chemical resistance (sample) are present.
-    QVERIFY(!m_pDatabases->GetConsumerDatabase()->GetCategories().empty());
+    // SNiP consumers (sample): the kinds the SNiP module treats specially exist
+    // under the names it compares with.
+    auto& snip = *m_pDatabases->GetConsumerDatabase();
+    const auto* pools = snip.FindCategory(QStringLiteral("Бассейны плавательные"));
+    QVERIFY(pools && pools->FindSubCategory(QStringLiteral("Пополнение бассейна")));
+    const auto* watering = snip.FindCategory(QStringLiteral("Поливка территории"));
+    QVERIFY(watering && watering->FindSubCategory(QStringLiteral("Поливка травяного покрова")));
+    QVERIFY(snip.FindCategory(QStringLiteral("Предприятия общественного питания")));
+
+    // Chemical resistance (sample) is present.
     QVERIFY(!m_pDatabases->GetChemicalResistanceDatabase()->GetRecords().empty());
 }
 
