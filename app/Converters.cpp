@@ -1,0 +1,128 @@
+#include "Converters.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace Quorel
+{
+
+namespace
+{
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+// A number typed with a point as decimal separator; false for anything else.
+bool ReadNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    *value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+} // namespace
+
+QString CCalcResult::Text() const
+{
+    return state == Value ? QString::number(value, 'f', 2) : QString();
+}
+
+CCalcResult CCalcResult::MakeEmpty()
+{
+    return CCalcResult();
+}
+
+CCalcResult CCalcResult::MakeValue(double value)
+{
+    CCalcResult result;
+    result.state = Value;
+    result.value = value;
+    return result;
+}
+
+CCalcResult CCalcResult::MakeError(const QString& message)
+{
+    CCalcResult result;
+    result.state = Error;
+    result.message = message;
+    return result;
+}
+
+CCalcResult CDewPoint::Calculate(const QString& temperatureText, const QString& humidityText)
+{
+    // An empty field means "not entered yet"; 0 °C is a temperature like any other.
+    if (temperatureText.trimmed().isEmpty() || humidityText.trimmed().isEmpty())
+        return CCalcResult::MakeEmpty();
+    double temperature = 0.0;
+    double humidity = 0.0;
+    if (!ReadNumber(temperatureText, &temperature))
+        return CCalcResult::MakeError(Tr("Температура воздуха должна быть числом (десятичный разделитель - точка)."));
+    if (!ReadNumber(humidityText, &humidity))
+        return CCalcResult::MakeError(Tr("Относительная влажность должна быть числом (десятичный разделитель - точка)."));
+    if (humidity <= 0.0 || humidity > 100.0)
+        return CCalcResult::MakeError(Tr("Относительная влажность должна быть больше 0 и не больше 100 %."));
+
+    const double a = 17.27;
+    const double b = 237.7;
+    if (temperature <= -b)
+        return CCalcResult::MakeError(Tr("Температура воздуха должна быть выше -237.7 ºС."));
+    const double gamma = std::log(humidity * 0.01) + a * temperature / (temperature + b);
+    const double denominator = a - gamma;
+    const double dewPoint = b * gamma / denominator;
+    if (std::fabs(denominator) < 1e-12 || !std::isfinite(dewPoint))
+        return CCalcResult::MakeError(Tr("Для этих значений точка росы не определяется."));
+    return CCalcResult::MakeValue(dewPoint);
+}
+
+namespace
+{
+
+// The diameter as the dialog reads it: empty or unreadable counts as 0.
+CCalcResult ReadConversionInputs(const QString& diameterText, const QString& valueText, const char* valueName,
+                                 double* diameter, double* value)
+{
+    *diameter = 0.0;
+    *value = 0.0;
+    if (!diameterText.trimmed().isEmpty() && !ReadNumber(diameterText, diameter))
+        return CCalcResult::MakeError(Tr("Внутренний диаметр должен быть числом (десятичный разделитель - точка)."));
+    if (*diameter < 0.0)
+        return CCalcResult::MakeError(Tr("Внутренний диаметр не может быть отрицательным."));
+    if (valueText.trimmed().isEmpty())
+        return CCalcResult::MakeEmpty();
+    if (!ReadNumber(valueText, value))
+        return CCalcResult::MakeError(Tr("%1 должен быть числом (десятичный разделитель - точка).").arg(Tr(valueName)));
+    if (*value < 0.0)
+        return CCalcResult::MakeError(Tr("%1 не может быть отрицательным.").arg(Tr(valueName)));
+    return CCalcResult::MakeValue(0.0);
+}
+
+} // namespace
+
+CCalcResult CKvConversion::ZetaFromKv(const QString& diameterText, const QString& kvText)
+{
+    double d = 0.0;
+    double kv = 0.0;
+    const CCalcResult read = ReadConversionInputs(diameterText, kvText, "Кv", &d, &kv);
+    if (read.state != CCalcResult::Value)
+        return read;
+    if (kv == 0.0)
+        return CCalcResult::MakeEmpty();
+    return CCalcResult::MakeValue(0.001597 * d * d * d * d / (kv * kv));
+}
+
+CCalcResult CKvConversion::KvFromZeta(const QString& diameterText, const QString& zetaText)
+{
+    double d = 0.0;
+    double zeta = 0.0;
+    const CCalcResult read = ReadConversionInputs(diameterText, zetaText, "КМС", &d, &zeta);
+    if (read.state != CCalcResult::Value)
+        return read;
+    if (zeta == 0.0)
+        return CCalcResult::MakeEmpty();
+    return CCalcResult::MakeValue(0.04 * d * d / std::sqrt(zeta));
+}
+
+} // namespace Quorel

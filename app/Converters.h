@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+namespace Quorel
+{
+
+// The outcome of a small calculator: nothing to show (a field is empty),
+// a value, or a message that says what is wrong with the input.
+struct CCalcResult
+{
+    enum State
+    {
+        Empty,
+        Value,
+        Error
+    };
+
+    State state = Empty;
+    double value = 0.0;
+    QString message;
+
+    // The result as the dialogs show it: two decimals, or nothing.
+    QString Text() const;
+
+    static CCalcResult MakeEmpty();
+    static CCalcResult MakeValue(double value);
+    static CCalcResult MakeError(const QString& message);
+};
+
+// Dew point of moist air (Magnus formula, a = 17.27, b = 237.7 °C) from the
+// air temperature (°C) and the relative humidity (%), both as typed.
+class CDewPoint
+{
+public:
+    static CCalcResult Calculate(const QString& temperature, const QString& humidity);
+};
+
+// Flow coefficient Kv (m³/h) and local resistance coefficient ζ of a fitting
+// with the inner diameter d (mm): ζ = 0.001597·d⁴/Kv², Kv = 0.04·d²/√ζ.
+class CKvConversion
+{
+public:
+    static CCalcResult ZetaFromKv(const QString& diameter, const QString& kv);
+    static CCalcResult KvFromZeta(const QString& diameter, const QString& zeta);
+};
+
+} // namespace Quorel

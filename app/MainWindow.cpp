@@ -1,0 +1,711 @@
+#include "MainWindow.h"
+
+#include "DewPonitDialog.h"
+#include "KvConversionDialog.h"
+#include "ProjectFileText.h"
+#include "SettingsDialog.h"
+
+#ifdef QUOREL_HAVE_DATABASE
+#include "CommonDatabaseSet.h"
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLibrary>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QUrl>
+
+namespace Quorel
+{
+
+namespace
+{
+
+const char* const ProjectSettingsName = "Сведения о проекте";
+
+// Desktop calculators tried in this order when Quorel.ini names none.
+const char* const DesktopCalculators[] = {"gnome-calculator", "galculator", "kcalc", "xcalc"};
+
+} // namespace
+
+QString CMainWindow::AppFile(const QString& suffix)
+{
+    return QuorelAuxiliary::ApplicationDir() + suffix;
+}
+
+CMainWindow::CMainWindow() : QMainWindow(nullptr)
+{
+    m_pProcess = new QProcess(this);
+#ifdef QUOREL_HAVE_DATABASE
+    m_holder.reset(new CCommonDatabaseSet);
+#endif
+    m_message.reset(new CMessage);
+
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+#ifdef QUOREL_HAVE_DATABASE
+    m_holder->SetClimateEdition(ReadClimateEdition() ? 0 : 1);
+#endif
+
+    BuildMenus();
+    setWindowIcon(QIcon(AppFile(QStringLiteral("/Images/Quorel.png"))));
+    setWindowTitle(tr("Комплекс Quorel"));
+    Centre();
+
+    if (!BindModuleManager())
+        return;
+    m_ready = true;
+
+    FillModuleTree();
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &CMainWindow::slotTabIndexChanged);
+    m_pSplitter->setSizes({256, 768});
+    m_pSplitter->setOpaqueResize(false);
+    ShowModulePages(QString(), tr(ProjectSettingsName));
+    BindReportManager();
+}
+
+CMainWindow::~CMainWindow()
+{
+    if (m_pReportManager)
+        m_pReportManager->Release();
+    m_pReportManager = nullptr;
+    if (m_reportLibrary)
+        m_reportLibrary->unload();
+    if (m_pModuleManager)
+        delete m_pModuleManager;
+    m_pModuleManager = nullptr;
+    if (m_moduleLibrary)
+        m_moduleLibrary->unload();
+    m_styleActions.clear();
+    m_projectPath.clear();
+    m_message.reset();
+    m_moduleLibrary.reset();
+    m_reportLibrary.reset();
+    m_holder.reset();
+}
+
+void CMainWindow::ShowError(const QString& text)
+{
+    QMessageBox::critical(this, m_message->GetTitle(), text, QMessageBox::Ok);
+}
+
+void CMainWindow::ShowNotice(const QString& text)
+{
+    QMessageBox::information(this, m_message->GetTitle(), text, QMessageBox::Ok);
+}
+
+bool CMainWindow::AskQuestion(const QString& text)
+{
+    return QMessageBox::question(this, m_message->GetTitle(), text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void CMainWindow::BuildMenus()
+{
+    struct Entry
+    {
+        const char* text;
+        const char* shortcut;
+        void (CMainWindow::*slot)();
+    };
+
+    QMenu* file = menubar->addMenu(tr("Файл"));
+    const Entry fileEntries[] = {
+        {"Новый", "Ctrl+N", &CMainWindow::slotNew},
+        {"Открыть...\tCtrl+O", "Ctrl+O", &CMainWindow::slotOpen},
+        {"Сохранить...\tCtrl+S", "Ctrl+S", &CMainWindow::slotSave},
+        {"Сохранить как...\tCtrl+Shift+S", "Ctrl+Shift+S", &CMainWindow::slotSaveAs},
+    };
+    for (const Entry& entry : fileEntries)
+    {
+        auto* action = new QAction(tr(entry.text), this);
+        action->setShortcut(QKeySequence(tr(entry.shortcut)));
+        connect(action, &QAction::triggered, this, entry.slot);
+        file->addAction(action);
+    }
+    file->addSeparator();
+    auto* quit = new QAction(tr("Выйти\tCtrl+Q"), this);
+    quit->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    file->addAction(quit);
+
+    QMenu* tools = menubar->addMenu(tr("Инструменты"));
+    const Entry toolEntries[] = {
+        {"Калькулятор...", nullptr, &CMainWindow::slotCalc},
+        {"Конвертер...", nullptr, &CMainWindow::slotMensorix},
+        {"Генератор бланков...", nullptr, &CMainWindow::slotGenBlank},
+        {"Перевод Кv в КМС...", nullptr, &CMainWindow::slotCalcKMS},
+        {"Температура точки росы...", nullptr, &CMainWindow::slotCalcDew},
+        {"Настройки...", nullptr, &CMainWindow::slotsettingsClicked},
+    };
+    for (const Entry& entry : toolEntries)
+    {
+        auto* action = new QAction(tr(entry.text), this);
+        connect(action, &QAction::triggered, this, entry.slot);
+        tools->addAction(action);
+    }
+
+    QMenu* help = menubar->addMenu(tr("Помощь"));
+    auto* manual = new QAction(tr("Руководство"), this);
+    connect(manual, &QAction::triggered, this, &CMainWindow::slotManual);
+    help->addAction(manual);
+    help->addSeparator();
+    auto* about = new QAction(tr("О программе..."), this);
+    connect(about, &QAction::triggered, this, &CMainWindow::slotAbout);
+    help->addAction(about);
+
+    QMenu* references = menubar->addMenu(tr("Справки"));
+    connect(references, &QMenu::triggered, this, &CMainWindow::slotHelpsActions);
+#ifdef QUOREL_HAVE_DATABASE
+    if (m_holder)
+    {
+        if (m_holder->GetClimateDatabase())
+            references->addAction(new QAction(m_holder->GetClimateDatabase()->GetDatabaseName(), this));
+        for (QuorelInterfaces::IQuorelCommonDatabase* database : m_holder->GetDatabases())
+        {
+            if (database)
+                references->addAction(new QAction(database->GetDatabaseName(), this));
+        }
+    }
+#endif
+
+    QMenu* styles = menubar->addMenu(tr("Стили"));
+    const Entry styleEntries[] = {
+        {"Plastique", nullptr, &CMainWindow::slotStylePlastique},
+        {"Windows", nullptr, &CMainWindow::slotStyleWindows},
+        {"Motif", nullptr, &CMainWindow::slotStyleMotif},
+        {"Cleanlooks", nullptr, &CMainWindow::slotStyleCleanlooks},
+        {"CDE", nullptr, &CMainWindow::slotStyleCDE},
+        {"WindowsXP", nullptr, &CMainWindow::slotStyleWindowsXP},
+    };
+    for (const Entry& entry : styleEntries)
+    {
+        auto* action = new QAction(QString::fromLatin1(entry.text), this);
+        m_styleActions.push_back(action);
+        connect(action, &QAction::triggered, this, entry.slot);
+        action->setCheckable(true);
+        styles->addAction(action);
+    }
+}
+
+void CMainWindow::Centre()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const int x = (available.width() - width()) / 2;
+    const int y = (available.height() - height()) / 2;
+    setGeometry(QRect(x, y, width(), height()));
+    updateGeometry();
+}
+
+bool CMainWindow::BindModuleManager()
+{
+    const QString path = AppFile(tr("/QuorelModuleManager.so"));
+    m_moduleLibrary.reset(new QLibrary(path));
+    if (!QFile::exists(path))
+    {
+        ShowError(m_message->GetText(2));
+        return false;
+    }
+    auto factory = reinterpret_cast<CreateQuorelModuleManagerFunc>(m_moduleLibrary->resolve("CreateQuorelModuleManager"));
+    if (!factory)
+    {
+        ShowError(m_message->GetText(3));
+        return false;
+    }
+    m_pModuleManager = factory(m_pTabWidget, m_holder.data());
+    if (!m_pModuleManager)
+    {
+        ShowError(m_message->GetText(4));
+        return false;
+    }
+    m_pModuleManager->AddRef();
+    return true;
+}
+
+void CMainWindow::BindReportManager()
+{
+    const QString path = AppFile(tr("/Modules/QuorelReportManager.so"));
+    m_reportLibrary.reset(new QLibrary(path));
+    if (!QFile::exists(path))
+    {
+        ShowError(m_message->GetText(13));
+        return;
+    }
+    auto factory = reinterpret_cast<CreateReportManagerFunc>(m_reportLibrary->resolve("CreateReportManager"));
+    if (!factory)
+    {
+        ShowError(m_message->GetText(14, path));
+        return;
+    }
+    m_pReportManager = factory();
+    if (!m_pReportManager)
+    {
+        ShowError(m_message->GetText(15));
+        return;
+    }
+    m_pReportManager->AddRef();
+}
+
+// ---------------------------------------------------------------------------
+// Module tree and pages
+
+void CMainWindow::FillModuleTree()
+{
+    connect(m_pTreeWidget, &QTreeWidget::itemDoubleClicked, this, &CMainWindow::slotDblClickTree);
+    m_pTreeWidget->setColumnCount(1);
+    m_pTreeWidget->setHeaderLabel(tr("Расчётные модули"));
+    m_pTreeWidget->setHeaderHidden(true);
+    if (!m_pModuleManager)
+        return;
+    for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
+    {
+        if (!key.module)
+            continue;
+        if (key.module->GetModuleType() == QuorelInterfaces::ModuleProjectSettings)
+            AddProjectItem(key.module);
+        else
+            AddModuleItem(key.module);
+    }
+}
+
+void CMainWindow::AddProjectItem(QuorelInterfaces::IQuorelAddonModule* module)
+{
+    auto* item = new QTreeWidgetItem(QStringList(module->GetName()));
+    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/project_properties.png"))));
+    m_pTreeWidget->addTopLevelItem(item);
+}
+
+void CMainWindow::AddModuleItem(QuorelInterfaces::IQuorelAddonModule* module)
+{
+    QTreeWidgetItem* group = FindTopGroup(module->GetGroup());
+    QTreeWidgetItem* subgroup = FindSubgroup(module->GetSubgroup(), group);
+    auto* item = new QTreeWidgetItem(QStringList(module->GetName()));
+    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/addon_module.png"))));
+    if (subgroup)
+        subgroup->addChild(item);
+    else if (group)
+        group->addChild(item);
+    else
+        m_pTreeWidget->addTopLevelItem(item);
+}
+
+QTreeWidgetItem* CMainWindow::FindTopGroup(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const QList<QTreeWidgetItem*> found = m_pTreeWidget->findItems(name, Qt::MatchExactly, 0);
+    if (found.size() > 1)
+        return nullptr;
+    if (found.size() == 1)
+        return found.first();
+    auto* item = new QTreeWidgetItem(QStringList(name));
+    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/project_group.png"))));
+    m_pTreeWidget->addTopLevelItem(item);
+    return item;
+}
+
+QTreeWidgetItem* CMainWindow::FindSubgroup(const QString& name, QTreeWidgetItem* group)
+{
+    if (name.isEmpty() || !group)
+        return nullptr;
+    for (int i = 0; i < group->childCount(); ++i)
+    {
+        if (group->child(i)->text(0) == name)
+            return group->child(i);
+    }
+    auto* item = new QTreeWidgetItem(QStringList(name));
+    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/project_group.png"))));
+    group->addChild(item);
+    return item;
+}
+
+void CMainWindow::slotDblClickTree(QTreeWidgetItem* pItem, int nColumn)
+{
+    if (!pItem || pItem->childCount() > 0)
+        return;
+    const QString name = pItem->text(nColumn);
+    ShowModulePages(m_lastModuleName, name);
+    m_lastModuleName = name;
+}
+
+void CMainWindow::ShowModulePages(const QString& previousName, const QString& name)
+{
+    if (!m_pModuleManager)
+        return;
+    if (!previousName.isEmpty())
+    {
+        const auto* previous = m_pModuleManager->GetModuleLayouts(previousName);
+        if (!previous)
+        {
+            ShowError(m_message->GetText(8, previousName));
+            return;
+        }
+        for (std::size_t i = 0; i < previous->size(); ++i)
+        {
+            QuorelInterfaces::Layout* layout = previous->at(i);
+            if (layout && layout->page)
+            {
+                if (auto* dialog = qobject_cast<QDialog*>(layout->page))
+                    dialog->done(0);
+            }
+            else
+            {
+                ShowError(m_message->GetText(9, unsigned(i), previousName));
+            }
+        }
+    }
+    const auto* layouts = m_pModuleManager->GetModuleLayouts(name);
+    if (!layouts)
+    {
+        ShowError(m_message->GetText(8, name));
+        return;
+    }
+    m_pTabWidget->clear();
+    m_currentPage = -1;
+    for (std::size_t i = 0; i < layouts->size(); ++i)
+    {
+        QuorelInterfaces::Layout* layout = layouts->at(i);
+        if (layout && layout->page)
+            m_pTabWidget->addTab(layout->page, layout->caption);
+        else
+            ShowError(m_message->GetText(9, unsigned(i), name));
+    }
+}
+
+void CMainWindow::slotTabIndexChanged(int nIndex)
+{
+    if (m_closing)
+        return;
+    if (m_currentPage != -1)
+    {
+        auto* page = qobject_cast<QDialog*>(m_pTabWidget->widget(m_currentPage));
+        if (!page)
+            return;
+        page->done(0);
+    }
+    if (nIndex != -1)
+    {
+        auto* page = qobject_cast<QDialog*>(m_pTabWidget->widget(nIndex));
+        if (!page)
+            return;
+        page->done(1);
+        page->show();
+    }
+    m_currentPage = nIndex;
+}
+
+// ---------------------------------------------------------------------------
+// Project commands and closing
+
+void CMainWindow::slotNew()
+{
+    if (!m_pModuleManager)
+        return;
+    m_projectPath.clear();
+    m_pModuleManager->NewProject();
+}
+
+void CMainWindow::slotOpen()
+{
+    if (!m_pModuleManager)
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Открыть проект Quorel"), AppFile(QStringLiteral("/Projects")),
+                                                      tr("Файлы Quorel Project (*.xml)"));
+    if (path.isEmpty())
+        return;
+    if (!m_pModuleManager->OpenProject(path))
+    {
+        // The modules may hold part of the file now: the next Save must ask
+        // for a file instead of writing over the project opened before.
+        m_projectPath.clear();
+        ShowError(m_message->GetText(21, path));
+        return;
+    }
+    m_projectPath = path;
+    ShowNotice(m_message->GetText(17));
+}
+
+bool CMainWindow::SaveProjectTo(const QString& path)
+{
+    menubar->setEnabled(false);
+    const bool saved = m_pModuleManager->SaveProject(path);
+    menubar->setEnabled(true);
+    if (!saved)
+        ShowError(m_message->GetText(22, path));
+    return saved;
+}
+
+bool CMainWindow::SaveProjectAs()
+{
+    if (!m_pModuleManager)
+        return false;
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить проект Quorel"), AppFile(QStringLiteral("/Projects")),
+                                                tr("Файлы Quorel Project (*.xml)"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
+        path += QLatin1String(".xml");
+    if (!SaveProjectTo(path))
+        return false;
+    m_projectPath = path;
+    ShowNotice(m_message->GetText(18));
+    return true;
+}
+
+void CMainWindow::slotSaveAs()
+{
+    SaveProjectAs();
+}
+
+void CMainWindow::slotSave()
+{
+    if (!m_pModuleManager)
+        return;
+    if (m_projectPath.isEmpty())
+    {
+        SaveProjectAs();
+        return;
+    }
+    if (SaveProjectTo(m_projectPath))
+        ShowNotice(m_message->GetText(18));
+}
+
+bool CMainWindow::IsAnyModuleModified()
+{
+    if (!m_pModuleManager)
+        return false;
+    for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
+    {
+        if (key.module && key.module->IsModified())
+            return true;
+    }
+    return false;
+}
+
+void CMainWindow::closeEvent(QCloseEvent* pEvent)
+{
+    if (!AskQuestion(m_message->GetText(10)))
+    {
+        pEvent->ignore();
+        return;
+    }
+    if (IsAnyModuleModified() && AskQuestion(m_message->GetText(16)) && !SaveProjectAs())
+    {
+        // The user wanted the data kept but nothing was saved: stay open.
+        pEvent->ignore();
+        return;
+    }
+    m_closing = true;
+    pEvent->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+bool CMainWindow::ReadClimateEdition()
+{
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    return settings.value(QStringLiteral("Global/ClimateDatabase"), 1999).toInt() == 1999;
+}
+
+void CMainWindow::slotsettingsClicked()
+{
+    const bool edition1999 = ReadClimateEdition();
+    SettingsDialog dialog(nullptr);
+    dialog.SetEdition1999(edition1999);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool chosen1999 = dialog.IsEdition1999();
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Global/ClimateDatabase"), chosen1999 ? 1999 : 2013);
+#ifdef QUOREL_HAVE_DATABASE
+    if (m_holder)
+        m_holder->SetClimateEdition(chosen1999 ? 0 : 1);
+#endif
+    if (m_pModuleManager)
+    {
+        for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
+        {
+            if (key.module)
+                key.module->Notify(QuorelInterfaces::NotifyClimateDatabase);
+        }
+    }
+    settings.sync();
+}
+
+// ---------------------------------------------------------------------------
+// Tools, help, references, styles
+
+QString CMainWindow::CalculatorProgram()
+{
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    const QString configured = settings.value(QStringLiteral("Global/Calculator")).toString().trimmed();
+    if (!configured.isEmpty())
+        return configured;
+    for (const char* name : DesktopCalculators)
+    {
+        if (!QStandardPaths::findExecutable(QLatin1String(name)).isEmpty())
+            return QLatin1String(name);
+    }
+    return QLatin1String(DesktopCalculators[0]);
+}
+
+QString CMainWindow::ConverterProgram()
+{
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    const QString configured = settings.value(QStringLiteral("Global/Converter")).toString().trimmed();
+    return configured.isEmpty() ? QStringLiteral("Mensorix") : configured;
+}
+
+QStringList CMainWindow::ConverterArguments()
+{
+    return {QStringLiteral("--caller=Quorel"), QStringLiteral("--mode=units"), QStringLiteral("--language=ru"),
+            QStringLiteral("--single-instance")};
+}
+
+void CMainWindow::StartProgram(const QString& program, const QStringList& arguments)
+{
+    if (m_pProcess->state() != QProcess::NotRunning)
+    {
+        // The process object already runs the other program.
+        ShowNotice(m_message->GetText(23, program));
+        return;
+    }
+    m_pProcess->start(program, arguments, QIODevice::ReadWrite);
+    if (!m_pProcess->waitForStarted())
+        ShowNotice(m_message->GetText(23, program));
+}
+
+void CMainWindow::slotCalc()
+{
+    StartProgram(CalculatorProgram(), QStringList());
+}
+
+void CMainWindow::slotMensorix()
+{
+    StartProgram(ConverterProgram(), ConverterArguments());
+}
+
+void CMainWindow::slotCalcKMS()
+{
+    KvConversionDialog dialog(nullptr);
+    dialog.exec();
+}
+
+void CMainWindow::slotCalcDew()
+{
+    DewPonitDialog dialog(nullptr);
+    dialog.exec();
+}
+
+void CMainWindow::slotManual()
+{
+    const QString path = AppFile(QStringLiteral("/help.pdf"));
+    if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ShowNotice(m_message->GetText(19));
+}
+
+void CMainWindow::slotAbout()
+{
+    QMessageBox::about(this, tr("О программе"), m_message->GetText(11));
+}
+
+void CMainWindow::slotHelpsActions(QAction* pAction)
+{
+    if (!pAction)
+        return;
+#ifdef QUOREL_HAVE_DATABASE
+    if (!m_holder)
+        return;
+    const QString text = pAction->text();
+    auto& climate = m_holder->GetClimateDatabase();
+    if (climate && climate->GetDatabaseName() == text)
+    {
+        climate->ShowRedactor();
+        return;
+    }
+    for (QuorelInterfaces::IQuorelCommonDatabase* database : m_holder->GetDatabases())
+    {
+        if (database && database->GetDatabaseName() == text)
+        {
+            database->ShowRedactor();
+            return;
+        }
+    }
+#endif
+}
+
+void CMainWindow::SetStyle(const QString& key, int position)
+{
+    for (QAction* action : m_styleActions)
+        action->setChecked(false);
+    QStyle* style = QStyleFactory::create(key);
+    if (!style)
+        return;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+    if (position >= 0 && position < int(m_styleActions.size()))
+        m_styleActions[std::size_t(position)]->setChecked(true);
+}
+
+void CMainWindow::slotStylePlastique()
+{
+    SetStyle(QStringLiteral("Plastique"), 0);
+}
+
+void CMainWindow::slotStyleWindows()
+{
+    SetStyle(QStringLiteral("Windows"), 1);
+}
+
+void CMainWindow::slotStyleMotif()
+{
+    SetStyle(QStringLiteral("Motif"), 2);
+}
+
+void CMainWindow::slotStyleCleanlooks()
+{
+    SetStyle(QStringLiteral("Cleanlooks"), 3);
+}
+
+void CMainWindow::slotStyleCDE()
+{
+    SetStyle(QStringLiteral("CDE"), 4);
+}
+
+void CMainWindow::slotStyleWindowsXP()
+{
+    SetStyle(QStringLiteral("WindowsXP"), 5);
+}
+
+void CMainWindow::slotGenBlank()
+{
+    if (!m_pReportManager)
+    {
+        ShowNotice(m_message->GetText(20));
+        return;
+    }
+    GenerateBlank();
+}
+
+} // namespace Quorel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "IQuorelModuleManager.h"
+#include "IReportManager.h"
+#include "Message.h"
+#include "ui_MainWindow.h"
+
+#include <QMainWindow>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QAction;
+class QCloseEvent;
+class QLibrary;
+class QProcess;
+class QTreeWidgetItem;
+class CCommonDatabaseSet;
+
+namespace Quorel
+{
+
+class CBlankGeneraror;
+
+// The main window: module tree, module pages as tabs, the project commands,
+// tools, help, reference databases and widget styles.
+class CMainWindow : public QMainWindow, public Ui_MainWindow
+{
+    Q_OBJECT
+
+public:
+    CMainWindow();
+    ~CMainWindow() override;
+
+    // False when the module manager could not be bound; the window then
+    // must not be shown and the program ends with exit code 1.
+    bool IsReady() const { return m_ready; }
+
+    // The reference-database holder, alive as long as the window.
+    CCommonDatabaseSet* GetDatabaseHolder() const { return m_holder.data(); }
+
+    // Whether the climate setting of Quorel.ini selects the 1999 edition.
+    static bool ReadClimateEdition();
+
+    // The program started by "Калькулятор...": Global/Calculator of
+    // Quorel.ini, or the first desktop calculator found.
+    static QString CalculatorProgram();
+    // The program started by "Конвертер...": Global/Converter of Quorel.ini.
+    static QString ConverterProgram();
+    // The four argument words handed to the unit-conversion program.
+    static QStringList ConverterArguments();
+
+private slots:
+    void slotTabIndexChanged(int nIndex);
+    void slotNew();
+    void slotOpen();
+    void slotSave();
+    void slotSaveAs();
+    void slotAbout();
+    void slotCalc();
+    void slotMensorix();
+    void slotManual();
+    void slotStylePlastique();
+    void slotStyleWindows();
+    void slotStyleMotif();
+    void slotStyleCleanlooks();
+    void slotStyleCDE();
+    void slotStyleWindowsXP();
+    void slotGenBlank();
+    void slotCalcKMS();
+    void slotCalcDew();
+    void slotsettingsClicked();
+    void slotHelpsActions(QAction* pAction);
+    void closeEvent(QCloseEvent* pEvent) override;
+    void slotDblClickTree(QTreeWidgetItem* pItem, int nColumn);
+
+private:
+    void BuildMenus();
+    void Centre();
+    bool BindModuleManager();
+    void BindReportManager();
+    void FillModuleTree();
+    void AddProjectItem(QuorelInterfaces::IQuorelAddonModule* module);
+    void AddModuleItem(QuorelInterfaces::IQuorelAddonModule* module);
+    QTreeWidgetItem* FindTopGroup(const QString& name);
+    QTreeWidgetItem* FindSubgroup(const QString& name, QTreeWidgetItem* group);
+    void ShowModulePages(const QString& previousName, const QString& name);
+    bool IsAnyModuleModified();
+    // Save As; true only when the project was written.
+    bool SaveProjectAs();
+    bool SaveProjectTo(const QString& path);
+    void SetStyle(const QString& key, int position);
+    void StartProgram(const QString& program, const QStringList& arguments);
+    // Produces a blank drawing form through the report manager.
+    void GenerateBlank();
+
+    void ShowError(const QString& text);
+    void ShowNotice(const QString& text);
+    bool AskQuestion(const QString& text);
+
+    static QString AppFile(const QString& suffix);
+
+    bool m_closing = false;
+    int m_currentPage = 0;
+    QProcess* m_pProcess = nullptr;
+    CBlankGeneraror* m_pBlankGenerator = nullptr;
+    QSharedPointer<CCommonDatabaseSet> m_holder;
+    QSharedPointer<QLibrary> m_reportLibrary;
+    QSharedPointer<QLibrary> m_moduleLibrary;
+    QuorelInterfaces::IReportManager* m_pReportManager = nullptr;
+    QuorelInterfaces::IQuorelModuleManager* m_pModuleManager = nullptr;
+    QSharedPointer<CMessage> m_message;
+    QString m_projectPath;
+    std::vector<QAction*> m_styleActions;
+    QString m_lastModuleName;
+    bool m_ready = false;
+};
+
+} // namespace Quorel

@@ -1,0 +1,136 @@
+#include "Converters.h"
+#include "DewPonitDialog.h"
+#include "KvConversionDialog.h"
+
+#include <QtTest>
+
+using Quorel::CCalcResult;
+
+class TestCalculators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Expected values worked out by hand from
+    // γ = ln(φ/100) + 17.27·T/(T + 237.7), t_d = 237.7·γ/(17.27 − γ).
+    void dewPoint_data()
+    {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("humidity");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("hasMessage");
+
+        QTest::newRow("20 °C, 50 %") << "20" << "50" << "9.25" << false;
+        QTest::newRow("0 °C, 50 %") << "0" << "50" << "-9.17" << false;
+        QTest::newRow("0 °C, 100 %") << "0" << "100" << "0.00" << false;
+        QTest::newRow("20 °C, 100 % gives the air temperature") << "20" << "100" << "20.00" << false;
+        QTest::newRow("-10 °C, 80 %") << "-10" << "80" << "-12.78" << false;
+        QTest::newRow("25.5 °C, 65 %") << "25.5" << "65" << "18.43" << false;
+        QTest::newRow("blank temperature") << "" << "50" << "" << false;
+        QTest::newRow("spaces only") << "  " << "50" << "" << false;
+        QTest::newRow("blank humidity") << "20" << "" << "" << false;
+        QTest::newRow("humidity 0") << "20" << "0" << "" << true;
+        QTest::newRow("humidity above 100") << "20" << "100.5" << "" << true;
+        QTest::newRow("negative humidity") << "20" << "-5" << "" << true;
+        QTest::newRow("temperature at the pole of the formula") << "-237.7" << "50" << "" << true;
+        QTest::newRow("temperature below the pole") << "-300" << "50" << "" << true;
+        QTest::newRow("text for temperature") << "abc" << "50" << "" << true;
+        QTest::newRow("comma separator") << "20,5" << "50" << "" << true;
+        QTest::newRow("infinite humidity") << "20" << "inf" << "" << true;
+    }
+
+    void dewPoint()
+    {
+        QFETCH(QString, temperature);
+        QFETCH(QString, humidity);
+        QFETCH(QString, shown);
+        QFETCH(bool, hasMessage);
+        const CCalcResult result = Quorel::CDewPoint::Calculate(temperature, humidity);
+        QCOMPARE(result.Text(), shown);
+        QCOMPARE(!result.message.isEmpty(), hasMessage);
+        QVERIFY(!result.Text().contains(QLatin1String("nan")) && !result.Text().contains(QLatin1String("inf")));
+    }
+
+    // ζ = 0.001597·d⁴/Kv² and Kv = 0.04·d²/√ζ, worked out by hand.
+    void kvConversion_data()
+    {
+        QTest::addColumn<bool>("fromKv");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("hasMessage");
+
+        QTest::newRow("d 20, Kv 5") << true << "20" << "5" << "10.22" << false;
+        QTest::newRow("d 15, Kv 2.5") << true << "15" << "2.5" << "12.94" << false;
+        QTest::newRow("d 20, ζ 10") << false << "20" << "10" << "5.06" << false;
+        QTest::newRow("d 32, ζ 4") << false << "32" << "4" << "20.48" << false;
+        QTest::newRow("Kv 0 empties ζ") << true << "20" << "0" << "" << false;
+        QTest::newRow("ζ 0 empties Kv") << false << "20" << "0" << "" << false;
+        QTest::newRow("Kv empty") << true << "20" << "" << "" << false;
+        QTest::newRow("empty diameter reads as 0") << true << "" << "5" << "0.00" << false;
+        QTest::newRow("negative ζ") << false << "20" << "-4" << "" << true;
+        QTest::newRow("negative Kv") << true << "20" << "-5" << "" << true;
+        QTest::newRow("negative diameter") << true << "-20" << "5" << "" << true;
+        QTest::newRow("text for diameter") << false << "двадцать" << "10" << "" << true;
+        QTest::newRow("text for Kv") << true << "20" << "x" << "" << true;
+    }
+
+    void kvConversion()
+    {
+        QFETCH(bool, fromKv);
+        QFETCH(QString, diameter);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QFETCH(bool, hasMessage);
+        const CCalcResult result = fromKv ? Quorel::CKvConversion::ZetaFromKv(diameter, value)
+                                          : Quorel::CKvConversion::KvFromZeta(diameter, value);
+        QCOMPARE(result.Text(), shown);
+        QCOMPARE(!result.message.isEmpty(), hasMessage);
+    }
+
+    void dewPointDialog()
+    {
+        Quorel::DewPonitDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Температура точки росы"));
+        QVERIFY(dialog.lineEdit_3->isReadOnly());
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(dialog.lineEdit_3->palette().color(QPalette::Active, QPalette::Base), QColor(211, 211, 211));
+        QTest::keyClicks(dialog.lineEdit_1, QStringLiteral("0"));
+        QCOMPARE(dialog.lineEdit_3->text(), QString());
+        QTest::keyClicks(dialog.lineEdit_2, QStringLiteral("50"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("-9.17"));
+        dialog.lineEdit_2->setText(QStringLiteral("150"));
+        QCOMPARE(dialog.lineEdit_3->text(), QString());
+        QVERIFY(!dialog.m_pMessageLabel->text().isEmpty());
+        dialog.lineEdit_2->setText(QStringLiteral("50"));
+        dialog.lineEdit_1->setText(QStringLiteral("20"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("9.25"));
+        QVERIFY(dialog.m_pMessageLabel->text().isEmpty());
+        QVERIFY(!dialog.m_pOkBtn->icon().isNull());
+    }
+
+    void kvDialog()
+    {
+        Quorel::KvConversionDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Конвертация  Кv – КМС"));
+        dialog.lineEdit_1->setText(QStringLiteral("20"));
+        QTest::keyClicks(dialog.lineEdit_2, QStringLiteral("5"));
+        QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10.22"));
+        // Typing ζ rewrites Kv only.
+        dialog.lineEdit_3->setText(QStringLiteral("10"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("5.06"));
+        // A new diameter empties both.
+        dialog.lineEdit_1->setText(QStringLiteral("25"));
+        QCOMPARE(dialog.lineEdit_2->text(), QString());
+        QCOMPARE(dialog.lineEdit_3->text(), QString());
+        dialog.lineEdit_3->setText(QStringLiteral("-1"));
+        QCOMPARE(dialog.lineEdit_2->text(), QString());
+        QVERIFY(!dialog.m_pMessageLabel->text().isEmpty());
+        QCOMPARE(dialog.lineEdit_2->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestCalculators)
+#include "tst_calculators.moc"

@@ -1,0 +1,677 @@
+// The main window in the test program's own folder, which is laid out as an
+// application folder: the module manager library next to the program and the
+// test plug-ins in Modules/. No report manager is installed.
+
+#include "CommonDatabaseSet.h"
+#include "MainWindow.h"
+#include "ModalAnswerer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+const QString AppDir = QString::fromLocal8Bit(qgetenv("QUOREL_APP_DIR"));
+const QString PluginDir = QStringLiteral(QUOREL_TEST_PLUGIN_DIR);
+const QString ProjectName = QStringLiteral("Сведения о проекте");
+const QString AlphaName = QStringLiteral("Тестовый модуль А");
+const QString BetaName = QStringLiteral("Тестовый модуль Б");
+const QString NoLayoutName = QStringLiteral("Модуль без раскладок");
+const QString NoLayoutBox = QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без раскладок\".");
+const QString NoReportBox = QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!");
+
+QString Here()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool Copy(const QString& source, const QString& target)
+{
+    QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Quorel::CMainWindow> m_window;
+
+    // Builds the window, answering the boxes that every start shows here.
+    Quorel::CMainWindow* Open()
+    {
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        const QStringList expected{NoLayoutBox, NoReportBox};
+        if (QuorelTest::AnsweredTexts() != expected)
+            qWarning() << "start-up boxes:" << QuorelTest::AnsweredTexts();
+        QuorelTest::ClearAnswers();
+        m_window->show();
+        return m_window.get();
+    }
+
+    QTreeWidget* Tree() { return m_window->findChild<QTreeWidget*>(QStringLiteral("m_pTreeWidget")); }
+    QTabWidget* Tabs() { return m_window->findChild<QTabWidget*>(QStringLiteral("m_pTabWidget")); }
+
+    QStringList TabTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < Tabs()->count(); ++i)
+            texts << Tabs()->tabText(i);
+        return texts;
+    }
+
+    QTreeWidgetItem* Item(const QString& text)
+    {
+        const auto found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+
+    void DoubleClick(const QString& text)
+    {
+        QTreeWidgetItem* item = Item(text);
+        QVERIFY2(item, qPrintable(text));
+        emit Tree()->itemDoubleClicked(item, 0);
+    }
+
+    QMenu* Menu(const QString& title)
+    {
+        for (QAction* action : m_window->menuBar()->actions())
+        {
+            if (action->text() == title)
+                return action->menu();
+        }
+        return nullptr;
+    }
+
+    QStringList MenuTexts(const QString& title)
+    {
+        QStringList texts;
+        if (QMenu* menu = Menu(title))
+        {
+            for (QAction* action : menu->actions())
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        return texts;
+    }
+
+    // The first page of a module; the test plug-ins name their pages
+    // "<element>/<page number>".
+    QWidget* Page(const QString& name)
+    {
+        static const QMap<QString, QString> elements{{ProjectName, QStringLiteral("TestProject")},
+                                                     {AlphaName, QStringLiteral("TestAlpha")},
+                                                     {BetaName, QStringLiteral("TestBeta")}};
+        return m_window->findChild<QWidget*>(elements.value(name) + QStringLiteral("/1"));
+    }
+
+    void SetText(const QString& module, const QString& text)
+    {
+        QWidget* page = Page(module);
+        QVERIFY2(page, qPrintable(module));
+        page->findChild<QLineEdit*>()->setText(text);
+    }
+
+    QString Text(const QString& module)
+    {
+        QWidget* page = Page(module);
+        return page ? page->findChild<QLineEdit*>()->text() : QStringLiteral("<no page>");
+    }
+
+    static void Invoke(QObject* object, const char* slot)
+    {
+        QVERIFY(QMetaObject::invokeMethod(object, slot, Qt::DirectConnection));
+    }
+
+    void WriteIni(const QString& text)
+    {
+        QFile file(Here() + QStringLiteral("/Quorel.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Copy(AppDir + QStringLiteral("/QuorelModuleManager.so"), Here() + QStringLiteral("/QuorelModuleManager.so")));
+        const QString database = AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        QVERIFY(QFile::exists(database));
+        QVERIFY(Copy(database, Here() + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QDir(Here() + QStringLiteral("/Modules")).removeRecursively();
+        QDir().mkpath(Here() + QStringLiteral("/Modules"));
+        for (const QString& plugin : {QStringLiteral("QuorelTestGamma"), QStringLiteral("QuorelTestNoLayout"),
+                                      QStringLiteral("QuorelTestBeta"), QStringLiteral("QuorelTestProject"),
+                                      QStringLiteral("QuorelTestAlpha")})
+            QVERIFY(Copy(PluginDir + QLatin1Char('/') + plugin + QStringLiteral(".so"),
+                         Here() + QStringLiteral("/Modules/") + plugin + QStringLiteral(".so")));
+        QFile::remove(Here() + QStringLiteral("/help.pdf"));
+        QDir(Here() + QStringLiteral("/Projects")).removeRecursively();
+    }
+
+    void init()
+    {
+        QFile::remove(Here() + QStringLiteral("/Quorel.ini"));
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        if (m_window)
+        {
+            m_window->hide();
+            m_window.reset();
+        }
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void startUp()
+    {
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
+        QVERIFY(m_window->IsReady());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(m_window->size(), QSize(1024, 768));
+
+        QCOMPARE(MenuTexts(QStringLiteral("Файл")),
+                 QStringList({"Новый", "Открыть...\tCtrl+O", "Сохранить...\tCtrl+S",
+                              "Сохранить как...\tCtrl+Shift+S", "-", "Выйти\tCtrl+Q"}));
+        QCOMPARE(Menu(QStringLiteral("Файл"))->actions().at(3)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(MenuTexts(QStringLiteral("Инструменты")),
+                 QStringList({"Калькулятор...", "Конвертер...", "Генератор бланков...", "Перевод Кv в КМС...",
+                              "Температура точки росы...", "Настройки..."}));
+        QCOMPARE(MenuTexts(QStringLiteral("Помощь")), QStringList({"Руководство", "-", "О программе..."}));
+        QCOMPARE(MenuTexts(QStringLiteral("Стили")),
+                 QStringList({"Plastique", "Windows", "Motif", "Cleanlooks", "CDE", "WindowsXP"}));
+        for (QAction* action : Menu(QStringLiteral("Стили"))->actions())
+        {
+            QVERIFY(action->isCheckable());
+            QVERIFY(!action->isChecked());
+        }
+
+        // The tree: project settings first, then groups and subgroups in
+        // ascending module type; a module without group stands at the top.
+        QTreeWidget* tree = Tree();
+        QVERIFY(tree->isHeaderHidden());
+        QStringList top;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            top << tree->topLevelItem(i)->text(0);
+        QCOMPARE(top, QStringList({ProjectName, "Отопление", "Тестовый модуль В", "Водоснабжение"}));
+        QTreeWidgetItem* heating = tree->topLevelItem(1);
+        QCOMPARE(heating->childCount(), 2);
+        QCOMPARE(heating->child(0)->text(0), QStringLiteral("Поверхностное отопление"));
+        QCOMPARE(heating->child(0)->child(0)->text(0), AlphaName);
+        QCOMPARE(heating->child(1)->text(0), BetaName);
+        QCOMPARE(tree->topLevelItem(3)->child(0)->text(0), NoLayoutName);
+
+        // The project settings pages fill the tab area and the first is entered.
+        QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
+        QCOMPARE(Tabs()->widget(0)->property("activations").toList(), QVariantList{1});
+    }
+
+    void modulePages()
+    {
+        Open();
+        DoubleClick(AlphaName);
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+        QWidget* first = Tabs()->widget(0);
+        QWidget* second = Tabs()->widget(1);
+        QCOMPARE(first->property("activations").toList(), QVariantList{1});
+
+        Tabs()->setCurrentIndex(1);
+        QCOMPARE(first->property("activations").toList(), QVariantList({1, 0}));
+        QCOMPARE(second->property("activations").toList(), QVariantList{1});
+
+        // A group item changes nothing.
+        DoubleClick(QStringLiteral("Отопление"));
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+
+        // The module already shown: all its pages are left, then shown again from the first.
+        DoubleClick(AlphaName);
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+        QCOMPARE(Tabs()->currentIndex(), 0);
+        QCOMPARE(first->property("activations").toList().last().toInt(), 1);
+        QCOMPARE(second->property("activations").toList().last().toInt(), 0);
+
+        // A module without pages: message 8, the tabs stay.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        DoubleClick(NoLayoutName);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+
+        // The previous module now is the one without pages: message 8 for it, and the switch stops.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        DoubleClick(BetaName);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+    }
+
+    void projectCommands()
+    {
+        Open();
+        QTemporaryDir dir;
+        SetText(ProjectName, QStringLiteral("Школа №3"));
+        SetText(AlphaName, QStringLiteral("Тёплый пол"));
+
+        // Save before any Open behaves as Save As; ".xml" is added.
+        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект успешно сохранен!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Сохранить проект Quorel"));
+        const QString path = dir.path() + QStringLiteral("/project.xml");
+        const QByteArray saved = ReadAll(path);
+        QVERIFY(saved.startsWith("<root><TestProject>"));
+        QVERIFY(saved.contains("\xD8\xEA\xEE\xEB\xE0 \xB9" "3"));
+        QVERIFY(saved.endsWith("</root>"));
+        QVERIFY(m_window->menuBar()->isEnabled());
+
+        // Save writes to the same file without asking.
+        QuorelTest::ClearAnswers();
+        SetText(BetaName, QStringLiteral("второй"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
+        const QByteArray second = ReadAll(path);
+        QVERIFY(second.contains("\xE2\xF2\xEE\xF0\xEE\xE9"));
+
+        // New empties the modules and the project path.
+        Invoke(m_window.get(), "slotNew");
+        QCOMPARE(Text(AlphaName), QString());
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextFileDialog(QString()); // cancelled
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(ReadAll(path), second);
+
+        // Open restores the modules.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotOpen");
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Открыть проект Quorel"));
+        QCOMPARE(Text(ProjectName), QStringLiteral("Школа №3"));
+        QCOMPARE(Text(BetaName), QStringLiteral("второй"));
+
+        // A save that a module fails leaves the file as it was.
+        QuorelTest::ClearAnswers();
+        SetText(AlphaName, QStringLiteral("fail-save"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList({"Не удалось сохранить документ.",
+                              QStringLiteral("Не удалось сохранить проект в файл \"%1\". Прежнее содержимое файла не изменено.").arg(path)}));
+        QCOMPARE(ReadAll(path), second);
+        QVERIFY(m_window->menuBar()->isEnabled());
+    }
+
+    void saveAsNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "project" << "project.xml";
+        QTest::newRow("upper case suffix") << "project.XML" << "project.XML.xml";
+        QTest::newRow("suffix") << "project.xml" << "project.xml";
+    }
+
+    void saveAsNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Open();
+        QTemporaryDir dir;
+        QuorelTest::AnswerNextFileDialog(dir.path() + QLatin1Char('/') + typed);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    }
+
+    void damagedProject()
+    {
+        Open();
+        QTemporaryDir dir;
+        const QString good = dir.path() + QStringLiteral("/good.xml");
+        SetText(AlphaName, QStringLiteral("хорошо"));
+        QuorelTest::AnswerNextFileDialog(good);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+
+        const QString damaged = dir.path() + QStringLiteral("/damaged.xml");
+        const QByteArray content("<root><TestAlpha><Text value=\"\xEF\xEB\xEE\xF5\xEE\"/>");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextFileDialog(damaged);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotOpen");
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(texts.at(1).startsWith(QStringLiteral("Ошибка разбора файла на строке ")));
+        QCOMPARE(texts.at(2), QStringLiteral("Не удалось открыть проект \"%1\".").arg(damaged));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(2).icon, int(QMessageBox::Critical));
+        QVERIFY(!texts.contains(QStringLiteral("Проект загружен!")));
+        QCOMPARE(Text(AlphaName), QStringLiteral("хорошо"));
+
+        // A later Save asks for a file (cancelled here) and touches neither file.
+        QuorelTest::ClearAnswers();
+        const QByteArray goodBytes = ReadAll(good);
+        QuorelTest::AnswerNextFileDialog(QString());
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
+        QCOMPARE(ReadAll(damaged), content);
+        QCOMPARE(ReadAll(good), goodBytes);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QStringList>("answers"); // "yes", "no", "file", "cancel-file", "ok"
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+
+        QTest::newRow("no to exit") << false << QStringList{"no"} << false << false;
+        QTest::newRow("yes, nothing changed") << false << QStringList{"yes"} << true << false;
+        QTest::newRow("changed, do not save") << true << QStringList{"yes", "no"} << true << false;
+        QTest::newRow("changed, save cancelled") << true << QStringList{"yes", "yes", "cancel-file"} << false << false;
+        QTest::newRow("changed, saved") << true << QStringList{"yes", "yes", "file", "ok"} << true << true;
+    }
+
+    void closing()
+    {
+        QFETCH(bool, modified);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        Open();
+        if (modified)
+            SetText(BetaName, QStringLiteral("изменено"));
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/closing.xml");
+        for (const QString& answer : answers)
+        {
+            if (answer == QLatin1String("yes"))
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            else if (answer == QLatin1String("no"))
+                QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            else if (answer == QLatin1String("ok"))
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            else if (answer == QLatin1String("file"))
+                QuorelTest::AnswerNextFileDialog(path);
+            else
+                QuorelTest::AnswerNextFileDialog(QString());
+        }
+        QCOMPARE(m_window->close(), closed);
+        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Подтверждаете выход из программы?"));
+        if (modified && answers.size() > 1)
+            QCOMPARE(QuorelTest::AnsweredTexts().at(1), QStringLiteral("Хотите сохранить данные?"));
+        QCOMPARE(QFile::exists(path), saved);
+        QCOMPARE(m_window->isVisible(), !closed);
+        if (!closed)
+        {
+            // The tabs are still in use.
+            DoubleClick(AlphaName);
+            QCOMPARE(TabTexts().size(), 2);
+        }
+    }
+
+    void settings_data()
+    {
+        QTest::addColumn<QString>("ini");        // empty: no settings file
+        QTest::addColumn<bool>("shown1999");     // the edition checked when the dialog opens
+        QTest::addColumn<QString>("choose");     // "1999", "2013" or "cancel"
+        QTest::addColumn<int>("stored");         // 0: no key written
+        QTest::addColumn<int>("edition");
+
+        QTest::newRow("no file, accept") << QString() << true << "1999" << 1999 << 0;
+        QTest::newRow("no file, choose 2013") << QString() << true << "2013" << 2013 << 1;
+        QTest::newRow("2000 reads as 2013") << "[Global]\nClimateDatabase=2000\n" << false << "2013" << 2013 << 1;
+        QTest::newRow("text reads as 2013") << "[Global]\nClimateDatabase=old\n" << false << "1999" << 1999 << 0;
+        QTest::newRow("cancel") << QString() << true << "cancel" << 0 << 0;
+    }
+
+    void settings()
+    {
+        QFETCH(QString, ini);
+        QFETCH(bool, shown1999);
+        QFETCH(QString, choose);
+        QFETCH(int, stored);
+        QFETCH(int, edition);
+
+        if (!ini.isEmpty())
+            WriteIni(ini);
+        Open();
+        CCommonDatabaseSet* holder = m_window->GetDatabaseHolder();
+        QVERIFY(holder);
+        QCOMPARE(holder->GetClimateEdition(), shown1999 ? 0 : 1);
+
+        bool opened1999 = false;
+        QString title;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            auto* climate99 = dialog->findChild<QRadioButton*>(QStringLiteral("climate99"));
+            auto* climate13 = dialog->findChild<QRadioButton*>(QStringLiteral("climate13"));
+            opened1999 = climate99->isChecked();
+            if (choose == QLatin1String("cancel"))
+            {
+                dialog->reject();
+                return;
+            }
+            (choose == QLatin1String("1999") ? climate99 : climate13)->setChecked(true);
+            dialog->accept();
+        });
+        Invoke(m_window.get(), "slotsettingsClicked");
+        QCOMPARE(title, QStringLiteral("Настройки комплекса"));
+        QCOMPARE(opened1999, shown1999);
+
+        QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
+        if (stored)
+            QCOMPARE(settings.value(QStringLiteral("Global/ClimateDatabase")).toInt(), stored);
+        else
+            QCOMPARE(settings.value(QStringLiteral("Global/ClimateDatabase")).toString(),
+                     ini.isEmpty() ? QString() : settings.value(QStringLiteral("Global/ClimateDatabase")).toString());
+        QCOMPARE(holder->GetClimateEdition(), edition);
+        QCOMPARE(holder->GetClimateDatabase().data(),
+                 (edition ? holder->GetClimateDatabase2013() : holder->GetClimateDatabase1999()).data());
+
+        // Every module with pages heard Notify(10) once, or nothing on cancel.
+        const QVariantList expected = choose == QLatin1String("cancel") ? QVariantList() : QVariantList{10};
+        for (const QString& module : {ProjectName, AlphaName, BetaName})
+            QCOMPARE(Page(module)->property("notifications").toList(), expected);
+    }
+
+    void referenceMenu()
+    {
+        Open();
+        CCommonDatabaseSet* holder = m_window->GetDatabaseHolder();
+        QStringList expected;
+        expected << holder->GetClimateDatabase()->GetDatabaseName();
+        for (QuorelInterfaces::IQuorelCommonDatabase* database : holder->GetDatabases())
+            expected << database->GetDatabaseName();
+        QCOMPARE(expected.size(), 13);
+        QCOMPARE(expected.first(), QStringLiteral("Климатология"));
+        QCOMPARE(MenuTexts(QStringLiteral("Справки")), expected);
+        // An action of another text opens nothing.
+        QAction stranger(QStringLiteral("Нет такой базы"), nullptr);
+        emit Menu(QStringLiteral("Справки"))->triggered(&stranger);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    void styles_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("checked"); // -1: none
+        QTest::addColumn<QString>("styleName");
+        QTest::newRow("Plastique") << "slotStylePlastique" << 0 << "plastique";
+        QTest::newRow("Windows") << "slotStyleWindows" << 1 << "windows";
+        QTest::newRow("Motif") << "slotStyleMotif" << 2 << "motif";
+        QTest::newRow("Cleanlooks") << "slotStyleCleanlooks" << 3 << "cleanlooks";
+        QTest::newRow("CDE is not available") << "slotStyleCDE" << -1 << QString();
+        QTest::newRow("WindowsXP is not available") << "slotStyleWindowsXP" << -1 << QString();
+    }
+
+    void styles()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, checked);
+        QFETCH(QString, styleName);
+        Open();
+        Invoke(m_window.get(), "slotStyleWindows");
+        const QString before = QApplication::style()->objectName();
+        Invoke(m_window.get(), slot.toLatin1().constData());
+        const QList<QAction*> actions = Menu(QStringLiteral("Стили"))->actions();
+        for (int i = 0; i < actions.size(); ++i)
+            QCOMPARE(actions.at(i)->isChecked(), i == checked);
+        QCOMPARE(QApplication::style()->objectName(), styleName.isEmpty() ? before : styleName);
+        // Choosing it again keeps it checked.
+        Invoke(m_window.get(), slot.toLatin1().constData());
+        if (checked >= 0)
+            QVERIFY(actions.at(checked)->isChecked());
+    }
+
+    void tools_data()
+    {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("notice"); // empty: no box
+        QTest::newRow("calculator missing") << "[Global]\nCalculator=quorel-no-such-calculator\n" << "slotCalc"
+                                            << "Не удалось запустить программу \"quorel-no-such-calculator\". Имя программы задается в файле Quorel.ini.";
+        QTest::newRow("calculator starts") << "[Global]\nCalculator=true\n" << "slotCalc" << QString();
+        QTest::newRow("converter missing") << "[Global]\nConverter=quorel-no-such-converter\n" << "slotMensorix"
+                                           << "Не удалось запустить программу \"quorel-no-such-converter\". Имя программы задается в файле Quorel.ini.";
+        QTest::newRow("manual missing") << QString() << "slotManual"
+                                        << "Не удалось открыть руководство автоматически! Файл можно открыть вручную, он находится в папке рядом с программой.";
+        QTest::newRow("blank without report manager") << QString() << "slotGenBlank"
+                                                      << "Генератор бланков недоступен: менеджер отчетов не загружен.";
+    }
+
+    void tools()
+    {
+        QFETCH(QString, ini);
+        QFETCH(QString, slot);
+        QFETCH(QString, notice);
+        if (!ini.isEmpty())
+            WriteIni(ini);
+        Open();
+        if (!notice.isEmpty())
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), slot.toLatin1().constData());
+        QCOMPARE(QuorelTest::AnsweredTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
+        if (!notice.isEmpty())
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+    }
+
+    void calculatorDefault()
+    {
+        // Without a setting one of the desktop calculators is chosen.
+        QVERIFY(QStringList({"gnome-calculator", "galculator", "kcalc", "xcalc"})
+                    .contains(Quorel::CMainWindow::CalculatorProgram()));
+        WriteIni(QStringLiteral("[Global]\nCalculator=  speedcrunch \n"));
+        QCOMPARE(Quorel::CMainWindow::CalculatorProgram(), QStringLiteral("speedcrunch"));
+        QCOMPARE(Quorel::CMainWindow::ConverterArguments().size(), 4);
+    }
+
+    void dialogsFromMenu_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("dew point") << "slotCalcDew" << "Quorel::DewPonitDialog";
+        QTest::newRow("Kv") << "slotCalcKMS" << "Quorel::KvConversionDialog";
+    }
+
+    void dialogsFromMenu()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, dialogClass);
+        Open();
+        // Typed values do not survive closing the dialog.
+        for (int run = 0; run < 2; ++run)
+        {
+            QString firstText = QStringLiteral("?");
+            QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_1"));
+                firstText = edit->text();
+                edit->setText(QStringLiteral("20"));
+                dialog->accept();
+            });
+            Invoke(m_window.get(), slot.toLatin1().constData());
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().className, dialogClass);
+            QCOMPARE(firstText, QString());
+        }
+    }
+
+    void about()
+    {
+        Open();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotAbout");
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("О программе"));
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Комплекс Quorel")));
+    }
+
+    void moduleManagerMissing_data()
+    {
+        QTest::addColumn<QString>("replacement"); // empty: no library at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QString() << QStringLiteral("Не удалось загрузить библиотеку менеджера модулей.");
+        QTest::newRow("no factory") << QStringLiteral("QuorelTestNoFactory")
+                                    << QStringLiteral("Не удалось найти обязательно экспортируемую функцию в библиотеке менджера модулей.");
+        QTest::newRow("null") << QStringLiteral("QuorelTestNullManager")
+                              << QStringLiteral("Не удалось создать экземпляр менджера модулей.");
+    }
+
+    void moduleManagerMissing()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(QString, message);
+        const QString library = Here() + QStringLiteral("/QuorelModuleManager.so");
+        QFile::remove(library);
+        if (!replacement.isEmpty())
+            QVERIFY(Copy(PluginDir + QLatin1Char('/') + replacement + QStringLiteral(".so"), library));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));
+        QVERIFY(!m_window->IsReady());
+        m_window.reset();
+        QVERIFY(Copy(AppDir + QStringLiteral("/QuorelModuleManager.so"), library));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
