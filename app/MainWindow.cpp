@@ -5,9 +5,7 @@
 #include "ProjectFileText.h"
 #include "SettingsDialog.h"
 
-#ifdef QUOREL_HAVE_DATABASE
 #include "CommonDatabaseSet.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -50,17 +48,13 @@ QString CMainWindow::AppFile(const QString& suffix)
 CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
     m_pProcess = new QProcess(this);
-#ifdef QUOREL_HAVE_DATABASE
     m_holder.reset(new CCommonDatabaseSet);
-#endif
     m_message.reset(new CMessage);
 
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-#ifdef QUOREL_HAVE_DATABASE
     m_holder->SetClimateEdition(ReadClimateEdition() ? 0 : 1);
-#endif
 
     BuildMenus();
     setWindowIcon(QIcon(AppFile(QStringLiteral("/Images/Quorel.png"))));
@@ -171,7 +165,6 @@ void CMainWindow::BuildMenus()
 
     QMenu* references = menubar->addMenu(tr("Справки"));
     connect(references, &QMenu::triggered, this, &CMainWindow::slotHelpsActions);
-#ifdef QUOREL_HAVE_DATABASE
     if (m_holder)
     {
         if (m_holder->GetClimateDatabase())
@@ -182,7 +175,6 @@ void CMainWindow::BuildMenus()
                 references->addAction(new QAction(database->GetDatabaseName(), this));
         }
     }
-#endif
 
     QMenu* styles = menubar->addMenu(tr("Стили"));
     const Entry styleEntries[] = {
@@ -538,10 +530,8 @@ void CMainWindow::slotsettingsClicked()
     const bool chosen1999 = dialog.IsEdition1999();
     QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Global/ClimateDatabase"), chosen1999 ? 1999 : 2013);
-#ifdef QUOREL_HAVE_DATABASE
     if (m_holder)
         m_holder->SetClimateEdition(chosen1999 ? 0 : 1);
-#endif
     if (m_pModuleManager)
     {
         for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
@@ -634,7 +624,6 @@ void CMainWindow::slotHelpsActions(QAction* pAction)
 {
     if (!pAction)
         return;
-#ifdef QUOREL_HAVE_DATABASE
     if (!m_holder)
         return;
     const QString text = pAction->text();
@@ -652,7 +641,6 @@ void CMainWindow::slotHelpsActions(QAction* pAction)
             return;
         }
     }
-#endif
 }
 
 void CMainWindow::SetStyle(const QString& key, int position)

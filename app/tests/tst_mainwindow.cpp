@@ -529,6 +529,15 @@ private slots:
         QAction stranger(QStringLiteral("Нет такой базы"), nullptr);
         emit Menu(QStringLiteral("Справки"))->triggered(&stranger);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        // Every entry opens its database's editor (or viewer) modally; a
+        // rejected editor changes nothing.
+        for (QAction* action : Menu(QStringLiteral("Справки"))->actions())
+        {
+            QuorelTest::ClearAnswers();
+            QuorelTest::RejectNextDialog();
+            action->trigger();
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        }
     }
 
     void styles_data()
@@ -540,7 +549,7 @@ private slots:
         QTest::newRow("Windows") << "slotStyleWindows" << 1 << "windows";
         QTest::newRow("Motif") << "slotStyleMotif" << 2 << "motif";
         QTest::newRow("Cleanlooks") << "slotStyleCleanlooks" << 3 << "cleanlooks";
-        QTest::newRow("CDE is not available") << "slotStyleCDE" << -1 << QString();
+        QTest::newRow("CDE") << "slotStyleCDE" << 4 << "cde";
         QTest::newRow("WindowsXP is not available") << "slotStyleWindowsXP" << -1 << QString();
     }
 
