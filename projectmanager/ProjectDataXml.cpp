@@ -1,0 +1,144 @@
+#include "ProjectDataXml.h"
+
+#include "XmlValue.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace QuorelProject
+{
+
+namespace
+{
+using QuorelInterfaces::BuildingType;
+using QuorelInterfaces::ProjectData;
+
+const char* const ElementName = "QuorelProjectManager";
+const char* const BuildingTypeName = "BuildingType";
+
+// The twelve texts in the order of the file.
+struct TextField
+{
+    const char* name;
+    QString ProjectData::*member;
+};
+
+const TextField TextFields[] = {
+    {"CountryName", &ProjectData::CountryName},
+    {"RegionName", &ProjectData::RegionName},
+    {"settlementName", &ProjectData::settlementName},
+    {"Boss", &ProjectData::Boss},
+    {"Checker", &ProjectData::Checker},
+    {"Developer", &ProjectData::Developer},
+    {"GIP", &ProjectData::GIP},
+    {"NormControl", &ProjectData::NormControl},
+    {"ObjectName", &ProjectData::ObjectName},
+    {"Organization", &ProjectData::Organization},
+    {"ProjectNumber", &ProjectData::ProjectNumber},
+    {"Stage", &ProjectData::Stage},
+};
+
+bool ReadDouble(const QDomElement& element, const char* name, double* value)
+{
+    const QString text = element.attribute(QLatin1String(name));
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+    {
+        *value = 0.0;
+        return false;
+    }
+    *value = number;
+    return true;
+}
+} // namespace
+
+std::set<BuildingType> BuildingTypeCatalogue()
+{
+    struct Entry
+    {
+        int id;
+        const char* name;
+        double air;
+        double vent;
+    };
+    const Entry entries[] = {
+        {1, "Жилое многоквартирное", 0.5, 3.0},
+        {2, "Жилое одноквартирное", 0.5, 3.0},
+        {3, "Лечебное учреждение", 0.5, 5.0},
+        {4, "Детское учреждение", 0.5, 6.0},
+        {5, "Гостиница, общежитие", 0.5, 3.0},
+        {6, "Общественное, АБК", 0.5, 4.0},
+        {7, "Произв. с сухим и нормальным режимом", 1.0, 0.0},
+        {8, "Произв. с влажным и мокрым режимом", 1.0, 0.0},
+        {9, "Произв. с теплоизбытками свыше 23 Вт/м3", 1.0, 0.0},
+        {10, "Сезонного пребывания", 0.5, 0.0},
+    };
+    std::set<BuildingType> catalogue;
+    for (const Entry& entry : entries)
+    {
+        BuildingType type;
+        type.Id = entry.id;
+        type.Name = QCoreApplication::translate("CProjectSettingsDlg", entry.name);
+        type.Air = entry.air;
+        type.Vent = entry.vent;
+        catalogue.insert(type);
+    }
+    return catalogue;
+}
+
+QDomDocument ProjectDataDocument(const ProjectData& data)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QLatin1String(ElementName));
+    document.appendChild(element);
+    for (const TextField& field : TextFields)
+        QuorelAuxiliary::WriteValueElement(document, element, QLatin1String(field.name), data.*field.member);
+    for (const BuildingType& type : data.buildingTypes)
+    {
+        QDomElement child = document.createElement(QLatin1String(BuildingTypeName));
+        child.setAttribute(QStringLiteral("Id"), type.Id);
+        child.setAttribute(QStringLiteral("Name"), type.Name);
+        child.setAttribute(QStringLiteral("Air"), type.Air);
+        child.setAttribute(QStringLiteral("Vent"), type.Vent);
+        element.appendChild(child);
+    }
+    return document;
+}
+
+ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
+{
+    const QDomElement element = document.firstChildElement(QStringLiteral("root"))
+                                    .firstChildElement(QLatin1String(ElementName));
+    if (element.isNull())
+        return ElementAbsent;
+
+    bool wellFormed = true;
+    for (const TextField& field : TextFields)
+    {
+        const QDomElement value = element.firstChildElement(QLatin1String(field.name));
+        if (!value.isNull() && !value.hasAttribute(QStringLiteral("value")))
+            wellFormed = false;
+        data->*field.member = value.attribute(QStringLiteral("value"));
+    }
+
+    for (QDomElement child = element.firstChildElement(QLatin1String(BuildingTypeName)); !child.isNull();
+         child = child.nextSiblingElement(QLatin1String(BuildingTypeName)))
+    {
+        BuildingType type;
+        bool ok = ReadDouble(child, "Vent", &type.Vent);
+        ok = ReadDouble(child, "Air", &type.Air) && ok;
+        bool idOk = false;
+        type.Id = child.attribute(QStringLiteral("Id")).trimmed().toInt(&idOk);
+        if (!idOk)
+            type.Id = 0;
+        type.Name = child.attribute(QStringLiteral("Name"));
+        if (!ok || !idOk)
+            wellFormed = false;
+        data->buildingTypes.insert(type);
+    }
+    return wellFormed ? ElementRead : ElementMalformed;
+}
+
+} // namespace QuorelProject

@@ -1,0 +1,324 @@
+#include "ProjectSettingsDlg.h"
+
+#include "ClimateDatabase.h"
+#include "ProjectDataXml.h"
+#include "ProjectFileText.h"
+#include "ProjectMessage.h"
+
+#include <QCheckBox>
+#include <QDomDocument>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+
+namespace QuorelProject
+{
+
+using QuorelClimateDatabase::CClimateCountry;
+using QuorelClimateDatabase::CClimateRegion;
+using QuorelInterfaces::BuildingType;
+
+namespace
+{
+const QColor EvenRow(255, 255, 222);
+const QColor OddRow(255, 255, 191);
+} // namespace
+
+CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
+                                         QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate,
+                                         QWidget* parent)
+    : QDialog(parent), m_pMessage(new CMessage), m_pClimateDatabase(climate), m_pProjectData(project)
+{
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(m_cbCountry, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CProjectSettingsDlg::OnSelChangeCbCountry);
+    connect(m_cbRegion, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CProjectSettingsDlg::OnSelChangeCbRegion);
+    connect(m_cbSettlement, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CProjectSettingsDlg::OnSelChangeCbsettlement);
+    connect(this, &QDialog::finished, this, &CProjectSettingsDlg::OnActivated);
+    for (QLineEdit* edit : {m_ebNumber, m_ebObjectName, m_ebProjectOrganization, m_ebAuthor, m_ebTester, m_ebVisor,
+                            m_ebGip, m_ebNorm, m_ebStage})
+        connect(edit, &QLineEdit::textChanged, this, &CProjectSettingsDlg::OnEnChangetext);
+
+    RefreshPage();
+
+    const QString pink = QStringLiteral("background-color: rgb(255, 220, 255);");
+    const QString blue = QStringLiteral("background-color: rgb(190, 240, 255);");
+    m_ebNumber->setStyleSheet(pink);
+    m_ebObjectName->setStyleSheet(blue);
+    m_ebProjectOrganization->setStyleSheet(pink);
+    m_ebAuthor->setStyleSheet(blue);
+    m_ebTester->setStyleSheet(pink);
+    m_ebVisor->setStyleSheet(blue);
+    m_ebGip->setStyleSheet(pink);
+    m_ebNorm->setStyleSheet(blue);
+    m_ebStage->setStyleSheet(pink);
+}
+
+CProjectSettingsDlg::~CProjectSettingsDlg() = default;
+
+void CProjectSettingsDlg::SetClimateDatabase(QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate)
+{
+    m_pClimateDatabase = climate;
+}
+
+void CProjectSettingsDlg::ResetProject()
+{
+    *m_pProjectData = QuorelInterfaces::ProjectData();
+    RefreshPage();
+}
+
+void CProjectSettingsDlg::RefreshPage()
+{
+    FillBuildingTypes();
+
+    m_bUpdating = true;
+    m_ebNumber->setText(m_pProjectData->ProjectNumber);
+    m_ebObjectName->setText(m_pProjectData->ObjectName);
+    m_ebProjectOrganization->setText(m_pProjectData->Organization);
+    m_ebAuthor->setText(m_pProjectData->Developer);
+    m_ebTester->setText(m_pProjectData->Checker);
+    m_ebVisor->setText(m_pProjectData->Boss);
+    m_ebGip->setText(m_pProjectData->GIP);
+    m_ebNorm->setText(m_pProjectData->NormControl);
+    m_ebStage->setText(m_pProjectData->Stage);
+    m_bUpdating = false;
+
+    ClearComboBox(m_cbCountry);
+    ClearComboBox(m_cbRegion);
+    ClearComboBox(m_cbSettlement);
+    FillCountries();
+    if (CClimateCountry* country = SelectedCountry())
+    {
+        FillRegions(*country);
+        if (CClimateRegion* region = SelectedRegion(*country))
+            FillSettlements(*region);
+    }
+}
+
+CClimateCountry* CProjectSettingsDlg::SelectedCountry()
+{
+    const QString name = m_cbCountry->currentText();
+    if (name.isEmpty())
+        return nullptr;
+    CClimateCountry* country = FindCountry(name);
+    if (!country)
+        ShowError(7, name);
+    return country;
+}
+
+CClimateRegion* CProjectSettingsDlg::SelectedRegion(CClimateCountry& country)
+{
+    const QString name = m_cbRegion->currentText();
+    if (name.isEmpty())
+        return nullptr;
+    CClimateRegion* region = country.FindRegion(name);
+    if (!region)
+        ShowError(8, name);
+    return region;
+}
+
+CClimateCountry* CProjectSettingsDlg::FindCountry(const QString& name)
+{
+    return m_pClimateDatabase ? m_pClimateDatabase->FindCountry(name) : nullptr;
+}
+
+void CProjectSettingsDlg::ShowError(int number, const QString& text)
+{
+    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(number, text), QMessageBox::Ok);
+}
+
+void CProjectSettingsDlg::ClearComboBox(QComboBox* box)
+{
+    const bool blocked = box->blockSignals(true);
+    box->clear();
+    box->blockSignals(blocked);
+}
+
+void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names, QString* member)
+{
+    ClearComboBox(box);
+    const bool blocked = box->blockSignals(true);
+    box->addItems(names);
+    const int index = names.indexOf(*member);
+    box->setCurrentIndex(index < 0 ? 0 : index);
+    *member = box->currentText();
+    box->blockSignals(blocked);
+}
+
+void CProjectSettingsDlg::FillCountries()
+{
+    QStringList names;
+    if (m_pClimateDatabase)
+        for (const CClimateCountry& country : m_pClimateDatabase->GetCountries())
+            names << country.GetName();
+    FillComboBox(m_cbCountry, names, &m_pProjectData->CountryName);
+}
+
+void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
+{
+    QStringList names;
+    for (const CClimateRegion& region : country.GetRegions())
+        names << region.GetName();
+    FillComboBox(m_cbRegion, names, &m_pProjectData->RegionName);
+}
+
+void CProjectSettingsDlg::FillSettlements(const CClimateRegion& region)
+{
+    QStringList names;
+    for (const auto& settlement : region.GetSettlements())
+        names << settlement.GetName();
+    FillComboBox(m_cbSettlement, names, &m_pProjectData->settlementName);
+}
+
+void CProjectSettingsDlg::OnSelChangeCbCountry(int)
+{
+    if (m_cbCountry->count() == 0)
+        return;
+    ClearComboBox(m_cbRegion);
+    ClearComboBox(m_cbSettlement);
+    CClimateCountry* country = SelectedCountry();
+    if (!country)
+        return;
+    FillRegions(*country);
+    CClimateRegion* region = SelectedRegion(*country);
+    if (!region)
+        return;
+    FillSettlements(*region);
+    m_pProjectData->CountryName = m_cbCountry->currentText();
+}
+
+void CProjectSettingsDlg::OnSelChangeCbRegion(int)
+{
+    if (m_cbRegion->count() == 0)
+        return;
+    ClearComboBox(m_cbSettlement);
+    CClimateCountry* country = SelectedCountry();
+    if (!country)
+        return;
+    CClimateRegion* region = SelectedRegion(*country);
+    if (!region)
+        return;
+    FillSettlements(*region);
+    m_pProjectData->RegionName = m_cbRegion->currentText();
+}
+
+void CProjectSettingsDlg::OnSelChangeCbsettlement(int)
+{
+    m_pProjectData->settlementName = m_cbSettlement->currentText();
+}
+
+void CProjectSettingsDlg::OnEnChangetext(const QString&)
+{
+    if (m_bUpdating)
+        return;
+    m_pProjectData->ProjectNumber = m_ebNumber->text();
+    m_pProjectData->ObjectName = m_ebObjectName->text();
+    m_pProjectData->Organization = m_ebProjectOrganization->text();
+    m_pProjectData->Developer = m_ebAuthor->text();
+    m_pProjectData->Checker = m_ebTester->text();
+    m_pProjectData->Boss = m_ebVisor->text();
+    m_pProjectData->GIP = m_ebGip->text();
+    m_pProjectData->NormControl = m_ebNorm->text();
+    m_pProjectData->Stage = m_ebStage->text();
+}
+
+void CProjectSettingsDlg::FillBuildingTypes()
+{
+    m_pBuildingType->setRowCount(0);
+    m_buildingTypeCatalogue = BuildingTypeCatalogue();
+
+    m_pBuildingType->setRowCount(int(m_buildingTypeCatalogue.size()));
+    m_pBuildingType->setColumnCount(2);
+    m_pBuildingType->setColumnWidth(0, 30);
+    m_pBuildingType->setColumnWidth(1, 450);
+    m_pBuildingType->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pBuildingType->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pBuildingType->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pBuildingType->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    for (const BuildingType& type : m_buildingTypeCatalogue)
+    {
+        const int row = type.Id - 1;
+        auto* check = new QTableWidgetItem(QString());
+        auto* name = new QTableWidgetItem(type.Name);
+        const QColor colour = row % 2 == 0 ? EvenRow : OddRow;
+        check->setBackground(colour);
+        name->setBackground(colour);
+        m_pBuildingType->setItem(row, 0, check);
+        m_pBuildingType->setItem(row, 1, name);
+
+        auto* cell = new QWidget;
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* box = new QCheckBox(cell);
+        layout->addWidget(box);
+        layout->setAlignment(Qt::AlignCenter);
+        connect(box, &QCheckBox::stateChanged, this, &CProjectSettingsDlg::OnBnClickedCheckBuilding);
+        m_pBuildingType->setCellWidget(row, 0, cell);
+
+        const bool blocked = box->blockSignals(true);
+        box->setChecked(m_pProjectData->buildingTypes.count(type) != 0);
+        box->blockSignals(blocked);
+    }
+}
+
+void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
+{
+    m_pProjectData->buildingTypes.clear();
+    for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
+    {
+        QWidget* cell = m_pBuildingType->cellWidget(row, 0);
+        if (!cell)
+            continue;
+        const QObjectList& children = cell->children();
+        if (children.size() != 2)
+            continue;
+        auto* box = qobject_cast<QCheckBox*>(children.at(1));
+        if (!box || !box->isChecked())
+            continue;
+        const QTableWidgetItem* nameItem = m_pBuildingType->item(row, 1);
+        const QString name = nameItem ? nameItem->text() : QString();
+        BuildingType key;
+        key.Id = row + 1;
+        const auto found = m_buildingTypeCatalogue.find(key);
+        if (found == m_buildingTypeCatalogue.end())
+        {
+            ShowError(10, name);
+            continue;
+        }
+        m_pProjectData->buildingTypes.insert(*found);
+    }
+}
+
+void CProjectSettingsDlg::OnActivated(int result)
+{
+    if (result == QDialog::Accepted)
+        RefreshPage();
+}
+
+bool CProjectSettingsDlg::SaveToFile(const QString& path)
+{
+    const QDomDocument document = ProjectDataDocument(*m_pProjectData);
+    QString error;
+    if (!QuorelAuxiliary::AppendDocumentToFile(path, document, &error))
+    {
+        QMessageBox::warning(nullptr, m_pMessage->GetTitle(),
+                             m_pMessage->GetText(12).arg(path, error), QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool CProjectSettingsDlg::LoadFromDocument(const QDomDocument& document)
+{
+    const ElementResult result = ReadProjectData(document, m_pProjectData);
+    RefreshPage();
+    return result != ElementMalformed;
+}
+
+} // namespace QuorelProject

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ProjectData.h"
+#include "ui_ProjectSettingsDialog.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <set>
+
+class QComboBox;
+class QDomDocument;
+
+namespace QuorelClimateDatabase
+{
+class CClimateCountry;
+class CClimateDatabase;
+class CClimateRegion;
+} // namespace QuorelClimateDatabase
+
+namespace QuorelProject
+{
+
+class CMessage;
+
+// The page "Сведения о проекте": the construction area chosen from the
+// active climate database, the building types of the project and the names
+// of the drawing stamp. It edits the module's project record in place.
+class CProjectSettingsDlg : public QDialog, public Ui_CProjectSettingsDialog
+{
+    Q_OBJECT
+
+public:
+    CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
+                        QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate, QWidget* parent = nullptr);
+    ~CProjectSettingsDlg() override;
+
+    void RefreshPage();
+    void ResetProject();
+    void SetClimateDatabase(QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate);
+
+    // Appends the module's element to the project file; false (after a
+    // warning box) when it could not be written completely.
+    bool SaveToFile(const QString& path);
+    // Reads the module's element; an absent element leaves the record as it
+    // is. False when the element is malformed (what could be read is kept).
+    bool LoadFromDocument(const QDomDocument& document);
+
+private slots:
+    void OnEnChangetext(const QString& text);
+    void OnBnClickedCheckBuilding(int state);
+    void OnSelChangeCbCountry(int index);
+    void OnSelChangeCbRegion(int index);
+    void OnSelChangeCbsettlement(int index);
+    void OnActivated(int result);
+
+private:
+    void FillBuildingTypes();
+    void FillCountries();
+    void FillRegions(const QuorelClimateDatabase::CClimateCountry& country);
+    void FillSettlements(const QuorelClimateDatabase::CClimateRegion& region);
+    void ClearComboBox(QComboBox* box);
+    // Fills a box with names and selects the record's text (or item 0);
+    // the box's current text is then written back into the record.
+    void FillComboBox(QComboBox* box, const QStringList& names, QString* member);
+    QuorelClimateDatabase::CClimateCountry* FindCountry(const QString& name);
+    // The country or region chosen in its box; null when the box is empty,
+    // or (after a message) when the database does not hold the name.
+    QuorelClimateDatabase::CClimateCountry* SelectedCountry();
+    QuorelClimateDatabase::CClimateRegion* SelectedRegion(QuorelClimateDatabase::CClimateCountry& country);
+    void ShowError(int number, const QString& text);
+
+    QSharedPointer<CMessage> m_pMessage;
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase> m_pClimateDatabase;
+    QuorelInterfaces::ProjectData* m_pProjectData;
+    std::set<QuorelInterfaces::BuildingType> m_buildingTypeCatalogue;
+    bool m_bUpdating = false;
+};
+
+} // namespace QuorelProject

@@ -1,0 +1,121 @@
+#include "QuorelProjectManager.h"
+
+#include "CommonDatabaseSet.h"
+#include "ProjectMessage.h"
+#include "ProjectSettingsDlg.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <new>
+
+namespace QuorelProject
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+} // namespace
+
+CQuorelProjectManager::CQuorelProjectManager(QWidget* parent)
+    : m_pParent(parent), m_pMessage(new CMessage), m_pProjectData(new QuorelInterfaces::ProjectData)
+{
+    m_description = Tr("Модуль содержит настройки проекта.");
+    m_name = Tr("Сведения о проекте");
+    m_version = Tr("3.0.0");
+}
+
+CQuorelProjectManager::~CQuorelProjectManager()
+{
+    delete m_pPage.data();
+    delete m_pProjectData;
+}
+
+void CQuorelProjectManager::AddRef()
+{
+    ++m_nRefCount;
+}
+
+void CQuorelProjectManager::Release()
+{
+    if (--m_nRefCount == 0)
+        delete this;
+}
+
+bool CQuorelProjectManager::CreateLayout(QuorelInterfaces::ProjectData*, CCommonDatabaseSet* databases)
+{
+    if (m_pPage)
+    {
+        QMessageBox::information(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(3), QMessageBox::Ok);
+        return false;
+    }
+    m_pDatabases = databases;
+    if (!databases)
+    {
+        QMessageBox::critical(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(5), QMessageBox::Ok);
+        return false;
+    }
+    m_pPage = new CProjectSettingsDlg(m_pProjectData, databases->GetClimateDatabase(), nullptr);
+
+    m_layout.number = 1;
+    m_layout.page = m_pPage.data();
+    m_layout.caption = Tr("Сведения о проекте");
+    m_layout.tabIndex = -1;
+    m_layouts.push_back(&m_layout);
+    return true;
+}
+
+void CQuorelProjectManager::ResetData()
+{
+    if (m_pPage)
+        m_pPage->ResetProject();
+}
+
+bool CQuorelProjectManager::LoadData(QDomDocument* project)
+{
+    ResetData();
+    if (m_pPage && project && m_pPage->LoadFromDocument(*project))
+        return true;
+    // Without a page or a document nothing could be read, and a malformed
+    // element was read only in part: either way the caller is told.
+    QMessageBox::critical(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(1), QMessageBox::Ok);
+    return false;
+}
+
+bool CQuorelProjectManager::SaveData(const QString& path)
+{
+    if (m_pPage && m_pPage->SaveToFile(path))
+        return true;
+    QMessageBox::critical(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(2), QMessageBox::Ok);
+    return false;
+}
+
+bool CQuorelProjectManager::IsModified()
+{
+    return !(*m_pProjectData == QuorelInterfaces::ProjectData());
+}
+
+void CQuorelProjectManager::Notify(int code)
+{
+    if (code != QuorelInterfaces::NotifyClimateDatabase || !m_pPage || !m_pDatabases)
+        return;
+    m_pPage->SetClimateDatabase(m_pDatabases->GetClimateDatabase());
+    m_pPage->RefreshPage();
+}
+
+} // namespace QuorelProject
+
+namespace QuorelProject
+{
+
+QuorelInterfaces::IQuorelAddonModule* NewProjectManager(QWidget* parent)
+{
+    if (!parent)
+        return nullptr;
+    return new (std::nothrow) CQuorelProjectManager(parent);
+}
+
+} // namespace QuorelProject

@@ -1,0 +1,432 @@
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectDataXml.h"
+#include "ProjectFileText.h"
+#include "QuorelProjectManager.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFile>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using QuorelInterfaces::BuildingType;
+using QuorelInterfaces::ProjectData;
+using QuorelProject::CProjectSettingsDlg;
+using QuorelProject::CQuorelProjectManager;
+
+namespace
+{
+// The module is reference counted; the test holds one reference.
+struct CModuleDeleter
+{
+    void operator()(CQuorelProjectManager* module) const { module->Release(); }
+};
+using CModulePtr = std::unique_ptr<CQuorelProjectManager, CModuleDeleter>;
+
+QStringList Items(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QCheckBox* RowCheck(QTableWidget* table, int row)
+{
+    QWidget* cell = table->cellWidget(row, 0);
+    return cell ? cell->findChild<QCheckBox*>() : nullptr;
+}
+
+QDomDocument ParseProjectFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QDomDocument document;
+    document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll()));
+    return document;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TestProjectManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    QWidget m_parent;
+
+    CModulePtr NewModule(bool withLayout = true)
+    {
+        auto* module = static_cast<CQuorelProjectManager*>(QuorelProject::NewProjectManager(&m_parent));
+        module->AddRef();
+        CModulePtr pointer(module);
+        if (withLayout)
+            module->CreateLayout(nullptr, m_holder.get());
+        return pointer;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("QuorelCommonDatabase.sqlite"));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        m_holder.reset(new CCommonDatabaseSet(path));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init()
+    {
+        m_holder->SetClimateEdition(0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    }
+
+    void identity()
+    {
+        QVERIFY(!QuorelProject::NewProjectManager(nullptr));
+        CModulePtr module = NewModule(false);
+        QCOMPARE(module->GetModuleType(), 2);
+        QCOMPARE(module->GetName(), QStringLiteral("Сведения о проекте"));
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
+        QCOMPARE(module->GetDescription(), QStringLiteral("Модуль содержит настройки проекта."));
+        QVERIFY(module->GetGroup().isEmpty());
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QVERIFY(module->GetProjectData());
+        QCOMPARE(*module->GetProjectData(), ProjectData());
+    }
+
+    void pluginFactory()
+    {
+        const QString path = QString::fromLocal8Bit(qgetenv("QUOREL_APP_DIR"))
+            + QStringLiteral("/Modules/QuorelProjectManager.so");
+        QLibrary library(path);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        QuorelInterfaces::IQuorelAddonModule* module = create(&m_parent);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 2);
+        QVERIFY(dynamic_cast<QuorelInterfaces::IQuorelProjectManager*>(module));
+        module->Release();
+    }
+
+    void withoutHolder()
+    {
+        CModulePtr module = NewModule(false);
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(nullptr, nullptr));
+        QuorelTest::AnswerNextMessageBox();
+        QDomDocument document;
+        QVERIFY(!module->LoadData(&document));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(m_dir.filePath(QStringLiteral("none.xml"))));
+        module->ResetData();
+        module->Notify(10);
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(0).text, QStringLiteral("Не удалось получить указатель на внешние данные!"));
+        QCOMPARE(shown.at(0).icon, int(QMessageBox::Critical));
+        QCOMPARE(shown.at(0).title, QStringLiteral("Модуль настроек"));
+        QCOMPARE(shown.at(1).text, QStringLiteral("Не удалось открыть документ."));
+        QCOMPARE(shown.at(2).text, QStringLiteral("Не удалось сохранить документ."));
+        QVERIFY(module->GetLayouts()->empty());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("none.xml"))));
+    }
+
+    void layoutOnce()
+    {
+        CModulePtr module = NewModule();
+        QCOMPARE(int(module->GetLayouts()->size()), 1);
+        const QuorelInterfaces::Layout* layout = module->GetLayouts()->front();
+        QCOMPARE(layout->number, 1);
+        QCOMPARE(layout->caption, QStringLiteral("Сведения о проекте"));
+        QCOMPARE(layout->tabIndex, -1);
+        QCOMPARE(layout->page, static_cast<QWidget*>(module->GetPage()));
+        QCOMPARE(layout->page->windowTitle(), QStringLiteral("Сведения о проекте"));
+
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
+                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        QCOMPARE(int(module->GetLayouts()->size()), 1);
+    }
+
+    void listsClimateEdition()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QCOMPARE(Items(page->m_cbCountry), (QStringList{QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"), QStringLiteral("УКРАИНА")}));
+        QCOMPARE(Items(page->m_cbRegion),
+                 (QStringList{QStringLiteral("Ленинградская область"), QStringLiteral("Московская область")}));
+        QCOMPARE(Items(page->m_cbSettlement), (QStringList{QStringLiteral("Санкт-Петербург"), QStringLiteral("Выборг")}));
+        QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург"));
+        QVERIFY(!module->IsModified());
+
+        // Another country: its first region and that region's first settlement.
+        page->m_cbCountry->setCurrentIndex(1);
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(data->CountryName, QStringLiteral("УКРАИНА"));
+        QCOMPARE(data->RegionName, QStringLiteral("Киевская область"));
+        QCOMPARE(data->settlementName, QStringLiteral("Киев"));
+        QCOMPARE(Items(page->m_cbSettlement), QStringList{QStringLiteral("Киев")});
+        QVERIFY(module->IsModified());
+
+        page->m_cbCountry->setCurrentIndex(0);
+        page->m_cbRegion->setCurrentIndex(1);
+        QCOMPARE(data->RegionName, QStringLiteral("Московская область"));
+        QCOMPARE(data->settlementName, QStringLiteral("Москва"));
+        page->m_cbRegion->setCurrentIndex(0);
+        page->m_cbSettlement->setCurrentIndex(1);
+        QCOMPARE(data->settlementName, QStringLiteral("Выборг"));
+        module->ResetData();
+        QCOMPARE(*data, ProjectData());
+        QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург"));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    void stampTexts()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        const ProjectData* data = module->GetProjectData();
+        page->m_ebNumber->setText(QStringLiteral("12-ОВ"));
+        page->m_ebAuthor->setText(QStringLiteral("Иванов"));
+        page->m_ebStage->setText(QStringLiteral("П"));
+        QCOMPARE(data->ProjectNumber, QStringLiteral("12-ОВ"));
+        QCOMPARE(data->Developer, QStringLiteral("Иванов"));
+        QCOMPARE(data->Stage, QStringLiteral("П"));
+        QVERIFY(module->IsModified());
+        module->ResetData();
+        QVERIFY(!module->IsModified());
+        QVERIFY(page->m_ebNumber->text().isEmpty());
+    }
+
+    void buildingTypes()
+    {
+        CModulePtr module = NewModule();
+        QTableWidget* table = module->GetPage()->m_pBuildingType;
+        QCOMPARE(table->rowCount(), 10);
+        for (int row = 0; row < 10; ++row)
+        {
+            const QColor expected = row % 2 == 0 ? QColor(255, 255, 222) : QColor(255, 255, 191);
+            QCOMPARE(table->item(row, 1)->background().color(), expected);
+            QVERIFY(RowCheck(table, row));
+        }
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("Лечебное учреждение"));
+
+        RowCheck(table, 2)->setChecked(true);
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(int(data->buildingTypes.size()), 1);
+        const BuildingType& type = *data->buildingTypes.begin();
+        QCOMPARE(type.Id, 3);
+        QCOMPARE(type.Name, QStringLiteral("Лечебное учреждение"));
+        QCOMPARE(type.Air, 0.5);
+        QCOMPARE(type.Vent, 5.0);
+        QVERIFY(module->IsModified());
+        RowCheck(table, 8)->setChecked(true);
+        QCOMPARE(int(data->buildingTypes.size()), 2);
+        QCOMPARE(data->buildingTypes.rbegin()->Vent, 0.0);
+        QCOMPARE(data->buildingTypes.rbegin()->Air, 1.0);
+        RowCheck(table, 2)->setChecked(false);
+        RowCheck(table, 8)->setChecked(false);
+        QVERIFY(data->buildingTypes.empty());
+        QVERIFY(!module->IsModified());
+    }
+
+    void roundTrip()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(WriteFile(path, "<root>"));
+        {
+            CModulePtr module = NewModule();
+            CProjectSettingsDlg* page = module->GetPage();
+            page->m_cbCountry->setCurrentIndex(1);
+            page->m_ebNumber->setText(QStringLiteral("12.5"));
+            page->m_ebObjectName->setText(QStringLiteral("Жилой дом \"Север\" <корпус 2> & λ"));
+            page->m_ebProjectOrganization->setText(QStringLiteral("ООО Проект"));
+            page->m_ebAuthor->setText(QStringLiteral("Иванов"));
+            page->m_ebTester->setText(QStringLiteral("Петров"));
+            page->m_ebVisor->setText(QStringLiteral("Сидоров"));
+            page->m_ebGip->setText(QStringLiteral("Кузнецов"));
+            page->m_ebNorm->setText(QString());
+            page->m_ebStage->setText(QStringLiteral("Р"));
+            RowCheck(page->m_pBuildingType, 0)->setChecked(true);
+            RowCheck(page->m_pBuildingType, 6)->setChecked(true);
+            QVERIFY(module->SaveData(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("</root>");
+            file.close();
+
+            // The element is the first after "<root>", with its values in order.
+            const QDomDocument document = ParseProjectFile(path);
+            const QDomElement element = document.documentElement().firstChildElement();
+            QCOMPARE(element.tagName(), QStringLiteral("QuorelProjectManager"));
+            QStringList names;
+            for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+                names << child.tagName();
+            QCOMPARE(names,
+                     (QStringList{"CountryName", "RegionName", "settlementName", "Boss", "Checker", "Developer", "GIP",
+                                  "NormControl", "ObjectName", "Organization", "ProjectNumber", "Stage",
+                                  "BuildingType", "BuildingType"}));
+            const QDomElement type = element.firstChildElement(QStringLiteral("BuildingType"));
+            QCOMPARE(type.attribute(QStringLiteral("Id")), QStringLiteral("1"));
+            QCOMPARE(type.attribute(QStringLiteral("Vent")).toDouble(), 3.0);
+
+            // A second module reads the same particulars back.
+            CModulePtr other = NewModule();
+            QDomDocument parsed = ParseProjectFile(path);
+            QVERIFY(other->LoadData(&parsed));
+            QCOMPARE(*other->GetProjectData(), *module->GetProjectData());
+            QCOMPARE(other->GetProjectData()->ObjectName, QStringLiteral("Жилой дом \"Север\" <корпус 2> & λ"));
+            QCOMPARE(other->GetProjectData()->settlementName, QStringLiteral("Киев"));
+            QCOMPARE(int(other->GetProjectData()->buildingTypes.size()), 2);
+            QCOMPARE(other->GetProjectData()->buildingTypes.rbegin()->Id, 7);
+            QCOMPARE(other->GetProjectData()->buildingTypes.rbegin()->Air, 1.0);
+            QVERIFY(RowCheck(other->GetPage()->m_pBuildingType, 6)->isChecked());
+            QCOMPARE(other->GetPage()->m_cbCountry->currentText(), QStringLiteral("УКРАИНА"));
+            QCOMPARE(other->GetPage()->m_ebStage->text(), QStringLiteral("Р"));
+        }
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    void saveFailure()
+    {
+        CModulePtr module = NewModule();
+        const QString path = m_dir.filePath(QStringLiteral("missing/project.xml"));
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(path));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).icon, int(QMessageBox::Warning));
+        QVERIFY(shown.at(0).text.startsWith(QStringLiteral("Не удалось открыть файл для записи ") + path + ":\n"));
+        QCOMPARE(shown.at(1).icon, int(QMessageBox::Critical));
+        QCOMPARE(shown.at(1).text, QStringLiteral("Не удалось сохранить документ."));
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("settlement");
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<int>("types");
+        QTest::newRow("absent element keeps defaults")
+            << "<root><QuorelHeatLoss/></root>" << true << "Санкт-Петербург" << "" << 0;
+        QTest::newRow("settlement missing from the edition")
+            << "<root><QuorelProjectManager><CountryName value=\"РОССИЙСКАЯ ФЕДЕРАЦИЯ\"/>"
+               "<RegionName value=\"Ленинградская область\"/><settlementName value=\"Гатчина\"/>"
+               "<Developer value=\"Иванов\"/></QuorelProjectManager></root>"
+            << true << "Санкт-Петербург" << "Иванов" << 0;
+        QTest::newRow("building type with a bad Id")
+            << "<root><QuorelProjectManager><Developer value=\"Иванов\"/>"
+               "<BuildingType Id=\"x\" Name=\"Жилое\" Air=\"0.5\" Vent=\"3\"/>"
+               "<BuildingType Id=\"2\" Name=\"Жилое одноквартирное\" Air=\"0.5\" Vent=\"3\"/></QuorelProjectManager></root>"
+            << false << "Санкт-Петербург" << "Иванов" << 2;
+        QTest::newRow("building type with text for a number")
+            << "<root><QuorelProjectManager>"
+               "<BuildingType Id=\"3\" Name=\"Лечебное\" Air=\"много\" Vent=\"5\"/></QuorelProjectManager></root>"
+            << false << "Санкт-Петербург" << "" << 1;
+        QTest::newRow("value element without its value")
+            << "<root><QuorelProjectManager><Developer/></QuorelProjectManager></root>" << false
+            << "Санкт-Петербург" << "" << 0;
+        QTest::newRow("duplicate Id keeps the first")
+            << "<root><QuorelProjectManager>"
+               "<BuildingType Id=\"3\" Name=\"Первый\" Air=\"0.7\" Vent=\"5\"/>"
+               "<BuildingType Id=\"3\" Name=\"Второй\" Air=\"0.9\" Vent=\"5\"/></QuorelProjectManager></root>"
+            << true << "Санкт-Петербург" << "" << 1;
+    }
+
+    void load()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, result);
+        QFETCH(QString, settlement);
+        QFETCH(QString, developer);
+        QFETCH(int, types);
+        CModulePtr module = NewModule();
+        module->GetPage()->m_ebAuthor->setText(QStringLiteral("старое"));
+        QDomDocument document;
+        QVERIFY(document.setContent(text));
+        if (!result)
+            QuorelTest::AnswerNextMessageBox();
+        QCOMPARE(module->LoadData(&document), result);
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(data->settlementName, settlement);
+        QCOMPARE(data->Developer, developer);
+        QCOMPARE(int(data->buildingTypes.size()), types);
+        QCOMPARE(data->CountryName, QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"));
+        QCOMPARE(module->GetPage()->m_ebAuthor->text(), developer);
+        if (!result)
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().text, QStringLiteral("Не удалось открыть документ."));
+        else
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    void duplicateIdKeepsFirst()
+    {
+        ProjectData data;
+        QDomDocument document;
+        document.setContent(QStringLiteral("<root><QuorelProjectManager>"
+                                           "<BuildingType Id=\"3\" Name=\"Первый\" Air=\"0.7\" Vent=\"5\"/>"
+                                           "<BuildingType Id=\"3\" Name=\"Второй\" Air=\"0.9\" Vent=\"5\"/>"
+                                           "</QuorelProjectManager></root>"));
+        QCOMPARE(QuorelProject::ReadProjectData(document, &data), QuorelProject::ElementRead);
+        QCOMPARE(data.buildingTypes.begin()->Name, QStringLiteral("Первый"));
+        QCOMPARE(data.buildingTypes.begin()->Air, 0.7);
+    }
+
+    void climateEditionChange()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        page->m_cbSettlement->setCurrentIndex(1); // Выборг
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
+
+        // The 2013 edition without Выборг: the first settlement takes its place.
+        auto& climate2013 = m_holder->GetClimateDatabase2013();
+        auto* country = climate2013->FindCountry(QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"));
+        QVERIFY(country);
+        auto* region = country->FindRegion(QStringLiteral("Ленинградская область"));
+        QVERIFY(region);
+        const auto saved = *region;
+        region->RemoveSettlement(QStringLiteral("Выборг"));
+
+        module->Notify(5);
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
+        m_holder->SetClimateEdition(1);
+        module->Notify(5);
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
+        module->Notify(10);
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(Items(page->m_cbSettlement), QStringList{QStringLiteral("Санкт-Петербург")});
+        *region = saved;
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProjectManager)
+#include "tst_projectmanager.moc"
