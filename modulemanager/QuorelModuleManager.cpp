@@ -4,6 +4,7 @@
 #include "ProjectFileText.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
+
+#include <exception>
 
 namespace QuorelModuleManager
 {
@@ -44,6 +47,27 @@ bool IsOtherEncoding(const QByteArray& bytes)
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
+// A module's CreateLayout; an exception counts as a failed initialisation.
+bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInterfaces::ProjectData* project,
+                        CCommonDatabaseSet* holder)
+{
+    try
+    {
+        return module->CreateLayout(project, holder);
+    }
+    catch (const std::exception& error)
+    {
+        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an exception in CreateLayout: %2")
+                                     .arg(module->GetName(), QString::fromLocal8Bit(error.what()));
+    }
+    catch (...)
+    {
+        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an unknown exception in CreateLayout")
+                                     .arg(module->GetName());
+    }
+    return false;
+}
+
 } // namespace
 
 CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder,
@@ -66,7 +90,7 @@ CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* 
         ShowCritical(m_message->GetText(3, QApplication::translate("QApplication", ProjectSettingsName)));
         return;
     }
-    if (!m_pProjectManager->CreateLayout(nullptr, holder))
+    if (!CreateModuleLayout(m_pProjectManager, nullptr, holder))
     {
         ShowCritical(m_message->GetText(3, m_pProjectManager->GetName()));
         return;
@@ -80,7 +104,7 @@ CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* 
     {
         if (key.module == m_pProjectManager)
             continue;
-        if (!key.module->CreateLayout(m_pProjectManager->GetProjectData(), holder))
+        if (!CreateModuleLayout(key.module, m_pProjectManager->GetProjectData(), holder))
         {
             ShowCritical(m_message->GetText(3, key.module->GetName()));
             continue;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ const QString ProjectName = QStringLiteral("Сведения о проекте")
 const QString AlphaName = QStringLiteral("Тестовый модуль А");
 const QString BetaName = QStringLiteral("Тестовый модуль Б");
 const QString NoLayoutName = QStringLiteral("Модуль без раскладок");
+const QString EmptyEntryName = QStringLiteral("Модуль с пустой раскладкой");
 const QString NoLayoutBox = QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без раскладок\".");
 const QString NoReportBox = QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!");
 
@@ -163,7 +165,7 @@ private slots:
         QDir().mkpath(Here() + QStringLiteral("/Modules"));
         for (const QString& plugin : {QStringLiteral("QuorelTestGamma"), QStringLiteral("QuorelTestNoLayout"),
                                       QStringLiteral("QuorelTestBeta"), QStringLiteral("QuorelTestProject"),
-                                      QStringLiteral("QuorelTestAlpha")})
+                                      QStringLiteral("QuorelTestAlpha"), QStringLiteral("QuorelTestEmptyEntry")})
             QVERIFY(Copy(PluginDir + QLatin1Char('/') + plugin + QStringLiteral(".so"),
                          Here() + QStringLiteral("/Modules/") + plugin + QStringLiteral(".so")));
         QFile::remove(Here() + QStringLiteral("/help.pdf"));
@@ -227,7 +229,14 @@ private slots:
         QCOMPARE(heating->child(0)->text(0), QStringLiteral("Поверхностное отопление"));
         QCOMPARE(heating->child(0)->child(0)->text(0), AlphaName);
         QCOMPARE(heating->child(1)->text(0), BetaName);
+        QCOMPARE(tree->topLevelItem(3)->childCount(), 2);
         QCOMPARE(tree->topLevelItem(3)->child(0)->text(0), NoLayoutName);
+        QCOMPARE(tree->topLevelItem(3)->child(1)->text(0), EmptyEntryName);
+
+        // Centred on the screen's available area, measured from 0,0.
+        const QRect available = m_window->screen()->availableGeometry();
+        QCOMPARE(m_window->geometry(),
+                 QRect((available.width() - 1024) / 2, (available.height() - 768) / 2, 1024, 768));
 
         // The project settings pages fill the tab area and the first is entered.
         QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
@@ -272,6 +281,53 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
         QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+    }
+
+    void emptyPageEntry()
+    {
+        Open();
+        const QString box = QStringLiteral("Не удалось получить раскладку \"1\" для модуля \"Модуль с пустой раскладкой\".");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        DoubleClick(EmptyEntryName);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
+        QCOMPARE(TabTexts(), QStringList({"Модуль с пустой раскладкой 1", "Модуль с пустой раскладкой 3"}));
+        // Leaving it reports the empty entry again and goes on.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        DoubleClick(AlphaName);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+    }
+
+    void reportManagerBinding_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("message"); // "%path" stands for the library's full path
+        QTest::newRow("no factory") << "QuorelTestNoFactory"
+                                    << "Модуль \"%path\" не является подключаемым модулем менеджера отчетов комплекса Quorel.";
+        QTest::newRow("factory returns null") << "QuorelTestNullReportManager"
+                                              << "Не удалось создать экземпляр модуля менеджера отчетов!";
+    }
+
+    void reportManagerBinding()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, message);
+        const QString path = Here() + QStringLiteral("/Modules/QuorelReportManager.so");
+        QVERIFY(Copy(PluginDir + QLatin1Char('/') + library + QStringLiteral(".so"), path));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QFile::remove(path);
+        // The module manager skipped the library; the window runs on without a report manager.
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList({NoLayoutBox, QString(message).replace(QStringLiteral("%path"), path)}));
+        QVERIFY(m_window->IsReady());
+        QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotGenBlank");
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Генератор бланков недоступен: менеджер отчетов не загружен."});
     }
 
     void projectCommands()

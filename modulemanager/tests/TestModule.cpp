@@ -5,6 +5,7 @@
 
 #include "IQuorelAddonModule.h"
 #include "IQuorelModuleManager.h"
+#include "IReportManager.h"
 #include "ProjectFileText.h"
 #include "XmlValue.h"
 
@@ -28,24 +29,27 @@ struct Identity
     const char* subgroup;
     const char* element;
     bool failLayout;
+    bool emptyEntry; // the page list holds an empty entry at position 1
 };
 
 #if TEST_VARIANT == 1
-const Identity Module{2, "Сведения о проекте", "", "", "TestProject", false};
+const Identity Module{2, "Сведения о проекте", "", "", "TestProject", false, false};
 #elif TEST_VARIANT == 2
-const Identity Module{10, "Тестовый модуль А", "Отопление", "Поверхностное отопление", "TestAlpha", false};
+const Identity Module{10, "Тестовый модуль А", "Отопление", "Поверхностное отопление", "TestAlpha", false, false};
 #elif TEST_VARIANT == 3
-const Identity Module{11, "Тестовый модуль Б", "Отопление", "", "TestBeta", false};
+const Identity Module{11, "Тестовый модуль Б", "Отопление", "", "TestBeta", false, false};
 #elif TEST_VARIANT == 4
-const Identity Module{12, "Тестовый модуль В", "", "", "TestGamma", false};
+const Identity Module{12, "Тестовый модуль В", "", "", "TestGamma", false, false};
 #elif TEST_VARIANT == 5
-const Identity Module{10, "Двойник модуля А", "Отопление", "", "TestAlphaTwin", false};
+const Identity Module{10, "Двойник модуля А", "Отопление", "", "TestAlphaTwin", false, false};
 #elif TEST_VARIANT == 6
-const Identity Module{13, "Модуль без раскладок", "Водоснабжение", "", "TestNoLayout", true};
+const Identity Module{13, "Модуль без раскладок", "Водоснабжение", "", "TestNoLayout", true, false};
 #elif TEST_VARIANT == 7
-const Identity Module{2, "Сведения о проекте", "", "", "TestProject", true};
-#elif TEST_VARIANT == 8 || TEST_VARIANT == 9 || TEST_VARIANT == 10
-const Identity Module{99, "Без фабрики", "", "", "TestNone", false};
+const Identity Module{2, "Сведения о проекте", "", "", "TestProject", true, false};
+#elif TEST_VARIANT == 12
+const Identity Module{14, "Модуль с пустой раскладкой", "Водоснабжение", "", "TestEmptyEntry", false, true};
+#elif TEST_VARIANT == 8 || TEST_VARIANT == 9 || TEST_VARIANT == 10 || TEST_VARIANT == 11
+const Identity Module{99, "Без фабрики", "", "", "TestNone", false, false};
 #else
 #error "unknown TEST_VARIANT"
 #endif
@@ -88,6 +92,8 @@ public:
         // The pages run code of this library: they go with the module.
         for (QuorelInterfaces::Layout* layout : m_layouts)
         {
+            if (!layout)
+                continue;
             delete layout->page;
             delete layout;
         }
@@ -114,9 +120,14 @@ public:
         if (Module.type != QuorelInterfaces::ModuleProjectSettings && !project)
             return false;
         m_created = true;
-        const int pages = Module.type == QuorelInterfaces::ModuleProjectSettings ? 1 : 2;
+        const int pages = Module.type == QuorelInterfaces::ModuleProjectSettings ? 1 : Module.emptyEntry ? 3 : 2;
         for (int number = 1; number <= pages; ++number)
         {
+            if (Module.emptyEntry && number == 2)
+            {
+                m_layouts.push_back(nullptr);
+                continue;
+            }
             auto* layout = new QuorelInterfaces::Layout;
             layout->number = number;
             auto* page = new CTestPage(m_pParent, &m_text);
@@ -175,6 +186,8 @@ public:
     {
         for (QuorelInterfaces::Layout* layout : m_layouts)
         {
+            if (!layout)
+                continue;
             QVariantList codes = layout->page->property("notifications").toList();
             codes << code;
             layout->page->setProperty("notifications", codes);
@@ -187,7 +200,10 @@ private:
     void Refresh()
     {
         for (QuorelInterfaces::Layout* layout : m_layouts)
-            static_cast<CTestPage*>(layout->page)->Refresh();
+        {
+            if (layout)
+                static_cast<CTestPage*>(layout->page)->Refresh();
+        }
     }
 
     int m_refCount = 0;
@@ -212,6 +228,11 @@ QUOREL_FACTORY QuorelInterfaces::IQuorelAddonModule* CreateQuorelModule(QWidget*
 }
 #elif TEST_VARIANT == 10
 QUOREL_FACTORY QuorelInterfaces::IQuorelModuleManager* CreateQuorelModuleManager(QWidget*, CCommonDatabaseSet*)
+{
+    return nullptr;
+}
+#elif TEST_VARIANT == 11
+QUOREL_FACTORY QuorelInterfaces::IReportManager* CreateReportManager()
 {
     return nullptr;
 }
