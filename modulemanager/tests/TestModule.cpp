@@ -48,6 +48,8 @@ const Identity Module{13, "Модуль без раскладок", "Водос�
 const Identity Module{2, "Сведения о проекте", "", "", "TestProject", true, false};
 #elif TEST_VARIANT == 12
 const Identity Module{14, "Модуль с пустой раскладкой", "Водоснабжение", "", "TestEmptyEntry", false, true};
+#elif TEST_VARIANT == 13
+const Identity Module{15, "Модуль с исключением", "Водоснабжение", "", "TestThrowing", false, false};
 #elif TEST_VARIANT == 8 || TEST_VARIANT == 9 || TEST_VARIANT == 10 || TEST_VARIANT == 11
 const Identity Module{99, "Без фабрики", "", "", "TestNone", false, false};
 #else
@@ -117,6 +119,8 @@ public:
     {
         if (m_created || !holder || Module.failLayout)
             return false;
+        if (Module.type == 15)
+            throw std::runtime_error("layout exploded");
         if (Module.type != QuorelInterfaces::ModuleProjectSettings && !project)
             return false;
         m_created = true;

@@ -168,6 +168,11 @@ private slots:
             << QStringList{"2", "10", "11", "13"}
             << QStringList{"Не удалось создать раскладку для модуля \"Модуль без раскладок\"."}
             << QStringList{ProjectName, AlphaName, BetaName} << QStringList{noLayout};
+        QTest::newRow("module throws while creating its pages")
+            << QStringList{"QuorelTestProject", "QuorelTestThrowing", "QuorelTestAlpha"}
+            << QStringList{"2", "10", "15"}
+            << QStringList{"Не удалось создать раскладку для модуля \"Модуль с исключением\"."}
+            << QStringList{ProjectName, AlphaName} << QStringList{"Модуль с исключением"};
         QTest::newRow("project settings module fails")
             << QStringList{"QuorelTestProjectFail", "QuorelTestAlpha"} << QStringList{"2", "10"}
             << QStringList{"Не удалось создать раскладку для модуля \"Сведения о проекте\"."} << QStringList{}
@@ -211,6 +216,9 @@ private slots:
         }
         for (int i = 0; i < expectedBoxes.size(); ++i)
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        if (plugins.contains(QStringLiteral("QuorelTestThrowing")))
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 "Module \"Модуль с исключением\" threw an exception in CreateLayout: layout exploded");
         ManagerPtr manager = Create(folder);
         QVERIFY(manager);
         QCOMPARE(ModuleTypes(manager.get()), expectedTypes);
