@@ -1,0 +1,384 @@
+#include "CQuorelHeatLoss.h"
+
+#include "CTab_01.h"
+#include "CTab_02.h"
+#include "CTab_03.h"
+#include "CommonDatabaseSet.h"
+#include "HL_Xml.h"
+
+#include <QApplication>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = QuorelInterfaces::ModuleHeatLoss;
+    identity.elementName = XmlNames::Module();
+    identity.group = Tr("Отопление");
+    identity.description = Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта теплопотерь");
+    identity.name = Tr("Расчёт теплопотерь");
+    identity.version = Tr("3.0.0");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = 39;
+    numbers.noDatabases = 42;
+    numbers.noProjectData = 40;
+    numbers.noReportLibrary = 58;
+    numbers.notReportManager = 59;
+    numbers.noReportInstance = 60;
+    return numbers;
+}
+
+QSharedPointer<CMessage> NewMessageTable()
+{
+    return QSharedPointer<CMessage>::create();
+}
+
+// Reads every construction element of one kind into the set (the first
+// construction of a name stays).
+void ReadConstructions(const QDomElement& module, const QString& name, int kind, TConstructionSet& set)
+{
+    for (QDomElement element = module.firstChildElement(name); !element.isNull();
+         element = element.nextSiblingElement(name))
+    {
+        CConstructionData construction;
+        construction.ConstructionKind = kind;
+        ReadConstructionData(element, construction);
+        set.insert(construction);
+    }
+}
+
+void WriteConstructions(QDomDocument& document, QDomElement& module, const QString& name,
+                        const TConstructionSet& set)
+{
+    for (const CConstructionData& construction : set)
+    {
+        QDomElement element = document.createElement(name);
+        module.appendChild(element);
+        WriteConstructionData(document, element, construction);
+    }
+}
+
+} // namespace
+
+CQuorelHeatLoss::CQuorelHeatLoss(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+{
+    m_pMessage = NewMessageTable();
+    m_pMessageTable = m_pMessage;
+    FillOrientationAdditions();
+    FillCeilingKinds();
+    FillWindTable();
+}
+
+CQuorelHeatLoss::~CQuorelHeatLoss()
+{
+    ReleaseReportManager();
+}
+
+void CQuorelHeatLoss::FillOrientationAdditions()
+{
+    const struct
+    {
+        const char* direction;
+        double orientation;
+        double corner;
+    } rows[] = {{"С", 0.1, 0.05}, {"СВ", 0.1, 0.05}, {"СЗ", 0.1, 0.05}, {"В", 0.1, 0.05},
+                {"З", 0.05, 0.1}, {"ЮВ", 0.05, 0.1}, {"ЮЗ", 0.0, 0.1},  {"Ю", 0.0, 0.1},
+                {"Внутренняя стена или перегородка", 0.0, 0.0}};
+    for (const auto& row : rows)
+        m_orientationAdditions[Tr(row.direction)] = std::make_pair(row.orientation, row.corner);
+}
+
+void CQuorelHeatLoss::FillCeilingKinds()
+{
+    const struct
+    {
+        const char* kind;
+        double alpha;
+        double n;
+    } rows[] = {{"Покрытие бесчердачное", 23.0, 1.0},
+                {"Перекрытие над проездом", 23.0, 1.0},
+                {"Перекрытие над холодным подвалом, сообщающимся с наружным воздухом", 17.0, 0.9},
+                {"Перекрытие чердачное", 12.0, 0.9},
+                {"Перекрытие над неотапливаемым подвалом со световыми проемами в стенах", 12.0, 0.75},
+                {"Перекрытие над неотапливаемыми подвалами без световых проемов в стенах", 6.0, 0.6},
+                {"Перекрытие над техническим подпольем, расположенным ниже уровня земли", 6.0, 0.4},
+                {"Перекрытие межэтажное", 8.7, 1.0}};
+    for (const auto& row : rows)
+        m_ceilingKinds[Tr(row.kind)] = std::make_pair(row.alpha, row.n);
+}
+
+void CQuorelHeatLoss::FillWindTable()
+{
+    m_windTable = {{0, 5, 6, 7, 8, 10},
+                   {10, 1, 1, 1, 1, 1},
+                   {100, 1.8, 1.7, 1.5, 1.4, 1.2},
+                   {150, 2.0, 1.8, 1.7, 1.6, 1.4},
+                   {200, 2.1, 2.0, 1.8, 1.7, 1.4},
+                   {250, 2.3, 2.1, 1.9, 1.8, 1.5},
+                   {300, 2.4, 2.2, 2.0, 1.9, 1.6},
+                   {350, 2.4, 2.3, 2.1, 2.0, 1.7},
+                   {400, 2.5, 2.3, 2.1, 2.1, 1.8}};
+}
+
+void CQuorelHeatLoss::CreatePages()
+{
+    m_pTab1 = new CTab_01(this, m_pMessage);
+    m_pTab2 = new CTab_02(this, m_pMessage);
+    m_pTab3 = new CTab_03(this, m_pMessage);
+    AddPage(m_pTab1, Tr("Расчёт теплопотерь. Этап 1"));
+    AddPage(m_pTab2, Tr("Расчёт теплопотерь. Этап 2"));
+    AddPage(m_pTab3, Tr("Расчёт теплопотерь. Этап 3"));
+}
+
+void CQuorelHeatLoss::BuildLookupData()
+{
+    m_embrasureTypes.clear();
+    if (!m_pDatabases)
+        return;
+    const QSharedPointer<QuorelEmbrasureDatabase::CEmbrasureDatabase>& database = m_pDatabases->GetEmbrasureDatabase();
+    if (!database)
+        return;
+    for (const QuorelEmbrasureDatabase::CEmbrasureGroup& group : database->GetGroups())
+    {
+        std::map<QString, CEmbrasureTypeValues>& types = m_embrasureTypes[group.GetName()];
+        for (const QuorelEmbrasureDatabase::CEmbrasureEntry& entry : group.GetOpenings())
+        {
+            if (types.count(entry.GetName()) != 0)
+                continue;
+            CEmbrasureTypeValues values;
+            values.EmbrasureTypeKHeight = entry.GetK_visoty().toDouble();
+            values.EmbrasureTypeK1 = entry.GetD_vozduh1().toDouble();
+            values.EmbrasureTypeK2 = entry.GetD_vozduh2().toDouble();
+            values.EmbrasureTypeK3 = entry.GetD_vozduh3().toDouble();
+            values.EmbrasureTypeKHeatTransfer = entry.GetK_teploperedachi().toDouble();
+            types[entry.GetName()] = values;
+        }
+    }
+}
+
+void CQuorelHeatLoss::ResetData()
+{
+    m_wallConstructions.clear();
+    m_floorConstructions.clear();
+    m_ceilingConstructions.clear();
+    if (!PagesExist())
+        return;
+    m_pTab1->ResetPage();
+    m_pTab2->ClearTrees();
+    m_pTab3->ResetPage();
+}
+
+void CQuorelHeatLoss::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    QDomElement tab1 = document.createElement(XmlNames::Tab1());
+    element.appendChild(tab1);
+    WriteTab1Data(document, tab1, m_pTab1->m_Tab1Data);
+    QDomElement tab3 = document.createElement(XmlNames::Tab3());
+    element.appendChild(tab3);
+    WriteTab3Data(document, tab3, m_pTab3->m_Tab3Data);
+    WriteConstructions(document, element, XmlNames::WallConstruction(), m_wallConstructions);
+    WriteConstructions(document, element, XmlNames::FloorConstruction(), m_floorConstructions);
+    WriteConstructions(document, element, XmlNames::CeilingConstruction(), m_ceilingConstructions);
+}
+
+void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
+{
+    const QDomElement tab1Element = element.firstChildElement(XmlNames::Tab1());
+    if (!tab1Element.isNull())
+    {
+        CTab1Data tab1;
+        ReadTab1Data(tab1Element, tab1);
+        m_pTab1->m_Tab1Data = tab1;
+    }
+    const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());
+    if (!tab3Element.isNull())
+    {
+        CTab3Data tab3;
+        ReadTab3Data(tab3Element, tab3);
+        m_pTab3->m_Tab3Data = tab3;
+    }
+    ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall, m_wallConstructions);
+    ReadConstructions(element, XmlNames::FloorConstruction(), CConstructionData::KindFloor, m_floorConstructions);
+    ReadConstructions(element, XmlNames::CeilingConstruction(), CConstructionData::KindCeiling,
+                      m_ceilingConstructions);
+}
+
+void CQuorelHeatLoss::RefreshPages()
+{
+    m_pTab1->Refresh();
+    m_pTab2->Refresh();
+    m_pTab3->Refresh();
+}
+
+bool CQuorelHeatLoss::IsModified()
+{
+    const CTab1Data& tab1 = GetModes();
+    if (!tab1.Modes.empty() || !tab1.BuildingRegion.isEmpty() || tab1.HeatingSeason != 0.0
+        || tab1.AverTempHeatingSeason != 0.0 || tab1.CalculatedTemp != 0.0)
+        return true;
+    const CTab3Data& tab3 = GetTab3Data();
+    if (!tab3.Groups.empty() || tab3.BuildingHeight != 0.0 || tab3.AirSpecificGravityOut != 0.0
+        || tab3.AirDensityOut != 0.0 || tab3.WindVelocity != 0.0 || tab3.VelocityPressure != 0.0
+        || tab3.CalculatedTempStreet != 0.0 || tab3.TotalHeatLoss != 0.0 || tab3.PanelBuilding != 0
+        || tab3.Infiltration != 0)
+        return true;
+    return !m_wallConstructions.empty() || !m_floorConstructions.empty() || !m_ceilingConstructions.empty();
+}
+
+void CQuorelHeatLoss::Notify(int code)
+{
+    Q_UNUSED(code);
+}
+
+void CQuorelHeatLoss::WriteReportSection(int section)
+{
+    if (!PagesExist())
+        return;
+    switch (section)
+    {
+    case 1:
+        m_pTab1->WriteReport(m_pReportManager);
+        break;
+    case 2:
+        m_pTab2->WriteReport(m_pReportManager);
+        break;
+    case 3:
+        m_pTab3->WriteReport(m_pReportManager);
+        break;
+    default:
+        break;
+    }
+}
+
+const QString& CQuorelHeatLoss::GetSectionTitle(int section)
+{
+    switch (section)
+    {
+    case 1:
+        m_sectionTitle = Tr("Определение требуемых сопр. теплопередаче ограждающих конструкций");
+        break;
+    case 2:
+        m_sectionTitle = Tr("Определение коэффициентов теплопередачи ограждающих конструкций");
+        break;
+    case 3:
+        m_sectionTitle = Tr("Определение теплопотерь через ограждающие конструкции");
+        break;
+    case 4:
+        m_sectionTitle = Tr("Теплопотребность помещений");
+        break;
+    default:
+        m_sectionTitle.clear();
+        break;
+    }
+    return m_sectionTitle;
+}
+
+const QString& CQuorelHeatLoss::GetSectionNote(int section)
+{
+    Q_UNUSED(section);
+    return m_emptyText;
+}
+
+const QString& CQuorelHeatLoss::GetStampText()
+{
+    m_stampText = Tr("Теплотехнический расчёт");
+    return m_stampText;
+}
+
+CTab_01* CQuorelHeatLoss::GetTab1() const
+{
+    return m_pTab1.data();
+}
+
+CTab_02* CQuorelHeatLoss::GetTab2() const
+{
+    return m_pTab2.data();
+}
+
+CTab_03* CQuorelHeatLoss::GetTab3() const
+{
+    return m_pTab3.data();
+}
+
+CTab1Data& CQuorelHeatLoss::GetModes()
+{
+    return m_pTab1 ? m_pTab1->m_Tab1Data : m_noTab1;
+}
+
+CTab3Data& CQuorelHeatLoss::GetTab3Data()
+{
+    return m_pTab3 ? m_pTab3->m_Tab3Data : m_noTab3;
+}
+
+bool CQuorelHeatLoss::IsInfiltrationOn()
+{
+    return GetTab3Data().Infiltration != 0;
+}
+
+bool CQuorelHeatLoss::IsPanelBuilding()
+{
+    return GetTab3Data().PanelBuilding != 0;
+}
+
+CCalculationContext CQuorelHeatLoss::GetCalculationContext()
+{
+    CCalculationContext context;
+    context.SetBuilding(GetTab3Data());
+    context.OrientationAdditions = &m_orientationAdditions;
+    context.WallConstructions = &m_wallConstructions;
+    context.FloorConstructions = &m_floorConstructions;
+    context.CeilingConstructions = &m_ceilingConstructions;
+    return context;
+}
+
+void CalculateEmbrasure(CEmbrasureData& opening, CQuorelHeatLoss* module, const CModeData& mode,
+                        const double& outerTemperature, const int& floorNumber,
+                        const double& indoorSpecificWeight, const int& buildingTypeId,
+                        const bool& cornerRoom, const QString& direction)
+{
+    CalculateEmbrasure(opening, module->GetCalculationContext(), mode, outerTemperature, floorNumber,
+                       indoorSpecificWeight, buildingTypeId, cornerRoom, direction);
+}
+
+void CalculateWall(CWallData& wall, CQuorelHeatLoss* module, const int& buildingTypeId, const bool& cornerRoom,
+                   const CModeData& mode, const int& floorNumber, const double& indoorSpecificWeight)
+{
+    CalculateWall(wall, module->GetCalculationContext(), buildingTypeId, cornerRoom, mode, floorNumber,
+                  indoorSpecificWeight);
+}
+
+void CalculateCeiling(CCeilingData& ceiling, CQuorelHeatLoss* module, const CModeData& mode,
+                      const int& floorNumber, const double& indoorSpecificWeight, const int& buildingTypeId,
+                      const bool& cornerRoom)
+{
+    CalculateCeiling(ceiling, module->GetCalculationContext(), mode, floorNumber, indoorSpecificWeight,
+                     buildingTypeId, cornerRoom);
+}
+
+void RecalculateRoom(CRoomData& room, CQuorelHeatLoss* module, const int& buildingTypeId, const bool& cornerRoom,
+                     const int& floorNumber)
+{
+    RecalculateRoom(room, module->GetCalculationContext(), buildingTypeId, cornerRoom, floorNumber);
+}
+
+void RecalculateGroup(CGroupData& group, CQuorelHeatLoss* module)
+{
+    RecalculateGroup(group, module->GetCalculationContext());
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,473 @@
+// The heat-loss plug-in: loading through its factory and through the module
+// manager, identity, CreateLayout checks, report-manager loading, the page
+// records, the opening-type catalogue, and reset, save and load of its data.
+
+#include "CQuorelHeatLoss.h"
+#include "CTab_01.h"
+#include "CTab_03.h"
+#include "CommonDatabaseSet.h"
+#include "HeatLossTestData.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QLibrary>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHeatLoss;
+using namespace HeatLossTestData;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Расчёт теплопотерь");
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHeatLoss.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
+
+// Copies a project into the module's pages and sets.
+void Put(CQuorelHeatLoss& module, const CProject& project)
+{
+    module.GetModes() = project.tab1;
+    module.GetTab3Data() = project.tab3;
+    module.m_wallConstructions = project.walls;
+    module.m_floorConstructions = project.floors;
+    module.m_ceilingConstructions = project.ceilings;
+}
+
+CProject Take(CQuorelHeatLoss& module)
+{
+    CProject project;
+    project.tab1 = module.GetModes();
+    project.tab3 = module.GetTab3Data();
+    project.walls = module.m_wallConstructions;
+    project.floors = module.m_floorConstructions;
+    project.ceilings = module.m_ceilingConstructions;
+    return project;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ParseProject(const QString& path, QDomDocument& document)
+{
+    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+} // namespace
+
+class TestHeatLossModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    // A module laid out with the fixture holder (the report-manager box answered).
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        return module;
+    }
+
+    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        QDir(ReportFolder()).removeRecursively();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+        QDir(ReportFolder()).removeRecursively();
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 11);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
+        QCOMPARE(module->GetDescription(),
+                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта теплопотерь"));
+        QVERIFY(module->GetLayouts()->empty());
+        // Before the pages exist nothing is saved or loaded.
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        QVERIFY(!module->SaveData(QDir::temp().filePath(QStringLiteral("never-written.xml"))));
+        QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("never-written.xml"))));
+        // Released without having been laid out: nothing to unload.
+        module->Release();
+    }
+
+    void identityThroughReportInterface()
+    {
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QuorelInterfaces::IReportData* report = module->GetReportData();
+        QCOMPARE(report->GetName(), kModuleName);
+        QCOMPARE(report->GetModuleType(), 11);
+        report->AddRef();
+        QCOMPARE(module->GetRefCount(), 2);
+        report->Release();
+        QCOMPARE(module->GetRefCount(), 1);
+        QCOMPARE(report->GetSectionTitle(4), QStringLiteral("Теплопотребность помещений"));
+        QCOMPARE(report->GetSectionTitle(1), QStringLiteral("Определение требуемых сопр. теплопередаче ограждающих конструкций"));
+        QVERIFY(report->GetSectionTitle(0).isEmpty());
+        QVERIFY(report->GetSectionTitle(5).isEmpty());
+        for (int section = 1; section <= 4; ++section)
+            QVERIFY(report->GetSectionNote(section).isEmpty());
+        QCOMPARE(report->GetStampText(), QStringLiteral("Теплотехнический расчёт"));
+        report->WriteReportSection(1); // no pages: nothing happens
+    }
+
+    void createLayoutChecks_data()
+    {
+        QTest::addColumn<bool>("withHolder");
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no holder") << false << true << QStringLiteral("Не удалось получить указатель на внешние данные!");
+        QTest::newRow("holder checked first") << false << false
+                                              << QStringLiteral("Не удалось получить указатель на внешние данные!");
+        QTest::newRow("no project") << true << false << QStringLiteral("Не удалось получить параметры проекта!");
+    }
+
+    void createLayoutChecks()
+    {
+        QFETCH(bool, withHolder);
+        QFETCH(bool, withProject);
+        QFETCH(QString, text);
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(withProject ? &m_project : nullptr, withHolder ? m_holder.get() : nullptr));
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета теплопотерь"));
+        QCOMPARE(shown.first().text, text);
+        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        QVERIFY(module->GetLayouts()->empty());
+
+        // A failed first call leaves the checks to run again.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(3));
+    }
+
+    void pagesAndSecondLayout()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // No report manager beside the test: message 58.
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!")});
+        QVERIFY(!module->GetReportManager());
+
+        const std::vector<QuorelInterfaces::Layout*>& layouts = *module->GetLayouts();
+        QCOMPARE(layouts.size(), std::size_t(3));
+        for (int i = 0; i < 3; ++i)
+        {
+            QCOMPARE(layouts[i]->number, i + 1);
+            QCOMPARE(layouts[i]->tabIndex, -1);
+            QCOMPARE(layouts[i]->caption, QStringLiteral("Расчёт теплопотерь. Этап %1").arg(i + 1));
+            QVERIFY(layouts[i]->page);
+            QVERIFY(!layouts[i]->page->parentWidget());
+            QVERIFY(!(layouts[i]->page->windowFlags() & Qt::WindowContextHelpButtonHint));
+        }
+        QCOMPARE(layouts[0]->page->objectName(), QStringLiteral("HL_CTab01"));
+        QCOMPARE(layouts[2]->page->objectName(), QStringLiteral("HL_CTab03"));
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!")});
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(3));
+
+        // A page the tab widget already destroyed is not deleted twice.
+        delete layouts[1]->page;
+    }
+
+    void reportManagerLoading()
+    {
+        QDir().mkpath(ReportFolder());
+        const QString target = ReportFolder() + QStringLiteral("/QuorelReportManager.so");
+        // A file that is no report-manager library: message 59 with its full path.
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a library");
+        }
+        {
+            ModulePtr module = LaidOut();
+            QVERIFY(module);
+            QCOMPARE(QuorelTest::AnsweredTexts(),
+                     QStringList{QStringLiteral("Модуль \"%1\" не является подключаемым модулем менеджера отчетов "
+                                                "комплекса Quorel.")
+                                     .arg(target)});
+            QVERIFY(!module->GetReportManager());
+        }
+        QVERIFY(QFile::remove(target));
+
+        const QString real = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so");
+        if (!QFile::exists(real))
+            QSKIP("the report manager is not built");
+        QVERIFY(QFile::copy(real, target));
+        QuorelTest::ClearAnswers();
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(module->GetReportManager());
+    }
+
+    void referenceTables()
+    {
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QCOMPARE(module->m_orientationAdditions.size(), std::size_t(9));
+        QCOMPARE(module->m_orientationAdditions.at(QStringLiteral("З")), std::make_pair(0.05, 0.1));
+        QCOMPARE(module->m_ceilingKinds.size(), std::size_t(8));
+        QCOMPARE(module->m_ceilingKinds.at(QStringLiteral("Перекрытие межэтажное")), std::make_pair(8.7, 1.0));
+        QCOMPARE(module->m_windTable.size(), std::size_t(9));
+        QCOMPARE(module->m_windTable[2][1], 1.8);
+        QVERIFY(module->m_embrasureTypes.empty());
+    }
+
+    void openingCatalogue()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // The fixture: group "Окна" with two types, "Двери" with one.
+        const TEmbrasureCatalogue& catalogue = module->m_embrasureTypes;
+        QCOMPARE(catalogue.size(), std::size_t(2));
+        QCOMPARE(catalogue.at(QStringLiteral("Окна")).size(), std::size_t(2));
+        const std::map<QString, CEmbrasureTypeValues>& doors = catalogue.at(QStringLiteral("Двери"));
+        QCOMPARE(doors.size(), std::size_t(1));
+        const CEmbrasureTypeValues& door = doors.begin()->second;
+        QCOMPARE(door.EmbrasureTypeKHeight, 0.2);
+        QCOMPARE(door.EmbrasureTypeK1, 1.5);
+        QCOMPARE(door.EmbrasureTypeK3, 1.5);
+        QCOMPARE(door.EmbrasureTypeKHeatTransfer, 2.3);
+    }
+
+    void saveAndLoadEveryRecord()
+    {
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        QVERIFY(!first->IsModified());
+        const CProject original;
+        Put(*first, original);
+        QVERIFY(first->IsModified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        QVERIFY(first->SaveData(path));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        const QByteArray bytes = ReadAll(path);
+        QVERIFY(bytes.startsWith("<root>\n<QuorelHeatLoss>"));
+        // Cyrillic as Windows-1251 bytes: "Жилые здания".
+        QVERIFY(bytes.contains(QByteArray("\xC6\xE8\xEB\xFB\xE5 \xE7\xE4\xE0\xED\xE8\xFF")));
+
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        QVERIFY(second->LoadData(&document));
+        VerifySame(Take(*second), original);
+        QVERIFY(second->IsModified());
+
+        // Saved again, the element is the same text.
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
+        QVERIFY(second->SaveData(again));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        QCOMPARE(ReadAll(again), bytes);
+
+        // A second save appends a second element and never truncates.
+        QVERIFY(second->SaveData(again));
+        QCOMPARE(ReadAll(again).count("<QuorelHeatLoss>"), 2);
+
+        second->ResetData();
+        QVERIFY(!second->IsModified());
+        QVERIFY(second->GetModes().Modes.empty());
+    }
+
+    void absentElementKeepsDefaults()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Put(*module, CProject());
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        QCOMPARE(module->GetModes().Modes.size(), std::size_t(0));
+        QCOMPARE(module->GetTab3Data().Groups.size(), std::size_t(0));
+
+        // Only a construction: modified; two of one name keep the first.
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelHeatLoss>"
+            "<ConstructionTreeWall><ConstructionName value=\"Стена\"/><ConstructionParamIdx value=\"1\"/></ConstructionTreeWall>"
+            "<ConstructionTreeWall><ConstructionName value=\"Стена\"/><ConstructionParamIdx value=\"2\"/></ConstructionTreeWall>"
+            "</QuorelHeatLoss></root>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
+        QCOMPARE(module->m_wallConstructions.begin()->ConstructionParamIdx, 1);
+        QCOMPARE(module->m_wallConstructions.begin()->KHeatTransmission.size(), std::size_t(1));
+        QVERIFY(module->IsModified());
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
+    }
+
+    void modifiedByClimateValuesAlone()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetModes().BuildingRegion = QStringLiteral("Санкт-Петербург");
+        QVERIFY(module->IsModified());
+        module->ResetData();
+        module->GetTab3Data().Infiltration = 1;
+        QVERIFY(module->IsModified());
+        QVERIFY(module->IsInfiltrationOn());
+        QVERIFY(!module->IsPanelBuilding());
+        module->Notify(10);
+        QVERIFY(module->IsInfiltrationOn());
+    }
+
+    void failedWriteIsReported()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(path));
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().title.isEmpty());
+        QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для записи %1:\n").arg(path)));
+        QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void calculationsUseModuleData()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CConstructionData wallConstruction(QStringLiteral("Стена 1"));
+        wallConstruction.KHeatTransmission = {0.5};
+        module->m_wallConstructions.insert(wallConstruction);
+        CTab3Data& building = module->GetTab3Data();
+        building.CalculatedTempStreet = -28.0;
+        building.Infiltration = 1;
+
+        CGroupData group(1);
+        group.FloorNumber = 1;
+        CRoomData room(1);
+        room.Mode.TempInside = 20.0;
+        room.KInfiltration = 0.5;
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("Ю");
+        wall.WallSquareWithoutEmbrasure = 10.0;
+        wall.CalculatedTemperatureOuter = -28.0;
+        room.Walls.insert(wall);
+        group.Rooms.insert(room);
+
+        // 10 * 48 * 0.5 = 240; sanitary 0.5 * 240 = 120 with infiltration on.
+        RecalculateGroup(group, module.get());
+        QCOMPARE(group.Rooms.begin()->CommonHeatLoss, 240.0);
+        QCOMPARE(group.Rooms.begin()->CommonNeedInHeat, 360.0);
+
+        // The construction is deleted in step 2: the wall no longer counts.
+        module->m_wallConstructions.clear();
+        CRoomData copy = *group.Rooms.begin();
+        RecalculateRoom(copy, module.get(), group.BuildingTypeId, copy.AngleRoom, group.FloorNumber);
+        QCOMPARE(copy.CommonHeatLoss, 0.0);
+        QCOMPARE(copy.CommonNeedInHeat, 0.0);
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelHeatLoss.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(11);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(3));
+
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelHeatLoss>"));
+        QVERIFY(manager->OpenProject(path));
+        QVERIFY(!module->IsModified());
+        manager->NewProject();
+        QVERIFY(!module->IsModified());
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestHeatLossModule)
+#include "tst_heatloss_module.moc"
