@@ -19,6 +19,14 @@ using namespace QuorelClimateDatabase;
 namespace
 {
 
+QStringList s_loadMessages;
+
+void CollectLoadMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        s_loadMessages.append(message);
+}
+
 QString ReferenceDatabaseFile()
 {
     return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
@@ -94,12 +102,18 @@ void TestReferenceData::initTestCase()
     const QString file = ReferenceDatabaseFile();
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
 
+    // Every row must be filed: the loaders log a dropped row or a failed
+    // statement as a warning or critical message.
+    s_loadMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLoadMessage);
     QElapsedTimer timer;
     timer.start();
     m_pDatabases = std::make_unique<CCommonDatabaseSet>(file);
-    qInfo("Reference database holder loaded %s in %lld ms", qPrintable(file),
-          static_cast<long long>(timer.elapsed()));
+    const qint64 elapsed = timer.elapsed();
+    qInstallMessageHandler(previous);
+    qInfo("Reference database holder loaded %s in %lld ms", qPrintable(file), static_cast<long long>(elapsed));
     QVERIFY(m_pDatabases->IsOpen());
+    QVERIFY2(s_loadMessages.isEmpty(), qPrintable(s_loadMessages.join(QLatin1Char('\n'))));
 }
 
 void TestReferenceData::cleanupTestCase()
