@@ -91,27 +91,43 @@ CTab3Data Building()
 
 } // namespace
 
-class TestHeatLossBenchmark : public QObject
+// The module's tables as the calculations see them.
+struct CTables
 {
-    Q_OBJECT
+    TOrientationAdditions orientations{{QStringLiteral("С"), {0.1, 0.05}},
+                                       {QStringLiteral("З"), {0.05, 0.1}},
+                                       {QStringLiteral("Ю"), {0.0, 0.1}}};
+    TConstructionSet walls;
+    TConstructionSet floors{CConstructionData(QStringLiteral("Пол 1"))};
 
-private slots:
-    void recalculateBuilding()
+    CTables()
     {
-        const TOrientationAdditions orientations = {{QStringLiteral("С"), {0.1, 0.05}},
-                                                    {QStringLiteral("З"), {0.05, 0.1}},
-                                                    {QStringLiteral("Ю"), {0.0, 0.1}}};
         CConstructionData wall(QStringLiteral("Стена 1"));
         wall.KHeatTransmission = {0.35};
-        const TConstructionSet walls{wall};
-        const TConstructionSet floors{CConstructionData(QStringLiteral("Пол 1"))};
-        CTab3Data building = Building();
+        walls.insert(wall);
+    }
+
+    CCalculationContext Context(const CTab3Data& building) const
+    {
         CCalculationContext context;
         context.SetBuilding(building);
         context.OrientationAdditions = &orientations;
         context.WallConstructions = &walls;
         context.FloorConstructions = &floors;
+        return context;
+    }
+};
 
+class TestHeatLossBenchmark : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void singleRecalculation()
+    {
+        const CTables tables;
+        CTab3Data building = Building();
+        const CCalculationContext context = tables.Context(building);
         QElapsedTimer timer;
         timer.start();
         RecalculateBuilding(building, context);
@@ -119,7 +135,13 @@ private slots:
         qInfo("one recalculation of %d rooms: %.3f ms, %.2f us per room", kGroups * kRoomsPerGroup,
               nanoseconds / 1e6, nanoseconds / 1e3 / (kGroups * kRoomsPerGroup));
         QVERIFY(building.TotalHeatLoss > 0.0);
+    }
 
+    void recalculateBuilding()
+    {
+        const CTables tables;
+        CTab3Data building = Building();
+        const CCalculationContext context = tables.Context(building);
         QBENCHMARK
         {
             RecalculateBuilding(building, context);

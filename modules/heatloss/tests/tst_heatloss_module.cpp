@@ -396,6 +396,15 @@ private slots:
         QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для записи %1:\n").arg(path)));
         QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
         QVERIFY(!QFile::exists(path));
+
+        // The file opens but the write fails (device full): still false, with the warning.
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            return;
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(QStringLiteral("/dev/full")));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
     }
 
     void calculationsUseModuleData()

@@ -1,6 +1,7 @@
 // Heat-loss records, their XML form and the project-file text.
 
 #include "HeatLossTestData.h"
+#include "HL_ListRoutines.h"
 #include "HL_Message.h"
 #include "HL_Xml.h"
 #include "ProjectFileText.h"
@@ -54,6 +55,10 @@ private slots:
     void nextFreeNumbers();
     void openingTotals();
     void widgetHelpers();
+    void buildingTypeByName();
+    void fillNameCombo_data();
+    void fillNameCombo();
+    void openingTableRow();
     void messageTable_data();
     void messageTable();
     void wholeProjectRoundTrip();
@@ -187,6 +192,96 @@ void TestHeatLossRecords::widgetHelpers()
     QCOMPARE(table.rowCount(), 0);
     ClearComboBox(nullptr);
     ClearTableRows(nullptr);
+}
+
+void TestHeatLossRecords::buildingTypeByName()
+{
+    std::set<QuorelInterfaces::BuildingType> types;
+    QuorelInterfaces::BuildingType a;
+    a.Id = 2;
+    a.Name = QStringLiteral("Жилые здания");
+    QuorelInterfaces::BuildingType b = a;
+    b.Id = 1;
+    b.Name = QStringLiteral("Общественные");
+    types.insert(a);
+    types.insert(b);
+    QCOMPARE(FindBuildingTypeByName(types, QStringLiteral("Жилые здания"))->Id, 2);
+    QVERIFY(FindBuildingTypeByName(types, QStringLiteral("жилые здания")) == types.end());
+    const std::set<QuorelInterfaces::BuildingType> none;
+    QVERIFY(FindBuildingTypeByName(none, QStringLiteral("x")) == none.end());
+}
+
+void TestHeatLossRecords::fillNameCombo_data()
+{
+    QTest::addColumn<QStringList>("names");       // construction names in set order
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("selectedAfter");
+
+    QTest::newRow("empty container") << QStringList() << QString() << QStringList() << -1 << QString();
+    QTest::newRow("selected found") << QStringList{"Стена 1", "Стена 2"} << QStringLiteral("Стена 2")
+                                    << QStringList{"Стена 1", "Стена 2"} << 1 << QStringLiteral("Стена 2");
+    QTest::newRow("absent keeps text") << QStringList{"Стена 1", "Стена 2"} << QStringLiteral("Стена 9")
+                                       << QStringList{"Стена 1", "Стена 2"} << 0 << QStringLiteral("Стена 9");
+    QTest::newRow("empty takes first") << QStringList{"Стена 1", "Стена 2"} << QString()
+                                       << QStringList{"Стена 1", "Стена 2"} << 0 << QStringLiteral("Стена 1");
+    QTest::newRow("by norms first") << QStringList{"Окно", "По нормам: : ", "Я"} << QStringLiteral("Я")
+                                    << QStringList{"По нормам: : ", "Окно", "Я"} << 2 << QStringLiteral("Я");
+    QTest::newRow("case matters") << QStringList{"Стена", "Окно"} << QStringLiteral("стена")
+                                  << QStringList{"Окно", "Стена"} << 0 << QStringLiteral("стена");
+}
+
+void TestHeatLossRecords::fillNameCombo()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, items);
+    QFETCH(int, current);
+    QFETCH(QString, selectedAfter);
+
+    TConstructionSet constructions;
+    for (const QString& name : names)
+        constructions.insert(CConstructionData(name));
+    QComboBox combo;
+    combo.addItem(QStringLiteral("старый"));
+    FillNameCombo(&combo, constructions, selected);
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i)
+        shown << combo.itemText(i);
+    QCOMPARE(shown, items);
+    QCOMPARE(combo.currentIndex(), current);
+    QCOMPARE(selected, selectedAfter);
+}
+
+void TestHeatLossRecords::openingTableRow()
+{
+    // Two building types of one name appear once.
+    std::set<QuorelInterfaces::BuildingType> types;
+    for (int id : {1, 2})
+    {
+        QuorelInterfaces::BuildingType type;
+        type.Id = id;
+        type.Name = QStringLiteral("Жилые здания");
+        types.insert(type);
+    }
+    QComboBox combo;
+    QString selected;
+    FillNameCombo(&combo, types, selected);
+    QCOMPARE(combo.count(), 1);
+
+    QTableWidget table(2, 4);
+    CEmbrasureData opening = FullOpening(4);
+    SetEmbrasureTableRow(&table, 1, opening);
+    QCOMPARE(table.item(1, 0)->text(), QStringLiteral("4"));
+    QCOMPARE(table.item(1, 1)->text(), opening.EmbrasureType);
+    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("5.400"));
+    QCOMPARE(table.item(1, 3)->text(), QStringLiteral("3"));
+    QCOMPARE(table.item(1, 0)->background().color(), QColor(255, 255, 191));
+    SetEmbrasureTableRow(&table, 0, opening);
+    QCOMPARE(table.item(0, 3)->background().color(), QColor(255, 255, 222));
+    SetEmbrasureTableRow(&table, 5, opening); // no such row: nothing
+    SetEmbrasureTableRow(nullptr, 0, opening);
 }
 
 void TestHeatLossRecords::messageTable_data()

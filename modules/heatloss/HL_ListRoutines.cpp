@@ -1,0 +1,106 @@
+#include "HL_ListRoutines.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+
+void FillNames(QComboBox* combo, const QStringList& names, QString& selected)
+{
+    if (!combo)
+        return;
+    QStringList unique;
+    for (const QString& name : names)
+        if (!unique.contains(name))
+            unique << name;
+    ClearComboBox(combo);
+    combo->addItems(unique);
+
+    const int byNorms = combo->findText(ByNormsOpeningType(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (byNorms > 0)
+    {
+        combo->removeItem(byNorms);
+        combo->insertItem(0, ByNormsOpeningType(), QVariant());
+    }
+
+    const int index = combo->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+    {
+        combo->setCurrentIndex(index);
+        return;
+    }
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    if (selected.isEmpty())
+        selected = combo->currentText();
+}
+
+template <class Map>
+QStringList Keys(const Map& map)
+{
+    QStringList names;
+    for (const auto& entry : map)
+        names << entry.first;
+    return names;
+}
+
+} // namespace
+
+std::set<QuorelInterfaces::BuildingType>::const_iterator
+FindBuildingTypeByName(const std::set<QuorelInterfaces::BuildingType>& types, QString name)
+{
+    for (auto it = types.begin(); it != types.end(); ++it)
+        if (it->Name == name)
+            return it;
+    return types.end();
+}
+
+void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QString& selected)
+{
+    QStringList names;
+    for (const CConstructionData& construction : constructions)
+        names << construction.ConstructionName;
+    FillNames(combo, names, selected);
+}
+
+void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected)
+{
+    FillNames(combo, Keys(kinds), selected);
+}
+
+void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected)
+{
+    FillNames(combo, Keys(types), selected);
+}
+
+void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected)
+{
+    QStringList names;
+    for (const QuorelInterfaces::BuildingType& type : types)
+        names << type.Name;
+    FillNames(combo, names, selected);
+}
+
+void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening)
+{
+    if (!table || row < 0 || row >= table->rowCount() || table->columnCount() < 4)
+        return;
+    const QColor colour = row % 2 == 0 ? QColor(255, 255, 222) : QColor(255, 255, 191);
+    const QString texts[] = {QString::number(opening.EmbrasureId), opening.EmbrasureType,
+                             QString::number(opening.EmbrasureSquare, 'f', 3),
+                             QString::number(opening.EmbrasureNumber)};
+    for (int column = 0; column < 4; ++column)
+    {
+        auto* item = new QTableWidgetItem(texts[column]);
+        item->setBackground(colour);
+        table->setItem(row, column, item);
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+} // namespace QuorelHeatLoss

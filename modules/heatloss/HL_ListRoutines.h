@@ -1,0 +1,33 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+#include "ProjectData.h"
+
+#include <QString>
+
+#include <map>
+#include <set>
+
+class QComboBox;
+class QTableWidget;
+
+namespace QuorelHeatLoss
+{
+
+// The first building type (ascending Id) of exactly that name, or end().
+std::set<QuorelInterfaces::BuildingType>::const_iterator
+FindBuildingTypeByName(const std::set<QuorelInterfaces::BuildingType>& types, QString name);
+
+// Fills the combo box with the container's names (each once, in container
+// order), moves "По нормам: : " to the top and selects `selected`; when it is
+// absent the first item is selected and an empty `selected` takes its text.
+void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QString& selected);
+void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected);
+void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected);
+void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected);
+
+// Writes one row of an opening table: number, type, area (3 decimals), count,
+// coloured by the row's parity; the row must exist.
+void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening);
+
+} // namespace QuorelHeatLoss
