@@ -1,0 +1,208 @@
+// The calculation-module skeleton with a small module of one page: reference
+// counting, CreateLayout checks with the module's own message numbers, the
+// page record, and the SaveData / LoadData frame.
+
+#include "CalculationModule.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "XmlValue.h"
+
+#include <QDialog>
+#include <QDomDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+class CTestMessage : public QuorelInterfaces::CMessageTable
+{
+public:
+    CTestMessage()
+    {
+        Add(0, "Проверочный модуль");
+        Add(1, "Повторный вызов");
+        Add(2, "Нет внешних данных");
+        Add(3, "Нет параметров проекта");
+        Add(4, "Нет библиотеки");
+        Add(5, "Модуль \"%1\" не тот");
+        Add(6, "Нет экземпляра");
+    }
+};
+
+int g_destroyed = 0;
+
+// One page, one stored value whose new-project value is 5, not 0.
+class CTestModule : public QuorelModuleSkeleton::CCalculationModule
+{
+public:
+    explicit CTestModule(QWidget* parent)
+        : CCalculationModule(parent, Identity(), QSharedPointer<CTestMessage>::create(), Numbers())
+    {
+    }
+    ~CTestModule() override { ++g_destroyed; }
+
+    void ResetData() override { m_value = 5; }
+    bool IsModified() override { return m_value != 5; }
+    void Notify(int) override {}
+    void WriteReportSection(int) override {}
+    const QString& GetSectionTitle(int) override { return m_empty; }
+    const QString& GetSectionNote(int) override { return m_empty; }
+    const QString& GetStampText() override { return m_empty; }
+
+    int m_value = 5;
+    int m_lookups = 0;
+    QPointer<QDialog> m_page;
+
+protected:
+    void CreatePages() override
+    {
+        m_page = new QDialog;
+        AddPage(m_page, QStringLiteral("Страница"));
+    }
+    void BuildLookupData() override { ++m_lookups; }
+    void WriteModuleData(QDomDocument& document, QDomElement& element) override
+    {
+        QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("Value"), m_value);
+    }
+    void ReadModuleData(const QDomElement& element) override
+    {
+        m_value = QuorelAuxiliary::ReadValueInt(element, QStringLiteral("Value"), 0);
+    }
+
+private:
+    static QuorelModuleSkeleton::CModuleIdentity Identity()
+    {
+        QuorelModuleSkeleton::CModuleIdentity identity;
+        identity.moduleType = 99;
+        identity.elementName = QStringLiteral("QuorelTestModule");
+        identity.group = QStringLiteral("Группа");
+        identity.name = QStringLiteral("Проверка");
+        identity.version = QStringLiteral("1.0");
+        return identity;
+    }
+    static QuorelModuleSkeleton::CSkeletonMessageNumbers Numbers()
+    {
+        QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+        numbers.secondLayout = 1;
+        numbers.noDatabases = 2;
+        numbers.noProjectData = 3;
+        numbers.noReportLibrary = 4;
+        numbers.notReportManager = 5;
+        numbers.noReportInstance = 6;
+        return numbers;
+    }
+
+    QString m_empty;
+};
+
+CCommonDatabaseSet* Holder()
+{
+    static int standIn = 0;
+    return reinterpret_cast<CCommonDatabaseSet*>(&standIn);
+}
+
+} // namespace
+
+class TestModuleSkeleton : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget m_parent;
+    QuorelInterfaces::ProjectData m_project;
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void referenceCounting()
+    {
+        g_destroyed = 0;
+        auto* module = new CTestModule(&m_parent);
+        QCOMPARE(module->GetRefCount(), 0);
+        module->AddRef();
+        QuorelInterfaces::IReportData* report = module->GetReportData();
+        report->AddRef();
+        QCOMPARE(module->GetRefCount(), 2);
+        report->Release();
+        QCOMPARE(g_destroyed, 0);
+        static_cast<QuorelInterfaces::IQuorelAddonModule*>(module)->Release();
+        QCOMPARE(g_destroyed, 1);
+    }
+
+    void layoutChecksUseModuleNumbers()
+    {
+        auto* module = new CTestModule(&m_parent);
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(nullptr, nullptr));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(nullptr, Holder()));
+        QCOMPARE(module->m_lookups, 0);
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, Holder()));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 (QStringList{QStringLiteral("Нет внешних данных"), QStringLiteral("Нет параметров проекта"),
+                              QStringLiteral("Нет библиотеки"), QStringLiteral("Повторный вызов")}));
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            QCOMPARE(shown.title, QStringLiteral("Проверочный модуль"));
+        QCOMPARE(module->m_lookups, 1);
+        QCOMPARE(module->GetProjectData(), &m_project);
+        QCOMPARE(module->GetDatabases(), Holder());
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        const QuorelInterfaces::Layout* layout = module->GetLayouts()->front();
+        QCOMPARE(layout->number, 1);
+        QCOMPARE(layout->page, module->m_page.data());
+        QCOMPARE(layout->caption, QStringLiteral("Страница"));
+        QCOMPARE(layout->tabIndex, -1);
+        QPointer<QDialog> page = module->m_page;
+        module->Release();
+        QVERIFY(page.isNull()); // the module deletes its pages
+    }
+
+    void saveAndLoadFrame()
+    {
+        auto* module = new CTestModule(&m_parent);
+        module->AddRef();
+        QDomDocument document;
+        QVERIFY(!module->LoadData(&document)); // before the pages
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QVERIFY(!module->LoadData(nullptr));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        module->m_value = 17;
+        QVERIFY(module->SaveData(path));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+
+        module->m_value = 3;
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->m_value, 17);
+
+        // A project without the module's element: the new-project value 5, not 0.
+        QVERIFY(document.setContent(QStringLiteral("<root><Other/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->m_value, 5);
+        QVERIFY(!module->IsModified());
+
+        // A write that cannot be done is reported and returns false.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
+        module->Release();
+    }
+};
+
+QTEST_MAIN(TestModuleSkeleton)
+#include "tst_module_skeleton.moc"
