@@ -475,6 +475,63 @@ private slots:
         QVERIFY(!module->IsModified());
         delete manager;
     }
+
+    // The real project settings module and the heat-loss plug-in under the
+    // module manager: a project with every record kind opens and saves unchanged.
+    void realPluginsRoundTrip()
+    {
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+            QSKIP("the project settings module is not built");
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        for (const QString& name : {QStringLiteral("QuorelHeatLoss.so"), QStringLiteral("QuorelProjectManager.so")})
+            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
+
+        // The project file: the heat-loss element written by the module's own code.
+        const CProject original;
+        const QString input = dir.filePath(QStringLiteral("input.xml"));
+        {
+            ModulePtr writer = LaidOut();
+            QVERIFY(writer);
+            Put(*writer, original);
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(input, "<root>\n"));
+            QVERIFY(writer->SaveData(input));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(input, "</root>\n"));
+        }
+        QuorelTest::ClearAnswers();
+
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        QVERIFY(manager->GetModuleByType(2));
+        IQuorelAddonModule* module = manager->GetModuleByType(11);
+        QVERIFY(module);
+        QVERIFY(manager->OpenProject(input));
+        QVERIFY(module->IsModified());
+
+        const QString output = dir.filePath(QStringLiteral("output.xml"));
+        QVERIFY(manager->SaveProject(output));
+        delete manager;
+
+        const QByteArray bytes = ReadAll(output);
+        QVERIFY(bytes.indexOf("<QuorelProjectManager") < bytes.indexOf("<QuorelHeatLoss>"));
+        const QByteArray inputBytes = ReadAll(input);
+        const int from = inputBytes.indexOf("<QuorelHeatLoss>");
+        const int to = inputBytes.indexOf("</QuorelHeatLoss>");
+        QVERIFY(from > 0 && to > from);
+        // The module's element comes back byte for byte.
+        QVERIFY(bytes.contains(inputBytes.mid(from, to - from)));
+
+        QDomDocument document;
+        QVERIFY(ParseProject(output, document));
+        ModulePtr reader = LaidOut();
+        QVERIFY(reader);
+        QVERIFY(reader->LoadData(&document));
+        VerifySame(Take(*reader), original);
+    }
 #endif
 };
 
