@@ -1,5 +1,7 @@
 #include "ReportTestSupport.h"
 
+#include "WorkbookSheet.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -48,6 +50,20 @@ QStringList MergeRefs(const QByteArray& sheetXml)
     while (it.hasNext())
         refs << it.next().captured(1);
     return refs;
+}
+
+const QuorelReportManager::CCell* CellAt(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference)
+{
+    QuorelReportManager::CCellRange range;
+    if (!sheet || !QuorelReportManager::CCellRange::Parse(QLatin1String(reference), &range))
+        return nullptr;
+    return sheet->Cell(range.firstRow, range.firstColumn);
+}
+
+QString CellText(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference)
+{
+    const QuorelReportManager::CCell* cell = CellAt(sheet, reference);
+    return cell && cell->hasValue ? cell->text : QString();
 }
 
 } // namespace QuorelTest

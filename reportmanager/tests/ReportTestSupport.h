@@ -4,6 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+namespace QuorelReportManager
+{
+class CWorkbookSheet;
+struct CCell;
+}
+
 namespace QuorelTest
 {
 
@@ -15,5 +21,10 @@ bool HaveTool(const QString& name);
 QString RunTool(const QString& tool, const QStringList& arguments);
 // The "ref" attributes of every <mergeCell> of a sheet's XML.
 QStringList MergeRefs(const QByteArray& sheetXml);
+
+// A cell of a sheet by its reference ("B42"); null when nothing was written.
+const QuorelReportManager::CCell* CellAt(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference);
+// The value text of that cell; empty when it has none.
+QString CellText(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference);
 
 } // namespace QuorelTest

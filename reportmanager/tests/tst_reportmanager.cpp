@@ -87,20 +87,6 @@ ProjectData TestProject()
     return project;
 }
 
-const CCell* At(const CWorkbookSheet* sheet, const char* reference)
-{
-    CCellRange range;
-    if (!CCellRange::Parse(QLatin1String(reference), &range))
-        return nullptr;
-    return sheet->Cell(range.firstRow, range.firstColumn);
-}
-
-QString TextAt(const CWorkbookSheet* sheet, const char* reference)
-{
-    const CCell* cell = At(sheet, reference);
-    return cell && cell->hasValue ? cell->text : QString();
-}
-
 bool HasMerge(const CWorkbookSheet* sheet, const char* reference)
 {
     CCellRange range;
@@ -520,15 +506,15 @@ private slots:
             {"A97", "A127", QStringLiteral("  ")},
         };
         for (const Expect& e : texts)
-            QVERIFY2(TextAt(sheet, landscape ? e.landscape : e.portrait) == e.text,
+            QVERIFY2(QuorelTest::CellText(sheet, landscape ? e.landscape : e.portrait) == e.text,
                      landscape ? e.landscape : e.portrait);
 
         // Numbers are numbers; the project number is a string of two lines.
-        QVERIFY(At(sheet, landscape ? "Y47" : "Q62")->isNumber);
-        QCOMPARE(At(sheet, landscape ? "Y47" : "Q62")->number, 2.0);
-        QVERIFY(At(sheet, "I5")->isNumber);
-        QCOMPARE(At(sheet, "I5")->NumberFormat(), QStringLiteral("0.0"));
-        QVERIFY(!At(sheet, landscape ? "O43" : "F58")->isNumber);
+        QVERIFY(QuorelTest::CellAt(sheet, landscape ? "Y47" : "Q62")->isNumber);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "Y47" : "Q62")->number, 2.0);
+        QVERIFY(QuorelTest::CellAt(sheet, "I5")->isNumber);
+        QCOMPARE(QuorelTest::CellAt(sheet, "I5")->NumberFormat(), QStringLiteral("0.0"));
+        QVERIFY(!QuorelTest::CellAt(sheet, landscape ? "O43" : "F58")->isNumber);
 
         // Stamp merges, borders and font sizes.
         const char* const landscapeMerges[] = {"A1:B2",   "C2:Y2",    "O43:Y45",  "O46:V50", "W48:Y50",
@@ -538,40 +524,40 @@ private slots:
         for (const char* merge : landscape ? landscapeMerges : portraitMerges)
             QVERIFY2(HasMerge(sheet, merge), merge);
         const int medium = QuorelReportManager::BorderMedium;
-        QCOMPARE(At(sheet, "A1")->format.borderLeft, medium);
-        QCOMPARE(At(sheet, "A1")->format.borderTop, medium);
-        QCOMPARE(At(sheet, landscape ? "Y50" : "Q65")->format.borderRight, medium);
-        QCOMPARE(At(sheet, landscape ? "Y50" : "Q65")->format.borderBottom, medium);
-        QCOMPARE(At(sheet, landscape ? "A25" : "A30")->format.borderLeft, medium);
-        QCOMPARE(At(sheet, landscape ? "J43" : "A58")->format.borderTop, medium);
-        QCOMPARE(At(sheet, landscape ? "Y45" : "Q60")->format.borderBottom, medium);
-        QCOMPARE(At(sheet, landscape ? "A100" : "A130")->format.borderBottom, medium);
-        QCOMPARE(At(sheet, landscape ? "Y51" : "Q66")->format.borderRight, medium);
-        QCOMPARE(At(sheet, "B5")->format.borderTop, int(QuorelReportManager::BorderThin));
-        QCOMPARE(At(sheet, landscape ? "O46" : "F61")->format.fontSize, 8);
-        QCOMPARE(At(sheet, landscape ? "G98" : "G128")->format.fontSize, 8);
-        QCOMPARE(At(sheet, "A1")->format.fontSize, 13);
-        QVERIFY(At(sheet, "A1")->format.bold);
-        QCOMPARE(At(sheet, "C2")->format.fontSize, 11);
-        QVERIFY(At(sheet, "C2")->format.italic);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A1")->format.borderLeft, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A1")->format.borderTop, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "Y50" : "Q65")->format.borderRight, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "Y50" : "Q65")->format.borderBottom, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "A25" : "A30")->format.borderLeft, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "J43" : "A58")->format.borderTop, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "Y45" : "Q60")->format.borderBottom, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "A100" : "A130")->format.borderBottom, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "Y51" : "Q66")->format.borderRight, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "B5")->format.borderTop, int(QuorelReportManager::BorderThin));
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "O46" : "F61")->format.fontSize, 8);
+        QCOMPARE(QuorelTest::CellAt(sheet, landscape ? "G98" : "G128")->format.fontSize, 8);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A1")->format.fontSize, 13);
+        QVERIFY(QuorelTest::CellAt(sheet, "A1")->format.bold);
+        QCOMPARE(QuorelTest::CellAt(sheet, "C2")->format.fontSize, 11);
+        QVERIFY(QuorelTest::CellAt(sheet, "C2")->format.italic);
 
         // The pipe table only in landscape.
         if (landscape)
         {
-            QCOMPARE(TextAt(sheet, "B42"), QStringLiteral("ДАННЫЕ О ТРУБАХ"));
-            QCOMPARE(TextAt(sheet, "D43"), QStringLiteral("Сталь"));
-            QCOMPARE(TextAt(sheet, "G44"), QStringLiteral("32.00"));
-            QVERIFY(At(sheet, "G44")->isNumber);
-            QCOMPARE(At(sheet, "G44")->NumberFormat(), QStringLiteral("0.00"));
-            QCOMPARE(TextAt(sheet, "G47"), QStringLiteral("58.00"));
-            QCOMPARE(TextAt(sheet, "F46"), QString::fromUtf8("\xCE\x94"));
-            QCOMPARE(At(sheet, "B42")->format.fontSize, 9);
-            QCOMPARE(At(sheet, "B44")->format.fontSize, 9);
-            QCOMPARE(At(sheet, "B45")->format.fontSize, 8);
+            QCOMPARE(QuorelTest::CellText(sheet, "B42"), QStringLiteral("ДАННЫЕ О ТРУБАХ"));
+            QCOMPARE(QuorelTest::CellText(sheet, "D43"), QStringLiteral("Сталь"));
+            QCOMPARE(QuorelTest::CellText(sheet, "G44"), QStringLiteral("32.00"));
+            QVERIFY(QuorelTest::CellAt(sheet, "G44")->isNumber);
+            QCOMPARE(QuorelTest::CellAt(sheet, "G44")->NumberFormat(), QStringLiteral("0.00"));
+            QCOMPARE(QuorelTest::CellText(sheet, "G47"), QStringLiteral("58.00"));
+            QCOMPARE(QuorelTest::CellText(sheet, "F46"), QString::fromUtf8("\xCE\x94"));
+            QCOMPARE(QuorelTest::CellAt(sheet, "B42")->format.fontSize, 9);
+            QCOMPARE(QuorelTest::CellAt(sheet, "B44")->format.fontSize, 9);
+            QCOMPARE(QuorelTest::CellAt(sheet, "B45")->format.fontSize, 8);
         }
         else
         {
-            QVERIFY(TextAt(sheet, "B42").isEmpty());
+            QVERIFY(QuorelTest::CellText(sheet, "B42").isEmpty());
         }
 
         // The saved file.
