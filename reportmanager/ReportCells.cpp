@@ -7,6 +7,7 @@
 #include "WorkbookSheet.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +26,31 @@ namespace
 QPen FramePen(int width)
 {
     return QPen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+bool HasCyrillic(const QFontDatabase& fonts, const QString& family)
+{
+    return !family.isEmpty() && fonts.writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
+// The report's font is Times. Where Times New Roman or one of its
+// metric-compatible twins with full Cyrillic is installed, that font is
+// taken by name: the font that "Times" resolves to may lack Cyrillic letters
+// (they would then come from a fallback font of other widths and be cut).
+QString ReportFontFamily()
+{
+    static const QString family = [] {
+        const QFontDatabase fonts;
+        const QStringList installed = fonts.families();
+        for (const char* candidate : {"Times New Roman", "Liberation Serif", "Tinos"})
+        {
+            const QString name = QLatin1String(candidate);
+            if (installed.contains(name) && HasCyrillic(fonts, name))
+                return name;
+        }
+        return QStringLiteral("Times");
+    }();
+    return family;
 }
 
 int SheetBorder(int weight)
@@ -117,7 +143,7 @@ void CQuorelReportManager::WriteCell(int border, QString range, QString text, in
         m_pPainter->drawRect(rect);
     }
 
-    QFont font(QStringLiteral("Times"));
+    QFont font(ReportFontFamily());
     font.setPointSize(fontSize > 0 ? fontSize : 8);
     font.setItalic(italic);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
