@@ -335,6 +335,11 @@ bool CQuorelHeatLoss::IsPanelBuilding()
     return GetTab3Data().PanelBuilding != 0;
 }
 
+void CQuorelHeatLoss::SetStreetTemperature(double temperature)
+{
+    QuorelHeatLoss::SetStreetTemperature(GetTab3Data(), temperature);
+}
+
 CCalculationContext CQuorelHeatLoss::GetCalculationContext()
 {
     CCalculationContext context;

@@ -41,6 +41,9 @@ public:
     bool IsInfiltrationOn();
     bool IsPanelBuilding();
 
+    // Sets the design outdoor temperature of step 3; street elements follow it.
+    void SetStreetTemperature(double temperature);
+
     // The values and tables the calculations read, as they are now.
     CCalculationContext GetCalculationContext();
 

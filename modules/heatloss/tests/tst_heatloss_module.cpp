@@ -415,7 +415,9 @@ private slots:
         wallConstruction.KHeatTransmission = {0.5};
         module->m_wallConstructions.insert(wallConstruction);
         CTab3Data& building = module->GetTab3Data();
-        building.CalculatedTempStreet = -28.0;
+        module->SetStreetTemperature(-28.0);
+        QCOMPARE(building.CalculatedTempStreet, -28.0);
+        QCOMPARE(building.AirSpecificGravityOut, 3463.0 / 245.0);
         building.Infiltration = 1;
 
         CGroupData group(1);
