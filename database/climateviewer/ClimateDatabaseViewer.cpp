@@ -1,0 +1,415 @@
+#include "ClimateDatabaseViewer.h"
+
+#include "ClimateDatabase.h"
+#include "ClimateValueColumns.h"
+#include "ClimateValuePages.h"
+#include "ProjectFileText.h"
+#include "ui_CClimateFormDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTreeWidget>
+
+namespace QuorelClimateDatabase
+{
+
+namespace
+{
+
+QIcon ApplicationIcon(const char* file)
+{
+    return QIcon(QuorelAuxiliary::ApplicationDir() + QLatin1String(file));
+}
+
+// Fills the edits of a page from a copy of the block. Every fill that
+// changes a text writes the page back into the current settlement at once
+// (through the page's text slot); working from the copy keeps the values
+// shown right while that happens.
+template <class Block>
+void ShowBlock(CClimateValuePage* page, Block copy)
+{
+    const std::vector<CClimateValueRef> values = ClimateValueColumns(copy);
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        if (QLineEdit* edit = page->GetValueEdit(int(i) + 1))
+            edit->setText(FormatClimateValue(values[i]));
+    }
+}
+
+// Reads every edit of a page into a new block.
+template <class Block>
+Block ReadBlock(const CClimateValuePage* page)
+{
+    Block block;
+    const std::vector<CClimateValueRef> values = ClimateValueColumns(block);
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        const QLineEdit* edit = page->GetValueEdit(int(i) + 1);
+        ParseClimateValue(values[i], edit ? edit->text() : QString());
+    }
+    return block;
+}
+
+} // namespace
+
+CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const QString& coldTable,
+                                               const QString& warmTable, const QString& temperatureTable,
+                                               const QString& pressureTable, QWidget* parent)
+    : QDialog(parent)
+    , m_pForm(new Ui_CClimateFormDialog)
+{
+    m_pForm->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_coldTable = coldTable;
+    m_warmTable = warmTable;
+    m_temperatureTable = temperatureTable;
+    m_pressureTable = pressureTable;
+    m_pDatabase = database;
+    m_bModified = false;
+    m_currentSettlement = CSettlementKey();
+
+    m_pColdSeasonDlg = new CColdSeasonDialog(this);
+    m_pWarmSeasonDlg = new CWarmSeasonDialog(this);
+    m_pTemperatureDlg = new CTemperatureDialog(this);
+    m_pPressureDlg = new CPressureDialog(this);
+
+    setWindowIcon(ApplicationIcon("/Images/Quorel.png"));
+
+    QTabWidget* tabs = m_pForm->tabWidget;
+    while (tabs->count() > 0)
+    {
+        QWidget* placeholder = tabs->widget(0);
+        tabs->removeTab(0);
+        if (placeholder != m_pColdSeasonDlg && placeholder != m_pWarmSeasonDlg
+            && placeholder != m_pTemperatureDlg && placeholder != m_pPressureDlg)
+            delete placeholder;
+    }
+    for (CClimateValuePage* page : {static_cast<CClimateValuePage*>(m_pColdSeasonDlg),
+                                    static_cast<CClimateValuePage*>(m_pWarmSeasonDlg),
+                                    static_cast<CClimateValuePage*>(m_pTemperatureDlg),
+                                    static_cast<CClimateValuePage*>(m_pPressureDlg)})
+        tabs->addTab(page, page->windowTitle());
+    connect(tabs, &QTabWidget::currentChanged, this, &CClimateDatabaseViewer::OnTabIndexChanged);
+
+    QTreeWidget* tree = m_pForm->treeWidget;
+    tree->setColumnCount(1);
+    tree->setHeaderLabel(tr("База климатологии"));
+    tree->setHeaderHidden(true);
+    tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(tree, &QTreeWidget::itemClicked, this, &CClimateDatabaseViewer::OnClickTree);
+
+    connect(m_pForm->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pForm->saveChangesBtn, &QPushButton::clicked, this, &CClimateDatabaseViewer::OnSaveChangesBtn);
+
+    createTreeActions();
+}
+
+CClimateDatabaseViewer::~CClimateDatabaseViewer()
+{
+    delete m_pForm;
+}
+
+void CClimateDatabaseViewer::createTreeActions()
+{
+    QTreeWidget* tree = m_pForm->treeWidget;
+    m_pSeparator = new QAction(tree);
+    m_pSeparator->setSeparator(true);
+
+    auto make = [this, tree](const char* text, void (CClimateDatabaseViewer::*slot)()) {
+        auto* action = new QAction(QApplication::tr(text), tree);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_pAddCountry = make("Добавить страну", &CClimateDatabaseViewer::OnAddCountry);
+    m_pDelCountry = make("Удалить страну", &CClimateDatabaseViewer::OnDelCountry);
+    m_pModCountry = make("Изменить страну", &CClimateDatabaseViewer::OnModCountry);
+    m_pAddRegion = make("Добавить область", &CClimateDatabaseViewer::OnAddRegion);
+    m_pDelRegion = make("Удалить область", &CClimateDatabaseViewer::OnDelRegion);
+    m_pModRegion = make("Изменить область", &CClimateDatabaseViewer::OnModRegion);
+    m_pAddCity = make("Добавить город", &CClimateDatabaseViewer::OnAddCity);
+    m_pDelCity = make("Удалить город", &CClimateDatabaseViewer::OnDelCity);
+    m_pModCity = make("Изменить город", &CClimateDatabaseViewer::OnModCity);
+}
+
+void CClimateDatabaseViewer::removeTreeActions()
+{
+    QTreeWidget* tree = m_pForm->treeWidget;
+    const QList<QAction*> actions = tree->actions();
+    for (QAction* action : actions)
+        tree->removeAction(action);
+}
+
+CClimateValuePage* CClimateDatabaseViewer::GetPage(int pageIndex) const
+{
+    switch (pageIndex)
+    {
+    case PageColdSeason:
+        return m_pColdSeasonDlg;
+    case PageWarmSeason:
+        return m_pWarmSeasonDlg;
+    case PageTemperature:
+        return m_pTemperatureDlg;
+    case PagePressure:
+        return m_pPressureDlg;
+    default:
+        return nullptr;
+    }
+}
+
+CClimateSettlement* CClimateDatabaseViewer::GetCurrentSettlement() const
+{
+    if (!m_currentSettlement.valid || !m_pDatabase)
+        return nullptr;
+    CClimateCountry* country = m_pDatabase->FindCountry(m_currentSettlement.country);
+    if (!country)
+        return nullptr;
+    CClimateRegion* region = country->FindRegion(m_currentSettlement.region);
+    if (!region)
+        return nullptr;
+    return region->FindSettlement(m_currentSettlement.settlement);
+}
+
+void CClimateDatabaseViewer::BuildClimateTree(const std::vector<CClimateCountry>& countries)
+{
+    QTreeWidget* tree = m_pForm->treeWidget;
+    tree->clear();
+
+    QTreeWidgetItem* firstCountry = nullptr;
+    bool failed = false;
+    for (const CClimateCountry& country : countries)
+    {
+        QTreeWidgetItem* countryItem = addCountryItem(country.GetName());
+        if (!countryItem)
+        {
+            failed = true;
+            break;
+        }
+        if (!firstCountry)
+            firstCountry = countryItem;
+        for (const CClimateRegion& region : country.GetRegions())
+        {
+            QTreeWidgetItem* regionItem = addRegionItem(region.GetName(), countryItem);
+            if (!regionItem)
+            {
+                failed = true;
+                break;
+            }
+            for (const CClimateSettlement& settlement : region.GetSettlements())
+            {
+                if (!addSettlementItem(settlement.GetName(), regionItem))
+                {
+                    failed = true;
+                    break;
+                }
+            }
+            if (failed)
+                break;
+        }
+        if (failed)
+            break;
+    }
+    if (failed)
+        showCritical(MsgTreeBuildFailed);
+    if (firstCountry)
+        tree->setCurrentItem(firstCountry);
+}
+
+QTreeWidgetItem* CClimateDatabaseViewer::addCountryItem(const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    QTreeWidget* tree = m_pForm->treeWidget;
+    const QList<QTreeWidgetItem*> found = tree->findItems(name, Qt::MatchExactly, 0);
+    if (!found.isEmpty())
+        return found.first();
+    auto* item = new QTreeWidgetItem(tree, QStringList(name));
+    item->setIcon(0, ApplicationIcon("/Images/tree_country.png"));
+    return item;
+}
+
+QTreeWidgetItem* CClimateDatabaseViewer::addRegionItem(const QString& name, QTreeWidgetItem* countryItem)
+{
+    if (name.isEmpty() || !countryItem)
+        return nullptr;
+    // A country holds each region name once; an item of the same text is
+    // reused, as for countries.
+    for (int i = 0; i < countryItem->childCount(); ++i)
+    {
+        if (countryItem->child(i)->text(0) == name)
+            return countryItem->child(i);
+    }
+    auto* item = new QTreeWidgetItem(countryItem, QStringList(name));
+    item->setIcon(0, ApplicationIcon("/Images/tree_region.png"));
+    return item;
+}
+
+QTreeWidgetItem* CClimateDatabaseViewer::addSettlementItem(const QString& name, QTreeWidgetItem* regionItem)
+{
+    if (name.isEmpty() || !regionItem)
+        return nullptr;
+    auto* item = new QTreeWidgetItem(regionItem, QStringList(name));
+    item->setIcon(0, ApplicationIcon("/Images/tree_settlement.png"));
+    return item;
+}
+
+QString CClimateDatabaseViewer::currentParentText() const
+{
+    const QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
+    if (!item || !item->parent())
+        return QString();
+    return item->parent()->text(0);
+}
+
+QString CClimateDatabaseViewer::currentGrandParentText() const
+{
+    const QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
+    if (!item || !item->parent() || !item->parent()->parent())
+        return QString();
+    return item->parent()->parent()->text(0);
+}
+
+void CClimateDatabaseViewer::OnClickTree(QTreeWidgetItem* pItem, int column)
+{
+    if (!pItem)
+        return;
+    m_currentSettlement = CSettlementKey();
+
+    QTreeWidget* tree = m_pForm->treeWidget;
+    if (!pItem->parent())
+    {
+        removeTreeActions();
+        tree->addAction(m_pAddRegion);
+        tree->addAction(m_pSeparator);
+        tree->addAction(m_pAddCountry);
+        tree->addAction(m_pModCountry);
+        tree->addAction(m_pDelCountry);
+    }
+    else if (!pItem->parent()->parent())
+    {
+        removeTreeActions();
+        tree->addAction(m_pAddCity);
+        tree->addAction(m_pSeparator);
+        tree->addAction(m_pModRegion);
+        tree->addAction(m_pDelRegion);
+    }
+    else
+    {
+        CSettlementKey key;
+        key.valid = true;
+        key.settlement = pItem->text(column);
+        key.region = pItem->parent()->text(column);
+        key.country = pItem->parent()->parent()->text(column);
+        m_currentSettlement = key;
+        if (GetCurrentSettlement())
+        {
+            removeTreeActions();
+            tree->addAction(m_pModCity);
+            tree->addAction(m_pDelCity);
+        }
+        else
+        {
+            m_currentSettlement = CSettlementKey();
+        }
+    }
+
+    const int tab = m_pForm->tabWidget->currentIndex();
+    if (tab != -1)
+        exchangeSettlementValues(true, tab);
+}
+
+void CClimateDatabaseViewer::OnTabIndexChanged(int nIndex)
+{
+    if (nIndex != -1)
+        exchangeSettlementValues(true, nIndex);
+}
+
+void CClimateDatabaseViewer::exchangeSettlementValues(bool toPage, int pageIndex)
+{
+    CClimateValuePage* page = GetPage(pageIndex);
+    if (!page)
+        return;
+
+    if (toPage)
+    {
+        const CClimateSettlement* settlement = GetCurrentSettlement();
+        const CClimateSettlement none;
+        const CClimateSettlement& source = settlement ? *settlement : none;
+        switch (pageIndex)
+        {
+        case PageColdSeason:
+            ShowBlock(page, source.GetColdSeason());
+            break;
+        case PageWarmSeason:
+            ShowBlock(page, source.GetWarmSeason());
+            break;
+        case PageTemperature:
+            ShowBlock(page, source.GetTemperature());
+            break;
+        case PagePressure:
+            ShowBlock(page, source.GetVapourPressure());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    CClimateSettlement* settlement = GetCurrentSettlement();
+    if (!settlement)
+        return;
+    switch (pageIndex)
+    {
+    case PageColdSeason:
+        settlement->SetColdSeason(ReadBlock<CClimateColdSeason>(page));
+        break;
+    case PageWarmSeason:
+        settlement->SetWarmSeason(ReadBlock<CClimateWarmSeason>(page));
+        break;
+    case PageTemperature:
+        settlement->SetTemperature(ReadBlock<CClimateMonthlyValues>(page));
+        break;
+    case PagePressure:
+        settlement->SetVapourPressure(ReadBlock<CClimateMonthlyValues>(page));
+        break;
+    default:
+        break;
+    }
+}
+
+void CClimateDatabaseViewer::forgetCurrentSettlement()
+{
+    m_currentSettlement = CSettlementKey();
+    const int tab = m_pForm->tabWidget->currentIndex();
+    if (tab != -1)
+        exchangeSettlementValues(true, tab);
+}
+
+void CClimateDatabaseViewer::showCritical(int message)
+{
+    QMessageBox::critical(this, m_messages.GetTitle(), m_messages.GetText(message), QMessageBox::Ok);
+}
+
+bool CClimateDatabaseViewer::askQuestion(int message)
+{
+    return QMessageBox::question(this, m_messages.GetTitle(), m_messages.GetText(message),
+                                 QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void CClimateDatabaseViewer::closeEvent(QCloseEvent* pEvent)
+{
+    if (m_bModified && askQuestion(MsgSaveQuestion) && !SaveTables())
+    {
+        // The file could not be written: the window stays open, so that
+        // the user can try again or take note of the edits.
+        pEvent->ignore();
+        return;
+    }
+    QDialog::closeEvent(pEvent);
+}
+
+} // namespace QuorelClimateDatabase

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ClimateRecords.h"
+#include "ClimateViewerMessage.h"
+#include "QuorelExport.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QAction;
+class QCloseEvent;
+class QSqlQuery;
+class QTreeWidgetItem;
+class Ui_CClimateFormDialog;
+
+namespace QuorelClimateDatabase
+{
+
+class CClimateDatabase;
+class CClimateValuePage;
+class CColdSeasonDialog;
+class CWarmSeasonDialog;
+class CTemperatureDialog;
+class CPressureDialog;
+
+// The window in which the user browses and edits the climate database of
+// one edition: the tree of countries, regions and settlements on the left,
+// the four value pages of the chosen settlement on the right. It edits the
+// records of the live database object in place; they reach the database
+// file only through "Сохранить изменения в базе данных".
+//
+// The settlement shown on the pages is remembered by its country, region
+// and settlement names and found again whenever it is read or written, so
+// no tree edit (which may move or free records) can leave the pages bound
+// to a record that is gone or to another one.
+class QUOREL_DATABASE_EXPORT CClimateDatabaseViewer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CClimateDatabaseViewer(CClimateDatabase* database, const QString& coldTable, const QString& warmTable,
+                           const QString& temperatureTable, const QString& pressureTable,
+                           QWidget* parent = nullptr);
+    ~CClimateDatabaseViewer() override;
+
+    // Rebuilds the tree from the countries; the first country becomes the
+    // current item.
+    void BuildClimateTree(const std::vector<CClimateCountry>& countries);
+
+    // Moves the values between the current settlement and one page (0 cold,
+    // 1 warm, 2 temperature, 3 pressure): toPage fills the page (zeros when
+    // there is no current settlement), otherwise the page's texts replace
+    // the whole block of the current settlement.
+    void exchangeSettlementValues(bool toPage, int pageIndex);
+
+    // Writes the whole tree into the four tables of the edition in one
+    // transaction. On any failure nothing in the file changes, an error is
+    // shown and false is returned; the confirmation comes only after the
+    // commit.
+    bool SaveTables();
+
+    // The settlement whose values the pages show and edit, or null.
+    CClimateSettlement* GetCurrentSettlement() const;
+    bool IsModified() const { return m_bModified; }
+    CClimateValuePage* GetPage(int pageIndex) const;
+
+public slots:
+    void OnClickTree(QTreeWidgetItem* pItem, int column);
+    void OnTabIndexChanged(int nIndex);
+    void OnSaveChangesBtn();
+    void OnAddCountry();
+    void OnDelCountry();
+    void OnModCountry();
+    void OnAddRegion();
+    void OnDelRegion();
+    void OnModRegion();
+    void OnAddCity();
+    void OnDelCity();
+    void OnModCity();
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    // The current settlement, by name.
+    struct CSettlementKey
+    {
+        bool valid = false;
+        QString country;
+        QString region;
+        QString settlement;
+    };
+
+    void createTreeActions();
+    bool askClimateName(QString& name, bool upperCase);
+    QTreeWidgetItem* addCountryItem(const QString& name);
+    QTreeWidgetItem* addRegionItem(const QString& name, QTreeWidgetItem* countryItem);
+    QTreeWidgetItem* addSettlementItem(const QString& name, QTreeWidgetItem* regionItem);
+    QString currentParentText() const;
+    QString currentGrandParentText() const;
+    void removeTreeActions();
+
+    void bindColdSeasonValues(QSqlQuery& query, const QString& name, const CClimateColdSeason& block, bool hasData);
+    void bindWarmSeasonValues(QSqlQuery& query, const QString& name, const CClimateWarmSeason& block, bool hasData);
+    void bindMonthlyValues(QSqlQuery& query, const QString& name, const CClimateMonthlyValues& block, bool hasData);
+
+    void showCritical(int message);
+    // Lookups that report a missing country or region with its message.
+    CClimateCountry* findCountryOrSay(const QString& country);
+    CClimateRegion* findRegionOrSay(const QString& country, const QString& region);
+    bool askQuestion(int message);
+    // A region name that the tables would read back as a country (all in
+    // capitals, or without letters) is refused with a message.
+    bool acceptRegionName(const QString& name);
+    // Forgets the current settlement and shows zeros on the current page.
+    void forgetCurrentSettlement();
+
+    Ui_CClimateFormDialog* m_pForm;
+    QString m_coldTable;
+    QString m_warmTable;
+    QString m_temperatureTable;
+    QString m_pressureTable;
+    CClimateViewerMessage m_messages;
+    bool m_bModified = false;
+    CWarmSeasonDialog* m_pWarmSeasonDlg = nullptr;
+    CTemperatureDialog* m_pTemperatureDlg = nullptr;
+    CPressureDialog* m_pPressureDlg = nullptr;
+    CColdSeasonDialog* m_pColdSeasonDlg = nullptr;
+    CClimateDatabase* m_pDatabase = nullptr;
+    CSettlementKey m_currentSettlement;
+    QAction* m_pSeparator = nullptr;
+    QAction* m_pAddCountry = nullptr;
+    QAction* m_pDelCountry = nullptr;
+    QAction* m_pModCountry = nullptr;
+    QAction* m_pAddRegion = nullptr;
+    QAction* m_pDelRegion = nullptr;
+    QAction* m_pModRegion = nullptr;
+    QAction* m_pAddCity = nullptr;
+    QAction* m_pDelCity = nullptr;
+    QAction* m_pModCity = nullptr;
+};
+
+} // namespace QuorelClimateDatabase

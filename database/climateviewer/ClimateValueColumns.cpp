@@ -1,0 +1,125 @@
+#include "ClimateValueColumns.h"
+
+#include <QApplication>
+
+#include <climits>
+#include <cmath>
+
+namespace QuorelClimateDatabase
+{
+
+namespace
+{
+
+CClimateValueRef Real(const char* column, double& value)
+{
+    return {column, EClimateValueKind::Real, &value};
+}
+
+CClimateValueRef Days(const char* column, unsigned int& value)
+{
+    return {column, EClimateValueKind::Days, &value};
+}
+
+CClimateValueRef Compass(const char* column, int& value)
+{
+    return {column, EClimateValueKind::Compass, &value};
+}
+
+} // namespace
+
+std::vector<CClimateValueRef> ClimateValueColumns(CClimateColdSeason& b)
+{
+    return {Real("MostColdDay_Supply98", b.MostColdDay_Supply98),
+            Real("MostColdDay_Supply92", b.MostColdDay_Supply92),
+            Real("MostCold5Days_Supply98", b.MostCold5Days_Supply98),
+            Real("MostCold5Days_Supply92", b.MostCold5Days_Supply92),
+            Real("Supply94", b.Supply94),
+            Real("AbsoluteCold", b.AbsoluteCold),
+            Real("AverageDayTempAmplitude", b.AverageDayTempAmplitude),
+            Days("AveragetempPairs_LessEqual0_uiDuration", b.AveragetempPairs_LessEqual0_uiDuration),
+            Real("AveragetempPairs_LessEqual0_Averagetemp", b.AveragetempPairs_LessEqual0_Averagetemp),
+            Days("AveragetempPairs_LessEqual8_uiDuration", b.AveragetempPairs_LessEqual8_uiDuration),
+            Real("AveragetempPairs_LessEqual8_Averagetemp", b.AveragetempPairs_LessEqual8_Averagetemp),
+            Days("AveragetempPairs_LessEqual10_uiDuration", b.AveragetempPairs_LessEqual10_uiDuration),
+            Real("AveragetempPairs_LessEqual10_Averagetemp", b.AveragetempPairs_LessEqual10_Averagetemp),
+            Real("AverageMostColdMonthHumidity", b.AverageMostColdMonthHumidity),
+            Real("AverageMostColdMonthHumidity15", b.AverageMostColdMonthHumidity15),
+            Real("Precipitations", b.Precipitations),
+            Compass("WindDirection", b.WindDirection),
+            Real("MaxAverageWindSpeed", b.MaxAverageWindSpeed),
+            Real("AverageWindSpeed8", b.AverageWindSpeed8),
+            Real("SnowFallTemperature", b.SnowFallTemperature),
+            Real("SnowFallIntensity", b.SnowFallIntensity),
+            Real("SnowMoveIntensity", b.SnowMoveIntensity)};
+}
+
+std::vector<CClimateValueRef> ClimateValueColumns(CClimateWarmSeason& b)
+{
+    return {Real("Pressure", b.Pressure),
+            Real("Temp95", b.Temp95),
+            Real("Temp99", b.Temp99),
+            Real("MaxAveragetemp", b.MaxAveragetemp),
+            Real("AbsoluteMaxTemp", b.AbsoluteMaxTemp),
+            Real("AverageDayTempAmplitude", b.AverageDayTempAmplitude),
+            Real("AverageMostWarmMonthHumidity", b.AverageMostWarmMonthHumidity),
+            Real("AverageMostWarmMonthHumidity15", b.AverageMostWarmMonthHumidity15),
+            Real("Precipitations", b.Precipitations),
+            Real("PrecipitationsMax", b.PrecipitationsMax),
+            Compass("Direction", b.Direction),
+            Real("MinAverageWindSpeed", b.MinAverageWindSpeed)};
+}
+
+std::vector<CClimateValueRef> ClimateValueColumns(CClimateMonthlyValues& b)
+{
+    return {Real("Jan", b.Jan), Real("Feb", b.Feb), Real("Mar", b.Mar), Real("Apr", b.Apr),
+            Real("May", b.May), Real("Jun", b.Jun), Real("Jul", b.Jul), Real("Aug", b.Aug),
+            Real("Sep", b.Sep), Real("Oct", b.Oct), Real("Nov", b.Nov), Real("Dec", b.Dec),
+            Real("Year", b.Year)};
+}
+
+QString FormatClimateValue(const CClimateValueRef& value)
+{
+    const QString pattern = QApplication::tr("%1");
+    switch (value.kind)
+    {
+    case EClimateValueKind::Real:
+        return pattern.arg(*static_cast<const double*>(value.target), 0, 'g', -1);
+    case EClimateValueKind::Days:
+        return pattern.arg(*static_cast<const unsigned int*>(value.target), 0, 10);
+    case EClimateValueKind::Compass:
+        return pattern.arg(WindDirectionText(*static_cast<const int*>(value.target)));
+    }
+    return QString();
+}
+
+void ParseClimateValue(const CClimateValueRef& value, const QString& text)
+{
+    switch (value.kind)
+    {
+    case EClimateValueKind::Real:
+    {
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        *static_cast<double*>(value.target) = ok && std::isfinite(number) ? number : 0.0;
+        break;
+    }
+    case EClimateValueKind::Days:
+    {
+        // A duration is never negative: what is below one day, or no
+        // number at all, is 0 days; what does not fit is the largest value.
+        bool ok = false;
+        const double number = std::trunc(text.toDouble(&ok));
+        unsigned int days = 0;
+        if (ok && std::isfinite(number) && number > 0.0)
+            days = number >= double(UINT_MAX) ? UINT_MAX : static_cast<unsigned int>(number);
+        *static_cast<unsigned int*>(value.target) = days;
+        break;
+    }
+    case EClimateValueKind::Compass:
+        *static_cast<int*>(value.target) = WindDirectionCode(text);
+        break;
+    }
+}
+
+} // namespace QuorelClimateDatabase

@@ -1,0 +1,31 @@
+#include "ClimateViewerMessage.h"
+
+namespace QuorelClimateDatabase
+{
+
+CClimateViewerMessage::CClimateViewerMessage()
+{
+    Add(MsgViewerTitle, "Сообщение Quorel. Модуль QuorelDatabase");
+    Add(MsgCountryNotFound, "Не удалось найти страну!");
+    Add(MsgCountryExists, "Страна с таким именем уже существует!");
+    Add(MsgConfirmDeleteCountry, "Подтверждаете удаление страны?");
+    Add(MsgRegionNotFound, "Не удалось найти регион!");
+    Add(MsgRegionExists, "Регион с таким именем уже существует!");
+    Add(MsgConfirmDeleteRegion, "Подтверждаете удаление региона?");
+    Add(MsgCityNotFound, "Не удалось найти город!");
+    Add(MsgCityExists, "Город с таким именем уже существует!");
+    Add(MsgConfirmDeleteCity, "Подтверждаете удаление города?");
+    Add(MsgSaveQuestion, "Данные были изменены! Хотите сохранить изменения в базе данных?");
+    Add(MsgSaveDone, "Все изменения успешно записаны на жесткий диск!");
+    Add(MsgTreeBuildFailed, "Неизвестная ошибка создания дерева базы климатологии!");
+    Add(MsgSaveFailed,
+        "Не удалось записать климатическую базу в файл базы данных.\n%1\n"
+        "Файл базы данных оставлен без изменений; изменения сохранятся только до закрытия программы.");
+    Add(MsgRegionNameRefused,
+        "Название области должно содержать строчные буквы: название, написанное только заглавными "
+        "буквами или без букв, база данных прочтет как название страны.");
+    Add(MsgNotConnected, "Нет соединения с файлом базы данных.");
+    Add(MsgNoTransactions, "Драйвер базы данных не поддерживает транзакции.");
+}
+
+} // namespace QuorelClimateDatabase

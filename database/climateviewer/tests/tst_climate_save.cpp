@@ -1,0 +1,406 @@
+// Writing the climate tables from the viewer: what lands in the file, that a
+// new holder reads the same tree back, and that a failed save leaves the
+// file exactly as it was.
+
+#include "ClimateViewerTestSupport.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlRecord>
+
+
+using namespace ClimateViewerTest;
+
+namespace
+{
+const char* const kRussia = "РОССИЙСКАЯ ФЕДЕРАЦИЯ";
+const char* const kLeningrad = "Ленинградская область";
+const char* const kTitle = "Сообщение Quorel. Модуль QuorelDatabase";
+const char* const kDone = "Все изменения успешно записаны на жесткий диск!";
+
+const char* const kTables[2][4] = {{"TABLE1", "TABLE2", "TABLE3", "TABLE5"},
+                                   {"CLIMATE_TABLE1_2013", "CLIMATE_TABLE2_2013", "CLIMATE_TABLE3_2013",
+                                    "CLIMATE_TABLE5_2013"}};
+
+// Every row of a table as texts, column by column in table order.
+QList<QStringList> Rows(const QString& table)
+{
+    QList<QStringList> rows;
+    QSqlQuery query(QSqlDatabase::database());
+    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+        return rows;
+    while (query.next())
+    {
+        QStringList row;
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+QStringList NameColumn(const QString& table)
+{
+    QStringList names;
+    for (const QStringList& row : Rows(table))
+        names << row.value(0);
+    return names;
+}
+
+QString Column(const QString& table, const QString& name, const char* column)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE Name = :name").arg(QLatin1String(column), table));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<none>");
+    return query.value(0).toString();
+}
+
+} // namespace
+
+class TestClimateSave : public QObject, private CViewerFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveThenReloadGivesTheSameTree_data();
+    void saveThenReloadGivesTheSameTree();
+    void rowsAreWrittenInTreeOrder();
+    void valuesAreWrittenAsTheLoaderReadsThem();
+    void emptyDatabaseLeavesEmptyTables();
+    void missingTableIsCreated();
+    void columnsInAnotherOrderAreWrittenByName();
+    void savingTwiceWritesTheSameRows();
+    void failedSaveLeavesTheFileAsItWas_data();
+    void failedSaveLeavesTheFileAsItWas();
+
+private:
+    bool Save(CClimateDatabaseViewer* viewer);
+};
+
+void TestClimateSave::init()
+{
+    Init();
+}
+
+void TestClimateSave::cleanup()
+{
+    Cleanup();
+}
+
+// Saves through the button and expects the confirmation.
+bool TestClimateSave::Save(CClimateDatabaseViewer* viewer)
+{
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    return shown.size() == 1 && shown[0].title == U(kTitle) && shown[0].text == U(kDone)
+        && shown[0].icon == int(QMessageBox::Information) && !viewer->IsModified();
+}
+
+void TestClimateSave::saveThenReloadGivesTheSameTree_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("1999") << 0;
+    QTest::newRow("2013") << 1;
+}
+
+void TestClimateSave::saveThenReloadGivesTheSameTree()
+{
+    QFETCH(int, edition);
+    CClimateDatabaseViewer* viewer = OpenViewer(edition);
+
+    // Edits of every kind: a value, a new country with a region and a
+    // settlement, a renamed settlement and a deleted region.
+    ShowPage(viewer, 0);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    Type(Edit(viewer, 0, 8), QStringLiteral("-3"));
+    Type(Edit(viewer, 0, 17), U("СВ"));
+    Type(Edit(viewer, 0, 21), QStringLiteral("0.0125"));
+    ShowPage(viewer, 3);
+    Type(Edit(viewer, 3, 13), QStringLiteral("7.75"));
+
+    QuorelTest::AnswerNextInputDialog(U("Беларусь"));
+    QVERIFY(Trigger(viewer, U("Добавить страну")));
+    Click(viewer, Item(viewer, U("БЕЛАРУСЬ")));
+    QuorelTest::AnswerNextInputDialog(U("Минская область"));
+    QVERIFY(Trigger(viewer, U("Добавить область")));
+    Click(viewer, Item(viewer, U("БЕЛАРУСЬ"), U("Минская область")));
+    QuorelTest::AnswerNextInputDialog(U("Минск"));
+    QVERIFY(Trigger(viewer, U("Добавить город")));
+    QuorelTest::AnswerNextInputDialog(U("Борисов"));
+    QVERIFY(Trigger(viewer, U("Добавить город")));
+    Click(viewer, Item(viewer, U("БЕЛАРУСЬ"), U("Минская область"), U("Минск")));
+    ShowPage(viewer, 2);
+    Type(Edit(viewer, 2, 1), QStringLiteral("-6.2"));
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+    QuorelTest::AnswerNextInputDialog(U("Петербург"));
+    QVERIFY(Trigger(viewer, U("Изменить город")));
+    Click(viewer, Item(viewer, U("УКРАИНА"), U("Киевская область")));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QVERIFY(Trigger(viewer, U("Удалить область")));
+    QVERIFY(viewer->IsModified());
+
+    const std::vector<CClimateCountry> saved = m_db->GetCountries();
+    QCOMPARE(saved[0].GetRegions()[0].GetSettlements()[0].GetColdSeason().AveragetempPairs_LessEqual0_uiDuration,
+             0u);
+    QCOMPARE(saved[0].GetRegions()[0].GetSettlements()[0].GetColdSeason().WindDirection, 2);
+    QVERIFY(Save(viewer));
+
+    Reopen();
+    CClimateDatabase* reloaded = Edition(edition);
+    QString difference;
+    QVERIFY2(SameTree(reloaded->GetCountries(), saved, &difference), qPrintable(difference));
+    const CClimateSettlement* minsk = Settlement(reloaded, U("БЕЛАРУСЬ"), U("Минская область"), U("Минск"));
+    QVERIFY(minsk);
+    QCOMPARE(minsk->GetTemperature().Jan, -6.2);
+    // A settlement whose values are all zero stays a settlement.
+    QVERIFY(Settlement(reloaded, U("БЕЛАРУСЬ"), U("Минская область"), U("Борисов")));
+    QVERIFY(Settlement(reloaded, U(kRussia), U(kLeningrad), U("Петербург")));
+    QVERIFY(!Settlement(reloaded, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+    QVERIFY(reloaded->FindCountry(U("УКРАИНА"))->GetRegions().empty());
+
+    // The other edition was not touched.
+    CClimateDatabase* other = Edition(1 - edition);
+    QVERIFY(!other->FindCountry(U("БЕЛАРУСЬ")));
+    QVERIFY(Settlement(other, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+}
+
+void TestClimateSave::rowsAreWrittenInTreeOrder()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    // A country without regions and a region without settlements.
+    Click(viewer, Item(viewer, U(kRussia)));
+    QuorelTest::AnswerNextInputDialog(U("Литва"));
+    QVERIFY(Trigger(viewer, U("Добавить страну")));
+    QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+    QVERIFY(Trigger(viewer, U("Добавить область")));
+    QVERIFY(Save(viewer));
+
+    const QStringList expected = {U(kRussia), U(kLeningrad), U("Санкт-Петербург"), U("Выборг"),
+                                  U("Московская область"), U("Москва"), U("Тверская область"), U("УКРАИНА"),
+                                  U("Киевская область"), U("Киев"), U("ЛИТВА")};
+    for (const char* table : kTables[0])
+        QCOMPARE(NameColumn(QLatin1String(table)), expected);
+    // The 2013 tables are not written.
+    QCOMPARE(NameColumn(QLatin1String(kTables[1][0])).size(), 9);
+
+    // Country and region rows are empty in every value column, the wind
+    // direction included.
+    for (const QString& heading : {U(kRussia), U("Тверская область"), U("ЛИТВА")})
+    {
+        for (const char* table : kTables[0])
+        {
+            int found = 0;
+            for (const QStringList& row : Rows(QLatin1String(table)))
+            {
+                if (row.value(0) != heading)
+                    continue;
+                ++found;
+                QVERIFY(row.size() > 1);
+                for (int i = 1; i < row.size(); ++i)
+                    QVERIFY2(row[i].isEmpty(), qPrintable(heading + QLatin1Char(' ') + QLatin1String(table)));
+            }
+            QCOMPARE(found, 1);
+        }
+    }
+}
+
+void TestClimateSave::valuesAreWrittenAsTheLoaderReadsThem()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    CClimateSettlement* vyborg = Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг"));
+    CClimateColdSeason cold = vyborg->GetColdSeason();
+    cold.MostColdDay_Supply98 = -33.123456;
+    cold.AveragetempPairs_LessEqual8_uiDuration = 4000000000u;
+    cold.WindDirection = 0;
+    cold.SnowFallIntensity = 0.000012;
+    vyborg->SetColdSeason(cold);
+    CClimateWarmSeason warm = vyborg->GetWarmSeason();
+    warm.Direction = 8;
+    warm.Pressure = 1234567.0;
+    vyborg->SetWarmSeason(warm);
+    QVERIFY(Save(viewer));
+
+    const QString t1 = QStringLiteral("TABLE1");
+    const QString t2 = QStringLiteral("TABLE2");
+    const QString name = U("Выборг");
+    QCOMPARE(Column(t1, name, "MostColdDay_Supply98"), QStringLiteral("-33.1235"));
+    QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual8_uiDuration"), QStringLiteral("4000000000"));
+    QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual0_uiDuration"), QStringLiteral("140"));
+    QCOMPARE(Column(t1, name, "WindDirection"), QString());
+    QCOMPARE(Column(t1, name, "SnowFallIntensity"), QStringLiteral("1.2e-05"));
+    QCOMPARE(Column(t1, name, "AverageDayTempAmplitude"), QStringLiteral("5.6"));
+    QCOMPARE(Column(t2, name, "Direction"), U("СЗ"));
+    QCOMPARE(Column(t2, name, "Pressure"), QStringLiteral("1.23457e+06"));
+    QCOMPARE(Column(t2, name, "MinAverageWindSpeed"), QStringLiteral("0"));
+    QCOMPARE(Column(QStringLiteral("TABLE5"), name, "Year"), QStringLiteral("7.8"));
+
+    Reopen();
+    const CClimateSettlement* reloaded =
+        Settlement(m_holder->GetClimateDatabase1999().data(), U(kRussia), U(kLeningrad), name);
+    QVERIFY(reloaded);
+    QCOMPARE(reloaded->GetColdSeason().MostColdDay_Supply98, -33.1235);
+    QCOMPARE(reloaded->GetColdSeason().AveragetempPairs_LessEqual8_uiDuration, 4000000000u);
+    QCOMPARE(reloaded->GetColdSeason().WindDirection, 0);
+    QCOMPARE(reloaded->GetColdSeason().SnowFallIntensity, 0.000012);
+    QCOMPARE(reloaded->GetWarmSeason().Direction, 8);
+    QCOMPARE(reloaded->GetWarmSeason().Pressure, 1234570.0);
+}
+
+void TestClimateSave::emptyDatabaseLeavesEmptyTables()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    m_db->GetCountries().clear();
+    viewer->BuildClimateTree(m_db->GetCountries());
+    QVERIFY(Save(viewer));
+    for (const char* table : kTables[0])
+        QVERIFY(Rows(QLatin1String(table)).isEmpty());
+    QCOMPARE(NameColumn(QLatin1String(kTables[1][0])).size(), 9);
+}
+
+void TestClimateSave::missingTableIsCreated()
+{
+    QVERIFY(ExecOnDefault(QStringLiteral("DROP TABLE TABLE5")));
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(Save(viewer));
+    QSqlRecord record = QSqlDatabase::database().record(QStringLiteral("TABLE5"));
+    QCOMPARE(record.count(), 14);
+    QCOMPARE(record.fieldName(0), QStringLiteral("Name"));
+    QCOMPARE(record.fieldName(13), QStringLiteral("Year"));
+    QCOMPARE(NameColumn(QStringLiteral("TABLE5")), NameColumn(QStringLiteral("TABLE3")));
+    // The values come from the records in memory, read before the table
+    // went missing.
+    QCOMPARE(Column(QStringLiteral("TABLE5"), U("Киев"), "Jan"), QStringLiteral("4"));
+}
+
+void TestClimateSave::columnsInAnotherOrderAreWrittenByName()
+{
+    // A table whose columns stand in another order than the usual one.
+    QVERIFY(ExecOnDefault(QStringLiteral("DROP TABLE TABLE3")));
+    QVERIFY(ExecOnDefault(QStringLiteral(
+        "CREATE TABLE TABLE3 (Year varchar(60), Dec varchar(60), Name varchar(200), Jan varchar(60), "
+        "Feb varchar(60), Mar varchar(60), Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), "
+        "Aug varchar(60), Sep varchar(60), Oct varchar(60), Nov varchar(60))")));
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    CClimateSettlement* moscow = Settlement(m_db, U(kRussia), U("Московская область"), U("Москва"));
+    CClimateMonthlyValues temperature;
+    temperature.Jan = -7;
+    temperature.Dec = -4.5;
+    temperature.Year = 6.5;
+    moscow->SetTemperature(temperature);
+    QVERIFY(Save(viewer));
+    QCOMPARE(Column(QStringLiteral("TABLE3"), U("Москва"), "Year"), QStringLiteral("6.5"));
+    QCOMPARE(Column(QStringLiteral("TABLE3"), U("Москва"), "Dec"), QStringLiteral("-4.5"));
+    Reopen();
+    const CClimateSettlement* reloaded =
+        Settlement(m_holder->GetClimateDatabase1999().data(), U(kRussia), U("Московская область"), U("Москва"));
+    QVERIFY(reloaded);
+    QVERIFY(reloaded->GetTemperature() == temperature);
+}
+
+void TestClimateSave::savingTwiceWritesTheSameRows()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer(1);
+    QVERIFY(Save(viewer));
+    QList<QList<QStringList>> first;
+    for (const char* table : kTables[1])
+        first << Rows(QLatin1String(table));
+    QVERIFY(Save(viewer));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(Rows(QLatin1String(kTables[1][i])), first[i]);
+    QCOMPARE(first[0].size(), 9);
+}
+
+void TestClimateSave::failedSaveLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    // A table that lacks a column the loader reads.
+    QTest::newRow("table without a column")
+        << QStringList{QStringLiteral("DROP TABLE TABLE3"),
+                       QStringLiteral("CREATE TABLE TABLE3 (Name varchar(200), Jan varchar(60), Feb varchar(60), "
+                          "Mar varchar(60), Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), "
+                          "Aug varchar(60), Sep varchar(60), Oct varchar(60), Nov varchar(60), Dec varchar(60))")};
+    // An insert refused late, after the tables were emptied and most rows
+    // written.
+    QTest::newRow("last insert refused")
+        << QStringList{U("CREATE TRIGGER refuse_kiev BEFORE INSERT ON TABLE5 WHEN NEW.Name = 'Киев' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")};
+    // A table that may not be emptied.
+    QTest::newRow("delete refused")
+        << QStringList{QStringLiteral(
+               "CREATE TRIGGER keep_rows BEFORE DELETE ON TABLE2 BEGIN SELECT RAISE(ABORT, 'kept'); END")};
+    // A file opened read-only.
+    QTest::newRow("read-only file") << QStringList{QStringLiteral("readonly")};
+    // No connection at all.
+    QTest::newRow("closed connection") << QStringList{QStringLiteral("closed")};
+}
+
+void TestClimateSave::failedSaveLeavesTheFileAsItWas()
+{
+    QFETCH(QStringList, setup);
+    QSqlDatabase db = QSqlDatabase::database();
+    const QString mode = setup.value(0);
+    if (mode == QLatin1String("readonly") || mode == QLatin1String("closed"))
+    {
+        db.close();
+        if (mode == QLatin1String("readonly"))
+        {
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QVERIFY(db.open());
+        }
+    }
+    else
+    {
+        for (const QString& statement : setup)
+            QVERIFY2(ExecOnDefault(statement), qPrintable(statement));
+    }
+
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    Click(viewer, Item(viewer, U(kRussia)));
+    QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+    QVERIFY(Trigger(viewer, U("Добавить область")));
+    const std::vector<CClimateCountry> inMemory = m_db->GetCountries();
+    const QByteArray before = m_fixture->Bytes();
+    QVERIFY(!before.isEmpty());
+
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(!viewer->SaveTables());
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, U(kTitle));
+    QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
+    QVERIFY2(shown[0].text.startsWith(U("Не удалось записать климатическую базу в файл базы данных.")),
+             qPrintable(shown[0].text));
+    QVERIFY(shown[0].text != U(kDone));
+    QVERIFY(viewer->IsModified());
+    QVERIFY(SameTree(m_db->GetCountries(), inMemory));
+
+    // Closing asks again; a second failure keeps the window open.
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(!viewer->close());
+    QVERIFY(viewer->isVisible());
+
+    db.close();
+    db.setConnectOptions(QString());
+    QCOMPARE(m_fixture->Bytes(), before);
+
+    // The connection works again: the same save now succeeds when nothing
+    // stands in its way, and the file then holds the new region.
+    QVERIFY(db.open());
+    if (mode != QLatin1String("readonly") && mode != QLatin1String("closed"))
+        return;
+    QVERIFY(Save(viewer));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Тверская область"), "Supply94"), QString());
+    viewer->hide();
+}
+
+QTEST_MAIN(TestClimateSave)
+#include "tst_climate_save.moc"

@@ -1,0 +1,591 @@
+// The climate viewer window, its tree, its four value pages and the
+// exchange of values between the pages and the chosen settlement.
+
+#include "ClimateViewerTestSupport.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <climits>
+
+using namespace ClimateViewerTest;
+
+namespace
+{
+const char* const kRussia = "РОССИЙСКАЯ ФЕДЕРАЦИЯ";
+const char* const kLeningrad = "Ленинградская область";
+const char* const kMoscowRegion = "Московская область";
+} // namespace
+
+class TestClimateViewer : public QObject, private CViewerFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowHasFormPagesAndButtons();
+    void pagesHaveTheirValueEdits_data();
+    void pagesHaveTheirValueEdits();
+    void treeFollowsTheDatabase();
+    void noContextMenuBeforeTheFirstClick();
+    void clickOffersActionsByLevel_data();
+    void clickOffersActionsByLevel();
+    void mouseClickChoosesSettlement();
+    void keyboardMoveChangesNothing();
+    void settlementValuesAreShown_data();
+    void settlementValuesAreShown();
+    void countryOrRegionShowsZeros_data();
+    void countryOrRegionShowsZeros();
+    void typingWritesTheWholeBlock_data();
+    void typingWritesTheWholeBlock();
+    void typingWithoutSettlementChangesNothing();
+    void showingRoundsToSixSignificantDigits();
+    void editingOnePageLeavesTheOthers();
+    void redactorOnEmptyEditionAddsOneCountry();
+    void closeAsksOnlyAfterTreeEdits_data();
+    void closeAsksOnlyAfterTreeEdits();
+};
+
+void TestClimateViewer::init()
+{
+    Init();
+}
+
+void TestClimateViewer::cleanup()
+{
+    Cleanup();
+}
+
+void TestClimateViewer::windowHasFormPagesAndButtons()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QCOMPARE(viewer->objectName(), QStringLiteral("CClimateFormDialog"));
+    QCOMPARE(viewer->windowTitle(), U("База климатологии"));
+    QVERIFY(!(viewer->windowFlags() & Qt::WindowContextHelpButtonHint));
+
+    QTabWidget* tabs = Tabs(viewer);
+    QCOMPARE(tabs->count(), 4);
+    const QStringList titles = {U("Холодный период года"), U("Теплый период года"), U("Температура воздуха"),
+                                U("Парциальное давление водяного пара")};
+    for (int i = 0; i < 4; ++i)
+    {
+        QCOMPARE(tabs->tabText(i), titles[i]);
+        QCOMPARE(tabs->widget(i), static_cast<QWidget*>(viewer->GetPage(i)));
+        QCOMPARE(viewer->GetPage(i)->GetPageIndex(), i);
+    }
+    QVERIFY(!viewer->findChild<QWidget*>(QStringLiteral("tab")));
+    QVERIFY(!viewer->findChild<QWidget*>(QStringLiteral("tab_2")));
+
+    QTreeWidget* tree = Tree(viewer);
+    QCOMPARE(tree->columnCount(), 1);
+    QVERIFY(tree->isHeaderHidden());
+    QCOMPARE(tree->headerItem()->text(0), U("База климатологии"));
+    QCOMPARE(tree->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    auto* save = viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"));
+    auto* quit = viewer->findChild<QPushButton*>(QStringLiteral("okButton"));
+    QVERIFY(save && quit);
+    QCOMPARE(save->text(), U("Сохранить изменения в базе данных"));
+    QCOMPARE(quit->text(), U("Выйти"));
+    QVERIFY(!save->icon().isNull());
+    QVERIFY(!quit->icon().isNull());
+
+    // "Выйти" closes without a question, even after a tree edit.
+    Click(viewer, Item(viewer, U(kRussia)));
+    QuorelTest::AnswerNextInputDialog(U("Новгородская область"));
+    QVERIFY(Trigger(viewer, U("Добавить область")));
+    QVERIFY(viewer->IsModified());
+    QuorelTest::ClearAnswers();
+    quit->click();
+    QVERIFY(!viewer->isVisible());
+    QCOMPARE(viewer->result(), int(QDialog::Accepted));
+    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+}
+
+void TestClimateViewer::pagesHaveTheirValueEdits_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("count");
+    QTest::newRow("cold") << 0 << "CColdSeasonDialog" << 22;
+    QTest::newRow("warm") << 1 << "CWarmSeasonDialog" << 12;
+    QTest::newRow("temperature") << 2 << "CTemperatureDialog" << 13;
+    QTest::newRow("pressure") << 3 << "CPressureDialog" << 13;
+}
+
+void TestClimateViewer::pagesHaveTheirValueEdits()
+{
+    QFETCH(int, page);
+    QFETCH(QString, form);
+    QFETCH(int, count);
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    CClimateValuePage* p = viewer->GetPage(page);
+    QCOMPARE(p->objectName(), form);
+    QCOMPARE(p->GetValueCount(), count);
+    QCOMPARE(p->findChildren<QLineEdit*>().size(), count);
+    for (int n = 1; n <= count; ++n)
+    {
+        QLineEdit* edit = p->GetValueEdit(n);
+        QVERIFY(edit);
+        QCOMPARE(edit->objectName(), QStringLiteral("lineEdit_%1").arg(n));
+        QVERIFY(!edit->validator());
+        QVERIFY(!edit->isReadOnly());
+        // Empty until a click or a page switch fills them.
+        QVERIFY(edit->text().isEmpty());
+    }
+    QVERIFY(!p->GetValueEdit(0));
+    QVERIFY(!p->GetValueEdit(count + 1));
+}
+
+void TestClimateViewer::treeFollowsTheDatabase()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QTreeWidget* tree = Tree(viewer);
+    const std::vector<CClimateCountry>& countries = m_db->GetCountries();
+    QCOMPARE(tree->topLevelItemCount(), int(countries.size()));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), U(kRussia));
+    QCOMPARE(tree->topLevelItem(1)->text(0), U("УКРАИНА"));
+    QTreeWidgetItem* russia = tree->topLevelItem(0);
+    QCOMPARE(russia->childCount(), 2);
+    QCOMPARE(russia->child(0)->text(0), U(kLeningrad));
+    QCOMPARE(russia->child(0)->childCount(), 2);
+    QCOMPARE(russia->child(0)->child(0)->text(0), U("Санкт-Петербург"));
+    QCOMPARE(russia->child(0)->child(1)->text(0), U("Выборг"));
+    QCOMPARE(russia->child(1)->child(0)->text(0), U("Москва"));
+    QCOMPARE(tree->currentItem(), russia);
+
+    // Rebuilding gives the same tree, not a second copy.
+    viewer->BuildClimateTree(m_db->GetCountries());
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+}
+
+void TestClimateViewer::noContextMenuBeforeTheFirstClick()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(OfferedActions(viewer).isEmpty());
+    QVERIFY(!viewer->GetCurrentSettlement());
+    QVERIFY(!viewer->IsModified());
+}
+
+void TestClimateViewer::clickOffersActionsByLevel_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("settlement");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("country") << QString() << QString()
+                             << QStringList{U("Добавить область"), QString(), U("Добавить страну"),
+                                            U("Изменить страну"), U("Удалить страну")}
+                             << false;
+    QTest::newRow("region") << U(kLeningrad) << QString()
+                            << QStringList{U("Добавить город"), QString(), U("Изменить область"),
+                                           U("Удалить область")}
+                            << false;
+    QTest::newRow("settlement") << U(kLeningrad) << U("Выборг")
+                                << QStringList{U("Изменить город"), U("Удалить город")} << true;
+}
+
+void TestClimateViewer::clickOffersActionsByLevel()
+{
+    QFETCH(QString, region);
+    QFETCH(QString, settlement);
+    QFETCH(QStringList, offered);
+    QFETCH(bool, current);
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    // A settlement first, so that every case starts from another offer.
+    Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
+    Click(viewer, Item(viewer, U(kRussia), region, settlement));
+    QCOMPARE(OfferedActions(viewer), offered);
+    if (current)
+    {
+        QVERIFY(viewer->GetCurrentSettlement());
+        QCOMPARE(viewer->GetCurrentSettlement()->GetName(), settlement);
+        QCOMPARE(viewer->GetCurrentSettlement(), Settlement(m_db, U(kRussia), region, settlement));
+    }
+    else
+    {
+        QVERIFY(!viewer->GetCurrentSettlement());
+    }
+}
+
+void TestClimateViewer::mouseClickChoosesSettlement()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTreeWidget* tree = Tree(viewer);
+    tree->expandAll();
+    QTreeWidgetItem* item = Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург"));
+    const QRect rect = tree->visualItemRect(item);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(), rect.center());
+    QVERIFY(viewer->GetCurrentSettlement());
+    QCOMPARE(viewer->GetCurrentSettlement()->GetName(), U("Санкт-Петербург"));
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("-30"));
+}
+
+void TestClimateViewer::keyboardMoveChangesNothing()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    const QString shown = Edit(viewer, 0, 1)->text();
+    Tree(viewer)->setCurrentItem(Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
+    QCOMPARE(viewer->GetCurrentSettlement()->GetName(), U("Выборг"));
+    QCOMPARE(Edit(viewer, 0, 1)->text(), shown);
+    QCOMPARE(OfferedActions(viewer), (QStringList{U("Изменить город"), U("Удалить город")}));
+}
+
+void TestClimateViewer::settlementValuesAreShown_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("settlement");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+    // Values as the fixture's tables hold them, in the general format.
+    const QString spb = U("Санкт-Петербург");
+    QTest::newRow("cold coldest day") << 0 << U(kLeningrad) << spb << 0 << 1 << "-30";
+    QTest::newRow("cold amplitude") << 0 << U(kLeningrad) << spb << 0 << 7 << "5.5";
+    QTest::newRow("cold days below 0") << 0 << U(kLeningrad) << spb << 0 << 8 << "137";
+    QTest::newRow("cold days below 10") << 0 << U(kLeningrad) << spb << 0 << 12 << "240";
+    QTest::newRow("cold -1.0 without zero") << 0 << U(kLeningrad) << spb << 0 << 13 << "-1";
+    QTest::newRow("cold wind") << 0 << U(kLeningrad) << spb << 0 << 17 << U("З");
+    QTest::newRow("cold snowfall") << 0 << U(kLeningrad) << spb << 0 << 21 << "0.02";
+    QTest::newRow("cold Vyborg wind") << 0 << U(kLeningrad) << U("Выборг") << 0 << 17 << U("ЮЗ");
+    QTest::newRow("warm pressure") << 0 << U(kLeningrad) << spb << 1 << 1 << "1010";
+    QTest::newRow("warm wind") << 0 << U(kMoscowRegion) << U("Москва") << 1 << 11 << U("С");
+    QTest::newRow("warm zero speed") << 0 << U(kLeningrad) << spb << 1 << 12 << "0";
+    QTest::newRow("temperature Jan") << 0 << U(kLeningrad) << spb << 2 << 1 << "-5.5";
+    QTest::newRow("temperature year") << 0 << U(kMoscowRegion) << U("Москва") << 2 << 13 << "5.8";
+    QTest::newRow("pressure Jul") << 0 << U(kLeningrad) << spb << 3 << 7 << "15.1";
+    QTest::newRow("2013 cold coldest day") << 1 << U(kLeningrad) << spb << 0 << 1 << "-32";
+    QTest::newRow("2013 warm pressure") << 1 << U(kLeningrad) << spb << 1 << 1 << "1010.5";
+}
+
+void TestClimateViewer::settlementValuesAreShown()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, region);
+    QFETCH(QString, settlement);
+    QFETCH(int, page);
+    QFETCH(int, n);
+    QFETCH(QString, text);
+    CClimateDatabaseViewer* viewer = OpenViewer(edition);
+    const CClimateSettlement before = *Settlement(m_db, U(kRussia), region, settlement);
+
+    // Chosen on the first page, then shown on the page switched to.
+    ShowPage(viewer, 0);
+    Click(viewer, Item(viewer, U(kRussia), region, settlement));
+    ShowPage(viewer, page);
+    QCOMPARE(Edit(viewer, page, n)->text(), text);
+    // Showing values of six or fewer digits leaves the record as it was.
+    QVERIFY(SameSettlement(*Settlement(m_db, U(kRussia), region, settlement), before));
+}
+
+void TestClimateViewer::countryOrRegionShowsZeros_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("region");
+    for (int page = 0; page < 4; ++page)
+    {
+        QTest::addRow("page %d country", page) << page << false;
+        QTest::addRow("page %d region", page) << page << true;
+    }
+}
+
+void TestClimateViewer::countryOrRegionShowsZeros()
+{
+    QFETCH(int, page);
+    QFETCH(bool, region);
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    ShowPage(viewer, page);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+    Click(viewer, region ? Item(viewer, U(kRussia), U(kLeningrad)) : Item(viewer, U(kRussia)));
+    QVERIFY(!viewer->GetCurrentSettlement());
+    const int count = viewer->GetPage(page)->GetValueCount();
+    for (int n = 1; n <= count; ++n)
+    {
+        const bool wind = (page == 0 && n == 17) || (page == 1 && n == 11);
+        QCOMPARE(Edit(viewer, page, n)->text(), wind ? QString() : QStringLiteral("0"));
+    }
+}
+
+void TestClimateViewer::typingWritesTheWholeBlock_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shownAgain");
+    QTest::newRow("real") << 0 << 1 << "-31.5" << -31.5 << "-31.5";
+    QTest::newRow("real not a number") << 0 << 2 << "abc" << 0.0 << "0";
+    QTest::newRow("real cleared") << 2 << 13 << "" << 0.0 << "0";
+    QTest::newRow("real with comma") << 2 << 1 << "1,5" << 0.0 << "0";
+    QTest::newRow("real overflowing") << 3 << 1 << "1e999" << 0.0 << "0";
+    QTest::newRow("real infinite") << 3 << 2 << "inf" << 0.0 << "0";
+    QTest::newRow("days truncated") << 0 << 8 << "150.9" << 150.0 << "150";
+    QTest::newRow("days negative clamps to 0") << 0 << 10 << "-5" << 0.0 << "0";
+    QTest::newRow("days slightly negative") << 0 << 12 << "-0.5" << 0.0 << "0";
+    QTest::newRow("days too many") << 0 << 8 << "1e12" << double(UINT_MAX) << "4294967295";
+    QTest::newRow("days text") << 0 << 10 << "много" << 0.0 << "0";
+    QTest::newRow("wind upper case") << 0 << 17 << U("Ю") << 5.0 << U("Ю");
+    QTest::newRow("wind lower case") << 0 << 17 << U("ю") << 0.0 << "";
+    QTest::newRow("wind with blank") << 1 << 11 << U(" С") << 0.0 << "";
+    QTest::newRow("wind north-west") << 1 << 11 << U("СЗ") << 8.0 << U("СЗ");
+    QTest::newRow("wind number") << 1 << 11 << "3" << 0.0 << "";
+}
+
+namespace
+{
+
+// Value n of page's block of the settlement, as a double.
+double StoredValue(const CClimateSettlement& s, int page, int n)
+{
+    switch (page)
+    {
+    case 0:
+    {
+        const CClimateColdSeason& b = s.GetColdSeason();
+        switch (n)
+        {
+        case 1: return b.MostColdDay_Supply98;
+        case 2: return b.MostColdDay_Supply92;
+        case 8: return b.AveragetempPairs_LessEqual0_uiDuration;
+        case 10: return b.AveragetempPairs_LessEqual8_uiDuration;
+        case 12: return b.AveragetempPairs_LessEqual10_uiDuration;
+        case 17: return b.WindDirection;
+        default: break;
+        }
+        break;
+    }
+    case 1:
+        if (n == 11)
+            return s.GetWarmSeason().Direction;
+        break;
+    case 2:
+    case 3:
+    {
+        const CClimateMonthlyValues& m = page == 2 ? s.GetTemperature() : s.GetVapourPressure();
+        const double months[13] = {m.Jan, m.Feb, m.Mar, m.Apr, m.May, m.Jun, m.Jul,
+                                   m.Aug, m.Sep, m.Oct, m.Nov, m.Dec, m.Year};
+        if (n >= 1 && n <= 13)
+            return months[n - 1];
+        break;
+    }
+    default:
+        break;
+    }
+    return -12345.0;
+}
+
+} // namespace
+
+void TestClimateViewer::typingWritesTheWholeBlock()
+{
+    QFETCH(int, page);
+    QFETCH(int, n);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shownAgain);
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    const QString spb = U("Санкт-Петербург");
+    ShowPage(viewer, page);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), spb));
+    const CClimateSettlement before = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
+    const CClimateSettlement vyborg = *Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг"));
+
+    // Another edit of the page is changed behind the page's back first: the
+    // typing rewrites the whole block from what the page shows.
+    const int other = n == 1 ? 2 : 1;
+    Edit(viewer, page, other)->blockSignals(true);
+    Edit(viewer, page, other)->setText(QStringLiteral("77"));
+    Edit(viewer, page, other)->blockSignals(false);
+
+    Type(Edit(viewer, page, n), typed);
+    const CClimateSettlement& after = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
+    QCOMPARE(StoredValue(after, page, n), stored);
+    if (page >= 2 || (page == 0 && other <= 2))
+        QCOMPARE(StoredValue(after, page, other), 77.0);
+    // Other blocks and other settlements are untouched; value edits do not
+    // count as tree changes.
+    if (page != 0)
+        QVERIFY(after.GetColdSeason() == before.GetColdSeason());
+    if (page != 2)
+        QVERIFY(after.GetTemperature() == before.GetTemperature());
+    QVERIFY(SameSettlement(*Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")), vyborg));
+    QVERIFY(!viewer->IsModified());
+
+    // Showing the settlement again displays what was stored.
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), spb));
+    QCOMPARE(Edit(viewer, page, n)->text(), shownAgain);
+}
+
+void TestClimateViewer::typingWithoutSettlementChangesNothing()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    const std::vector<CClimateCountry> before = m_db->GetCountries();
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad)));
+    for (int page = 0; page < 4; ++page)
+    {
+        ShowPage(viewer, page);
+        Type(Edit(viewer, page, 1), QStringLiteral("42"));
+    }
+    QString difference;
+    QVERIFY2(SameTree(m_db->GetCountries(), before, &difference), qPrintable(difference));
+    // The typed text is replaced at the next showing.
+    ShowPage(viewer, 0);
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("0"));
+}
+
+void TestClimateViewer::showingRoundsToSixSignificantDigits()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    CClimateSettlement* moscow = Settlement(m_db, U(kRussia), U(kMoscowRegion), U("Москва"));
+    QVERIFY(moscow);
+    CClimateMonthlyValues temperature = moscow->GetTemperature();
+    temperature.Jan = 12.345678;
+    temperature.Year = 5.8;
+    moscow->SetTemperature(temperature);
+
+    // The page showed another settlement before, so the fill changes texts
+    // and every change writes the page back at once.
+    ShowPage(viewer, 2);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+    Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
+    QCOMPARE(Edit(viewer, 2, 1)->text(), QStringLiteral("12.3457"));
+    QCOMPARE(Edit(viewer, 2, 13)->text(), QStringLiteral("5.8"));
+    // Every edit shows the stored value, not one read back half-filled.
+    QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("-6.7"));
+    QCOMPARE(Edit(viewer, 2, 12)->text(), QStringLiteral("-5.2"));
+    moscow = Settlement(m_db, U(kRussia), U(kMoscowRegion), U("Москва"));
+    QCOMPARE(moscow->GetTemperature().Jan, 12.3457);
+    QCOMPARE(moscow->GetTemperature().Feb, -6.7);
+    QCOMPARE(moscow->GetTemperature().Dec, -5.2);
+    QCOMPARE(moscow->GetTemperature().Year, 5.8);
+
+    // Clicking the settlement already shown changes no text and writes
+    // nothing.
+    temperature = moscow->GetTemperature();
+    temperature.Feb = 1.234567;
+    moscow->SetTemperature(temperature);
+    Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
+    QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("1.23457"));
+    QCOMPARE(moscow->GetTemperature().Feb, 1.23457);
+}
+
+void TestClimateViewer::editingOnePageLeavesTheOthers()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    const QString spb = U("Санкт-Петербург");
+    ShowPage(viewer, 3);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), spb));
+    QCOMPARE(Edit(viewer, 3, 1)->text(), QStringLiteral("3.5"));
+    ShowPage(viewer, 2);
+    const CClimateMonthlyValues pressure = Settlement(m_db, U(kRussia), U(kLeningrad), spb)->GetVapourPressure();
+    Type(Edit(viewer, 2, 1), QStringLiteral("-9"));
+    QCOMPARE(Settlement(m_db, U(kRussia), U(kLeningrad), spb)->GetTemperature().Jan, -9.0);
+    QVERIFY(Settlement(m_db, U(kRussia), U(kLeningrad), spb)->GetVapourPressure() == pressure);
+    ShowPage(viewer, 3);
+    QCOMPARE(Edit(viewer, 3, 1)->text(), QStringLiteral("3.5"));
+}
+
+void TestClimateViewer::redactorOnEmptyEditionAddsOneCountry()
+{
+    // An edition whose tables are empty.
+    m_holder.reset();
+    {
+        CCommonDatabaseSet holder(m_fixture->Path());
+        for (const char* table : {"TABLE1", "TABLE2", "TABLE3", "TABLE5"})
+            QVERIFY(ExecOnDefault(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    }
+    m_holder.reset(new CCommonDatabaseSet(m_fixture->Path()));
+    m_db = m_holder->GetClimateDatabase1999().data();
+    QVERIFY(m_db->GetCountries().empty());
+
+    CClimateDatabaseViewer* viewer = m_db->GetViewer();
+    QStringList topLevel;
+    QString current;
+    QStringList offered;
+    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QCOMPARE(dialog, static_cast<QDialog*>(viewer));
+        QTreeWidget* tree = Tree(viewer);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            topLevel << tree->topLevelItem(i)->text(0);
+        current = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+        offered = OfferedActions(viewer);
+        viewer->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    m_db->ShowRedactor();
+    QCOMPARE(topLevel, QStringList{U(kRussia)});
+    QCOMPARE(current, U(kRussia));
+    QVERIFY(offered.isEmpty());
+    QCOMPARE(int(m_db->GetCountries().size()), 1);
+    QCOMPARE(m_db->GetCountries()[0].GetName(), U(kRussia));
+    QVERIFY(m_db->GetCountries()[0].GetRegions().empty());
+}
+
+void TestClimateViewer::closeAsksOnlyAfterTreeEdits_data()
+{
+    QTest::addColumn<bool>("treeEdit");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("values only") << false << int(QMessageBox::NoButton);
+    QTest::newRow("region added, No") << true << int(QMessageBox::No);
+    QTest::newRow("region added, Yes") << true << int(QMessageBox::Yes);
+}
+
+void TestClimateViewer::closeAsksOnlyAfterTreeEdits()
+{
+    QFETCH(bool, treeEdit);
+    QFETCH(int, answer);
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    const QByteArray fileBefore = m_fixture->Bytes();
+    ShowPage(viewer, 0);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    Type(Edit(viewer, 0, 1), QStringLiteral("-40"));
+    if (treeEdit)
+    {
+        Click(viewer, Item(viewer, U(kRussia)));
+        QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+        QVERIFY(Trigger(viewer, U("Добавить область")));
+        QVERIFY(viewer->IsModified());
+    }
+    QuorelTest::ClearAnswers();
+    if (answer != int(QMessageBox::NoButton))
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+    if (answer == int(QMessageBox::Yes))
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->close();
+    QVERIFY(!viewer->isVisible());
+
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    if (!treeEdit)
+    {
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(fileBefore, m_fixture->Bytes());
+        return;
+    }
+    QVERIFY(shown.size() >= 1);
+    QCOMPARE(shown[0].title, U("Сообщение Quorel. Модуль QuorelDatabase"));
+    QCOMPARE(shown[0].text, U("Данные были изменены! Хотите сохранить изменения в базе данных?"));
+    // The region stays in memory either way.
+    QVERIFY(m_db->FindCountry(U(kRussia))->FindRegion(U("Тверская область")));
+    if (answer == int(QMessageBox::No))
+    {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(fileBefore, m_fixture->Bytes());
+        QVERIFY(viewer->IsModified());
+        return;
+    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].text, U("Все изменения успешно записаны на жесткий диск!"));
+    QVERIFY(!viewer->IsModified());
+    QVERIFY(fileBefore != m_fixture->Bytes());
+}
+
+QTEST_MAIN(TestClimateViewer)
+#include "tst_climate_viewer.moc"
