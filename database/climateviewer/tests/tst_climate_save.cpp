@@ -320,30 +320,37 @@ void TestClimateSave::savingTwiceWritesTheSameRows()
 void TestClimateSave::failedSaveLeavesTheFileAsItWas_data()
 {
     QTest::addColumn<QStringList>("setup");
+    // A word of the reason that the message passes on.
+    QTest::addColumn<QString>("reason");
     // A table that lacks a column the loader reads.
     QTest::newRow("table without a column")
         << QStringList{QStringLiteral("DROP TABLE TABLE3"),
                        QStringLiteral("CREATE TABLE TABLE3 (Name varchar(200), Jan varchar(60), Feb varchar(60), "
                           "Mar varchar(60), Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), "
-                          "Aug varchar(60), Sep varchar(60), Oct varchar(60), Nov varchar(60), Dec varchar(60))")};
+                          "Aug varchar(60), Sep varchar(60), Oct varchar(60), Nov varchar(60), Dec varchar(60))")}
+        << QStringLiteral("Year");
     // An insert refused late, after the tables were emptied and most rows
     // written.
     QTest::newRow("last insert refused")
         << QStringList{U("CREATE TRIGGER refuse_kiev BEFORE INSERT ON TABLE5 WHEN NEW.Name = 'Киев' "
-                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")};
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")}
+        << QStringLiteral("refused");
     // A table that may not be emptied.
     QTest::newRow("delete refused")
         << QStringList{QStringLiteral(
-               "CREATE TRIGGER keep_rows BEFORE DELETE ON TABLE2 BEGIN SELECT RAISE(ABORT, 'kept'); END")};
+               "CREATE TRIGGER keep_rows BEFORE DELETE ON TABLE2 BEGIN SELECT RAISE(ABORT, 'kept'); END")}
+        << QStringLiteral("kept");
     // A file opened read-only.
-    QTest::newRow("read-only file") << QStringList{QStringLiteral("readonly")};
+    QTest::newRow("read-only file") << QStringList{QStringLiteral("readonly")} << QStringLiteral("readonly");
     // No connection at all.
-    QTest::newRow("closed connection") << QStringList{QStringLiteral("closed")};
+    QTest::newRow("closed connection") << QStringList{QStringLiteral("closed")}
+                                       << U("Нет соединения с файлом базы данных.");
 }
 
 void TestClimateSave::failedSaveLeavesTheFileAsItWas()
 {
     QFETCH(QStringList, setup);
+    QFETCH(QString, reason);
     QSqlDatabase db = QSqlDatabase::database();
     const QString mode = setup.value(0);
     if (mode == QLatin1String("readonly") || mode == QLatin1String("closed"))
@@ -378,7 +385,7 @@ void TestClimateSave::failedSaveLeavesTheFileAsItWas()
     QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
     QVERIFY2(shown[0].text.startsWith(U("Не удалось записать климатическую базу в файл базы данных.")),
              qPrintable(shown[0].text));
-    QVERIFY(shown[0].text != U(kDone));
+    QVERIFY2(shown[0].text.contains(reason), qPrintable(shown[0].text));
     QVERIFY(viewer->IsModified());
     QVERIFY(SameTree(m_db->GetCountries(), inMemory));
 

@@ -30,6 +30,8 @@ private slots:
     void pagesHaveTheirValueEdits();
     void treeFollowsTheDatabase();
     void noContextMenuBeforeTheFirstClick();
+    void nameThatCannotBeAnItemStopsTheBuild();
+    void settlementMissingFromTheDatabaseIsIgnored();
     void clickOffersActionsByLevel_data();
     void clickOffersActionsByLevel();
     void mouseClickChoosesSettlement();
@@ -169,6 +171,44 @@ void TestClimateViewer::noContextMenuBeforeTheFirstClick()
     QVERIFY(OfferedActions(viewer).isEmpty());
     QVERIFY(!viewer->GetCurrentSettlement());
     QVERIFY(!viewer->IsModified());
+}
+
+void TestClimateViewer::nameThatCannotBeAnItemStopsTheBuild()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    // A row with an empty name is read as a settlement without a name.
+    m_db->FindCountry(U(kRussia))->FindRegion(U(kMoscowRegion))->AddSettlement(CClimateSettlement(QString()));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->BuildClimateTree(m_db->GetCountries());
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, U("Сообщение Quorel. Модуль QuorelDatabase"));
+    QCOMPARE(shown[0].text, U("Неизвестная ошибка создания дерева базы климатологии!"));
+    QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
+    // What was made before stays; the build went no further.
+    QTreeWidget* tree = Tree(viewer);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QVERIFY(Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
+    QCOMPARE(Item(viewer, U(kRussia), U(kMoscowRegion))->childCount(), 1);
+    QCOMPARE(tree->currentItem(), Item(viewer, U(kRussia)));
+}
+
+void TestClimateViewer::settlementMissingFromTheDatabaseIsIgnored()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    ShowPage(viewer, 0);
+    Click(viewer, Item(viewer, U(kRussia)));
+    const QStringList offered = OfferedActions(viewer);
+    // The record goes while its item stays in the tree.
+    m_db->FindCountry(U(kRussia))->FindRegion(U(kLeningrad))->RemoveSettlement(U("Выборг"));
+    const std::vector<CClimateCountry> before = m_db->GetCountries();
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    QVERIFY(!viewer->GetCurrentSettlement());
+    QCOMPARE(OfferedActions(viewer), offered);
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("0"));
+    Type(Edit(viewer, 0, 1), QStringLiteral("-50"));
+    QVERIFY(SameTree(m_db->GetCountries(), before));
+    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 }
 
 void TestClimateViewer::clickOffersActionsByLevel_data()
