@@ -1,6 +1,7 @@
 #include "XmlValue.h"
 
 #include <QDebug>
+#include <QLocale>
 
 #include <cmath>
 
@@ -23,7 +24,10 @@ QDomElement WriteValueElement(QDomDocument& document, QDomElement& parent, const
         element.setAttribute(QStringLiteral("value"), value.toUInt());
         break;
     case QMetaType::Double:
-        element.setAttribute(QStringLiteral("value"), value.toDouble());
+        // The shortest text that reads back as the same double ("2.8", not
+        // "2.7999999999999998").
+        element.setAttribute(QStringLiteral("value"),
+                             QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
         break;
     case QMetaType::QString:
         element.setAttribute(QStringLiteral("value"), value.toString());

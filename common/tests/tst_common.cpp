@@ -85,6 +85,11 @@ private slots:
         QCOMPARE(QuorelAuxiliary::ReadValueInt(root, "I"), -7);
         QCOMPARE(QuorelAuxiliary::ReadValueUInt(root, "U"), 7u);
         QCOMPARE(QuorelAuxiliary::ReadValueDouble(root, "D"), 0.1);
+        QCOMPARE(root.firstChildElement("D").attribute("value"), QStringLiteral("0.1"));
+        QuorelAuxiliary::WriteValueElement(document, root, QStringLiteral("E"), 2.8);
+        QCOMPARE(root.firstChildElement("E").attribute("value"), QStringLiteral("2.8"));
+        QuorelAuxiliary::WriteValueElement(document, root, QStringLiteral("F"), 1.0 / 3.0);
+        QCOMPARE(QuorelAuxiliary::ReadValueDouble(root, "F"), 1.0 / 3.0);
         QVERIFY(QuorelAuxiliary::ReadValueBool(root, "B"));
         QVERIFY(!root.firstChildElement("X").isNull());
         QCOMPARE(QuorelAuxiliary::ReadValueDouble(root, "Missing", 3.5), 3.5);
