@@ -158,6 +158,17 @@ void CConsumerDatabase::LoadTable()
 
 bool CConsumerDatabase::SaveTable()
 {
+    QString problem = QuorelDatabase::CheckNames(
+        m_categories, [](const CConsumerCategory& c) { return c.Category.trimmed(); },
+        QApplication::tr("категория потребителей"));
+    for (auto it = m_categories.begin(); problem.isEmpty() && it != m_categories.end(); ++it)
+    {
+        problem = QuorelDatabase::CheckNames(
+            it->subCategories, [](const CConsumerSubCategory& s) { return s.SubCategory; }, QString(),
+            QuorelDatabase::UniqueOnly);
+    }
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(
         m_tableName,
         QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Category varchar, SubCategory varchar, Unit "

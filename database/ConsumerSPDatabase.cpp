@@ -142,6 +142,23 @@ void CConsumerSPDatabase::LoadTable()
 
 bool CConsumerSPDatabase::SaveTable()
 {
+    QString problem = QuorelDatabase::CheckNames(
+        m_categories, [](const CConsumerSPCategory& c) { return c.Category.trimmed(); },
+        QApplication::tr("категория потребителей"));
+    for (auto c = m_categories.begin(); problem.isEmpty() && c != m_categories.end(); ++c)
+    {
+        problem = QuorelDatabase::CheckNames(
+            c->subCategories, [](const CConsumerSPSubCategory& s) { return s.SubCategory.trimmed(); },
+            QApplication::tr("потребитель"));
+        for (auto s = c->subCategories.begin(); problem.isEmpty() && s != c->subCategories.end(); ++s)
+        {
+            problem = QuorelDatabase::CheckNames(
+                s->subDevices, [](const CConsumerSPSubDevice& d) { return d.SubDevice.trimmed(); }, QString(),
+                QuorelDatabase::UniqueOnly);
+        }
+    }
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(
         m_tableName,
         QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Category varchar, SubCategory varchar, "

@@ -1,5 +1,6 @@
 #include "CoolantDatabase.h"
 
+#include "DatabaseSearch.h"
 #include "DatabaseSql.h"
 #include "RedactorSupport.h"
 
@@ -95,6 +96,10 @@ void CCoolantDatabase::LoadTable()
 
 bool CCoolantDatabase::SaveTable()
 {
+    const QString problem = QuorelDatabase::CheckNames(
+        m_coolants, [](const CCoolantEntry& c) { return c.coolantName; }, QApplication::tr("теплоноситель"));
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, coolantName "
                                                    "varchar, groupId integer, T varchar, C varchar, RO varchar, "

@@ -15,6 +15,8 @@ CMessage::CMessage()
     Add(MsgRedactorMissing, "Редактор базы %1 в этой сборке программы недоступен.");
     Add(MsgViewerMissing, "Просмотр климатической базы в этой сборке программы недоступен.");
     Add(MsgNotConnected, "Нет соединения с файлом базы данных.");
+    Add(MsgEmptyName, "Запись без названия (%1) не может быть сохранена.");
+    Add(MsgDuplicateName, "Название \"%1\" повторяется и не может быть сохранено дважды.");
 }
 
 CMessage& CMessage::Instance()

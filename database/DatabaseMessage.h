@@ -15,7 +15,9 @@ enum MessageNumber
     MsgSaveFailed = 3,
     MsgRedactorMissing = 4,
     MsgViewerMissing = 5,
-    MsgNotConnected = 6
+    MsgNotConnected = 6,
+    MsgEmptyName = 7,
+    MsgDuplicateName = 8
 };
 
 // The numbered message table of the reference database library.

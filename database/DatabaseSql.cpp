@@ -207,6 +207,14 @@ void CTableSave::Fail(const QString& reason)
     m_reason = reason;
 }
 
+bool CTableSave::Refuse(const QString& table, const QString& reason)
+{
+    CMessage& messages = CMessage::Instance();
+    QMessageBox::critical(nullptr, messages.GetTitle(), messages.GetText(MsgSaveFailed).arg(table, reason),
+                          QMessageBox::Ok);
+    return false;
+}
+
 bool CTableSave::Finish()
 {
     if (m_finished)
@@ -229,10 +237,7 @@ bool CTableSave::Finish()
         if (m_inTransaction)
             rollbackTransaction();
         m_inTransaction = false;
-        CMessage& messages = CMessage::Instance();
-        QMessageBox::critical(nullptr, messages.GetTitle(),
-                              messages.GetText(MsgSaveFailed).arg(m_table, m_reason), QMessageBox::Ok);
-        return false;
+        return Refuse(m_table, m_reason);
     }
     return true;
 }

@@ -90,6 +90,10 @@ public:
 
     bool Failed() const { return m_failed; }
 
+    // Shows the critical box of a save that was refused before anything was
+    // written (reason: why) and returns false.
+    static bool Refuse(const QString& table, const QString& reason);
+
 private:
     void Fail(const QString& reason);
 

@@ -69,6 +69,12 @@ QStringList CEmbrasureEntry::NameParts() const
     return QStringList{first, second, parts.join(QLatin1Char(':'))};
 }
 
+QString CEmbrasureEntry::StoredName() const
+{
+    const QStringList parts = NameParts();
+    return JoinName(parts[0], parts[1], parts[2]);
+}
+
 CEmbrasureEntry* CEmbrasureGroup::FindOpening(const QString& name)
 {
     return QuorelDatabase::FindFirstIf(m_openings, [&](const CEmbrasureEntry& e) { return e.GetName() == name; });
@@ -159,6 +165,16 @@ void CEmbrasureDatabase::LoadTable()
 
 bool CEmbrasureDatabase::SaveTable()
 {
+    QString problem = QuorelDatabase::CheckNames(
+        m_groups, [](const CEmbrasureGroup& g) { return g.Typ_perekr.trimmed(); }, QApplication::tr("тип проема"));
+    for (auto it = m_groups.begin(); problem.isEmpty() && it != m_groups.end(); ++it)
+    {
+        problem = QuorelDatabase::CheckNames(
+            it->GetOpenings(), [](const CEmbrasureEntry& e) { return e.StoredName(); }, QString(),
+            QuorelDatabase::UniqueOnly);
+    }
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Typ_perekr varchar, "
                                                    "Typ varchar, Material_perepleta varchar, Steklo varchar, "

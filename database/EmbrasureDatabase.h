@@ -26,6 +26,8 @@ public:
     // always three parts, none dropped. A part may itself hold ":" when the
     // name was read from the table that way.
     QStringList NameParts() const;
+    // The name that the next load gives this opening.
+    QString StoredName() const;
 
     const QString& GetName() const { return m_name; }
     void SetName(const QString& name);

@@ -121,6 +121,10 @@ void CHeatingDevicesDatabase::LoadTable()
 
 bool CHeatingDevicesDatabase::SaveTable()
 {
+    const QString problem = QuorelDatabase::CheckNames(
+        m_groups, [](const CHeatingDeviceGroup& g) { return g.groupName; }, QApplication::tr("тип приборов"));
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(
         m_tableName,
         QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, groupName varchar, groupId "

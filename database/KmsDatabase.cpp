@@ -147,6 +147,21 @@ void CKmsDatabase::LoadTable()
 
 bool CKmsDatabase::SaveTable()
 {
+    // Every level is found again by its name on the next load.
+    QString problem = QuorelDatabase::CheckNames(
+        m_categories, [](const CKmsCategory& c) { return c.CategoryName; }, QApplication::tr("категория"));
+    for (auto c = m_categories.begin(); problem.isEmpty() && c != m_categories.end(); ++c)
+    {
+        problem = QuorelDatabase::CheckNames(
+            c->devices, [](const CKmsDevice& d) { return d.DevicesHeating; }, QApplication::tr("элемент"));
+        for (auto d = c->devices.begin(); problem.isEmpty() && d != c->devices.end(); ++d)
+        {
+            problem = QuorelDatabase::CheckNames(
+                d->marks, [](const CKmsMark& m) { return m.Number_Mark; }, QApplication::tr("марка"));
+        }
+    }
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, CategoryName "
                                                    "varchar, DevicesHeating varchar, Number_Mark varchar, DUP "

@@ -127,8 +127,38 @@ void CMaterialDatabase::LoadTable()
     }
 }
 
+namespace
+{
+
+// The text written as MaterialName: the name without its closing specific
+// weight when the name ends in it, else the whole name.
+QString StoredMaterialName(const CMaterialEntry& material)
+{
+    const QString& name = material.GetName();
+    const int blank = name.lastIndexOf(QLatin1Char(' '));
+    const QString head = blank < 0 ? name : name.left(blank);
+    const QString tail = blank < 0 ? name : name.mid(blank + 1);
+    return tail == material.GetK1() ? head : name;
+}
+
+} // namespace
+
 bool CMaterialDatabase::SaveTable()
 {
+    QString problem = QuorelDatabase::CheckNames(
+        m_groups, [](const CMaterialGroup& g) { return g.MaterialGroup.trimmed(); },
+        QApplication::tr("группа материалов"));
+    for (auto it = m_groups.begin(); problem.isEmpty() && it != m_groups.end(); ++it)
+    {
+        problem = QuorelDatabase::CheckNames(
+            it->GetMaterials(),
+            [](const CMaterialEntry& m) {
+                return (StoredMaterialName(m).trimmed() + QLatin1Char(' ') + m.GetK1().trimmed()).trimmed();
+            },
+            QString(), QuorelDatabase::UniqueOnly);
+    }
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, MaterialGroup "
                                                    "varchar, MaterialName varchar, K1 varchar, K2 varchar)"));
@@ -141,13 +171,7 @@ bool CMaterialDatabase::SaveTable()
             break;
         for (const CMaterialEntry& material : group.GetMaterials())
         {
-            // The name ends in the specific weight: the part before the last
-            // blank is the stored name when the rest equals K1.
-            const QString& name = material.GetName();
-            const int blank = name.lastIndexOf(QLatin1Char(' '));
-            const QString head = blank < 0 ? name : name.left(blank);
-            const QString tail = blank < 0 ? name : name.mid(blank + 1);
-            if (!save.Insert(insertMaterial, {{"MaterialName", tail == material.GetK1() ? head : name},
+            if (!save.Insert(insertMaterial, {{"MaterialName", StoredMaterialName(material)},
                                               {"K1", material.GetK1()},
                                               {"K2", material.GetK2()}}))
                 break;

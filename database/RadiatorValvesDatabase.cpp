@@ -110,6 +110,10 @@ void CRadiatorValvesDatabase::LoadTable()
 
 bool CRadiatorValvesDatabase::SaveTable()
 {
+    const QString problem = QuorelDatabase::CheckNames(
+        m_groups, [](const CRadiatorValveGroup& g) { return g.groupName; }, QApplication::tr("группа арматуры"));
+    if (!problem.isEmpty())
+        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, "
                                                    "groupName varchar, groupId integer, id integer, koef float, "
