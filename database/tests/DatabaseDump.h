@@ -12,7 +12,7 @@ namespace DatabaseDump
 
 inline QString N(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', 15);
 }
 
 inline QString B(const QByteArray& bytes)

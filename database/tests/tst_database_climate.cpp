@@ -1,0 +1,286 @@
+#include "CommonDatabaseSet.h"
+#include "DatabaseDump.h"
+#include "DatabaseTestSupport.h"
+#include "ModalAnswerer.h"
+
+#include <QtTest>
+
+using namespace QuorelClimateDatabase;
+
+namespace
+{
+
+// The climate tables of both editions, empty.
+QStringList ClimateSchema()
+{
+    QFile file(QStringLiteral(QUOREL_DATABASE_SCHEMA));
+    file.open(QIODevice::ReadOnly);
+    QStringList statements;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+    {
+        if (line.startsWith(QLatin1String("CREATE TABLE TABLE")) || line.startsWith(QLatin1String("CREATE TABLE CLIMATE")))
+            statements << line;
+    }
+    return statements;
+}
+
+// One row of a cold-season table: a name, the coldest-five-days value and
+// the wind direction (either may be empty).
+QString ColdRow(const QString& table, const QString& name, const QString& value, const QString& wind = QString())
+{
+    return QStringLiteral("INSERT INTO %1 (Name, MostCold5Days_Supply92, WindDirection) VALUES ('%2', %3, %4)")
+        .arg(table, name, value.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + value + QLatin1Char('\''),
+             wind.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + wind + QLatin1Char('\''));
+}
+
+QString Row1(const QString& name, const QString& value = QString(), const QString& wind = QString())
+{
+    return ColdRow(QStringLiteral("TABLE1"), name, value, wind);
+}
+
+// The tree of an edition: names only, with the coldest-five-days value.
+QStringList Tree(const CClimateDatabase& db)
+{
+    QStringList out;
+    for (const auto& c : db.GetCountries())
+    {
+        out << c.GetName();
+        for (const auto& r : c.GetRegions())
+        {
+            out << QStringLiteral("  ") + r.GetName();
+            for (const auto& s : r.GetSettlements())
+                out << QStringLiteral("    ") + s.GetName() + QLatin1Char('=')
+                        + DatabaseDump::N(s.GetColdSeason().MostCold5Days_Supply92);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TestDatabaseClimate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowKindsBuildTheTree_data();
+    void rowKindsBuildTheTree();
+    void laterTablesFillTheirBlocks();
+    void eachLoadHasItsOwnCurrentCountry();
+    void valuesAreConverted_data();
+    void valuesAreConverted();
+    void windDirections_data();
+    void windDirections();
+    void findersMatchExactly();
+    void showRedactorOnEmptyEditionAddsTheDefaultCountry();
+};
+
+void TestDatabaseClimate::rowKindsBuildTheTree_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("tree");
+    QTest::newRow("country, region, settlements")
+        << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("Город", "-24"), Row1("Село", "-26")}
+        << QStringList{"РОССИЯ", "  Область", "    Город=-24", "    Село=-26"};
+    QTest::newRow("region in capitals starts a country")
+        << QStringList{Row1("РОССИЯ"), Row1("ЯНАО"), Row1("Салехард", "-42")}
+        << QStringList{"РОССИЯ", "ЯНАО", "  Неизвестный регион", "    Салехард=-42"};
+    QTest::newRow("name of digits is a country row")
+        << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("123"), Row1("Город", "-1")}
+        << QStringList{"РОССИЯ", "  Область", "123", "  Неизвестный регион", "    Город=-1"};
+    QTest::newRow("empty name is a settlement row")
+        << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("")}
+        << QStringList{"РОССИЯ", "  Область", "    =0"};
+    QTest::newRow("wind alone makes no data")
+        << QStringList{Row1("РОССИЯ"), Row1("Область", "", "С"), Row1("Город", "-5", "З")}
+        << QStringList{"РОССИЯ", "  Область", "    Город=-5"};
+    QTest::newRow("settlements before any region")
+        << QStringList{Row1("РОССИЯ"), Row1("Город", "-3"), Row1("Область"), Row1("Село", "-4")}
+        << QStringList{"РОССИЯ", "  Неизвестный регион", "    Город=-3", "  Область", "    Село=-4"};
+    QTest::newRow("settlement before any country is dropped")
+        << QStringList{Row1("Город", "-3"), Row1("Область"), Row1("Село", "-4"), Row1("РОССИЯ"), Row1("Область")}
+        << QStringList{"РОССИЯ", "  Область"};
+    QTest::newRow("repeated settlement keeps the later values")
+        << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("Город", "-3"), Row1("Город", "-7")}
+        << QStringList{"РОССИЯ", "  Область", "    Город=-7"};
+    QTest::newRow("same settlement name in two regions")
+        << QStringList{Row1("РОССИЯ"), Row1("Первая"), Row1("Город", "-1"), Row1("Вторая"), Row1("Город", "-2")}
+        << QStringList{"РОССИЯ", "  Первая", "    Город=-1", "  Вторая", "    Город=-2"};
+    QTest::newRow("repeated country and region rows continue them")
+        << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("А", "-1"), Row1("УКРАИНА"), Row1("РОССИЯ"),
+                       Row1("Область"), Row1("Б", "-2")}
+        << QStringList{"РОССИЯ", "  Область", "    А=-1", "    Б=-2", "УКРАИНА"};
+    QTest::newRow("region of a new country resets the region")
+        << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("УКРАИНА"), Row1("Город", "-1")}
+        << QStringList{"РОССИЯ", "  Область", "УКРАИНА", "  Неизвестный регион", "    Город=-1"};
+}
+
+void TestDatabaseClimate::rowKindsBuildTheTree()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, tree);
+    CBuiltDatabase built(ClimateSchema() + rows);
+    QVERIFY2(built.Ok(), qPrintable(built.Error()));
+    CCommonDatabaseSet holder(built.Path());
+    QCOMPARE(Tree(*holder.GetClimateDatabase1999()), tree);
+    QVERIFY(holder.GetClimateDatabase2013()->GetCountries().empty());
+}
+
+void TestDatabaseClimate::laterTablesFillTheirBlocks()
+{
+    CBuiltDatabase built(
+        ClimateSchema()
+        + QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("Город", "-24"),
+                      "INSERT INTO TABLE2 (Name) VALUES ('РОССИЯ')", "INSERT INTO TABLE2 (Name) VALUES ('Область')",
+                      "INSERT INTO TABLE2 (Name, Temp95, Direction) VALUES ('Город', '21.5', 'ЮЗ')",
+                      "INSERT INTO TABLE2 (Name, Temp95) VALUES ('Посёлок', '20')",
+                      "INSERT INTO TABLE3 (Name) VALUES ('РОССИЯ')", "INSERT INTO TABLE3 (Name) VALUES ('Область')",
+                      "INSERT INTO TABLE3 (Name, Jan, Year) VALUES ('Город', '-5.5', '5.8')",
+                      "INSERT INTO TABLE5 (Name) VALUES ('РОССИЯ')", "INSERT INTO TABLE5 (Name) VALUES ('Область')",
+                      "INSERT INTO TABLE5 (Name, Jan, Year) VALUES ('Город', '3.5', '8.1')"});
+    QVERIFY2(built.Ok(), qPrintable(built.Error()));
+    CCommonDatabaseSet holder(built.Path());
+    const CClimateRegion* region = holder.GetClimateDatabase1999()->FindCountry("РОССИЯ")->FindRegion("Область");
+    QVERIFY(region);
+    QCOMPARE(int(region->GetSettlements().size()), 2);
+    const CClimateSettlement* city = region->FindSettlement("Город");
+    QCOMPARE(city->GetColdSeason().MostCold5Days_Supply92, -24.0);
+    QCOMPARE(city->GetWarmSeason().Temp95, 21.5);
+    QCOMPARE(city->GetWarmSeason().Direction, 6);
+    QCOMPARE(city->GetTemperature().Jan, -5.5);
+    QCOMPARE(city->GetTemperature().Year, 5.8);
+    QCOMPARE(city->GetVapourPressure().Jan, 3.5);
+    QCOMPARE(city->GetVapourPressure().Year, 8.1);
+    // Only the warm-season table lists it: the cold-season values stay 0.
+    const CClimateSettlement* village = region->FindSettlement("Посёлок");
+    QVERIFY(village);
+    QCOMPARE(village->GetWarmSeason().Temp95, 20.0);
+    QVERIFY(village->GetColdSeason() == CClimateColdSeason());
+    QVERIFY(village->GetTemperature() == CClimateMonthlyValues());
+}
+
+void TestDatabaseClimate::eachLoadHasItsOwnCurrentCountry()
+{
+    // The 2013 tables begin with settlement rows. They are not filed under
+    // the country and region that the 1999 load read last.
+    CBuiltDatabase built(ClimateSchema()
+                         + QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("Город", "-24"),
+                                       ColdRow("CLIMATE_TABLE1_2013", "Город", "-20"),
+                                       ColdRow("CLIMATE_TABLE1_2013", "РОССИЯ", ""),
+                                       ColdRow("CLIMATE_TABLE1_2013", "Село", "-21")});
+    QVERIFY2(built.Ok(), qPrintable(built.Error()));
+    CCommonDatabaseSet holder(built.Path());
+    QCOMPARE(Tree(*holder.GetClimateDatabase1999()), (QStringList{"РОССИЯ", "  Область", "    Город=-24"}));
+    QCOMPARE(Tree(*holder.GetClimateDatabase2013()),
+             (QStringList{"РОССИЯ", "  Неизвестный регион", "    Село=-21"}));
+}
+
+void TestDatabaseClimate::valuesAreConverted_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << "AbsoluteCold" << "-36" << -36.0;
+    QTest::newRow("decimal") << "AverageDayTempAmplitude" << "5.3" << 5.3;
+    QTest::newRow("comma decimal") << "AverageDayTempAmplitude" << "5,3" << 0.0;
+    QTest::newRow("text") << "Precipitations" << "нет" << 0.0;
+    QTest::newRow("duration truncated") << "AveragetempPairs_LessEqual8_uiDuration" << "213.9" << 213.0;
+    QTest::newRow("negative duration") << "AveragetempPairs_LessEqual8_uiDuration" << "-5" << 0.0;
+    QTest::newRow("huge duration") << "AveragetempPairs_LessEqual8_uiDuration" << "1e300" << 4294967295.0;
+    QTest::newRow("wind") << "WindDirection" << "СЗ" << 8.0;
+    QTest::newRow("unknown wind") << "WindDirection" << "N" << 0.0;
+}
+
+void TestDatabaseClimate::valuesAreConverted()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    CBuiltDatabase built(ClimateSchema()
+                         + QStringList{Row1("РОССИЯ"), Row1("Область"),
+                                       QStringLiteral("INSERT INTO TABLE1 (Name, SnowFallTemperature, %1) VALUES "
+                                                      "('Город', '-1', '%2')")
+                                           .arg(column, text)});
+    QVERIFY2(built.Ok(), qPrintable(built.Error()));
+    CCommonDatabaseSet holder(built.Path());
+    const CClimateSettlement* city =
+        holder.GetClimateDatabase1999()->FindCountry("РОССИЯ")->FindRegion("Область")->FindSettlement("Город");
+    QVERIFY(city);
+    const CClimateColdSeason& cold = city->GetColdSeason();
+    QCOMPARE(cold.SnowFallTemperature, -1.0);
+    double actual = -999;
+    if (column == QLatin1String("AbsoluteCold"))
+        actual = cold.AbsoluteCold;
+    else if (column == QLatin1String("AverageDayTempAmplitude"))
+        actual = cold.AverageDayTempAmplitude;
+    else if (column == QLatin1String("Precipitations"))
+        actual = cold.Precipitations;
+    else if (column == QLatin1String("AveragetempPairs_LessEqual8_uiDuration"))
+        actual = cold.AveragetempPairs_LessEqual8_uiDuration;
+    else if (column == QLatin1String("WindDirection"))
+        actual = cold.WindDirection;
+    QCOMPARE(actual, value);
+}
+
+void TestDatabaseClimate::windDirections_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    const char* texts[] = {"С", "СВ", "В", "ЮВ", "Ю", "ЮЗ", "З", "СЗ"};
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("%d", i + 1) << QString::fromUtf8(texts[i]) << i + 1;
+    QTest::newRow("lower case") << "с" << 0;
+    QTest::newRow("leading blank") << " С" << 0;
+    QTest::newRow("latin") << "N" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestDatabaseClimate::windDirections()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QCOMPARE(WindDirectionCode(text), code);
+    if (code != 0)
+        QCOMPARE(WindDirectionText(code), text);
+    QCOMPARE(WindDirectionText(0), QString());
+    QCOMPARE(WindDirectionText(9), QString());
+    QCOMPARE(WindDirectionText(-1), QString());
+}
+
+void TestDatabaseClimate::findersMatchExactly()
+{
+    CFixtureCopy fixture;
+    CCommonDatabaseSet holder(fixture.Path());
+    CClimateDatabase& db = *holder.GetClimateDatabase2013();
+    QVERIFY(db.FindCountry("РОССИЙСКАЯ ФЕДЕРАЦИЯ"));
+    QVERIFY(!db.FindCountry("Российская Федерация"));
+    QVERIFY(!db.FindCountry("РОССИЙСКАЯ ФЕДЕРАЦИЯ "));
+    const QStringList before = DatabaseDump::Climate(db);
+    db.RemoveCountry("НЕТ ТАКОЙ");
+    QCOMPARE(DatabaseDump::Climate(db), before);
+    db.AddCountry(CClimateCountry("НОВАЯ"));
+    QCOMPARE(db.GetCountries().back().GetName(), QStringLiteral("НОВАЯ"));
+    db.RemoveCountry("УКРАИНА");
+    QVERIFY(!db.FindCountry("УКРАИНА"));
+    CClimateRegion* region = db.FindCountry("РОССИЙСКАЯ ФЕДЕРАЦИЯ")->FindRegion("Ленинградская область");
+    QVERIFY(region->FindSettlement("Выборг"));
+    region->RemoveSettlement("Выборг");
+    QVERIFY(!region->FindSettlement("Выборг"));
+    QVERIFY(region->FindSettlement("Санкт-Петербург"));
+}
+
+void TestDatabaseClimate::showRedactorOnEmptyEditionAddsTheDefaultCountry()
+{
+    CBuiltDatabase built(ClimateSchema());
+    CCommonDatabaseSet holder(built.Path());
+    holder.SetClimateEdition(1);
+    QuorelTest::ClearAnswers();
+    QuorelTest::RejectNextDialog();
+    holder.GetClimateDatabase()->ShowRedactor();
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+    QCOMPARE(Tree(*holder.GetClimateDatabase2013()), QStringList{"РОССИЙСКАЯ ФЕДЕРАЦИЯ"});
+    QVERIFY(holder.GetClimateDatabase1999()->GetCountries().empty());
+}
+
+QTEST_MAIN(TestDatabaseClimate)
+#include "tst_database_climate.moc"
