@@ -2,7 +2,7 @@
 
 #include "DatabaseMessage.h"
 #include "DatabaseSearch.h"
-#include "DatabaseSql.h"
+#include "SqliteTableReader.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,16 +24,10 @@ namespace QuorelClimateDatabase
 namespace
 {
 
-double ToDouble(const QVariant& value)
-{
-    const double number = value.toDouble();
-    return std::isfinite(number) ? number : 0.0;
-}
-
 // Whole days, truncated toward zero; what cannot be a number of days reads 0.
-unsigned int ToDuration(const QVariant& value)
+unsigned int ToDuration(double value)
 {
-    const double number = std::trunc(ToDouble(value));
+    const double number = std::trunc(value);
     if (!(number > 0.0))
         return 0;
     if (number >= double(UINT_MAX))
@@ -198,10 +192,23 @@ void CClimateDatabase::LoadTables()
         {&m_temperatureTable, 3, monthly(temperature), nullptr, nullptr, nullptr},
         {&m_vapourPressureTable, 5, monthly(vapour), nullptr, nullptr, nullptr}};
 
+    // The direction texts as the tables hold them, for comparing the bytes.
+    std::vector<QByteArray> windTexts;
+    for (int code = 1; code <= 8; ++code)
+        windTexts.push_back(WindDirectionText(code).toUtf8());
+    auto windCode = [&windTexts](const QByteArray& text) {
+        for (size_t i = 0; i < windTexts.size(); ++i)
+        {
+            if (text == windTexts[i])
+                return int(i) + 1;
+        }
+        return 0;
+    };
+
     for (const CTable& table : tables)
     {
         // A missing table gives no rows and no log line.
-        QuorelDatabase::CTableReader reader(*table.name, false);
+        QuorelDatabase::CSqliteTableReader reader(*table.name);
         const int nameColumn = reader.Column("Name");
         std::vector<int> valueColumns;
         for (const CDoubleColumn& column : table.doubles)
@@ -222,20 +229,22 @@ void CClimateDatabase::LoadTables()
         while (reader.Next())
         {
             const QString name = reader.Text(nameColumn);
-            QString dataText;
+            // Only whether the row's data text is empty matters for filing
+            // it; a single non-empty value makes it non-empty.
+            bool hasData = false;
             for (size_t i = 0; i < table.doubles.size(); ++i)
             {
-                const QVariant value = reader.Value(valueColumns[i]);
-                dataText += value.toString();
+                hasData = hasData || !reader.IsEmpty(valueColumns[i]);
                 if (table.doubles[i].target)
-                    *table.doubles[i].target = ToDouble(value);
+                    *table.doubles[i].target = reader.Double(valueColumns[i]);
             }
             for (size_t i = 0; i < durationColumns.size(); ++i)
-                *(*table.durations)[i].target = ToDuration(reader.Value(durationColumns[i]));
+                *(*table.durations)[i].target = ToDuration(reader.Double(durationColumns[i]));
             if (table.windTarget)
-                *table.windTarget = WindDirectionCode(reader.Text(windColumn));
+                *table.windTarget = windCode(reader.Utf8(windColumn));
 
-            FileRow(state, name, dataText, table.number, cold, warm, temperature, vapour);
+            FileRow(state, name, hasData ? QStringLiteral("1") : QString(), table.number, cold, warm, temperature,
+                    vapour);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 CCommonDatabaseSet::CCommonDatabaseSet()
 {
@@ -58,7 +59,14 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
         // is reported like a connection that cannot be opened.
         const QFileInfo file(databaseFile);
         m_open = file.exists() && file.isFile() && db.open();
-        if (!m_open)
+        if (m_open)
+        {
+            // Start-up reads every table at once; mapping the file spares
+            // copying its pages.
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+        }
+        else
         {
             QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
             QMessageBox box(QMessageBox::Critical, messages.GetText(QuorelDatabase::MsgOpenFailedTitle),

@@ -13,7 +13,7 @@ packages=(
     build-essential cmake ccache pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
     qt5-style-plugins qttranslations5-l10n
-    libxlsxwriter-dev zlib1g-dev sqlite3 python3
+    libxlsxwriter-dev zlib1g-dev sqlite3 libsqlite3-dev python3
     fonts-dejavu-core fonts-liberation
     poppler-utils unzip xauth xvfb
 )

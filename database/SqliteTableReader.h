@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace QuorelDatabase
+{
+
+// Reads a whole table ("SELECT * FROM <table>") straight from the SQLite
+// handle of the default connection, without making a text of every value
+// first: the climate tables hold tens of thousands of values that are read
+// as numbers. Values convert as QVariant would convert them: a text that is
+// not a number reads 0. A missing table or connection gives no rows and
+// logs nothing.
+class CSqliteTableReader
+{
+public:
+    explicit CSqliteTableReader(const QString& table);
+    ~CSqliteTableReader();
+
+    CSqliteTableReader(const CSqliteTableReader&) = delete;
+    CSqliteTableReader& operator=(const CSqliteTableReader&) = delete;
+
+    // Position of a column by name, -1 when missing.
+    int Column(const char* name) const;
+    bool Next();
+
+    QString Text(int column) const;
+    // The value's UTF-8 text; empty for a missing column or NULL.
+    QByteArray Utf8(int column) const;
+    // Whether the value's text would be empty (NULL, missing or "").
+    bool IsEmpty(int column) const;
+    // The value as a finite double; 0 for what is not a number.
+    double Double(int column) const;
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    std::vector<QByteArray> m_names;
+};
+
+} // namespace QuorelDatabase

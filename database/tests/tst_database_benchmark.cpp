@@ -1,0 +1,298 @@
+#include "CommonDatabaseSet.h"
+#include "DatabaseTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+// Loading the whole holder from a database of realistic size: about 2,000
+// settlements per climate edition and a few thousand rows in the other
+// tables. The time is measured and reported, not checked.
+namespace
+{
+
+const int kCountries = 4;
+const int kRegionsPerCountry = 20;
+const int kSettlementsPerRegion = 25;  // 4 * 20 * 25 = 2,000 per edition
+
+class CGenerator
+{
+public:
+    explicit CGenerator(QSqlDatabase& db) : m_query(db) {}
+
+    void Exec(const QString& text)
+    {
+        if (!m_query.exec(text))
+            m_failed = true;
+    }
+
+    void Insert(const QString& table, const QStringList& columns, const QVariantList& values)
+    {
+        const QString key = table + QLatin1Char('|') + columns.join(QLatin1Char(','));
+        if (key != m_prepared)
+        {
+            QStringList marks;
+            for (int i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            m_query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+            m_prepared = key;
+        }
+        for (int i = 0; i < values.size(); ++i)
+            m_query.bindValue(i, values[i]);
+        if (!m_query.exec())
+            m_failed = true;
+        ++m_rows;
+    }
+
+    bool Failed() const { return m_failed; }
+    int Rows() const { return m_rows; }
+    void Finish() { m_query.finish(); }
+
+private:
+    QSqlQuery m_query;
+    QString m_prepared;
+    bool m_failed = false;
+    int m_rows = 0;
+};
+
+const QStringList kColdColumns = {
+    "Name", "MostColdDay_Supply98", "MostColdDay_Supply92", "MostCold5Days_Supply98", "MostCold5Days_Supply92",
+    "Supply94", "AbsoluteCold", "AverageDayTempAmplitude", "AveragetempPairs_LessEqual0_uiDuration",
+    "AveragetempPairs_LessEqual0_Averagetemp", "AveragetempPairs_LessEqual8_uiDuration",
+    "AveragetempPairs_LessEqual8_Averagetemp", "AveragetempPairs_LessEqual10_uiDuration",
+    "AveragetempPairs_LessEqual10_Averagetemp", "AverageMostColdMonthHumidity", "AverageMostColdMonthHumidity15",
+    "Precipitations", "WindDirection", "MaxAverageWindSpeed", "AverageWindSpeed8", "SnowFallTemperature",
+    "SnowFallIntensity", "SnowMoveIntensity"};
+const QStringList kWarmColumns = {"Name", "Pressure", "Temp95", "Temp99", "MaxAveragetemp", "AbsoluteMaxTemp",
+                                  "AverageDayTempAmplitude", "AverageMostWarmMonthHumidity",
+                                  "AverageMostWarmMonthHumidity15", "Precipitations", "PrecipitationsMax",
+                                  "Direction", "MinAverageWindSpeed"};
+const QStringList kMonthColumns = {"Name", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec", "Year"};
+
+// A value text that varies with the row, as a measured value would.
+QVariant Value(int row, int column)
+{
+    return QString::number(((row * 37 + column * 11) % 400) / 10.0 - 20.0, 'f', 1);
+}
+
+void FillClimateTable(CGenerator& g, const QString& table, const QStringList& columns, const QString& windColumn)
+{
+    const char* winds[] = {"С", "СВ", "В", "ЮВ", "Ю", "ЮЗ", "З", "СЗ"};
+    int row = 0;
+    for (int c = 0; c < kCountries; ++c)
+    {
+        g.Insert(table, {"Name"}, {QStringLiteral("СТРАНА %1").arg(c + 1)});
+        for (int r = 0; r < kRegionsPerCountry; ++r)
+        {
+            g.Insert(table, {"Name"}, {QStringLiteral("Область %1-%2").arg(c + 1).arg(r + 1)});
+            for (int s = 0; s < kSettlementsPerRegion; ++s, ++row)
+            {
+                QVariantList values{QStringLiteral("Пункт %1-%2-%3").arg(c + 1).arg(r + 1).arg(s + 1)};
+                for (int i = 1; i < columns.size(); ++i)
+                {
+                    values << (columns[i] == windColumn ? QVariant(QString::fromUtf8(winds[row % 8]))
+                                                        : Value(row, i));
+                }
+                g.Insert(table, columns, values);
+            }
+        }
+    }
+}
+
+// Builds the database; returns the number of rows written.
+int Generate(const QString& path, const QString& schemaFile)
+{
+    const QString connection = QStringLiteral("generator");
+    int rows = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return -1;
+        CGenerator g(db);
+        QFile file(schemaFile);
+        file.open(QIODevice::ReadOnly);
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        {
+            if (line.startsWith(QLatin1String("CREATE TABLE")))
+                g.Exec(line);
+        }
+        db.transaction();
+        for (const QString& suffix : {QString(), QStringLiteral("_2013")})
+        {
+            const QString prefix = suffix.isEmpty() ? QStringLiteral("TABLE") : QStringLiteral("CLIMATE_TABLE");
+            FillClimateTable(g, prefix + "1" + suffix, kColdColumns, "WindDirection");
+            FillClimateTable(g, prefix + "2" + suffix, kWarmColumns, "Direction");
+            FillClimateTable(g, prefix + "3" + suffix, kMonthColumns, QString());
+            FillClimateTable(g, prefix + "5" + suffix, kMonthColumns, QString());
+        }
+        for (int i = 0; i < 300; ++i)
+            g.Insert("PIPES", {"pipeType", "d_outside", "d_inside", "roughness", "lamda"},
+                     {QStringLiteral("Труба %1").arg(i), Value(i, 1), Value(i, 2), "0.2", "58"});
+        for (int i = 0; i < 200; ++i)
+            g.Insert("CHEMICAL_RESISTANCE", {"name", "concentration", "formula", "PP", "PVC", "steel", "copper"},
+                     {QStringLiteral("Вещество %1").arg(i), i % 100, "X", "+", "-", "+", ""});
+        for (int i = 0; i < 150; ++i)
+            g.Insert("DEVICES_DIN", {"Type", "Pressure", "ExpenditureCold", "ExpenditureHot"},
+                     {QStringLiteral("Прибор %1").arg(i), "1.0", "0.07", "0.07"});
+        for (int i = 0; i < 150; ++i)
+            g.Insert("CONNECTING_NODES", {"id", "sysNum", "rate", "leaking", "description"},
+                     {i, i % 3, 0.9, 0.35, QStringLiteral("Узел %1").arg(i)});
+        for (int c = 0; c < 6; ++c)
+        {
+            g.Insert("COOLANTS", {"coolantName", "groupId"}, {QStringLiteral("Теплоноситель %1").arg(c), c});
+            for (int t = -30; t <= 120; ++t)
+                g.Insert("COOLANTS", {"T", "C", "RO", "VZK"}, {t, 4000.0 + t, 1000.0 - t / 3.0, 1.8 - t / 100.0});
+        }
+        for (int gr = 0; gr < 20; ++gr)
+        {
+            g.Insert("EMBRASURES", {"Typ_perekr"}, {QStringLiteral("Тип %1").arg(gr)});
+            for (int i = 0; i < 20; ++i)
+                g.Insert("EMBRASURES", {"Typ", "Material_perepleta", "Steklo", "D_vozduh1", "K_teploperedachi"},
+                         {QStringLiteral("Окно %1").arg(i), " ПВХ", " 4-16-4", "5", "1.8"});
+        }
+        for (int gr = 0; gr < 40; ++gr)
+        {
+            g.Insert("MATERIALS", {"MaterialGroup"}, {QStringLiteral("Группа %1").arg(gr)});
+            for (int i = 0; i < 20; ++i)
+                g.Insert("MATERIALS", {"MaterialName", "K1", "K2"},
+                         {QStringLiteral("Материал %1").arg(i), QString::number(100 + i * 50), "0.5"});
+        }
+        for (int c = 0; c < 5; ++c)
+        {
+            g.Insert("KMS", {"CategoryName"}, {QStringLiteral("Категория %1").arg(c)});
+            for (int d = 0; d < 10; ++d)
+            {
+                g.Insert("KMS", {"DevicesHeating"}, {QStringLiteral("Элемент %1").arg(d)});
+                for (int m = 0; m < 3; ++m)
+                {
+                    g.Insert("KMS", {"Number_Mark", "DevicesHeatingImage"},
+                             {QStringLiteral("Марка %1").arg(m), QByteArray(2000, 'x')});
+                    for (int e = 0; e < 6; ++e)
+                        g.Insert("KMS", {"DUP", "KMS", "Comment"}, {QString::number(15 + 5 * e), 0.5 * e, ""});
+                }
+            }
+        }
+        for (int gr = 0; gr < 10; ++gr)
+        {
+            g.Insert("RADIATOR_VALVES", {"groupName", "groupId"}, {QStringLiteral("Арматура %1").arg(gr), gr});
+            for (int i = 0; i < 30; ++i)
+                g.Insert("RADIATOR_VALVES", {"id", "koef", "vendor", "model", "setupType", "description"},
+                         {i, 0.5 + i / 10.0, "П", QStringLiteral("М %1").arg(i), "Подача", "Прямой"});
+        }
+        for (int c = 0; c < 10; ++c)
+        {
+            g.Insert("CONSUMERS", {"Category"}, {QStringLiteral("Категория %1").arg(c)});
+            for (int i = 0; i < 25; ++i)
+                g.Insert("CONSUMERS", {"SubCategory", "Unit", "ExpenseGeneral", "ExpenseSeparateDevices"},
+                         {QStringLiteral("Потребитель %1").arg(i), "1 житель", "250", "1.6"});
+        }
+        for (int c = 0; c < 10; ++c)
+        {
+            g.Insert("SPCONSUMERS", {"Category"}, {QStringLiteral("Категория %1").arg(c)});
+            for (int i = 0; i < 10; ++i)
+            {
+                g.Insert("SPCONSUMERS", {"SubCategory", "Unit", "ExpenseGeneral", "ExpenseHour", "DrawDuration"},
+                         {QStringLiteral("Потребитель %1").arg(i), "1 житель", "180", "70", "24"});
+                for (int d = 0; d < 3; ++d)
+                    g.Insert("SPCONSUMERS", {"SubDevice", "ExpenseXVS", "ExpenseGVS", "ExpenseSeparateDevices"},
+                             {QStringLiteral("Прибор %1").arg(d), "30", "20", "0.15"});
+            }
+        }
+        for (int gr = 0; gr < 15; ++gr)
+        {
+            g.Insert("HEATING_DEVICES", {"groupName", "groupId"}, {QStringLiteral("Приборы %1").arg(gr), gr});
+            for (int i = 0; i < 30; ++i)
+                g.Insert("HEATING_DEVICES",
+                         {"id", "height", "depth", "width", "exponentUsual", "exponentLast", "wheelbase",
+                          "heatFlowUsual", "heatFlowLast", "vendor", "model", "brand", "image"},
+                         {i, 500, 100, 80, 1.3, 1.3, 450, 150.0 + i, 150.0 + i, "В", "М", "Б", QByteArray(1500, 'p')});
+        }
+        db.commit();
+        g.Finish();
+        rows = g.Failed() ? -1 : g.Rows();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return rows;
+}
+
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+} // namespace
+
+class TestDatabaseBenchmark : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadWholeHolder();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_rows = 0;
+};
+
+void TestDatabaseBenchmark::initTestCase()
+{
+    m_path = m_dir.path() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+    m_rows = Generate(m_path, QStringLiteral(QUOREL_DATABASE_SCHEMA));
+    QVERIFY(m_rows > 0);
+    qInfo("Generated %d rows (%d settlements per climate edition)", m_rows,
+          kCountries * kRegionsPerCountry * kSettlementsPerRegion);
+}
+
+void TestDatabaseBenchmark::loadWholeHolder()
+{
+    // The first load of the process, then the best and the middle of a few
+    // more, as wall-clock and as processor time (the machine may be busy).
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int run = 0; run < 7; ++run)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ThreadCpuMs();
+        CCommonDatabaseSet holder(m_path);
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(ThreadCpuMs() - cpuStart);
+        if (run == 0)
+        {
+            int settlements = 0;
+            for (const auto& country : holder.GetClimateDatabase2013()->GetCountries())
+                for (const auto& region : country.GetRegions())
+                    settlements += int(region.GetSettlements().size());
+            QCOMPARE(settlements, kCountries * kRegionsPerCountry * kSettlementsPerRegion);
+            QCOMPARE(int(holder.GetMaterialDatabase()->GetMaterialGroups().size()), 40);
+            QCOMPARE(int(holder.GetCoolantDatabase()->GetCoolants().size()), 6);
+            QCOMPARE(int(holder.GetKmsDatabase()->GetCategories().size()), 5);
+        }
+    }
+    qInfo("Holder load, first: %.1f ms wall, %.1f ms processor", wall[0], cpu[0]);
+    std::sort(wall.begin() + 1, wall.end());
+    std::sort(cpu.begin() + 1, cpu.end());
+    qInfo("Holder load, later loads: best %.1f ms wall / %.1f ms processor, median %.1f ms wall / %.1f ms processor",
+          wall[1], cpu[1], wall[4], cpu[4]);
+
+    QBENCHMARK
+    {
+        CCommonDatabaseSet holder(m_path);
+    }
+}
+
+QTEST_MAIN(TestDatabaseBenchmark)
+#include "tst_database_benchmark.moc"
