@@ -1,0 +1,273 @@
+#include "CoolantRedactorDialog.h"
+
+namespace QuorelCoolantDatabase
+{
+
+namespace
+{
+
+enum Column
+{
+    ColumnT = 0,
+    ColumnC = 1,
+    ColumnRO = 2,
+    ColumnVZK = 3
+};
+
+// The temperature a table row stands for: the key of its record, kept with
+// the row while the user retypes the cell.
+const int KeyRole = Qt::UserRole;
+
+double CCoolantRow::*ValueOf(int column)
+{
+    switch (column)
+    {
+    case ColumnC:
+        return &CCoolantRow::C;
+    case ColumnRO:
+        return &CCoolantRow::RO;
+    default:
+        return &CCoolantRow::VZK;
+    }
+}
+
+} // namespace
+
+CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    QuorelRedactor::SetupRedactorWindow(this);
+    m_level1.addTitle = tr("Добавление нового теплоносителя");
+    m_level1.renameTitle = tr("Изменение телоносителя");
+    m_level1.duplicate = tr("Категория с таким именем уже существует!");
+    m_level1.notFound = tr("Не удалось найти категорию %1!");
+    m_level1.deleteQuestion = tr("Подтверждаете удаление категории?");
+    m_strDuplicateTemperature = tr("Параметр с температурой %1 уже существует!");
+
+    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
+    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
+    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
+    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
+    connect(m_pAddToTable, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
+    connect(m_pDelToTable, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
+    connect(m_lineEditId, SIGNAL(textChanged(QString)), this, SLOT(slotChangedGroupId(QString)));
+    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
+    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+
+    QuorelRedactor::SetupGroupIdField(m_lineEditId);
+}
+
+CCoolantRedactorDialog::~CCoolantRedactorDialog() = default;
+
+void CCoolantRedactorDialog::LoadRecords(const std::set<CCoolantEntry>& records)
+{
+    if (&records != &m_records)
+        m_records = records;
+    fillFirstCombo();
+}
+
+void CCoolantRedactorDialog::fillFirstCombo()
+{
+    QuorelRedactor::SetComboItems(m_pComboBox1,
+                                  QuorelRedactor::NamesOf(m_records, [](const CCoolantEntry& c) { return c.coolantName; }));
+    slotComboChanged1(-1);
+}
+
+std::set<CCoolantEntry>::iterator CCoolantRedactorDialog::currentCoolant()
+{
+    const QString name = m_pComboBox1->currentText();
+    const auto it = std::find_if(m_records.begin(), m_records.end(),
+                                 [&](const CCoolantEntry& c) { return c.coolantName == name; });
+    if (it == m_records.end())
+        QuorelRedactor::ShowNotFound(this, m_level1, name);
+    return it;
+}
+
+void CCoolantRedactorDialog::replace(std::set<CCoolantEntry>::iterator it, const CCoolantEntry& copy)
+{
+    m_records.erase(it);
+    m_records.insert(copy);
+}
+
+void CCoolantRedactorDialog::slotClickedOk()
+{
+    // A coolant without a type number cannot be told apart by the modules
+    // that read it: it is refused until a number is typed.
+    for (const CCoolantEntry& coolant : m_records)
+    {
+        if (coolant.groupId >= 0)
+            continue;
+        QuorelRedactor::ChooseComboItem(m_pComboBox1, coolant.coolantName);
+        QuorelRedactor::ShowInformation(
+            this, QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgGroupNumberMissing, coolant.coolantName));
+        m_lineEditId->setFocus();
+        return;
+    }
+    accept();
+}
+
+void CCoolantRedactorDialog::slotAddToCombo1()
+{
+    QString name;
+    if (!QuorelRedactor::AskName(this, m_level1.addTitle, QString(), name))
+        return;
+    if (m_records.count(CCoolantEntry(name)))
+    {
+        QuorelRedactor::ShowInformation(this, m_level1.duplicate);
+        return;
+    }
+    m_records.insert(CCoolantEntry(name, -1));
+    QuorelRedactor::AppendComboItem(m_pComboBox1, name);
+    slotComboChanged1(-1);
+}
+
+void CCoolantRedactorDialog::slotDelToCombo1()
+{
+    if (!QuorelRedactor::Confirm(this, m_level1.deleteQuestion))
+        return;
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    m_records.erase(it);
+    QuorelRedactor::RemoveCurrentComboItem(m_pComboBox1);
+    slotComboChanged1(-1);
+}
+
+void CCoolantRedactorDialog::slotModToCombo1()
+{
+    const QString oldName = m_pComboBox1->currentText();
+    QString name;
+    if (!QuorelRedactor::AskName(this, m_level1.renameTitle, oldName, name))
+        return;
+    if (m_records.count(CCoolantEntry(name)))
+    {
+        QuorelRedactor::ShowInformation(this, m_level1.duplicate);
+        return;
+    }
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    CCoolantEntry copy = *it;
+    copy.coolantName = name;
+    replace(it, copy);
+    QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox1, name);
+}
+
+void CCoolantRedactorDialog::slotAddToTable()
+{
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    if (it->FindRow(0))
+    {
+        QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(0));
+        return;
+    }
+    CCoolantEntry copy = *it;
+    copy.AddRow(CCoolantRow(0, 0.0, 0.0, 0.0));
+    replace(it, copy);
+    slotComboChanged1(-1);
+}
+
+void CCoolantRedactorDialog::slotDelToTable()
+{
+    const int row = m_pDataTableWidget->currentRow();
+    if (row < 0)
+        return;
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    const QTableWidgetItem* key = m_pDataTableWidget->item(row, ColumnT);
+    if (!key)
+        return;
+    CCoolantEntry copy = *it;
+    copy.RemoveRow(CCoolantRow(key->data(KeyRole).toInt(), 0.0, 0.0, 0.0));
+    replace(it, copy);
+    slotComboChanged1(-1);
+}
+
+void CCoolantRedactorDialog::slotComboChanged1(int)
+{
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+    if (m_records.empty())
+        return;
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    int row = 0;
+    for (const CCoolantRow& values : it->rows)
+    {
+        table->insertRow(row);
+        auto* key = new QTableWidgetItem(QString::number(values.T));
+        key->setData(KeyRole, values.T);
+        table->setItem(row, ColumnT, key);
+        table->setItem(row, ColumnC, new QTableWidgetItem(QuorelRedactor::FixedText(values.C, 2)));
+        table->setItem(row, ColumnRO, new QTableWidgetItem(QuorelRedactor::FixedText(values.RO, 2)));
+        table->setItem(row, ColumnVZK, new QTableWidgetItem(QuorelRedactor::FixedText(values.VZK, 2)));
+        ++row;
+    }
+    table->blockSignals(blocked);
+    QuorelRedactor::ShowGroupId(m_lineEditId, it->groupId);
+    QuorelRedactor::FitTable(table);
+}
+
+// Only the changed cell is read: the other values of the row keep their
+// full precision.
+void CCoolantRedactorDialog::slotTableCellChanged(int row, int column)
+{
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    QTableWidgetItem* key = m_pDataTableWidget->item(row, ColumnT);
+    if (!key)
+        return;
+    const int T = key->data(KeyRole).toInt();
+    const CCoolantRow* found = it->FindRow(T);
+    if (!found)
+        return;
+    CCoolantRow values = *found;
+    if (column == ColumnT)
+    {
+        int newT = T;
+        if (!QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, QString::number(T), newT) || newT == T)
+            return;
+        if (it->FindRow(newT))
+        {
+            QuorelRedactor::SetCellText(m_pDataTableWidget, row, column, QString::number(T));
+            QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(newT));
+            return;
+        }
+        values.T = newT;
+        const bool blocked = m_pDataTableWidget->blockSignals(true);
+        key->setData(KeyRole, newT);
+        m_pDataTableWidget->blockSignals(blocked);
+    }
+    else
+    {
+        double CCoolantRow::*field = ValueOf(column);
+        double value = 0.0;
+        if (!QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column,
+                                            QuorelRedactor::FixedText(values.*field, 2), value))
+            return;
+        values.*field = value;
+    }
+    CCoolantEntry copy = *it;
+    copy.RemoveRow(CCoolantRow(T, 0.0, 0.0, 0.0));
+    copy.AddRow(values);
+    replace(it, copy);
+}
+
+void CCoolantRedactorDialog::slotChangedGroupId(const QString& text)
+{
+    const auto it = currentCoolant();
+    if (it == m_records.end())
+        return;
+    CCoolantEntry copy = *it;
+    copy.groupId = QuorelRedactor::ReadGroupId(text);
+    replace(it, copy);
+}
+
+} // namespace QuorelCoolantDatabase

@@ -1,0 +1,359 @@
+#include "RedactorFrame.h"
+
+#include "ProjectFileText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QInputDialog>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <climits>
+#include <cmath>
+
+namespace QuorelRedactor
+{
+
+CMessage::CMessage()
+{
+    Add(MsgCaption, "Редактор базы данных");
+    Add(MsgNotANumber, "Значение \"%1\" не является числом. Введите число, например 0,5 или 0.5.");
+    Add(MsgNotAnInteger, "Значение \"%1\" не является целым числом.");
+    Add(MsgEmptyName, "Название не может быть пустым!");
+    Add(MsgNotAPicture, "Файл %1 не является изображением!");
+    Add(MsgGroupNumberMissing, "Не задан номер типа \"%1\"! Введите номер типа (целое число от 0).");
+    Add(MsgColonInOpening, "Знак \":\" в названии проема недопустим: он разделяет тип, материал и стекло.");
+    Add(MsgDuplicateBore, "Строка с диаметром условного прохода \"%1\" уже существует!");
+    Add(MsgDuplicateDevice, "Прибор \"%1\" уже существует!");
+}
+
+CMessage& CMessage::Instance()
+{
+    static CMessage table;
+    return table;
+}
+
+QString Caption()
+{
+    return CMessage::Instance().GetTitle();
+}
+
+void SetupRedactorWindow(QDialog* dialog)
+{
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setWindowIcon(QIcon(QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Images/Quorel.png")));
+}
+
+void CentreOnScreen(QDialog* dialog)
+{
+    QScreen* screen = nullptr;
+    if (QWidget* parent = dialog->parentWidget())
+        screen = parent->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    dialog->move((available.width() - dialog->width()) / 2, (available.height() - dialog->height()) / 2);
+}
+
+void ShowInformation(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, Caption(), text, QMessageBox::Ok);
+}
+
+void ShowCritical(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, Caption(), text, QMessageBox::Ok);
+}
+
+bool Confirm(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, Caption(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+           != QMessageBox::No;
+}
+
+bool AskName(QWidget* parent, const QString& title, const QString& defaultText, QString& name)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, QCoreApplication::translate("QApplication", "Введите название:"),
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok || (text == defaultText && !defaultText.isEmpty()))
+        return false;
+    if (text.trimmed().isEmpty())
+    {
+        ShowInformation(parent, CMessage::Instance().GetText(MsgEmptyName));
+        return false;
+    }
+    name = text;
+    return true;
+}
+
+bool ReadDouble(const QString& text, double& value)
+{
+    QString number = text.trimmed();
+    if (number.isEmpty())
+        return false;
+    // Either separator is a decimal separator; nothing groups digits.
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double read = c.toDouble(number, &ok);
+    if (!ok || !std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
+bool ReadInt(const QString& text, int& value)
+{
+    const QString number = text.trimmed();
+    if (number.isEmpty())
+        return false;
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const int read = c.toInt(number, &ok);
+    if (!ok)
+        return false;
+    value = read;
+    return true;
+}
+
+QString FixedText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
+                    double& value)
+{
+    const QString text = CellText(table, row, column);
+    if (ReadDouble(text, value))
+        return true;
+    SetCellText(table, row, column, shown);
+    ShowInformation(parent, CMessage::Instance().GetText(MsgNotANumber, text));
+    return false;
+}
+
+bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown, int& value)
+{
+    const QString text = CellText(table, row, column);
+    if (ReadInt(text, value))
+        return true;
+    SetCellText(table, row, column, shown);
+    ShowInformation(parent, CMessage::Instance().GetText(MsgNotAnInteger, text));
+    return false;
+}
+
+bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
+                        QString& value)
+{
+    const QString text = CellText(table, row, column);
+    if (text.trimmed().isEmpty())
+    {
+        value.clear();
+        return true;
+    }
+    double number = 0.0;
+    if (!ReadDoubleCell(parent, table, row, column, shown, number))
+        return false;
+    value = text.trimmed();
+    value.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (value != text)
+        SetCellText(table, row, column, value);
+    return true;
+}
+
+void ClearTable(QTableWidget* table)
+{
+    const bool blocked = table->blockSignals(true);
+    for (int n = table->rowCount(); n > 0; --n)
+        table->removeRow(0);
+    table->blockSignals(blocked);
+}
+
+void SetCellText(QTableWidget* table, int row, int column, const QString& text)
+{
+    const bool blocked = table->blockSignals(true);
+    if (QTableWidgetItem* item = table->item(row, column))
+        item->setText(text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+    table->blockSignals(blocked);
+}
+
+QString CellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void FitTable(QTableWidget* table)
+{
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void SetComboItems(QComboBox* combo, const QStringList& names)
+{
+    const bool blocked = combo->blockSignals(true);
+    combo->clear();
+    combo->addItems(names);
+    combo->blockSignals(blocked);
+}
+
+void ClearCombo(QComboBox* combo)
+{
+    SetComboItems(combo, QStringList());
+}
+
+void AppendComboItem(QComboBox* combo, const QString& name)
+{
+    const bool blocked = combo->blockSignals(true);
+    combo->addItem(name);
+    combo->setCurrentIndex(combo->count() - 1);
+    combo->blockSignals(blocked);
+}
+
+void ReplaceCurrentComboItem(QComboBox* combo, const QString& name)
+{
+    const bool blocked = combo->blockSignals(true);
+    const int index = combo->currentIndex();
+    combo->removeItem(index);
+    combo->insertItem(index, name);
+    combo->setCurrentIndex(index);
+    combo->blockSignals(blocked);
+}
+
+void RemoveCurrentComboItem(QComboBox* combo)
+{
+    const bool blocked = combo->blockSignals(true);
+    combo->removeItem(combo->currentIndex());
+    combo->blockSignals(blocked);
+}
+
+bool ChooseComboItem(QComboBox* combo, const QString& name)
+{
+    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
+}
+
+void SetupGroupIdField(QLineEdit* edit)
+{
+    edit->setValidator(new QIntValidator(0, INT_MAX, edit));
+}
+
+void ShowGroupId(QLineEdit* edit, int groupId)
+{
+    const bool blocked = edit->blockSignals(true);
+    edit->setText(groupId < 0 ? QString() : QString::number(groupId));
+    edit->blockSignals(blocked);
+}
+
+int ReadGroupId(const QString& text)
+{
+    int value = -1;
+    if (!ReadInt(text, value) || value < 0)
+        return -1;
+    return value;
+}
+
+QPixmap DecodeSketch(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return QPixmap::fromImage(reader.read());
+}
+
+QByteArray EncodeSketch(const QPixmap& picture, const char* format)
+{
+    QByteArray bytes;
+    if (picture.isNull() || picture.width() == 0)
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture.toImage()))
+        bytes.clear();
+    return bytes;
+}
+
+bool AskSketchFile(QWidget* parent, const QString& filter, const char* format, QPixmap& picture, QByteArray& bytes)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, QCoreApplication::translate("QApplication", "Открыть эскиз"),
+                                                      QuorelAuxiliary::ApplicationDir(), filter);
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    const QPixmap loaded = QPixmap::fromImage(image);
+    const QByteArray encoded = EncodeSketch(loaded, format);
+    if (loaded.isNull() || encoded.isEmpty())
+    {
+        ShowInformation(parent, CMessage::Instance().GetText(MsgNotAPicture, path));
+        return false;
+    }
+    picture = loaded;
+    bytes = encoded;
+    return true;
+}
+
+void SetSketchCell(QTableWidget* table, int row, int column, const QByteArray& bytes, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::DecorationRole, DecodeSketch(bytes));
+    const bool blocked = table->blockSignals(true);
+    table->setItem(row, column, item);
+    table->blockSignals(blocked);
+}
+
+void SetSketchPicture(QTableWidget* table, int row, int column, const QPixmap& picture)
+{
+    const bool blocked = table->blockSignals(true);
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+    {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+    }
+    item->setData(Qt::DecorationRole, picture);
+    table->blockSignals(blocked);
+}
+
+void AddSketchActions(QTableWidget* table, QDialog* editor, const char* addSlot, const char* deleteSlot)
+{
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* add = new QAction(QCoreApplication::translate("QApplication", "Добавить эскиз"), editor);
+    auto* remove = new QAction(QCoreApplication::translate("QApplication", "Удалить эскиз"), editor);
+    QObject::connect(add, SIGNAL(triggered()), editor, addSlot);
+    QObject::connect(remove, SIGNAL(triggered()), editor, deleteSlot);
+    table->addAction(add);
+    table->addAction(remove);
+}
+
+} // namespace QuorelRedactor

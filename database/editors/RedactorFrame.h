@@ -1,0 +1,236 @@
+#pragma once
+
+#include "MessageTable.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+class QDialog;
+class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+
+// What every reference database editor shares: the window set-up, the
+// message boxes, the name prompt, reading numbers typed into cells, the
+// combo and table fills, and the add, rename and delete of named entries
+// on one level.
+namespace QuorelRedactor
+{
+
+// Messages the editors show besides the texts of their own message sets.
+enum MessageNumber
+{
+    MsgCaption = 0,
+    MsgNotANumber = 1,
+    MsgNotAnInteger = 2,
+    MsgEmptyName = 3,
+    MsgNotAPicture = 4,
+    MsgGroupNumberMissing = 5,
+    MsgColonInOpening = 6,
+    MsgDuplicateBore = 7,
+    MsgDuplicateDevice = 8
+};
+
+class CMessage : public QuorelInterfaces::CMessageTable
+{
+public:
+    CMessage();
+    static CMessage& Instance();
+};
+
+// "Редактор базы данных": the title of every message box of the editors.
+QString Caption();
+
+// Removes the context-help button and sets the window icon from
+// <application dir>/Images/Quorel.png (a missing file gives no icon).
+void SetupRedactorWindow(QDialog* dialog);
+
+// Moves a dialog, keeping its size, to the middle of the available area of
+// the screen that shows its parent (the primary screen without a parent).
+void CentreOnScreen(QDialog* dialog);
+
+// Message boxes owned by the editor, titled with its caption.
+void ShowInformation(QWidget* parent, const QString& text);
+void ShowCritical(QWidget* parent, const QString& text);
+// The delete question (Yes and No); false only when the answer is No.
+bool Confirm(QWidget* parent, const QString& text);
+
+// Asks for a name ("Введите название:"). False when the user cancels, keeps
+// the default, or leaves the text blank (the last after a message). The
+// text is returned exactly as typed.
+bool AskName(QWidget* parent, const QString& title, const QString& defaultText, QString& name);
+
+// Numbers typed into cells: a decimal point or a decimal comma, no group
+// separators, nothing that is not a finite number.
+bool ReadDouble(const QString& text, double& value);
+bool ReadInt(const QString& text, int& value);
+QString FixedText(double value, int decimals);
+
+// Reads a number cell. When the text is not a number, the cell gets shown
+// back (with the table's signals blocked), a message names the text and the
+// result is false.
+bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
+                    double& value);
+bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown, int& value);
+// A number kept as text: an empty cell stays empty, a number is stored
+// trimmed with a decimal point (so "0,5" and "0.5" both become "0.5"), any
+// other text is refused as above.
+bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
+                        QString& value);
+
+// Table helpers; the writes run with the table's signals blocked.
+void ClearTable(QTableWidget* table);
+void SetCellText(QTableWidget* table, int row, int column, const QString& text);
+QString CellText(const QTableWidget* table, int row, int column);
+void FitTable(QTableWidget* table);
+
+// Combo helpers; the writes run with the combo's signals blocked.
+void SetComboItems(QComboBox* combo, const QStringList& names);
+void ClearCombo(QComboBox* combo);
+void AppendComboItem(QComboBox* combo, const QString& name);
+void ReplaceCurrentComboItem(QComboBox* combo, const QString& name);
+void RemoveCurrentComboItem(QComboBox* combo);
+// Makes the item of that text current as the user would (the combo's slot
+// runs); false when there is none.
+bool ChooseComboItem(QComboBox* combo, const QString& name);
+
+// The id field of a group: only digits can be typed; an empty field reads as
+// no number (-1).
+void SetupGroupIdField(QLineEdit* edit);
+void ShowGroupId(QLineEdit* edit, int groupId);
+int ReadGroupId(const QString& text);
+
+// Sketches: the bytes of one picture file kept with a record.
+// The picture of the bytes, whatever their format; null when they do not
+// decode.
+QPixmap DecodeSketch(const QByteArray& bytes);
+// The picture encoded in the given format ("bmp", "png"); empty for a null
+// picture.
+QByteArray EncodeSketch(const QPixmap& picture, const char* format);
+// Asks for a picture file ("Открыть эскиз", the application directory, the
+// filter). False when the user cancels, or after a message when the file is
+// not a picture; otherwise the picture and its bytes in the given format.
+bool AskSketchFile(QWidget* parent, const QString& filter, const char* format, QPixmap& picture, QByteArray& bytes);
+// The sketch cell: the bytes as the cell's picture, the text beside it.
+void SetSketchCell(QTableWidget* table, int row, int column, const QByteArray& bytes,
+                   const QString& text = QString());
+void SetSketchPicture(QTableWidget* table, int row, int column, const QPixmap& picture);
+// The context menu "Добавить эскиз" / "Удалить эскиз" of a table.
+void AddSketchActions(QTableWidget* table, QDialog* editor, const char* addSlot, const char* deleteSlot);
+
+// ---------------------------------------------------------------------------
+// Named entries of one level.
+
+// The texts of one level.
+struct CLevelTexts
+{
+    QString addTitle;
+    QString renameTitle;
+    QString duplicate;
+    QString notFound;          // with %1
+    QString deleteQuestion;
+};
+
+template <class List, class Name>
+auto FindNamed(List& list, const QString& name, Name nameOf) -> decltype(&*list.begin())
+{
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return nameOf(e) == name; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+inline void ShowNotFound(QWidget* parent, const CLevelTexts& texts, const QString& name)
+{
+    ShowInformation(parent, texts.notFound.arg(name, 0, QLatin1Char(' ')));
+}
+
+// Adds an entry named by the user at the end of the list that getList finds
+// (null: it has shown its message) and makes it current in the combo;
+// refresh then shows it.
+template <class GetList, class Name, class Make>
+bool AddNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, GetList getList, Name nameOf,
+                   Make make, const std::function<void()>& refresh)
+{
+    QString name;
+    if (!AskName(parent, texts.addTitle, QString(), name))
+        return false;
+    auto* list = getList();
+    if (!list)
+        return false;
+    if (FindNamed(*list, name, nameOf))
+    {
+        ShowInformation(parent, texts.duplicate);
+        return false;
+    }
+    list->push_back(make(name));
+    AppendComboItem(combo, name);
+    refresh();
+    return true;
+}
+
+// Renames the entry of the combo's current text; nothing below is refilled.
+template <class GetList, class Name>
+bool RenameNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, GetList getList, Name nameOf)
+{
+    const QString oldName = combo->currentText();
+    QString name;
+    if (!AskName(parent, texts.renameTitle, oldName, name))
+        return false;
+    auto* list = getList();
+    if (!list)
+        return false;
+    if (FindNamed(*list, name, nameOf))
+    {
+        ShowInformation(parent, texts.duplicate);
+        return false;
+    }
+    auto* entry = FindNamed(*list, oldName, nameOf);
+    if (!entry)
+    {
+        ShowNotFound(parent, texts, oldName);
+        return false;
+    }
+    nameOf(*entry) = name;
+    ReplaceCurrentComboItem(combo, name);
+    return true;
+}
+
+// Deletes the entry of the combo's current text, with everything below it.
+template <class GetList, class Name>
+bool DeleteNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, GetList getList, Name nameOf,
+                      const std::function<void()>& refresh)
+{
+    if (!Confirm(parent, texts.deleteQuestion))
+        return false;
+    auto* list = getList();
+    if (!list)
+        return false;
+    const QString name = combo->currentText();
+    const auto it = std::find_if(list->begin(), list->end(), [&](const auto& e) { return nameOf(e) == name; });
+    if (it == list->end())
+    {
+        ShowNotFound(parent, texts, name);
+        return false;
+    }
+    list->erase(it);
+    RemoveCurrentComboItem(combo);
+    refresh();
+    return true;
+}
+
+template <class List, class Name>
+QStringList NamesOf(const List& list, Name nameOf)
+{
+    QStringList names;
+    for (const auto& entry : list)
+        names << nameOf(entry);
+    return names;
+}
+
+} // namespace QuorelRedactor

@@ -1,0 +1,241 @@
+// The coolant editor: coolants in name order, rows unique by temperature,
+// only the typed cell changes, a coolant without a type number is refused.
+#include "EditorTestSupport.h"
+
+#include "CoolantRedactorDialog.h"
+
+#include <QLineEdit>
+
+using QuorelCoolantDatabase::CCoolantEntry;
+using QuorelCoolantDatabase::CCoolantRedactorDialog;
+
+namespace
+{
+
+const CCoolantEntry* Find(CCommonDatabaseSet& h, const QString& name)
+{
+    return h.GetCoolantDatabase()->FindCoolant(name);
+}
+
+int RowOf(QTableWidget* table, const QString& T)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (Cell(table, r, 0) == T)
+            return r;
+    return -1;
+}
+
+struct CCase
+{
+    const char* name;
+    std::function<void(CCoolantRedactorDialog*)> script;
+    std::function<void(CCommonDatabaseSet&)> check;
+};
+
+const std::vector<CCase>& Cases()
+{
+    static const std::vector<CCase> cases = {
+        {"add",
+         [](CCoolantRedactorDialog* d) {
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Пропиленгликоль 40%"));
+             d->m_pAdd1->click();
+             QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Пропиленгликоль 40%"));
+             QCOMPARE(d->m_lineEditId->text(), QString());
+             QTest::keyClicks(d->m_lineEditId, QStringLiteral("3"));
+             d->m_pAddToTable->click();
+             QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
+             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0.00"));
+             TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("20"));
+             TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("3500,5"));
+             TypeIntoCell(d->m_pDataTableWidget, 0, 3, QStringLiteral("4.25"));
+         },
+         [](CCommonDatabaseSet& h) {
+             const CCoolantEntry* c = Find(h, QStringLiteral("Пропиленгликоль 40%"));
+             QVERIFY(c);
+             QCOMPARE(c->groupId, 3);
+             QCOMPARE(int(c->rows.size()), 1);
+             QVERIFY(c->FindRow(20));
+             QCOMPARE(c->FindRow(20)->C, 3500.5);
+             QCOMPARE(c->FindRow(20)->RO, 0.0);
+             QCOMPARE(c->FindRow(20)->VZK, 4.25);
+         }},
+        {"rename",
+         [](CCoolantRedactorDialog* d) {
+             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Этиленгликоль 30%")));
+             QuorelTest::AnswerNextInputDialog(QStringLiteral("Этиленгликоль 35%"));
+             d->m_pMod1->click();
+             QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Этиленгликоль 35%"));
+         },
+         [](CCommonDatabaseSet& h) {
+             QVERIFY(!Find(h, QStringLiteral("Этиленгликоль 30%")));
+             const CCoolantEntry* c = Find(h, QStringLiteral("Этиленгликоль 35%"));
+             QVERIFY(c);
+             QCOMPARE(c->groupId, 2);
+             QCOMPARE(int(c->rows.size()), 6);
+             QCOMPARE(c->FindRow(-10)->VZK, 6.2);
+         }},
+        {"delete",
+         [](CCoolantRedactorDialog* d) {
+             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
+             // A row first (no question), then the whole coolant (asked).
+             d->m_pDataTableWidget->setCurrentCell(RowOf(d->m_pDataTableWidget, QStringLiteral("100")), 1);
+             d->m_pDelToTable->click();
+             QCOMPARE(RowOf(d->m_pDataTableWidget, QStringLiteral("100")), -1);
+             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Этиленгликоль 30%")));
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+             d->m_pDel1->click();
+             QCOMPARE(ComboItems(d->m_pComboBox1), QStringList({"Вода"}));
+         },
+         [](CCommonDatabaseSet& h) {
+             QCOMPARE(int(h.GetCoolantDatabase()->GetCoolants().size()), 1);
+             QVERIFY(!Find(h, QStringLiteral("Этиленгликоль 30%")));
+             QCOMPARE(int(Find(h, QStringLiteral("Вода"))->rows.size()), 10);
+             QVERIFY(!Find(h, QStringLiteral("Вода"))->FindRow(100));
+         }},
+        {"cell edit",
+         [](CCoolantRedactorDialog* d) {
+             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
+             const int row = RowOf(d->m_pDataTableWidget, QStringLiteral("20"));
+             QCOMPARE(Cell(d->m_pDataTableWidget, row, 3), QStringLiteral("1.00"));
+             TypeIntoCell(d->m_pDataTableWidget, row, 1, QStringLiteral("4183,25"));
+             TypeIntoCell(d->m_pDataTableWidget, RowOf(d->m_pDataTableWidget, QStringLiteral("30")), 0,
+                          QStringLiteral("35"));
+         },
+         [](CCommonDatabaseSet& h) {
+             const CCoolantEntry* water = Find(h, QStringLiteral("Вода"));
+             QCOMPARE(water->FindRow(20)->C, 4183.25);
+             // The values not typed keep every decimal they had.
+             QCOMPARE(water->FindRow(20)->RO, 998.39);
+             QCOMPARE(water->FindRow(20)->VZK, 1.0031);
+             QCOMPARE(water->FindRow(0)->VZK, 1.7908);
+             QVERIFY(!water->FindRow(30));
+             QCOMPARE(water->FindRow(35)->VZK, 0.8006);
+             QCOMPARE(water->FindRow(35)->RO, 995.83);
+         }},
+    };
+    return cases;
+}
+
+} // namespace
+
+class TestCoolantEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(Cases().size()); ++i)
+            QTest::newRow(Cases()[i].name) << i;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, index);
+        CEditorFixture fixture;
+        QVERIFY(RunEditor<CCoolantRedactorDialog>(fixture.Holder().GetCoolantDatabase().data(), Cases()[index].script));
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        Cases()[index].check(fixture.Reopen());
+    }
+
+    void cancelLeavesFileUnchanged()
+    {
+        CEditorFixture fixture;
+        const QByteArray before = fixture.Bytes();
+        for (const CCase& c : Cases())
+        {
+            QVERIFY(RunEditor<CCoolantRedactorDialog>(fixture.Holder().GetCoolantDatabase().data(), c.script, false));
+            QCOMPARE(fixture.Bytes(), before);
+        }
+        QCOMPARE(Find(fixture.Holder(), QStringLiteral("Вода"))->FindRow(20)->C, 4182.8);
+    }
+
+    // A decimal comma and a decimal point both read; text that is no number
+    // is refused with a message and the cell shows the stored value again.
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("comma") << "0,5" << 0.5 << "";
+        QTest::newRow("point") << "0.5" << 0.5 << "";
+        QTest::newRow("blanks") << " 12.25 " << 12.25 << "";
+        QTest::newRow("letters") << "abc" << 998.39 << "Значение \"abc\" не является числом. Введите число, например 0,5 или 0.5.";
+        QTest::newRow("grouped") << "1,000.5" << 998.39 << "Значение \"1,000.5\" не является числом. Введите число, например 0,5 или 0.5.";
+        QTest::newRow("empty") << "" << 998.39 << "Значение \"\" не является числом. Введите число, например 0,5 или 0.5.";
+        QTest::newRow("infinite") << "inf" << 998.39 << "Значение \"inf\" не является числом. Введите число, например 0,5 или 0.5.";
+    }
+
+    void typedNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, message);
+        CEditorFixture fixture;
+        CCoolantRedactorDialog dialog;
+        dialog.LoadRecords(fixture.Holder().GetCoolantDatabase()->GetCoolants());
+        QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Вода")));
+        const int row = RowOf(dialog.m_pDataTableWidget, QStringLiteral("20"));
+        if (!message.isEmpty())
+            QuorelTest::AnswerNextMessageBox();
+        TypeIntoCell(dialog.m_pDataTableWidget, row, 2, typed);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        const CCoolantEntry* water = nullptr;
+        for (const CCoolantEntry& c : dialog.GetEditedRecords())
+            if (c.coolantName == QStringLiteral("Вода"))
+                water = &c;
+        QCOMPARE(water->FindRow(20)->RO, stored);
+        if (!message.isEmpty())
+        {
+            QCOMPARE(ShownTexts(), QStringList{message});
+            QCOMPARE(Cell(dialog.m_pDataTableWidget, row, 2), QStringLiteral("998.39"));
+        }
+    }
+
+    void duplicateTemperatures()
+    {
+        CEditorFixture fixture;
+        CCoolantRedactorDialog dialog;
+        dialog.LoadRecords(fixture.Holder().GetCoolantDatabase()->GetCoolants());
+        QVERIFY(ChooseItem(dialog.m_pComboBox1, QStringLiteral("Вода")));
+        // Water has a 0 °C row already.
+        QuorelTest::AnswerNextMessageBox();
+        dialog.m_pAddToTable->click();
+        // A temperature that another row holds is refused; no row is lost.
+        QuorelTest::AnswerNextMessageBox();
+        TypeIntoCell(dialog.m_pDataTableWidget, RowOf(dialog.m_pDataTableWidget, QStringLiteral("10")), 0,
+                     QStringLiteral("20"));
+        QCOMPARE(ShownTexts(), QStringList({"Параметр с температурой 0 уже существует!",
+                                            "Параметр с температурой 20 уже существует!"}));
+        QCOMPARE(RowOf(dialog.m_pDataTableWidget, QStringLiteral("10")), 1);
+        for (const CCoolantEntry& c : dialog.GetEditedRecords())
+            if (c.coolantName == QStringLiteral("Вода"))
+                QCOMPARE(int(c.rows.size()), 11);
+    }
+
+    // A coolant without a type number is refused at OK until one is typed.
+    void okRefusesCoolantWithoutNumber()
+    {
+        CEditorFixture fixture;
+        QStringList shown;
+        QVERIFY(RunEditor<CCoolantRedactorDialog>(fixture.Holder().GetCoolantDatabase().data(), [&](CCoolantRedactorDialog* d) {
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Антифриз"));
+            d->m_pAdd1->click();
+            QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
+            QuorelTest::AnswerNextMessageBox();
+            d->m_pOKBtn->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->m_pComboBox1->currentText(), QStringLiteral("Антифриз"));
+            shown = ShownTexts();
+            QTest::keyClicks(d->m_lineEditId, QStringLiteral("7"));
+        }));
+        QCOMPARE(shown.last(), QStringLiteral("Не задан номер типа \"Антифриз\"! Введите номер типа (целое число от 0)."));
+        QCOMPARE(Find(fixture.Reopen(), QStringLiteral("Антифриз"))->groupId, 7);
+    }
+};
+
+QTEST_MAIN(TestCoolantEditor)
+#include "tst_coolant_editor.moc"
