@@ -406,12 +406,16 @@ void CQuorelReportManager::SaveAndOpenWorkbook()
         return;
     const QString failure = Tr("Не удалось сохранить книгу с отчетом!\n");
 
-    QTemporaryFile reserved(QDir::tempPath() + QStringLiteral("/QuorelReport_XXXXXX.xlsx"));
+    // The user's temporary folder; Qt gives an empty path when the folder
+    // named by TMPDIR does not exist, and nothing is written elsewhere then.
+    QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        folder = QFile::decodeName(qgetenv("TMPDIR"));
+    QTemporaryFile reserved(folder + QStringLiteral("/QuorelReport_XXXXXX.xlsx"));
     reserved.setAutoRemove(false);
-    if (!reserved.open())
+    if (!QFileInfo(folder).isDir() || !reserved.open())
     {
-        QMessageBox::critical(nullptr, MessageTitle(), failure + QDir::toNativeSeparators(QDir::tempPath()),
-                              QMessageBox::Ok);
+        QMessageBox::critical(nullptr, MessageTitle(), failure + QDir::toNativeSeparators(folder), QMessageBox::Ok);
         return;
     }
     const QString path = reserved.fileName();

@@ -312,10 +312,27 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
+    void saveFailure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fullDevice");
+        QTest::newRow("folder missing") << "missing/project.xml" << false;
+        QTest::newRow("nothing written arrives") << "full.xml" << true;
+    }
+
     void saveFailure()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, fullDevice);
+        const QString path = m_dir.filePath(name);
+        if (fullDevice)
+        {
+            if (!QFile::exists(QStringLiteral("/dev/full")))
+                QSKIP("no /dev/full on this system");
+            QFile::remove(path);
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+        }
         CModulePtr module = NewModule();
-        const QString path = m_dir.filePath(QStringLiteral("missing/project.xml"));
         QuorelTest::AnswerNextMessageBox();
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->SaveData(path));

@@ -64,6 +64,11 @@ public:
         m->WriteCell(1, QStringLiteral("B%1:H%1").arg(first + 4), QStringLiteral("Помещение 101"), 10, false,
                      false, false);
         m->WriteCell(1, QStringLiteral("I%1:J%1").arg(first + 4), QStringLiteral("1.5"), 10, true, false, false);
+        // A bordered one-column cell cuts a long text; an unbordered one does not.
+        m->WriteCell(1, QStringLiteral("B%1:B%1").arg(first + 6), QStringLiteral("Коэффициентность"), 10, false,
+                     false, false);
+        m->WriteCell(0, QStringLiteral("D%1:D%1").arg(first + 6), QStringLiteral("Теплопроводность"), 10, false,
+                     false, false);
         m->NewPage();
         first = m->GetPageFirstRow();
         m->WriteCell(1, QStringLiteral("B%1:H%1").arg(first + 4), QStringLiteral("Итого по зданию"), 10, false,
@@ -361,6 +366,9 @@ private slots:
                                      QStringLiteral("1.5")};
         for (const QString& text : onPage1)
             QVERIFY2(page1.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + page1));
+        QVERIFY(!page1.contains(QStringLiteral("Коэффициентность")));
+        QVERIFY(QRegularExpression(QStringLiteral("Коэф[а-я]*\\.\\.\\.")).match(page1).hasMatch());
+        QVERIFY(page1.contains(QStringLiteral("Теплопроводность")));
         QCOMPARE(page1.contains(QStringLiteral("ДАННЫЕ О ТРУБАХ")), pipeTable);
         QCOMPARE(page1.contains(QStringLiteral("32.00")), pipeTable);
         QVERIFY2(page2.contains(QStringLiteral("Итого по зданию")), qPrintable(page2));
@@ -611,6 +619,29 @@ private slots:
                                             : QStringLiteral("orientation=\"portrait\"")));
         QVERIFY(styles.contains("<left style=\"medium\">"));
         QVERIFY(styles.contains("<left style=\"thin\">"));
+    }
+
+    void workbookNotSaved()
+    {
+        // The temporary folder is missing: the book cannot be saved, and the
+        // message names where it was to go.
+        const QByteArray previous = qgetenv("TMPDIR");
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing"));
+        qputenv("TMPDIR", QFile::encodeName(missing));
+        QuorelTest::AnswerNextMessageBox();
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
+        m_manager->ShowReport();
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось сохранить книгу с отчетом!\n") + missing));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     void resetForgetsWorkbook()
