@@ -1,0 +1,70 @@
+#pragma once
+
+#include "QuorelExport.h"
+
+namespace QuorelCoolantDatabase
+{
+
+class CLoopData;
+
+// What the hydraulic calculation of a loop needs besides the loop record.
+struct QUOREL_DATABASE_EXPORT CLoopCalculationInputs
+{
+    double SpecificHeat = 0.0;     // C, J/(kg K)
+    double Density = 0.0;          // RO, kg/m3
+    double Viscosity = 0.0;        // VZK, kinematic viscosity in 10^-6 m2/s
+    int TempDiff = 0;              // design temperature difference, K
+    double HeatFluxMain = 0.0;     // main zone, W per metre of pipe
+    double HeatFluxEdge = 0.0;     // edge zone, W per metre of pipe
+    double PipeDiamInside = 0.0;   // d, mm
+    double PipeRoughness = 0.0;    // k, mm
+    bool LeadingSectionsHeat = true;  // the lead-in sections count in the heat load
+};
+
+// Intermediate values of one calculation (for reports and checks).
+struct QUOREL_DATABASE_EXPORT CLoopHydraulics
+{
+    double Reynolds = 0.0;
+    double Friction = 0.0;         // lambda
+    double SpecificLoss = 0.0;     // Pa/m
+    double LinearLoss = 0.0;       // Pa
+    double LocalCoefficients = 0.0;
+    double LocalLoss = 0.0;        // Pa
+};
+
+// The hydraulic calculation of one heating loop: gross length, heat load,
+// mass flow, velocity and pressure loss. Every result is finite; a divisor
+// of zero gives a result of zero.
+class QUOREL_DATABASE_EXPORT CLoopCalculation
+{
+public:
+    explicit CLoopCalculation(const CLoopCalculationInputs& inputs) : m_inputs(inputs) {}
+
+    // Computes LoopLengthSumm, LoopHeatLoad, Expenditure, Velocity and
+    // LoopPressureLoss from the loop's lengths and fittings. A loop with
+    // neither zone length known counts wholly in the main zone.
+    CLoopHydraulics Calculate(CLoopData& loop) const;
+
+    // Friction factor of the pipe wall: 64/Re in laminar flow (Re < 2300);
+    // above it the formula of the flow-regime similarity number b, with its
+    // smooth-pipe limit (0.656 / (lg Re - 1))^2 for zero roughness. 0 when
+    // there is no flow. d and k in mm.
+    static double FrictionFactor(double reynolds, double diameter, double roughness);
+
+    // Sum of the local-resistance coefficients: bend 0.5, U-bend 1.0,
+    // connector 1.5.
+    static double LocalResistanceSum(const CLoopData& loop);
+
+    // Edge-zone length of a loop split in proportion to the zones: edge area
+    // x loop length / (total pipe length x 0.01 x edge pitch in cm); 0 when
+    // the total length or the pitch is zero.
+    static double ProportionalEdgeLength(double loopLength, double squareEdge, double pipeLengthCommon,
+                                         double pipeStepEdge);
+
+    static constexpr double LaminarLimit = 2300.0;
+
+private:
+    CLoopCalculationInputs m_inputs;
+};
+
+} // namespace QuorelCoolantDatabase

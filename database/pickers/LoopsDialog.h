@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CoolantDatabase.h"
+#include "LoopData.h"
+#include "QuorelExport.h"
+
+#include <QDialog>
+
+#include <set>
+
+namespace Ui
+{
+class CLoopsDialog;
+}
+
+namespace QuorelCoolantDatabase
+{
+
+// The heating-loop dialog "Петли и коллекторы": one loop of a surface-heating
+// module with its lengths, fittings, collector and zone distribution; its
+// gross length, heat load, flow, velocity and pressure loss are recomputed on
+// every change. The coolant database owns one and the modules reuse it
+// through CCoolantDatabase::ShowLoopsDialog, CalculateLoop and GetLoopResult.
+class QUOREL_DATABASE_EXPORT CLoopsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CLoopsDialog(QWidget* parent = nullptr);
+    ~CLoopsDialog() override;
+
+    // Set-up before a run or a calculation: copies every input, fills the
+    // fields from the loop, restores the loop's zone choice (unless the
+    // module hides it) and calculates.
+    void setLoopInputs(const std::set<CCollectorData>& collectors, const int& tempDiff,
+                       const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
+                       const double& pipeDiamInside, const double& pipeUndulation,
+                       const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
+                       const double& pipeStepEdge, const double& squareMain);
+
+    // Blocks or unblocks the change signals of the input and result fields.
+    void BlockInputSignals(bool block);
+
+    // The loop as the last set-up, calculation or acceptance left it.
+    const CLoopData& GetLoop() const { return m_loop; }
+
+public slots:
+    void slotClickedRadio1();
+    void slotClickedRadio2();
+    void slotClickedRadio3();
+    void slotClickedRadio4();
+    void slotClickedRadio5();
+    void slotChangeEbLoopLength(double value);
+    void slotChangeEbCollectorId(int number);
+    void slotCalculateClicked();
+    void slotClickedOk();
+
+private:
+    void ShowZoneLengths();
+    void EnableZoneButtons(bool zoneButtons);
+    void RestoreZoneChoice();
+    int CheckedZoneChoice() const;
+
+    std::set<CCollectorData> m_collectors;
+    CCoolantRow m_coolantRow;
+    CLoopData m_loop;
+    int m_tempDiff = 0;
+    double m_heatFluxMain = 0.0;      // W/m
+    double m_heatFluxEdge = 0.0;      // W/m
+    double m_pipeDiamInside = 0.0;    // mm
+    double m_pipeUndulation = 0.0;    // mm
+    double m_pipeLengthCommon = 0.0;  // m
+    double m_squareEdge = 0.0;        // m2
+    double m_squareMain = 0.0;        // m2
+    double m_pipeStepEdge = 0.0;      // cm
+    Ui::CLoopsDialog* m_pForm = nullptr;
+};
+
+} // namespace QuorelCoolantDatabase
