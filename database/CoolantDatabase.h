@@ -11,6 +11,8 @@ namespace QuorelCoolantDatabase
 {
 
 class CLoopsDialog;
+class CLoopData;
+class CCollectorData;
 
 // Properties of a coolant at one whole-degree temperature.
 struct QUOREL_DATABASE_EXPORT CCoolantRow
@@ -90,6 +92,29 @@ public:
     // The heating-loop dialog that this object owns (null until the dialog
     // is part of the build).
     CLoopsDialog* GetLoopsDialog() const { return m_pLoopsDialog; }
+
+    // The loop dialog as the surface-heating modules use it (pickers/
+    // LoopServices.cpp). The inputs: the page's collectors, the temperature
+    // difference (K), the coolant's properties at the loop's mean
+    // temperature, the loop, then the main-zone heat flux (W/m), the inner
+    // pipe diameter (mm), the roughness (mm), the total pipe length (m), the
+    // edge-zone heat flux (W/m), the edge-zone area (m2), the edge-zone pitch
+    // (cm) and the main-zone area (m2).
+    // Runs the dialog; true when the user accepted (then GetLoopResult).
+    bool ShowLoopsDialog(const std::set<CCollectorData>& collectors, const int& tempDiff,
+                         const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
+                         const double& pipeDiamInside, const double& pipeUndulation,
+                         const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
+                         const double& pipeStepEdge, const double& squareMain);
+    // Calculates the loop without showing the dialog; the loop unchanged
+    // when there is no dialog.
+    CLoopData CalculateLoop(const std::set<CCollectorData>& collectors, const int& tempDiff,
+                            const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
+                            const double& pipeDiamInside, const double& pipeUndulation,
+                            const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
+                            const double& pipeStepEdge, const double& squareMain);
+    // The dialog's loop; the default loop 0 when there is no dialog.
+    CLoopData GetLoopResult() const;
 
     void LoadTable();
     bool SaveTable();

@@ -17,6 +17,9 @@ CMessage::CMessage()
     Add(MsgNotConnected, "Нет соединения с файлом базы данных.");
     Add(MsgEmptyName, "Запись без названия (%1) не может быть сохранена.");
     Add(MsgDuplicateName, "Название \"%1\" повторяется и не может быть сохранено дважды.");
+    Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
+    Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
+    Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом не меньше нуля!");
 }
 
 CMessage& CMessage::Instance()

@@ -17,7 +17,11 @@ enum MessageNumber
     MsgViewerMissing = 5,
     MsgNotConnected = 6,
     MsgEmptyName = 7,
-    MsgDuplicateName = 8
+    MsgDuplicateName = 8,
+    // Construction pickers.
+    MsgCollectorDiameterZero = 30,
+    MsgLayerLambdaInvalid = 31,
+    MsgLayerThicknessInvalid = 32
 };
 
 // The numbered message table of the reference database library.

@@ -43,6 +43,10 @@ public:
         if (!dialog || !dialog->isVisible() || dialog == m_lastHandled)
             return;
         m_lastHandled = dialog;
+        // A dialog that is reused (hidden between runs) is answered again
+        // once it has finished.
+        QObject::disconnect(m_finished);
+        m_finished = connect(dialog, &QDialog::finished, this, [this] { m_lastHandled = nullptr; });
         auto action = std::move(m_actions.front());
         m_actions.pop_front();
         Record(dialog);
@@ -69,6 +73,7 @@ public:
     std::deque<std::function<void(QDialog*)>> m_actions;
     QList<ShownDialog> m_answered;
     QPointer<QDialog> m_lastHandled;
+    QMetaObject::Connection m_finished;
     QTimer m_timer;
 };
 

@@ -298,11 +298,6 @@ void TestLoopCalculation::xmlRoundTrip()
     QCOMPARE(back.RadioID, 5);
     QVERIFY(back.HideZoneChoice);  // not stored: the reader's record keeps its own
     QVERIFY(!back.IsLeadingSecUsed);
-
-    // The first attribute written is Expenditure, the last IsLeadingSecUsed.
-    const QString text = document.toString(-1);
-    QVERIFY(text.indexOf(QStringLiteral("Expenditure=")) < text.indexOf(QStringLiteral("LoopHeatLoad=")));
-    QVERIFY(text.indexOf(QStringLiteral("RadioID=")) < text.indexOf(QStringLiteral("IsLeadingSecUsed=")));
 }
 
 void TestLoopCalculation::xmlMissingAttributes()

@@ -1,0 +1,301 @@
+// The construction-layer picker of the material database: the groups and
+// materials it offers under a conductivity limit, the result text it
+// returns, and the layer resistance of a layer table.
+
+#include "LayerDialog.h"
+#include "MaterialDatabase.h"
+#include "ModalAnswerer.h"
+#include "PickersTestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace QuorelMaterialDatabase;
+
+namespace
+{
+
+QStringList Items(QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+void ClickOk()
+{
+    QuorelTest::AnswerNextDialog(
+        [](QDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
+}
+
+} // namespace
+
+class TestLayerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void filter_data();
+    void filter();
+    void resultText();
+    void resultTextFedBack();
+    void presetsNotFound_data();
+    void presetsNotFound();
+    void typedConductivityWins();
+    void cancel();
+    void badNumbersRefused_data();
+    void badNumbersRefused();
+    void noMaterialUnderLimit();
+    void layerResistance_data();
+    void layerResistance();
+
+private:
+    CMaterialDatabase* m_pDatabase = nullptr;
+    CLayerDialog* Dialog() { return m_pDatabase->GetLayerDialog(); }
+};
+
+void TestLayerDialog::initTestCase()
+{
+    QVERIFY(OpenMemoryDatabase(QStringLiteral("CREATE TABLE MATERIALS (SortID integer PRIMARY KEY, MaterialGroup varchar, "
+                                      "MaterialName varchar, K1 varchar, K2 varchar)")));
+    QSqlQuery query;
+    const char* rows[][4] = {{"Утеплители", "", "", ""},
+                             {"", "Минвата", "50", "0.045"},
+                             {"Кирпичная кладка", "", "", ""},
+                             {"", "Кирпич", "1800", "0.7"},
+                             {"", "Бетон", "2400", "1.2"},
+                             {"", "Пенопласт", "25", "0.04"},
+                             {"", "Шлак", "1000", "нет"},
+                             {"Металлы", "", "", ""},
+                             {"", "Сталь", "7850", "58"}};
+    for (const auto& row : rows)
+    {
+        query.prepare(QStringLiteral("INSERT INTO MATERIALS (MaterialGroup, MaterialName, K1, K2) VALUES (?, ?, ?, ?)"));
+        for (const char* value : row)
+            query.addBindValue(*value ? QVariant(QString::fromUtf8(value)) : QVariant(QVariant::String));
+        QVERIFY(query.exec());
+    }
+    m_pDatabase = new CMaterialDatabase;
+    QCOMPARE(int(m_pDatabase->GetMaterialGroups().size()), 3);
+    QVERIFY(Dialog());
+}
+
+void TestLayerDialog::cleanupTestCase()
+{
+    delete m_pDatabase;
+}
+
+void TestLayerDialog::init()
+{
+    QuorelTest::ClearAnswers();
+}
+
+void TestLayerDialog::filter_data()
+{
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<QString>("comment");
+
+    QTest::newRow("no limit") << -1.0
+                              << QStringList{QStringLiteral("Кирпич 1800 (λ = 0.7)"), QStringLiteral("Бетон 2400 (λ = 1.2)"),
+                                             QStringLiteral("Пенопласт 25 (λ = 0.04)"),
+                                             QStringLiteral("Шлак 1000 (λ = нет)")}
+                              << QString();
+    // 1.2 itself is not below the limit; a conductivity that is no number
+    // counts as 0 and is offered.
+    QTest::newRow("limit 1.2") << 1.2
+                               << QStringList{QStringLiteral("Кирпич 1800 (λ = 0.7)"),
+                                              QStringLiteral("Пенопласт 25 (λ = 0.04)"),
+                                              QStringLiteral("Шлак 1000 (λ = нет)")}
+                               << QStringLiteral("Используются только материалы с λ < 1.2");
+    QTest::newRow("limit 0.05") << 0.05
+                                << QStringList{QStringLiteral("Пенопласт 25 (λ = 0.04)"),
+                                               QStringLiteral("Шлак 1000 (λ = нет)")}
+                                << QStringLiteral("Используются только материалы с λ < 0.05");
+}
+
+void TestLayerDialog::filter()
+{
+    QFETCH(double, limit);
+    QFETCH(QStringList, materials);
+    QFETCH(QString, comment);
+
+    Dialog()->setLayerValues(QStringLiteral("Кирпичная кладка"), QString(), 0.0, limit);
+    QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb")),
+             (QStringList{QStringLiteral("Утеплители"), QStringLiteral("Кирпичная кладка"), QStringLiteral("Металлы")}));
+    QCOMPARE(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb")->currentText(), QStringLiteral("Кирпичная кладка"));
+    QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pLayerCmb")), materials);
+    QCOMPARE(Field<QLabel>(Dialog(), "m_pLabelComment")->text(), comment);
+    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0.00"));
+}
+
+void TestLayerDialog::resultText()
+{
+    ClickOk();
+    QVERIFY(m_pDatabase->SelectLayerMaterial(QStringLiteral("Кирпичная кладка"), QStringLiteral("Кирпич 1800"), 3.456,
+                                             -1.0));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pWeight")->text(), QStringLiteral("1800"));
+    QString material = QStringLiteral("unchanged");
+    double lambda = -1.0;
+    double thickness = -1.0;
+    m_pDatabase->GetSelectedLayerMaterial(material, lambda, thickness);
+    QCOMPARE(material, QStringLiteral("Кирпичная кладка: Кирпич 1800"));
+    QCOMPARE(lambda, 0.7);
+    QCOMPARE(thickness, 3.46);
+}
+
+void TestLayerDialog::resultTextFedBack()
+{
+    // A module splits the stored text at ":" and passes both parts back.
+    const QStringList parts = QStringLiteral("Кирпичная кладка: Пенопласт 25").split(QLatin1Char(':'));
+    QCOMPARE(parts.size(), 2);
+    ClickOk();
+    QVERIFY(m_pDatabase->SelectLayerMaterial(parts[0], parts[1], 12.0, 1.2));
+    QCOMPARE(Field<QComboBox>(Dialog(), "m_pLayerCmb")->currentText(), QStringLiteral("Пенопласт 25 (λ = 0.04)"));
+    QCOMPARE(Dialog()->getLayerMaterial(), QStringLiteral("Кирпичная кладка: Пенопласт 25"));
+    QCOMPARE(Dialog()->getLambda(), 0.04);
+    QCOMPARE(Dialog()->getThickness(), 12.0);
+}
+
+void TestLayerDialog::presetsNotFound_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("chosenGroup");
+    QTest::addColumn<QString>("chosenMaterial");
+
+    QTest::newRow("new layer") << QString() << QString() << QStringLiteral("Утеплители")
+                               << QStringLiteral("Минвата 50 (λ = 0.045)");
+    QTest::newRow("unknown group") << QStringLiteral("Дерево") << QStringLiteral("Кирпич 1800")
+                                   << QStringLiteral("Утеплители") << QStringLiteral("Минвата 50 (λ = 0.045)");
+    QTest::newRow("group in other case") << QStringLiteral("кирпичная кладка") << QString()
+                                         << QStringLiteral("Утеплители") << QStringLiteral("Минвата 50 (λ = 0.045)");
+    QTest::newRow("group with blanks") << QStringLiteral("  Кирпичная кладка ") << QStringLiteral(" Шлак 1000")
+                                       << QStringLiteral("Кирпичная кладка") << QStringLiteral("Шлак 1000 (λ = нет)");
+    QTest::newRow("unknown material") << QStringLiteral("Кирпичная кладка") << QStringLiteral("Минвата 50")
+                                      << QStringLiteral("Кирпичная кладка") << QStringLiteral("Кирпич 1800 (λ = 0.7)");
+}
+
+void TestLayerDialog::presetsNotFound()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, material);
+    QFETCH(QString, chosenGroup);
+    QFETCH(QString, chosenMaterial);
+    Dialog()->setLayerValues(group, material, 1.0, -1.0);
+    QCOMPARE(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb")->currentText(), chosenGroup);
+    QCOMPARE(Field<QComboBox>(Dialog(), "m_pLayerCmb")->currentText(), chosenMaterial);
+}
+
+void TestLayerDialog::typedConductivityWins()
+{
+    QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("0,81"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(QStringLiteral("12.5"));
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    QVERIFY(m_pDatabase->SelectLayerMaterial(QStringLiteral("Кирпичная кладка"), QStringLiteral("Кирпич 1800"), 0.0,
+                                             -1.0));
+    QCOMPARE(Dialog()->getLambda(), 0.81);
+    QCOMPARE(Dialog()->getThickness(), 12.5);
+}
+
+void TestLayerDialog::cancel()
+{
+    QuorelTest::RejectNextDialog();
+    QVERIFY(!m_pDatabase->SelectLayerMaterial(QStringLiteral("Утеплители"), QString(), 4.0, -1.0));
+    QCOMPARE(Dialog()->getLayerMaterial(), QString());
+    QCOMPARE(Dialog()->getLambda(), 0.0);
+    QCOMPARE(Dialog()->getThickness(), 4.0);
+}
+
+void TestLayerDialog::badNumbersRefused_data()
+{
+    QTest::addColumn<QString>("lambda");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("message");
+    const QString lambdaMessage = QStringLiteral("Коэффициент теплопроводности слоя должен быть числом больше нуля!");
+    const QString thicknessMessage = QStringLiteral("Толщина слоя должна быть числом не меньше нуля!");
+    QTest::newRow("conductivity text") << QStringLiteral("нет") << QStringLiteral("5") << lambdaMessage;
+    QTest::newRow("conductivity 0") << QStringLiteral("0") << QStringLiteral("5") << lambdaMessage;
+    QTest::newRow("thickness text") << QStringLiteral("0.7") << QStringLiteral("пять") << thicknessMessage;
+    QTest::newRow("negative thickness") << QStringLiteral("0.7") << QStringLiteral("-1") << thicknessMessage;
+}
+
+void TestLayerDialog::badNumbersRefused()
+{
+    QFETCH(QString, lambda);
+    QFETCH(QString, thickness);
+    QFETCH(QString, message);
+
+    Dialog()->setLayerValues(QStringLiteral("Кирпичная кладка"), QStringLiteral("Кирпич 1800"), 2.0, -1.0);
+    Dialog()->setResult(QDialog::Rejected);
+    Field<QLineEdit>(Dialog(), "m_pK")->setText(lambda);
+    Field<QLineEdit>(Dialog(), "m_pThickness")->setText(thickness);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    Dialog()->slotClickedBtnOk();
+    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+    QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
+    QCOMPARE(Dialog()->getLayerMaterial(), QString());
+    QCOMPARE(Dialog()->getThickness(), 2.0);
+}
+
+void TestLayerDialog::noMaterialUnderLimit()
+{
+    // Steel conducts 58 W/(m K): under the limit 1.2 the group offers
+    // nothing, the fields show 0 and OK asks for a conductivity.
+    Dialog()->setLayerValues(QStringLiteral("Металлы"), QString(), 1.0, 1.2);
+    QCOMPARE(Field<QComboBox>(Dialog(), "m_pLayerCmb")->count(), 0);
+    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pK")->text(), QStringLiteral("0"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pWeight")->text(), QStringLiteral("0"));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    Dialog()->setResult(QDialog::Rejected);
+    Dialog()->slotClickedBtnOk();
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+    QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
+}
+
+void TestLayerDialog::layerResistance_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QStringList>("cells");  // thickness, conductivity per row
+    QTest::addColumn<double>("expected");
+
+    // 5 cm at 0.93 and 2 cm at 0.05: 0.05 / 0.93 + 0.02 / 0.05.
+    QTest::newRow("two layers") << 3 << QStringList{"5", "0.93", "2", "0.05"} << 0.05 / 0.93 + 0.02 / 0.05;
+    QTest::newRow("no rows") << 3 << QStringList{} << 0.0;
+    QTest::newRow("two columns") << 2 << QStringList{"5", "0.93"} << 0.0;
+    QTest::newRow("four columns") << 4 << QStringList{"5", "0.93"} << 0.0;
+    // A layer without a usable conductivity adds nothing.
+    QTest::newRow("zero conductivity") << 3 << QStringList{"5", "0", "2", "0.05"} << 0.4;
+    QTest::newRow("text") << 3 << QStringList{"пять", "0.93", "2", "нет"} << 0.0;
+}
+
+void TestLayerDialog::layerResistance()
+{
+    QFETCH(int, columns);
+    QFETCH(QStringList, cells);
+    QFETCH(double, expected);
+    QTableWidget table(cells.size() / 2, columns);
+    for (int row = 0; row < table.rowCount(); ++row)
+    {
+        table.setItem(row, 0, new QTableWidgetItem(QStringLiteral("Слой")));
+        table.setItem(row, 1, new QTableWidgetItem(cells[2 * row]));
+        if (columns > 2)
+            table.setItem(row, 2, new QTableWidgetItem(cells[2 * row + 1]));
+    }
+    QCOMPARE(SumLayerResistance(&table), expected);
+}
+
+QTEST_MAIN(TestLayerDialog)
+#include "tst_layer_dialog.moc"
