@@ -121,7 +121,17 @@ void CLoopsDialog::setLoopInputs(const std::set<CCollectorData>& collectors, con
     BlockInputSignals(false);
 
     if (m_loop.HideZoneChoice)
+    {
+        // Without an edge zone the whole loop lies in the main zone: a new
+        // loop length must not be split by the choice of an earlier loop.
+        // The lengths of the record stay until the loop length changes.
         m_pForm->groupBox_3->hide();
+        m_pForm->radioButton2->setChecked(true);
+        m_pForm->radioButton4->setChecked(true);
+        EnableZoneButtons(true);
+        m_pForm->pipeLengthMZ->setEnabled(false);
+        m_pForm->pipeLengthRZ->setEnabled(false);
+    }
     else
         RestoreZoneChoice();
 

@@ -278,6 +278,17 @@ void TestLoopsDialog::hiddenZoneChoice()
     QCOMPARE(result.PipeLengthM, 50.0);
     QCOMPARE(result.LoopHeatLoad, 1155.0);
 
+    // An earlier loop left the edge zone chosen; a hidden loop whose length
+    // changes still lies wholly in the main zone: (70 + 5) * 21 = 1575 W.
+    Calculate(Loop(ZoneSeparateEdge));
+    CLoopData stored = Loop(ZoneSeparateEdge, true);
+    stored.PipeLengthM = 50.0;
+    QCOMPARE(Calculate(stored).LoopHeatLoad, 1155.0);
+    Field<QDoubleSpinBox>(Dialog(), "loopLength")->setValue(70.0);
+    QCOMPARE(Dialog()->GetLoop().PipeLengthM, 70.0);
+    QCOMPARE(Dialog()->GetLoop().PipeLengthR, 0.0);
+    QCOMPARE(Dialog()->GetLoop().LoopHeatLoad, 1575.0);
+
     CLoopData cold = Loop(ZoneProportional, true);
     cold.IsLeadingSecUsed = false;
     QCOMPARE(Calculate(cold).LoopHeatLoad, 1050.0);
