@@ -1,0 +1,129 @@
+#include "ChemicalResistanceRedactorDialog.h"
+
+#include "HeaderViewExt.h"
+#include "RedactorFrame.h"
+
+namespace QuorelChemicalResistanceDatabase
+{
+
+CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* parent) : QDialog(parent)
+{
+    m_firstMaterialColumn = 3;
+    m_strDeleteRow = tr("Подтверждаете удаление элемента?");
+    m_strBadMark = tr("В колонке \"%1\" на строке %2 обнаружены не корректные данные!");
+    m_strEmptyName = tr("Не заполнено название вещества на строке %1");
+
+    setupUi(this);
+    // A plain window, so that the table can be maximised with it.
+    setWindowFlags(Qt::Window);
+    QuorelRedactor::SetupRedactorWindow(this);
+
+    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
+    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
+    connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
+
+    auto* header = new HeaderViewExt(m_firstMaterialColumn, m_pDataTableWidget);
+    header->setHighlightSections(true);
+    header->setSectionsClickable(true);
+    m_pDataTableWidget->setHorizontalHeader(header);
+    header->setStretchLastSection(false);
+    // The material columns are narrower than the style's smallest section.
+    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), 30));
+    for (int column = m_firstMaterialColumn; column < m_pDataTableWidget->columnCount(); ++column)
+    {
+        m_pDataTableWidget->setColumnWidth(column, 30);
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+    }
+    if (QTableWidgetItem* first = m_pDataTableWidget->horizontalHeaderItem(0))
+        first->setSizeHint(QSize(100, 200));
+    m_pDataTableWidget->setColumnWidth(0, 350);
+}
+
+CChemicalResistanceRedactorDialog::~CChemicalResistanceRedactorDialog() = default;
+
+void CChemicalResistanceRedactorDialog::clearTable()
+{
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+}
+
+void CChemicalResistanceRedactorDialog::LoadRecords(const std::vector<CChemicalResistanceEntry>& records)
+{
+    clearTable();
+    if (&records != &m_records)
+        m_records = records;
+    for (const CChemicalResistanceEntry& record : m_records)
+        appendRecordRow(record);
+    m_pDataTableWidget->resizeRowsToContents();
+}
+
+void CChemicalResistanceRedactorDialog::appendRecordRow(const CChemicalResistanceEntry& record)
+{
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < CChemicalResistanceEntry::FieldCount && column < table->columnCount(); ++column)
+    {
+        auto* item = new QTableWidgetItem(record.Field(column));
+        if (column >= m_firstMaterialColumn)
+            item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(row, column, item);
+    }
+    table->blockSignals(blocked);
+}
+
+void CChemicalResistanceRedactorDialog::slotAddToTable()
+{
+    appendRecordRow(CChemicalResistanceEntry(QStringLiteral("")));
+    m_pDataTableWidget->resizeRowsToContents();
+}
+
+void CChemicalResistanceRedactorDialog::slotDelToTable()
+{
+    const int row = m_pDataTableWidget->currentRow();
+    if (row < 0)
+        return;
+    if (!QuorelRedactor::Confirm(this, m_strDeleteRow))
+        return;
+    const bool blocked = m_pDataTableWidget->blockSignals(true);
+    m_pDataTableWidget->removeRow(row);
+    m_pDataTableWidget->blockSignals(blocked);
+}
+
+void CChemicalResistanceRedactorDialog::slotClickedOk()
+{
+    // The records are rebuilt aside and replace the old ones only when
+    // every row has passed, so a refused OK keeps what was loaded.
+    QTableWidget* table = m_pDataTableWidget;
+    std::vector<CChemicalResistanceEntry> rebuilt;
+    rebuilt.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QString rowNumber = QString::number(row + 1);
+        if (QuorelRedactor::CellText(table, row, 0).isEmpty())
+        {
+            table->setCurrentCell(row, 0);
+            QuorelRedactor::ShowCritical(this, m_strEmptyName.arg(rowNumber, 0, QLatin1Char(' ')));
+            return;
+        }
+        for (int column = m_firstMaterialColumn; column < table->columnCount(); ++column)
+        {
+            const QString mark = QuorelRedactor::CellText(table, row, column);
+            if (mark.isEmpty() || mark == QLatin1String("+") || mark == QLatin1String("-"))
+                continue;
+            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            table->setCurrentCell(row, column);
+            QuorelRedactor::ShowCritical(this, m_strBadMark.arg(header ? header->text() : QString(), rowNumber));
+            return;
+        }
+        CChemicalResistanceEntry record;
+        for (int column = 0; column < CChemicalResistanceEntry::FieldCount && column < table->columnCount(); ++column)
+            record.SetField(column, QuorelRedactor::CellText(table, row, column));
+        rebuilt.push_back(record);
+    }
+    m_records = std::move(rebuilt);
+    accept();
+}
+
+} // namespace QuorelChemicalResistanceDatabase

@@ -1,0 +1,210 @@
+#include "ConsumerRedactorDialog.h"
+
+namespace QuorelConsumerDatabase
+{
+
+namespace
+{
+
+// The table shows the fields after the name, the unit first; the unit is
+// free text, the norms are numbers kept as text.
+const int ColumnCount = CConsumerSubCategory::FieldCount - 1;
+const int UnitColumn = 0;
+
+// Column c shows field c + 1 of the record (field 0 is the name).
+int FieldOfColumn(int column)
+{
+    return column + 1;
+}
+
+auto CategoryName()
+{
+    return [](auto& category) -> auto& { return category.Category; };
+}
+
+auto SubCategoryName()
+{
+    return [](auto& sub) -> auto& { return sub.SubCategory; };
+}
+
+} // namespace
+
+CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    QuorelRedactor::SetupRedactorWindow(this);
+
+    m_level1.addTitle = tr("Добавление нового потребителя");
+    m_level1.renameTitle = tr("Изменение потребителя");
+    m_level1.duplicate = tr("Категория с таким именем уже существует!");
+    m_level1.notFound = tr("Не удалось найти категорию %1!");
+    m_level1.deleteQuestion = tr("Подтверждаете удаление категории?");
+    m_level2.addTitle = tr("Добавление новой подкатегории");
+    m_level2.renameTitle = tr("Изменение подкатегории потребителя");
+    m_level2.duplicate = tr("Подкатегория с таким именем уже существует!");
+    m_level2.notFound = tr("Не удалось найти подкатегорию %1!");
+    m_level2.deleteQuestion = tr("Подтверждаете удаление подкатегории?");
+
+    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
+    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
+    connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToCombo2()));
+    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
+    connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToCombo2()));
+    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
+    connect(m_pMod2, SIGNAL(clicked()), this, SLOT(slotModToCombo2()));
+    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
+    connect(m_pComboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged2(int)));
+    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+}
+
+CConsumerRedactorDialog::~CConsumerRedactorDialog() = default;
+
+void CConsumerRedactorDialog::LoadRecords(const std::vector<CConsumerCategory>& records)
+{
+    if (&records != &m_records)
+        m_records = records;
+    fillFirstCombo();
+}
+
+void CConsumerRedactorDialog::clearTable()
+{
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+}
+
+void CConsumerRedactorDialog::fillFirstCombo()
+{
+    QuorelRedactor::ClearCombo(m_pComboBox2);
+    clearTable();
+    QuorelRedactor::SetComboItems(m_pComboBox1, QuorelRedactor::NamesOf(m_records, CategoryName()));
+    slotComboChanged1(-1);
+}
+
+CConsumerCategory* CConsumerRedactorDialog::currentCategory()
+{
+    CConsumerCategory* category = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), CategoryName());
+    if (!category)
+        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
+    return category;
+}
+
+CConsumerSubCategory* CConsumerRedactorDialog::currentSubCategory(CConsumerCategory* category)
+{
+    if (!category)
+        return nullptr;
+    CConsumerSubCategory* sub =
+        QuorelRedactor::FindNamed(category->subCategories, m_pComboBox2->currentText(), SubCategoryName());
+    if (!sub)
+        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
+    return sub;
+}
+
+void CConsumerRedactorDialog::slotClickedOk()
+{
+    accept();
+}
+
+void CConsumerRedactorDialog::slotComboChanged1(int)
+{
+    QuorelRedactor::ClearCombo(m_pComboBox2);
+    clearTable();
+    if (m_records.empty())
+        return;
+    const CConsumerCategory* category = currentCategory();
+    if (!category)
+        return;
+    QuorelRedactor::SetComboItems(m_pComboBox2, QuorelRedactor::NamesOf(category->subCategories, SubCategoryName()));
+    slotComboChanged2(-1);
+}
+
+void CConsumerRedactorDialog::slotComboChanged2(int)
+{
+    clearTable();
+    if (m_records.empty())
+        return;
+    CConsumerCategory* category = currentCategory();
+    if (!category || category->subCategories.empty())
+        return;
+    CConsumerSubCategory* sub = currentSubCategory(category);
+    if (!sub)
+        return;
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    table->insertRow(0);
+    for (int column = 0; column < ColumnCount; ++column)
+        table->setItem(0, column, new QTableWidgetItem(sub->Field(FieldOfColumn(column))));
+    table->blockSignals(blocked);
+    QuorelRedactor::FitTable(table);
+}
+
+void CConsumerRedactorDialog::slotTableCellChanged(int row, int column)
+{
+    CConsumerSubCategory* sub = currentSubCategory(currentCategory());
+    if (!sub || m_pDataTableWidget->rowCount() != 1 || row != 0 || column < 0 || column >= ColumnCount)
+        return;
+    // Only the changed cell goes into its field. The unit is taken as
+    // typed; a norm must be a number (a decimal comma or point) or empty.
+    const int field = FieldOfColumn(column);
+    if (column == UnitColumn)
+    {
+        sub->SetField(field, QuorelRedactor::CellText(m_pDataTableWidget, row, column));
+        return;
+    }
+    QString value;
+    if (QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, sub->Field(field), value))
+        sub->SetField(field, value);
+}
+
+void CConsumerRedactorDialog::slotAddToCombo1()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level1, m_pComboBox1, [this] { return &m_records; }, CategoryName(),
+        [](const QString& name) { return CConsumerCategory(name); }, [this] { slotComboChanged1(-1); });
+}
+
+void CConsumerRedactorDialog::slotAddToCombo2()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level2, m_pComboBox2,
+        [this]() -> std::vector<CConsumerSubCategory>* {
+            CConsumerCategory* category = currentCategory();
+            return category ? &category->subCategories : nullptr;
+        },
+        SubCategoryName(), [](const QString& name) { return CConsumerSubCategory(name); },
+        [this] { slotComboChanged2(-1); });
+}
+
+void CConsumerRedactorDialog::slotDelToCombo1()
+{
+    QuorelRedactor::DeleteNamedEntry(
+        this, m_level1, m_pComboBox1, [this] { return &m_records; }, CategoryName(), [this] { slotComboChanged1(-1); });
+}
+
+void CConsumerRedactorDialog::slotDelToCombo2()
+{
+    QuorelRedactor::DeleteNamedEntry(
+        this, m_level2, m_pComboBox2,
+        [this]() -> std::vector<CConsumerSubCategory>* {
+            CConsumerCategory* category = currentCategory();
+            return category ? &category->subCategories : nullptr;
+        },
+        SubCategoryName(), [this] { slotComboChanged2(-1); });
+}
+
+void CConsumerRedactorDialog::slotModToCombo1()
+{
+    QuorelRedactor::RenameNamedEntry(this, m_level1, m_pComboBox1, [this] { return &m_records; }, CategoryName());
+}
+
+void CConsumerRedactorDialog::slotModToCombo2()
+{
+    QuorelRedactor::RenameNamedEntry(
+        this, m_level2, m_pComboBox2,
+        [this]() -> std::vector<CConsumerSubCategory>* {
+            CConsumerCategory* category = currentCategory();
+            return category ? &category->subCategories : nullptr;
+        },
+        SubCategoryName());
+}
+
+} // namespace QuorelConsumerDatabase

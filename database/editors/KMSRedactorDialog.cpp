@@ -1,0 +1,403 @@
+#include "KMSRedactorDialog.h"
+
+#include "LevelBarConnections.h"
+
+namespace QuorelKmsDatabase
+{
+
+namespace
+{
+
+enum Column
+{
+    ColumnBore = 0,
+    ColumnKms = 1,
+    ColumnComment = 2
+};
+
+const char* const SketchFormat = "bmp";
+
+auto CategoryName()
+{
+    return [](auto& category) -> auto& { return category.CategoryName; };
+}
+
+auto DeviceName()
+{
+    return [](auto& device) -> auto& { return device.DevicesHeating; };
+}
+
+auto MarkName()
+{
+    return [](auto& mark) -> auto& { return mark.Number_Mark; };
+}
+
+} // namespace
+
+CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    QuorelRedactor::SetupRedactorWindow(this);
+
+    const QString duplicate = tr("Категория с таким именем уже существует!");
+    const QString notFound = tr("Не удалось найти категорию %1!");
+    const QString deleteQuestion = tr("Подтверждаете удаление категории?");
+    m_level1 = {tr("Добавление новой категории"), tr("Изменение категории"), duplicate, notFound, deleteQuestion};
+    m_level2 = {tr("Добавление новой подкатегории"), tr("Изменение подкатегории"), duplicate, notFound,
+                deleteQuestion};
+    m_level3 = m_level2;
+    m_strSketchFilter = tr("Графические Файлы (*.bmp)");
+
+    QuorelRedactor::ConnectThreeLevelButtons(this);
+    connect(m_pAddToTable, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
+    connect(m_pDelToTable, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
+    connect(m_pAddPicture, SIGNAL(clicked()), this, SLOT(slotAddPicture()));
+    connect(m_pDelPicture, SIGNAL(clicked()), this, SLOT(slotDelPicture()));
+    QuorelRedactor::ConnectThreeLevelViews(this);
+
+    QuorelRedactor::CentreOnScreen(this);
+    QuorelRedactor::AddSketchActions(m_pDataTableWidget, this, SLOT(slotAddImage()), SLOT(slotDelImage()));
+}
+
+CKMSRedactorDialog::~CKMSRedactorDialog() = default;
+
+QString CKMSRedactorDialog::FormatKms(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+void CKMSRedactorDialog::LoadRecords(const std::vector<CKmsCategory>& records)
+{
+    if (&records != &m_records)
+        m_records = records;
+    fillFirstCombo();
+}
+
+void CKMSRedactorDialog::clearTable()
+{
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+}
+
+CKmsCategory* CKMSRedactorDialog::currentCategory()
+{
+    CKmsCategory* category = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), CategoryName());
+    if (!category)
+        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
+    return category;
+}
+
+CKmsDevice* CKMSRedactorDialog::currentDevice(CKmsCategory* category)
+{
+    if (!category)
+        return nullptr;
+    CKmsDevice* device = QuorelRedactor::FindNamed(category->devices, m_pComboBox2->currentText(), DeviceName());
+    if (!device)
+        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
+    return device;
+}
+
+CKmsMark* CKMSRedactorDialog::currentMark(CKmsDevice* device)
+{
+    if (!device)
+        return nullptr;
+    CKmsMark* mark = QuorelRedactor::FindNamed(device->marks, m_pComboBox3->currentText(), MarkName());
+    if (!mark)
+        QuorelRedactor::ShowNotFound(this, m_level3, m_pComboBox3->currentText());
+    return mark;
+}
+
+CKmsMark* CKMSRedactorDialog::currentMark()
+{
+    return currentMark(currentDevice(currentCategory()));
+}
+
+std::vector<CKmsDevice>* CKMSRedactorDialog::currentDevices()
+{
+    CKmsCategory* category = currentCategory();
+    return category ? &category->devices : nullptr;
+}
+
+std::vector<CKmsMark>* CKMSRedactorDialog::currentMarks()
+{
+    CKmsDevice* device = currentDevice(currentCategory());
+    return device ? &device->marks : nullptr;
+}
+
+CKmsEntry* CKMSRedactorDialog::entryOfRow(int row)
+{
+    CKmsMark* mark = currentMark();
+    if (!mark || row < 0 || row >= int(mark->entries.size()))
+        return nullptr;
+    return &mark->entries[row];
+}
+
+void CKMSRedactorDialog::fillFirstCombo()
+{
+    QuorelRedactor::ClearCombo(m_pComboBox2);
+    QuorelRedactor::ClearCombo(m_pComboBox3);
+    clearTable();
+    QuorelRedactor::SetComboItems(m_pComboBox1, QuorelRedactor::NamesOf(m_records, CategoryName()));
+    fillSecondCombo();
+}
+
+void CKMSRedactorDialog::fillSecondCombo()
+{
+    QuorelRedactor::ClearCombo(m_pComboBox2);
+    QuorelRedactor::ClearCombo(m_pComboBox3);
+    clearTable();
+    if (m_records.empty())
+        return;
+    const CKmsCategory* category = currentCategory();
+    if (!category)
+        return;
+    QuorelRedactor::SetComboItems(m_pComboBox2, QuorelRedactor::NamesOf(category->devices, DeviceName()));
+    fillThirdCombo();
+}
+
+void CKMSRedactorDialog::fillThirdCombo()
+{
+    QuorelRedactor::ClearCombo(m_pComboBox3);
+    if (m_records.empty())
+        return;
+    CKmsCategory* category = currentCategory();
+    if (!category)
+        return;
+    if (category->devices.empty())
+    {
+        clearTable();
+        return;
+    }
+    const CKmsDevice* device = currentDevice(category);
+    if (!device)
+        return;
+    QuorelRedactor::SetComboItems(m_pComboBox3, QuorelRedactor::NamesOf(device->marks, MarkName()));
+    slotComboChanged3(-1);
+}
+
+void CKMSRedactorDialog::slotClickedOk()
+{
+    accept();
+}
+
+void CKMSRedactorDialog::slotComboChanged1(int)
+{
+    fillSecondCombo();
+}
+
+void CKMSRedactorDialog::slotComboChanged2(int)
+{
+    fillThirdCombo();
+}
+
+void CKMSRedactorDialog::slotComboChanged3(int)
+{
+    clearTable();
+    if (m_records.empty())
+        return;
+    CKmsCategory* category = currentCategory();
+    if (!category || category->devices.empty())
+        return;
+    CKmsDevice* device = currentDevice(category);
+    if (!device || device->marks.empty())
+        return;
+    const CKmsMark* mark = currentMark(device);
+    if (!mark)
+        return;
+
+    label_1->setPixmap(QuorelRedactor::DecodeSketch(mark->DevicesHeatingImage));
+
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    for (const CKmsEntry& entry : mark->entries)
+    {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, ColumnBore, new QTableWidgetItem(entry.DUP));
+        table->setItem(row, ColumnKms, new QTableWidgetItem(FormatKms(entry.KMS)));
+        QuorelRedactor::SetSketchCell(table, row, ColumnComment, entry.Image, entry.Comment);
+    }
+    table->blockSignals(blocked);
+    table->resizeRowsToContents();
+    table->resizeColumnsToContents();
+}
+
+void CKMSRedactorDialog::slotTableCellChanged(int row, int column)
+{
+    // Only the changed cell goes into its item, so the other items keep
+    // their coefficients to the last digit and their sketches byte for byte.
+    CKmsMark* mark = currentMark();
+    if (!mark || row < 0 || row >= int(mark->entries.size()))
+        return;
+    QTableWidget* table = m_pDataTableWidget;
+    CKmsEntry& entry = mark->entries[row];
+    const QString text = QuorelRedactor::CellText(table, row, column);
+    switch (column)
+    {
+    case ColumnBore:
+        for (int other = 0; other < int(mark->entries.size()); ++other)
+        {
+            if (other != row && mark->entries[other].DUP == text)
+            {
+                QuorelRedactor::SetCellText(table, row, column, entry.DUP);
+                QuorelRedactor::ShowInformation(
+                    this, QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, text));
+                return;
+            }
+        }
+        entry.DUP = text;
+        break;
+    case ColumnKms:
+    {
+        double value = 0.0;
+        if (QuorelRedactor::ReadDoubleCell(this, table, row, column, FormatKms(entry.KMS), value))
+            entry.KMS = value;
+        break;
+    }
+    case ColumnComment:
+        entry.Comment = text;
+        break;
+    default:
+        break;
+    }
+}
+
+void CKMSRedactorDialog::slotAddToTable()
+{
+    CKmsMark* mark = currentMark();
+    if (!mark)
+        return;
+    // A second row without a bore could not be told from the first one.
+    if (mark->FindEntry(QString()))
+    {
+        QuorelRedactor::ShowInformation(
+            this, QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, QString()));
+        return;
+    }
+    mark->AddEntry(CKmsEntry(QString(), 0.0, QByteArray(), QString()));
+    slotComboChanged3(-1);
+    m_pDataTableWidget->setCurrentCell(m_pDataTableWidget->rowCount() - 1, ColumnBore);
+}
+
+void CKMSRedactorDialog::slotDelToTable()
+{
+    const int row = m_pDataTableWidget->currentRow();
+    if (row < 0)
+        return;
+    CKmsMark* mark = currentMark();
+    if (!mark || row >= int(mark->entries.size()))
+        return;
+    // The row the user chose goes, even when another row has the same bore.
+    mark->entries.erase(mark->entries.begin() + row);
+    slotComboChanged3(-1);
+}
+
+void CKMSRedactorDialog::slotAddPicture()
+{
+    CKmsMark* mark = currentMark();
+    if (!mark)
+        return;
+    QPixmap picture;
+    QByteArray bytes;
+    if (!QuorelRedactor::AskSketchFile(this, m_strSketchFilter, SketchFormat, picture, bytes))
+        return;
+    mark->DevicesHeatingImage = bytes;
+    label_1->setPixmap(picture);
+}
+
+void CKMSRedactorDialog::slotDelPicture()
+{
+    CKmsMark* mark = currentMark();
+    if (!mark)
+        return;
+    mark->DevicesHeatingImage = QByteArray();
+    label_1->setPixmap(QPixmap());
+}
+
+void CKMSRedactorDialog::slotAddImage()
+{
+    const QTableWidgetItem* current = m_pDataTableWidget->currentItem();
+    if (!current)
+        return;
+    const int row = current->row();
+    if (!entryOfRow(row))
+        return;
+    QPixmap picture;
+    QByteArray bytes;
+    if (!QuorelRedactor::AskSketchFile(this, m_strSketchFilter, SketchFormat, picture, bytes))
+        return;
+    CKmsEntry* entry = entryOfRow(row);
+    if (!entry)
+        return;
+    entry->Image = bytes;
+    QuorelRedactor::SetSketchPicture(m_pDataTableWidget, row, ColumnComment, picture);
+    QuorelRedactor::FitTable(m_pDataTableWidget);
+}
+
+void CKMSRedactorDialog::slotDelImage()
+{
+    const QTableWidgetItem* current = m_pDataTableWidget->currentItem();
+    if (!current)
+        return;
+    CKmsEntry* entry = entryOfRow(current->row());
+    if (!entry)
+        return;
+    entry->Image = QByteArray();
+    QuorelRedactor::SetSketchPicture(m_pDataTableWidget, current->row(), ColumnComment, QPixmap());
+    QuorelRedactor::FitTable(m_pDataTableWidget);
+}
+
+void CKMSRedactorDialog::slotAddToCombo1()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level1, m_pComboBox1, [this] { return &m_records; }, CategoryName(),
+        [](const QString& name) { return CKmsCategory(name); }, [this] { slotComboChanged1(-1); });
+}
+
+void CKMSRedactorDialog::slotAddToCombo2()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level2, m_pComboBox2, [this] { return currentDevices(); }, DeviceName(),
+        [](const QString& name) { return CKmsDevice(name); }, [this] { slotComboChanged2(-1); });
+}
+
+void CKMSRedactorDialog::slotAddToCombo3()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level3, m_pComboBox3, [this] { return currentMarks(); }, MarkName(),
+        [](const QString& name) { return CKmsMark(name, QByteArray()); }, [this] { slotComboChanged3(-1); });
+}
+
+void CKMSRedactorDialog::slotDelToCombo1()
+{
+    QuorelRedactor::DeleteNamedEntry(this, m_level1, m_pComboBox1, [this] { return &m_records; }, CategoryName(),
+                                     [this] { slotComboChanged1(-1); });
+}
+
+void CKMSRedactorDialog::slotDelToCombo2()
+{
+    QuorelRedactor::DeleteNamedEntry(this, m_level2, m_pComboBox2, [this] { return currentDevices(); }, DeviceName(),
+                                     [this] { slotComboChanged2(-1); });
+}
+
+void CKMSRedactorDialog::slotDelToCombo3()
+{
+    QuorelRedactor::DeleteNamedEntry(this, m_level3, m_pComboBox3, [this] { return currentMarks(); }, MarkName(),
+                                     [this] { slotComboChanged3(-1); });
+}
+
+void CKMSRedactorDialog::slotModToCombo1()
+{
+    QuorelRedactor::RenameNamedEntry(this, m_level1, m_pComboBox1, [this] { return &m_records; }, CategoryName());
+}
+
+void CKMSRedactorDialog::slotModToCombo2()
+{
+    QuorelRedactor::RenameNamedEntry(this, m_level2, m_pComboBox2, [this] { return currentDevices(); }, DeviceName());
+}
+
+void CKMSRedactorDialog::slotModToCombo3()
+{
+    QuorelRedactor::RenameNamedEntry(this, m_level3, m_pComboBox3, [this] { return currentMarks(); }, MarkName());
+}
+
+} // namespace QuorelKmsDatabase
