@@ -1,0 +1,228 @@
+#include "MaterialRedactorDialog.h"
+
+namespace QuorelMaterialDatabase
+{
+
+namespace
+{
+
+auto GroupName = [](auto& group) -> auto& { return group.MaterialGroup; };
+auto MaterialName = [](auto& material) -> auto& { return material.GetName(); };
+
+} // namespace
+
+CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    QuorelRedactor::SetupRedactorWindow(this);
+    m_level1.addTitle = tr("Добавление новой группы материалов");
+    m_level1.renameTitle = tr("Изменение группы материалов");
+    m_level1.duplicate = tr("Группа материалов с таким названием с таким именем уже существует!");
+    m_level2.duplicate = tr("Материал с таким названием с таким именем уже существует!");
+    m_level1.notFound = tr("Не удалось найти группу материалов %1!");
+    m_level2.notFound = tr("Не удалось найти материал %1!");
+    m_level1.deleteQuestion = tr("Подтверждаете удаление группы материалов?");
+    m_level2.deleteQuestion = tr("Подтверждаете удаление материала?");
+    m_level2.addTitle = tr("Добавление нового материала");
+    m_level2.renameTitle = tr("Изменение материала");
+
+    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
+    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
+    connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToCombo2()));
+    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
+    connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToCombo2()));
+    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
+    connect(m_pMod2, SIGNAL(clicked()), this, SLOT(slotModToCombo2()));
+    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
+    connect(m_pComboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged2(int)));
+    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+
+    QuorelRedactor::CentreOnScreen(this);
+}
+
+CMaterialRedactorDialog::~CMaterialRedactorDialog() = default;
+
+QString CMaterialRedactorDialog::NameWithDensity(const QString& name, const QString& oldDensity,
+                                                 const QString& density)
+{
+    QString base = name.trimmed();
+    const QString oldTail = oldDensity.trimmed();
+    if (!oldTail.isEmpty() && base.endsWith(QLatin1Char(' ') + oldTail))
+        base.chop(oldTail.size() + 1);
+    base = base.trimmed();
+    const QString tail = density.trimmed();
+    return tail.isEmpty() ? base : base + QLatin1Char(' ') + tail;
+}
+
+void CMaterialRedactorDialog::LoadRecords(const std::vector<CMaterialGroup>& records)
+{
+    m_records = records;
+    fillFirstCombo();
+}
+
+void CMaterialRedactorDialog::fillFirstCombo()
+{
+    QuorelRedactor::ClearCombo(m_pComboBox2);
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+    QuorelRedactor::SetComboItems(m_pComboBox1, QuorelRedactor::NamesOf(m_records, GroupName));
+    slotComboChanged1(-1);
+}
+
+CMaterialGroup* CMaterialRedactorDialog::currentGroup()
+{
+    CMaterialGroup* group = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), GroupName);
+    if (!group)
+        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
+    return group;
+}
+
+CMaterialEntry* CMaterialRedactorDialog::currentMaterial(CMaterialGroup& group)
+{
+    CMaterialEntry* material = QuorelRedactor::FindNamed(group.GetMaterials(), m_pComboBox2->currentText(), MaterialName);
+    if (!material)
+        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
+    return material;
+}
+
+void CMaterialRedactorDialog::slotClickedOk()
+{
+    accept();
+}
+
+void CMaterialRedactorDialog::slotAddToCombo1()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level1, m_pComboBox1, [this] { return &m_records; }, GroupName,
+        [](const QString& name) { return CMaterialGroup(name); }, [this] { slotComboChanged1(-1); });
+}
+
+void CMaterialRedactorDialog::slotAddToCombo2()
+{
+    QuorelRedactor::AddNamedEntry(
+        this, m_level2, m_pComboBox2,
+        [this]() -> std::vector<CMaterialEntry>* {
+            CMaterialGroup* group = currentGroup();
+            return group ? &group->GetMaterials() : nullptr;
+        },
+        MaterialName, [](const QString& name) { return CMaterialEntry(name, QString(), QString()); },
+        [this] { slotComboChanged2(-1); });
+}
+
+void CMaterialRedactorDialog::slotDelToCombo1()
+{
+    QuorelRedactor::DeleteNamedEntry(
+        this, m_level1, m_pComboBox1, [this] { return &m_records; }, GroupName, [this] { slotComboChanged1(-1); });
+}
+
+void CMaterialRedactorDialog::slotDelToCombo2()
+{
+    QuorelRedactor::DeleteNamedEntry(
+        this, m_level2, m_pComboBox2,
+        [this]() -> std::vector<CMaterialEntry>* {
+            CMaterialGroup* group = currentGroup();
+            return group ? &group->GetMaterials() : nullptr;
+        },
+        MaterialName, [this] { slotComboChanged2(-1); });
+}
+
+void CMaterialRedactorDialog::slotModToCombo1()
+{
+    QuorelRedactor::RenameNamedEntry(this, m_level1, m_pComboBox1, [this] { return &m_records; }, GroupName);
+}
+
+// The new name carries the material's density once, as the list shows it
+// after the table is saved and read again.
+void CMaterialRedactorDialog::slotModToCombo2()
+{
+    const QString oldName = m_pComboBox2->currentText();
+    QString typed;
+    if (!QuorelRedactor::AskName(this, m_level2.renameTitle, oldName, typed))
+        return;
+    CMaterialGroup* group = currentGroup();
+    if (!group)
+        return;
+    CMaterialEntry* material = QuorelRedactor::FindNamed(group->GetMaterials(), oldName, MaterialName);
+    const QString density = material ? material->GetK1() : QString();
+    const QString name = NameWithDensity(typed, density, density);
+    if (name == oldName)
+        return;
+    if (QuorelRedactor::FindNamed(group->GetMaterials(), name, MaterialName))
+    {
+        QuorelRedactor::ShowInformation(this, m_level2.duplicate);
+        return;
+    }
+    if (!material)
+    {
+        QuorelRedactor::ShowNotFound(this, m_level2, oldName);
+        return;
+    }
+    material->GetName() = name;
+    QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, name);
+}
+
+void CMaterialRedactorDialog::slotComboChanged1(int)
+{
+    QuorelRedactor::ClearCombo(m_pComboBox2);
+    if (m_records.empty())
+    {
+        QuorelRedactor::ClearTable(m_pDataTableWidget);
+        return;
+    }
+    CMaterialGroup* group = currentGroup();
+    if (!group)
+        return;
+    QuorelRedactor::SetComboItems(m_pComboBox2, QuorelRedactor::NamesOf(group->GetMaterials(), MaterialName));
+    slotComboChanged2(-1);
+}
+
+void CMaterialRedactorDialog::slotComboChanged2(int)
+{
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+    if (m_records.empty())
+        return;
+    CMaterialGroup* group = currentGroup();
+    if (!group || group->GetMaterials().empty())
+        return;
+    const CMaterialEntry* material = currentMaterial(*group);
+    if (!material)
+        return;
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    table->insertRow(0);
+    table->setItem(0, 0, new QTableWidgetItem(material->GetK1()));
+    table->setItem(0, 1, new QTableWidgetItem(material->GetK2()));
+    table->blockSignals(blocked);
+    QuorelRedactor::FitTable(table);
+}
+
+void CMaterialRedactorDialog::slotTableCellChanged(int row, int column)
+{
+    CMaterialGroup* group = currentGroup();
+    if (!group)
+        return;
+    CMaterialEntry* material = currentMaterial(*group);
+    if (!material || m_pDataTableWidget->rowCount() != 1 || row != 0)
+        return;
+    QString& field = column == 0 ? material->GetK1() : material->GetK2();
+    QString value;
+    if (!QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, field, value))
+        return;
+    if (column != 0)
+    {
+        field = value;
+        return;
+    }
+    const QString name = NameWithDensity(material->GetName(), field, value);
+    if (name != material->GetName() && QuorelRedactor::FindNamed(group->GetMaterials(), name, MaterialName))
+    {
+        QuorelRedactor::SetCellText(m_pDataTableWidget, row, column, field);
+        QuorelRedactor::ShowInformation(this, m_level2.duplicate);
+        return;
+    }
+    field = value;
+    material->GetName() = name;
+    QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, name);
+}
+
+} // namespace QuorelMaterialDatabase
