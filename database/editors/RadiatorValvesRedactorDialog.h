@@ -1,0 +1,50 @@
+#pragma once
+
+#include "QuorelExport.h"
+#include "RadiatorValvesDatabase.h"
+#include "RedactorFrame.h"
+#include "ui_RadiatorValvesRedactorDialog.h"
+
+#include <QDialog>
+
+#include <vector>
+
+namespace QuorelRadiatorValvesDatabase
+{
+
+// The editor of the radiator-valve database: the valves of the group that
+// comes first in name order, one row each. The group bar stays hidden.
+class QUOREL_DATABASE_EXPORT CRadiatorValvesRedactorDialog : public QDialog, public Ui_RadiatorValvesRedactorDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CRadiatorValvesRedactorDialog(QWidget* parent = nullptr);
+    ~CRadiatorValvesRedactorDialog() override;
+
+    void LoadRecords(const std::vector<CRadiatorValveGroup>& records);
+    std::vector<CRadiatorValveGroup>& GetEditedRecords() { return m_records; }
+
+private slots:
+    void slotClickedOk();
+    void slotAddToCombo1();
+    void slotDelToCombo1();
+    void slotModToCombo1();
+    void slotAddToTable();
+    void slotDelToTable();
+    void slotComboChanged1(int);
+    void slotTableCellChanged(int row, int column);
+    void slotChangedGroupId(const QString& text);
+
+private:
+    void fillFirstCombo();
+    CRadiatorValveGroup* currentGroup();
+    // Moves the group to the end of the records, as every row change does.
+    void moveToEnd(const CRadiatorValveGroup& changed);
+
+    std::vector<CRadiatorValveGroup> m_records;
+    QuorelRedactor::CLevelTexts m_level1;
+    QString m_strDeleteRowQuestion;
+};
+
+} // namespace QuorelRadiatorValvesDatabase
