@@ -1,0 +1,52 @@
+#pragma once
+
+#include "HeatingDevicesDatabase.h"
+#include "QuorelExport.h"
+#include "RedactorFrame.h"
+#include "ui_HeatingDevicesRedactorDialog.h"
+
+#include <QDialog>
+
+#include <vector>
+
+namespace QuorelHeatingDevicesDatabase
+{
+
+// The editor of the heating-device database: combo 1 lists the device types
+// in name order, the id field holds the type number, the table the devices
+// of the type with their sketches in the last column.
+class QUOREL_DATABASE_EXPORT CHeatingDevicesRedactorDialog : public QDialog, public Ui_HeatingDevicesRedactorDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CHeatingDevicesRedactorDialog(QWidget* parent = nullptr);
+    ~CHeatingDevicesRedactorDialog() override;
+
+    void LoadRecords(const std::vector<CHeatingDeviceGroup>& records);
+    std::vector<CHeatingDeviceGroup>& GetEditedRecords() { return m_records; }
+
+private slots:
+    void slotClickedOk();
+    void slotAddToCombo1();
+    void slotDelToCombo1();
+    void slotModToCombo1();
+    void slotAddToTable();
+    void slotDelToTable();
+    void slotComboChanged1(int);
+    void slotTableCellChanged(int row, int column);
+    void slotAddImage();
+    void slotDelImage();
+    void slotChangedGroupId(const QString& text);
+
+private:
+    void fillFirstCombo();
+    CHeatingDeviceGroup* currentGroup();
+    void moveToEnd(const CHeatingDeviceGroup& changed);
+
+    std::vector<CHeatingDeviceGroup> m_records;
+    QuorelRedactor::CLevelTexts m_level1;
+    QString m_strDeleteRowQuestion;
+};
+
+} // namespace QuorelHeatingDevicesDatabase
