@@ -1,0 +1,181 @@
+#include "ConnectionNodesRedactorDialog.h"
+
+#include <algorithm>
+
+namespace QuorelConnectionNodesDatabase
+{
+
+namespace
+{
+
+enum Column
+{
+    ColumnId = 0,
+    ColumnSysNum = 1,
+    ColumnRate = 2,
+    ColumnLeaking = 3,
+    ColumnDescription = 4,
+    ColumnSketch = 5
+};
+
+const char* const SketchFormat = "bmp";
+const int RowHeight = 120;
+
+} // namespace
+
+CConnectionNodesRedactorDialog::CConnectionNodesRedactorDialog(QWidget* parent) : QDialog(parent)
+{
+    setupUi(this);
+    QuorelRedactor::SetupRedactorWindow(this);
+    m_strNotFound = tr("Не удалось найти узел %1!");
+    m_strDeleteQuestion = tr("Подтверждаете удаление узла?");
+
+    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
+    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pAddItem, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
+    connect(m_pDelItem, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
+    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+
+    m_pDataTableWidget->setColumnHidden(ColumnId, true);
+    QuorelRedactor::AddSketchActions(m_pDataTableWidget, this, SLOT(slotAddImage()), SLOT(slotDelImage()));
+}
+
+CConnectionNodesRedactorDialog::~CConnectionNodesRedactorDialog() = default;
+
+void CConnectionNodesRedactorDialog::LoadRecords(const std::vector<CConnectionNodeEntry>& records)
+{
+    m_records = records;
+    clearTable();
+    fillTable();
+}
+
+void CConnectionNodesRedactorDialog::clearTable()
+{
+    QuorelRedactor::ClearTable(m_pDataTableWidget);
+}
+
+void CConnectionNodesRedactorDialog::fillTable()
+{
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    for (int row = 0; row < int(m_records.size()); ++row)
+    {
+        const CConnectionNodeEntry& node = m_records[row];
+        table->insertRow(row);
+        table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(node.id)));
+        table->setItem(row, ColumnSysNum, new QTableWidgetItem(QString::number(node.sysNum)));
+        table->setItem(row, ColumnRate, new QTableWidgetItem(QuorelRedactor::FixedText(node.rate, 2)));
+        table->setItem(row, ColumnLeaking, new QTableWidgetItem(QuorelRedactor::FixedText(node.leaking, 2)));
+        table->setItem(row, ColumnDescription, new QTableWidgetItem(node.description));
+        QuorelRedactor::SetSketchCell(table, row, ColumnSketch, node.image);
+        table->setRowHeight(row, RowHeight);
+    }
+    table->blockSignals(blocked);
+    table->resizeColumnsToContents();
+}
+
+CConnectionNodeEntry* CConnectionNodesRedactorDialog::nodeOfRow(int row)
+{
+    if (row < 0 || row >= int(m_records.size()))
+    {
+        QuorelRedactor::ShowInformation(this, m_strNotFound.arg(row));
+        return nullptr;
+    }
+    return &m_records[row];
+}
+
+void CConnectionNodesRedactorDialog::slotClickedOk()
+{
+    accept();
+}
+
+// Only the field of the changed cell is written.
+void CConnectionNodesRedactorDialog::slotTableCellChanged(int row, int column)
+{
+    if (column == ColumnId || column == ColumnSketch)
+        return;
+    CConnectionNodeEntry* node = nodeOfRow(row);
+    if (!node)
+        return;
+    switch (column)
+    {
+    case ColumnSysNum:
+    {
+        int value = 0;
+        if (QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, QString::number(node->sysNum), value))
+            node->sysNum = value;
+        break;
+    }
+    case ColumnRate:
+    case ColumnLeaking:
+    {
+        double& field = column == ColumnRate ? node->rate : node->leaking;
+        double value = 0.0;
+        if (QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column, QuorelRedactor::FixedText(field, 2),
+                                           value))
+            field = value;
+        break;
+    }
+    case ColumnDescription:
+        node->description = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
+        break;
+    default:
+        break;
+    }
+}
+
+// A new node gets a number no node has.
+void CConnectionNodesRedactorDialog::slotAddToTable()
+{
+    int id = 0;
+    for (const CConnectionNodeEntry& node : m_records)
+        id = std::max(id, node.id + 1);
+    m_records.push_back(CConnectionNodeEntry(id));
+    clearTable();
+    fillTable();
+    m_pDataTableWidget->setCurrentCell(int(m_records.size()) - 1, ColumnDescription);
+}
+
+void CConnectionNodesRedactorDialog::slotDelToTable()
+{
+    const int row = m_pDataTableWidget->currentRow();
+    if (row < 0)
+        return;
+    if (!QuorelRedactor::Confirm(this, m_strDeleteQuestion))
+        return;
+    if (!nodeOfRow(row))
+        return;
+    m_records.erase(m_records.begin() + row);
+    for (int i = 0; i < int(m_records.size()); ++i)
+        m_records[i].id = i;
+    clearTable();
+    fillTable();
+}
+
+void CConnectionNodesRedactorDialog::slotAddImage()
+{
+    const QTableWidgetItem* item = m_pDataTableWidget->currentItem();
+    if (!item || item->row() >= int(m_records.size()))
+        return;
+    const int row = item->row();
+    QPixmap picture;
+    QByteArray bytes;
+    if (!QuorelRedactor::AskSketchFile(this, tr("Графические Файлы (*.bmp)"), SketchFormat, picture, bytes))
+        return;
+    m_records[row].image = bytes;
+    QuorelRedactor::SetSketchPicture(m_pDataTableWidget, row, ColumnSketch, picture);
+    QuorelRedactor::FitTable(m_pDataTableWidget);
+}
+
+void CConnectionNodesRedactorDialog::slotDelImage()
+{
+    const QTableWidgetItem* item = m_pDataTableWidget->currentItem();
+    if (!item || item->row() >= int(m_records.size()))
+        return;
+    const int row = item->row();
+    m_records[row].image.clear();
+    QuorelRedactor::SetSketchPicture(m_pDataTableWidget, row, ColumnSketch, QPixmap());
+    QuorelRedactor::FitTable(m_pDataTableWidget);
+}
+
+} // namespace QuorelConnectionNodesDatabase
