@@ -1,6 +1,6 @@
 // The connection-node editor: every node a row; a cell writes one field of
 // the node of its row, whatever the node's number; sketches keep their bytes.
-#include "EditorTestSupport.h"
+#include "EditorCaseSupport.h"
 
 #include "ConnectionNodesRedactorDialog.h"
 
@@ -19,12 +19,9 @@ const std::vector<CConnectionNodeEntry>& Nodes(CCommonDatabaseSet& h)
     return h.GetConnectionNodesDatabase()->GetNodes();
 }
 
-struct CCase
-{
-    const char* name;
-    std::function<void(CConnectionNodesRedactorDialog*)> script;
-    std::function<void(CCommonDatabaseSet&)> check;
-};
+using CCase = CEditorCase<CConnectionNodesRedactorDialog>;
+
+auto Database = [](CCommonDatabaseSet& h) { return h.GetConnectionNodesDatabase().data(); };
 
 const std::vector<CCase>& Cases()
 {
@@ -92,33 +89,18 @@ class TestConnectionNodesEditor : public QObject
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
 
-    void roundTrip_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(Cases().size()); ++i)
-            QTest::newRow(Cases()[i].name) << i;
-    }
+    void roundTrip_data() { AddCaseRows(Cases()); }
 
     void roundTrip()
     {
         QFETCH(int, index);
-        CEditorFixture fixture;
-        QVERIFY(RunEditor<CConnectionNodesRedactorDialog>(fixture.Holder().GetConnectionNodesDatabase().data(),
-                                                          Cases()[index].script));
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        Cases()[index].check(fixture.Reopen());
+        RunAcceptedCase(Cases()[index], Database);
     }
 
     void cancelLeavesFileUnchanged()
     {
         CEditorFixture fixture;
-        const QByteArray before = fixture.Bytes();
-        for (const CCase& c : Cases())
-        {
-            QVERIFY(RunEditor<CConnectionNodesRedactorDialog>(fixture.Holder().GetConnectionNodesDatabase().data(),
-                                                              c.script, false));
-            QCOMPARE(fixture.Bytes(), before);
-        }
+        RunCancelledCases(fixture, Cases(), Database);
     }
 
     // A sketch from a PNG file is stored as BMP; a letter typed as the system

@@ -1,6 +1,6 @@
 // The opening editor: groups and openings on two levels; an opening is named
 // by its type, frame material and glass, typed into the input dialog.
-#include "EditorTestSupport.h"
+#include "EditorCaseSupport.h"
 
 #include "EmbrasureRedactorDialog.h"
 
@@ -47,12 +47,9 @@ const CEmbrasureEntry* Find(CCommonDatabaseSet& h, const QString& group, const Q
     return g ? g->FindOpening(name) : nullptr;
 }
 
-struct CCase
-{
-    const char* name;
-    std::function<void(CEmbrasureRedactorDialog*)> script;
-    std::function<void(CCommonDatabaseSet&)> check;
-};
+using CCase = CEditorCase<CEmbrasureRedactorDialog>;
+
+auto Database = [](CCommonDatabaseSet& h) { return h.GetEmbrasureDatabase().data(); };
 
 const std::vector<CCase>& Cases()
 {
@@ -133,31 +130,18 @@ class TestEmbrasureEditor : public QObject
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
 
-    void roundTrip_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(Cases().size()); ++i)
-            QTest::newRow(Cases()[i].name) << i;
-    }
+    void roundTrip_data() { AddCaseRows(Cases()); }
 
     void roundTrip()
     {
         QFETCH(int, index);
-        CEditorFixture fixture;
-        QVERIFY(RunEditor<CEmbrasureRedactorDialog>(fixture.Holder().GetEmbrasureDatabase().data(), Cases()[index].script));
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        Cases()[index].check(fixture.Reopen());
+        RunAcceptedCase(Cases()[index], Database);
     }
 
     void cancelLeavesFileUnchanged()
     {
         CEditorFixture fixture;
-        const QByteArray before = fixture.Bytes();
-        for (const CCase& c : Cases())
-        {
-            QVERIFY(RunEditor<CEmbrasureRedactorDialog>(fixture.Holder().GetEmbrasureDatabase().data(), c.script, false));
-            QCOMPARE(fixture.Bytes(), before);
-        }
+        RunCancelledCases(fixture, Cases(), Database);
     }
 
     // A ":" inside any of the three texts is refused in the input dialog, so

@@ -1,6 +1,6 @@
 // The heating-device editor: device types with numbers, devices with their
 // sketches; a sketch keeps its bytes unless the user changes the picture.
-#include "EditorTestSupport.h"
+#include "EditorCaseSupport.h"
 
 #include "HeatingDevicesRedactorDialog.h"
 
@@ -23,12 +23,9 @@ const CHeatingDeviceGroup* Find(CCommonDatabaseSet& h, const QString& name)
     return h.GetHeatingDevicesDatabase()->FindGroup(name);
 }
 
-struct CCase
-{
-    const char* name;
-    std::function<void(CHeatingDevicesRedactorDialog*)> script;
-    std::function<void(CCommonDatabaseSet&)> check;
-};
+using CCase = CEditorCase<CHeatingDevicesRedactorDialog>;
+
+auto Database = [](CCommonDatabaseSet& h) { return h.GetHeatingDevicesDatabase().data(); };
 
 const std::vector<CCase>& Cases()
 {
@@ -106,33 +103,18 @@ class TestHeatingDevicesEditor : public QObject
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
 
-    void roundTrip_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(Cases().size()); ++i)
-            QTest::newRow(Cases()[i].name) << i;
-    }
+    void roundTrip_data() { AddCaseRows(Cases()); }
 
     void roundTrip()
     {
         QFETCH(int, index);
-        CEditorFixture fixture;
-        QVERIFY(RunEditor<CHeatingDevicesRedactorDialog>(fixture.Holder().GetHeatingDevicesDatabase().data(),
-                                                         Cases()[index].script));
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        Cases()[index].check(fixture.Reopen());
+        RunAcceptedCase(Cases()[index], Database);
     }
 
     void cancelLeavesFileUnchanged()
     {
         CEditorFixture fixture;
-        const QByteArray before = fixture.Bytes();
-        for (const CCase& c : Cases())
-        {
-            QVERIFY(RunEditor<CHeatingDevicesRedactorDialog>(fixture.Holder().GetHeatingDevicesDatabase().data(),
-                                                             c.script, false));
-            QCOMPARE(fixture.Bytes(), before);
-        }
+        RunCancelledCases(fixture, Cases(), Database);
     }
 
     // Stored sketch bytes, readable or not, survive edits of other cells

@@ -1,6 +1,6 @@
 // The radiator-valve editor: the valves of the first group in name order;
 // a new valve gets a number no other valve has; only the typed cell changes.
-#include "EditorTestSupport.h"
+#include "EditorCaseSupport.h"
 
 #include "RadiatorValvesRedactorDialog.h"
 
@@ -19,12 +19,9 @@ const CRadiatorValveGroup* Find(CCommonDatabaseSet& h, const QString& name)
     return h.GetRadiatorValvesDatabase()->FindGroup(name);
 }
 
-struct CCase
-{
-    const char* name;
-    std::function<void(CRadiatorValvesRedactorDialog*)> script;
-    std::function<void(CCommonDatabaseSet&)> check;
-};
+using CCase = CEditorCase<CRadiatorValvesRedactorDialog>;
+
+auto Database = [](CCommonDatabaseSet& h) { return h.GetRadiatorValvesDatabase().data(); };
 
 const std::vector<CCase>& Cases()
 {
@@ -93,33 +90,18 @@ class TestRadiatorValvesEditor : public QObject
 private slots:
     void init() { QuorelTest::ClearAnswers(); }
 
-    void roundTrip_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(Cases().size()); ++i)
-            QTest::newRow(Cases()[i].name) << i;
-    }
+    void roundTrip_data() { AddCaseRows(Cases()); }
 
     void roundTrip()
     {
         QFETCH(int, index);
-        CEditorFixture fixture;
-        QVERIFY(RunEditor<CRadiatorValvesRedactorDialog>(fixture.Holder().GetRadiatorValvesDatabase().data(),
-                                                         Cases()[index].script));
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        Cases()[index].check(fixture.Reopen());
+        RunAcceptedCase(Cases()[index], Database);
     }
 
     void cancelLeavesFileUnchanged()
     {
         CEditorFixture fixture;
-        const QByteArray before = fixture.Bytes();
-        for (const CCase& c : Cases())
-        {
-            QVERIFY(RunEditor<CRadiatorValvesRedactorDialog>(fixture.Holder().GetRadiatorValvesDatabase().data(),
-                                                             c.script, false));
-            QCOMPARE(fixture.Bytes(), before);
-        }
+        RunCancelledCases(fixture, Cases(), Database);
     }
 
     // Valves numbered 1 and 2: the new one is 3, not the count 2, and
