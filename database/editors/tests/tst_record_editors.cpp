@@ -5,6 +5,9 @@
 #include "DINRedactorDialog.h"
 #include "PipeRedactorDialog.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 using QuorelDeviceDINDatabase::CDINRedactorDialog;
 using QuorelPipeDatabase::CPipeRedactorDialog;
 
@@ -114,6 +117,33 @@ private slots:
         QCOMPARE(int(fixture.Holder().GetPipeDatabase()->GetPipes().size()), 5);
         QCOMPARE(fixture.Holder().GetPipeDatabase()->FindPipe(QStringLiteral("PE-Xa 16x2.0"))->lamda,
                  QStringLiteral("0.35"));
+    }
+
+    // A save that fails (another program holds the file locked) is reported
+    // and leaves the file byte for byte as it was.
+    void failedSaveLeavesFile()
+    {
+        CEditorFixture fixture;
+        const QByteArray before = fixture.Bytes();
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            locker.setDatabaseName(fixture.Path());
+            locker.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(locker.open());
+            QSqlQuery lock(locker);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(RunEditor<CPipeRedactorDialog>(fixture.Holder().GetPipeDatabase().data(), [](CPipeRedactorDialog* d) {
+                TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("22"));
+                QuorelTest::AnswerNextMessageBox();
+            }));
+            QCOMPARE(QuorelTest::PendingAnswers(), 0);
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        QCOMPARE(fixture.Bytes(), before);
+        QCOMPARE(fixture.Reopen().GetPipeDatabase()->GetPipes()[0].d_outside, QStringLiteral("21.3"));
     }
 
     void pipeWindowShowsCaption()
