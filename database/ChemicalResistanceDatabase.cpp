@@ -5,10 +5,7 @@
 
 #include <QApplication>
 
-#if __has_include("editors/ChemicalResistanceRedactorDialog.h")
 #include "editors/ChemicalResistanceRedactorDialog.h"
-#define QUOREL_HAS_CHEMICAL_RESISTANCE_REDACTOR 1
-#endif
 
 namespace QuorelChemicalResistanceDatabase
 {
@@ -73,12 +70,8 @@ int CChemicalResistanceDatabase::GetDatabaseType() const
 
 void CChemicalResistanceDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_CHEMICAL_RESISTANCE_REDACTOR
     if (QuorelDatabase::RunRedactor<CChemicalResistanceRedactorDialog>(m_records, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 void CChemicalResistanceDatabase::LoadTable()

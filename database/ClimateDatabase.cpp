@@ -10,13 +10,7 @@
 #include <climits>
 #include <cmath>
 
-// The climate viewer is part of the library when its sources are; it is
-// built as CClimateDatabaseViewer(database, cold, warm, temperature, vapour
-// table names, parent) and offers BuildClimateTree(countries).
-#if __has_include("climateviewer/ClimateDatabaseViewer.h")
 #include "climateviewer/ClimateDatabaseViewer.h"
-#define QUOREL_HAS_CLIMATE_VIEWER 1
-#endif
 
 namespace QuorelClimateDatabase
 {
@@ -67,18 +61,14 @@ CClimateDatabase::CClimateDatabase(int edition)
         m_temperatureTable = QStringLiteral("CLIMATE_TABLE3_2013");
         m_vapourPressureTable = QStringLiteral("CLIMATE_TABLE5_2013");
     }
-#ifdef QUOREL_HAS_CLIMATE_VIEWER
     m_pViewer = new CClimateDatabaseViewer(this, m_coldSeasonTable, m_warmSeasonTable, m_temperatureTable,
                                            m_vapourPressureTable, nullptr);
-#endif
     LoadTables();
 }
 
 CClimateDatabase::~CClimateDatabase()
 {
-#ifdef QUOREL_HAS_CLIMATE_VIEWER
     delete m_pViewer;
-#endif
     m_pViewer = nullptr;
 }
 
@@ -91,14 +81,12 @@ void CClimateDatabase::ShowRedactor()
 {
     if (m_countries.empty())
         m_countries.push_back(CClimateCountry(QApplication::tr("РОССИЙСКАЯ ФЕДЕРАЦИЯ")));
-#ifdef QUOREL_HAS_CLIMATE_VIEWER
     if (m_pViewer)
     {
         m_pViewer->BuildClimateTree(m_countries);
         m_pViewer->exec();
         return;
     }
-#endif
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
     QMessageBox::information(nullptr, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgViewerMissing),
                              QMessageBox::Ok);

@@ -6,10 +6,7 @@
 
 #include <QApplication>
 
-#if __has_include("editors/ConnectionNodesRedactorDialog.h")
 #include "editors/ConnectionNodesRedactorDialog.h"
-#define QUOREL_HAS_CONNECTION_NODES_REDACTOR 1
-#endif
 
 namespace QuorelConnectionNodesDatabase
 {
@@ -39,12 +36,8 @@ int CConnectionNodesDatabase::GetDatabaseType() const
 
 void CConnectionNodesDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_CONNECTION_NODES_REDACTOR
     if (QuorelDatabase::RunRedactor<CConnectionNodesRedactorDialog>(m_nodes, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 const CConnectionNodeEntry* CConnectionNodesDatabase::FindNode(int id) const

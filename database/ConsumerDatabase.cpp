@@ -7,10 +7,7 @@
 #include <QApplication>
 #include <QDebug>
 
-#if __has_include("editors/ConsumerRedactorDialog.h")
 #include "editors/ConsumerRedactorDialog.h"
-#define QUOREL_HAS_CONSUMER_REDACTOR 1
-#endif
 
 namespace QuorelConsumerDatabase
 {
@@ -104,12 +101,8 @@ int CConsumerDatabase::GetDatabaseType() const
 
 void CConsumerDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_CONSUMER_REDACTOR
     if (QuorelDatabase::RunRedactor<CConsumerRedactorDialog>(m_categories, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 CConsumerCategory* CConsumerDatabase::FindCategory(const QString& name)

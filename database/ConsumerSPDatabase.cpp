@@ -7,10 +7,7 @@
 #include <QApplication>
 #include <QDebug>
 
-#if __has_include("editors/ConsumerSPRedactorDialog.h")
 #include "editors/ConsumerSPRedactorDialog.h"
-#define QUOREL_HAS_CONSUMER_SP_REDACTOR 1
-#endif
 
 namespace QuorelConsumerSPDatabase
 {
@@ -64,12 +61,8 @@ int CConsumerSPDatabase::GetDatabaseType() const
 
 void CConsumerSPDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_CONSUMER_SP_REDACTOR
     if (QuorelDatabase::RunRedactor<CConsumerSPRedactorDialog>(m_categories, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 CConsumerSPCategory* CConsumerSPDatabase::FindCategory(const QString& name)

@@ -7,17 +7,9 @@
 #include <QApplication>
 #include <QDebug>
 
-#if __has_include("editors/CoolantRedactorDialog.h")
 #include "editors/CoolantRedactorDialog.h"
-#define QUOREL_HAS_COOLANT_REDACTOR 1
-#endif
 
-// The heating-loop dialog is part of the library when its sources are; it
-// is built as CLoopsDialog(parent).
-#if __has_include("pickers/LoopsDialog.h")
 #include "pickers/LoopsDialog.h"
-#define QUOREL_HAS_LOOPS_DIALOG 1
-#endif
 
 namespace QuorelCoolantDatabase
 {
@@ -26,18 +18,14 @@ CCoolantDatabase::CCoolantDatabase()
 {
     m_caption = QApplication::tr("Теплоносители");
     m_tableName = QStringLiteral("COOLANTS");
-#ifdef QUOREL_HAS_LOOPS_DIALOG
     m_pLoopsDialog = new CLoopsDialog(nullptr);
     QuorelDatabase::CentreOnPrimaryScreen(m_pLoopsDialog);
-#endif
     LoadTable();
 }
 
 CCoolantDatabase::~CCoolantDatabase()
 {
-#ifdef QUOREL_HAS_LOOPS_DIALOG
     delete m_pLoopsDialog;
-#endif
     m_pLoopsDialog = nullptr;
 }
 
@@ -48,12 +36,8 @@ int CCoolantDatabase::GetDatabaseType() const
 
 void CCoolantDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_COOLANT_REDACTOR
     if (QuorelDatabase::RunRedactor<CCoolantRedactorDialog>(m_coolants, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 const CCoolantEntry* CCoolantDatabase::FindCoolant(const QString& name) const

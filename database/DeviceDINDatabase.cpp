@@ -7,10 +7,7 @@
 
 #include <algorithm>
 
-#if __has_include("editors/DINRedactorDialog.h")
 #include "editors/DINRedactorDialog.h"
-#define QUOREL_HAS_DIN_REDACTOR 1
-#endif
 
 namespace QuorelDeviceDINDatabase
 {
@@ -37,12 +34,8 @@ int CDeviceDINDatabase::GetDatabaseType() const
 
 void CDeviceDINDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_DIN_REDACTOR
     if (QuorelDatabase::RunRedactor<CDINRedactorDialog>(m_devices, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 std::vector<CDeviceDINEntry>::iterator CDeviceDINDatabase::FindDevice(const QString& type)

@@ -7,10 +7,7 @@
 #include <QApplication>
 #include <QDebug>
 
-#if __has_include("editors/EmbrasureRedactorDialog.h")
 #include "editors/EmbrasureRedactorDialog.h"
-#define QUOREL_HAS_EMBRASURE_REDACTOR 1
-#endif
 
 namespace QuorelEmbrasureDatabase
 {
@@ -106,12 +103,8 @@ int CEmbrasureDatabase::GetDatabaseType() const
 
 void CEmbrasureDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_EMBRASURE_REDACTOR
     if (QuorelDatabase::RunRedactor<CEmbrasureRedactorDialog>(m_groups, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 CEmbrasureGroup* CEmbrasureDatabase::FindGroup(const QString& name)

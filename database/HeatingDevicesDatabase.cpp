@@ -9,10 +9,7 @@
 
 #include <algorithm>
 
-#if __has_include("editors/HeatingDevicesRedactorDialog.h")
 #include "editors/HeatingDevicesRedactorDialog.h"
-#define QUOREL_HAS_HEATING_DEVICES_REDACTOR 1
-#endif
 
 namespace QuorelHeatingDevicesDatabase
 {
@@ -55,12 +52,8 @@ int CHeatingDevicesDatabase::GetDatabaseType() const
 
 void CHeatingDevicesDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_HEATING_DEVICES_REDACTOR
     if (QuorelDatabase::RunRedactor<CHeatingDevicesRedactorDialog>(m_groups, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 CHeatingDeviceGroup* CHeatingDevicesDatabase::FindGroup(const QString& name)

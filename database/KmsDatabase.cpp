@@ -6,10 +6,7 @@
 
 #include <QApplication>
 
-#if __has_include("editors/KMSRedactorDialog.h")
 #include "editors/KMSRedactorDialog.h"
-#define QUOREL_HAS_KMS_REDACTOR 1
-#endif
 
 namespace QuorelKmsDatabase
 {
@@ -75,12 +72,8 @@ int CKmsDatabase::GetDatabaseType() const
 
 void CKmsDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_KMS_REDACTOR
     if (QuorelDatabase::RunRedactor<CKMSRedactorDialog>(m_categories, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 CKmsCategory* CKmsDatabase::FindCategory(const QString& name)

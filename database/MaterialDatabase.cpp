@@ -7,18 +7,11 @@
 #include <QApplication>
 #include <QDebug>
 
-#if __has_include("editors/MaterialRedactorDialog.h")
 #include "editors/MaterialRedactorDialog.h"
-#define QUOREL_HAS_MATERIAL_REDACTOR 1
-#endif
 
-// The construction-layer picker is part of the library when its sources are;
-// it is built as CLayerDialog(database, parent), and the picker's sources
-// then define SelectLayerMaterial and GetSelectedLayerMaterial.
-#if __has_include("pickers/LayerDialog.h")
+// The construction-layer picker defines SelectLayerMaterial and
+// GetSelectedLayerMaterial in its own sources.
 #include "pickers/LayerDialog.h"
-#define QUOREL_HAS_LAYER_DIALOG 1
-#endif
 
 namespace QuorelMaterialDatabase
 {
@@ -42,18 +35,14 @@ CMaterialDatabase::CMaterialDatabase()
 {
     m_tableName = QStringLiteral("MATERIALS");
     m_caption = QApplication::tr("Материалы");
-#ifdef QUOREL_HAS_LAYER_DIALOG
     m_pLayerDialog = new CLayerDialog(this, nullptr);
     QuorelDatabase::CentreOnPrimaryScreen(m_pLayerDialog);
-#endif
     LoadTable();
 }
 
 CMaterialDatabase::~CMaterialDatabase()
 {
-#ifdef QUOREL_HAS_LAYER_DIALOG
     delete m_pLayerDialog;
-#endif
     m_pLayerDialog = nullptr;
 }
 
@@ -64,24 +53,9 @@ int CMaterialDatabase::GetDatabaseType() const
 
 void CMaterialDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_MATERIAL_REDACTOR
     if (QuorelDatabase::RunRedactor<CMaterialRedactorDialog>(m_groups, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
-
-#ifndef QUOREL_HAS_LAYER_DIALOG
-bool CMaterialDatabase::SelectLayerMaterial(const QString&, const QString&, const double&, const double&)
-{
-    return false;
-}
-
-void CMaterialDatabase::GetSelectedLayerMaterial(QString&, double&, double&)
-{
-}
-#endif
 
 CMaterialGroup* CMaterialDatabase::FindGroup(const QString& name)
 {

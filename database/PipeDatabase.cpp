@@ -6,10 +6,7 @@
 
 #include <QApplication>
 
-#if __has_include("editors/PipeRedactorDialog.h")
 #include "editors/PipeRedactorDialog.h"
-#define QUOREL_HAS_PIPE_REDACTOR 1
-#endif
 
 namespace QuorelPipeDatabase
 {
@@ -36,12 +33,8 @@ int CPipeDatabase::GetDatabaseType() const
 
 void CPipeDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_PIPE_REDACTOR
     if (QuorelDatabase::RunRedactor<CPipeRedactorDialog>(m_pipes, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 const CPipeEntry* CPipeDatabase::FindPipe(const QString& pipeType) const

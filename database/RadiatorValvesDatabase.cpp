@@ -9,10 +9,7 @@
 
 #include <algorithm>
 
-#if __has_include("editors/RadiatorValvesRedactorDialog.h")
 #include "editors/RadiatorValvesRedactorDialog.h"
-#define QUOREL_HAS_RADIATOR_VALVES_REDACTOR 1
-#endif
 
 namespace QuorelRadiatorValvesDatabase
 {
@@ -53,12 +50,8 @@ int CRadiatorValvesDatabase::GetDatabaseType() const
 
 void CRadiatorValvesDatabase::ShowRedactor()
 {
-#ifdef QUOREL_HAS_RADIATOR_VALVES_REDACTOR
     if (QuorelDatabase::RunRedactor<CRadiatorValvesRedactorDialog>(m_groups, m_caption))
         SaveTable();
-#else
-    QuorelDatabase::ShowRedactorMissing(m_caption);
-#endif
 }
 
 CRadiatorValveGroup* CRadiatorValvesDatabase::FindGroup(const QString& groupName)

@@ -1,22 +1,5 @@
 #include "RedactorSupport.h"
 
-#include "DatabaseMessage.h"
-
-#include <QMessageBox>
-
-namespace QuorelDatabase
-{
-
-void ShowRedactorMissing(const QString& caption)
-{
-    CMessage& messages = CMessage::Instance();
-    QMessageBox::information(nullptr, messages.GetTitle(),
-                             messages.GetText(MsgRedactorMissing, QLatin1Char('"') + caption + QLatin1Char('"')),
-                             QMessageBox::Ok);
-}
-
-} // namespace QuorelDatabase
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

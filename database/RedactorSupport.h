@@ -32,9 +32,6 @@ bool RunRedactor(Container& records, const QString& caption)
     return true;
 }
 
-// Tells the user that this build carries no editor for the database.
-QUOREL_DATABASE_EXPORT void ShowRedactorMissing(const QString& caption);
-
 } // namespace QuorelDatabase
 
 class QWidget;
