@@ -4,10 +4,21 @@
 
 #include <QString>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace QuorelClimateDatabase
 {
+
+// A climate value that the database does not hold (an empty cell) is no
+// value, never 0: a double holds a quiet NaN and a duration holds
+// MissingDuration. Pages show such a value empty, saves write it back empty,
+// and every calculation asks ClimateValueKnown before using it.
+constexpr double MissingClimateValue = std::numeric_limits<double>::quiet_NaN();
+constexpr unsigned int MissingDuration = std::numeric_limits<unsigned int>::max();
+inline bool ClimateValueKnown(double value) { return !std::isnan(value); }
+inline bool ClimateValueKnown(unsigned int duration) { return duration != MissingDuration; }
 
 // Cold-season values of a settlement (columns of TABLE1 / CLIMATE_TABLE1_2013).
 struct QUOREL_DATABASE_EXPORT CClimateColdSeason

@@ -1,5 +1,6 @@
 #include "MessageTable.h"
 #include "ProjectFileText.h"
+#include "UserNumber.h"
 #include "XmlValue.h"
 
 #include <QDomDocument>
@@ -96,6 +97,49 @@ private slots:
         QCOMPARE(QuorelAuxiliary::ParseDouble(QStringLiteral("abc"), 1.0), 1.0);
         QCOMPARE(QuorelAuxiliary::ParseDouble(QStringLiteral("inf"), 1.0), 1.0);
         QCOMPARE(QuorelAuxiliary::ParseDouble(QStringLiteral("nan"), 2.0), 2.0);
+    }
+
+    void userNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("point") << "20.5" << true << 20.5;
+        QTest::newRow("comma") << "20,5" << true << 20.5;
+        QTest::newRow("blanks") << "  -3,25 " << true << -3.25;
+        QTest::newRow("integer") << "7" << true << 7.0;
+        QTest::newRow("exponent") << "1e3" << true << 1000.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("blank") << "   " << false << 0.0;
+        QTest::newRow("word") << "abc" << false << 0.0;
+        QTest::newRow("trailing text") << "12abc" << false << 0.0;
+        QTest::newRow("group separator") << "1,000.5" << false << 0.0;
+        QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+        QTest::newRow("infinite") << "inf" << false << 0.0;
+        QTest::newRow("nan") << "nan" << false << 0.0;
+        QTest::newRow("overflow") << "1e999" << false << 0.0;
+    }
+
+    void userNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        double read = -99.0;
+        QCOMPARE(QuorelAuxiliary::ReadUserDouble(text, read), ok);
+        QCOMPARE(read, ok ? value : -99.0); // a refused text leaves the value alone
+        QCOMPARE(QuorelAuxiliary::UserDoubleOr(text, -1.0), ok ? value : -1.0);
+    }
+
+    void userIntegers()
+    {
+        int read = 5;
+        QVERIFY(QuorelAuxiliary::ReadUserInt(QStringLiteral(" 12 "), read));
+        QCOMPARE(read, 12);
+        QVERIFY(!QuorelAuxiliary::ReadUserInt(QStringLiteral("1,5"), read));
+        QVERIFY(!QuorelAuxiliary::ReadUserInt(QStringLiteral("99999999999"), read));
+        QCOMPARE(read, 12);
+        QCOMPARE(QuorelAuxiliary::UserIntOr(QStringLiteral("x"), 3), 3);
     }
 
     void appendReportsFailure()

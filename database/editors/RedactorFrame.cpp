@@ -1,6 +1,7 @@
 #include "RedactorFrame.h"
 
 #include "ProjectFileText.h"
+#include "UserNumber.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,34 +106,12 @@ bool AskName(QWidget* parent, const QString& title, const QString& defaultText, 
 
 bool ReadDouble(const QString& text, double& value)
 {
-    QString number = text.trimmed();
-    if (number.isEmpty())
-        return false;
-    // Either separator is a decimal separator; nothing groups digits.
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double read = c.toDouble(number, &ok);
-    if (!ok || !std::isfinite(read))
-        return false;
-    value = read;
-    return true;
+    return QuorelAuxiliary::ReadUserDouble(text, value);
 }
 
 bool ReadInt(const QString& text, int& value)
 {
-    const QString number = text.trimmed();
-    if (number.isEmpty())
-        return false;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const int read = c.toInt(number, &ok);
-    if (!ok)
-        return false;
-    value = read;
-    return true;
+    return QuorelAuxiliary::ReadUserInt(text, value);
 }
 
 QString FixedText(double value, int decimals)
