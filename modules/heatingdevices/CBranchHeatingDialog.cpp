@@ -1,0 +1,824 @@
+#include "CBranchHeatingDialog.h"
+
+#include "CGroupSectionsDialog.h"
+#include "CKLeakingDialog.h"
+#include "CPatternDialog.h"
+#include "CQuorelHeatingDevices.h"
+#include "CommonDatabaseSet.h"
+#include "HD_Calculation.h"
+#include "HD_CellWidgets.h"
+#include "HD_DialogSupport.h"
+#include "HeatingDevicesDatabase.h"
+#include "UserNumber.h"
+#include "ui_DH_CBranchHeatingDialog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <map>
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+
+const QColor LightYellow(255, 255, 191);
+
+QStringList RowCaptions()
+{
+    const char* const captions[] = {"Номер прибора, начиная от подающей линии",
+                                    "Второй прибор при двухстороннем подключении",
+                                    "Тип прибора",
+                                    "Модель прибора",
+                                    "Марка прибора",
+                                    "Номин. т. п. рядовой секции, п. м. при ΔТ=70ºС, Вт",
+                                    "Номин. т. п. зам. секции, п. м. при ΔТ=70ºС, Вт",
+                                    "Показатель степени рядовой секции",
+                                    "Показатель степени замыкающей секции",
+                                    "Направление теплоносителя",
+                                    "Расчетная температура воздуха в помещении, ºС",
+                                    "Теплопотери комп. прибором и трубами, Вт",
+                                    "Коэффициент затекания",
+                                    "Температура на входе в прибор, ºС",
+                                    "Расход через прибор, кг/сек",
+                                    "Температура на выходе из прибора, ºС",
+                                    "Коэффициент снижения теплового потока от труб",
+                                    "Т. п. от труб, включаемый в расчет прибора, Вт",
+                                    "Расчетный температурный напор, ºС",
+                                    "Рекоменд. кол-во секций секционного прибора, шт",
+                                    "Рекомендуемая длина панельного прибора, мм"};
+    QStringList list;
+    for (const char* caption : captions)
+        list << QApplication::translate("QApplication", caption);
+    return list;
+}
+
+bool IsReadOnlyRow(int row)
+{
+    return row == CBranchHeatingDialog::RowNumber || (row >= CBranchHeatingDialog::RowQr70 && row <= CBranchHeatingDialog::RowNz)
+        || (row >= CBranchHeatingDialog::RowLeaking && row <= CBranchHeatingDialog::RowOutletTemp)
+        || row >= CBranchHeatingDialog::RowPipeHeat;
+}
+
+} // namespace
+
+void FillDeviceTypeCombo(QComboBox* combo, const std::vector<QuorelHeatingDevicesDatabase::CHeatingDeviceGroup>& groups,
+                         const QString& text)
+{
+    const bool blocked = combo->blockSignals(true);
+    QStringList names;
+    for (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup& group : groups)
+        if (!names.contains(group.groupName))
+            names << group.groupName;
+    combo->clear();
+    combo->addItems(names);
+    const int index = names.indexOf(text);
+    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    combo->blockSignals(blocked);
+}
+
+void ClearTableColumns(QTableWidget* table)
+{
+    const int columns = table->columnCount();
+    for (int i = 0; i < columns; ++i)
+        table->removeColumn(0);
+}
+
+CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
+                                           QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui_DH_CBranchHeatingDialog), m_pModule(module), m_pMessages(messages),
+      m_branch(QString())
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetReadOnlyLook(m_pUi->widgetT1Vet, 213);
+    SetReadOnlyLook(m_pUi->widgetMoshVet, 213);
+    for (int type = 1; type <= 4; ++type)
+        m_pUi->widgetTypVet->addItem(BranchTypeName(type));
+
+    m_pKLeakingDialog = new CKLeakingDialog(module, messages, this);
+    m_pGroupSectionsDialog = new CGroupSectionsDialog(module, messages, this);
+    m_pPatternDialog = new CPatternDialog(module, messages, this);
+
+    // Centred in the available area of the parent's screen.
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+    {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+
+    QTableWidget* table = m_pUi->tableWidget;
+    table->setRowCount(RowCount);
+    table->setColumnCount(0);
+    table->setVerticalHeaderLabels(RowCaptions());
+    table->horizontalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableWidget* same = m_pUi->tableWidget_2;
+    same->setColumnCount(1);
+    same->setRowCount(RowCount);
+    same->horizontalHeader()->hide();
+    same->verticalHeader()->hide();
+    same->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    same->setSelectionMode(QAbstractItemView::SingleSelection);
+    same->horizontalHeader()->setStretchLastSection(true);
+
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotOkClicked);
+    connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->calcButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcClicked);
+    connect(m_pUi->btnCalcT1Vet, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcT1VetClicked);
+    connect(table, &QTableWidget::cellChanged, this, &CBranchHeatingDialog::slotTableChanged);
+    connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
+    connect(m_pUi->widgetKolPrib, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotKolPribChanged);
+    connect(m_pUi->widgetTypVet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CBranchHeatingDialog::slotTypVetChanged);
+    CreateSameValueButtons();
+}
+
+CBranchHeatingDialog::~CBranchHeatingDialog() = default;
+
+void CBranchHeatingDialog::BlockBranchInputs(bool block)
+{
+    m_pUi->widgetVetkaId->blockSignals(block);
+    m_pUi->widgetKolPrib->blockSignals(block);
+    m_pUi->widgetT1Vet->blockSignals(block);
+    m_pUi->widgetTypVet->blockSignals(block);
+}
+
+void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
+{
+    m_branch = branch;
+    // The device list is the truth: one column per device.
+    m_branch.branchNumDevices = int(m_branch.devices.size());
+    BlockBranchInputs(true);
+    m_pUi->widgetVetkaId->setText(m_branch.branchId);
+    m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
+    m_pUi->widgetT1Vet->setText(Fixed(m_branch.branchTempIn));
+    m_pUi->widgetMoshVet->setText(Fixed(m_branch.branchHeatLoad));
+    const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
+    ClearTableColumns(m_pUi->tableWidget);
+    for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
+        AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
+    BlockBranchInputs(false);
+    slotTypVetChanged(m_branch.branchTypeIdx - 1);
+}
+
+void CBranchHeatingDialog::slotTypVetChanged(int index)
+{
+    m_branch.branchTypeIdx = index + 1;
+    m_branch.branchTypeName = m_pUi->widgetTypVet->currentText();
+    const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/")
+        + QString::number(m_branch.branchTypeIdx) + QStringLiteral(".png");
+    m_pUi->labelTypeVet->setPixmap(QPixmap(picture));
+    const bool twoPipe = !IsOnePipeBranch(m_branch.branchTypeIdx);
+    for (int column = 0; column < m_pUi->tableWidget->columnCount(); ++column)
+        if (QPushButton* button = CellButton(RowInletTemp, column))
+            button->setVisible(twoPipe);
+}
+
+void CBranchHeatingDialog::slotVetkaIdChanged(QString text)
+{
+    m_branch.branchId = text;
+}
+
+void CBranchHeatingDialog::RestoreCountField()
+{
+    const bool blocked = m_pUi->widgetKolPrib->blockSignals(true);
+    m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
+    m_pUi->widgetKolPrib->blockSignals(blocked);
+}
+
+void CBranchHeatingDialog::slotKolPribChanged(QString text)
+{
+    int n = 0;
+    if (!text.trimmed().isEmpty() && !QuorelAuxiliary::ReadUserInt(text, n))
+    {
+        RestoreCountField();
+        QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::NotANumber, text),
+                             QMessageBox::Ok);
+        return;
+    }
+    // Negative counts and counts that would build an endless table are refused.
+    if (n < 0 || n > MaxDevicesPerBranch)
+    {
+        RestoreCountField();
+        QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::DeviceCountOutOfRange),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (n < m_branch.branchNumDevices
+        && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(9),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+               != QMessageBox::Yes)
+    {
+        RestoreCountField();
+        return;
+    }
+    BlockBranchInputs(true);
+    SetDeviceCount(n);
+    BlockBranchInputs(false);
+    m_branch.branchNumDevices = n;
+}
+
+void CBranchHeatingDialog::slotCalcT1VetClicked()
+{
+    m_pGroupSectionsDialog->SetData(m_branch.sections, m_branch.branchTempIn);
+    if (m_pGroupSectionsDialog->exec() != QDialog::Accepted)
+        return;
+    double temperature = 0.0;
+    m_branch.sections = m_pGroupSectionsDialog->GetData(temperature);
+    m_branch.branchTempIn = temperature;
+    const bool blocked = m_pUi->widgetT1Vet->blockSignals(true);
+    m_pUi->widgetT1Vet->setText(Fixed(m_branch.branchTempIn));
+    m_pUi->widgetT1Vet->blockSignals(blocked);
+}
+
+void CBranchHeatingDialog::slotCalcClicked()
+{
+    const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
+    calcBranchDevices(module, m_branch);
+    QStringList covered;
+    for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
+    {
+        ShowDeviceResults(m_branch.devices[i], int(i));
+        if (pipesCoverLoad(m_branch.devices[i]))
+            covered << QString::number(i + 1);
+    }
+    if (!covered.isEmpty())
+        QMessageBox::information(this, m_pMessages->GetTitle(),
+                                 m_pMessages->GetText(CMessage::PipesCoverLoad, covered.join(QStringLiteral(", "))),
+                                 QMessageBox::Ok);
+}
+
+void CBranchHeatingDialog::slotOkClicked()
+{
+    accept();
+}
+
+// ---- The device table ----
+
+void CBranchHeatingDialog::SetCellReadOnly(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    item->setFlags(Qt::NoItemFlags);
+    item->setForeground(Qt::black);
+    item->setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
+}
+
+bool CBranchHeatingDialog::DeviceIndexValid(int column) const
+{
+    if (column < 0 || column >= int(m_branch.devices.size()))
+    {
+        qCritical("[ERROR] Device index out of range");
+        return false;
+    }
+    return true;
+}
+
+const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* CBranchHeatingDialog::FindDeviceGroup(const QString& name) const
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (!databases || !databases->GetHeatingDevicesDatabase())
+        return nullptr;
+    return databases->GetHeatingDevicesDatabase()->FindGroup(name);
+}
+
+void CBranchHeatingDialog::SetItemText(int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = m_pUi->tableWidget->item(row, column))
+        item->setText(text);
+}
+
+QWidget* CBranchHeatingDialog::MakeButtonCell(int column, const QString& value, bool buttonVisible)
+{
+    QWidget* container = new QWidget(this);
+    QHBoxLayout* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(5);
+    QLabel* label = new QLabel(value, container);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PushButtonSelf* button = new PushButtonSelf(column, container);
+    button->setText(tr("Рассчитать"));
+    layout->addWidget(label);
+    layout->addWidget(button, 0, Qt::AlignRight);
+    button->setVisible(buttonVisible);
+    return container;
+}
+
+QLabel* CBranchHeatingDialog::CellLabel(int row, int column) const
+{
+    QWidget* cell = m_pUi->tableWidget->cellWidget(row, column);
+    return cell ? cell->findChild<QLabel*>() : nullptr;
+}
+
+QPushButton* CBranchHeatingDialog::CellButton(int row, int column) const
+{
+    QWidget* cell = m_pUi->tableWidget->cellWidget(row, column);
+    return cell ? cell->findChild<QPushButton*>() : nullptr;
+}
+
+QComboBox* CBranchHeatingDialog::CellCombo(int row, int column) const
+{
+    return qobject_cast<QComboBox*>(m_pUi->tableWidget->cellWidget(row, column));
+}
+
+void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column)
+{
+    QTableWidget* table = m_pUi->tableWidget;
+    const bool tableBlocked = table->blockSignals(true);
+    table->insertColumn(column);
+    for (int row = 0; row < RowCount; ++row)
+    {
+        QTableWidgetItem* item = new QTableWidgetItem;
+        if (row == RowNumber)
+        {
+            item->setText(QString::number(column + 1));
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setTextAlignment(Qt::AlignCenter);
+        }
+        else if (row == RowRoomTemp || row == RowLoad || row == RowKPipe)
+        {
+            const double value = row == RowRoomTemp ? device.common.t_pom
+                : row == RowLoad                    ? device.common.moshprib
+                                                    : device.common.kPipe;
+            item->setText(Fixed(value));
+            item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
+        }
+        else if (row == RowSecond)
+        {
+            item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
+        }
+        table->setItem(row, column, item);
+        if (IsReadOnlyRow(row))
+            SetCellReadOnly(item);
+    }
+
+    // Row 1: the second-device check box.
+    QWidget* container = new QWidget(this);
+    QVBoxLayout* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CheckBoxSelf* check = new CheckBoxSelf(column, container);
+    check->blockSignals(true);
+    connect(check, &CheckBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotVtorChanged);
+    check->setChecked(device.common.vtor);
+    check->blockSignals(false);
+    layout->addWidget(check, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    table->setCellWidget(RowSecond, column, container);
+
+    // Rows 2 to 4: type, model and size designation, filled by the cascade.
+    ComboBoxSelf* type = new ComboBoxSelf(column, this);
+    table->setCellWidget(RowType, column, type);
+    connect(type, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotTypeChanged);
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases && databases->GetHeatingDevicesDatabase())
+        FillDeviceTypeCombo(type, databases->GetHeatingDevicesDatabase()->GetGroups(), device.common.deviceType);
+    ComboBoxSelf* model = new ComboBoxSelf(column, this);
+    table->setCellWidget(RowModel, column, model);
+    connect(model, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotModelChanged);
+    ComboBoxSelf* marka = new ComboBoxSelf(column, this);
+    table->setCellWidget(RowMarka, column, marka);
+    connect(marka, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotMarkChanged);
+    if (column < int(m_branch.devices.size()))
+    {
+        // The cascade reads the record's own texts.
+        m_branch.devices[column].common.deviceModel = device.common.deviceModel;
+        m_branch.devices[column].common.deviceMarka = device.common.deviceMarka;
+    }
+    slotTypeChanged(type->currentText(), column);
+
+    // Row 9: the coolant direction.
+    ComboBoxSelf* direction = new ComboBoxSelf(column, this);
+    direction->blockSignals(true);
+    table->setCellWidget(RowDirection, column, direction);
+    connect(direction, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotDirectionChanged);
+    direction->addItem(tr("Сверху-вниз"), 1);
+    direction->addItem(tr("Снизу-вверх"), 2);
+    direction->addItem(tr("Снизу-вниз"), 3);
+    direction->setCurrentIndex(device.common.direction >= 1 && device.common.direction <= 3
+                                   ? device.common.direction - 1
+                                   : -1);
+    direction->blockSignals(false);
+    slotDirectionChanged(direction->currentText(), column);
+
+    // Rows 13, 12 and 17: button cells.
+    QWidget* inlet = MakeButtonCell(column, Fixed(device.common.t1_prib), !IsOnePipeBranch(m_branch.branchTypeIdx));
+    table->setCellWidget(RowInletTemp, column, inlet);
+    connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
+            &CBranchHeatingDialog::slotCellTempInDeviceClicked);
+    QWidget* leaking = MakeButtonCell(column, Fixed(device.leaking.kLeaking), true);
+    table->setCellWidget(RowLeaking, column, leaking);
+    connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
+            &CBranchHeatingDialog::slotCellLeakingKoefClicked);
+    const bool pipeHeat = m_pModule && m_pModule->GetData().heatFluxConsider;
+    QWidget* pipes = MakeButtonCell(column, Fixed(device.heatFlux.heatFluxSum), pipeHeat);
+    table->setCellWidget(RowPipeHeat, column, pipes);
+    connect(pipes->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
+            &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
+
+    ShowDeviceResults(column < int(m_branch.devices.size()) ? m_branch.devices[column] : device, column);
+    table->setColumnWidth(column, 230);
+    table->blockSignals(tableBlocked);
+}
+
+void CBranchHeatingDialog::ShowDeviceResults(const CDeviceData& device, int column)
+{
+    QTableWidget* table = m_pUi->tableWidget;
+    if (column < 0 || column >= table->columnCount())
+    {
+        qCritical("[ERROR] TableWidget col index out of range");
+        return;
+    }
+    if (QLabel* label = CellLabel(RowInletTemp, column))
+        label->setText(Fixed(device.common.t1_prib));
+    if (QLabel* label = CellLabel(RowLeaking, column))
+        label->setText(Fixed(device.leaking.kLeaking));
+    if (QLabel* label = CellLabel(RowPipeHeat, column))
+        label->setText(Fixed(device.heatFlux.heatFluxSum));
+    SetItemText(RowFlow, column, Fixed(device.common.rasprib));
+    SetItemText(RowOutletTemp, column, Fixed(device.common.t2_prib));
+    SetItemText(RowHead, column, Fixed(device.common.napor));
+    SetItemText(RowSections, column, QString::number(device.common.kol_sek));
+    SetItemText(RowLength, column, Fixed(device.common.rek_dlina));
+}
+
+void CBranchHeatingDialog::SetDeviceCount(int n)
+{
+    const int current = m_branch.branchNumDevices;
+    if (n == current)
+        return;
+    if (n > current)
+    {
+        for (int i = current; i < n; ++i)
+        {
+            if (i >= int(m_branch.devices.size()))
+                m_branch.devices.emplace_back(i + 1);
+            AddDeviceColumn(CDeviceData(m_branch.devices[i]), i);
+        }
+        return;
+    }
+    QTableWidget* table = m_pUi->tableWidget;
+    const bool blocked = table->blockSignals(true);
+    while (table->columnCount() > n)
+        table->removeColumn(table->columnCount() - 1);
+    table->blockSignals(blocked);
+    if (int(m_branch.devices.size()) > n)
+        m_branch.devices.erase(m_branch.devices.begin() + n, m_branch.devices.end());
+}
+
+void CBranchHeatingDialog::WriteCatalogueRows(int column)
+{
+    const CDeviceCommonData& d = m_branch.devices[column].common;
+    SetItemText(RowQr70, column, Fixed(d.qr70, 4));
+    SetItemText(RowQz70, column, Fixed(d.qz70, 4));
+    SetItemText(RowNr, column, Fixed(d.nr, 4));
+    SetItemText(RowNz, column, Fixed(d.nz, 4));
+}
+
+void CBranchHeatingDialog::slotTypeChanged(QString text, int column)
+{
+    if (!DeviceIndexValid(column))
+        return;
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    d.deviceType = text;
+    QComboBox* model = CellCombo(RowModel, column);
+    if (!model)
+        return;
+    const bool blocked = model->blockSignals(true);
+    BlockBranchInputs(true);
+    model->clear();
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(text))
+    {
+        d.deviceGroupId = group->groupId;
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+            if (model->findText(entry.model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                model->addItem(entry.model);
+    }
+    const int index = model->findText(d.deviceModel, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    model->setCurrentIndex(index >= 0 ? index : (model->count() > 0 ? 0 : -1));
+    BlockBranchInputs(false);
+    model->blockSignals(blocked);
+    slotModelChanged(model->currentText(), column);
+}
+
+void CBranchHeatingDialog::slotModelChanged(QString text, int column)
+{
+    if (!DeviceIndexValid(column))
+        return;
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    d.deviceModel = text;
+    QComboBox* marka = CellCombo(RowMarka, column);
+    if (!marka)
+        return;
+    const bool blocked = marka->blockSignals(true);
+    BlockBranchInputs(true);
+    marka->clear();
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
+    {
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+        {
+            if (entry.model != d.deviceModel)
+                continue;
+            if (marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                marka->addItem(entry.brand);
+            d.qr70 = entry.heatFlowUsual;
+            d.qz70 = entry.heatFlowLast;
+            d.nr = entry.exponentUsual;
+            d.nz = entry.exponentLast;
+            WriteCatalogueRows(column);
+        }
+    }
+    const int index = marka->findText(d.deviceMarka, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    marka->setCurrentIndex(index >= 0 ? index : (marka->count() > 0 ? 0 : -1));
+    BlockBranchInputs(false);
+    marka->blockSignals(blocked);
+    slotMarkChanged(marka->currentText(), column);
+}
+
+void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
+{
+    if (!DeviceIndexValid(column))
+        return;
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    d.deviceMarka = text;
+    if (text.isEmpty())
+        return;
+    BlockBranchInputs(true);
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
+    {
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+        {
+            if (entry.brand != d.deviceMarka || entry.model != d.deviceModel)
+                continue;
+            d.qr70 = entry.heatFlowUsual;
+            d.qz70 = entry.heatFlowLast;
+            d.nr = entry.exponentUsual;
+            d.nz = entry.exponentLast;
+            WriteCatalogueRows(column);
+        }
+    }
+    BlockBranchInputs(false);
+}
+
+void CBranchHeatingDialog::slotDirectionChanged(QString text, int column)
+{
+    Q_UNUSED(text);
+    if (!DeviceIndexValid(column))
+        return;
+    QComboBox* combo = CellCombo(RowDirection, column);
+    m_branch.devices[column].common.direction =
+        combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+}
+
+void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
+{
+    if (!DeviceIndexValid(column))
+        return;
+    m_branch.devices[column].common.vtor = state;
+}
+
+double CBranchHeatingDialog::RowValue(int row, int column) const
+{
+    if (row == RowLeaking || row == RowInletTemp)
+    {
+        QLabel* label = CellLabel(row, column);
+        return label ? QuorelAuxiliary::UserDoubleOr(label->text(), 0.0) : 0.0;
+    }
+    QTableWidgetItem* item = m_pUi->tableWidget->item(row, column);
+    return item ? QuorelAuxiliary::UserDoubleOr(item->text(), 0.0) : 0.0;
+}
+
+bool CBranchHeatingDialog::RowValueMissing(int row, int column) const
+{
+    const double value = RowValue(row, column);
+    if (row == RowRoomTemp || row == RowLoad)
+        return std::trunc(value) == 0.0;
+    return value == 0.0;
+}
+
+bool CBranchHeatingDialog::CheckDeviceRow(int row)
+{
+    static const std::map<int, int> messages = {{RowRoomTemp, 4}, {RowLoad, 3}, {RowLeaking, 6}, {RowInletTemp, 5}};
+    const auto message = messages.find(row);
+    if (message == messages.end())
+        return true;
+    int missing = -1;
+    for (int column = 0; column < m_pUi->tableWidget->columnCount(); ++column)
+        if (RowValueMissing(row, column))
+            missing = column;
+    if (missing < 0)
+        return true;
+    QMessageBox::information(this, m_pMessages->GetTitle(), m_pMessages->GetText(message->second, missing + 1),
+                             QMessageBox::Ok);
+    return false;
+}
+
+void CBranchHeatingDialog::slotTableChanged(int row, int column)
+{
+    if (row != RowRoomTemp && row != RowLoad && row != RowKPipe)
+        return;
+    if (!DeviceIndexValid(column))
+        return;
+    QTableWidget* table = m_pUi->tableWidget;
+    const bool blocked = table->blockSignals(true);
+    CDeviceCommonData& d = m_branch.devices[column].common;
+    double* const target = row == RowRoomTemp ? &d.t_pom : row == RowLoad ? &d.moshprib : &d.kPipe;
+    QTableWidgetItem* item = table->item(row, column);
+    const QString text = item ? item->text() : QString();
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+    {
+        // Text that is no number is said and never read as 0.
+        if (item)
+            item->setText(Fixed(*target));
+        table->blockSignals(blocked);
+        QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::NotANumber, text),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (row == RowRoomTemp)
+    {
+        d.t_pom = value;
+    }
+    else if (row == RowLoad)
+    {
+        int missing = -1;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (RowValueMissing(RowRoomTemp, c))
+                missing = c;
+        if (missing >= 0)
+        {
+            QMessageBox::information(this, m_pMessages->GetTitle(), m_pMessages->GetText(4, missing + 1),
+                                     QMessageBox::Ok);
+            if (item)
+                item->setText(Fixed(d.moshprib));
+        }
+        else
+        {
+            d.moshprib = value;
+        }
+        UpdateBranchLoad();
+    }
+    else
+    {
+        if (CheckDeviceRow(RowLoad) && CheckDeviceRow(RowLeaking))
+            d.kPipe = value;
+        else if (item)
+            item->setText(Fixed(d.kPipe));
+    }
+    table->blockSignals(blocked);
+}
+
+void CBranchHeatingDialog::UpdateBranchLoad()
+{
+    QTableWidget* table = m_pUi->tableWidget;
+    double sum = 0.0;
+    bool incomplete = false;
+    for (int column = 0; column < table->columnCount(); ++column)
+    {
+        QTableWidgetItem* item = table->item(RowLoad, column);
+        double value = 0.0;
+        if (!item || !QuorelAuxiliary::ReadUserDouble(item->text(), value))
+        {
+            incomplete = true;
+            continue;
+        }
+        sum += value;
+        if (std::trunc(value) == 0.0)
+            incomplete = true;
+    }
+    m_branch.branchHeatLoad = sum;
+    m_pUi->widgetMoshVet->setText(Fixed(sum));
+    if (incomplete)
+        return;
+    const double tReturn = m_pModule ? m_pModule->GetData().coolantTempIn : CHeatingDevicesData().coolantTempIn;
+    for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
+    {
+        CDeviceCommonData& d = m_branch.devices[i].common;
+        double inlet = 0.0;
+        if (!calcOnePipeInletTemp(tReturn, d.vtor, d.nomprib, m_branch, inlet))
+            continue;
+        d.t1_prib = inlet;
+        if (QLabel* label = CellLabel(RowInletTemp, int(i)))
+            label->setText(Fixed(inlet));
+    }
+}
+
+void CBranchHeatingDialog::slotCellLeakingKoefClicked(int column)
+{
+    if (!DeviceIndexValid(column) || !CheckDeviceRow(RowRoomTemp) || !CheckDeviceRow(RowLoad))
+        return;
+    CDeviceData& device = m_branch.devices[column];
+    m_pKLeakingDialog->SetData(m_branch.branchTypeIdx, device.common.deviceGroupId, device.leaking);
+    if (m_pKLeakingDialog->exec() != QDialog::Accepted)
+        return;
+    device.leaking = m_pKLeakingDialog->GetData();
+    if (QLabel* label = CellLabel(RowLeaking, column))
+        label->setText(Fixed(device.leaking.kLeaking));
+}
+
+void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
+{
+    if (!DeviceIndexValid(column) || !CheckDeviceRow(RowRoomTemp) || !CheckDeviceRow(RowLoad)
+        || !CheckDeviceRow(RowLeaking))
+        return;
+    CDeviceData& device = m_branch.devices[column];
+    m_pGroupSectionsDialog->SetData(device.sections, device.common.t1_prib);
+    if (m_pGroupSectionsDialog->exec() != QDialog::Accepted)
+        return;
+    double temperature = 0.0;
+    device.sections = m_pGroupSectionsDialog->GetData(temperature);
+    device.common.t1_prib = temperature;
+    if (QLabel* label = CellLabel(RowInletTemp, column))
+        label->setText(Fixed(temperature));
+}
+
+void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
+{
+    if (!DeviceIndexValid(column) || !CheckDeviceRow(RowRoomTemp) || !CheckDeviceRow(RowLoad)
+        || !CheckDeviceRow(RowLeaking) || !CheckDeviceRow(RowInletTemp))
+        return;
+    CDeviceData& device = m_branch.devices[column];
+    const std::vector<CHeatFluxData>& firstRuns = m_branch.devices.front().heatFlux.runs;
+    const CHeatFluxData pattern = firstRuns.empty() ? CHeatFluxData() : firstRuns.back();
+    m_pPatternDialog->SetData(device, pattern);
+    if (m_pPatternDialog->exec() != QDialog::Accepted)
+        return;
+    device.heatFlux = m_pPatternDialog->GetData();
+    if (QLabel* label = CellLabel(RowPipeHeat, column))
+        label->setText(Fixed(device.heatFlux.heatFluxSum));
+}
+
+void CBranchHeatingDialog::CreateSameValueButtons()
+{
+    QTableWidget* same = m_pUi->tableWidget_2;
+    for (int row : {int(RowType), int(RowDirection), int(RowLoad), int(RowRoomTemp), int(RowLeaking)})
+    {
+        PushButtonSelf* button = new PushButtonSelf(row, this);
+        button->setText(tr("Принять одинаковым"));
+        same->setCellWidget(row, 0, button);
+        connect(button, &PushButtonSelf::tableCellClicked, this, &CBranchHeatingDialog::slotMakeAsFirstButton);
+    }
+    same->setSpan(RowType, 0, 3, 1);
+}
+
+void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
+{
+    if (m_branch.devices.size() < 2)
+        return;
+    if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(13),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    BlockBranchInputs(true);
+    ClearTableColumns(m_pUi->tableWidget);
+    AddDeviceColumn(CDeviceData(m_branch.devices[0]), 0);
+    const CDeviceData first = m_branch.devices[0];
+    for (std::size_t k = 1; k < m_branch.devices.size(); ++k)
+    {
+        CDeviceData& device = m_branch.devices[k];
+        switch (row)
+        {
+        case RowType:
+            device.common.deviceType = first.common.deviceType;
+            device.common.deviceModel = first.common.deviceModel;
+            device.common.deviceMarka = first.common.deviceMarka;
+            device.common.qr70 = first.common.qr70;
+            device.common.qz70 = first.common.qz70;
+            device.common.nr = first.common.nr;
+            device.common.nz = first.common.nz;
+            break;
+        case RowDirection:
+            device.common.direction = first.common.direction;
+            break;
+        case RowRoomTemp:
+            device.common.t_pom = first.common.t_pom;
+            break;
+        case RowLoad:
+            device.common.moshprib = first.common.moshprib;
+            break;
+        case RowLeaking:
+            device.leaking = first.leaking;
+            break;
+        default:
+            break;
+        }
+        AddDeviceColumn(CDeviceData(device), int(k));
+    }
+    BlockBranchInputs(false);
+    if (row == RowLoad)
+        UpdateBranchLoad();
+}
+
+} // namespace QuorelHeatingDevices

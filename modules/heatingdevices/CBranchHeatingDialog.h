@@ -1,0 +1,133 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+#include "HD_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+#include <vector>
+
+class Ui_DH_CBranchHeatingDialog;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace QuorelHeatingDevicesDatabase
+{
+struct CHeatingDeviceGroup;
+}
+
+namespace QuorelHeatingDevices
+{
+
+class CQuorelHeatingDevices;
+class CKLeakingDialog;
+class CGroupSectionsDialog;
+class CPatternDialog;
+
+// One branch of a heating system: its name, number of devices, start
+// temperature, load and system type, and the transposed device table (one
+// column per device, one row per parameter or result).
+class CBranchHeatingDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Rows of the device table.
+    enum Row
+    {
+        RowNumber = 0,
+        RowSecond = 1,
+        RowType = 2,
+        RowModel = 3,
+        RowMarka = 4,
+        RowQr70 = 5,
+        RowQz70 = 6,
+        RowNr = 7,
+        RowNz = 8,
+        RowDirection = 9,
+        RowRoomTemp = 10,
+        RowLoad = 11,
+        RowLeaking = 12,
+        RowInletTemp = 13,
+        RowFlow = 14,
+        RowOutletTemp = 15,
+        RowKPipe = 16,
+        RowPipeHeat = 17,
+        RowHead = 18,
+        RowSections = 19,
+        RowLength = 20,
+        RowCount = 21
+    };
+
+    CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CBranchHeatingDialog() override;
+
+    void SetBranch(const CBranchData& branch);
+    CBranchData& GetBranch() { return m_branch; }
+
+    Ui_DH_CBranchHeatingDialog* Form() const { return m_pUi.get(); }
+    CKLeakingDialog* KLeakingDialog() const { return m_pKLeakingDialog; }
+    CGroupSectionsDialog* GroupSectionsDialog() const { return m_pGroupSectionsDialog; }
+    CPatternDialog* PatternDialog() const { return m_pPatternDialog; }
+
+    // The device table.
+    void AddDeviceColumn(const CDeviceData& device, int column);
+    void ShowDeviceResults(const CDeviceData& device, int column);
+    void SetDeviceCount(int n);
+    void UpdateBranchLoad();
+    bool CheckDeviceRow(int row);
+    void CreateSameValueButtons();
+    static void SetCellReadOnly(QTableWidgetItem* item);
+    void BlockBranchInputs(bool block);
+    // The label and the button of a button cell (rows 12, 13, 17).
+    QLabel* CellLabel(int row, int column) const;
+    QPushButton* CellButton(int row, int column) const;
+    QComboBox* CellCombo(int row, int column) const;
+
+public slots:
+    void slotOkClicked();
+    void slotCalcClicked();
+    void slotMakeAsFirstButton(int row);
+    void slotTableChanged(int row, int column);
+    void slotVetkaIdChanged(QString text);
+    void slotKolPribChanged(QString text);
+    void slotTypVetChanged(int index);
+    void slotTypeChanged(QString text, int column);
+    void slotModelChanged(QString text, int column);
+    void slotMarkChanged(QString text, int column);
+    void slotDirectionChanged(QString text, int column);
+    void slotVtorChanged(bool state, int column);
+    void slotCellFlowInDeviceClicked(int column);
+    void slotCellTempInDeviceClicked(int column);
+    void slotCellLeakingKoefClicked(int column);
+    void slotCalcT1VetClicked();
+
+private:
+    bool DeviceIndexValid(int column) const;
+    const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* FindDeviceGroup(const QString& name) const;
+    void WriteCatalogueRows(int column);
+    void SetItemText(int row, int column, const QString& text);
+    QWidget* MakeButtonCell(int column, const QString& value, bool buttonVisible);
+    void RestoreCountField();
+    double RowValue(int row, int column) const;
+    bool RowValueMissing(int row, int column) const;
+
+    std::unique_ptr<Ui_DH_CBranchHeatingDialog> m_pUi;
+    CKLeakingDialog* m_pKLeakingDialog;
+    CGroupSectionsDialog* m_pGroupSectionsDialog;
+    CQuorelHeatingDevices* m_pModule;
+    CPatternDialog* m_pPatternDialog;
+    QSharedPointer<CMessage> m_pMessages;
+    CBranchData m_branch;
+};
+
+void FillDeviceTypeCombo(QComboBox* combo, const std::vector<QuorelHeatingDevicesDatabase::CHeatingDeviceGroup>& groups,
+                         const QString& text);
+void ClearTableColumns(QTableWidget* table);
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,231 @@
+#include "CGroupSectionsDialog.h"
+
+#include "CSectionHeatingDialog.h"
+#include "HD_DialogSupport.h"
+#include "UserNumber.h"
+#include "ui_CGroupSectionsDialog.h"
+
+#include <QMessageBox>
+
+namespace QuorelHeatingDevices
+{
+
+CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
+                                           QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui_CGroupSectionsDialog), m_pModule(module), m_pMessages(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetReadOnlyLook(m_pUi->widgetCalcTemp, 213);
+    m_pSectionDialog = new CSectionHeatingDialog(module, messages, this);
+
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    table->setColumnCount(3);
+    table->setHorizontalHeaderLabels({tr("Участок"), tr("t начало, ºС"), tr("t конец, ºС")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CGroupSectionsDialog::slotOkClicked);
+    connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pAddSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionAdd);
+    connect(m_pUi->m_pDelSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionDel);
+    connect(m_pUi->m_pModSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
+    connect(m_pUi->widgetInputTemp, &QLineEdit::textChanged, this, &CGroupSectionsDialog::slotT1VetChanged);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
+}
+
+CGroupSectionsDialog::~CGroupSectionsDialog() = default;
+
+void CGroupSectionsDialog::UpdateTableRow(int row, const CSectionData& section)
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    SetRowItem(table, row, 0, QString::number(section.id));
+    SetRowItem(table, row, 1, Fixed(section.tempBeg));
+    SetRowItem(table, row, 2, Fixed(section.tempEnd));
+}
+
+void CGroupSectionsDialog::AddTableRow(const CSectionData& section)
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    UpdateTableRow(row, section);
+    table->resizeRowsToContents();
+}
+
+void CGroupSectionsDialog::RebuildTable()
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    const bool blocked = table->blockSignals(true);
+    table->setRowCount(0);
+    for (const CSectionData& section : m_sections)
+        AddTableRow(section);
+    table->blockSignals(blocked);
+}
+
+void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, double temperature)
+{
+    m_sections = sections;
+    RebuildTable();
+    const bool blocked = m_pUi->widgetInputTemp->blockSignals(true);
+    if (m_sections.empty())
+    {
+        m_pUi->radioButton->setChecked(true);
+        m_pUi->widgetInputTemp->setText(Fixed(temperature));
+        m_pUi->widgetCalcTemp->setText(QString());
+    }
+    else
+    {
+        m_pUi->radioButton_2->setChecked(true);
+        m_pUi->widgetInputTemp->setText(QString());
+        m_pUi->widgetCalcTemp->setText(Fixed(temperature));
+    }
+    m_pUi->widgetInputTemp->blockSignals(blocked);
+}
+
+const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperature) const
+{
+    const QString text =
+        m_pUi->radioButton->isChecked() ? m_pUi->widgetInputTemp->text() : m_pUi->widgetCalcTemp->text();
+    temperature = QuorelAuxiliary::UserDoubleOr(text, 0.0);
+    return m_sections;
+}
+
+void CGroupSectionsDialog::UpdateCalcTemp()
+{
+    m_pUi->widgetCalcTemp->setText(m_sections.empty() ? QStringLiteral("0")
+                                                      : QString::number(m_sections.back().tempEnd, 'g', 6));
+}
+
+CSectionData CGroupSectionsDialog::MakeNewSection() const
+{
+    CSectionData section(NextFreeSectionId(m_sections));
+    if (!m_sections.empty())
+    {
+        const CSectionData& last = m_sections.back();
+        section.tempBeg = last.tempEnd;
+        section.pipeType = last.pipeType;
+        section.pipeDiamO = last.pipeDiamO;
+        section.pipeDiamI = last.pipeDiamI;
+        section.pipeLambda = last.pipeLambda;
+        section.izolationType = last.izolationType;
+        section.izolationWidth = last.izolationWidth;
+        section.izolationLamda = last.izolationLamda;
+        section.tempEnv = last.tempEnv;
+    }
+    return section;
+}
+
+int CGroupSectionsDialog::FindSection(int id) const
+{
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        if (m_sections[i].id == id)
+            return int(i);
+    return -1;
+}
+
+void CGroupSectionsDialog::slotClickedBtnSectionAdd()
+{
+    m_pSectionDialog->SetData(MakeNewSection());
+    if (m_pSectionDialog->exec() != QDialog::Accepted)
+        return;
+    const CSectionData section = m_pSectionDialog->GetData();
+    if (FindSection(section.id) >= 0)
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(23), QMessageBox::Ok);
+        return;
+    }
+    AddTableRow(section);
+    m_sections.push_back(section);
+    UpdateCalcTemp();
+}
+
+void CGroupSectionsDialog::slotClickedBtnSectionMod()
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    const int row = table->currentRow();
+    if (row < 0 || row >= int(m_sections.size()))
+        return;
+    const int index = FindSection(table->item(row, 0) ? table->item(row, 0)->text().toInt() : -1);
+    if (index < 0)
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(22), QMessageBox::Ok);
+        return;
+    }
+    m_pSectionDialog->SetData(m_sections[index]);
+    if (m_pSectionDialog->exec() != QDialog::Accepted)
+        return;
+    const CSectionData section = m_pSectionDialog->GetData();
+    const int other = FindSection(section.id);
+    if (other >= 0 && other != index)
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(23), QMessageBox::Ok);
+        return;
+    }
+    UpdateTableRow(row, section);
+    m_sections[index] = section;
+    UpdateCalcTemp();
+}
+
+void CGroupSectionsDialog::slotClickedBtnSectionDel()
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    const int row = table->currentRow();
+    if (row < 0 || row >= int(m_sections.size()))
+        return;
+    if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(10),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const int index = FindSection(table->item(row, 0) ? table->item(row, 0)->text().toInt() : -1);
+    if (index < 0)
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(22), QMessageBox::Ok);
+        return;
+    }
+    m_sections.erase(m_sections.begin() + index);
+    // Rows below change places: rebuilt with their colours.
+    RebuildTable();
+    UpdateCalcTemp();
+}
+
+void CGroupSectionsDialog::slotT1VetChanged(QString text)
+{
+    Q_UNUSED(text);
+    if (!m_sections.empty()
+        && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
+                                 QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+    {
+        const bool blocked = m_pUi->widgetInputTemp->blockSignals(true);
+        m_pUi->widgetInputTemp->setText(QString());
+        m_pUi->widgetInputTemp->blockSignals(blocked);
+        return;
+    }
+    // The list goes, and the table and the result follow it.
+    if (!m_sections.empty())
+    {
+        m_sections.clear();
+        RebuildTable();
+        m_pUi->widgetCalcTemp->setText(QString());
+    }
+}
+
+void CGroupSectionsDialog::slotOkClicked()
+{
+    const bool calculated = m_pUi->radioButton_2->isChecked();
+    if ((calculated && m_sections.empty()) || (!calculated && m_pUi->widgetInputTemp->text().isEmpty()))
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(26), QMessageBox::Ok);
+        return;
+    }
+    // A direct temperature must be a number.
+    double value = 0.0;
+    if (!calculated && !ReadTypedNumber(this, *m_pMessages, m_pUi->widgetInputTemp->text(), value))
+        return;
+    accept();
+}
+
+} // namespace QuorelHeatingDevices

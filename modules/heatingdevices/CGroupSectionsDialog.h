@@ -1,0 +1,56 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+#include "HD_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_CGroupSectionsDialog;
+
+namespace QuorelHeatingDevices
+{
+
+class CQuorelHeatingDevices;
+class CSectionHeatingDialog;
+
+// A coolant temperature typed directly or taken from the end of a list of
+// insulated pipe sections (branch start, or a device's inlet).
+class CGroupSectionsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CGroupSectionsDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CGroupSectionsDialog() override;
+
+    void SetData(const std::vector<CSectionData>& sections, double temperature);
+    const std::vector<CSectionData>& GetData(double& temperature) const;
+    Ui_CGroupSectionsDialog* Form() const { return m_pUi.get(); }
+    CSectionHeatingDialog* SectionDialog() const { return m_pSectionDialog; }
+
+public slots:
+    void slotOkClicked();
+    void slotClickedBtnSectionAdd();
+    void slotClickedBtnSectionDel();
+    void slotClickedBtnSectionMod();
+    void slotT1VetChanged(QString text);
+
+private:
+    void AddTableRow(const CSectionData& section);
+    void UpdateTableRow(int row, const CSectionData& section);
+    void UpdateCalcTemp();
+    void RebuildTable();
+    CSectionData MakeNewSection() const;
+    int FindSection(int id) const;
+
+    std::unique_ptr<Ui_CGroupSectionsDialog> m_pUi;
+    CQuorelHeatingDevices* m_pModule;
+    QSharedPointer<CMessage> m_pMessages;
+    CSectionHeatingDialog* m_pSectionDialog;
+    std::vector<CSectionData> m_sections;
+};
+
+} // namespace QuorelHeatingDevices

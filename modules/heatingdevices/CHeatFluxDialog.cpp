@@ -1,0 +1,94 @@
+#include "CHeatFluxDialog.h"
+
+#include "CQuorelHeatingDevices.h"
+#include "CommonDatabaseSet.h"
+#include "HD_Calculation.h"
+#include "HD_DialogSupport.h"
+#include "PipeDatabase.h"
+#include "UserNumber.h"
+#include "ui_CHeatFluxDialog.h"
+
+namespace QuorelHeatingDevices
+{
+
+CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
+                                 QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui_CHeatFluxDialog), m_pModule(module), m_pMessages(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : {m_pUi->widgetDiamOutside, m_pUi->widgetDiamInside, m_pUi->widgetLambda,
+                            m_pUi->widgetHeatFlux})
+        SetReadOnlyLook(edit, 211);
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CHeatFluxDialog::slotOkClicked);
+    connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->widgetLenHorz, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
+    connect(m_pUi->widgetLenVert, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
+    connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slotPipeComboChanged(m_pUi->widgetPipeCmb->itemText(index)); });
+}
+
+CHeatFluxDialog::~CHeatFluxDialog() = default;
+
+void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeatFluxData& run)
+{
+    m_t1 = t1;
+    m_tRoom = tRoom;
+    m_kPipe = kPipe;
+    m_run = run;
+    QWidget* const widgets[] = {m_pUi->widgetHeatFlux, m_pUi->widgetLenHorz, m_pUi->widgetLenVert,
+                                m_pUi->widgetPipeCmb};
+    for (QWidget* widget : widgets)
+        widget->blockSignals(true);
+    m_pUi->widgetHeatFlux->setText(Fixed(m_run.heatFlux));
+    m_pUi->widgetLenHorz->setText(Fixed(m_run.lenHorz));
+    m_pUi->widgetLenVert->setText(Fixed(m_run.lenVert));
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases && databases->GetPipeDatabase())
+        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType);
+    for (QWidget* widget : widgets)
+        widget->blockSignals(false);
+    slotPipeComboChanged(m_pUi->widgetPipeCmb->currentText());
+}
+
+void CHeatFluxDialog::slotPipeComboChanged(QString text)
+{
+    m_run.pipeType = text;
+    m_run.pipeDiamO = m_run.pipeDiamI = m_run.pipeLambda = 0.0;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelPipeDatabase::CPipeEntry* pipe =
+        databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(text) : nullptr;
+    if (pipe)
+    {
+        m_run.pipeDiamO = QuorelAuxiliary::UserDoubleOr(pipe->d_outside, 0.0);
+        m_run.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);
+        m_run.pipeLambda = QuorelAuxiliary::UserDoubleOr(pipe->lamda, 0.0);
+    }
+    m_pUi->widgetDiamOutside->setText(Fixed(m_run.pipeDiamO));
+    m_pUi->widgetDiamInside->setText(Fixed(m_run.pipeDiamI));
+    m_pUi->widgetLambda->setText(Fixed(m_run.pipeLambda));
+    slotCalculateResults();
+}
+
+void CHeatFluxDialog::slotCalculateResults()
+{
+    // A length on its way to a number ("", "2,") counts as 0 until it is one;
+    // OK refuses a text that is not a number.
+    m_run.lenHorz = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetLenHorz->text(), 0.0);
+    m_run.lenVert = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetLenVert->text(), 0.0);
+    calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
+    m_pUi->widgetHeatFlux->setText(Fixed(m_run.heatFlux));
+}
+
+void CHeatFluxDialog::slotOkClicked()
+{
+    for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
+    {
+        double value = 0.0;
+        if (!edit->text().trimmed().isEmpty() && !ReadTypedNumber(this, *m_pMessages, edit->text(), value))
+            return;
+    }
+    accept();
+}
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+#include "HD_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_CHeatFluxDialog;
+
+namespace QuorelHeatingDevices
+{
+
+class CQuorelHeatingDevices;
+
+// One pipe run past a device: pipe and lengths, its heat flux recomputed on
+// every change.
+class CHeatFluxDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CHeatFluxDialog() override;
+
+    void SetData(double t1, double tRoom, double kPipe, const CHeatFluxData& run);
+    CHeatFluxData& GetData() { return m_run; }
+    Ui_CHeatFluxDialog* Form() const { return m_pUi.get(); }
+
+public slots:
+    void slotOkClicked();
+    void slotCalculateResults();
+    void slotPipeComboChanged(QString text);
+
+private:
+    std::unique_ptr<Ui_CHeatFluxDialog> m_pUi;
+    CQuorelHeatingDevices* m_pModule;
+    QSharedPointer<CMessage> m_pMessages;
+    double m_t1 = 0.0;
+    double m_tRoom = 0.0;
+    double m_kPipe = 0.0;
+    CHeatFluxData m_run;
+};
+
+} // namespace QuorelHeatingDevices

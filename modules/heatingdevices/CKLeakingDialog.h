@@ -1,0 +1,66 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+#include "HD_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_DH_CKLeakingDialog;
+class QLineEdit;
+
+namespace QuorelConnectionNodesDatabase
+{
+struct CConnectionNodeEntry;
+}
+
+namespace QuorelHeatingDevices
+{
+
+class CQuorelHeatingDevices;
+
+// The one-pipe connection node of a device and its flow-in coefficient:
+// from the node catalogue, typed, or calculated from the node's diameters
+// and the valves' capacities.
+class CKLeakingDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CKLeakingDialog() override;
+
+    void SetData(int systemType, int group, const CKLeakingData& data);
+    const CKLeakingData& GetData() const { return m_data; }
+    Ui_DH_CKLeakingDialog* Form() const { return m_pUi.get(); }
+
+public slots:
+    void slotCalculate();
+    void slotOkClicked();
+    void slotNodeChanged(QString text);
+    void slotKInputChanged(QString text);
+    void slotKOutputChanged(QString text);
+    void slotKLeakingChanged(QString text);
+    void slotCalcClicked(bool val);
+
+private:
+    void ResetWidgets();
+    void UpdateLeakingState();
+    void ShowNodeImage(const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node);
+    void FillValves(bool input);
+    void BlockInputs(bool block);
+    // Selects the valve of that text without re-reading it; false when absent.
+    bool SelectValve(bool input, const QString& mark);
+    void SetEditable(QLineEdit* edit, bool editable);
+
+    std::unique_ptr<Ui_DH_CKLeakingDialog> m_pUi;
+    CQuorelHeatingDevices* m_pModule;
+    QSharedPointer<CMessage> m_pMessages;
+    int m_systemType = 0;
+    int m_group = -1;
+    CKLeakingData m_data;
+};
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,157 @@
+#include "CQuorelHeatingDevices.h"
+
+#include "CTab_01.h"
+#include "HD_Xml.h"
+#include "ProjectFileText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = 18;
+    identity.elementName = XmlNames::Module();
+    identity.group = Tr("Отопление");
+    identity.description =
+        Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта и подбора отопительных приборов");
+    identity.name = Tr("Отопительные приборы");
+    identity.version = Tr("1.0.0");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = 14;
+    numbers.noDatabases = 17;
+    numbers.noProjectData = 15;
+    numbers.noReportLibrary = 19;
+    numbers.notReportManager = 20;
+    numbers.noReportInstance = 21;
+    return numbers;
+}
+} // namespace
+
+CQuorelHeatingDevices::CQuorelHeatingDevices(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+{
+    m_pMessage = QSharedPointer<CMessage>::create();
+    m_pMessageTable = m_pMessage;
+}
+
+CQuorelHeatingDevices::~CQuorelHeatingDevices()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelHeatingDevices::GetPage() const
+{
+    return m_pPage.data();
+}
+
+CHeatingDevicesData& CQuorelHeatingDevices::GetData()
+{
+    return m_pPage ? m_pPage->GetData() : m_noPage;
+}
+
+void CQuorelHeatingDevices::CreatePages()
+{
+    m_pPage = new CTab_01(this, m_pMessage, nullptr);
+    AddPage(m_pPage, Tr("Расчёт и подбор отопительных приборов. Этап 1"));
+}
+
+void CQuorelHeatingDevices::ResetData()
+{
+    if (m_pPage)
+        m_pPage->ResetData();
+}
+
+bool CQuorelHeatingDevices::SaveData(const QString& path)
+{
+    if (!m_pPage)
+        return false;
+    QString error;
+    if (!QuorelAuxiliary::AppendBytesToFile(
+            path, QuorelAuxiliary::ToProjectFileBytes(HeatingDevicesElementText(GetData())), &error))
+    {
+        QMessageBox::warning(nullptr, m_pMessage->GetTitle(),
+                             Tr("Не удалось открыть файл для записи %1:\n%2.").arg(path, error), QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void CQuorelHeatingDevices::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    WriteHeatingDevicesElement(document, element, GetData());
+}
+
+void CQuorelHeatingDevices::ReadModuleData(const QDomElement& element)
+{
+    if (!m_pPage)
+        return;
+    CHeatingDevicesData data;
+    ReadHeatingDevicesElement(element, data);
+    m_pPage->SetData(data);
+}
+
+void CQuorelHeatingDevices::RefreshPages()
+{
+    if (m_pPage)
+        m_pPage->UpdateView();
+}
+
+bool CQuorelHeatingDevices::IsModified()
+{
+    if (!m_pPage)
+        return false;
+    const CHeatingDevicesData& data = m_pPage->GetData();
+    const CHeatingDevicesData defaults;
+    return !data.branches.empty() || data.c != defaults.c || data.ro != defaults.ro
+        || data.coolantTempOut != defaults.coolantTempOut || data.coolantTempIn != defaults.coolantTempIn
+        || data.heatFluxConsider != defaults.heatFluxConsider || data.coolantTypeId != defaults.coolantTypeId
+        || data.coolantType != defaults.coolantType;
+}
+
+void CQuorelHeatingDevices::Notify(int code)
+{
+    Q_UNUSED(code);
+}
+
+void CQuorelHeatingDevices::WriteReportSection(int section)
+{
+    if (section == 1 && m_pPage)
+        m_pPage->WriteReport(m_pReportManager);
+}
+
+const QString& CQuorelHeatingDevices::GetSectionTitle(int section)
+{
+    m_sectionTitle = section == 1 ? Tr("РАСЧЕТ ОТОПИТЕЛЬНЫХ ПРИБОРОВ") : QString();
+    return m_sectionTitle;
+}
+
+const QString& CQuorelHeatingDevices::GetSectionNote(int section)
+{
+    Q_UNUSED(section);
+    m_sectionNote = Tr("Расчет отопительных приборов");
+    return m_sectionNote;
+}
+
+const QString& CQuorelHeatingDevices::GetStampText()
+{
+    m_stampText = Tr("РАСЧЕТ ОТОПИТЕЛЬНЫХ ПРИБОРОВ");
+    return m_stampText;
+}
+
+} // namespace QuorelHeatingDevices

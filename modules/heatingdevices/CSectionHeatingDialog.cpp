@@ -1,0 +1,175 @@
+#include "CSectionHeatingDialog.h"
+
+#include "CQuorelHeatingDevices.h"
+#include "CommonDatabaseSet.h"
+#include "HD_Calculation.h"
+#include "HD_DialogSupport.h"
+#include "MaterialDatabase.h"
+#include "PipeDatabase.h"
+#include "UserNumber.h"
+#include "ui_DH_CSectionHeatingDialog.h"
+
+#include <QMessageBox>
+
+namespace QuorelHeatingDevices
+{
+
+CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
+                                             QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui_DH_CSectionHeatingDialog), m_section(-1), m_pModule(module), m_pMessages(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : {m_pUi->widgetKIzolation, m_pUi->widgetFlow, m_pUi->widgetVelocity, m_pUi->widgetTempEnd})
+        SetReadOnlyLook(edit, 212);
+    for (QLineEdit* edit : {m_pUi->widgetDiamOutside, m_pUi->widgetDiamInside, m_pUi->widgetLambda})
+        SetReadOnlyLook(edit, 211);
+    for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad, m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,
+                            m_pUi->widgetLenVert, m_pUi->widgetLenComm, m_pUi->widgetWIzolation})
+        connect(edit, &QLineEdit::textChanged, this, &CSectionHeatingDialog::slotDropResults);
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotOkClicked);
+    connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->calcButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotCalculateResults);
+    connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slotPipeComboChanged(m_pUi->widgetPipeCmb->itemText(index)); });
+    connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slotHeaterComboChanged(m_pUi->widgetIzolationCmb->itemText(index)); });
+}
+
+CSectionHeatingDialog::~CSectionHeatingDialog() = default;
+
+void CSectionHeatingDialog::BlockAllSignals(bool block)
+{
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))
+            widget->blockSignals(block);
+}
+
+void CSectionHeatingDialog::ShowInputs()
+{
+    m_pUi->widgetSectionId->setText(QString::number(m_section.id));
+    m_pUi->widgetTempBeg->setText(Fixed(m_section.tempBeg));
+    m_pUi->widgetHeatLoad->setText(Fixed(m_section.heatLoad));
+    m_pUi->widgetTempEnv->setText(Fixed(m_section.tempEnv));
+    m_pUi->widgetLenHorz->setText(Fixed(m_section.lenHorz));
+    m_pUi->widgetLenVert->setText(Fixed(m_section.lenVert));
+    m_pUi->widgetLenComm->setText(Fixed(m_section.lenComm));
+    m_pUi->widgetWIzolation->setText(Fixed(m_section.izolationWidth));
+}
+
+bool CSectionHeatingDialog::ReadInputs()
+{
+    int id = 0;
+    if (!QuorelAuxiliary::ReadUserInt(m_pUi->widgetSectionId->text(), id))
+    {
+        QMessageBox::warning(this, m_pMessages->GetTitle(),
+                             m_pMessages->GetText(CMessage::NotANumber, m_pUi->widgetSectionId->text()),
+                             QMessageBox::Ok);
+        return false;
+    }
+    double values[7] = {};
+    QLineEdit* const fields[7] = {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad,   m_pUi->widgetWIzolation,
+                                  m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
+                                  m_pUi->widgetLenComm};
+    for (int i = 0; i < 7; ++i)
+        if (!ReadTypedNumber(this, *m_pMessages, fields[i]->text(), values[i]))
+            return false;
+    m_section.id = id;
+    m_section.tempBeg = values[0];
+    m_section.heatLoad = values[1];
+    m_section.izolationWidth = values[2];
+    m_section.tempEnv = values[3];
+    m_section.lenHorz = values[4];
+    m_section.lenVert = values[5];
+    m_section.lenComm = values[6];
+    return true;
+}
+
+void CSectionHeatingDialog::SetData(const CSectionData& section)
+{
+    BlockAllSignals(true);
+    m_section = section;
+    ShowInputs();
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases && databases->GetPipeDatabase())
+        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_section.pipeType);
+    if (databases && databases->GetMaterialDatabase())
+    {
+        const QuorelMaterialDatabase::CMaterialGroup* group =
+            databases->GetMaterialDatabase()->FindGroup(InsulationGroupName());
+        if (group)
+            FillInsulationCombo(m_pUi->widgetIzolationCmb, group->GetMaterials(), m_section.izolationType);
+    }
+    BlockAllSignals(false);
+    slotPipeComboChanged(m_pUi->widgetPipeCmb->currentText());
+    slotHeaterComboChanged(m_pUi->widgetIzolationCmb->currentText());
+    slotDropResults();
+}
+
+void CSectionHeatingDialog::slotDropResults()
+{
+    m_pUi->widgetFlow->clear();
+    m_pUi->widgetVelocity->clear();
+    m_pUi->widgetTempEnd->clear();
+}
+
+void CSectionHeatingDialog::slotPipeComboChanged(QString text)
+{
+    m_section.pipeType = text;
+    m_section.pipeDiamO = m_section.pipeDiamI = m_section.pipeLambda = 0.0;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelPipeDatabase::CPipeEntry* pipe =
+        databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(text) : nullptr;
+    if (pipe)
+    {
+        m_section.pipeDiamO = QuorelAuxiliary::UserDoubleOr(pipe->d_outside, 0.0);
+        m_section.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);
+        m_section.pipeLambda = QuorelAuxiliary::UserDoubleOr(pipe->lamda, 0.0);
+    }
+    m_pUi->widgetDiamOutside->setText(Fixed(m_section.pipeDiamO));
+    m_pUi->widgetDiamInside->setText(Fixed(m_section.pipeDiamI));
+    m_pUi->widgetLambda->setText(Fixed(m_section.pipeLambda));
+    slotDropResults();
+}
+
+void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
+{
+    m_section.izolationType = text;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelMaterialDatabase::CMaterialGroup* group =
+        databases && databases->GetMaterialDatabase()
+            ? databases->GetMaterialDatabase()->FindGroup(InsulationGroupName())
+            : nullptr;
+    if (group)
+    {
+        const QuorelMaterialDatabase::CMaterialEntry* material = group->FindMaterial(text);
+        m_section.izolationLamda = material ? QuorelAuxiliary::UserDoubleOr(material->GetK2(), 0.0) : 0.0;
+    }
+    m_pUi->widgetKIzolation->setText(Fixed(m_section.izolationLamda, 3));
+    slotDropResults();
+}
+
+void CSectionHeatingDialog::slotCalculateResults()
+{
+    if (!ReadInputs())
+        return;
+    m_section.tempEnd = m_section.flow = m_section.velocity = 0.0;
+    calcPipeSection(m_pModule ? m_pModule->GetData() : CHeatingDevicesData(), m_section);
+    m_pUi->widgetFlow->setText(Fixed(m_section.flow, 3));
+    m_pUi->widgetVelocity->setText(Fixed(m_section.velocity, 3));
+    m_pUi->widgetTempEnd->setText(Fixed(m_section.tempEnd));
+}
+
+void CSectionHeatingDialog::slotOkClicked()
+{
+    if (m_pUi->widgetFlow->text().isEmpty() || m_pUi->widgetVelocity->text().isEmpty()
+        || m_pUi->widgetTempEnd->text().isEmpty())
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(25), QMessageBox::Ok);
+        return;
+    }
+    accept();
+}
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,326 @@
+#include "CTab_01.h"
+
+#include "CQuorelHeatingDevices.h"
+#include "CommonDatabaseSet.h"
+#include "CoolantDatabase.h"
+#include "HD_Calculation.h"
+#include "HD_Report.h"
+#include "IReportManager.h"
+#include "UserNumber.h"
+#include "ui_DH_CTab01.h"
+
+#include <QMessageBox>
+
+// The module's own button icons, compiled into its static library.
+static void InitHeatingDevicesResources()
+{
+    Q_INIT_RESOURCE(HD_Icons);
+}
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+
+const QColor EvenRow(255, 255, 222);
+const QColor OddRow(255, 255, 191);
+
+QString Number2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// c and ro of a coolant group; false for a group the module does not know.
+bool CoolantConstants(int group, double& c, double& ro)
+{
+    static const double table[5][2] = {{4187, 980}, {3347, 1056}, {3320, 1043}, {3583, 1036}, {3705, 1020}};
+    if (group < 1 || group > 5)
+        return false;
+    c = table[group - 1][0];
+    ro = table[group - 1][1];
+    return true;
+}
+
+} // namespace
+
+CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui_DH_CTab01), m_pModule(module), m_pMessages(messages)
+{
+    InitHeatingDevicesResources();
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    table->setColumnCount(5);
+    table->setHorizontalHeaderLabels({tr("Ветка"), tr("Количество приборов, шт"), tr("Тепловая нагрузка на ветку, Вт"),
+                                      tr("Температура в начале ветки, ºС"), tr("Тип системы")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeColumnsToContents();
+
+    CreateBranchDialog();
+
+    connect(m_pUi->m_pAddBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchAdd);
+    connect(m_pUi->m_pDelBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchDel);
+    connect(m_pUi->m_pModBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchMod);
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportExcel);
+    connect(m_pUi->lineEditTemp1, &QLineEdit::textChanged, this, &CTab_01::slotTemp1Changed);
+    connect(m_pUi->lineEditTemp2, &QLineEdit::textChanged, this, &CTab_01::slotTemp2Changed);
+    connect(m_pUi->lineEditTemp1, &QLineEdit::editingFinished, this, [this]() { TemperatureEdited(1); });
+    connect(m_pUi->lineEditTemp2, &QLineEdit::editingFinished, this, [this]() { TemperatureEdited(2); });
+    connect(m_pUi->checkBoxAccount, &QCheckBox::clicked, this, &CTab_01::slotCheckBoxAccount);
+    connect(m_pUi->coolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slotCoolantChanged(m_pUi->coolantTypeCmb->itemText(index)); });
+    connect(this, &QDialog::finished, this, &CTab_01::slotActivated);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotClickedBtnBranchMod);
+}
+
+CTab_01::~CTab_01() = default;
+
+void CTab_01::SetData(const CHeatingDevicesData& data)
+{
+    m_data.c = data.c;
+    m_data.ro = data.ro;
+    m_data.coolantTempOut = data.coolantTempOut;
+    m_data.coolantTempIn = data.coolantTempIn;
+    m_data.heatFluxConsider = data.heatFluxConsider;
+    m_data.coolantTypeId = data.coolantTypeId;
+    m_data.coolantType = data.coolantType;
+    m_data.branches = data.branches;
+}
+
+void CTab_01::ResetData()
+{
+    m_data = CHeatingDevicesData();
+    UpdateView();
+}
+
+void CTab_01::FillCoolantCombo()
+{
+    QComboBox* combo = m_pUi->coolantTypeCmb;
+    const bool blocked = combo->blockSignals(true);
+    QStringList names;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases)
+    {
+        const QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase> coolants = databases->GetCoolantDatabase();
+        if (coolants)
+        {
+            for (const QuorelCoolantDatabase::CCoolantEntry& entry : coolants->GetCoolants())
+                if (!names.contains(entry.GetName()))
+                    names.append(entry.GetName());
+        }
+    }
+    combo->clear();
+    combo->addItems(names);
+    const int index = names.indexOf(m_data.coolantType);
+    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    combo->blockSignals(blocked);
+}
+
+void CTab_01::UpdateView()
+{
+    QWidget* const blocked[] = {m_pUi->lineEditTemp1, m_pUi->lineEditTemp2, m_pUi->coolantTypeCmb,
+                                m_pUi->checkBoxAccount, m_pUi->m_pBranchesTable};
+    for (QWidget* widget : blocked)
+        widget->blockSignals(true);
+    m_pUi->lineEditTemp1->setText(Number2(m_data.coolantTempOut));
+    m_pUi->lineEditTemp2->setText(Number2(m_data.coolantTempIn));
+    m_pUi->checkBoxAccount->setChecked(m_data.heatFluxConsider);
+    FillCoolantCombo();
+    m_pUi->m_pBranchesTable->setRowCount(0);
+    for (const CBranchData& branch : m_data.branches)
+        AddBranchRow(branch);
+    for (QWidget* widget : blocked)
+        widget->blockSignals(false);
+    slotCoolantChanged(m_pUi->coolantTypeCmb->currentText());
+}
+
+void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
+                             QString::number(branch.branchHeatLoad, 'g', 6),
+                             QString::number(branch.branchTempIn, 'g', 6), branch.branchTypeName};
+    for (int column = 0; column < 5; ++column)
+    {
+        QTableWidgetItem* item = table->item(row, column);
+        if (!item)
+        {
+            item = new QTableWidgetItem;
+            item->setBackground(row % 2 == 0 ? EvenRow : OddRow);
+            table->setItem(row, column, item);
+        }
+        item->setText(texts[column]);
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CTab_01::AddBranchRow(const CBranchData& branch)
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    UpdateBranchRow(row, branch);
+}
+
+void CTab_01::RecalculateBranches()
+{
+    for (std::size_t i = 0; i < m_data.branches.size(); ++i)
+    {
+        CBranchData branch = m_data.branches[i];
+        calcBranchDevices(m_data, branch);
+        m_data.branches[i] = branch;
+        UpdateBranchRow(int(i), branch);
+    }
+}
+
+void CTab_01::slotActivated(int code)
+{
+    if (code == QDialog::Accepted)
+        UpdateView();
+}
+
+void CTab_01::slotCoolantChanged(QString text)
+{
+    m_data.coolantType = text;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    if (databases)
+    {
+        const QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase> coolants = databases->GetCoolantDatabase();
+        const QuorelCoolantDatabase::CCoolantEntry* entry = coolants ? coolants->FindCoolant(text) : nullptr;
+        if (entry)
+        {
+            m_data.coolantTypeId = entry->GetGroupId();
+            CoolantConstants(m_data.coolantTypeId, m_data.c, m_data.ro);
+        }
+    }
+    RecalculateBranches();
+}
+
+bool CTab_01::TemperatureChanged(const QString& text, double& target)
+{
+    double value = 0.0;
+    // A text on its way to a number ("", "-", "7,") changes nothing yet; it
+    // is said once the edit is finished.
+    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+        return false;
+    target = value;
+    RecalculateBranches();
+    return true;
+}
+
+void CTab_01::slotTemp1Changed(QString text)
+{
+    TemperatureChanged(text, m_data.coolantTempOut);
+}
+
+void CTab_01::slotTemp2Changed(QString text)
+{
+    TemperatureChanged(text, m_data.coolantTempIn);
+}
+
+void CTab_01::TemperatureEdited(int field)
+{
+    QLineEdit* edit = field == 1 ? m_pUi->lineEditTemp1 : m_pUi->lineEditTemp2;
+    const double stored = field == 1 ? m_data.coolantTempOut : m_data.coolantTempIn;
+    double value = 0.0;
+    if (QuorelAuxiliary::ReadUserDouble(edit->text(), value))
+        return;
+    const QString text = edit->text();
+    const bool blocked = edit->blockSignals(true);
+    edit->setText(Number2(stored));
+    edit->blockSignals(blocked);
+    QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::NotANumber, text),
+                         QMessageBox::Ok);
+}
+
+void CTab_01::slotCheckBoxAccount(bool val)
+{
+    if (val)
+    {
+        m_data.heatFluxConsider = true;
+        RecalculateBranches();
+        return;
+    }
+    if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(8),
+                              QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+    {
+        m_data.heatFluxConsider = false;
+        RecalculateBranches();
+        return;
+    }
+    const bool blocked = m_pUi->checkBoxAccount->blockSignals(true);
+    m_pUi->checkBoxAccount->setChecked(true);
+    m_pUi->checkBoxAccount->blockSignals(blocked);
+}
+
+void CTab_01::slotClickedBtnBranchDel()
+{
+    const int row = m_pUi->m_pBranchesTable->currentRow();
+    if (row < 0 || row >= int(m_data.branches.size()))
+        return;
+    if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(7),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_pUi->m_pBranchesTable->removeRow(row);
+    m_data.branches.erase(m_data.branches.begin() + row);
+    // Rows below the removed one change places: their colours follow.
+    for (int i = row; i < m_pUi->m_pBranchesTable->rowCount(); ++i)
+        for (int column = 0; column < 5; ++column)
+            if (QTableWidgetItem* item = m_pUi->m_pBranchesTable->item(i, column))
+                item->setBackground(i % 2 == 0 ? EvenRow : OddRow);
+}
+
+int CTab_01::CountReportPages() const
+{
+    return WriteDevicesReport(nullptr, m_data);
+}
+
+void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
+{
+    if (!reportManager)
+        return;
+    WriteDevicesReport(reportManager, m_data);
+    reportManager->ShowReport();
+}
+
+void CTab_01::Report(int kind)
+{
+    QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
+    if (!manager)
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(21), QMessageBox::Ok);
+        return;
+    }
+    manager->Reset();
+    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1, CountReportPages(),
+                            true);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        WriteReport(manager);
+}
+
+void CTab_01::slotClickedBtnReport()
+{
+    Report(QuorelInterfaces::ReportPreview);
+}
+
+void CTab_01::slotClickedBtnReportPDF()
+{
+    Report(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_01::slotClickedBtnReportExcel()
+{
+    Report(QuorelInterfaces::ReportWorkbook);
+}
+
+} // namespace QuorelHeatingDevices

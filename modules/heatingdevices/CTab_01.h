@@ -1,0 +1,78 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+#include "HD_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_DH_CTab01;
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelHeatingDevices
+{
+
+class CQuorelHeatingDevices;
+class CBranchHeatingDialog;
+
+// The module's only page: coolant, supply and return temperatures, the
+// pipe-heat switch and the table of branches; it holds the module's data.
+class CTab_01 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CTab_01() override;
+
+    CHeatingDevicesData& GetData() { return m_data; }
+    void SetData(const CHeatingDevicesData& data);
+    void ResetData();
+    void UpdateView();
+    void RecalculateBranches();
+
+    // The report (all three outputs); and the pages it takes.
+    void WriteReport(QuorelInterfaces::IReportManager* reportManager);
+    int CountReportPages() const;
+
+    Ui_DH_CTab01* Form() const { return m_pUi.get(); }
+    CBranchHeatingDialog* BranchDialog() const { return m_pBranchDialog; }
+
+public slots:
+    void slotActivated(int code);
+    void slotClickedBtnReportPDF();
+    void slotClickedBtnReportExcel();
+    void slotClickedBtnReport();
+    void slotClickedBtnBranchAdd();
+    void slotClickedBtnBranchMod();
+    void slotClickedBtnBranchDel();
+    void slotCheckBoxAccount(bool val);
+    void slotTemp1Changed(QString text);
+    void slotTemp2Changed(QString text);
+    void slotCoolantChanged(QString text);
+
+private:
+    void CreateBranchDialog();
+    void FillCoolantCombo();
+    void AddBranchRow(const CBranchData& branch);
+    void UpdateBranchRow(int row, const CBranchData& branch);
+    void Report(int kind);
+    // A temperature field after its edit: a text that is not a number is
+    // said once and the field shows the stored value again.
+    void TemperatureEdited(int field);
+    bool TemperatureChanged(const QString& text, double& target);
+
+    std::unique_ptr<Ui_DH_CTab01> m_pUi;
+    CQuorelHeatingDevices* m_pModule;
+    QSharedPointer<CMessage> m_pMessages;
+    CHeatingDevicesData m_data;
+    CBranchHeatingDialog* m_pBranchDialog = nullptr;
+};
+
+} // namespace QuorelHeatingDevices

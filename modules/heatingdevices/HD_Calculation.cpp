@@ -1,0 +1,330 @@
+#include "HD_Calculation.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <limits>
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+
+constexpr double Pi = 3.141592653589793;
+constexpr double TwoPi = 6.283185307179586;
+
+// a / b, or 0 when b counts as zero.
+double Quotient(double a, double b)
+{
+    return isZero(b) ? 0.0 : a / b;
+}
+
+// ln(outer / inner) / (2π λ): the resistance of a cylindrical wall; 0 when a
+// diameter, their ratio or the conductivity is zero (or the ratio not positive).
+double WallResistance(double inner, double outer, double lambda)
+{
+    if (isZero(inner) || isZero(lambda))
+        return 0.0;
+    const double ratio = outer / inner;
+    if (isZero(ratio) || ratio < 0.0)
+        return 0.0;
+    return std::log(ratio) / (TwoPi * lambda);
+}
+
+int Band(double flow)
+{
+    if (flow <= 50.0)
+        return 0;
+    if (flow <= 90.0)
+        return 1;
+    if (flow <= 120.0)
+        return 2;
+    if (flow <= 300.0)
+        return 3;
+    if (flow <= 540.0)
+        return 4;
+    return 5;
+}
+
+int ClampToInt(double value)
+{
+    if (!std::isfinite(value) || value <= 0.0)
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(value);
+}
+
+} // namespace
+
+bool isZero(double x)
+{
+    return std::fabs(x) < 0.000005;
+}
+
+bool isSectionalGroup(int group)
+{
+    return group == 1 || group == 2 || group == 3 || group == 4 || group == 6;
+}
+
+double nodeTypeFactor(int group)
+{
+    static const double factors[] = {6, 12, 9, 5, 15, 6, 5};
+    return group >= 1 && group <= 7 ? factors[group - 1] : -1.0;
+}
+
+double flowExponentCoefficient(double flow, int direction, int group)
+{
+    // [direction][band]: sectional groups, group 5, group 7.
+    static const double sectional[3][6] = {{0.02, 0, 0, 0, 0, 0.01},
+                                           {0.12, 0.04, 0.04, 0.04, 0.04, 0.04},
+                                           {0.08, 0.08, 0.08, 0, 0, 0}};
+    static const double convector[3][6] = {{0.025, 0.025, 0.025, 0.25, 0, 0},
+                                           {0.08, 0.08, 0.08, 0.08, 0, 0},
+                                           {0.08, 0.08, 0.08, 0, 0, 0}};
+    static const double panel[6] = {0.18, 0.18, 0.07, 0.07, 0.07, 0.07};
+    if (direction < 1 || direction > 3 || group < 1 || group > 7)
+    {
+        qCritical("[ERROR] rasprib or deviceGroupId not valid!");
+        return -1.0;
+    }
+    const int band = Band(flow);
+    if (group == 5)
+        return convector[direction - 1][band];
+    if (group == 7)
+        return panel[band];
+    return sectional[direction - 1][band];
+}
+
+void calcPipeHeatFlux(double t1, double tRoom, double k, CHeatFluxData& run)
+{
+    const double dI = run.pipeDiamI;
+    const double dO = run.pipeDiamO;
+    const double dt = t1 - tRoom;
+    const double alphaA = 0.1 * dt + 10.0;
+    const double alphaB = 0.05 * dt + 9.0;
+    const double ri = Quotient(1.0, 1.884 * dI);
+    const double ra = Quotient(1.0, 0.00314 * dO * alphaA);
+    const double rb = Quotient(1.0, 0.00314 * dO * alphaB);
+    const double rw = WallResistance(dI, dO, run.pipeLambda);
+    const double sa = ri + ra + rw;
+    const double sb = ri + rb + rw;
+    run.heatFlux = k * run.lenHorz * Quotient(dt, sa) + k * run.lenVert * Quotient(dt, sb);
+}
+
+void calcDevicePipeHeat(CDeviceData& device)
+{
+    device.heatFlux.heatFluxSum = 0.0;
+    for (CHeatFluxData& run : device.heatFlux.runs)
+    {
+        calcPipeHeatFlux(device.common.t1_prib, device.common.t_pom, device.common.kPipe, run);
+        device.heatFlux.heatFluxSum += run.heatFlux;
+    }
+}
+
+void calcPipeSection(const CHeatingDevicesData& module, CSectionData& s)
+{
+    const double dI = s.pipeDiamI;
+    const double dO = s.pipeDiamO;
+    const double dt = s.tempBeg - s.tempEnv;
+    const double alphaA = 0.1 * dt + 10.0;
+    const double alphaB = 0.05 * dt + 9.0;
+    const double ri = Quotient(1.0, 1.884 * dI);
+    const double ra = Quotient(1.0, 0.00314 * dO * alphaA);
+    const double rb = Quotient(1.0, 0.00314 * dO * alphaB);
+    double riz = 0.0;
+    if (!isZero(dO))
+        riz = WallResistance(dO, 2.0 * s.izolationWidth + dO, s.izolationLamda);
+    const double rw = WallResistance(dI, dO, s.pipeLambda);
+    const double sa = rw + ra + ri + riz;
+    const double sb = ri + rb + rw + riz;
+
+    s.flow = Quotient(s.heatLoad, (module.coolantTempOut - module.coolantTempIn) * module.c);
+    const double area = (0.001 * dI) * (0.001 * dI) * module.ro * Pi;
+    s.velocity = Quotient(4.0 * s.flow, area);
+    const double w = (0.001 * dI) * (0.001 * dI) * Pi * module.c * module.ro * s.velocity;
+
+    double drop = 0.0;
+    if (isZero(s.lenComm - s.lenHorz - s.lenVert))
+    {
+        if (!isZero(w) && !isZero(sa) && !isZero(sb))
+            drop = (s.lenHorz / sa + s.lenVert / sb) * 4.0 * dt / w;
+    }
+    else
+    {
+        const double r = std::sqrt(sa * sa + sb * sb);
+        drop = Quotient(4.0 * s.lenComm * dt, r * w);
+    }
+    s.tempEnd = s.tempBeg - drop;
+}
+
+bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranchData& branch, double& out)
+{
+    out = 0.0;
+    if (!IsOnePipeBranch(branch.branchTypeIdx))
+        return false;
+    double sum = 0.0;
+    double last = 0.0;
+    for (const CDeviceData& device : branch.devices)
+    {
+        if (device.common.nomprib == number)
+            break;
+        sum += device.common.moshprib;
+        last = device.common.moshprib;
+    }
+    const double taken = second ? sum - last : sum;
+    if (!isZero(branch.branchHeatLoad))
+        out = branch.branchTempIn - (branch.branchTempIn - tReturn) * taken / branch.branchHeatLoad;
+    return true;
+}
+
+bool pipesCoverLoad(const CDeviceData& device)
+{
+    const double pipes = device.heatFlux.heatFluxSum;
+    return pipes > 0.0 && !isZero(pipes) && pipes >= device.common.moshprib;
+}
+
+int calcSectionCount(const CDeviceData& device)
+{
+    const CDeviceCommonData& d = device.common;
+    if (!isSectionalGroup(d.deviceGroupId) || isZero(d.koef_p) || isZero(d.nr) || d.napor < 0.0 || d.rasprib < 0.0)
+        return 0;
+    if (pipesCoverLoad(device))
+        return 0;
+    const double x = std::pow(d.rasprib / 0.1, d.koef_p);
+    const double qr = d.qr70 * std::pow(d.napor / 70.0, d.nr) * x;
+    const double qz = d.qz70 * std::pow(d.napor / 70.0, d.nz) * x;
+    if (!std::isfinite(qr) || !std::isfinite(qz) || isZero(qr))
+        return 0;
+    return ClampToInt(std::ceil((d.moshprib - device.heatFlux.heatFluxSum + qr - qz) / qr));
+}
+
+double calcPanelLength(const CDeviceData& device)
+{
+    const CDeviceCommonData& d = device.common;
+    if (isSectionalGroup(d.deviceGroupId) || d.napor < 0.0 || d.rasprib < 0.0)
+        return 0.0;
+    if (pipesCoverLoad(device))
+        return 0.0;
+    const double q = std::pow(d.rasprib / 0.1, d.koef_p) * std::pow(d.napor / 70.0, d.nr) * d.qr70;
+    if (!std::isfinite(q) || isZero(q) || isZero(d.koef_p) || isZero(d.nr))
+        return 0.0;
+    const double length = (d.moshprib - device.heatFlux.heatFluxSum) * 1000.0 / q;
+    if (!std::isfinite(length) || length < 0.0 || length > 1.0e12)
+        return 0.0;
+    const double whole = std::trunc(length);
+    return std::trunc(length + 100.0 - std::fmod(whole, 100.0));
+}
+
+double calcFlowInCoefficient(const CKLeakingData& node, int group)
+{
+    const double dB = node.diamInsideBranch;
+    const double dD = node.diamInsideDevice;
+    const double dY = node.diamInsideBypass;
+    const double kIn = node.valveInputK;
+    const double kOut = node.valveOutputK;
+    if (isZero(kIn) || isZero(kOut) || isZero(dY) || isZero(dD) || isZero(dB))
+        return 0.0;
+    const int key = node.nodeKey;
+    const bool first = key == 17 || key == 18;
+    const bool secondKind = key == 19 || key == 20 || key == 30;
+    if (!first && !secondKind)
+        return 0.0;
+
+    const double dB4 = dB * dB * dB * dB;
+    const double zetaIn = 0.001597 * dB4 / (kIn * kIn);
+    const double zetaOut = 0.001597 * dB4 / (kOut * kOut);
+    const double z = nodeTypeFactor(group) + zetaOut + zetaIn;
+    const double a = std::pow(dB / dY, 4.0);
+    const double w = std::pow(dD / dY, 4.0);
+    const double p = (dB / dD) * (dB / dD);
+
+    double alpha = 0.0001;
+    for (; alpha <= 1.0; alpha += 0.0001)
+    {
+        const double rest = (1.0 - alpha) * (1.0 - alpha);
+        double residual = 0.0;
+        if (first)
+            residual = w * rest * (1.8 * a * rest + 1.8 - 2.0 * p * alpha * alpha) / (alpha * alpha) - z;
+        else
+            residual = w * rest * (1.6 - alpha * alpha - rest * (alpha + 0.4)) / (alpha * alpha) - 1.8
+                - 1.8 * a * rest + 2.0 * p * alpha * alpha - z;
+        if (std::fabs(residual) <= 0.5)
+            break;
+    }
+    return key == 18 || key == 20 ? alpha * 0.5 : alpha;
+}
+
+void calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device)
+{
+    CDeviceCommonData& d = device.common;
+    // 1. Inlet temperature: one-pipe from the heat taken before the device,
+    // two-pipe from the sections that lead to it.
+    double inlet = 0.0;
+    if (calcOnePipeInletTemp(module.coolantTempIn, d.vtor, d.nomprib, branch, inlet))
+    {
+        d.t1_prib = inlet;
+    }
+    else if (!device.sections.empty())
+    {
+        for (CSectionData& section : device.sections)
+            calcPipeSection(module, section);
+        d.t1_prib = device.sections.back().tempEnd;
+    }
+
+    // 2. Flow through the device.
+    const CKLeakingData& node = device.leaking;
+    if (isZero(node.rate * node.kLeaking))
+        d.rasprib = Quotient(d.moshprib, (d.t1_prib - module.coolantTempIn) * module.c);
+    else
+        d.rasprib = Quotient(node.rate * node.kLeaking * branch.branchHeatLoad,
+                             (module.coolantTempOut - module.coolantTempIn) * module.c);
+
+    // 3. Outlet temperature.
+    switch (branch.branchTypeIdx)
+    {
+    case BranchTwoPipeVertical:
+    case BranchTwoPipeHorizontal:
+        d.t2_prib = module.coolantTempIn;
+        break;
+    case BranchOnePipeVertical:
+    case BranchOnePipeHorizontal:
+    {
+        const double product = d.rasprib * module.c;
+        if (product == 0.0)
+        {
+            d.t2_prib = d.t_pom;
+        }
+        else
+        {
+            const double x = d.t1_prib - d.moshprib / product;
+            d.t2_prib = x > d.t_pom ? x : d.t_pom;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+
+    d.koef_p = flowExponentCoefficient(d.rasprib, d.direction, d.deviceGroupId);
+    d.napor = (d.t2_prib + d.t1_prib) * 0.5 - d.t_pom;
+    calcDevicePipeHeat(device);
+    d.kol_sek = calcSectionCount(device);
+    d.rek_dlina = calcPanelLength(device);
+}
+
+void calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch)
+{
+    for (CDeviceData& device : branch.devices)
+    {
+        if (!module.heatFluxConsider)
+        {
+            device.heatFlux.runs.clear();
+            device.heatFlux.heatFluxSum = 0.0;
+        }
+        calcDevice(module, branch, device);
+    }
+}
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+namespace QuorelHeatingDevices
+{
+
+// The zero test every division of the module is guarded with: true when the
+// value rounds to 0 at 5 decimals (|x| < 0.000005), whatever its sign.
+bool isZero(double x);
+
+// Groups 1, 2, 3, 4 and 6 are sized by their number of sections.
+bool isSectionalGroup(int group);
+// Resistance factor of a device by its group; -1 outside 1 to 7.
+double nodeTypeFactor(int group);
+// Exponent of the flow term by flow band, coolant direction and device group;
+// -1 (and a logged error) for a direction outside 1 to 3 or a group outside 1 to 7.
+double flowExponentCoefficient(double flow, int direction, int group);
+
+// Heat flux of one bare pipe run into the room (the run's heatFlux).
+void calcPipeHeatFlux(double t1, double tRoom, double k, CHeatFluxData& run);
+// Every run of the device and their sum.
+void calcDevicePipeHeat(CDeviceData& device);
+// Flow, velocity and end temperature of an insulated pipe section.
+void calcPipeSection(const CHeatingDevicesData& module, CSectionData& section);
+// Inlet temperature of device `number` of a one-pipe branch; false (and 0) for
+// a two-pipe branch.
+bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranchData& branch, double& out);
+// Recommended number of sections (never negative).
+int calcSectionCount(const CDeviceData& device);
+// Recommended length of a panel device, mm (never negative).
+double calcPanelLength(const CDeviceData& device);
+// True when the pipes past the device give off at least the device's load:
+// the device itself needs no section and no length.
+bool pipesCoverLoad(const CDeviceData& device);
+// Flow-in coefficient of a one-pipe connection node.
+double calcFlowInCoefficient(const CKLeakingData& node, int group);
+
+// All results of one device, and of every device of a branch.
+void calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device);
+void calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch);
+
+} // namespace QuorelHeatingDevices

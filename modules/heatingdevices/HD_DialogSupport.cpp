@@ -1,0 +1,86 @@
+#include "HD_DialogSupport.h"
+
+#include "HD_Message.h"
+#include "MaterialDatabase.h"
+#include "PipeDatabase.h"
+#include "UserNumber.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableWidget>
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+void FillNames(QComboBox* combo, const QStringList& all, const QString& select)
+{
+    const bool blocked = combo->blockSignals(true);
+    QStringList names;
+    for (const QString& name : all)
+        if (!names.contains(name))
+            names.append(name);
+    combo->clear();
+    combo->addItems(names);
+    const int index = names.indexOf(select);
+    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    combo->blockSignals(blocked);
+}
+} // namespace
+
+void SetReadOnlyLook(QLineEdit* edit, int grey)
+{
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Active, QPalette::Base, QColor(grey, grey, grey));
+    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(grey, grey, grey));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    edit->setPalette(palette);
+}
+
+void SetRowItem(QTableWidget* table, int row, int column, const QString& text)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+    {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+    }
+    item->setText(text);
+    item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
+}
+
+bool ReadTypedNumber(QWidget* parent, CMessage& messages, const QString& text, double& value)
+{
+    if (QuorelAuxiliary::ReadUserDouble(text, value))
+        return true;
+    QMessageBox::warning(parent, messages.GetTitle(), messages.GetText(CMessage::NotANumber, text), QMessageBox::Ok);
+    return false;
+}
+
+void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select)
+{
+    QStringList names;
+    for (const QuorelPipeDatabase::CPipeEntry& pipe : pipes)
+        names.append(pipe.pipeType);
+    FillNames(combo, names, select);
+}
+
+void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
+                         const QString& select)
+{
+    QStringList names;
+    for (const QuorelMaterialDatabase::CMaterialEntry& material : materials)
+        names.append(material.GetName());
+    FillNames(combo, names, select);
+}
+
+QString InsulationGroupName()
+{
+    return QApplication::translate("QApplication", "УТЕПЛИТЕЛИ");
+}
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,57 @@
+#pragma once
+
+// Small helpers the module's dialogs share.
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+class CCommonDatabaseSet;
+
+namespace QuorelPipeDatabase
+{
+struct CPipeEntry;
+}
+namespace QuorelMaterialDatabase
+{
+class CMaterialEntry;
+}
+
+namespace QuorelHeatingDevices
+{
+
+class CMessage;
+
+const QColor EvenRowColour(255, 255, 222);
+const QColor OddRowColour(255, 255, 191);
+
+inline QString Fixed(double value, int decimals = 2)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// Grey base colour of a read-only field (active, inactive and disabled).
+void SetReadOnlyLook(QLineEdit* edit, int grey);
+// A text with the whole table row's colour by its index.
+void SetRowItem(QTableWidget* table, int row, int column, const QString& text);
+
+// Reads a typed number (decimal comma or point). A text that is no number
+// is said once, naming it, and gives false; the value is left as it was.
+bool ReadTypedNumber(QWidget* parent, CMessage& messages, const QString& text, double& value);
+
+// Fills the combo with each name once, in the order of first occurrence,
+// and selects `select` (the first item when absent), signals blocked.
+void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select);
+void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
+                         const QString& select);
+
+// The name of the insulation group of the material database.
+QString InsulationGroupName();
+
+} // namespace QuorelHeatingDevices

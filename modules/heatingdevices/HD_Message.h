@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MessageTable.h"
+
+namespace QuorelHeatingDevices
+{
+
+// The heating-devices module's numbered messages; entry 0 is the title of
+// every box of the module, its page and its dialogs.
+class CMessage : public QuorelInterfaces::CMessageTable
+{
+public:
+    CMessage();
+
+    using QuorelInterfaces::CMessageTable::GetText;
+    // The entry with "%1" replaced by a decimal number.
+    const QString& GetText(int number, int value) { return GetText(number, QString::number(value)); }
+
+    enum
+    {
+        DeviceCountOutOfRange = 27,
+        NotANumber = 28,
+        PipesCoverLoad = 29
+    };
+};
+
+} // namespace QuorelHeatingDevices

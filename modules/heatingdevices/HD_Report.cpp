@@ -1,0 +1,190 @@
+#include "HD_Report.h"
+
+#include "IReportManager.h"
+#include "ReportCursor.h"
+
+#include <QApplication>
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QString Number2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// The writer's state: the row cursor, and the manager (null when counting).
+class CDevicesReportWriter
+{
+public:
+    CDevicesReportWriter(QuorelInterfaces::IReportManager* manager, const CHeatingDevicesData& data)
+        : m_pManager(manager), m_data(data), m_cursor(manager, true)
+    {
+    }
+
+    int Write()
+    {
+        if (m_pManager)
+            m_pManager->ResetPageNumber();
+        WriteTableHeader();
+        WriteReportHeader();
+        double grandLoad = 0.0;
+        double grandPipes = 0.0;
+        double grandSections = 0.0;
+        for (const CBranchData& branch : m_data.branches)
+        {
+            double load = 0.0;
+            double pipes = 0.0;
+            double sections = 0.0;
+            // The heading stays with the branch's first device row.
+            const int heading = m_cursor.Place(branch.devices.empty() ? 1 : 2);
+            Cell(3, QStringLiteral("A%1:E%1").arg(heading), branch.branchTypeName);
+            int blockStart = heading + 1;
+            int lastRow = heading;
+            bool firstDevice = true;
+            for (const CDeviceData& device : branch.devices)
+            {
+                load += device.common.moshprib;
+                pipes += device.heatFlux.heatFluxSum;
+                sections += device.common.kol_sek;
+                int row = 0;
+                if (firstDevice)
+                {
+                    row = heading + 1;
+                    firstDevice = false;
+                }
+                else
+                {
+                    row = PlaceRow(blockStart, lastRow);
+                }
+                WriteDeviceRow(row, device);
+                lastRow = row;
+            }
+            Frame(blockStart, lastRow);
+            grandLoad += load;
+            grandPipes += pipes;
+            grandSections += sections;
+            const int total = PlaceRow(blockStart, lastRow);
+            WriteTotalRow(total, Tr("Итого"), true, load, pipes, sections);
+            m_cursor.Skip(1);
+        }
+        const int all = m_cursor.Place(1);
+        WriteTotalRow(all, Tr("ВСЕГО"), false, grandLoad, grandPipes, grandSections);
+        return m_cursor.Page();
+    }
+
+private:
+    void Cell(int border, const QString& range, const QString& text, bool italic = false, bool bold = false)
+    {
+        if (m_pManager)
+            m_pManager->WriteCell(border, range, text, 8, true, italic, bold);
+    }
+
+    void Frame(int first, int last)
+    {
+        if (m_pManager && last >= first)
+            m_pManager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(first).arg(last));
+    }
+
+    // A row for the next line of a branch; on a new page the frame of the
+    // old page is closed and the table header repeated (the new frame
+    // encloses it).
+    int PlaceRow(int& blockStart, int& lastRow)
+    {
+        if (m_cursor.RowsLeft() >= 1)
+            return m_cursor.Place(1);
+        Frame(blockStart, lastRow);
+        m_cursor.BreakPage();
+        blockStart = WriteTableHeader();
+        lastRow = blockStart + 1;
+        return m_cursor.Place(1);
+    }
+
+    // The two header rows and one empty row; returns the first header row.
+    int WriteTableHeader()
+    {
+        const int r = m_cursor.Place(2);
+        const int n = r + 1;
+        const struct
+        {
+            const char* range;
+            const char* text;
+        } cells[] = {{"A%1:E%2", "Расположение прибора"}, {"F%1:L%1", "Данные прибора"},
+                     {"F%2:J%2", "Модель"},               {"K%2:L%2", "Марка"},
+                     {"M%1:O%1", "Тепловой поток, Вт"},   {"M%2:M%2", "Qн"},
+                     {"N%2:N%2", "треб."},                {"O%2:O%2", "от труб"},
+                     {"P%1:R%1", "Температура, °С"},      {"P%2:P%2", "Т пом."},
+                     {"Q%2:Q%2", "Т вход"},               {"R%2:R%2", "Т вых."},
+                     {"S%1:U%2", "Расход, кг/с"},         {"V%1:W%2", "Количество секций, шт"},
+                     {"X%1:Y%2", "Длина прибора, мм"}};
+        for (const auto& cell : cells)
+            Cell(3, QString::fromLatin1(cell.range).arg(r).arg(n), Tr(cell.text));
+        m_cursor.Skip(1);
+        return r;
+    }
+
+    // The coolant block beside the stamp of the first page.
+    void WriteReportHeader()
+    {
+        Cell(3, QStringLiteral("B44:H45"), Tr("Расчетная температура теплоносителя"));
+        Cell(3, QStringLiteral("B46:E46"), Tr("на выходе из ИТП"));
+        Cell(3, QStringLiteral("F46:H46"), Tr("на входе в ИТП"));
+        Cell(3, QStringLiteral("B47:E47"), Number2(m_data.coolantTempOut));
+        Cell(3, QStringLiteral("F47:H47"), Number2(m_data.coolantTempIn));
+        Cell(3, QStringLiteral("B48:H48"), Tr("Тип теплоносителя"));
+        Cell(3, QStringLiteral("B49:H49"), m_data.coolantType);
+    }
+
+    void WriteDeviceRow(int r, const CDeviceData& device)
+    {
+        const CDeviceCommonData& d = device.common;
+        const std::pair<const char*, QString> cells[] = {
+            {"A%1:D%1", Tr("Радиатор №")},
+            {"E%1:E%1", QString::number(d.nomprib)},
+            {"F%1:J%1", d.deviceModel},
+            {"K%1:L%1", d.deviceMarka},
+            {"M%1:M%1", Number2(d.qr70)},
+            {"N%1:N%1", Number2(d.moshprib)},
+            {"O%1:O%1", Number2(device.heatFlux.heatFluxSum)},
+            {"P%1:P%1", Number2(d.t_pom)},
+            {"Q%1:Q%1", Number2(d.t1_prib)},
+            {"R%1:R%1", Number2(d.t2_prib)},
+            {"S%1:U%1", Number2(d.rasprib)},
+            {"V%1:W%1", Number2(d.kol_sek)},
+            {"X%1:Y%1", Number2(d.rek_dlina)}};
+        for (const auto& cell : cells)
+            Cell(1, QString::fromLatin1(cell.first).arg(r), cell.second);
+    }
+
+    void WriteTotalRow(int r, const QString& caption, bool emphasised, double load, double pipes, double sections)
+    {
+        Cell(3, QStringLiteral("A%1:E%1").arg(r), caption, emphasised, emphasised);
+        Cell(3, QStringLiteral("F%1:M%1").arg(r), QString());
+        Cell(3, QStringLiteral("N%1:N%1").arg(r), Number2(load));
+        Cell(3, QStringLiteral("O%1:O%1").arg(r), Number2(pipes));
+        Cell(3, QStringLiteral("P%1:U%1").arg(r), QString());
+        Cell(3, QStringLiteral("V%1:W%1").arg(r), Number2(sections));
+        Cell(3, QStringLiteral("X%1:Y%1").arg(r), QString());
+    }
+
+    QuorelInterfaces::IReportManager* m_pManager;
+    const CHeatingDevicesData& m_data;
+    QuorelModuleSkeleton::CReportRowCursor m_cursor;
+};
+
+} // namespace
+
+int WriteDevicesReport(QuorelInterfaces::IReportManager* manager, const CHeatingDevicesData& data)
+{
+    return CDevicesReportWriter(manager, data).Write();
+}
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNode>
+
+namespace QuorelHeatingDevices
+{
+
+namespace XmlNames
+{
+inline QString Module() { return QStringLiteral("QuorelHeatingDevices"); }
+}
+
+// The module's element: created and appended to the document as its top element.
+void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data);
+// The module's attributes and branches written into an existing element.
+void WriteHeatingDevicesElement(QDomDocument& doc, QDomElement& element, const CHeatingDevicesData& data);
+// The module's element as project-file text (indentation 1), every
+// element's attributes in writing order whatever the process.
+QString HeatingDevicesElementText(const CHeatingDevicesData& data);
+
+// Reads the element "root"/"QuorelHeatingDevices" of the document. A document
+// without that element leaves the data as they are (new-project values).
+void ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data);
+void ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data);
+
+void WriteBranchData(QDomDocument& doc, QDomNode& parent, const CBranchData& branch);
+void WriteDeviceCommonData(QDomDocument& doc, QDomNode& parent, const CDeviceCommonData& common);
+void WriteKLeakingData(QDomDocument& doc, QDomNode& parent, const CKLeakingData& leaking);
+void WriteHeatFluxCommonData(QDomDocument& doc, QDomNode& parent, const CHeatFluxCommonData& heatFlux);
+void WriteHeatFluxData(QDomDocument& doc, QDomNode& parent, const CHeatFluxData& run);
+void WriteSections(QDomDocument& doc, QDomNode& parent, const std::vector<CSectionData>& sections);
+void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& section);
+
+// ReadBranchData takes the Branch element itself; the others read the first
+// child element of their name of the given node.
+void ReadBranchData(const QDomElement& branchElement, CBranchData& branch);
+void ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& common);
+void ReadKLeakingData(const QDomNode& parent, CKLeakingData& leaking);
+void ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux);
+void ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run);
+void ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections);
+void ReadSectionData(const QDomNode& parent, CSectionData& section);
+
+} // namespace QuorelHeatingDevices

@@ -1,0 +1,546 @@
+// The device calculation against values worked out by hand from the formulas
+// (the working is in the comments).
+
+#include "HD_Calculation.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace QuorelHeatingDevices;
+
+namespace
+{
+
+bool Near(double actual, double expected, double tolerance)
+{
+    return std::fabs(actual - expected) <= tolerance;
+}
+
+#define QNEAR(actual, expected, tolerance)                                                                         \
+    QVERIFY2(Near((actual), (expected), (tolerance)),                                                             \
+             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg((actual), 0, 'g', 12).arg(expected)))
+
+CHeatingDevicesData Module(double supply = 90.0, double ret = 70.0)
+{
+    CHeatingDevicesData module;
+    module.coolantTempOut = supply;
+    module.coolantTempIn = ret;
+    return module;
+}
+
+// The two-pipe device of the worked example: 1500 W, room 20 °C, inlet 90 °C.
+CDeviceData TwoPipeDevice(int group, double qr70)
+{
+    CDeviceData device(1);
+    device.common.deviceGroupId = group;
+    device.common.direction = 1;
+    device.common.moshprib = 1500.0;
+    device.common.t1_prib = 90.0;
+    device.common.t_pom = 20.0;
+    device.common.qr70 = qr70;
+    device.common.qz70 = 0.0;
+    device.common.nr = 0.3;
+    device.common.nz = 0.3;
+    return device;
+}
+
+// A steel pipe 21.3 x 15.7 mm, λ 58, 2 m horizontal and 3 m vertical.
+CHeatFluxData SteelRun()
+{
+    CHeatFluxData run;
+    run.pipeDiamO = 21.3;
+    run.pipeDiamI = 15.7;
+    run.pipeLambda = 58.0;
+    run.lenHorz = 2.0;
+    run.lenVert = 3.0;
+    run.pipeType = QStringLiteral("Сталь ВГП 15");
+    return run;
+}
+
+CBranchData OnePipeBranch(double tempIn, double load, const std::vector<double>& loads)
+{
+    CBranchData branch(QStringLiteral("Ст-1"));
+    branch.branchTypeIdx = BranchOnePipeVertical;
+    branch.branchTempIn = tempIn;
+    branch.branchHeatLoad = load;
+    for (std::size_t i = 0; i < loads.size(); ++i)
+    {
+        CDeviceData device(int(i) + 1);
+        device.common.moshprib = loads[i];
+        branch.devices.push_back(device);
+    }
+    branch.branchNumDevices = int(loads.size());
+    return branch;
+}
+
+} // namespace
+
+class TestHeatingDevicesCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zeroTest_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("zero");
+        QTest::newRow("0") << 0.0 << true;
+        QTest::newRow("4e-6") << 0.000004 << true;
+        // The text "-0.00000" is no longer taken for a non-zero divisor.
+        QTest::newRow("-4e-6") << -0.000004 << true;
+        QTest::newRow("1e-5") << 0.00001 << false;
+        QTest::newRow("-1e-5") << -0.00001 << false;
+        QTest::newRow("-0.0") << -0.0 << true;
+    }
+
+    void zeroTest()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, zero);
+        QCOMPARE(isZero(value), zero);
+    }
+
+    void groupTables()
+    {
+        const double factors[] = {6, 12, 9, 5, 15, 6, 5};
+        for (int group = 1; group <= 7; ++group)
+        {
+            QCOMPARE(nodeTypeFactor(group), factors[group - 1]);
+            QCOMPARE(isSectionalGroup(group), group != 5 && group != 7);
+        }
+        QCOMPARE(nodeTypeFactor(0), -1.0);
+        QCOMPARE(nodeTypeFactor(8), -1.0);
+    }
+
+    // Every band of every direction for the sectional groups, group 5 and
+    // group 7, as the exponent table gives them (flows compared as stored).
+    void exponentBands_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QVector<double>>("sectional");
+        QTest::addColumn<QVector<double>>("convector");
+        QTest::addColumn<QVector<double>>("panel");
+        const QVector<double> panel = {0.18, 0.18, 0.07, 0.07, 0.07, 0.07};
+        QTest::newRow("Сверху-вниз") << 1 << QVector<double>{0.02, 0, 0, 0, 0, 0.01}
+                                     << QVector<double>{0.025, 0.025, 0.025, 0.25, 0, 0} << panel;
+        QTest::newRow("Снизу-вверх") << 2 << QVector<double>{0.12, 0.04, 0.04, 0.04, 0.04, 0.04}
+                                     << QVector<double>{0.08, 0.08, 0.08, 0.08, 0, 0} << panel;
+        QTest::newRow("Снизу-вниз") << 3 << QVector<double>{0.08, 0.08, 0.08, 0, 0, 0}
+                                    << QVector<double>{0.08, 0.08, 0.08, 0, 0, 0} << panel;
+    }
+
+    void exponentBands()
+    {
+        QFETCH(int, direction);
+        QFETCH(QVector<double>, sectional);
+        QFETCH(QVector<double>, convector);
+        QFETCH(QVector<double>, panel);
+        // One flow inside each band, and each upper limit itself (limits belong to the lower band).
+        const double inside[] = {0.05, 60, 100, 200, 400, 600};
+        const double limits[] = {50, 90, 120, 300, 540};
+        for (int band = 0; band < 6; ++band)
+        {
+            for (int group : {1, 2, 3, 4, 6})
+                QCOMPARE(flowExponentCoefficient(inside[band], direction, group), sectional[band]);
+            QCOMPARE(flowExponentCoefficient(inside[band], direction, 5), convector[band]);
+            QCOMPARE(flowExponentCoefficient(inside[band], direction, 7), panel[band]);
+            if (band < 5)
+                QCOMPARE(flowExponentCoefficient(limits[band], direction, 5), convector[band]);
+        }
+        // Zero and negative flows lie in the first band.
+        QCOMPARE(flowExponentCoefficient(0.0, direction, 3), sectional[0]);
+        QCOMPARE(flowExponentCoefficient(-1.0, direction, 7), panel[0]);
+    }
+
+    void exponentRefusals()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, "[ERROR] rasprib or deviceGroupId not valid!");
+        QCOMPARE(flowExponentCoefficient(0.05, 1, 8), -1.0);
+        QTest::ignoreMessage(QtCriticalMsg, "[ERROR] rasprib or deviceGroupId not valid!");
+        QCOMPARE(flowExponentCoefficient(0.05, 4, 3), -1.0);
+        QTest::ignoreMessage(QtCriticalMsg, "[ERROR] rasprib or deviceGroupId not valid!");
+        QCOMPARE(flowExponentCoefficient(0.05, 0, 3), -1.0);
+    }
+
+    // Steel run 21.3 x 15.7, λ 58, t1 90, room 20, k 0.9, 2 m + 3 m:
+    // dt 70, αA = 0.1·70 + 10 = 17, αB = 0.05·70 + 9 = 12.5;
+    // Ri = 1/(1.884·15.7) = 0.0338080; RA = 1/(0.00314·21.3·17) = 0.879512;
+    // RB = 1/(0.00314·21.3·12.5) = 1.196136; Rw = ln(21.3/15.7)/(2π·58) = 0.000837063;
+    // SA = 0.914157, SB = 1.230782;
+    // q = 0.9·2·70/0.914157 + 0.9·3·70/1.230782 = 137.833 + 153.560 = 291.393 W.
+    void pipeRunHeatFlux()
+    {
+        CHeatFluxData run = SteelRun();
+        calcPipeHeatFlux(90.0, 20.0, 0.9, run);
+        QNEAR(run.heatFlux, 291.39284, 1e-4);
+
+        // Equal temperatures, zero lengths and zero diameters give no heat.
+        calcPipeHeatFlux(20.0, 20.0, 0.9, run);
+        QCOMPARE(run.heatFlux, 0.0);
+        CHeatFluxData empty;
+        empty.lenHorz = 1.0;
+        calcPipeHeatFlux(90.0, 20.0, 0.9, empty);
+        QCOMPARE(empty.heatFlux, 0.0);
+        QVERIFY(std::isfinite(empty.heatFlux));
+
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        device.common.kPipe = 0.9;
+        device.heatFlux.runs = {SteelRun(), SteelRun()};
+        calcDevicePipeHeat(device);
+        QNEAR(device.heatFlux.heatFluxSum, 2 * 291.39284, 2e-4);
+    }
+
+    // Section: steel 21.3 x 15.7 (λ 58), insulation 9 mm of λ 0.04, start 90 °C,
+    // air 5 °C, load 3000 W, c 4187, ro 980, 90/70:
+    // dt 85, αA 18.5, αB 13.25; D = 2·9 + 21.3 = 39.3; Riz = ln(39.3/21.3)/(2π·0.04) = 2.43583;
+    // SA = 3.279975, SB = 3.600205; flow = 3000/(20·4187) = 0.0358252 kg/s;
+    // velocity = 4·0.0358252/(0.0157²·980·π) = 0.188831 m/s; W = 4·4187·flow = 600;
+    // lengths 10 + 0 = total 10: drop = (10/3.279975)·4·85/600 = 1.727656, end 88.272344;
+    // total 12 (not the sum): drop = 4·12·85/(√(SA² + SB²)·600) = 1.396221, end 88.603779.
+    void pipeSection()
+    {
+        CSectionData section(1);
+        section.pipeDiamO = 21.3;
+        section.pipeDiamI = 15.7;
+        section.pipeLambda = 58.0;
+        section.izolationWidth = 9.0;
+        section.izolationLamda = 0.04;
+        section.tempBeg = 90.0;
+        section.tempEnv = 5.0;
+        section.heatLoad = 3000.0;
+        section.lenHorz = 10.0;
+        section.lenComm = 10.0;
+        calcPipeSection(Module(), section);
+        QNEAR(section.flow, 0.0358252, 1e-7);
+        QNEAR(section.velocity, 0.1888309, 1e-7);
+        QNEAR(section.tempEnd, 88.2723445, 1e-6);
+
+        section.lenComm = 12.0;
+        calcPipeSection(Module(), section);
+        QNEAR(section.tempEnd, 88.6037789, 1e-6);
+
+        // Supply equal to return: no flow, no velocity, no drop.
+        calcPipeSection(Module(70.0, 70.0), section);
+        QCOMPARE(section.flow, 0.0);
+        QCOMPARE(section.velocity, 0.0);
+        QCOMPARE(section.tempEnd, 90.0);
+    }
+
+    // Two-pipe, group 3, direction 1, 1500 W, t1 90, room 20, qr70 180, nr 0.3:
+    // rasprib = 1500/(20·4187) = 0.0179126 kg/s (band B1: koef_p 0.02), t2 = 70,
+    // napor = (70 + 90)/2 − 20 = 60; X = (0.179126)^0.02 = 0.966191;
+    // qr = 180·(60/70)^0.3·X = 166.0549; N = ⌈(1500 + 166.05)/166.05⌉ = ⌈10.033⌉ = 11.
+    // With the steel run (291.393 W): ⌈(1500 − 291.393 + 166.05)/166.05⌉ = ⌈8.278⌉ = 9.
+    void twoPipeDevice_data()
+    {
+        QTest::addColumn<bool>("withPipes");
+        QTest::addColumn<int>("sections");
+        QTest::newRow("without pipe heat") << false << 11;
+        QTest::newRow("with pipe heat") << true << 9;
+    }
+
+    void twoPipeDevice()
+    {
+        QFETCH(bool, withPipes);
+        QFETCH(int, sections);
+        CHeatingDevicesData module = Module();
+        module.heatFluxConsider = withPipes;
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        if (withPipes)
+            device.heatFlux.runs = {SteelRun()};
+        branch.devices = {device};
+        calcBranchDevices(module, branch);
+        const CDeviceData& d = branch.devices.front();
+        QNEAR(d.common.rasprib, 0.01791259, 1e-8);
+        QCOMPARE(d.common.t1_prib, 90.0);
+        QCOMPARE(d.common.t2_prib, 70.0);
+        QCOMPARE(d.common.koef_p, 0.02);
+        QNEAR(d.common.napor, 60.0, 1e-12);
+        QNEAR(d.heatFlux.heatFluxSum, withPipes ? 291.39284 : 0.0, 1e-4);
+        QCOMPARE(d.common.kol_sek, sections);
+        QCOMPARE(d.common.rek_dlina, 0.0);
+    }
+
+    // Panel devices: group 5 with 1200 W per metre: koef_p 0.025,
+    // q = (0.179126)^0.025·(60/70)^0.3·1200 = 1097.555 W/m, L = 1500·1000/q = 1366.67 mm → 1400.
+    // Group 7 with 1500 W/m: koef_p 0.18, q = (0.179126)^0.18·(60/70)^0.3·1500 = 1050.935,
+    // L = 1427.30 mm → 1500.
+    void panelDevice_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<double>("qr70");
+        QTest::addColumn<double>("exponent");
+        QTest::addColumn<double>("length");
+        QTest::newRow("convector") << 5 << 1200.0 << 0.025 << 1400.0;
+        QTest::newRow("panel radiator") << 7 << 1500.0 << 0.18 << 1500.0;
+    }
+
+    void panelDevice()
+    {
+        QFETCH(int, group);
+        QFETCH(double, qr70);
+        QFETCH(double, exponent);
+        QFETCH(double, length);
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeHorizontal;
+        branch.devices = {TwoPipeDevice(group, qr70)};
+        calcBranchDevices(Module(), branch);
+        QCOMPARE(branch.devices.front().common.koef_p, exponent);
+        QCOMPARE(branch.devices.front().common.rek_dlina, length);
+        QCOMPARE(branch.devices.front().common.kol_sek, 0);
+    }
+
+    void panelLengthRounding()
+    {
+        // L = (moshprib − pipes)·1000/q with q = (rasprib/0.1)^koef_p·(napor/70)^nr·qr70:
+        // rasprib 0.1, napor 70 make q = qr70, so L = moshprib·1000/qr70.
+        CDeviceData device(1);
+        device.common.deviceGroupId = 5;
+        device.common.rasprib = 0.1;
+        device.common.napor = 70.0;
+        device.common.koef_p = 0.025;
+        device.common.nr = 0.3;
+        device.common.qr70 = 1000.0;
+        device.common.moshprib = 500.0; // 500 mm → 600
+        QCOMPARE(calcPanelLength(device), 600.0);
+        device.common.moshprib = 523.7; // 523.7 mm → 600
+        QCOMPARE(calcPanelLength(device), 600.0);
+        device.common.moshprib = 0.0; // 0 mm → 100
+        QCOMPARE(calcPanelLength(device), 100.0);
+        device.common.napor = -1.0;
+        QCOMPARE(calcPanelLength(device), 0.0);
+    }
+
+    // Pipes that give off more than the load: no section and no length
+    // (the formulas would give −5 sections or a negative length).
+    void pipesCoverTheLoad_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<double>("qr70");
+        QTest::newRow("sectional") << 3 << 180.0;
+        QTest::newRow("panel") << 7 << 1500.0;
+    }
+
+    void pipesCoverTheLoad()
+    {
+        QFETCH(int, group);
+        QFETCH(double, qr70);
+        CHeatingDevicesData module = Module();
+        module.heatFluxConsider = true;
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(group, qr70);
+        device.common.moshprib = 200.0; // the steel run gives 291.39 W
+        device.heatFlux.runs = {SteelRun()};
+        branch.devices = {device};
+        calcBranchDevices(module, branch);
+        const CDeviceData& d = branch.devices.front();
+        QVERIFY(pipesCoverLoad(d));
+        QCOMPARE(d.common.kol_sek, 0);
+        QCOMPARE(d.common.rek_dlina, 0.0);
+    }
+
+    // One-pipe branch from 95 °C, return 70.6 °C, load 3000 W, devices of
+    // 1000, 1200 and 800 W: inlet of device n = 95 − (95 − 70.6)·(heat before it)/3000:
+    // 95, 95 − 24.4·1000/3000 = 86.866667, 95 − 24.4·2200/3000 = 77.106667
+    // (the return temperature as it stands, not cut to 70).
+    void onePipeInletTemperatures()
+    {
+        const CBranchData branch = OnePipeBranch(95.0, 3000.0, {1000.0, 1200.0, 800.0});
+        const double expected[] = {95.0, 86.8666667, 77.1066667};
+        for (int n = 1; n <= 3; ++n)
+        {
+            double out = -1.0;
+            QVERIFY(calcOnePipeInletTemp(70.6, false, n, branch, out));
+            QNEAR(out, expected[n - 1], 1e-6);
+        }
+        CHeatingDevicesData module = Module(95.0, 70.6);
+        CBranchData calculated = branch;
+        calcBranchDevices(module, calculated);
+        for (int n = 0; n < 3; ++n)
+            QNEAR(calculated.devices[n].common.t1_prib, expected[n], 1e-6);
+
+        // A second device of a two-sided connection after device 2 takes device 2's inlet.
+        CBranchData twoSided = branch;
+        CDeviceData second(4);
+        second.common.vtor = true;
+        second.common.moshprib = 500.0;
+        twoSided.devices.insert(twoSided.devices.begin() + 2, second);
+        double out = 0.0;
+        QVERIFY(calcOnePipeInletTemp(70.6, true, 4, twoSided, out));
+        QNEAR(out, expected[1], 1e-6);
+
+        // No branch load: every inlet 0; a two-pipe branch: false and 0.
+        QVERIFY(calcOnePipeInletTemp(70.0, false, 2, OnePipeBranch(95.0, 0.0, {1000.0, 1200.0}), out));
+        QCOMPARE(out, 0.0);
+        CBranchData twoPipe = branch;
+        twoPipe.branchTypeIdx = BranchTwoPipeHorizontal;
+        QVERIFY(!calcOnePipeInletTemp(70.0, false, 2, twoPipe, out));
+        QCOMPARE(out, 0.0);
+    }
+
+    // One-pipe device 2 of the branch above (return 70): t1 = 95 − 25·1000/3000 = 86.666667.
+    // Typed flow-in coefficient 0.35, rate 1: rasprib = 0.35·3000/(20·4187) = 0.0125388;
+    // t2 = 86.666667 − 1200/(0.0125388·4187) = 63.809524; napor = (86.6667 + 63.8095)/2 − 20 = 55.238095;
+    // X = (0.125388)^0.02; qr = 180·(55.238/70)^0.3·X = 160.83473, qz (150) = 134.02894;
+    // N = ⌈(1200 + 160.835 − 134.029)/160.835⌉ = ⌈7.628⌉ = 8.
+    // Calculated coefficient (node key 17, below) α = 0.1356: rasprib = 0.1356·3000/83740 = 0.00485789;
+    // t2 = 86.6667 − 1200/(0.00485789·4187) = 27.669617 (above the room), napor = 37.168142.
+    void onePipeDevice_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<double>("flow");
+        QTest::addColumn<double>("outlet");
+        QTest::addColumn<double>("head");
+        QTest::newRow("flow-in coefficient typed") << false << 0.0125388106 << 63.8095238 << 55.2380952;
+        QTest::newRow("flow-in coefficient calculated") << true << 0.0048578935 << 27.6696165 << 37.1681416;
+    }
+
+    void onePipeDevice()
+    {
+        QFETCH(bool, calculated);
+        QFETCH(double, flow);
+        QFETCH(double, outlet);
+        QFETCH(double, head);
+        CBranchData branch = OnePipeBranch(95.0, 3000.0, {1000.0, 1200.0, 800.0});
+        CDeviceData& device = branch.devices[1];
+        device.common.deviceGroupId = 3;
+        device.common.t_pom = 20.0;
+        device.common.qr70 = 180.0;
+        device.common.qz70 = 150.0;
+        device.common.nr = 0.3;
+        device.common.nz = 0.3;
+        device.leaking.rate = 1.0;
+        if (calculated)
+        {
+            device.leaking.nodeKey = 17;
+            device.leaking.diamInsideBranch = 21.2;
+            device.leaking.diamInsideDevice = 15.7;
+            device.leaking.diamInsideBypass = 15.7;
+            device.leaking.valveInputK = 1.5;
+            device.leaking.valveOutputK = 1.8;
+            device.leaking.kLeaking = calcFlowInCoefficient(device.leaking, 3);
+            QNEAR(device.leaking.kLeaking, 0.1356, 1e-9);
+        }
+        else
+        {
+            device.leaking.kLeaking = 0.35;
+        }
+        calcBranchDevices(Module(), branch);
+        const CDeviceCommonData& d = branch.devices[1].common;
+        QNEAR(d.t1_prib, 86.6666667, 1e-6);
+        QNEAR(d.rasprib, flow, 1e-9);
+        QNEAR(d.t2_prib, outlet, 1e-6);
+        QNEAR(d.napor, head, 1e-6);
+        QCOMPARE(d.koef_p, 0.02);
+        if (!calculated)
+            QCOMPARE(d.kol_sek, 8);
+        else
+            QVERIFY(d.kol_sek > 0);
+    }
+
+    // dB 21.2, dD 15.7, dY 15.7, Kin 1.5, Kout 1.8, group 3 (factor 9):
+    // ζin = 0.001597·21.2⁴/1.5² = 143.17, ζout = 0.001597·21.2⁴/1.8² = 99.42, Z = 251.937;
+    // a = (21.2/15.7)⁴ = 3.32464, w = 1, p = (21.2/15.7)² = 1.82336.
+    // Scanning α in steps of 0.0001 to the first |R(α)| ≤ 0.5:
+    // keys 17/18: α = 0.1356 (18: half); keys 19/20/30: α = 0.0635 (20: half).
+    void flowInCoefficient_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("17") << 17 << 0.1356;
+        QTest::newRow("18") << 18 << 0.0678;
+        QTest::newRow("19") << 19 << 0.0635;
+        QTest::newRow("20") << 20 << 0.03175;
+        QTest::newRow("30") << 30 << 0.0635;
+        QTest::newRow("other key") << 16 << 0.0;
+    }
+
+    void flowInCoefficient()
+    {
+        QFETCH(int, key);
+        QFETCH(double, expected);
+        CKLeakingData node;
+        node.nodeKey = key;
+        node.diamInsideBranch = 21.2;
+        node.diamInsideDevice = 15.7;
+        node.diamInsideBypass = 15.7;
+        node.valveInputK = 1.5;
+        node.valveOutputK = 1.8;
+        QNEAR(calcFlowInCoefficient(node, 3), expected, 1e-9);
+        // Any zero diameter or capacity gives 0.
+        for (double CKLeakingData::*field :
+             {&CKLeakingData::diamInsideBranch, &CKLeakingData::diamInsideDevice, &CKLeakingData::diamInsideBypass,
+              &CKLeakingData::valveInputK, &CKLeakingData::valveOutputK})
+        {
+            CKLeakingData zero = node;
+            zero.*field = 0.0;
+            QCOMPARE(calcFlowInCoefficient(zero, 3), 0.0);
+        }
+    }
+
+    void twoPipeInletFromSections()
+    {
+        CBranchData branch(QStringLiteral("Ст-3"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        for (int id = 1; id <= 3; ++id)
+        {
+            CSectionData section(id);
+            section.pipeDiamO = 21.3;
+            section.pipeDiamI = 15.7;
+            section.pipeLambda = 58.0;
+            section.izolationWidth = 9.0;
+            section.izolationLamda = 0.04;
+            section.tempBeg = 90.0 - id; // each keeps its own start
+            section.tempEnv = 5.0;
+            section.heatLoad = 3000.0;
+            section.lenHorz = 10.0;
+            section.lenComm = 10.0;
+            device.sections.push_back(section);
+        }
+        branch.devices = {device};
+        calcBranchDevices(Module(), branch);
+        const CDeviceData& d = branch.devices.front();
+        QCOMPARE(d.common.t1_prib, d.sections.back().tempEnd);
+        QVERIFY(d.sections.back().tempEnd < 87.0 && d.sections.back().tempEnd > 85.0);
+        QVERIFY(d.sections.front().tempEnd > 87.0);
+    }
+
+    void switchingPipeHeatOffEmptiesRuns()
+    {
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        device.heatFlux.runs = {SteelRun()};
+        device.heatFlux.heatFluxSum = 291.0;
+        branch.devices = {device, device};
+        calcBranchDevices(Module(), branch); // heatFluxConsider false
+        for (const CDeviceData& d : branch.devices)
+        {
+            QVERIFY(d.heatFlux.runs.empty());
+            QCOMPARE(d.heatFlux.heatFluxSum, 0.0);
+        }
+    }
+
+    void zeroInputsGiveNoNumbersThatAreNot()
+    {
+        // A default device in a default branch: every result finite.
+        CBranchData branch(QStringLiteral("Ст-0"));
+        branch.devices = {CDeviceData(1)};
+        branch.devices.front().common.deviceGroupId = 3;
+        CHeatingDevicesData module = Module(70.0, 70.0);
+        module.c = 0.0;
+        calcBranchDevices(module, branch);
+        const CDeviceCommonData& d = branch.devices.front().common;
+        for (double value : {d.rasprib, d.t1_prib, d.t2_prib, d.koef_p, d.napor, d.rek_dlina})
+            QVERIFY(std::isfinite(value));
+        QCOMPARE(d.kol_sek, 0);
+    }
+};
+
+QTEST_MAIN(TestHeatingDevicesCalculation)
+#include "tst_heatingdevices_calculation.moc"

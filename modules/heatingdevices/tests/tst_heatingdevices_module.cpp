@@ -1,0 +1,312 @@
+// The heating-devices plug-in: loading through its factory and the module
+// manager, identity, CreateLayout checks, the page record, and reset, save
+// and load of its data.
+
+#include "CQuorelHeatingDevices.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "HD_Calculation.h"
+#include "HeatingDevicesTestData.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QComboBox>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHeatingDevices;
+using namespace HeatingDevicesTestData;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Отопительные приборы");
+const QString kTitle = QStringLiteral("Сообщение Quorel. Модуль QuorelHeatingDevices");
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHeatingDevices.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatingDevices* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatingDevices, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ParseProject(const QString& path, QDomDocument& document)
+{
+    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+} // namespace
+
+class TestHeatingDevicesModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        module->ResetData();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 18);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("1.0.0"));
+        QCOMPARE(module->GetDescription(),
+                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта и подбора "
+                                "отопительных приборов"));
+        QVERIFY(module->GetLayouts()->empty());
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    void reportTexts()
+    {
+        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
+        module->AddRef();
+        QuorelInterfaces::IReportData* report = module->GetReportData();
+        QCOMPARE(report->GetModuleType(), 18);
+        QCOMPARE(report->GetSectionTitle(1), QStringLiteral("РАСЧЕТ ОТОПИТЕЛЬНЫХ ПРИБОРОВ"));
+        QVERIFY(report->GetSectionTitle(2).isEmpty());
+        QCOMPARE(report->GetSectionNote(2), QStringLiteral("Расчет отопительных приборов"));
+        QCOMPARE(report->GetStampText(), QStringLiteral("РАСЧЕТ ОТОПИТЕЛЬНЫХ ПРИБОРОВ"));
+        report->WriteReportSection(1); // no page: nothing
+    }
+
+    void createLayoutChecks_data()
+    {
+        QTest::addColumn<bool>("withHolder");
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no holder") << false << true << QStringLiteral("Не удалось получить указатель на внешние данные!");
+        QTest::newRow("holder checked first")
+            << false << false << QStringLiteral("Не удалось получить указатель на внешние данные!");
+        QTest::newRow("no project") << true << false << QStringLiteral("Не удалось получить параметры проекта!");
+    }
+
+    void createLayoutChecks()
+    {
+        QFETCH(bool, withHolder);
+        QFETCH(bool, withProject);
+        QFETCH(QString, text);
+        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(withProject ? &m_project : nullptr, withHolder ? m_holder.get() : nullptr));
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, kTitle);
+        QCOMPARE(shown.first().text, text);
+        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        QVERIFY(module->GetLayouts()->empty());
+    }
+
+    void pageRecordAndSecondLayout()
+    {
+        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")});
+        const std::vector<QuorelInterfaces::Layout*>& layouts = *module->GetLayouts();
+        QCOMPARE(layouts.size(), std::size_t(1));
+        QCOMPARE(layouts[0]->number, 1);
+        QCOMPARE(layouts[0]->tabIndex, -1);
+        QCOMPARE(layouts[0]->caption, QStringLiteral("Расчёт и подбор отопительных приборов. Этап 1"));
+        QCOMPARE(layouts[0]->page->objectName(), QStringLiteral("DH_CTab01"));
+        QCOMPARE(layouts[0]->page->windowTitle(), QStringLiteral("Шаг 1"));
+        QVERIFY(!layouts[0]->page->parentWidget());
+
+        // Before the first reset the page shows nothing.
+        CTab_01* page = module->GetPage();
+        QVERIFY(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"))->text().isEmpty());
+        QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("coolantTypeCmb"))->count(), 0);
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!")});
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+    }
+
+    void resetSelectsCoolant()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"))->text(), QStringLiteral("90.00"));
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(), QStringLiteral("70.00"));
+        QComboBox* combo = page->findChild<QComboBox*>(QStringLiteral("coolantTypeCmb"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Вода"));
+        // The coolant number changed from -1 to water's group: modified.
+        QCOMPARE(module->GetData().coolantTypeId, 1);
+        QVERIFY(module->IsModified());
+        module->Notify(10);
+        QCOMPARE(module->GetData().coolantTypeId, 1);
+    }
+
+    void saveAndLoadEveryRecord()
+    {
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        // Calculated as the page recalculates on opening, so the results read back unchanged.
+        CHeatingDevicesData original = Project();
+        for (CBranchData& branch : original.branches)
+            calcBranchDevices(original, branch);
+        first->GetPage()->SetData(original);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        QVERIFY(first->SaveData(path));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        const QByteArray bytes = ReadAll(path);
+        QVERIFY(bytes.startsWith("<root>\n<QuorelHeatingDevices "));
+        // "Стояк" as Windows-1251 bytes.
+        QVERIFY(bytes.contains(QByteArray("\xD1\xF2\xEE\xFF\xEA")));
+
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        // The coolant of the file is not in the fixture: c and ro stay as read.
+        QVERIFY(second->LoadData(&document));
+        VerifySame(second->GetData(), original);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(second->IsModified());
+
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
+        QVERIFY(second->SaveData(again));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        QCOMPARE(ReadAll(again), bytes);
+
+        second->ResetData();
+        QVERIFY(second->GetData().branches.empty());
+        QCOMPARE(second->GetData().coolantTempOut, 90.0);
+    }
+
+    void absentElementKeepsNewProjectValues()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetPage()->SetData(Project());
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->GetData().coolantTempOut, 90.0);
+        QCOMPARE(module->GetData().coolantTempIn, 70.0);
+        QCOMPARE(module->GetData().c, 4187.0);
+        QVERIFY(module->GetData().branches.empty());
+        QCOMPARE(module->GetPage()->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(),
+                 QStringLiteral("70.00"));
+    }
+
+    void failedWriteIsReported()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(path));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelHeatingDevices.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(18);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), kModuleName);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(1));
+        manager->NewProject();
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelHeatingDevices "));
+        QVERIFY(manager->OpenProject(path));
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestHeatingDevicesModule)
+#include "tst_heatingdevices_module.moc"

@@ -1,0 +1,201 @@
+// The records of the heating-devices module and their project element.
+
+#include "HD_Xml.h"
+#include "HeatingDevicesTestData.h"
+
+#include <QtTest>
+
+using namespace QuorelHeatingDevices;
+using namespace HeatingDevicesTestData;
+
+namespace
+{
+
+QString Written(const CHeatingDevicesData& data)
+{
+    return HeatingDevicesElementText(data);
+}
+
+CHeatingDevicesData ReadBack(const QString& element)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<root>") + element + QStringLiteral("</root>"));
+    CHeatingDevicesData data;
+    ReadHeatingDevicesData(doc, data);
+    return data;
+}
+
+} // namespace
+
+class TestHeatingDevicesRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults()
+    {
+        const CHeatingDevicesData data;
+        QCOMPARE(data.c, 4187.0);
+        QCOMPARE(data.ro, 980.0);
+        QCOMPARE(data.coolantTempOut, 90.0);
+        QCOMPARE(data.coolantTempIn, 70.0);
+        QVERIFY(!data.heatFluxConsider);
+        QCOMPARE(data.coolantTypeId, -1);
+        QCOMPARE(data.coolantType, QStringLiteral("Вода"));
+        const CBranchData branch(QStringLiteral("Ветка 1"));
+        QCOMPARE(branch.branchTypeIdx, 3);
+        QCOMPARE(branch.branchTypeName, QStringLiteral("Однотрубная вертикальная"));
+        const CDeviceData device(4);
+        QCOMPARE(device.common.nomprib, 4);
+        QCOMPARE(device.common.deviceType, QStringLiteral("Биметаллические секционные радиаторы"));
+        QCOMPARE(device.common.deviceMarka, QStringLiteral("500/80"));
+        QCOMPARE(device.common.direction, 1);
+        QCOMPARE(device.common.deviceGroupId, -1);
+        QCOMPARE(device.common.kPipe, 0.9);
+        const CSectionData section(2);
+        QCOMPARE(section.id, 2);
+        QCOMPARE(section.izolationType, QStringLiteral("Полиэтилен вспененный"));
+    }
+
+    void defaultModuleElement()
+    {
+        QCOMPARE(Written(CHeatingDevicesData()),
+                 QStringLiteral("<QuorelHeatingDevices coolantType=\"Вода\" coolantTypeId=\"-1\" coolantTempOut=\"90\" "
+                                "coolantTempIn=\"70\" heatFluxConsider=\"0\" c=\"4187\" ro=\"980\"/>\n"));
+    }
+
+    void elementOrder()
+    {
+        CHeatingDevicesData data;
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.sections = {CSectionData(1), CSectionData(2)};
+        branch.devices = {CDeviceData(1), CDeviceData(2), CDeviceData(3)};
+        branch.branchNumDevices = 3;
+        data.branches = {branch};
+        QDomDocument doc;
+        WriteHeatingDevicesData(doc, data);
+        const QDomElement element = doc.documentElement();
+        QCOMPARE(element.tagName(), QStringLiteral("QuorelHeatingDevices"));
+        QStringList children;
+        for (QDomElement child = element.firstChildElement(QStringLiteral("Branch")).firstChildElement();
+             !child.isNull(); child = child.nextSiblingElement())
+            children << child.tagName();
+        QCOMPARE(children, (QStringList{"Section", "Section", "Device", "Device", "Device"}));
+        const QDomElement device = element.firstChildElement().firstChildElement(QStringLiteral("Device"));
+        QStringList parts;
+        for (QDomElement child = device.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            parts << child.tagName();
+        QCOMPARE(parts, (QStringList{"DeviceCommon", "KLeaking", "HeatFluxCommon"}));
+        // No pipe run: still an empty HeatFluxCommon with its sum.
+        QCOMPARE(device.firstChildElement(QStringLiteral("HeatFluxCommon")).attribute(QStringLiteral("heatFluxSum")),
+                 QStringLiteral("0"));
+        QVERIFY(!device.firstChildElement(QStringLiteral("HeatFluxCommon")).hasChildNodes());
+    }
+
+    void roundTrip()
+    {
+        const CHeatingDevicesData original = Project();
+        const QString text = Written(original);
+        const CHeatingDevicesData read = ReadBack(text);
+        VerifySame(read, original);
+        QVERIFY(!QTest::currentTestFailed());
+        // The node key is not stored.
+        QCOMPARE(read.branches[0].devices[0].leaking.nodeKey, 0);
+        // A second write is the same text.
+        QCOMPARE(Written(read), text);
+        // The pipe run sits in a KLeaking element inside HeatFlux.
+        QVERIFY(text.contains(QStringLiteral("<HeatFlux>\n     <KLeaking heatFlux=")));
+    }
+
+    // A project without the module's element keeps the new-project values.
+    void absentElementKeepsDefaults()
+    {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
+        CHeatingDevicesData data;
+        ReadHeatingDevicesData(doc, data);
+        VerifySame(data, CHeatingDevicesData());
+        QDomDocument noRoot;
+        ReadHeatingDevicesData(noRoot, data);
+        QCOMPARE(data.coolantTempOut, 90.0);
+        QCOMPARE(data.coolantTempIn, 70.0);
+    }
+
+    void missingAttributesReadAsZero()
+    {
+        const CHeatingDevicesData data =
+            ReadBack(QStringLiteral("<QuorelHeatingDevices coolantTempOut=\"abc\"><Branch><Device/></Branch>"
+                                    "</QuorelHeatingDevices>"));
+        QCOMPARE(data.coolantTempOut, 0.0);
+        QVERIFY(data.coolantType.isEmpty());
+        QCOMPARE(data.branches.size(), std::size_t(1));
+        const CDeviceData& device = data.branches[0].devices.at(0);
+        QCOMPARE(device.common.kPipe, 0.0);
+        QCOMPARE(device.common.deviceGroupId, 0);
+        QVERIFY(device.heatFlux.runs.empty());
+        // Text that is no finite number never becomes one.
+        const CHeatingDevicesData nan = ReadBack(QStringLiteral("<QuorelHeatingDevices c=\"nan\" ro=\"inf\"/>"));
+        QCOMPARE(nan.c, 0.0);
+        QCOMPARE(nan.ro, 0.0);
+    }
+
+    // A file whose count disagrees with its device list opens with the list's count.
+    void deviceCountFromTheList()
+    {
+        const CHeatingDevicesData data = ReadBack(QStringLiteral(
+            "<QuorelHeatingDevices><Branch branchNumDevices=\"5\"><Device/><Device/></Branch>"
+            "<Branch branchNumDevices=\"0\"><Device/></Branch></QuorelHeatingDevices>"));
+        QCOMPARE(data.branches[0].branchNumDevices, 2);
+        QCOMPARE(data.branches[1].branchNumDevices, 1);
+    }
+
+    void onlyDirectChildren()
+    {
+        const CHeatingDevicesData data = ReadBack(QStringLiteral(
+            "<QuorelHeatingDevices><Branch><Section><SectionData id=\"7\"/></Section>"
+            "<Device><KLeaking kLeaking=\"0.4\"/><Section><SectionData id=\"9\"/></Section>"
+            "<HeatFluxCommon heatFluxSum=\"5\"><HeatFlux><KLeaking heatFlux=\"5\" pipeType=\"Медь\"/></HeatFlux>"
+            "</HeatFluxCommon></Device></Branch></QuorelHeatingDevices>"));
+        const CBranchData& branch = data.branches.at(0);
+        QCOMPARE(branch.sections.size(), std::size_t(1));
+        QCOMPARE(branch.sections[0].id, 7);
+        const CDeviceData& device = branch.devices.at(0);
+        QCOMPARE(device.sections.size(), std::size_t(1));
+        QCOMPARE(device.sections[0].id, 9);
+        QCOMPARE(device.leaking.kLeaking, 0.4);
+        QCOMPARE(device.heatFlux.runs.at(0).pipeType, QStringLiteral("Медь"));
+        QCOMPARE(device.heatFlux.runs.at(0).heatFlux, 5.0);
+    }
+
+    void nextFreeSectionId_data()
+    {
+        QTest::addColumn<QVector<int>>("ids");
+        QTest::addColumn<int>("next");
+        QTest::newRow("1 2 4") << QVector<int>{1, 2, 4} << 3;
+        QTest::newRow("empty") << QVector<int>{} << 1;
+        QTest::newRow("2 3") << QVector<int>{2, 3} << 1;
+    }
+
+    void nextFreeSectionId()
+    {
+        QFETCH(QVector<int>, ids);
+        QFETCH(int, next);
+        std::vector<CSectionData> sections;
+        for (int id : ids)
+            sections.emplace_back(id);
+        QCOMPARE(NextFreeSectionId(sections), next);
+    }
+
+    void nextDefaultBranchName()
+    {
+        QCOMPARE(NextDefaultBranchName({}), QStringLiteral("Ветка 1"));
+        std::vector<CBranchData> branches = {CBranchData(QStringLiteral("Ветка 1")),
+                                             CBranchData(QStringLiteral("Ветка 3"))};
+        QCOMPARE(NextDefaultBranchName(branches), QStringLiteral("Ветка 2"));
+        branches.emplace_back(QStringLiteral("ветка 2"));
+        QCOMPARE(NextDefaultBranchName(branches), QStringLiteral("Ветка 2"));
+    }
+};
+
+QTEST_MAIN(TestHeatingDevicesRecords)
+#include "tst_heatingdevices_records.moc"
