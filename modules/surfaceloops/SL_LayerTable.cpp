@@ -1,0 +1,112 @@
+#include "SL_LayerTable.h"
+
+#include "CommonDatabaseSet.h"
+#include "MaterialDatabase.h"
+#include "SL_TableRows.h"
+#include "UserNumber.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace QuorelSurfaceLoops
+{
+
+void SetReadOnlyColours(QLineEdit* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Active, QPalette::Base, QColor(211, 211, 211));
+    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(211, 211, 211));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
+    box->setPalette(palette);
+}
+
+void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)
+{
+    QTableWidgetItem* nameItem = new QTableWidgetItem(name);
+    nameItem->setFlags(Qt::NoItemFlags);
+    nameItem->setForeground(QColor(0, 0, 0));
+    table->setItem(row, 0, nameItem);
+    table->setItem(row, 1, new QTableWidgetItem(Number(thickness, 3)));
+    table->setItem(row, 2, new QTableWidgetItem(Number(lambda, 3)));
+    ColourRow(table, row);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers)
+{
+    table->setRowCount(0);
+    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
+    {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        WriteLayerRow(table, row, layer.LayerMaterial, layer.Thickness, layer.Lambda);
+    }
+}
+
+bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow,
+                     int* badColumn)
+{
+    QuorelMaterialDatabase::TLayerSet result;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        QuorelMaterialDatabase::CLayerData layer;
+        layer.LayerMaterialID = static_cast<unsigned int>(row);
+        layer.LayerMaterial = table->item(row, 0) ? table->item(row, 0)->text() : QString();
+        for (int column : {1, 2})
+        {
+            const QTableWidgetItem* item = table->item(row, column);
+            double value = 0.0;
+            if (!item || !QuorelAuxiliary::ReadUserDouble(item->text(), value))
+            {
+                if (badRow)
+                    *badRow = row;
+                if (badColumn)
+                    *badColumn = column;
+                return false;
+            }
+            (column == 1 ? layer.Thickness : layer.Lambda) = value;
+        }
+        result.insert(layer);
+    }
+    layers = result;
+    return true;
+}
+
+bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit)
+{
+    if (!databases)
+        return false;
+    const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> materials = databases->GetMaterialDatabase();
+    if (!materials)
+        return false;
+    QString group;
+    QString material;
+    double thickness = 0.0;
+    if (row >= 0)
+    {
+        const QStringList parts =
+            (table->item(row, 0) ? table->item(row, 0)->text() : QString()).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (parts.size() == 2)
+        {
+            group = parts.at(0);
+            material = parts.at(1);
+        }
+        if (table->item(row, 1))
+            QuorelAuxiliary::ReadUserDouble(table->item(row, 1)->text(), thickness);
+    }
+    if (!materials->SelectLayerMaterial(group, material, thickness, lambdaLimit))
+        return false;
+    QString name;
+    double lambda = 0.0;
+    materials->GetSelectedLayerMaterial(name, lambda, thickness);
+    if (row < 0)
+    {
+        row = table->rowCount();
+        table->insertRow(row);
+    }
+    WriteLayerRow(table, row, name, thickness, lambda);
+    return true;
+}
+
+} // namespace QuorelSurfaceLoops

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LayerData.h"
+
+#include <QString>
+
+class QTableWidget;
+class QLineEdit;
+class CCommonDatabaseSet;
+
+namespace QuorelSurfaceLoops
+{
+
+// Read-only value boxes: grey base (211, 211, 211), (236, 233, 216) when disabled.
+void SetReadOnlyColours(QLineEdit* box);
+
+// A layer table has three columns: the layer name (not editable), the
+// thickness in cm and the conductivity in W/(m K), both with three decimals
+// and editable in place.
+void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
+void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers);
+
+// The layers of a table, numbered 0, 1, 2 ... in row order. False when a
+// thickness or conductivity cell is not a number (row and column of the
+// first such cell are given back).
+bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow = nullptr,
+                     int* badColumn = nullptr);
+
+// Runs the layer picker of the material database to add a row (row -1) or
+// to change the given row, the picker preset from that row. lambdaLimit -1
+// offers every material. True when the table changed.
+bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit);
+
+} // namespace QuorelSurfaceLoops

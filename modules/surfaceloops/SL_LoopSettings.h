@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+
+namespace QuorelSurfaceLoops
+{
+
+// The coolant and the design temperature difference of the loops page of a
+// surface-heating module, stored as the children "TempDiff" and
+// "CoolantType" of the module's element.
+struct CLoopSettings
+{
+    CLoopSettings();
+
+    double TempDiff = 10.0;  // K
+    QString CoolantType;     // a coolant name of the coolant database
+
+    bool operator==(const CLoopSettings& other) const
+    {
+        return TempDiff == other.TempDiff && CoolantType == other.CoolantType;
+    }
+};
+
+// The coolant a new project starts with.
+QString DefaultCoolant();
+
+void WriteLoopSettings(QDomDocument& doc, QDomElement& moduleElement, const CLoopSettings& settings);
+// A missing child keeps the new-project value; a temperature difference that
+// is not a positive number keeps it too.
+void ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings);
+
+} // namespace QuorelSurfaceLoops

@@ -1,0 +1,484 @@
+#include "SL_LoopsPage.h"
+
+#include "CommonDatabaseSet.h"
+#include "IReportManager.h"
+#include "SL_LayerTable.h"
+#include "SL_TableRows.h"
+#include "UserNumber.h"
+#include "ui_SL_CLoopsPage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace QuorelSurfaceLoops
+{
+
+using QuorelCoolantDatabase::CCollectorData;
+using QuorelCoolantDatabase::CCoolantRow;
+using QuorelCoolantDatabase::CLoopData;
+
+namespace
+{
+
+void BlockSignals(std::initializer_list<QObject*> objects, bool block)
+{
+    for (QObject* object : objects)
+        object->blockSignals(block);
+}
+
+} // namespace
+
+CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& messages,
+                       const CLoopsPageMessages& numbers, bool walls, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::SL_CLoopsPage), m_pMessage(messages), m_numbers(numbers), m_walls(walls)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pUi->m_pWallLabel->setVisible(walls);
+    m_pUi->m_pWallNameCmb->setVisible(walls);
+    if (walls)
+    {
+        m_pUi->m_pPipeLengthLabel->setText(QCoreApplication::translate("SL_CLoopsPage", "Общая длина (нетто) труб ТС, м:"));
+        // Each wall's loops work with its own inlet minus outlet temperature.
+        m_pUi->m_pTempDiff->setEnabled(false);
+    }
+    SetReadOnlyColours(m_pUi->m_pCommonPipeLength);
+    m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
+    m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
+    for (QTableWidget* table : {m_pUi->m_pLoopsTable, m_pUi->m_pCollectorsTable})
+    {
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+    }
+    connect(m_pUi->m_pAddLoopBtn, &QPushButton::clicked, this, &CLoopsPage::OnBnClickedBtnLoopAdd);
+    connect(m_pUi->m_pDelLoopBtn, &QPushButton::clicked, this, &CLoopsPage::OnBnClickedBtnLoopDelete);
+    connect(m_pUi->m_pModLoopBtn, &QPushButton::clicked, this, &CLoopsPage::OnBnClickedBtnLoopModify);
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CLoopsPage::OnBnClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CLoopsPage::OnBnClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CLoopsPage::OnBnClickedBtnReportExcel);
+    connect(m_pUi->m_pLoopsTable, &QTableWidget::cellDoubleClicked, this, &CLoopsPage::OnCellDoubleClickedL);
+    connect(m_pUi->m_pRoomNameCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CLoopsPage::OnRoomNameChanged);
+    connect(m_pUi->m_pWallNameCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CLoopsPage::OnWallNameChanged);
+    connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CLoopsPage::OnCoolantTypeComboChanged);
+    connect(m_pUi->m_pTempDiff, &QLineEdit::textChanged, this, &CLoopsPage::OnTempDiffChanged);
+    connect(this, &QDialog::finished, this, &CLoopsPage::OnActivated);
+}
+
+CLoopsPage::~CLoopsPage() = default;
+
+void CLoopsPage::Critical(int number, QWidget* parent)
+{
+    QMessageBox::critical(parent, m_pMessage->GetTitle(), m_pMessage->GetText(number), QMessageBox::Ok);
+}
+
+CCoolantRow CLoopsPage::CoolantAt(double temperature)
+{
+    CCommonDatabaseSet* databases = Databases();
+    if (!databases || !databases->GetCoolantDatabase())
+        return CCoolantRow();
+    return databases->GetCoolantDatabase()->GetCoolantProperties(temperature, Settings().CoolantType);
+}
+
+QString CLoopsPage::CurrentRoom() const
+{
+    return m_pUi->m_pRoomNameCmb->currentText();
+}
+
+QString CLoopsPage::CurrentWall() const
+{
+    return m_walls ? m_pUi->m_pWallNameCmb->currentText() : QString();
+}
+
+CSurface* CLoopsPage::CurrentSurface(TSurfaces& surfaces, bool quiet)
+{
+    const QString room = CurrentRoom();
+    if (room.isEmpty() || (m_walls && CurrentWall().isEmpty()))
+        return nullptr;
+    CSurface* surface = FindSurface(surfaces, room, CurrentWall());
+    if (!surface && !quiet)
+    {
+        const bool roomKnown = RoomNames().contains(room);
+        if (!roomKnown && !RoomNames().isEmpty())
+            Critical(m_numbers.roomMissing, this);
+        else if (roomKnown && m_walls)
+            Critical(m_numbers.wallMissing, this);
+    }
+    return surface;
+}
+
+void CLoopsPage::ResetPage()
+{
+    m_collectors.clear();
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pTempDiff,
+                  m_pUi->m_pCommonPipeLength},
+                 true);
+    m_pUi->m_pLoopsTable->setRowCount(0);
+    m_pUi->m_pCollectorsTable->setRowCount(0);
+    m_pUi->m_pRoomNameCmb->clear();
+    m_pUi->m_pWallNameCmb->clear();
+    if (m_pUi->m_pCoolantTypeCmb->count() > 0)
+        m_pUi->m_pCoolantTypeCmb->setCurrentIndex(0);
+    m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
+    m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb, m_pUi->m_pCoolantTypeCmb, m_pUi->m_pTempDiff,
+                  m_pUi->m_pCommonPipeLength},
+                 false);
+}
+
+void CLoopsPage::OnActivated(int nCode)
+{
+    if (nCode != 1)
+        return;
+    FillCoolantCombo();
+    if (!m_walls)
+    {
+        const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
+        m_pUi->m_pTempDiff->setText(Number(Settings().TempDiff));
+        m_pUi->m_pTempDiff->blockSignals(blocked);
+    }
+    FillRoomList();
+}
+
+void CLoopsPage::FillRoomList()
+{
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb}, true);
+    m_pUi->m_pLoopsTable->setRowCount(0);
+    m_pUi->m_pRoomNameCmb->clear();
+    m_pUi->m_pRoomNameCmb->addItems(RoomNames());
+    BlockSignals({m_pUi->m_pRoomNameCmb, m_pUi->m_pWallNameCmb}, false);
+    FillWallList();
+    FillLoopTables();
+}
+
+void CLoopsPage::FillWallList()
+{
+    if (m_walls)
+    {
+        m_pUi->m_pWallNameCmb->blockSignals(true);
+        m_pUi->m_pWallNameCmb->clear();
+        m_pUi->m_pWallNameCmb->addItems(WallNames(CurrentRoom()));
+        m_pUi->m_pWallNameCmb->blockSignals(false);
+    }
+    ShowSurface();
+}
+
+void CLoopsPage::FillCoolantCombo()
+{
+    m_pUi->m_pCoolantTypeCmb->blockSignals(true);
+    m_pUi->m_pCoolantTypeCmb->clear();
+    QStringList names;
+    CCommonDatabaseSet* databases = Databases();
+    if (databases && databases->GetCoolantDatabase())
+        for (const QuorelCoolantDatabase::CCoolantEntry& coolant : databases->GetCoolantDatabase()->GetCoolants())
+            if (!names.contains(coolant.coolantName))
+                names << coolant.coolantName;
+    const QString normative = QCoreApplication::translate("QApplication", "По нормам: : ");
+    if (names.removeOne(normative))
+        names.prepend(normative);
+    m_pUi->m_pCoolantTypeCmb->addItems(names);
+    m_pUi->m_pCoolantTypeCmb->setCurrentIndex(qMax(0, names.indexOf(Settings().CoolantType)));
+    m_pUi->m_pCoolantTypeCmb->blockSignals(false);
+}
+
+void CLoopsPage::AppendLoopRow(const QString& label, const CLoopData& loop)
+{
+    const int row = m_pUi->m_pLoopsTable->rowCount();
+    m_pUi->m_pLoopsTable->insertRow(row);
+    WriteTableRow(m_pUi->m_pLoopsTable, row,
+                  {label, QString::number(loop.LoopId), Number(loop.LoopLength, 3), Number(loop.LoopHeatLoad, 3),
+                   Number(loop.Expenditure, 3), Number(loop.Velocity, 3), QString::number(loop.NumJoints),
+                   Number(loop.LoopPressureLoss, 3), QString::number(loop.IdCollector)});
+}
+
+void CLoopsPage::ShowSurface()
+{
+    m_pUi->m_pLoopsTable->setRowCount(0);
+    TSurfaces surfaces = Surfaces();
+    const CSurface* surface = CurrentSurface(surfaces);
+    if (!surface)
+        return;
+    for (const CLoopData& loop : surface->Loops)
+        AppendLoopRow(surface->Label, loop);
+    m_coolantRow = CoolantAt(surface->MeanTemperature);
+    m_pUi->m_pCommonPipeLength->setText(Number(surface->PipeLengthCommon));
+    if (m_walls)
+    {
+        const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
+        m_pUi->m_pTempDiff->setText(Number(surface->TempDiff));
+        m_pUi->m_pTempDiff->blockSignals(blocked);
+    }
+}
+
+void CLoopsPage::FillLoopTables()
+{
+    QTableWidget* table = m_pUi->m_pCollectorsTable;
+    table->setRowCount(0);
+    m_collectors = CalculateCollectors(Surfaces(), m_coolantRow.RO);
+    int row = 0;
+    int loops = 0;
+    double length = 0.0;
+    double load = 0.0;
+    double flow = 0.0;
+    for (const CCollectorData& collector : m_collectors)
+    {
+        for (const CLoopData& loop : collector.Loops)
+        {
+            table->insertRow(row);
+            WriteTableRow(table, row,
+                          {QString::number(collector.IdCollector), Number(loop.DiamCollector, 3),
+                           QString::number(loop.LoopId), Number(loop.LoopLengthSumm, 3),
+                           Number(loop.LoopHeatLoad, 3), Number(loop.Expenditure, 3), Number(loop.Velocity, 3),
+                           Number(loop.LoopPressureLoss, 3), Number(loop.OpenProcent, 3)});
+            ++row;
+        }
+        table->insertRow(row);
+        WriteTableRow(table, row,
+                      {QCoreApplication::translate("SL_CLoopsPage", "ИТОГО"), QString(),
+                       QString::number(collector.Loops.size()), Number(collector.LoopLengthSumm, 3),
+                       Number(collector.LoopHeatLoad, 3), Number(collector.Expenditure, 3),
+                       Number(collector.Velocity, 3), Number(collector.PressureLoss, 3), QString()});
+        table->insertRow(row + 1);
+        row += 2;
+        loops += static_cast<int>(collector.Loops.size());
+        length += collector.LoopLengthSumm;
+        load += collector.LoopHeatLoad;
+        flow += collector.Expenditure;
+    }
+    if (!m_collectors.empty())
+    {
+        table->insertRow(row);
+        table->insertRow(row + 1);
+        WriteTableRow(table, row + 1,
+                      {QCoreApplication::translate("SL_CLoopsPage", "ВСЕГО"), QString(), QString::number(loops),
+                       Number(length, 3), Number(load, 3), Number(flow, 3), QString(), QString(), QString()});
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CLoopsPage::OnRoomNameChanged(int nIndex)
+{
+    Q_UNUSED(nIndex);
+    FillWallList();
+}
+
+void CLoopsPage::OnWallNameChanged(int nIndex)
+{
+    Q_UNUSED(nIndex);
+    ShowSurface();
+}
+
+bool CLoopsPage::ShowLoopDialog(const CSurface& surface, CLoopData loop, CLoopData& result)
+{
+    CCommonDatabaseSet* databases = Databases();
+    if (!databases || !databases->GetCoolantDatabase())
+        return false;
+    QuorelCoolantDatabase::CCoolantDatabase& coolants = *databases->GetCoolantDatabase();
+    loop.HideZoneChoice = surface.HideZoneChoice;
+    m_coolantRow = CoolantAt(surface.MeanTemperature);
+    if (!coolants.ShowLoopsDialog(m_collectors, surface.TempDiff, m_coolantRow, loop, surface.HeatFluxMain,
+                                  surface.PipeDiamInside, surface.PipeUndulation, surface.PipeLengthCommon,
+                                  surface.HeatFluxEdge, surface.SquareEdge, surface.PipeStepEdge, surface.SquareMain))
+        return false;
+    result = coolants.GetLoopResult();
+    return true;
+}
+
+void CLoopsPage::OnBnClickedBtnLoopAdd()
+{
+    TSurfaces surfaces = Surfaces();
+    CSurface* surface = CurrentSurface(surfaces);
+    if (!surface)
+        return;
+    CLoopData result;
+    if (!ShowLoopDialog(*surface, CLoopData(NextLoopId(surfaces)), result))
+        return;
+    if (!CollectorTemperatureFits(surfaces, result, surface->MeanTemperature))
+    {
+        Critical(m_numbers.collectorTemperature, nullptr);
+        return;
+    }
+    surface->Loops.insert(result);
+    SetCollectorDiameter(surfaces, result);
+    StoreSurfaces(surfaces);
+    ShowSurface();
+    FillLoopTables();
+}
+
+void CLoopsPage::OnBnClickedBtnLoopModify()
+{
+    const int row = m_pUi->m_pLoopsTable->currentRow();
+    if (row < 0)
+        return;
+    TSurfaces surfaces = Surfaces();
+    CSurface* surface = CurrentSurface(surfaces);
+    if (!surface)
+        return;
+    const QTableWidgetItem* item = m_pUi->m_pLoopsTable->item(row, 1);
+    const auto it = surface->Loops.find(CLoopData(item ? item->text().toUInt() : 0u));
+    if (!item || it == surface->Loops.end())
+    {
+        Critical(m_numbers.loopMissing, this);
+        return;
+    }
+    CLoopData result;
+    if (!ShowLoopDialog(*surface, *it, result))
+        return;
+    if (!CollectorTemperatureFits(surfaces, result, surface->MeanTemperature))
+    {
+        Critical(m_numbers.collectorTemperature, nullptr);
+        return;
+    }
+    surface->Loops.erase(it);
+    surface->Loops.insert(result);
+    SetCollectorDiameter(surfaces, result);
+    StoreSurfaces(surfaces);
+    RecalculateLoops();
+    ShowSurface();
+    FillLoopTables();
+}
+
+void CLoopsPage::OnCellDoubleClickedL(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nCol);
+    OnBnClickedBtnLoopModify();
+}
+
+void CLoopsPage::OnBnClickedBtnLoopDelete()
+{
+    const int row = m_pUi->m_pLoopsTable->currentRow();
+    if (row < 0 || CurrentRoom().isEmpty() || (m_walls && CurrentWall().isEmpty()))
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(m_numbers.deleteLoop),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    TSurfaces surfaces = Surfaces();
+    CSurface* surface = CurrentSurface(surfaces);
+    if (!surface)
+        return;
+    const QTableWidgetItem* item = m_pUi->m_pLoopsTable->item(row, 1);
+    const auto it = surface->Loops.find(CLoopData(item ? item->text().toUInt() : 0u));
+    if (!item || it == surface->Loops.end())
+    {
+        Critical(m_numbers.loopMissing, this);
+        return;
+    }
+    surface->Loops.erase(it);
+    StoreSurfaces(surfaces);
+    m_pUi->m_pLoopsTable->removeRow(row);
+    FillLoopTables();
+}
+
+bool CLoopsPage::RecalculateLoops()
+{
+    const TSurfaces before = Surfaces();
+    if (before.empty())
+        return true;
+    CCommonDatabaseSet* databases = Databases();
+    if (!databases || !databases->GetCoolantDatabase())
+        return true;
+    QuorelCoolantDatabase::CCoolantDatabase& coolants = *databases->GetCoolantDatabase();
+    m_collectors = CalculateCollectors(before, m_coolantRow.RO);
+    TSurfaces after = before;
+    for (CSurface& surface : after)
+    {
+        const CCoolantRow coolant = CoolantAt(surface.MeanTemperature);
+        TLoopSet loops;
+        for (CLoopData loop : surface.Loops)
+        {
+            loop.HideZoneChoice = surface.HideZoneChoice;
+            const CLoopData result = coolants.CalculateLoop(
+                m_collectors, surface.TempDiff, coolant, loop, surface.HeatFluxMain, surface.PipeDiamInside,
+                surface.PipeUndulation, surface.PipeLengthCommon, surface.HeatFluxEdge, surface.SquareEdge,
+                surface.PipeStepEdge, surface.SquareMain);
+            if (!CollectorTemperatureFits(before, result, surface.MeanTemperature))
+            {
+                Critical(m_numbers.collectorTemperature, nullptr);
+                return false;
+            }
+            loops.insert(result);
+        }
+        surface.Loops = loops;
+    }
+    StoreSurfaces(after);
+    ShowSurface();
+    FillLoopTables();
+    return true;
+}
+
+void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
+{
+    Q_UNUSED(nIndex);
+    const QString previous = Settings().CoolantType;
+    Settings().CoolantType = m_pUi->m_pCoolantTypeCmb->currentText();
+    if (Settings().CoolantType.isEmpty())
+        qDebug() << "ERROR: coolant type is empty AT: " << __FILE__ << __LINE__;
+    if (RecalculateLoops())
+        return;
+    // Loops computed for the old coolant stay with the old coolant.
+    Settings().CoolantType = previous;
+    m_pUi->m_pCoolantTypeCmb->blockSignals(true);
+    m_pUi->m_pCoolantTypeCmb->setCurrentIndex(m_pUi->m_pCoolantTypeCmb->findText(previous));
+    m_pUi->m_pCoolantTypeCmb->blockSignals(false);
+    Critical(m_numbers.coolantRefused, this);
+}
+
+void CLoopsPage::OnTempDiffChanged(const QString& text)
+{
+    if (m_walls)
+        return;
+    double value = 0.0;
+    // A text that is not (yet) a number changes nothing.
+    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+        return;
+    const double previous = Settings().TempDiff;
+    Settings().TempDiff = value;
+    if (RecalculateLoops())
+        return;
+    Settings().TempDiff = previous;
+    const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
+    m_pUi->m_pTempDiff->setText(Number(previous));
+    m_pUi->m_pTempDiff->blockSignals(blocked);
+}
+
+void CLoopsPage::Report(int kind)
+{
+    QuorelInterfaces::IReportManager* manager = ReportManager();
+    if (!manager)
+    {
+        Critical(m_numbers.noReportManager, this);
+        return;
+    }
+    manager->Reset();
+    manager->GenerateReport(ReportData(), kind, Project(), 2, HydraulicReportPageCount(), true);
+    if (kind == 1)
+        WriteHydraulicReport(manager);
+}
+
+void CLoopsPage::OnBnClickedBtnReport()
+{
+    Report(0);
+}
+
+void CLoopsPage::OnBnClickedBtnReportPDF()
+{
+    Report(2);
+}
+
+void CLoopsPage::OnBnClickedBtnReportExcel()
+{
+    Report(1);
+}
+
+} // namespace QuorelSurfaceLoops

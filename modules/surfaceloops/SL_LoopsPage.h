@@ -1,0 +1,121 @@
+#pragma once
+
+#include "CoolantDatabase.h"
+#include "MessageTable.h"
+#include "SL_Collectors.h"
+#include "SL_LoopSettings.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+#include <QSharedPointer>
+
+namespace Ui
+{
+class SL_CLoopsPage;
+}
+namespace QuorelInterfaces
+{
+class IReportManager;
+class IReportData;
+struct ProjectData;
+} // namespace QuorelInterfaces
+class CCommonDatabaseSet;
+
+namespace QuorelSurfaceLoops
+{
+
+// The module's own numbers of the messages the page shows.
+struct CLoopsPageMessages
+{
+    int deleteLoop = 0;          // question before a loop is deleted
+    int roomMissing = 0;
+    int wallMissing = 0;
+    int loopMissing = 0;
+    int collectorTemperature = 0;// the collector serves another mean temperature
+    int noReportManager = 0;
+    int coolantRefused = 0;      // recalculation refused, coolant choice taken back
+};
+
+// The loops-and-collectors page of a surface-heating module (step 2): the
+// coolant and temperature difference, the loops of the surface chosen (a
+// floor room, or a wall of a room), all collectors with their hydraulics,
+// and the hydraulic report. The module supplies its surfaces and takes the
+// changed loops back.
+class CLoopsPage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& messages, const CLoopsPageMessages& numbers,
+               bool walls, QWidget* parent = nullptr);
+    ~CLoopsPage() override;
+
+    // A new project: empty tables and combos, the first coolant.
+    void ResetPage();
+    // Report section 2.
+    void WriteHydraulicReport(QuorelInterfaces::IReportManager* reportManager);
+    int HydraulicReportPageCount();
+
+    const TCollectorSet& Collectors() const { return m_collectors; }
+    const QuorelCoolantDatabase::CCoolantRow& CoolantRow() const { return m_coolantRow; }
+    // Recalculates every loop with the coolant and temperature difference
+    // in force; false (nothing changed) when a collector would serve two
+    // mean temperatures.
+    bool RecalculateLoops();
+    Ui::SL_CLoopsPage* Form() const { return m_pUi.data(); }
+
+public slots:
+    void OnActivated(int nCode);
+    void OnBnClickedBtnLoopAdd();
+    void OnBnClickedBtnLoopDelete();
+    void OnBnClickedBtnLoopModify();
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnCellDoubleClickedL(int nRow, int nCol);
+    void OnRoomNameChanged(int nIndex);
+    void OnWallNameChanged(int nIndex);
+    void OnCoolantTypeComboChanged(int nIndex);
+    void OnTempDiffChanged(const QString& text);
+
+protected:
+    // What the module gives the page.
+    virtual TSurfaces Surfaces() = 0;
+    // Takes the loops of every surface back (and what else the surface carries).
+    virtual void StoreSurfaces(const TSurfaces& surfaces) = 0;
+    virtual QStringList RoomNames() = 0;
+    virtual QStringList WallNames(const QString& room) = 0;
+    virtual CCommonDatabaseSet* Databases() const = 0;
+    virtual CLoopSettings& Settings() = 0;
+    virtual QuorelInterfaces::IReportManager* ReportManager() const = 0;
+    virtual QuorelInterfaces::IReportData* ReportData() = 0;
+    virtual QuorelInterfaces::ProjectData* Project() const = 0;
+    // Folder of the module's formula pictures (ends in '/').
+    virtual QString PictureFolder() const = 0;
+
+private:
+    QuorelCoolantDatabase::CCoolantRow CoolantAt(double temperature);
+    void FillRoomList();
+    void FillWallList();
+    void FillCoolantCombo();
+    void FillLoopTables();
+    void ShowSurface();
+    void AppendLoopRow(const QString& label, const QuorelCoolantDatabase::CLoopData& loop);
+    QString CurrentRoom() const;
+    QString CurrentWall() const;
+    // The current surface, or null after a message (none when nothing is chosen).
+    CSurface* CurrentSurface(TSurfaces& surfaces, bool quiet = false);
+    bool ShowLoopDialog(const CSurface& surface, QuorelCoolantDatabase::CLoopData loop,
+                        QuorelCoolantDatabase::CLoopData& result);
+    void Critical(int number, QWidget* parent);
+    void Report(int kind);
+
+    QScopedPointer<Ui::SL_CLoopsPage> m_pUi;
+    QSharedPointer<QuorelInterfaces::CMessageTable> m_pMessage;
+    CLoopsPageMessages m_numbers;
+    bool m_walls = false;
+    TCollectorSet m_collectors;
+    QuorelCoolantDatabase::CCoolantRow m_coolantRow;
+};
+
+} // namespace QuorelSurfaceLoops

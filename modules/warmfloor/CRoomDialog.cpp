@@ -1,0 +1,525 @@
+#include "CRoomDialog.h"
+
+#include "CQuorelWarmFloor.h"
+#include "ClimateRecords.h"
+#include "SL_Climate.h"
+#include "SL_LayerTable.h"
+#include "SL_Pipes.h"
+#include "SL_TableRows.h"
+#include "UserNumber.h"
+#include "ui_WF_CRoomDialog.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace QuorelWarmFloor
+{
+
+using QuorelSurfaceLoops::Number;
+
+namespace
+{
+
+// A box being typed into: empty counts as 0, anything else must be a number.
+bool TypedNumber(const QString& text, double& value)
+{
+    if (text.trimmed().isEmpty())
+    {
+        value = 0.0;
+        return true;
+    }
+    return QuorelAuxiliary::ReadUserDouble(text, value);
+}
+
+void KeepBlackText(QLineEdit* box)
+{
+    QPalette palette = box->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Text, QColor(0, 0, 0));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module), m_pMessage(messages), m_slabs(SlabTypes())
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
+    {
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+    }
+    for (QLineEdit* box : {m_pUi->m_pDiamOutside, m_pUi->m_pDiamInside, m_pUi->m_pUndulation, m_pUi->m_pLambda,
+                           m_pUi->m_pHeatFluxUpR, m_pUi->m_pHeatFluxDownR, m_pUi->m_pHeatFluxSummR,
+                           m_pUi->m_pHeatFluxSummPogR, m_pUi->m_pFloorTempMaxR, m_pUi->m_pFloorTempMinR,
+                           m_pUi->m_pFloorTempAverR, m_pUi->m_pHeatFluxAver, m_pUi->m_pHeatFluxDownM,
+                           m_pUi->m_pHeatFluxSummM, m_pUi->m_pHeatFluxSummPogM, m_pUi->m_pFloorTempMaxM,
+                           m_pUi->m_pFloorTempMinM, m_pUi->m_pFloorTempAverM})
+        QuorelSurfaceLoops::SetReadOnlyColours(box);
+    KeepBlackText(m_pUi->m_pAverTempCoolant);
+    KeepBlackText(m_pUi->m_pHeatFluxUpM);
+
+    connect(m_pUi->m_pLayerOAddBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOAdd);
+    connect(m_pUi->m_pLayerODelBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnODelete);
+    connect(m_pUi->m_pLayerOModBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOModify);
+    connect(m_pUi->m_pLayerUAddBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnUAdd);
+    connect(m_pUi->m_pLayerUDelBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnUDelete);
+    connect(m_pUi->m_pLayerUModBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnUModify);
+    connect(m_pUi->m_pRegionalZoneGB, &QGroupBox::toggled, this, &CRoomDialog::slotToggledRegZone);
+    connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCalculate);
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
+    connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRoomDialog::slotPipeComboChanged);
+    connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRoomDialog::slotOverlapeComboChanged);
+    connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedU);
+    connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedO);
+    connect(m_pUi->m_pFloorSquare, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeFloorSquare);
+    connect(m_pUi->m_pFloorSquareR, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeFloorSquareR);
+    connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
+    connect(m_pUi->m_pTempInside, &QLineEdit::textChanged, this, &CRoomDialog::slotChangetempInside);
+    connect(m_pUi->m_pTempUnder, &QLineEdit::textChanged, this, &CRoomDialog::slotChangetempUnder);
+    connect(m_pUi->m_pPipeStepR, &QLineEdit::textChanged, this, &CRoomDialog::slotChangePipeStepR);
+    connect(m_pUi->m_pPipeStepM, &QLineEdit::textChanged, this, &CRoomDialog::slotChangePipeStepM);
+    connect(m_pUi->m_pAverTempCoolant, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbTempHeat);
+    connect(m_pUi->m_pHeatFluxUpM, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbHeatflux);
+
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    {
+        const QRect area = screen->availableGeometry();
+        move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    }
+}
+
+CRoomDialog::~CRoomDialog() = default;
+
+void CRoomDialog::ShowMessage(int number, bool critical)
+{
+    if (critical)
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(number), QMessageBox::Ok);
+    else
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(number), QMessageBox::Ok);
+}
+
+void CRoomDialog::BlockInputSignals(bool block)
+{
+    for (QObject* widget : std::initializer_list<QObject*>{
+             m_pUi->m_pOverlapeTypeCmb, m_pUi->m_pPipeMaterialCmb, m_pUi->m_pLayerOverTable,
+             m_pUi->m_pLayerUnderTable, m_pUi->m_pFloorSquare, m_pUi->m_pFloorSquareR, m_pUi->m_pRoomName,
+             m_pUi->m_pTempInside, m_pUi->m_pTempUnder, m_pUi->m_pPipeStepR, m_pUi->m_pPipeStepM,
+             m_pUi->m_pAverTempCoolant, m_pUi->m_pHeatFluxUpM, m_pUi->m_pRegionalZoneGB})
+        widget->blockSignals(block);
+}
+
+void CRoomDialog::SetRoom(const CFloorRoomData& room)
+{
+    BlockInputSignals(true);
+    m_room = room;
+
+    m_pUi->m_pOverlapeTypeCmb->clear();
+    for (const auto& slab : m_slabs)
+        m_pUi->m_pOverlapeTypeCmb->addItem(slab.first);
+    m_pUi->m_pOverlapeTypeCmb->setCurrentIndex(qMax(0, m_pUi->m_pOverlapeTypeCmb->findText(m_room.OverlapeType)));
+
+    m_pUi->m_pPipeMaterialCmb->clear();
+    QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
+    const QString normative = QStringLiteral("По нормам: : ");
+    if (pipes.removeOne(normative))
+        pipes.prepend(normative);
+    m_pUi->m_pPipeMaterialCmb->addItems(pipes);
+    m_pUi->m_pPipeMaterialCmb->setCurrentIndex(qMax(0, m_pUi->m_pPipeMaterialCmb->findText(m_room.PipeType)));
+
+    m_pUi->m_pRoomName->setText(m_room.RoomName);
+    m_pUi->m_pPipeStepR->setText(Number(m_room.RegionalZone.PipeStep));
+    m_pUi->m_pFloorSquareR->setText(Number(m_room.RegionalZone.FlatSquare));
+    m_pUi->m_pPipeStepM->setText(Number(m_room.MainZone.PipeStep));
+    m_pUi->m_pTempInside->setText(Number(m_room.TempInRoom));
+    m_pUi->m_pTempUnder->setText(Number(m_room.TempUnderRoom));
+    m_pUi->m_pFloorSquare->setText(Number(m_room.FlatSquareSumm));
+    m_pUi->m_pRegionalZoneGB->setChecked(!m_room.IsRZHidden);
+    UpdateResultDisplay();
+
+    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerOverTable, m_room.LayerMaterialOver);
+    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerUnderTable, m_room.LayerMaterialUnder);
+
+    const bool fluxMode = m_room.HeatFluxWndEnabled != 0;
+    if (m_room.AverTempCoolant != 0.0 || m_room.MainZone.HeatFluxUp != 0.0)
+    {
+        m_pUi->m_pHeatFluxUpM->setEnabled(fluxMode);
+        m_pUi->m_pAverTempCoolant->setEnabled(!fluxMode);
+    }
+    BlockInputSignals(false);
+
+    slotPipeComboChanged(-5);
+    slotOverlapeComboChanged(-5);
+    if (m_room.AverTempCoolant == 0.0 && m_room.MainZone.HeatFluxUp == 0.0)
+    {
+        m_pUi->m_pHeatFluxUpM->setEnabled(true);
+        m_pUi->m_pAverTempCoolant->setEnabled(true);
+    }
+}
+
+void CRoomDialog::UpdateResultDisplay()
+{
+    const CFloorZoneData& edge = m_room.RegionalZone;
+    const CFloorZoneData& main = m_room.MainZone;
+    m_pUi->m_pHeatFluxUpR->setText(Number(edge.HeatFluxUp));
+    m_pUi->m_pHeatFluxDownR->setText(Number(edge.HeatFluxDown));
+    m_pUi->m_pHeatFluxSummR->setText(Number(edge.HeatFluxSum));
+    m_pUi->m_pHeatFluxSummPogR->setText(Number(edge.HeatFluxPog));
+    m_pUi->m_pFloorTempMaxR->setText(Number(edge.TempFloorMax));
+    m_pUi->m_pFloorTempMinR->setText(Number(edge.TempFloorMin));
+    m_pUi->m_pFloorTempAverR->setText(Number((edge.TempFloorMax + edge.TempFloorMin) / 2.0));
+    m_pUi->m_pHeatFluxAver->setText(Number(edge.HeatFluxAver));
+    // The mode boxes are rewritten without passing through their slots:
+    // which of them is in use changes only when the user types.
+    const bool tempBlocked = m_pUi->m_pAverTempCoolant->blockSignals(true);
+    const bool fluxBlocked = m_pUi->m_pHeatFluxUpM->blockSignals(true);
+    m_pUi->m_pAverTempCoolant->setText(Number(m_room.AverTempCoolant));
+    m_pUi->m_pHeatFluxUpM->setText(Number(main.HeatFluxUp));
+    m_pUi->m_pAverTempCoolant->blockSignals(tempBlocked);
+    m_pUi->m_pHeatFluxUpM->blockSignals(fluxBlocked);
+    m_pUi->m_pHeatFluxDownM->setText(Number(main.HeatFluxDown));
+    m_pUi->m_pHeatFluxSummM->setText(Number(main.HeatFluxSum));
+    m_pUi->m_pHeatFluxSummPogM->setText(Number(main.HeatFluxPog));
+    m_pUi->m_pFloorTempMaxM->setText(Number(main.TempFloorMax));
+    m_pUi->m_pFloorTempMinM->setText(Number(main.TempFloorMin));
+    m_pUi->m_pFloorTempAverM->setText(Number((main.TempFloorMax + main.TempFloorMin) / 2.0));
+}
+
+void CRoomDialog::ClearEdgeResults()
+{
+    CFloorZoneData& edge = m_room.RegionalZone;
+    edge.HeatFluxAver = edge.HeatFluxDown = edge.HeatFluxPog = edge.HeatFluxSum = edge.HeatFluxUp = 0.0;
+    edge.TempFloorMax = edge.TempFloorMin = 0.0;
+}
+
+void CRoomDialog::ResetResults()
+{
+    CFloorZoneData& main = m_room.MainZone;
+    main.HeatFluxAver = main.HeatFluxDown = main.HeatFluxPog = main.HeatFluxSum = 0.0;
+    main.TempFloorMax = main.TempFloorMin = 0.0;
+    if (!m_pUi->m_pAverTempCoolant->isEnabled())
+        m_room.AverTempCoolant = 0.0;
+    if (!m_pUi->m_pHeatFluxUpM->isEnabled())
+        main.HeatFluxUp = 0.0;
+    ClearEdgeResults();
+    UpdateResultDisplay();
+}
+
+double CRoomDialog::UnderLayerLimit() const
+{
+    return m_room.OverlapeType == GroundSlabType() ? GroundLayerLambdaLimit : -1.0;
+}
+
+void CRoomDialog::slotClickedBtnOAdd()
+{
+    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerOverTable, -1, -1.0))
+        ResetResults();
+}
+
+void CRoomDialog::slotClickedBtnOModify()
+{
+    const int row = m_pUi->m_pLayerOverTable->currentRow();
+    if (row < 0)
+        return;
+    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerOverTable, row, -1.0))
+        ResetResults();
+}
+
+void CRoomDialog::DeleteLayer(QTableWidget* table)
+{
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(3), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    table->removeRow(row);
+    ResetResults();
+}
+
+void CRoomDialog::slotClickedBtnODelete()
+{
+    DeleteLayer(m_pUi->m_pLayerOverTable);
+}
+
+void CRoomDialog::slotClickedBtnUAdd()
+{
+    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerUnderTable, -1, UnderLayerLimit()))
+        ResetResults();
+}
+
+void CRoomDialog::slotClickedBtnUModify()
+{
+    const int row = m_pUi->m_pLayerUnderTable->currentRow();
+    if (row < 0)
+        return;
+    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerUnderTable, row, UnderLayerLimit()))
+        ResetResults();
+}
+
+void CRoomDialog::slotClickedBtnUDelete()
+{
+    DeleteLayer(m_pUi->m_pLayerUnderTable);
+}
+
+void CRoomDialog::slotCellDoubleClickedO(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    if (nCol == 0)
+        slotClickedBtnOModify();
+}
+
+void CRoomDialog::slotCellDoubleClickedU(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    if (nCol == 0)
+        slotClickedBtnUModify();
+}
+
+bool CRoomDialog::ReadInputs()
+{
+    struct Box
+    {
+        QLineEdit* box;
+        double* value;
+    };
+    std::vector<Box> boxes = {{m_pUi->m_pTempInside, &m_room.TempInRoom},
+                              {m_pUi->m_pTempUnder, &m_room.TempUnderRoom},
+                              {m_pUi->m_pPipeStepM, &m_room.MainZone.PipeStep},
+                              {m_pUi->m_pFloorSquare, &m_room.FlatSquareSumm}};
+    if (m_pUi->m_pRegionalZoneGB->isChecked())
+    {
+        boxes.push_back({m_pUi->m_pPipeStepR, &m_room.RegionalZone.PipeStep});
+        boxes.push_back({m_pUi->m_pFloorSquareR, &m_room.RegionalZone.FlatSquare});
+    }
+    if (m_pUi->m_pAverTempCoolant->isEnabled())
+        boxes.push_back({m_pUi->m_pAverTempCoolant, &m_room.AverTempCoolant});
+    if (m_pUi->m_pHeatFluxUpM->isEnabled())
+        boxes.push_back({m_pUi->m_pHeatFluxUpM, &m_room.MainZone.HeatFluxUp});
+    for (const Box& entry : boxes)
+    {
+        double value = 0.0;
+        if (!QuorelAuxiliary::ReadUserDouble(entry.box->text(), value))
+        {
+            QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(26, entry.box->text()),
+                                  QMessageBox::Ok);
+            entry.box->setFocus();
+            return false;
+        }
+        *entry.value = value;
+    }
+    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
+    {
+        QuorelMaterialDatabase::TLayerSet layers;
+        int row = 0;
+        int column = 0;
+        if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
+        {
+            const QTableWidgetItem* item = table->item(row, column);
+            QMessageBox::critical(this, m_pMessage->GetTitle(),
+                                  m_pMessage->GetText(26, item ? item->text() : QString()), QMessageBox::Ok);
+            table->setCurrentCell(row, column);
+            return false;
+        }
+        (table == m_pUi->m_pLayerOverTable ? m_room.LayerMaterialOver : m_room.LayerMaterialUnder) = layers;
+    }
+    return true;
+}
+
+int CRoomDialog::CalculateFloorRoom(bool fluxGiven)
+{
+    BlockInputSignals(true);
+    const int message = QuorelWarmFloor::CalculateFloorRoom(m_room, fluxGiven);
+    if (message == FloorOk)
+    {
+        const CFloorResistances r = FloorResistances(m_room);
+        m_dResistUnder = r.Under;
+        m_dResistOver = r.Over;
+        UpdateResultDisplay();
+    }
+    BlockInputSignals(false);
+    return message;
+}
+
+void CRoomDialog::slotClickedBtnCalculate()
+{
+    if (!ReadInputs())
+        return;
+    const int message = CalculateFloorRoom(m_pUi->m_pHeatFluxUpM->isEnabled());
+    if (message != FloorOk)
+        ShowMessage(message);
+}
+
+void CRoomDialog::slotClickedBtnOk()
+{
+    if (m_pUi->m_pRoomName->text().isEmpty())
+    {
+        ShowMessage(7, true);
+        return;
+    }
+    if (!ReadInputs())
+        return;
+    if (!(m_room.FlatSquareSumm > 0.0))
+    {
+        ShowMessage(FloorBadArea, true);
+        return;
+    }
+    if (!m_room.IsRZHidden && m_room.RegionalZone.FlatSquare > m_room.FlatSquareSumm)
+    {
+        ShowMessage(FloorEdgeAreaTooLarge, true);
+        return;
+    }
+    m_room.RoomName = m_pUi->m_pRoomName->text();
+    if (m_room.IsRZHidden)
+        m_room.RegionalZone = CFloorZoneData();
+    m_room.MainZone.FlatSquare = m_room.FlatSquareSumm - m_room.RegionalZone.FlatSquare;
+    m_room.HeatFluxWndEnabled = m_pUi->m_pHeatFluxUpM->isEnabled() ? 1 : 0;
+    accept();
+}
+
+void CRoomDialog::slotToggledRegZone(bool bChecked)
+{
+    ClearEdgeResults();
+    m_room.IsRZHidden = !bChecked;
+    UpdateResultDisplay();
+}
+
+void CRoomDialog::slotPipeComboChanged(int nIndex)
+{
+    m_room.PipeType = m_pUi->m_pPipeMaterialCmb->currentText();
+    const QuorelSurfaceLoops::CPipeValues pipe =
+        QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), m_room.PipeType);
+    m_room.PipeDiamOutside = pipe.DiamOutside;
+    m_room.PipeDiamInside = pipe.DiamInside;
+    m_room.PipeUndulation = pipe.Undulation;
+    m_room.PipeLambda = pipe.Lambda;
+    m_pUi->m_pDiamOutside->setText(Number(pipe.DiamOutside));
+    m_pUi->m_pDiamInside->setText(Number(pipe.DiamInside));
+    m_pUi->m_pUndulation->setText(Number(pipe.Undulation));
+    m_pUi->m_pLambda->setText(Number(pipe.Lambda));
+    if (nIndex != -5)
+        ResetResults();
+}
+
+void CRoomDialog::slotOverlapeComboChanged(int nIndex)
+{
+    m_room.OverlapeType = m_pUi->m_pOverlapeTypeCmb->currentText();
+    const auto it = m_slabs.find(m_room.OverlapeType);
+    m_room.OverlapeAlpha = it == m_slabs.end() ? 0.0 : it->second;
+    if (nIndex == -5)
+        return;
+    ResetResults();
+    if (!QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()))
+        return;
+    if (m_room.OverlapeType != GroundSlabType())
+    {
+        m_pUi->m_pTempUnder->setText(Number(0.0));
+        return;
+    }
+    const double street =
+        QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
+    // A value the database does not hold is shown empty: the user types it.
+    m_pUi->m_pTempUnder->setText(QuorelClimateDatabase::ClimateValueKnown(street) ? Number(street) : QString());
+}
+
+void CRoomDialog::slotChangeEbTempHeat(const QString& text)
+{
+    double value = 0.0;
+    if (!TypedNumber(text, value))
+        return;
+    BlockInputSignals(true);
+    m_room.AverTempCoolant = value;
+    m_pUi->m_pHeatFluxUpM->setText(QStringLiteral("0"));
+    if (value != 0.0)
+        m_pUi->m_pHeatFluxUpM->setEnabled(false);
+    else
+    {
+        ResetResults();
+        m_pUi->m_pHeatFluxUpM->setEnabled(true);
+    }
+    BlockInputSignals(false);
+}
+
+void CRoomDialog::slotChangeEbHeatflux(const QString& text)
+{
+    double value = 0.0;
+    if (!TypedNumber(text, value))
+        return;
+    BlockInputSignals(true);
+    m_room.MainZone.HeatFluxUp = value;
+    m_pUi->m_pAverTempCoolant->setText(QStringLiteral("0"));
+    if (value != 0.0)
+        m_pUi->m_pAverTempCoolant->setEnabled(false);
+    else
+    {
+        ResetResults();
+        m_pUi->m_pAverTempCoolant->setEnabled(true);
+    }
+    BlockInputSignals(false);
+}
+
+void CRoomDialog::slotChangeRoomName(const QString& text)
+{
+    m_room.RoomName = text;
+}
+
+void CRoomDialog::slotChangetempInside(const QString& text)
+{
+    double value = 0.0;
+    if (TypedNumber(text, value))
+        m_room.TempInRoom = value;
+    ResetResults();
+}
+
+void CRoomDialog::slotChangetempUnder(const QString& text)
+{
+    double value = 0.0;
+    if (TypedNumber(text, value))
+        m_room.TempUnderRoom = value;
+    ResetResults();
+}
+
+void CRoomDialog::slotChangePipeStepR(const QString& text)
+{
+    double value = 0.0;
+    if (TypedNumber(text, value))
+        m_room.RegionalZone.PipeStep = value;
+    ClearEdgeResults();
+    UpdateResultDisplay();
+}
+
+void CRoomDialog::slotChangePipeStepM(const QString& text)
+{
+    double value = 0.0;
+    if (TypedNumber(text, value))
+    {
+        m_room.MainZone.PipeStep = value;
+        m_pUi->m_pPipeStepR->setText(Number(value * 0.5));
+    }
+    ResetResults();
+}
+
+void CRoomDialog::slotChangeFloorSquare(const QString& text)
+{
+    double value = 0.0;
+    if (TypedNumber(text, value))
+        m_room.FlatSquareSumm = value;
+    ResetResults();
+}
+
+void CRoomDialog::slotChangeFloorSquareR(const QString& text)
+{
+    double value = 0.0;
+    if (TypedNumber(text, value))
+        m_room.RegionalZone.FlatSquare = value;
+    ClearEdgeResults();
+    UpdateResultDisplay();
+}
+
+} // namespace QuorelWarmFloor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "WF_Calculation.h"
+#include "WF_DataTypes.h"
+#include "WF_Message.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+#include <QSharedPointer>
+
+namespace Ui
+{
+class WF_CRoomDialog;
+}
+class QLineEdit;
+class QTableWidget;
+
+namespace QuorelWarmFloor
+{
+
+class CQuorelWarmFloor;
+
+// The heated-floor room: name, temperatures, slab, layers over and under
+// the pipes, pipe, main and edge zone; "Рассчитать" calculates the room in
+// the mode of the mode box in use, "Принять" completes the record.
+class CRoomDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CRoomDialog() override;
+
+    // Loads a room before exec().
+    void SetRoom(const CFloorRoomData& room);
+    // The working room (read after Accepted).
+    const CFloorRoomData& GetRoom() const { return m_room; }
+
+    // Runs the checks and the calculation; the message number shown, 0 when calculated.
+    int CalculateFloorRoom(bool fluxGiven);
+    void BlockInputSignals(bool block);
+    void ResetResults();
+    void UpdateResultDisplay();
+
+    Ui::WF_CRoomDialog* Form() const { return m_pUi.data(); }
+
+public slots:
+    void slotClickedBtnOAdd();
+    void slotClickedBtnOModify();
+    void slotClickedBtnODelete();
+    void slotClickedBtnUAdd();
+    void slotClickedBtnUModify();
+    void slotClickedBtnUDelete();
+    void slotClickedBtnOk();
+    void slotToggledRegZone(bool bChecked);
+    void slotClickedBtnCalculate();
+    void slotPipeComboChanged(int nIndex);
+    void slotOverlapeComboChanged(int nIndex);
+    void slotCellDoubleClickedO(int nRow, int nCol);
+    void slotCellDoubleClickedU(int nRow, int nCol);
+    void slotChangeEbTempHeat(const QString& text);
+    void slotChangeEbHeatflux(const QString& text);
+    void slotChangeRoomName(const QString& text);
+    void slotChangetempInside(const QString& text);
+    void slotChangetempUnder(const QString& text);
+    void slotChangePipeStepR(const QString& text);
+    void slotChangePipeStepM(const QString& text);
+    void slotChangeFloorSquare(const QString& text);
+    void slotChangeFloorSquareR(const QString& text);
+
+private:
+    void ClearEdgeResults();
+    void DeleteLayer(QTableWidget* table);
+    double UnderLayerLimit() const;
+    // Reads every number box and both layer tables into the working room;
+    // false after a message naming the first text that is not a number.
+    bool ReadInputs();
+    void ShowMessage(int number, bool critical = false);
+
+    QScopedPointer<Ui::WF_CRoomDialog> m_pUi;
+    CQuorelWarmFloor* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CFloorRoomData m_room;
+    TSlabTable m_slabs;
+    double m_dResistUnder = 0.0;
+    double m_dResistOver = 0.0;
+};
+
+} // namespace QuorelWarmFloor

@@ -1,0 +1,182 @@
+#include "CTab_01.h"
+
+#include "CQuorelWarmFloor.h"
+#include "CRoomDialog.h"
+#include "SL_TableRows.h"
+#include "ui_WF_CTab01.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace QuorelWarmFloor
+{
+
+CTab_01::CTab_01(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::WF_CTab01), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+    connect(m_pUi->m_pAddRoomBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnRoomAdd);
+    connect(m_pUi->m_pDelRoomBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnRoomDelete);
+    connect(m_pUi->m_pModRoomBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnRoomModify);
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
+    connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedR);
+    m_pRoomDialog = new CRoomDialog(module, messages, this);
+    m_pUi->m_pRoomsTable->resizeColumnsToContents();
+    m_pUi->m_pRoomsTable->resizeRowsToContents();
+}
+
+CTab_01::~CTab_01() = default;
+
+QTableWidget* CTab_01::RoomsTable() const
+{
+    return m_pUi->m_pRoomsTable;
+}
+
+void CTab_01::ResetPage()
+{
+    m_pUi->m_pRoomsTable->setRowCount(0);
+}
+
+void CTab_01::OnActivated(int nCode)
+{
+    if (nCode != 1)
+        return;
+    m_pUi->m_pRoomsTable->setRowCount(0);
+    for (const auto& entry : m_pModule->GetRooms())
+    {
+        const int row = m_pUi->m_pRoomsTable->rowCount();
+        m_pUi->m_pRoomsTable->insertRow(row);
+        WriteRoomRow(row, entry.second);
+    }
+}
+
+void CTab_01::WriteRoomRow(int row, const CFloorRoomData& room)
+{
+    const double heat =
+        room.MainZone.HeatFluxUp * room.MainZone.FlatSquare + room.RegionalZone.HeatFluxUp * room.RegionalZone.FlatSquare;
+    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row,
+                                      {room.RoomName, QuorelSurfaceLoops::Number(room.MainZone.FlatSquare, 3),
+                                       QuorelSurfaceLoops::Number(room.MainZone.PipeStep, 3),
+                                       QuorelSurfaceLoops::Number(room.RegionalZone.FlatSquare, 3),
+                                       QuorelSurfaceLoops::Number(room.RegionalZone.PipeStep, 3),
+                                       QuorelSurfaceLoops::Number(heat, 3)});
+}
+
+void CTab_01::OnBnClickedBtnRoomAdd()
+{
+    TFloorRoomMap& rooms = m_pModule->GetRooms();
+    CFloorRoomData room;
+    room.MainZone.PipeStep = 15.0;
+    room.RegionalZone.PipeStep = 7.5;
+    if (!rooms.empty())
+    {
+        const CFloorRoomData& last = rooms.rbegin()->second;
+        room.LayerMaterialOver = last.LayerMaterialOver;
+        room.LayerMaterialUnder = last.LayerMaterialUnder;
+        room.OverlapeType = last.OverlapeType;
+    }
+    else
+    {
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(
+            0, QCoreApplication::translate("QApplication", "РАСТВОРЫ: Раствор цементно-песчаный 1800"), 0.0, 0.93));
+    }
+    int largest = 0;
+    for (const auto& entry : rooms)
+        largest = qMax(largest, QuorelSurfaceLoops::TrailingNumber(entry.first));
+    room.RoomName = QCoreApplication::translate("QApplication", "Помещение %1").arg(largest + 1);
+
+    m_pRoomDialog->SetRoom(room);
+    if (m_pRoomDialog->exec() != QDialog::Accepted)
+        return;
+    const CFloorRoomData& result = m_pRoomDialog->GetRoom();
+    if (rooms.count(result.RoomName) != 0)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(6), QMessageBox::Ok);
+        return;
+    }
+    rooms.insert(std::make_pair(result.RoomName, result));
+    const int row = m_pUi->m_pRoomsTable->rowCount();
+    m_pUi->m_pRoomsTable->insertRow(row);
+    WriteRoomRow(row, result);
+}
+
+void CTab_01::OnBnClickedBtnRoomDelete()
+{
+    const int row = m_pUi->m_pRoomsTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(4), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    TFloorRoomMap& rooms = m_pModule->GetRooms();
+    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
+    const auto it = item ? rooms.find(item->text()) : rooms.end();
+    if (it == rooms.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);
+        return;
+    }
+    m_pUi->m_pRoomsTable->removeRow(row);
+    rooms.erase(it);
+}
+
+void CTab_01::OnBnClickedBtnRoomModify()
+{
+    const int row = m_pUi->m_pRoomsTable->currentRow();
+    if (row < 0)
+        return;
+    TFloorRoomMap& rooms = m_pModule->GetRooms();
+    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
+    const auto it = item ? rooms.find(item->text()) : rooms.end();
+    if (it == rooms.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);
+        return;
+    }
+    m_pRoomDialog->SetRoom(it->second);
+    if (m_pRoomDialog->exec() != QDialog::Accepted)
+        return;
+    CFloorRoomData result = m_pRoomDialog->GetRoom();
+    const auto other = rooms.find(result.RoomName);
+    if (other != rooms.end() && other != it)
+    {
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(6), QMessageBox::Ok);
+        return;
+    }
+    if (!result.Loop.empty()
+        && QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(22),
+                                 QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+        result.Loop.clear();
+    rooms.erase(it);
+    rooms.insert(std::make_pair(result.RoomName, result));
+    WriteRoomRow(row, result);
+}
+
+void CTab_01::OnCellDoubleClickedR(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nCol);
+    OnBnClickedBtnRoomModify();
+}
+
+void CTab_01::OnBnClickedBtnReport()
+{
+    Report(0);
+}
+
+void CTab_01::OnBnClickedBtnReportPDF()
+{
+    Report(2);
+}
+
+void CTab_01::OnBnClickedBtnReportExcel()
+{
+    Report(1);
+}
+
+} // namespace QuorelWarmFloor

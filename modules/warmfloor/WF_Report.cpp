@@ -1,0 +1,214 @@
+// The heat report of the underfloor-heating module (report section 1): the
+// two calculation methods with their formula pictures on page 1, then one
+// block of rows per room.
+
+#include "CQuorelWarmFloor.h"
+#include "CTab_01.h"
+#include "ReportCursor.h"
+#include "SL_TableRows.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace QuorelWarmFloor
+{
+
+using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelSurfaceLoops::Number;
+
+namespace
+{
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CTab_01", text);
+}
+
+QString Range(const char* columns, int first, int last)
+{
+    return QString::fromLatin1(columns).arg(first).arg(last);
+}
+
+// The material of a layer name "group: material"; empty when the name does
+// not split into exactly two parts.
+QString MaterialOf(const QString& layerName)
+{
+    const QStringList parts = layerName.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return parts.size() == 2 ? parts.at(1) : QString();
+}
+
+// Number of layer lines of a room's block; a room without layers gets one line.
+int LayerLines(const CFloorRoomData& room)
+{
+    return std::max<int>(1, std::max(room.LayerMaterialOver.size(), room.LayerMaterialUnder.size()));
+}
+
+void WriteFirstPage(QuorelInterfaces::IReportManager* m)
+{
+    struct Line
+    {
+        const char* range;
+        const char* text;
+        bool bold;
+    };
+    static const Line lines[] = {
+        {"A4:Y5", "1. При известном удельном тепловом потоке расчет ведется по формуле:", true},
+        {"M6:Y7", "где: t тн - средняя температура теплоносителя, °C;", false},
+        {"M8:Y9", "t в - температура воздуха в помещении, °C;", false},
+        {"M10:Y11", "q в - удельный тепловой поток по направлению \"вверх\", Вт/м2;", false},
+        {"M12:Y13", "Rв,пр - приведенное сопротивление теплопередаче слоев пола над трубами, м2 К/Вт;", false},
+        {"M14:Y15", "b - шаг труб тёплого пола, см;", false},
+        {"M16:Y17", "Rтр,пр - приведенное сопротивление теплопередачи стенки трубы, м2 К/Вт;", false},
+        {"M18:Y19", "a - отношение удельных тепловых потоков по направлениям \"вниз\" / \"вверх\", Вт/м2 К.", false},
+        {"A25:Y26",
+         "2. При известной средней температуре теплоносителя удельный тепловой поток по направлению \"вверх\" "
+         "определяется путем решения уравнения:",
+         true}};
+    for (const Line& line : lines)
+        m->WriteCell(0, QString::fromLatin1(line.range), Tr(line.text), 10, false, true, line.bold);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmFloor/");
+    m->InsertPictureAt(folder + QStringLiteral("form1.bmp"), 5, 120, -1, -1);
+    m->InsertPictureAt(folder + QStringLiteral("form2.bmp"), 5, 400, -1, -1);
+}
+
+void WriteHeader(QuorelInterfaces::IReportManager* m, int r)
+{
+    struct Cell
+    {
+        const char* columns;
+        int first;
+        int last;
+        const char* text;
+    };
+    static const Cell cells[] = {
+        {"A%1:B%2", 0, 2, "Помещение"}, {"C%1:C%2", 0, 1, "tв"},      {"C%1:C%2", 2, 2, "°C"},
+        {"D%1:D%2", 0, 1, "tн"},        {"D%1:D%2", 2, 2, "°C"},      {"E%1:J%2", 0, 0, "Слои пола над трубами"},
+        {"E%1:I%2", 1, 2, "Материал"},  {"J%1:J%2", 1, 1, "D"},       {"J%1:J%2", 2, 2, "см"},
+        {"K%1:Q%2", 0, 0, "Слои пола под трубами"},                   {"K%1:P%2", 1, 2, "Материал"},
+        {"Q%1:Q%2", 1, 1, "D"},         {"Q%1:Q%2", 2, 2, "см"},      {"R%1:R%2", 2, 2, "Вт"},
+        {"S%1:S%2", 0, 0, "Шаг"},       {"S%1:S%2", 1, 1, "b"},       {"S%1:S%2", 2, 2, "см"},
+        {"T%1:U%2", 0, 0, "t пола"},    {"T%1:T%2", 1, 1, "max"},     {"T%1:T%2", 2, 2, "°C"},
+        {"U%1:U%2", 1, 1, "min"},       {"U%1:U%2", 2, 2, "°C"},      {"V%1:X%2", 0, 0, "Тепловой поток"},
+        {"V%1:V%2", 1, 1, "q в"},       {"V%1:V%2", 2, 2, "Вт/м2"},   {"W%1:W%2", 2, 2, "Вт/м2"},
+        {"X%1:X%2", 1, 1, "q пог."},    {"X%1:X%2", 2, 2, "Вт/м.п."}, {"Y%1:Y%2", 0, 1, "tтн"},
+        {"Y%1:Y%2", 2, 2, "°C"}};
+    for (const Cell& cell : cells)
+        m->WriteCell(3, Range(cell.columns, r + cell.first, r + cell.last), Tr(cell.text), 8, true, false, false);
+    m->WriteCell(3, Range("R%1:R%2", r, r + 1), Tr("Поток в пом"), 7, true, false, false);
+    m->WriteCell(3, Range("W%1:W%2", r + 1, r + 1), QStringLiteral("q ") + Tr("∑"), 8, true, false, false);
+}
+
+void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData& room)
+{
+    const int lines = LayerLines(room);
+    const int e = s + 2 * lines;
+    auto over = room.LayerMaterialOver.begin();
+    auto under = room.LayerMaterialUnder.begin();
+    for (int i = 0, r = s; i < lines; ++i, r += 2)
+    {
+        if (over != room.LayerMaterialOver.end())
+        {
+            m->WriteCell(1, Range("E%1:I%2", r, r + 1), MaterialOf(over->LayerMaterial), 8, false, false, false);
+            m->WriteCell(1, Range("J%1:J%2", r, r + 1), Number(over->Thickness), 8, true, false, false);
+            ++over;
+        }
+        if (under != room.LayerMaterialUnder.end())
+        {
+            m->WriteCell(1, Range("K%1:P%2", r, r + 1), MaterialOf(under->LayerMaterial), 8, false, false, false);
+            m->WriteCell(1, Range("Q%1:Q%2", r, r + 1), Number(under->Thickness), 8, true, false, false);
+            ++under;
+        }
+    }
+    m->DrawBorders(3, Range("A%1:Y%2", s, e - 1));
+    const CFloorZoneData& main = room.MainZone;
+    const CFloorZoneData& edge = room.RegionalZone;
+    const double heat = main.HeatFluxUp * main.FlatSquare + edge.HeatFluxUp * edge.FlatSquare;
+    const bool withEdge = edge.FlatSquare != 0.0;
+    auto zones = [withEdge](double mainValue, double edgeValue) {
+        return withEdge ? Number(mainValue) + QLatin1Char('\n') + Number(edgeValue) : Number(mainValue);
+    };
+    const struct
+    {
+        const char* columns;
+        QString text;
+    } cells[] = {{"A%1:B%2", room.RoomName},
+                 {"C%1:C%2", Number(room.TempInRoom)},
+                 {"D%1:D%2", Number(room.TempUnderRoom)},
+                 {"R%1:R%2", Number(heat)},
+                 {"S%1:S%2", zones(main.PipeStep, edge.PipeStep)},
+                 {"T%1:T%2", zones(main.TempFloorMax, edge.TempFloorMax)},
+                 {"U%1:U%2", zones(main.TempFloorMin, edge.TempFloorMin)},
+                 {"V%1:V%2", zones(main.HeatFluxUp, edge.HeatFluxUp)},
+                 {"W%1:W%2", zones(main.HeatFluxSum, edge.HeatFluxSum)},
+                 {"X%1:X%2", zones(main.HeatFluxPog, edge.HeatFluxPog)},
+                 {"Y%1:Y%2", Number(room.AverTempCoolant)}};
+    for (const auto& cell : cells)
+        m->WriteCell(1, Range(cell.columns, s, e - 1), cell.text, 8, true, false, false);
+}
+
+// Lays the report out; with no report manager it only counts the pages.
+int LayOutHeatReport(QuorelInterfaces::IReportManager* m, const TFloorRoomMap& rooms)
+{
+    CReportRowCursor cursor(m, true);
+    if (m)
+    {
+        m->ResetPageNumber();
+        WriteFirstPage(m);
+    }
+    cursor.Place(cursor.RowsLeft());
+    if (!rooms.empty())
+    {
+        cursor.BreakPage();
+        const int header = cursor.Place(3);
+        if (m)
+            WriteHeader(m, header);
+        for (const auto& entry : rooms)
+        {
+            const int first = cursor.Place(2 * LayerLines(entry.second));
+            if (m)
+                WriteRoom(m, first, entry.second);
+        }
+    }
+    if (m)
+        m->ShowReport();
+    return cursor.Page();
+}
+
+} // namespace
+
+void CTab_01::WriteHeatReport(QuorelInterfaces::IReportManager* reportManager)
+{
+    if (reportManager)
+        LayOutHeatReport(reportManager, m_pModule->GetRooms());
+}
+
+int CTab_01::ReportPageCount() const
+{
+    return LayOutHeatReport(nullptr, m_pModule->GetRooms());
+}
+
+void CTab_01::Report(int kind)
+{
+    QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
+    if (!manager)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(21), QMessageBox::Ok);
+        return;
+    }
+    manager->Reset();
+    manager->SetNotes(Tr("Для ячеек \"Шаг\", \"t пола\", \"Тепловой поток\" верхние "),
+                      Tr("значения соответствуют основной зоне, "), Tr("нижние (если есть) - краевой зоне. D - толщина"));
+    const TFloorRoomMap& rooms = m_pModule->GetRooms();
+    if (!rooms.empty())
+    {
+        const CFloorRoomData& first = rooms.begin()->second;
+        manager->SetPipeData(first.PipeType, first.PipeDiamOutside, first.PipeDiamInside, first.PipeUndulation,
+                             first.PipeLambda);
+    }
+    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1, ReportPageCount(),
+                            true);
+    if (kind == 1)
+        WriteHeatReport(manager);
+}
+
+} // namespace QuorelWarmFloor

@@ -1,0 +1,258 @@
+// The underfloor-heating plug-in: factory, identity, CreateLayout, reset,
+// save and load of a project with every record kind (a second save byte for
+// byte the first), a project without the module's element, and loading
+// through the module manager.
+
+#include "CQuorelWarmFloor.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWarmFloor;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ParseProject(const QString& path, QDomDocument& document)
+{
+    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+CFloorRoomData Room(const QString& name, bool edge)
+{
+    CFloorRoomData room(name);
+    room.TempInRoom = 20.0;
+    room.TempUnderRoom = -26.0;
+    room.OverlapeType = QStringLiteral("Полы по грунту");
+    room.FlatSquareSumm = 18.4;
+    room.IsRZHidden = !edge;
+    room.MainZone.PipeStep = 15.0;
+    room.MainZone.HeatFluxUp = 61.2;
+    room.RegionalZone.PipeStep = edge ? 7.5 : 0.0;
+    room.RegionalZone.FlatSquare = edge ? 3.0 : 0.0;
+    room.LayerMaterialOver.insert(
+        QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5, 0.93));
+    room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: ЭППС"), 5, 0.03));
+    QuorelCoolantDatabase::CLoopData loop(1);
+    loop.LoopLength = 64.5;
+    loop.DiamCollector = 25;
+    room.Loop.insert(loop);
+    return room;
+}
+
+} // namespace
+
+class TestWarmFloorModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void factoryAndIdentity()
+    {
+        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 10);
+        QCOMPARE(module->GetName(), QStringLiteral("Тёплые полы"));
+        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
+        QCOMPARE(module->GetSubgroup(), QStringLiteral("Системы встроенного обогрева"));
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
+        QCOMPARE(module->GetSectionTitle(1), QStringLiteral("Расчёт водяных тёплых полов"));
+        QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Гидравлический расчёт"));
+        QVERIFY(module->GetSectionTitle(3).isEmpty());
+        QCOMPARE(module->GetStampText(), QStringLiteral("Расчёт водяных тёплых полов"));
+        QVERIFY(module->GetSectionNote(1).isEmpty());
+        QVERIFY(!module->IsModified());
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty)); // no pages yet
+    }
+
+    void layoutChecks()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(2));
+        QCOMPARE(module->GetLayouts()->at(0)->caption, QStringLiteral("Расчёт водяных теплых полов. Этап 1"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+
+        ModulePtr bare(new CQuorelWarmFloor(&m_tabs));
+        bare->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!bare->CreateLayout(&m_project, nullptr));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось получить указатель на внешние данные!"));
+    }
+
+    // Every record kind through a project file; the rooms page shows the
+    // rooms; a second save gives the same bytes.
+    void saveAndLoad()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        {
+            ModulePtr writer = LaidOut();
+            QVERIFY(writer);
+            writer->GetRooms()[QStringLiteral("Помещение 2")] = Room(QStringLiteral("Помещение 2"), true);
+            writer->GetRooms()[QStringLiteral("Ванная")] = Room(QStringLiteral("Ванная"), false);
+            writer->GetLoopSettings().TempDiff = 8.0;
+            writer->GetLoopSettings().CoolantType = QStringLiteral("Пропиленгликоль");
+            QVERIFY(writer->IsModified());
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "<root>\n"));
+            QVERIFY(writer->SaveData(first));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "</root>\n"));
+        }
+        QDomDocument document;
+        QVERIFY(ParseProject(first, document));
+        ModulePtr reader = LaidOut();
+        QVERIFY(reader);
+        QVERIFY(reader->LoadData(&document));
+        QCOMPARE(reader->GetRooms().size(), std::size_t(2));
+        QCOMPARE(reader->GetLoopSettings().TempDiff, 8.0);
+        QCOMPARE(reader->GetLoopSettings().CoolantType, QStringLiteral("Пропиленгликоль"));
+        const CFloorRoomData& room = reader->GetRooms().at(QStringLiteral("Помещение 2"));
+        QCOMPARE(room.RegionalZone.FlatSquare, 3.0);
+        QCOMPARE(room.Loop.begin()->LoopLength, 64.5);
+        QCOMPARE(room.LayerMaterialUnder.begin()->LayerMaterial, QStringLiteral("УТЕПЛИТЕЛИ: ЭППС"));
+        QCOMPARE(reader->GetTab1()->RoomsTable()->rowCount(), 2);
+        QCOMPARE(reader->GetTab1()->RoomsTable()->item(0, 0)->text(), QStringLiteral("Ванная"));
+
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "<root>\n"));
+        QVERIFY(reader->SaveData(second));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "</root>\n"));
+        const QByteArray bytes = ReadAll(first);
+        QCOMPARE(ReadAll(second), bytes);
+        QVERIFY(bytes.contains(QStringLiteral("Ванная").toUtf8()) == false); // Windows-1251, not UTF-8
+        QVERIFY(QuorelAuxiliary::FromProjectFileBytes(bytes).contains(QStringLiteral("Ванная")));
+
+        reader->ResetData();
+        QVERIFY(!reader->IsModified());
+        QCOMPARE(reader->GetTab1()->RoomsTable()->rowCount(), 0);
+        QCOMPARE(reader->GetLoopSettings().TempDiff, 10.0);
+    }
+
+    // A project without the module's element: no rooms, 10 K and water.
+    void projectWithoutElement()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetLoopSettings().TempDiff = 4.0;
+        module->GetLoopSettings().CoolantType.clear();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
+        QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
+    }
+
+    void duplicateRoomsKeepTheFirst()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelWarmFloor><Room><RoomName value=\"A\"/><TempInRoom value=\"18\"/></Room>"
+            "<Room><RoomName value=\"A\"/><TempInRoom value=\"25\"/></Room></QuorelWarmFloor></root>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        QCOMPARE(module->GetRooms().begin()->second.TempInRoom, 18.0);
+    }
+
+    void saveToUnwritablePathFails()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent-folder/project.xml")));
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmFloor.so"),
+                            modules + QStringLiteral("/QuorelWarmFloor.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(10);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), QStringLiteral("Тёплые полы"));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(2));
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelWarmFloor>"));
+        QVERIFY(manager->OpenProject(path));
+        QVERIFY(!module->IsModified());
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestWarmFloorModule)
+#include "tst_warmfloor_module.moc"

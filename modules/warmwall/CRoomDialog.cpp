@@ -1,0 +1,226 @@
+#include "CRoomDialog.h"
+
+#include "CQuorelWarmWall.h"
+#include "CWallDialog.h"
+#include "SL_LayerTable.h"
+#include "SL_TableRows.h"
+#include "UserNumber.h"
+#include "ui_WW_CRoomsDialog.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace QuorelWarmWall
+{
+
+using QuorelSurfaceLoops::Number;
+
+CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::WW_CRoomsDialog), m_pParentWidget(parent), m_pModule(module),
+      m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pWallDialog = new CWallDialog(module, messages, this);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    {
+        const QRect area = screen->availableGeometry();
+        m_pWallDialog->move((area.width() - m_pWallDialog->width()) / 2,
+                            (area.height() - m_pWallDialog->height()) / 2);
+    }
+    connect(m_pUi->m_pAddWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallAdd);
+    connect(m_pUi->m_pDelWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallDelete);
+    connect(m_pUi->m_pModWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallModify);
+    connect(m_pUi->m_pTempInRoom, &QLineEdit::textChanged, this, &CRoomDialog::slotTempInRoomChanged);
+    connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotRoomNameChanged);
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
+    connect(m_pUi->m_pWallsTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedWall);
+    QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
+    QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
+    m_pUi->m_pWallsTable->resizeColumnsToContents();
+    m_pUi->m_pWallsTable->resizeRowsToContents();
+}
+
+CRoomDialog::~CRoomDialog() = default;
+
+void CRoomDialog::WriteWallRow(int row, const CHeatedWallData& wall)
+{
+    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pWallsTable, row,
+                                      {wall.WallName, Number(wall.PipeLengthCommon, 3), Number(wall.WallSquare, 3),
+                                       Number(wall.HeatFluxBefore2, 3), Number(wall.HeatFluxAfter2, 3)});
+}
+
+void CRoomDialog::FillWalls()
+{
+    m_pUi->m_pWallsTable->setRowCount(0);
+    for (const CHeatedWallData& wall : m_room.Walls)
+    {
+        const int row = m_pUi->m_pWallsTable->rowCount();
+        m_pUi->m_pWallsTable->insertRow(row);
+        WriteWallRow(row, wall);
+    }
+}
+
+void CRoomDialog::UpdateTotals()
+{
+    m_room.HeatFluxBefore2 = 0.0;
+    m_room.HeatFluxAfter2 = 0.0;
+    for (const CHeatedWallData& wall : m_room.Walls)
+    {
+        m_room.HeatFluxBefore2 += wall.HeatFluxBefore2;
+        m_room.HeatFluxAfter2 += wall.HeatFluxAfter2;
+    }
+    m_pUi->m_pHeatFluxInRoom->setText(Number(m_room.HeatFluxBefore2));
+    m_pUi->m_pHeatFluxOutRoom->setText(Number(m_room.HeatFluxAfter2));
+}
+
+void CRoomDialog::SetRoom(const CWallRoomData& room)
+{
+    m_room = room;
+    FillWalls();
+    m_pUi->m_pRoomName->setText(m_room.RoomName);
+    m_pUi->m_pTempInRoom->setText(Number(m_room.TempInRoom));
+    m_pUi->m_pHeatFluxInRoom->setText(Number(m_room.HeatFluxBefore2));
+    m_pUi->m_pHeatFluxOutRoom->setText(Number(m_room.HeatFluxAfter2));
+}
+
+void CRoomDialog::slotRoomNameChanged(const QString& sRoomName)
+{
+    m_room.RoomName = sRoomName;
+}
+
+void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
+{
+    // A text that is not (yet) a number recalculates nothing; "Принять" asks for it.
+    double temperature = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(sTempInRoom, temperature))
+        return;
+    m_room.TempInRoom = temperature;
+    TWallSet walls;
+    for (const CHeatedWallData& wall : m_room.Walls)
+    {
+        m_pWallDialog->SetWallData(wall, m_room.TempInRoom, false, wall.TempAfterWall);
+        walls.insert(m_pWallDialog->GetCalculatedWall());
+    }
+    m_room.Walls = walls;
+    FillWalls();
+    UpdateTotals();
+}
+
+void CRoomDialog::slotClickedBtnWallAdd()
+{
+    CHeatedWallData wall;
+    const bool first = m_room.Walls.empty();
+    if (!first)
+    {
+        const CHeatedWallData& model = *m_room.Walls.begin();
+        wall.LayersOver = model.LayersOver;
+        wall.LayersUnder = model.LayersUnder;
+        wall.TempAfterWall = model.TempAfterWall;
+    }
+    else
+    {
+        wall.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(
+            0, QCoreApplication::translate("QApplication", "РАСТВОРЫ: Раствор цементно-песчаный 1800"), 0.0, 0.93));
+    }
+    int largest = 0;
+    for (const CHeatedWallData& other : m_room.Walls)
+        largest = qMax(largest, QuorelSurfaceLoops::TrailingNumber(other.WallName));
+    wall.WallName = QCoreApplication::translate("QApplication", "Стена %1").arg(largest + 1);
+
+    m_pWallDialog->SetWallData(wall, m_room.TempInRoom, first, wall.TempAfterWall);
+    if (m_pWallDialog->exec() != QDialog::Accepted)
+        return;
+    const CHeatedWallData& result = m_pWallDialog->m_wallData;
+    if (m_room.Walls.count(result) != 0)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(20), QMessageBox::Ok);
+        return;
+    }
+    m_room.Walls.insert(result);
+    const int row = m_pUi->m_pWallsTable->rowCount();
+    m_pUi->m_pWallsTable->insertRow(row);
+    WriteWallRow(row, result);
+    UpdateTotals();
+}
+
+void CRoomDialog::slotClickedBtnWallModify()
+{
+    const int row = m_pUi->m_pWallsTable->currentRow();
+    if (row < 0)
+        return;
+    const QTableWidgetItem* item = m_pUi->m_pWallsTable->item(row, 0);
+    const auto it = m_room.Walls.find(CHeatedWallData(item ? item->text() : QString()));
+    if (it == m_room.Walls.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(22), QMessageBox::Ok);
+        return;
+    }
+    m_pWallDialog->SetWallData(*it, m_room.TempInRoom, false, it->TempAfterWall);
+    if (m_pWallDialog->exec() != QDialog::Accepted)
+        return;
+    CHeatedWallData result = m_pWallDialog->m_wallData;
+    const auto other = m_room.Walls.find(result);
+    if (other != m_room.Walls.end() && other != it)
+    {
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(20), QMessageBox::Ok);
+        return;
+    }
+    if (!result.Loops.empty()
+        && QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(26),
+                                 QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+        result.Loops.clear();
+    WriteWallRow(row, result);
+    m_room.Walls.erase(it);
+    m_room.Walls.insert(result);
+    UpdateTotals();
+}
+
+void CRoomDialog::slotClickedBtnWallDelete()
+{
+    const int row = m_pUi->m_pWallsTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(6), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QTableWidgetItem* item = m_pUi->m_pWallsTable->item(row, 0);
+    const auto it = m_room.Walls.find(CHeatedWallData(item ? item->text() : QString()));
+    if (it == m_room.Walls.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(22), QMessageBox::Ok);
+        return;
+    }
+    m_room.Walls.erase(it);
+    m_pUi->m_pWallsTable->removeRow(row);
+    UpdateTotals();
+}
+
+void CRoomDialog::slotCellDoubleClickedWall(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nCol);
+    slotClickedBtnWallModify();
+}
+
+void CRoomDialog::slotClickedBtnOk()
+{
+    if (m_room.RoomName.isEmpty())
+    {
+        QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);
+        return;
+    }
+    double temperature = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(m_pUi->m_pTempInRoom->text(), temperature))
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(28, m_pUi->m_pTempInRoom->text()),
+                              QMessageBox::Ok);
+        return;
+    }
+    accept();
+}
+
+} // namespace QuorelWarmWall

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "WW_DataTypes.h"
+#include "WW_Message.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+#include <QSharedPointer>
+
+namespace Ui
+{
+class WW_CRoomsDialog;
+}
+
+namespace QuorelWarmWall
+{
+
+class CQuorelWarmWall;
+class CWallDialog;
+
+// One room of the wall-heating module: name, air temperature and its heated
+// walls, each edited and calculated in the wall dialog.
+class CRoomDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CRoomDialog() override;
+
+    void SetRoom(const CWallRoomData& room);
+    const CWallRoomData& GetRoom() const { return m_room; }
+    CWallDialog* WallDialog() const { return m_pWallDialog; }
+    Ui::WW_CRoomsDialog* Form() const { return m_pUi.data(); }
+
+public slots:
+    void slotClickedBtnWallAdd();
+    void slotClickedBtnWallModify();
+    void slotClickedBtnWallDelete();
+    void slotClickedBtnOk();
+    void slotCellDoubleClickedWall(int nRow, int nCol);
+    void slotTempInRoomChanged(const QString& sTempInRoom);
+    void slotRoomNameChanged(const QString& sRoomName);
+
+private:
+    void WriteWallRow(int row, const CHeatedWallData& wall);
+    void FillWalls();
+    void UpdateTotals();
+
+    QScopedPointer<Ui::WW_CRoomsDialog> m_pUi;
+    QWidget* m_pParentWidget = nullptr;
+    CQuorelWarmWall* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CWallDialog* m_pWallDialog = nullptr;
+    CWallRoomData m_room;
+};
+
+} // namespace QuorelWarmWall

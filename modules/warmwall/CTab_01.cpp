@@ -1,0 +1,195 @@
+#include "CTab_01.h"
+
+#include "CQuorelWarmWall.h"
+#include "CRoomDialog.h"
+#include "SL_LayerTable.h"
+#include "SL_TableRows.h"
+#include "ui_WW_CTab01.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace QuorelWarmWall
+{
+
+using QuorelSurfaceLoops::Number;
+
+CTab_01::CTab_01(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::WW_CTab01), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+    connect(m_pUi->m_pAddRoomBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnRoomAdd);
+    connect(m_pUi->m_pDelRoomBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnRoomDelete);
+    connect(m_pUi->m_pModRoomBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnRoomModify);
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
+    connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedR);
+    m_pRoomDialog = new CRoomDialog(module, messages, this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    {
+        const QRect area = screen->availableGeometry();
+        m_pRoomDialog->move((area.width() - m_pRoomDialog->width()) / 2,
+                            (area.height() - m_pRoomDialog->height()) / 2);
+    }
+    QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
+    QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
+    UpdateTotals();
+}
+
+CTab_01::~CTab_01() = default;
+
+QTableWidget* CTab_01::RoomsTable() const
+{
+    return m_pUi->m_pRoomsTable;
+}
+
+QLineEdit* CTab_01::HeatIntoRoomsBox() const
+{
+    return m_pUi->m_pHeatFluxInRoom;
+}
+
+QLineEdit* CTab_01::HeatBehindWallsBox() const
+{
+    return m_pUi->m_pHeatFluxOutRoom;
+}
+
+void CTab_01::ResetPage()
+{
+    m_pUi->m_pRoomsTable->setRowCount(0);
+    UpdateTotals();
+}
+
+void CTab_01::OnActivated(int nCode)
+{
+    if (nCode != 1)
+        return;
+    m_pUi->m_pRoomsTable->setRowCount(0);
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+    {
+        const int row = m_pUi->m_pRoomsTable->rowCount();
+        m_pUi->m_pRoomsTable->insertRow(row);
+        WriteRoomRow(row, room);
+    }
+    UpdateTotals();
+}
+
+void CTab_01::WriteRoomRow(int row, const CWallRoomData& room)
+{
+    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row,
+                                      {room.RoomName, Number(room.TempInRoom, 3),
+                                       QString::number(room.Walls.size())});
+}
+
+void CTab_01::UpdateTotals()
+{
+    m_heatIntoRooms = 0.0;
+    m_heatBehindWalls = 0.0;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+    {
+        m_heatIntoRooms += room.HeatFluxBefore2;
+        m_heatBehindWalls += room.HeatFluxAfter2;
+    }
+    m_pUi->m_pHeatFluxInRoom->setText(Number(m_heatIntoRooms, 2));
+    m_pUi->m_pHeatFluxOutRoom->setText(Number(m_heatBehindWalls, 2));
+}
+
+void CTab_01::OnBnClickedBtnRoomAdd()
+{
+    TWallRoomSet& rooms = m_pModule->GetRooms();
+    int largest = 0;
+    for (const CWallRoomData& room : rooms)
+        largest = qMax(largest, QuorelSurfaceLoops::TrailingNumber(room.RoomName));
+    m_pRoomDialog->SetRoom(CWallRoomData(QCoreApplication::translate("QApplication", "Помещение %1").arg(largest + 1)));
+    if (m_pRoomDialog->exec() != QDialog::Accepted)
+        return;
+    const CWallRoomData& result = m_pRoomDialog->GetRoom();
+    if (rooms.count(result) != 0)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(7), QMessageBox::Ok);
+        return;
+    }
+    rooms.insert(result);
+    const int row = m_pUi->m_pRoomsTable->rowCount();
+    m_pUi->m_pRoomsTable->insertRow(row);
+    WriteRoomRow(row, result);
+    UpdateTotals();
+}
+
+void CTab_01::OnBnClickedBtnRoomDelete()
+{
+    const int row = m_pUi->m_pRoomsTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(4), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    TWallRoomSet& rooms = m_pModule->GetRooms();
+    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
+    const auto it = rooms.find(CWallRoomData(item ? item->text() : QString()));
+    if (it == rooms.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(9), QMessageBox::Ok);
+        return;
+    }
+    rooms.erase(it);
+    m_pUi->m_pRoomsTable->removeRow(row);
+    UpdateTotals();
+}
+
+void CTab_01::OnBnClickedBtnRoomModify()
+{
+    const int row = m_pUi->m_pRoomsTable->currentRow();
+    if (row < 0)
+        return;
+    TWallRoomSet& rooms = m_pModule->GetRooms();
+    const QTableWidgetItem* item = m_pUi->m_pRoomsTable->item(row, 0);
+    const auto it = rooms.find(CWallRoomData(item ? item->text() : QString()));
+    if (it == rooms.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(9), QMessageBox::Ok);
+        return;
+    }
+    m_pRoomDialog->SetRoom(*it);
+    if (m_pRoomDialog->exec() != QDialog::Accepted)
+        return;
+    const CWallRoomData result = m_pRoomDialog->GetRoom();
+    const auto other = rooms.find(result);
+    if (other != rooms.end() && other != it)
+    {
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(7), QMessageBox::Ok);
+        return;
+    }
+    rooms.erase(it);
+    rooms.insert(result);
+    WriteRoomRow(row, result);
+    UpdateTotals();
+}
+
+void CTab_01::OnCellDoubleClickedR(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nCol);
+    OnBnClickedBtnRoomModify();
+}
+
+void CTab_01::OnBnClickedBtnReport()
+{
+    Report(0);
+}
+
+void CTab_01::OnBnClickedBtnReportPDF()
+{
+    Report(2);
+}
+
+void CTab_01::OnBnClickedBtnReportExcel()
+{
+    Report(1);
+}
+
+} // namespace QuorelWarmWall

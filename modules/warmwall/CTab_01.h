@@ -1,0 +1,70 @@
+#pragma once
+
+#include "WW_DataTypes.h"
+#include "WW_Message.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+#include <QSharedPointer>
+
+namespace Ui
+{
+class WW_CTab01;
+}
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+class QTableWidget;
+class QLineEdit;
+
+namespace QuorelWarmWall
+{
+
+class CQuorelWarmWall;
+class CRoomDialog;
+
+// Step 1: the rooms with heated walls, the object totals and the heat report.
+class CTab_01 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CTab_01() override;
+
+    // A new project: no rows, totals 0.
+    void ResetPage();
+    // Report section 1.
+    void WriteHeatReport(QuorelInterfaces::IReportManager* reportManager);
+
+    QTableWidget* RoomsTable() const;
+    QLineEdit* HeatIntoRoomsBox() const;
+    QLineEdit* HeatBehindWallsBox() const;
+    CRoomDialog* RoomDialog() const { return m_pRoomDialog; }
+    int ReportPageCount() const;
+
+public slots:
+    void OnActivated(int nCode);
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnBnClickedBtnRoomAdd();
+    void OnBnClickedBtnRoomDelete();
+    void OnBnClickedBtnRoomModify();
+    void OnCellDoubleClickedR(int nRow, int nCol);
+
+private:
+    void WriteRoomRow(int row, const CWallRoomData& room);
+    void Report(int kind);
+    void UpdateTotals();
+
+    QScopedPointer<Ui::WW_CTab01> m_pUi;
+    CQuorelWarmWall* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CRoomDialog* m_pRoomDialog = nullptr;
+    double m_heatIntoRooms = 0.0;
+    double m_heatBehindWalls = 0.0;
+};
+
+} // namespace QuorelWarmWall

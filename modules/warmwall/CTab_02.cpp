@@ -1,0 +1,130 @@
+#include "CTab_02.h"
+
+#include "CQuorelWarmWall.h"
+
+#include <QCoreApplication>
+
+namespace QuorelWarmWall
+{
+
+namespace
+{
+
+QuorelSurfaceLoops::CLoopsPageMessages Numbers()
+{
+    QuorelSurfaceLoops::CLoopsPageMessages numbers;
+    numbers.deleteLoop = 5;
+    numbers.roomMissing = 9;
+    numbers.wallMissing = 22;
+    numbers.loopMissing = 18;
+    numbers.collectorTemperature = 19;
+    numbers.noReportManager = 25;
+    numbers.coolantRefused = 29;
+    return numbers;
+}
+
+} // namespace
+
+CTab_02::CTab_02(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : CLoopsPage(messages, Numbers(), true, parent), m_pModule(module)
+{
+    setObjectName(QStringLiteral("WW_CTab02"));
+}
+
+CTab_02::~CTab_02() = default;
+
+QuorelSurfaceLoops::TSurfaces CTab_02::Surfaces()
+{
+    QuorelSurfaceLoops::TSurfaces surfaces;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+        for (const CHeatedWallData& wall : room.Walls)
+        {
+            QuorelSurfaceLoops::CSurface surface;
+            surface.Room = room.RoomName;
+            surface.Wall = wall.WallName;
+            surface.Label = room.RoomName + QLatin1Char(':') + wall.WallName;
+            surface.MeanTemperature = (wall.TempHeatCarrierIN + wall.TempHeatCarrierOUT) * 0.5;
+            // Each wall's loops work with the wall's own temperature difference.
+            surface.TempDiff = static_cast<int>(wall.TempHeatCarrierIN - wall.TempHeatCarrierOUT);
+            surface.HideZoneChoice = true;
+            surface.HeatFluxMain = wall.PipeLengthCommon > 0.0
+                ? (wall.HeatFluxBefore2 + wall.HeatFluxAfter2) / wall.PipeLengthCommon
+                : 0.0;
+            surface.PipeDiamInside = wall.PipeDiamInside;
+            surface.PipeUndulation = wall.PipeUndulation;
+            surface.PipeLengthCommon = wall.PipeLengthCommon;
+            surface.SquareMain = wall.WallSquare;
+            surface.Loops = wall.Loops;
+            surfaces.push_back(surface);
+        }
+    return surfaces;
+}
+
+void CTab_02::StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces)
+{
+    TWallRoomSet rooms;
+    for (CWallRoomData room : m_pModule->GetRooms())
+    {
+        TWallSet walls;
+        for (CHeatedWallData wall : room.Walls)
+        {
+            for (const QuorelSurfaceLoops::CSurface& surface : surfaces)
+                if (surface.Room == room.RoomName && surface.Wall == wall.WallName)
+                    wall.Loops = surface.Loops;
+            walls.insert(wall);
+        }
+        room.Walls = walls;
+        rooms.insert(room);
+    }
+    m_pModule->GetRooms() = rooms;
+}
+
+QStringList CTab_02::RoomNames()
+{
+    QStringList names;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+        names << room.RoomName;
+    return names;
+}
+
+QStringList CTab_02::WallNames(const QString& room)
+{
+    QStringList names;
+    const auto it = m_pModule->GetRooms().find(CWallRoomData(room));
+    if (it != m_pModule->GetRooms().end())
+        for (const CHeatedWallData& wall : it->Walls)
+            names << wall.WallName;
+    return names;
+}
+
+CCommonDatabaseSet* CTab_02::Databases() const
+{
+    return m_pModule->GetDatabases();
+}
+
+QuorelSurfaceLoops::CLoopSettings& CTab_02::Settings()
+{
+    return m_pModule->GetLoopSettings();
+}
+
+QuorelInterfaces::IReportManager* CTab_02::ReportManager() const
+{
+    return m_pModule->GetReportManager();
+}
+
+QuorelInterfaces::IReportData* CTab_02::ReportData()
+{
+    return m_pModule->GetReportData();
+}
+
+QuorelInterfaces::ProjectData* CTab_02::Project() const
+{
+    return m_pModule->GetProjectData();
+}
+
+QString CTab_02::PictureFolder() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmWall/");
+}
+
+} // namespace QuorelWarmWall

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SL_LoopsPage.h"
+#include "WW_DataTypes.h"
+#include "WW_Message.h"
+
+namespace QuorelWarmWall
+{
+
+class CQuorelWarmWall;
+
+// Step 2: the loops and collectors of the heated walls (the loops
+// page every surface-heating module shares, fed with the walls of the rooms).
+class CTab_02 : public QuorelSurfaceLoops::CLoopsPage
+{
+    Q_OBJECT
+
+public:
+    CTab_02(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CTab_02() override;
+
+protected:
+    QuorelSurfaceLoops::TSurfaces Surfaces() override;
+    void StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces) override;
+    QStringList RoomNames() override;
+    QStringList WallNames(const QString& room) override;
+    CCommonDatabaseSet* Databases() const override;
+    QuorelSurfaceLoops::CLoopSettings& Settings() override;
+    QuorelInterfaces::IReportManager* ReportManager() const override;
+    QuorelInterfaces::IReportData* ReportData() override;
+    QuorelInterfaces::ProjectData* Project() const override;
+    QString PictureFolder() const override;
+
+private:
+    CQuorelWarmWall* m_pModule = nullptr;
+};
+
+} // namespace QuorelWarmWall

@@ -1,0 +1,417 @@
+#include "CWallDialog.h"
+
+#include "CQuorelWarmWall.h"
+#include "ClimateRecords.h"
+#include "SL_Climate.h"
+#include "SL_LayerTable.h"
+#include "SL_Pipes.h"
+#include "SL_TableRows.h"
+#include "UserNumber.h"
+#include "ui_WW_CWallDialog.h"
+
+#include <QMessageBox>
+
+namespace QuorelWarmWall
+{
+
+using QuorelSurfaceLoops::Number;
+
+CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::WW_CWallDialog), m_pModule(module), m_pMessage(messages),
+      m_pParentWidget(parent)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_pUi->m_pLayerBAddBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnBeforeAdd);
+    connect(m_pUi->m_pLayerBModBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnBeforeModify);
+    connect(m_pUi->m_pLayerBDelBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnBeforeDelete);
+    connect(m_pUi->m_pLayerAAddBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnAfterAdd);
+    connect(m_pUi->m_pLayerAModBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnAfterModify);
+    connect(m_pUi->m_pLayerADelBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnAfterDelete);
+    connect(m_pUi->okButton, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnOk);
+    connect(m_pUi->m_pZoneAddBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnZoneAdd);
+    connect(m_pUi->m_pZoneDelBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnZoneDelete);
+    connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnCalculate);
+    connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CWallDialog::OnPipeComboChanged);
+    connect(m_pUi->m_pAfterWallCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CWallDialog::OnAfterWallComboChanged);
+    connect(m_pUi->m_pLayerBeforeTable, &QTableWidget::cellDoubleClicked, this,
+            &CWallDialog::OnCellDoubleClickedBefore);
+    connect(m_pUi->m_pLayerAfterTable, &QTableWidget::cellDoubleClicked, this, &CWallDialog::OnCellDoubleClickedAfter);
+    connect(m_pUi->m_pZonesTable, &QTableWidget::cellClicked, this, &CWallDialog::OnCellClickedZones);
+    connect(m_pUi->m_pZones2Table, &QTableWidget::cellClicked, this, &CWallDialog::OnCellClickedZones2);
+    for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QTableWidget* table :
+         {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable, m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
+    {
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+    }
+    for (QLineEdit* box : {m_pUi->m_pDiamOutside, m_pUi->m_pDiamInside, m_pUi->m_pUndulation, m_pUi->m_pLambda,
+                           m_pUi->m_pWallSquare, m_pUi->m_pHeatFluxBefore, m_pUi->m_pHeatFluxAfter})
+        QuorelSurfaceLoops::SetReadOnlyColours(box);
+}
+
+CWallDialog::~CWallDialog() = default;
+
+void CWallDialog::NotANumber(const QString& text, bool interactive)
+{
+    if (interactive)
+        QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(28, text), QMessageBox::Ok);
+}
+
+void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInRoom, const bool& useClimate,
+                              const double& tempOutside)
+{
+    m_bLoading = true;
+    m_dTempInRoom = tempInRoom;
+    m_wallData = wall;
+
+    const bool settlementKnown =
+        QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()) != nullptr;
+    const double climate =
+        QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
+    if (QuorelClimateDatabase::ClimateValueKnown(climate))
+        m_dTempStreet = climate;
+    else if (!useClimate && wall.StreetAfterWall)
+        m_dTempStreet = tempOutside;
+    else
+        m_dTempStreet = QuorelClimateDatabase::MissingClimateValue;
+    if (useClimate && !settlementKnown)
+        QMessageBox::warning(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(27), QMessageBox::Ok);
+
+    m_pUi->m_pAfterWallCmb->blockSignals(true);
+    m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
+    m_pUi->m_pAfterWallCmb->blockSignals(false);
+    ApplyAfterWallType();
+
+    m_pUi->m_pPipeMaterialCmb->blockSignals(true);
+    m_pUi->m_pPipeMaterialCmb->clear();
+    const QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
+    m_pUi->m_pPipeMaterialCmb->addItems(pipes);
+    int current = 0;
+    for (int i = 0; i < pipes.size(); ++i)
+        if (pipes.at(i).contains(m_wallData.PipeType, Qt::CaseInsensitive))
+        {
+            current = i;
+            break;
+        }
+    m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipes.isEmpty() ? -1 : current);
+    m_pUi->m_pPipeMaterialCmb->blockSignals(false);
+    OnPipeComboChanged(current);
+
+    UpdateData(false);
+    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerBeforeTable, m_wallData.LayersUnder);
+    QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerAfterTable, m_wallData.LayersOver);
+    m_pUi->m_pZonesTable->setRowCount(0);
+    m_pUi->m_pZones2Table->setRowCount(0);
+    for (const CWallZoneData& zone : m_wallData.WallZones)
+    {
+        const int row = m_pUi->m_pZones2Table->rowCount();
+        m_pUi->m_pZonesTable->insertRow(row);
+        m_pUi->m_pZones2Table->insertRow(row);
+        FillZoneRow(row, zone);
+    }
+    CalcResistances();
+    m_bLoading = false;
+}
+
+void CWallDialog::ApplyAfterWallType()
+{
+    QuorelWarmWall::ApplyAfterWallType(m_wallData, m_dTempInRoom, m_dTempStreet);
+    m_dAlphaAfter = AlphaBehind(m_wallData.StreetAfterWall);
+}
+
+bool CWallDialog::UpdateData(bool save, bool interactive)
+{
+    if (!save)
+    {
+        const int pipe = m_pUi->m_pPipeMaterialCmb->findText(m_wallData.PipeType);
+        if (pipe >= 0)
+            m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipe);
+        m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
+        m_pUi->m_pWallName->setText(m_wallData.WallName);
+        m_pUi->m_pTemp1->setText(Number(m_wallData.TempAfterWall));
+        m_pUi->m_pTemp2->setText(Number(m_wallData.TempHeatCarrierIN));
+        m_pUi->m_pTemp3->setText(Number(m_wallData.TempHeatCarrierOUT));
+        m_pUi->m_pHeatFluxBefore->setText(Number(m_wallData.HeatFluxBefore2));
+        m_pUi->m_pHeatFluxAfter->setText(Number(m_wallData.HeatFluxAfter2));
+        m_pUi->m_pPipeSumLength->setText(Number(m_wallData.PipeLengthCommon));
+        m_pUi->m_pWallSquare->setText(Number(m_wallData.WallSquare));
+        return true;
+    }
+    m_wallData.PipeType = m_pUi->m_pPipeMaterialCmb->currentText();
+    m_wallData.StreetAfterWall = m_pUi->m_pAfterWallCmb->currentIndex() == 0;
+    m_wallData.WallName = m_pUi->m_pWallName->text();
+    const struct
+    {
+        QLineEdit* box;
+        double* value;
+    } boxes[] = {{m_pUi->m_pTemp1, &m_wallData.TempAfterWall},
+                 {m_pUi->m_pTemp2, &m_wallData.TempHeatCarrierIN},
+                 {m_pUi->m_pTemp3, &m_wallData.TempHeatCarrierOUT},
+                 {m_pUi->m_pPipeSumLength, &m_wallData.PipeLengthCommon},
+                 {m_pUi->m_pDiamOutside, &m_wallData.PipeDiamOutside},
+                 {m_pUi->m_pDiamInside, &m_wallData.PipeDiamInside},
+                 {m_pUi->m_pUndulation, &m_wallData.PipeUndulation},
+                 {m_pUi->m_pLambda, &m_wallData.PipeLambda}};
+    bool ok = true;
+    for (const auto& entry : boxes)
+    {
+        double value = 0.0;
+        if (QuorelAuxiliary::ReadUserDouble(entry.box->text(), value))
+            *entry.value = value;
+        else if (ok)
+        {
+            ok = false;
+            NotANumber(entry.box->text(), interactive);
+            if (interactive)
+                entry.box->setFocus();
+        }
+    }
+    return ok;
+}
+
+void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
+{
+    const double first[] = {zone.PipeStep, zone.ZoneSquare};
+    for (int column = 0; column < 2; ++column)
+        m_pUi->m_pZonesTable->setItem(row, column, new QTableWidgetItem(Number(first[column], 3)));
+    const double results[] = {zone.TempIN,         zone.TempOUT,       zone.TempAVR,
+                              zone.HeatFluxBefore, zone.HeatFluxAfter, zone.TempWallSurfaceBefore,
+                              zone.TempWallSurfaceAfter};
+    for (int column = 0; column < 7; ++column)
+        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(Number(results[column], 3)));
+    for (QTableWidget* table : {m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
+    {
+        QuorelSurfaceLoops::ColourRow(table, row);
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+    }
+}
+
+void CWallDialog::CalcResistances()
+{
+    const CWallResistances r = WallResistances(m_wallData);
+    m_dResistBeforeSum = r.BeforeSum;
+    m_dResistAfterSum = r.AfterSum;
+    m_dResistBefore = r.Before;
+    m_dResistAfter = r.After;
+    m_dPipeResist = r.Pipe;
+}
+
+bool CWallDialog::ReadTables(bool interactive)
+{
+    for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
+    {
+        QuorelMaterialDatabase::TLayerSet layers;
+        int row = 0;
+        int column = 0;
+        if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
+        {
+            NotANumber(table->item(row, column) ? table->item(row, column)->text() : QString(), interactive);
+            return false;
+        }
+        (table == m_pUi->m_pLayerBeforeTable ? m_wallData.LayersUnder : m_wallData.LayersOver) = layers;
+    }
+    // Zones: an empty cell counts as no value (the row is dropped); any
+    // other text must be a number.
+    TWallZoneSet zones;
+    for (int row = 0; row < m_pUi->m_pZonesTable->rowCount(); ++row)
+    {
+        CWallZoneData zone;
+        zone.WallZoneID = static_cast<unsigned int>(row);
+        for (int column = 0; column < 2; ++column)
+        {
+            const QTableWidgetItem* item = m_pUi->m_pZonesTable->item(row, column);
+            const QString text = item ? item->text() : QString();
+            double value = 0.0;
+            if (!text.trimmed().isEmpty() && !QuorelAuxiliary::ReadUserDouble(text, value))
+            {
+                NotANumber(text, interactive);
+                return false;
+            }
+            (column == 0 ? zone.PipeStep : zone.ZoneSquare) = value;
+        }
+        zones.insert(zone);
+    }
+    m_wallData.WallZones = zones;
+    return true;
+}
+
+bool CWallDialog::Calculate(bool interactive)
+{
+    CHeatedWallData before = m_wallData;
+    if (!UpdateData(true, interactive) || !ReadTables(interactive))
+    {
+        m_wallData = before;
+        return false;
+    }
+    CalcResistances();
+    if (CalculateHeatedWall(m_wallData, m_dTempInRoom) != WallOk)
+    {
+        NotANumber(m_pUi->m_pTemp1->text(), interactive);
+        m_wallData = before;
+        return false;
+    }
+    m_pUi->m_pZonesTable->setRowCount(0);
+    m_pUi->m_pZones2Table->setRowCount(0);
+    for (const CWallZoneData& zone : m_wallData.WallZones)
+    {
+        const int row = m_pUi->m_pZones2Table->rowCount();
+        m_pUi->m_pZonesTable->insertRow(row);
+        m_pUi->m_pZones2Table->insertRow(row);
+        FillZoneRow(row, zone);
+    }
+    UpdateData(false);
+    return true;
+}
+
+void CWallDialog::OnBnClickedBtnCalculate()
+{
+    Calculate(true);
+}
+
+const CHeatedWallData& CWallDialog::GetCalculatedWall()
+{
+    Calculate(false);
+    return m_wallData;
+}
+
+void CWallDialog::OnBnClickedBtnOk()
+{
+    if (m_pUi->m_pWallName->text().isEmpty())
+    {
+        QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(21), QMessageBox::Ok);
+        return;
+    }
+    // The stored results are always those of the inputs as they stand.
+    if (!Calculate(true))
+        return;
+    accept();
+}
+
+void CWallDialog::OnPipeComboChanged(int nIndex)
+{
+    Q_UNUSED(nIndex);
+    const QuorelSurfaceLoops::CPipeValues pipe =
+        QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), m_pUi->m_pPipeMaterialCmb->currentText());
+    m_pUi->m_pDiamOutside->setText(QuorelSurfaceLoops::Number(pipe.DiamOutside));
+    m_pUi->m_pDiamInside->setText(QuorelSurfaceLoops::Number(pipe.DiamInside));
+    m_pUi->m_pUndulation->setText(QuorelSurfaceLoops::Number(pipe.Undulation));
+    m_pUi->m_pLambda->setText(QuorelSurfaceLoops::Number(pipe.Lambda));
+}
+
+void CWallDialog::OnAfterWallComboChanged(int nIndex)
+{
+    if (m_bLoading)
+        return;
+    // What the user typed stays: the fields are taken first (a text that is
+    // not a number keeps the record's value until the calculation asks).
+    UpdateData(true, false);
+    m_wallData.StreetAfterWall = nIndex == 0;
+    ApplyAfterWallType();
+    UpdateData(false);
+}
+
+void CWallDialog::LayersChanged()
+{
+    ReadTables(false);
+    CalcResistances();
+}
+
+void CWallDialog::OnBnClickedBtnBeforeAdd()
+{
+    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerBeforeTable, -1, -1.0))
+        LayersChanged();
+}
+
+void CWallDialog::OnBnClickedBtnBeforeModify()
+{
+    const int row = m_pUi->m_pLayerBeforeTable->currentRow();
+    if (row >= 0 && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerBeforeTable, row, -1.0))
+        LayersChanged();
+}
+
+void CWallDialog::OnBnClickedBtnAfterAdd()
+{
+    if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerAfterTable, -1, -1.0))
+        LayersChanged();
+}
+
+void CWallDialog::OnBnClickedBtnAfterModify()
+{
+    const int row = m_pUi->m_pLayerAfterTable->currentRow();
+    if (row >= 0 && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerAfterTable, row, -1.0))
+        LayersChanged();
+}
+
+void CWallDialog::DeleteLayer(QTableWidget* table)
+{
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(3),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    table->removeRow(row);
+    LayersChanged();
+}
+
+void CWallDialog::OnBnClickedBtnBeforeDelete()
+{
+    DeleteLayer(m_pUi->m_pLayerBeforeTable);
+}
+
+void CWallDialog::OnBnClickedBtnAfterDelete()
+{
+    DeleteLayer(m_pUi->m_pLayerAfterTable);
+}
+
+void CWallDialog::OnBnClickedBtnZoneAdd()
+{
+    const int row = m_pUi->m_pZones2Table->rowCount();
+    m_pUi->m_pZonesTable->insertRow(row);
+    m_pUi->m_pZones2Table->insertRow(row);
+    FillZoneRow(row, CWallZoneData());
+}
+
+void CWallDialog::OnBnClickedBtnZoneDelete()
+{
+    const int row = m_pUi->m_pZonesTable->currentRow();
+    if (row < 0)
+        return;
+    m_pUi->m_pZonesTable->removeRow(row);
+    m_pUi->m_pZones2Table->removeRow(row);
+}
+
+void CWallDialog::OnCellDoubleClickedBefore(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    if (nCol == 0)
+        OnBnClickedBtnBeforeModify();
+}
+
+void CWallDialog::OnCellDoubleClickedAfter(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    if (nCol == 0)
+        OnBnClickedBtnAfterModify();
+}
+
+void CWallDialog::OnCellClickedZones(int nRow, int nCol)
+{
+    Q_UNUSED(nCol);
+    m_pUi->m_pZones2Table->setCurrentCell(nRow, 0);
+}
+
+void CWallDialog::OnCellClickedZones2(int nRow, int nCol)
+{
+    Q_UNUSED(nCol);
+    m_pUi->m_pZonesTable->setCurrentCell(nRow, 0);
+}
+
+} // namespace QuorelWarmWall

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "WW_Calculation.h"
+#include "WW_DataTypes.h"
+#include "WW_Message.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+#include <QSharedPointer>
+
+namespace Ui
+{
+class WW_CWallDialog;
+}
+class QTableWidget;
+
+namespace QuorelWarmWall
+{
+
+class CQuorelWarmWall;
+
+// One heated wall: name, space behind it, coolant temperatures, pipe,
+// layers in front of and behind the pipes and the height zones;
+// "Рассчитать" calculates the wall, "Принять" recalculates and stores it.
+class CWallDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CWallDialog() override;
+
+    // Loads a wall. With useClimate the street temperature is the project
+    // settlement's; without it, the climate's when the settlement is known
+    // and otherwise tempOutside for a wall that already faces the street.
+    // A street temperature nobody knows is shown empty for the user to type.
+    void SetWallData(const CHeatedWallData& wall, const double& tempInRoom, const bool& useClimate,
+                     const double& tempOutside);
+    // Calculates the loaded wall without showing the dialog. A wall that
+    // cannot be calculated (a temperature missing) comes back unchanged.
+    const CHeatedWallData& GetCalculatedWall();
+
+    // save: the fields into m_wallData (false, with a message when
+    // interactive, for a text that is not a number); otherwise m_wallData
+    // into the fields.
+    bool UpdateData(bool save, bool interactive = true);
+    void FillZoneRow(int row, const CWallZoneData& zone);
+
+    Ui::WW_CWallDialog* Form() const { return m_pUi.data(); }
+    double StreetTemperature() const { return m_dTempStreet; }
+
+    CHeatedWallData m_wallData;
+
+public slots:
+    void OnBnClickedBtnBeforeAdd();
+    void OnBnClickedBtnBeforeModify();
+    void OnBnClickedBtnBeforeDelete();
+    void OnBnClickedBtnAfterAdd();
+    void OnBnClickedBtnAfterModify();
+    void OnBnClickedBtnAfterDelete();
+    void OnBnClickedBtnOk();
+    void OnBnClickedBtnZoneAdd();
+    void OnBnClickedBtnZoneDelete();
+    void OnBnClickedBtnCalculate();
+    void OnPipeComboChanged(int nIndex);
+    void OnAfterWallComboChanged(int nIndex);
+    void OnCellDoubleClickedBefore(int nRow, int nCol);
+    void OnCellDoubleClickedAfter(int nRow, int nCol);
+    void OnCellClickedZones(int nRow, int nCol);
+    void OnCellClickedZones2(int nRow, int nCol);
+
+private:
+    // The whole calculation from the fields and tables; false when an input is no number.
+    bool Calculate(bool interactive);
+    bool ReadTables(bool interactive);
+    void ApplyAfterWallType();
+    void CalcResistances();
+    void LayersChanged();
+    void DeleteLayer(QTableWidget* table);
+    void NotANumber(const QString& text, bool interactive);
+
+    QScopedPointer<Ui::WW_CWallDialog> m_pUi;
+    CQuorelWarmWall* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    QWidget* m_pParentWidget = nullptr;
+    bool m_bLoading = true;
+    double m_dTempInRoom = 0.0;
+    double m_dTempStreet = 0.0;
+    double m_dResistBeforeSum = 0.0;
+    double m_dResistAfterSum = 0.0;
+    double m_dResistBefore = 0.0;
+    double m_dResistAfter = 0.0;
+    double m_dPipeResist = 0.0;
+    double m_dAlphaAfter = 0.0;
+};
+
+} // namespace QuorelWarmWall

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "LayerData.h"
+#include "LoopData.h"
+
+#include <QString>
+
+#include <set>
+
+class QDomDocument;
+class QDomElement;
+
+namespace QuorelWarmWall
+{
+
+// One height zone of a heated wall with its own pipe pitch and its results.
+struct CWallZoneData
+{
+    unsigned int WallZoneID = 0;        // row of the zone table, from 0
+    double PipeStep = 0.0;              // cm
+    double ZoneSquare = 0.0;            // m2
+    double TempIN = 0.0;                // °C, coolant entering the zone
+    double TempOUT = 0.0;               // °C, coolant leaving the zone
+    double TempAVR = 0.0;               // °C
+    double HeatFluxBefore = 0.0;        // W/m2, into the room
+    double HeatFluxAfter = 0.0;         // W/m2, to the space behind
+    double TempWallSurfaceBefore = 0.0; // °C, room side
+    double TempWallSurfaceAfter = 0.0;  // °C, far side
+
+    bool operator<(const CWallZoneData& other) const { return WallZoneID < other.WallZoneID; }
+    bool operator==(const CWallZoneData& other) const;
+};
+
+typedef std::set<CWallZoneData> TWallZoneSet;
+typedef std::set<QuorelCoolantDatabase::CLoopData> TLoopSet;
+
+// One heated wall of a room.
+class CHeatedWallData
+{
+public:
+    explicit CHeatedWallData(const QString& name = QString());
+
+    bool operator<(const CHeatedWallData& other) const { return WallName < other.WallName; }
+
+    QString WallName;
+    QString PipeType;
+    double PipeDiamOutside = 0.0;     // mm
+    double PipeDiamInside = 0.0;      // mm
+    double PipeUndulation = 0.0;      // roughness, mm
+    double PipeLambda = 0.0;          // W/(m K)
+    double TempAfterWall = 0.0;       // °C, air behind the wall
+    double TempHeatCarrierIN = 0.0;   // °C
+    double TempHeatCarrierOUT = 0.0;  // °C
+    double PipeLengthCommon = 0.0;    // m, net pipe length of all zones
+    double WallSquare = 0.0;          // m2
+    double HeatFluxBefore2 = 0.0;     // W, into the room
+    double HeatFluxAfter2 = 0.0;      // W, behind the pipes
+    bool StreetAfterWall = true;      // the street lies behind the wall
+    QuorelMaterialDatabase::TLayerSet LayersOver;   // behind the pipes, from the pipe
+    QuorelMaterialDatabase::TLayerSet LayersUnder;  // in front of the pipes, from the pipe
+    TLoopSet Loops;
+    TWallZoneSet WallZones;
+};
+
+typedef std::set<CHeatedWallData> TWallSet;
+
+// One room of the module with its heated walls.
+class CWallRoomData
+{
+public:
+    explicit CWallRoomData(const QString& name = QString()) : RoomName(name) {}
+
+    bool operator<(const CWallRoomData& other) const { return RoomName < other.RoomName; }
+
+    QString RoomName;
+    double TempInRoom = 0.0;       // °C
+    double HeatFluxBefore2 = 0.0;  // W, all walls into the room
+    double HeatFluxAfter2 = 0.0;   // W, all walls behind their pipes
+    TWallSet Walls;
+};
+
+typedef std::set<CWallRoomData> TWallRoomSet;
+
+namespace XmlNames
+{
+inline QString Module() { return QStringLiteral("QuorelWarmWall"); }
+inline QString Room() { return QStringLiteral("Room"); }
+inline QString Wall() { return QStringLiteral("Wall"); }
+inline QString Zone() { return QStringLiteral("WallZone"); }
+} // namespace XmlNames
+
+// Writers append the record's children to the element the caller created;
+// readers fill a fresh record (sets are added to, the first key stays).
+void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData& zone);
+void ReadWallZone(const QDomElement& element, CWallZoneData& zone);
+void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallData& wall);
+void ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall);
+void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData& room);
+void ReadWallRoom(const QDomElement& element, CWallRoomData& room);
+
+} // namespace QuorelWarmWall

@@ -1,0 +1,213 @@
+// The wall-heating plug-in: identity, CreateLayout, a project with every
+// record kind through a project file (second save byte for byte the
+// first), the rooms page with its totals, a project without the module's
+// element, and loading through the module manager.
+
+#include "CQuorelWarmWall.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWarmWall;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmWall* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+CWallRoomData Room(const QString& name, double before, double after)
+{
+    CWallRoomData room(name);
+    room.TempInRoom = 20.0;
+    room.HeatFluxBefore2 = before;
+    room.HeatFluxAfter2 = after;
+    CHeatedWallData wall(QStringLiteral("Стена 1"));
+    wall.StreetAfterWall = true;
+    wall.TempAfterWall = -26.0;
+    wall.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Штукатурка"), 2, 0.93));
+    wall.LayersOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("КИРПИЧ: Кирпич"), 25, 0.7));
+    QuorelCoolantDatabase::CLoopData loop(1);
+    loop.LoopLength = 20;
+    wall.Loops.insert(loop);
+    CWallZoneData zone;
+    zone.PipeStep = 15;
+    zone.ZoneSquare = 3;
+    wall.WallZones.insert(zone);
+    room.Walls.insert(wall);
+    room.Walls.insert(CHeatedWallData(QStringLiteral("Стена 2")));
+    return room;
+}
+
+} // namespace
+
+class TestWarmWallModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWarmWall(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void identity()
+    {
+        ModulePtr module(new CQuorelWarmWall(&m_tabs));
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 14);
+        QCOMPARE(module->GetName(), QStringLiteral("Тёплые стены"));
+        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
+        QCOMPARE(module->GetSubgroup(), QStringLiteral("Системы встроенного обогрева"));
+        QCOMPARE(module->GetSectionTitle(1), QStringLiteral("Расчёт водяных тёплых стен"));
+        QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Гидравлический расчёт"));
+        QVERIFY(module->GetSectionTitle(0).isEmpty());
+        QCOMPARE(module->GetStampText(), QStringLiteral("Расчёт водяных тёплых стен"));
+        QVERIFY(!module->IsModified());
+    }
+
+    void layoutChecks()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(2));
+        QCOMPARE(module->GetLayouts()->at(1)->caption, QStringLiteral("Расчёт водяных теплых стен. Этап 2"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+    }
+
+    void saveAndLoad()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        {
+            ModulePtr writer = LaidOut();
+            QVERIFY(writer);
+            writer->GetRooms().insert(Room(QStringLiteral("Спальня"), 400.5, 100.25));
+            writer->GetRooms().insert(Room(QStringLiteral("Гостиная"), 800.0, 300.0));
+            writer->GetLoopSettings().TempDiff = 12.0;
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "<root>\n"));
+            QVERIFY(writer->SaveData(first));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "</root>\n"));
+        }
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(first))));
+        ModulePtr reader = LaidOut();
+        QVERIFY(reader);
+        QVERIFY(reader->LoadData(&document));
+        QCOMPARE(reader->GetRooms().size(), std::size_t(2));
+        QCOMPARE(reader->GetLoopSettings().TempDiff, 12.0);
+        const CWallRoomData& room = *reader->GetRooms().begin();
+        QCOMPARE(room.RoomName, QStringLiteral("Гостиная"));
+        QCOMPARE(room.Walls.size(), std::size_t(2));
+        QCOMPARE(room.Walls.begin()->WallZones.begin()->ZoneSquare, 3.0);
+        QCOMPARE(reader->GetTab1()->RoomsTable()->rowCount(), 2);
+        QCOMPARE(reader->GetTab1()->RoomsTable()->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(reader->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("1200.50"));
+        QCOMPARE(reader->GetTab1()->HeatBehindWallsBox()->text(), QStringLiteral("400.25"));
+
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "<root>\n"));
+        QVERIFY(reader->SaveData(second));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "</root>\n"));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+
+        reader->ResetData();
+        QVERIFY(!reader->IsModified());
+        QCOMPARE(reader->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("0.00"));
+    }
+
+    void projectWithoutElement()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetLoopSettings().TempDiff = 0.0;
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root/>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
+        QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmWall.so"),
+                            modules + QStringLiteral("/QuorelWarmWall.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(14);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), QStringLiteral("Тёплые стены"));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(2));
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelWarmWall>"));
+        QVERIFY(manager->OpenProject(path));
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestWarmWallModule)
+#include "tst_warmwall_module.moc"
