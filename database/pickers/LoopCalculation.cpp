@@ -34,13 +34,16 @@ double CLoopCalculation::FrictionFactor(double reynolds, double diameter, double
     if (reynolds < LaminarLimit)
         return 64.0 / reynolds;
 
-    const double reynoldsTerm = std::log10(reynolds) - 1.0;  // above 2.36 here
     if (!(roughness > 0.0) || !(diameter > 0.0))
     {
-        // Smooth pipe: the limit of the formula below for k -> 0 (b -> 1).
-        const double root = 0.656 / reynoldsTerm;
-        return Finite(root * root);
+        // Smooth pipe: Konakov's law. The limit of the rough-pipe formula
+        // below for k -> 0 is reached only for vanishing roughness and
+        // overstates the loss by half at moderate Reynolds numbers.
+        const double root = 1.8 * std::log10(reynolds) - 1.5;  // above 4.5 here
+        return Finite(1.0 / (root * root));
     }
+
+    const double reynoldsTerm = std::log10(reynolds) - 1.0;  // above 2.36 here
 
     const double reynoldsQuadratic = 500.0 * diameter / roughness;
     const double similarity = 1.0 + std::log10(reynolds) / std::log10(reynoldsQuadratic);

@@ -46,9 +46,10 @@ public:
     CLoopHydraulics Calculate(CLoopData& loop) const;
 
     // Friction factor of the pipe wall: 64/Re in laminar flow (Re < 2300);
-    // above it the formula of the flow-regime similarity number b, with its
-    // smooth-pipe limit (0.656 / (lg Re - 1))^2 for zero roughness. 0 when
-    // there is no flow. d and k in mm.
+    // above it the formula of the flow-regime similarity number b for a
+    // rough pipe, and Konakov's smooth-pipe law 1 / (1.8 lg Re - 1.5)^2 for
+    // zero roughness (or an unknown diameter). 0 when there is no flow.
+    // d and k in mm. Every module computing pipe friction uses this one.
     static double FrictionFactor(double reynolds, double diameter, double roughness);
 
     // Sum of the local-resistance coefficients: bend 0.5, U-bend 1.0,

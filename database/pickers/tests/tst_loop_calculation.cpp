@@ -68,6 +68,8 @@ private slots:
     void loop();
     void frictionFactor_data();
     void frictionFactor();
+    void smoothPipeLaw_data();
+    void smoothPipeLaw();
     void proportionalSplit_data();
     void proportionalSplit();
     void defaults();
@@ -102,11 +104,12 @@ void TestLoopCalculation::loop_data()
     // G = 0.0241667, v = 0.1201951, Re = 1923 (laminar), loss = 862.45876.
     QTest::newRow("both zones") << Water(1.0, 0.007) << Loop(30, 20) << 30.0 << 1015.0 << 1015.0 / 42000.0
                                 << 0.12019514 << 862.45876;
-    // Zero roughness, nu = 0.5e-6: Re = 4376.76; lg Re - 1 = 2.641153;
-    // lambda = (0.656 / 2.641153)^2 = 0.0616908; R = lambda * v^2 * 1000 /
-    // (2 * 0.016) = 36.06420 Pa/m; loss = 55 R + 46.76767 = 2030.2988.
+    // Zero roughness, nu = 0.5e-6: Re = 4376.76; lg Re = 3.641153;
+    // 1.8 lg Re - 1.5 = 5.054075; lambda = 1 / 5.054075^2 = 0.0391486;
+    // R = lambda * v^2 * 1000 / (2 * 0.016) = 22.88613 Pa/m (v^2 =
+    // 0.01870707); loss = 55 R + 46.76767 = 1305.5047.
     QTest::newRow("zero roughness") << Water(0.5, 0.0) << Loop(0, 0) << 50.0 << 1155.0 << 0.0275
-                                    << 0.13677378 << 2030.2988;
+                                    << 0.13677378 << 1305.5047;
     // Rough pipe k = 0.007 mm, Re = 4376.76: Re_kv = 500 * 16 / 0.007 =
     // 1142857; b = 1 + 3.641153 / 6.057992 = 1.601049; L_k = lg(3.7 * 16 /
     // 0.007) = 3.927224; lambda = (0.5 * (b/2 + 1.312 (2 - b) L_k / 2.641153)
@@ -174,10 +177,17 @@ void TestLoopCalculation::frictionFactor_data()
     // Laminar: 64 / Re (finite at Re = 10, where lg Re - 1 = 0).
     QTest::newRow("Re 10") << 10.0 << 16.0 << 0.007 << 6.4;
     QTest::newRow("Re 2299.9") << 2299.9 << 16.0 << 0.007 << 64.0 / 2299.9;
-    // Smooth pipe: (0.656 / (lg Re - 1))^2; at Re = 1e5, (0.656 / 4)^2.
-    QTest::newRow("smooth Re 1e5") << 1.0e5 << 16.0 << 0.0 << 0.026896;
-    // Re = 2300 is turbulent: lg 2300 - 1 = 2.3617278, (0.656 / it)^2.
-    QTest::newRow("smooth Re 2300") << 2300.0 << 16.0 << 0.0 << 0.0771521;
+    // Smooth pipe (Konakov): 1 / (1.8 lg Re - 1.5)^2; at Re = 1e5,
+    // 1 / (9 - 1.5)^2 = 1 / 56.25.
+    QTest::newRow("smooth Re 1e5") << 1.0e5 << 16.0 << 0.0 << 1.0 / 56.25;
+    // Re = 2300 is turbulent: lg 2300 = 3.3617278, 1.8 * it - 1.5 =
+    // 4.5511101, squared 20.712603: lambda = 0.0482798.
+    QTest::newRow("smooth Re 2300") << 2300.0 << 16.0 << 0.0 << 0.0482798;
+    // Re = 5543: lg Re = 3.7437449, 1.8 * it - 1.5 = 5.2387408, squared
+    // 27.444406: lambda = 0.0364373.
+    QTest::newRow("smooth Re 5543") << 5543.0 << 16.0 << 0.0 << 0.0364373;
+    // An unknown diameter is taken as a smooth pipe.
+    QTest::newRow("no diameter Re 1e5") << 1.0e5 << 0.0 << 0.007 << 1.0 / 56.25;
     // Rough: Re = 1e4, d = 16, k = 0.007: b = 1 + 4 / 6.057992 = 1.660285,
     // L_k = 3.927224, N = 3: lambda = (0.5 (0.830142 + 1.312 * 0.339715 *
     // 3.927224 / 3) / 3.927224)^2 = 0.0323910.
@@ -194,6 +204,28 @@ void TestLoopCalculation::frictionFactor()
     QFETCH(double, expected);
     const double lambda = CLoopCalculation::FrictionFactor(reynolds, diameter, roughness);
     QVERIFY2(Near(lambda, expected, 1e-5), qPrintable(QString::number(lambda, 'g', 12)));
+}
+
+void TestLoopCalculation::smoothPipeLaw_data()
+{
+    QTest::addColumn<double>("reynolds");
+    QTest::newRow("Re 4000") << 4000.0;
+    QTest::newRow("Re 5543") << 5543.0;
+    QTest::newRow("Re 10000") << 10000.0;
+    QTest::newRow("Re 80000") << 80000.0;
+}
+
+void TestLoopCalculation::smoothPipeLaw()
+{
+    // A smooth pipe agrees with Blasius' law 0.3164 / Re^0.25 (valid up to
+    // Re 1e5) within 3 % and never loses more than a rough one.
+    QFETCH(double, reynolds);
+    const double smooth = CLoopCalculation::FrictionFactor(reynolds, 16.0, 0.0);
+    const double blasius = 0.3164 / std::pow(reynolds, 0.25);
+    QVERIFY2(std::fabs(smooth - blasius) <= 0.03 * blasius,
+             qPrintable(QStringLiteral("%1 against %2").arg(smooth).arg(blasius)));
+    const double rough = CLoopCalculation::FrictionFactor(reynolds, 16.0, 0.007);
+    QVERIFY2(smooth < rough, qPrintable(QStringLiteral("%1 against %2").arg(smooth).arg(rough)));
 }
 
 void TestLoopCalculation::proportionalSplit_data()

@@ -154,10 +154,11 @@ void TestLoopsDialog::calculateLoop_data()
     given.PipeLengthR = 20.0;
     QTest::newRow("both zones, given") << given << 1.0 << 0.007 << 30.0 << 20.0 << 1015.0 << 1015.0 / 42000.0
                                        << 862.45876;
-    // Zero roughness, nu = 0.5e-6 (Re = 4376.76, turbulent):
-    // lambda = (0.656 / (lg Re - 1))^2 = 0.0616908, loss 2030.2988 Pa.
+    // Zero roughness, nu = 0.5e-6 (Re = 4376.76, turbulent): smooth-pipe
+    // lambda = 1 / (1.8 lg Re - 1.5)^2 = 1 / 5.054075^2 = 0.0391486,
+    // loss 55 * 22.88613 + 46.76767 = 1305.5047 Pa.
     QTest::newRow("zero roughness") << Loop(ZoneSeparateMain) << 0.5 << 0.0 << 50.0 << 0.0 << 1155.0 << 0.0275
-                                    << 2030.2988;
+                                    << 1305.5047;
     // Laminar flow is the main-zone case (Re = 2188): lambda = 64 / Re.
     // Rough pipe for contrast, turbulent: loss 1345.8987 Pa.
     QTest::newRow("rough pipe") << Loop(ZoneSeparateMain) << 0.5 << 0.007 << 50.0 << 0.0 << 1155.0 << 0.0275
