@@ -262,11 +262,12 @@ void CalculateWall(CWallData& wall, const CCalculationContext& context, const in
                                                         wall.WallDirection);
     wall.WallSquareWithEmbrasure = wall.WallSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare;
 
-    // 5-6. Additions.
-    const std::pair<double, double>* addition = FindOrientation(context, wall.WallDirection);
-    if (!addition)
-        return;
-    const double beta = addition->first + (cornerRoom ? addition->second : 0.0);
+    // 5-6. Additions. A direction the orientation table does not know (a
+    // file from elsewhere or edited by hand) gets none, as its openings do;
+    // every result below is still written.
+    double beta = 0.0;
+    if (const std::pair<double, double>* addition = FindOrientation(context, wall.WallDirection))
+        beta = addition->first + (cornerRoom ? addition->second : 0.0);
     const double deltaT = mode.TempInside - outer;
 
     // 7.

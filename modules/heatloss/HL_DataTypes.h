@@ -294,8 +294,15 @@ public:
     double ElementSquare = 0.0;  // gross area of the wall or ceiling
     CEmbrasureData Sums;
 
+    // Areas closer than this count as equal: sums of decimal areas carry
+    // rounding errors (0.1 + 0.2 + 0.3 exceeds 0.6 by 1.1e-16).
+    static constexpr double SquareTolerance = 1e-9;  // m2
+
     // The openings would not fit into the element (equality fits).
-    bool ExceedsElement() const { return AddedSquare + OpeningsSquare - RemovedSquare > ElementSquare; }
+    bool ExceedsElement() const
+    {
+        return AddedSquare + OpeningsSquare - RemovedSquare > ElementSquare + SquareTolerance;
+    }
 };
 
 // Adds the openings of [first, last) into the start value: the sums of the

@@ -329,6 +329,18 @@ void TestHeatLossCalculation::walls_data()
     QTest::newRow("missing construction") << QStringLiteral("Стена удалена") << QStringLiteral("С") << -28.0 << 1
                                           << false << false << 20.0 << true << 99.0 << 0.0 << 0.0 << 0.0 << 0.0
                                           << 0.0 << -1;
+    // A direction the orientation table does not know: no additions, but every
+    // result is written (none of the earlier 1234 survives). Panel building,
+    // storey 2 of a 30 m building, no wind, corner room:
+    // net = 15 - 2 = 13; loss = 13 * 48 * 0.5 = 312 (beta 0, no corner addition);
+    // joints dp_w = (30 - 6 - 1.5) * 2 = 45, air = 8 * 0.05 * 45 = 18, airHeat = 241.92;
+    // window: dp = (30 - 10) * 2 = 40, beta 0, loss = 2 * 2 * 48 = 192,
+    // G = 0.216 * 2 * 40^0.67 * 6 = 0.216 * 2 * 11.8407768 * 6 = 30.6912934,
+    // heat = 0.28 * G * 48 = 412.4909837; totals 312 + 192 = 504 and
+    // 241.92 + 412.4909837 = 654.4109837.
+    QTest::newRow("unknown direction") << QStringLiteral("Стена 1") << QStringLiteral("Север") << -28.0 << 2
+                                       << true << true << 30.0 << true << 13.0 << 312.0 << 18.0 << 241.92
+                                       << 504.0 << 654.4109837010254 << -1;
     // Norms not computed yet (Walls = 0): coefficient 0, wall loss 0 (its window still by its norm).
     QTest::newRow("zero wall norm") << kWallByNorms << QStringLiteral("С") << -28.0 << 1 << false << false << 20.0
                                     << true << 13.0 << 0.0 << 0.0 << 0.0 << 211.2 << 443.0323846100208 << 3;
@@ -364,6 +376,7 @@ void TestHeatLossCalculation::walls()
     // Results of an earlier calculation, which must not survive.
     wall.WallSquareWithEmbrasure = 99.0;
     wall.WallHeatLoss = wall.WallHeatLossEmbrasure = wall.WallHeatExpenditureInfiltration = 1234.0;
+    wall.WallAirLoss = wall.WallHeatExpenditure = 1234.0;
     if (withWindow)
     {
         CEmbrasureData window = Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0);

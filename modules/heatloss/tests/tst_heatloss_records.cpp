@@ -54,6 +54,8 @@ private slots:
     void copiesAreDeep();
     void nextFreeNumbers();
     void openingTotals();
+    void openingsFitWithinRounding_data();
+    void openingsFitWithinRounding();
     void widgetHelpers();
     void buildingTypeByName();
     void fillNameCombo_data();
@@ -178,6 +180,49 @@ void TestHeatLossRecords::openingTotals()
     QVERIFY(!exact.ExceedsElement());
     exact.ElementSquare = 11.79;
     QVERIFY(exact.ExceedsElement());
+}
+
+void TestHeatLossRecords::openingsFitWithinRounding_data()
+{
+    QTest::addColumn<QList<double>>("present");  // openings already in the element, m2
+    QTest::addColumn<double>("removed");
+    QTest::addColumn<double>("added");
+    QTest::addColumn<double>("element");
+    QTest::addColumn<bool>("exceeds");
+
+    // 0.1 + 0.2 + 0.3 is 0.6000000000000001 in binary arithmetic: it fills a
+    // 0.6 m2 wall or ceiling exactly and is accepted.
+    QTest::newRow("wall, third opening fills it") << QList<double>{0.1, 0.2} << 0.0 << 0.3 << 0.6 << false;
+    QTest::newRow("ceiling, three skylights") << QList<double>{0.1, 0.2, 0.3} << 0.0 << 0.0 << 0.6 << false;
+    // Replacing 0.2 by 0.3 in a wall of 0.7 m2: 0.3 + 0.1 + 0.2 + 0.1 - 0.2 = 0.5.
+    QTest::newRow("changed opening") << QList<double>{0.1, 0.2, 0.1} << 0.2 << 0.3 << 0.7 << false;
+    // A real excess, however small on the scale of a drawing, is refused.
+    QTest::newRow("1 mm2 too much") << QList<double>{0.1, 0.2} << 0.0 << 0.300001 << 0.6 << true;
+    QTest::newRow("clearly too much") << QList<double>{1.5, 2.0} << 0.0 << 1.0 << 4.0 << true;
+}
+
+void TestHeatLossRecords::openingsFitWithinRounding()
+{
+    QFETCH(QList<double>, present);
+    QFETCH(double, removed);
+    QFETCH(double, added);
+    QFETCH(double, element);
+    QFETCH(bool, exceeds);
+
+    TEmbrasureSet openings;
+    unsigned id = 1;
+    for (double square : present)
+    {
+        CEmbrasureData opening(id++);
+        opening.EmbrasureSquare = square;
+        openings.insert(opening);
+    }
+    CEmbrasureTotals start;
+    start.RemovedSquare = removed;
+    start.AddedSquare = added;
+    start.ElementSquare = element;
+    const CEmbrasureTotals totals = CopyOpeningsWithResults(openings.begin(), openings.end(), start);
+    QCOMPARE(totals.ExceedsElement(), exceeds);
 }
 
 void TestHeatLossRecords::widgetHelpers()
