@@ -180,6 +180,7 @@ void CClimateDatabaseViewer::BuildClimateTree(const std::vector<CClimateCountry>
 
     QTreeWidgetItem* firstCountry = nullptr;
     bool failed = false;
+    int nameless = 0;
     for (const CClimateCountry& country : countries)
     {
         QTreeWidgetItem* countryItem = addCountryItem(country.GetName());
@@ -200,6 +201,13 @@ void CClimateDatabaseViewer::BuildClimateTree(const std::vector<CClimateCountry>
             }
             for (const CClimateSettlement& settlement : region.GetSettlements())
             {
+                // A row without a settlement name is legal in the tables but
+                // cannot be an item; the rest of the tree is built.
+                if (settlement.GetName().isEmpty())
+                {
+                    ++nameless;
+                    continue;
+                }
                 if (!addSettlementItem(settlement.GetName(), regionItem))
                 {
                     failed = true;
@@ -212,6 +220,8 @@ void CClimateDatabaseViewer::BuildClimateTree(const std::vector<CClimateCountry>
         if (failed)
             break;
     }
+    if (nameless > 0)
+        qWarning("Climate tree: %d settlement row(s) without a name left out.", nameless);
     if (failed)
         showCritical(MsgTreeBuildFailed);
     if (firstCountry)

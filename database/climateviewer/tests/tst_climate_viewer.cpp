@@ -30,7 +30,7 @@ private slots:
     void pagesHaveTheirValueEdits();
     void treeFollowsTheDatabase();
     void noContextMenuBeforeTheFirstClick();
-    void nameThatCannotBeAnItemStopsTheBuild();
+    void settlementWithoutNameIsLeftOut();
     void settlementMissingFromTheDatabaseIsIgnored();
     void clickOffersActionsByLevel_data();
     void clickOffersActionsByLevel();
@@ -173,23 +173,31 @@ void TestClimateViewer::noContextMenuBeforeTheFirstClick()
     QVERIFY(!viewer->IsModified());
 }
 
-void TestClimateViewer::nameThatCannotBeAnItemStopsTheBuild()
+void TestClimateViewer::settlementWithoutNameIsLeftOut()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
-    // A row with an empty name is read as a settlement without a name.
+    // A row with an empty name is read as a settlement without a name; it
+    // stands in the first region of the first country, before every other.
+    CClimateRegion* leningrad = m_db->FindCountry(U(kRussia))->FindRegion(U(kLeningrad));
+    leningrad->GetSettlements().insert(leningrad->GetSettlements().begin(), CClimateSettlement(QString()));
     m_db->FindCountry(U(kRussia))->FindRegion(U(kMoscowRegion))->AddSettlement(CClimateSettlement(QString()));
-    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+
+    // Only the log says so, once; no message box.
+    QTest::ignoreMessage(QtWarningMsg, "Climate tree: 2 settlement row(s) without a name left out.");
     viewer->BuildClimateTree(m_db->GetCountries());
-    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, U("Сообщение Quorel. Модуль QuorelDatabase"));
-    QCOMPARE(shown[0].text, U("Неизвестная ошибка создания дерева базы климатологии!"));
-    QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
-    // What was made before stays; the build went no further.
+    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+
+    // Every named country, region and settlement is there, in order.
     QTreeWidget* tree = Tree(viewer);
-    QCOMPARE(tree->topLevelItemCount(), 1);
-    QVERIFY(Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(1)->text(0), U("УКРАИНА"));
+    QCOMPARE(tree->topLevelItem(1)->childCount(), int(m_db->FindCountry(U("УКРАИНА"))->GetRegions().size()));
+    QTreeWidgetItem* region = Item(viewer, U(kRussia), U(kLeningrad));
+    QCOMPARE(region->childCount(), 2);
+    QCOMPARE(region->child(0)->text(0), U("Санкт-Петербург"));
+    QCOMPARE(region->child(1)->text(0), U("Выборг"));
     QCOMPARE(Item(viewer, U(kRussia), U(kMoscowRegion))->childCount(), 1);
+    QVERIFY(Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
     QCOMPARE(tree->currentItem(), Item(viewer, U(kRussia)));
 }
 
