@@ -61,20 +61,38 @@ CLIMATE_EDITIONS = {
         ("CLIMATE_TABLE5_2013", "vapour", MONTH_COLUMNS)],
 }
 
-# Opening groups: (group, by-norms type first?, SP 23-101 glazings?, extra types).
+# Opening groups: (group, by-norms type, SP 23-101 glazings?, extra types, air
+# permeability items).
 # "По нормам" takes its coefficient from the required resistance of the room's mode
 # for the groups that the heat-loss calculation knows; the skylights and the open
-# opening keep the catalogue coefficient, so they get no by-norms type.
+# opening keep the catalogue coefficient, so they get no by-norms type.  The by-norms
+# type is one plain "По нормам" row, or (doors and gates) one "По нормам" row per
+# entrance kind of the entrance-addition table, the kind in Material_perepleta.
+# The air permeability items are those of the normative table (D1, D2, D3) for the
+# group's by-norms rows; glazings take D1 by their frame (GLAZING_FRAME_D1_ITEMS).
+# The open opening's infiltration formula needs no air permeability.
+BY_NORMS_PLAIN = "plain"
+BY_NORMS_DOOR_KINDS = "doors"
+BY_NORMS_GATE_KINDS = "gates"
 EMBRASURE_GROUPS = [
-    ("ОКНА И БАЛКОННЫЕ ДВЕРИ", True, True, []),
-    ("БАЛКОННАЯ ДВЕРЬ", True, True, []),
-    ("ВИТРИНА", True, False, []),
-    ("ДВЕРЬ", True, False, []),
-    ("ВОРОТА", True, False, []),
-    ("ФОНАРИ", False, True, []),
-    ("ОТКРЫТЫЙ ПРОЕМ", False, False, ["Открытый проем"]),
+    ("ОКНА И БАЛКОННЫЕ ДВЕРИ", BY_NORMS_PLAIN, True, [], ("7", "8", "8")),
+    ("БАЛКОННАЯ ДВЕРЬ", BY_NORMS_PLAIN, True, [], ("7", "8", "8")),
+    ("ВИТРИНА", BY_NORMS_PLAIN, False, [], ("7", "8", "8")),
+    ("ДВЕРЬ", BY_NORMS_DOOR_KINDS, False, [], ("5", "8", "8")),
+    ("ВОРОТА", BY_NORMS_GATE_KINDS, False, [], ("8", "8", "8")),
+    ("ФОНАРИ", None, True, [], ("7", "9", "9")),
+    ("ОТКРЫТЫЙ ПРОЕМ", None, False, ["Открытый проем"], None),
 ]
 BY_NORMS_TYPE = "По нормам"
+# Air permeability item (D1) of a glazing by its frame: the SP 23-101 rows name "wood
+# or PVC", which the norm's item 7 (wooden frames) covers; the glass blocks have no
+# frame and the norm no item of their own, so they take the same window limit.
+GLAZING_FRAME_D1_ITEMS = {"дерево или ПВХ": "7", "": "7"}
+# Entrance additions: the door kinds (per metre of building height) and the gate kinds
+# (a fixed addition): single, double with and without a vestibule, triple; gates with
+# and without a vestibule.
+DOOR_KIND_ITEMS = ["d", "b", "c", "a"]
+GATE_KIND_ITEMS = ["f", "e"]
 
 # Insulation materials of the SNiP II-3-79* subset collected again in the group that
 # the heating-devices module offers for pipe insulation.
@@ -342,13 +360,56 @@ def build_materials(sql, data_dir):
 
 # --------------------------------------------------------------------------- openings
 
+def read_opening_norms(data_dir):
+    """The normative air permeabilities and entrance additions by (table, item)."""
+    rows = read_csv(os.path.join(
+        data_dir, "sources/openings/normative_air_permeability_and_entrance_additions.csv"))
+    norms = {}
+    for r in rows:
+        key = (r["table"].strip(), r["item"].strip())
+        require(key not in norms, "opening norm %s %s twice" % key)
+        value = r["value"].strip()
+        require(number(value, "opening norm %s %s" % key) > 0,
+                "opening norm %s %s is not positive" % key)
+        norms[key] = r
+    return norms
+
+
+def opening_norm(norms, table, item):
+    row = norms.get((table, item))
+    require(row is not None, "opening norm %s item %s missing" % (table, item))
+    return row["value"].strip()
+
+
 def build_embrasures(sql, data_dir):
     glazings = read_csv(os.path.join(data_dir, "sources/openings/sp23_101_appL_windows_partial.csv"))
-    sql.comment("EMBRASURES: SP 23-101-2004 app. L (K = 1/R); by-norms types")
-    for group, by_norms, with_glazings, extra in EMBRASURE_GROUPS:
+    norms = read_opening_norms(data_dir)
+    sql.comment("EMBRASURES: SP 23-101-2004 app. L (K = 1/R); by-norms types; air permeability "
+                "SP 50.13330.2012 table 9; entrance additions SNiP 2.04.05-91* app. 9")
+
+    def air(items):
+        return [("D_vozduh%d" % (n + 1), opening_norm(norms, "air_permeability", item))
+                for n, item in enumerate(items)]
+
+    def entrance_kinds(items):
+        kinds = []
+        for item in items:
+            row = norms.get(("entrance_addition", item))
+            require(row is not None, "opening norm entrance_addition item %s missing" % item)
+            kind = row["element"].strip()
+            require(kind and ":" not in kind, "entrance kind '%s' is empty or contains ':'" % kind)
+            kinds.append((kind, opening_norm(norms, "entrance_addition", item)))
+        return kinds
+
+    for group, by_norms, with_glazings, extra, air_items in EMBRASURE_GROUPS:
         sql.insert("EMBRASURES", [("Typ_perekr", group)])
-        if by_norms:
-            sql.insert("EMBRASURES", [("Typ", BY_NORMS_TYPE)])
+        if by_norms == BY_NORMS_PLAIN:
+            sql.insert("EMBRASURES", [("Typ", BY_NORMS_TYPE)] + air(air_items) + [("K_visoty", "0")])
+        elif by_norms in (BY_NORMS_DOOR_KINDS, BY_NORMS_GATE_KINDS):
+            items = DOOR_KIND_ITEMS if by_norms == BY_NORMS_DOOR_KINDS else GATE_KIND_ITEMS
+            for kind, addition in entrance_kinds(items):
+                sql.insert("EMBRASURES", [("Typ", BY_NORMS_TYPE), ("Material_perepleta", kind)]
+                           + air(air_items) + [("K_visoty", addition)])
         for name in extra:
             sql.insert("EMBRASURES", [("Typ", name)])
         if with_glazings:
@@ -357,9 +418,15 @@ def build_embrasures(sql, data_dir):
                 require(resistance > 0, "glazing %s: resistance not positive" % g["glazing"])
                 for text in (g["glazing"], g["frame"]):
                     require(":" not in text, "opening text '%s' contains ':'" % text)
+                frame = g["frame"].strip()
+                d1 = GLAZING_FRAME_D1_ITEMS.get(frame)
+                require(d1 is not None, "glazing %s: no air permeability item for the frame '%s'"
+                        % (g["glazing"], frame))
                 sql.insert("EMBRASURES", [("Typ", g["glazing"].strip()),
-                                          ("Material_perepleta", g["frame"].strip()),
-                                          ("K_teploperedachi", "%.3f" % (1.0 / resistance))])
+                                          ("Material_perepleta", frame)]
+                           + air((d1,) + tuple(air_items[1:]))
+                           + [("K_visoty", "0"),
+                              ("K_teploperedachi", "%.3f" % (1.0 / resistance))])
 
 
 # --------------------------------------------------------------------------- pipes

@@ -392,11 +392,40 @@ void TestReferenceData::openingGroups()
 {
     auto& openings = *m_pDatabases->GetEmbrasureDatabase();
     const QString byNorms = QStringLiteral("По нормам: : ");
-    for (const char* name : {"ОКНА И БАЛКОННЫЕ ДВЕРИ", "БАЛКОННАЯ ДВЕРЬ", "ВИТРИНА", "ДВЕРЬ", "ВОРОТА"})
+    for (const char* name : {"ОКНА И БАЛКОННЫЕ ДВЕРИ", "БАЛКОННАЯ ДВЕРЬ", "ВИТРИНА"})
     {
         const auto* group = openings.FindGroup(QString::fromUtf8(name));
         QVERIFY2(group, name);
         QVERIFY2(group->FindOpening(byNorms), name);
+    }
+    // Doors and gates: one by-norms type per entrance kind, each with its
+    // addition (SNiP 2.04.05-91* app. 9: per metre of height for doors, fixed
+    // for gates) and the air permeabilities of SP 50.13330.2012 table 9.
+    const struct
+    {
+        const char* group;
+        const char* kind;
+        const char* addition;
+        const char* d1;
+    } kinds[] = {
+        {"ДВЕРЬ", "Одинарные двери", "0.22", "7.0"},
+        {"ДВЕРЬ", "Двойные двери с тамбурами между ними", "0.27", "7.0"},
+        {"ДВЕРЬ", "Двойные двери без тамбура", "0.34", "7.0"},
+        {"ДВЕРЬ", "Тройные двери с двумя тамбурами между ними", "0.2", "7.0"},
+        {"ВОРОТА", "Наружные ворота без тамбура (без воздушной завесы)", "3", "8.0"},
+        {"ВОРОТА", "Наружные ворота с тамбуром (без воздушной завесы)", "1", "8.0"},
+    };
+    for (const auto& kind : kinds)
+    {
+        const auto* group = openings.FindGroup(QString::fromUtf8(kind.group));
+        QVERIFY2(group, kind.group);
+        QCOMPARE(int(group->GetOpenings().size()), QByteArray(kind.group) == "ДВЕРЬ" ? 4 : 2);
+        const auto* opening = group->FindOpening(QStringLiteral("По нормам: %1: ").arg(QString::fromUtf8(kind.kind)));
+        QVERIFY2(opening, kind.kind);
+        QCOMPARE(opening->GetK_visoty(), QString::fromUtf8(kind.addition));
+        QCOMPARE(opening->GetD_vozduh1(), QString::fromUtf8(kind.d1));
+        QCOMPARE(opening->GetD_vozduh2(), QStringLiteral("8.0"));
+        QCOMPARE(opening->GetD_vozduh3(), QStringLiteral("8.0"));
     }
     const auto* skylights = openings.FindGroup(QStringLiteral("ФОНАРИ"));
     QVERIFY(skylights);
@@ -412,6 +441,14 @@ void TestReferenceData::openingGroups()
         QStringLiteral("Двойное остекление в спаренных переплетах: дерево или ПВХ: "));
     QVERIFY(paired);
     QCOMPARE(paired->GetK_teploperedachi().toDouble(), 2.5);
+    // Wooden or PVC frames: 6.0 (item 7); industrial: 8.0 (item 8); no addition.
+    QCOMPARE(paired->GetD_vozduh1(), QStringLiteral("6.0"));
+    QCOMPARE(paired->GetD_vozduh2(), QStringLiteral("8.0"));
+    QCOMPARE(paired->GetD_vozduh3(), QStringLiteral("8.0"));
+    QCOMPARE(paired->GetK_visoty(), QStringLiteral("0"));
+    // Skylights of industrial buildings: 10.0 (item 9).
+    for (const auto& opening : skylights->GetOpenings())
+        QCOMPARE(opening.GetD_vozduh2(), QStringLiteral("10.0"));
 }
 
 void TestReferenceData::localResistances()

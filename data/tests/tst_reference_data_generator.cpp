@@ -243,6 +243,14 @@ void TestReferenceDataGenerator::brokenSourceFailsWithoutOutput_data()
         << QStringLiteral("sources/climate/sp131_2012_table3_1_cold_season.csv")
         << QStringLiteral("Ленинградская область,Санкт-Петербург,")
         << QStringLiteral("Ленинградская область,Петербург,") << QStringLiteral("default settlement");
+    QTest::newRow("door air permeability missing")
+        << QStringLiteral("sources/openings/normative_air_permeability_and_entrance_additions.csv")
+        << QStringLiteral("air_permeability,5,") << QStringLiteral("air_permeability,5x,")
+        << QStringLiteral("opening norm air_permeability item 5 missing");
+    QTest::newRow("entrance addition not a number")
+        << QStringLiteral("sources/openings/normative_air_permeability_and_entrance_additions.csv")
+        << QStringLiteral("\"Одинарные двери\",0.22,") << QStringLiteral("\"Одинарные двери\",O.22,")
+        << QStringLiteral("is not a number");
     QTest::newRow("insulation group emptied")
         << QStringLiteral("generate_reference_sql.py")
         << QStringLiteral("\"Пеностекло или газостекло\"]") << QStringLiteral("]\nINSULATION_SOURCE_GROUPS = []")

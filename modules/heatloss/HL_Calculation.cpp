@@ -170,7 +170,7 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
 
     // 1-2. Coefficient: the type's, or by the norms of the room's mode.
     double k = opening.EmbrasureTypeKHeatTransfer;
-    if (opening.EmbrasureTypeType == ByNormsOpeningType())
+    if (IsByNormsOpeningType(opening.EmbrasureTypeType))
     {
         opening.EmbrasureNormalMode = static_cast<int>(mode.ModeId);
         if (windowGroup)

@@ -12,6 +12,15 @@ QString ByNormsOpeningType()
     return QApplication::translate("QApplication", "По нормам: : ");
 }
 
+bool IsByNormsOpeningType(const QString& typeName)
+{
+    if (typeName == ByNormsOpeningType())
+        return true;
+    const int separator = typeName.indexOf(QLatin1Char(':'));
+    return separator > 0
+        && typeName.left(separator).trimmed() == QApplication::translate("QApplication", "По нормам");
+}
+
 QString ByNormsWallType()
 {
     return QApplication::translate("QApplication", "По нормам");

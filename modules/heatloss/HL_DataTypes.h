@@ -18,6 +18,10 @@ namespace QuorelHeatLoss
 // The text of the opening type and of the wall type taken by the norms.
 QString ByNormsOpeningType();   // "По нормам: : "
 QString ByNormsWallType();      // "По нормам"
+// An opening type whose coefficient comes from the norms: "По нормам: : " or a
+// by-norms type of one kind, "По нормам: <kind>: " (the door and gate kinds,
+// which differ in their entrance addition).
+bool IsByNormsOpeningType(const QString& typeName);
 
 // Required reduced thermal resistances of one mode, m2 K/W.
 class CBuildingTypeNorms

@@ -187,6 +187,15 @@ void TestHeatLossCalculation::openings_data()
     QTest::newRow("door storey 2, type 9") << Opening(kDoor, kByNorms, 0.22, 1.5, 2.5, 3.5, 0, 1, 2.0, 2.0) << 20.0
                                            << -28.0 << 2 << 9 << false << QStringLiteral("С") << 1.0 / 0.6 << 3.5
                                            << 60.5 << 880.0 << 23.622610663577476 << 317.4878873184813 << 3;
+    // A by-norms type of one door kind takes the norm as the plain by-norms type does.
+    QTest::newRow("door kind by norms") << Opening(kDoor, QStringLiteral("По нормам: Одинарные двери: "), 0.22, 1.5, 2.5, 3.5, 0, 1, 2.0, 2.0)
+                                        << 20.0 << -28.0 << 1 << 3 << false << QStringLiteral("С") << 1.25 << 1.5
+                                        << 60.5 << 660.0 << 10.12397599867606 << 136.06623742220626 << 3;
+    // "По нормам" as the frame of a catalogue type is not by norms: its own k = 1.7.
+    // loss = 1.7 * 2 * 48 * 5.5 = 897.6
+    QTest::newRow("frame named by norms") << Opening(kDoor, QStringLiteral("Дверь: По нормам: "), 0.22, 1.5, 2.5, 3.5, 1.7, 1, 2.0, 2.0)
+                                          << 20.0 << -28.0 << 1 << 3 << false << QStringLiteral("С") << 1.7 << 1.5
+                                          << 60.5 << 897.6 << 10.12397599867606 << 136.06623742220626 << -1;
     // Basement storey (0) also uses Doors2; type 7 -> a = K2 = 2.5: G = 16.8732933
     QTest::newRow("door storey 0, type 7") << Opening(kDoor, kByNorms, 0.22, 1.5, 2.5, 3.5, 0, 1, 2.0, 2.0) << 20.0
                                            << -28.0 << 0 << 7 << false << QStringLiteral("С") << 1.0 / 0.6 << 2.5
