@@ -8,7 +8,7 @@ endif()
 if(NOT EXISTS "${APP_DIR}/Quorel.ini")
     file(WRITE "${APP_DIR}/Quorel.ini"
 "[Global]
-ClimateDatabase=1999
+ClimateDatabase=2013
 ; Calculator: the desktop calculator; when empty, the first of
 ; gnome-calculator, galculator, kcalc and xcalc that is installed.
 Calculator=

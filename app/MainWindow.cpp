@@ -517,7 +517,9 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
 bool CMainWindow::ReadClimateEdition()
 {
     QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
-    return settings.value(QStringLiteral("Global/ClimateDatabase"), 1999).toInt() == 1999;
+    // Without a setting the 2013 edition is used: the 1999 edition holds
+    // only the default settlement.
+    return settings.value(QStringLiteral("Global/ClimateDatabase"), 2013).toInt() == 1999;
 }
 
 void CMainWindow::slotsettingsClicked()

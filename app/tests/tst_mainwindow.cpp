@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -513,11 +514,13 @@ private slots:
         QTest::addColumn<int>("stored");         // 0: no key written
         QTest::addColumn<int>("edition");
 
-        QTest::newRow("no file, accept") << QString() << true << "1999" << 1999 << 0;
-        QTest::newRow("no file, choose 2013") << QString() << true << "2013" << 2013 << 1;
+        // Without a setting the 2013 edition is active and checked.
+        QTest::newRow("no file, accept") << QString() << false << "2013" << 2013 << 1;
+        QTest::newRow("no file, choose 1999") << QString() << false << "1999" << 1999 << 0;
+        QTest::newRow("1999 kept") << "[Global]\nClimateDatabase=1999\n" << true << "1999" << 1999 << 0;
         QTest::newRow("2000 reads as 2013") << "[Global]\nClimateDatabase=2000\n" << false << "2013" << 2013 << 1;
         QTest::newRow("text reads as 2013") << "[Global]\nClimateDatabase=old\n" << false << "1999" << 1999 << 0;
-        QTest::newRow("cancel") << QString() << true << "cancel" << 0 << 0;
+        QTest::newRow("cancel") << QString() << false << "cancel" << 0 << 1;
     }
 
     void settings()
@@ -537,8 +540,11 @@ private slots:
 
         bool opened1999 = false;
         QString title;
+        QString note;
         QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
             title = dialog->windowTitle();
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("climate99Note")))
+                note = label->text();
             auto* climate99 = dialog->findChild<QRadioButton*>(QStringLiteral("climate99"));
             auto* climate13 = dialog->findChild<QRadioButton*>(QStringLiteral("climate13"));
             opened1999 = climate99->isChecked();
@@ -552,6 +558,7 @@ private slots:
         });
         Invoke(m_window.get(), "slotsettingsClicked");
         QCOMPARE(title, QStringLiteral("Настройки комплекса"));
+        QCOMPARE(note, QStringLiteral("(содержит только место по умолчанию: Санкт-Петербург)"));
         QCOMPARE(opened1999, shown1999);
 
         QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
