@@ -386,6 +386,7 @@ void CQuorelReportManager::ShowReport()
     if (m_nOutputKind != QuorelInterfaces::ReportWorkbook)
         return;
     SetExcelRowHeights();
+    SetExcelPrintLayout();
     ShowExcel(true);
     SaveAndOpenWorkbook();
 }
@@ -398,6 +399,27 @@ void CQuorelReportManager::SetExcelRowHeights()
     const double height = m_bLandscape ? 11.6 : 13.0;
     for (long row = 0; row < rows; ++row)
         m_pSheet->SetRowHeight(int(row), height);
+}
+
+void CQuorelReportManager::SetExcelPrintLayout()
+{
+    if (!m_pSheet)
+        return;
+    // Pages written beyond the count given count as well.
+    const long rowsPerPage = RowsPerPage();
+    const long pages = std::max(1, std::max(m_nPageCount, m_nPageNumber));
+    const long rows = std::min(MaxSheetRows, rowsPerPage * pages);
+    CPageSetup& page = m_pSheet->PageSetup();
+    page.paperSize = 9; // A4
+    page.landscape = m_bLandscape;
+    page.fitToPageWidth = true;
+    page.rowBreaks.clear();
+    for (long row = rowsPerPage; row < rows; row += rowsPerPage)
+        page.rowBreaks.push_back(int(row));
+    CCellRange area;
+    area.lastRow = int(rows - 1);
+    area.lastColumn = (m_bLandscape ? 'Y' : 'Q') - 'A';
+    page.printArea = {area};
 }
 
 void CQuorelReportManager::SaveAndOpenWorkbook()

@@ -112,6 +112,9 @@ private:
     void CreatePreviewDialog();
     void ShowExcel(bool show);
     void SetExcelRowHeights();
+    // A4 in the report's orientation, one page wide, a page break before the
+    // first row of every report page and the print area over the frames.
+    void SetExcelPrintLayout();
     bool PaintReport(QPrinter* printer);
     void SaveAndOpenWorkbook();
     void DiscardWorkbook();

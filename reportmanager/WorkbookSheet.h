@@ -106,6 +106,11 @@ struct CPageSetup
     double bottomMargin = 0.0;
     double headerMargin = 0.0;
     double footerMargin = 0.0;
+    // Print layout: the print area (none when empty), scaled to one page wide
+    // at any height, and a page break before each of these zero-based rows.
+    std::vector<CCellRange> printArea; // at most one range
+    bool fitToPageWidth = false;
+    std::vector<int> rowBreaks;
 };
 
 // The in-memory worksheet a workbook report is written into before it is

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <list>
+#include <vector>
 
 namespace QuorelReportManager
 {
@@ -156,6 +157,27 @@ bool CXlsxWriter::Save(const CWorkbookSheet& sheet, const QString& path, QString
         if (result != LXW_NO_ERROR && error == LXW_NO_ERROR)
             error = result;
     };
+
+    // Print layout: one sheet of paper per report page.
+    if (!page.printArea.empty())
+    {
+        const CCellRange& area = page.printArea.front();
+        check(worksheet_print_area(worksheet, lxw_row_t(area.firstRow), lxw_col_t(area.firstColumn),
+                                   lxw_row_t(area.lastRow), lxw_col_t(area.lastColumn)));
+    }
+    if (page.fitToPageWidth)
+        worksheet_fit_to_pages(worksheet, 1, 0);
+    // The list of breaks ends with 0, so a break before row 0 is left out;
+    // the file format holds at most LXW_BREAKS_MAX of them.
+    std::vector<lxw_row_t> breaks;
+    for (int row : page.rowBreaks)
+        if (row > 0 && breaks.size() < LXW_BREAKS_MAX)
+            breaks.push_back(lxw_row_t(row));
+    if (!breaks.empty())
+    {
+        breaks.push_back(0);
+        check(worksheet_set_h_pagebreaks(worksheet, breaks.data()));
+    }
 
     for (const auto& width : sheet.ColumnWidths())
         check(worksheet_set_column(worksheet, lxw_col_t(width.first), lxw_col_t(width.first), width.second,

@@ -17,6 +17,11 @@ packages=(
     fonts-dejavu-core fonts-liberation
     poppler-utils unzip xauth xvfb
 )
+# Only the tests need these: the workbook print test converts workbooks
+# with a spreadsheet program.
+if [ "$mode" = test ]; then
+    packages+=(libreoffice-calc-nogui)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
