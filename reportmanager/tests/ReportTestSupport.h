@@ -1,5 +1,8 @@
 #pragma once
 
+#include "IQuorelAddonModule.h"
+#include "IReportData.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,31 @@ struct CCell;
 
 namespace QuorelTest
 {
+
+// A module as the report manager sees it: a name, the texts of the page
+// frame and a section writer that does nothing (override it).
+class CReportDataStub : public QuorelInterfaces::IReportData
+{
+public:
+    QString name = QStringLiteral("Теплопотери");
+    QString title = QStringLiteral("Расчет теплопотерь здания");
+    QString note = QStringLiteral("Пояснение к расчету");
+    QString stamp = QStringLiteral("Теплотехнический расчет");
+    QString empty;
+
+    void AddRef() override {}
+    void Release() override {}
+    const QString& GetVersion() const override { return empty; }
+    const QString& GetSubgroup() const override { return empty; }
+    const QString& GetGroup() const override { return empty; }
+    const QString& GetDescription() const override { return empty; }
+    const QString& GetName() const override { return name; }
+    int GetModuleType() const override { return QuorelInterfaces::ModuleHeatLoss; }
+    const QString& GetSectionTitle(int) override { return title; }
+    const QString& GetSectionNote(int) override { return note; }
+    const QString& GetStampText() override { return stamp; }
+    void WriteReportSection(int) override {}
+};
 
 // The entry of an .xlsx (zip) file read with the unzip tool; empty when the
 // tool or the entry is missing.

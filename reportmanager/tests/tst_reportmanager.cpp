@@ -25,29 +25,12 @@ namespace
 
 // A small module as the report manager sees it: titles for the page and a
 // section writer of two pages.
-class CTestReportData : public IReportData
+class CTestReportData : public QuorelTest::CReportDataStub
 {
 public:
     IReportManager* manager = nullptr;
     int writes = 0;
     int lastSection = -1;
-    QString name = QStringLiteral("Теплопотери");
-    QString title = QStringLiteral("Расчет теплопотерь здания");
-    QString note = QStringLiteral("Пояснение к расчету");
-    QString stamp = QStringLiteral("Теплотехнический расчет");
-    QString empty;
-
-    void AddRef() override {}
-    void Release() override {}
-    const QString& GetVersion() const override { return empty; }
-    const QString& GetSubgroup() const override { return empty; }
-    const QString& GetGroup() const override { return empty; }
-    const QString& GetDescription() const override { return empty; }
-    const QString& GetName() const override { return name; }
-    int GetModuleType() const override { return ModuleHeatLoss; }
-    const QString& GetSectionTitle(int) override { return title; }
-    const QString& GetSectionNote(int) override { return note; }
-    const QString& GetStampText() override { return stamp; }
 
     void WriteReportSection(int section) override
     {

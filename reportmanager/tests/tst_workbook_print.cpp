@@ -23,33 +23,6 @@ using QuorelReportManager::CQuorelReportManager;
 using QuorelReportManager::CWorkbookSheet;
 using namespace QuorelInterfaces;
 
-namespace
-{
-
-class CReportData : public IReportData
-{
-public:
-    QString name = QStringLiteral("Отчет");
-    QString title = QStringLiteral("Расчет отопления");
-    QString text = QStringLiteral("Бланк");
-    QString empty;
-
-    void AddRef() override {}
-    void Release() override {}
-    const QString& GetVersion() const override { return empty; }
-    const QString& GetSubgroup() const override { return empty; }
-    const QString& GetGroup() const override { return empty; }
-    const QString& GetDescription() const override { return empty; }
-    const QString& GetName() const override { return name; }
-    int GetModuleType() const override { return ModuleHeatLoss; }
-    const QString& GetSectionTitle(int) override { return title; }
-    const QString& GetSectionNote(int) override { return empty; }
-    const QString& GetStampText() override { return text; }
-    void WriteReportSection(int) override {}
-};
-
-} // namespace
-
 class TestWorkbookPrint : public QObject
 {
     Q_OBJECT
@@ -65,7 +38,7 @@ private slots:
 
 private:
     CQuorelReportManager* m_manager = nullptr;
-    CReportData m_data;
+    QuorelTest::CReportDataStub m_data;
     QTemporaryDir m_dir;
     QMap<QString, QPair<int, bool>> m_workbooks; // file in m_dir -> report pages, landscape
 };
@@ -134,6 +107,12 @@ void TestWorkbookPrint::printLayout()
         }
     }
     m_manager->ShowReport();
+    // Kept for the spreadsheet program.
+    const QString path = m_manager->GetLastWorkbookPath();
+    QVERIFY(QFileInfo(path).size() > 0);
+    const QString kept = m_dir.filePath(QStringLiteral("report%1.xlsx").arg(m_workbooks.size() + 1));
+    QVERIFY(QFile::rename(path, kept) || (QFile::copy(path, kept) && QFile::remove(path)));
+    m_workbooks.insert(kept, qMakePair(pages, landscape));
 
     // Landscape pages have 50 rows of columns A..Y, portrait 65 of A..Q.
     const int rows = landscape ? 50 : 65;
@@ -149,21 +128,17 @@ void TestWorkbookPrint::printLayout()
     QCOMPARE(setup.printArea.front().ToString(),
              QStringLiteral("A1:%1%2").arg(landscape ? QLatin1Char('Y') : QLatin1Char('Q')).arg(pages * rows));
 
-    const QString path = m_manager->GetLastWorkbookPath();
-    QVERIFY(QFileInfo(path).size() > 0);
-    const QString kept = m_dir.filePath(QStringLiteral("report%1.xlsx").arg(m_workbooks.size() + 1));
-    QVERIFY(QFile::rename(path, kept) || (QFile::copy(path, kept) && QFile::remove(path)));
-    m_workbooks.insert(kept, qMakePair(pages, landscape));
-
     if (!QuorelTest::HaveTool(QStringLiteral("unzip")))
         QSKIP("unzip is not installed");
     const QString xml = QString::fromUtf8(QuorelTest::ReadZipEntry(kept, QStringLiteral("xl/worksheets/sheet1.xml")));
     const QString workbook = QString::fromUtf8(QuorelTest::ReadZipEntry(kept, QStringLiteral("xl/workbook.xml")));
     QVERIFY2(xml.contains(QStringLiteral("<pageSetUpPr fitToPage=\"1\"/>")), qPrintable(xml.left(400)));
-    QVERIFY(QRegularExpression(QStringLiteral("<pageSetup paperSize=\"9\" orientation=\"%1\" fitToHeight=\"0\"")
-                                   .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait")))
-                .match(xml)
-                .hasMatch());
+    const QString pageSetup =
+        QRegularExpression(QStringLiteral("<pageSetup [^>]*>")).match(xml).captured(0);
+    for (const QString& attribute :
+         {QStringLiteral("paperSize=\"9\""), QStringLiteral("fitToHeight=\"0\""),
+          QStringLiteral("orientation=\"%1\"").arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))})
+        QVERIFY2(pageSetup.contains(attribute), qPrintable(pageSetup));
     QVERIFY(xml.contains(QStringLiteral("<rowBreaks count=\"%1\" manualBreakCount=\"%1\">").arg(pages - 1)));
     for (int page = 1; page < pages; ++page)
         QVERIFY(xml.contains(QStringLiteral("<brk id=\"%1\" max=\"16383\" man=\"1\"/>").arg(page * rows)));
