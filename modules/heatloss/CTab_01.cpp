@@ -1,38 +1,442 @@
 #include "CTab_01.h"
 
+#include "CQuorelHeatLoss.h"
+#include "ClimateDatabase.h"
+#include "ClimateRecords.h"
+#include "CommonDatabaseSet.h"
+#include "HL_Norms.h"
+#include "HL_Report.h"
+#include "HL_StepPages.h"
+#include "IReportManager.h"
+#include "UserNumber.h"
 #include "ui_HL_CTab01.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+
+#include <cmath>
 
 namespace QuorelHeatLoss
 {
+
+namespace
+{
+
+const int kColumnNumber = 0;
+const int kColumnType = 1;
+const int kColumnTemperature = 2;
+const int kColumnHumidity = 3;
+
+double KnownOrMissing(double value)
+{
+    return QuorelClimateDatabase::ClimateValueKnown(value) ? value : QuorelClimateDatabase::MissingClimateValue;
+}
+
+double KnownOrMissing(unsigned int duration)
+{
+    return QuorelClimateDatabase::ClimateValueKnown(duration) ? double(duration)
+                                                               : QuorelClimateDatabase::MissingClimateValue;
+}
+
+// A required resistance: empty when there is no result.
+QString NormText(double value)
+{
+    return std::isfinite(value) && value > 0.0 ? QString::number(value, 'f', 2) : QString();
+}
+
+} // namespace
+
+QString PageNumber(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+}
 
 CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HL_CTab01), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+    connect(m_pUi->m_pAddModeBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnModeAdd);
+    connect(m_pUi->m_pDelModeBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnModeDelete);
+    connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellClicked, this, &CTab_01::OnCellClicked);
+    connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellChanged, this, &CTab_01::OnCellChanged);
+    connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this,
+            [this] { OnClimateEditFinished(m_pUi->lineEdit_2, &CTab1Data::CalculatedTemp); });
+    connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
+            [this] { OnClimateEditFinished(m_pUi->lineEdit_3, &CTab1Data::AverTempHeatingSeason); });
+    connect(m_pUi->lineEdit_4, &QLineEdit::editingFinished, this,
+            [this] { OnClimateEditFinished(m_pUi->lineEdit_4, &CTab1Data::HeatingSeason); });
+
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (edit->isReadOnly())
+            SetResultEditColours(edit);
+
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    table->setColumnHidden(kColumnNumber, true);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
 }
 
 CTab_01::~CTab_01() = default;
 
 void CTab_01::ResetPage()
 {
+    m_bBusy = true;
+    ClearTableRows(m_pUi->m_pModesTableWidget);
+    m_bBusy = false;
     m_Tab1Data = CTab1Data();
+    // No mode is left: its results go from the screen too.
+    for (QLineEdit* edit : {m_pUi->lineEdit_19, m_pUi->lineEdit_20, m_pUi->lineEdit_5, m_pUi->lineEdit_6,
+                            m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
+                            m_pUi->lineEdit_11, m_pUi->lineEdit_12, m_pUi->lineEdit_13, m_pUi->lineEdit_14,
+                            m_pUi->lineEdit_15, m_pUi->lineEdit_16, m_pUi->lineEdit_17, m_pUi->lineEdit_18})
+        edit->clear();
+    UpdateData(false);
 }
 
 void CTab_01::Refresh()
 {
+    // A project just read shows what it holds; the climate of its settlement
+    // is taken when the page is opened.
+    const bool busy = m_bBusy;
+    m_bBusy = true;
+    ClearTableRows(m_pUi->m_pModesTableWidget);
+    int row = 0;
+    for (const CModeData& mode : m_Tab1Data.Modes)
+        AddModeRow(row++, mode);
+    m_bBusy = busy;
+    UpdateData(false);
+}
+
+void CTab_01::OnActivated(int nCode)
+{
+    if (nCode == 1)
+        FillClimateAndModes();
+}
+
+void CTab_01::FillClimateAndModes()
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    if (databases && project && databases->GetClimateDatabase())
+    {
+        const QuorelClimateDatabase::CClimateCountry* country =
+            databases->GetClimateDatabase()->FindCountry(project->CountryName);
+        const QuorelClimateDatabase::CClimateRegion* region =
+            country ? country->FindRegion(project->RegionName) : nullptr;
+        const QuorelClimateDatabase::CClimateSettlement* settlement =
+            region ? region->FindSettlement(project->settlementName) : nullptr;
+        if (settlement && m_Tab1Data.BuildingRegion != project->settlementName)
+        {
+            const QuorelClimateDatabase::CClimateColdSeason& cold = settlement->GetColdSeason();
+            m_Tab1Data.BuildingRegion = project->settlementName;
+            m_Tab1Data.AverTempHeatingSeason = KnownOrMissing(cold.AveragetempPairs_LessEqual8_Averagetemp);
+            m_Tab1Data.HeatingSeason = KnownOrMissing(cold.AveragetempPairs_LessEqual8_uiDuration);
+            m_Tab1Data.CalculatedTemp = KnownOrMissing(cold.MostCold5Days_Supply92);
+        }
+    }
+
+    Refresh();
+}
+
+double CTab_01::ClimateValue(const QLineEdit* edit, double stored) const
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return QuorelClimateDatabase::MissingClimateValue;
+    double value = stored;
+    return QuorelAuxiliary::ReadUserDouble(text, value) ? value : stored;
+}
+
+void CTab_01::UpdateData(bool save)
+{
+    if (m_bBusy)
+        return;
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    if (save)
+    {
+        m_Tab1Data.CalculatedTemp = ClimateValue(m_pUi->lineEdit_2, m_Tab1Data.CalculatedTemp);
+        m_Tab1Data.AverTempHeatingSeason = ClimateValue(m_pUi->lineEdit_3, m_Tab1Data.AverTempHeatingSeason);
+        m_Tab1Data.HeatingSeason = ClimateValue(m_pUi->lineEdit_4, m_Tab1Data.HeatingSeason);
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            const QTableWidgetItem* number = table->item(row, kColumnNumber);
+            if (!number)
+                continue;
+            const auto it = m_Tab1Data.Modes.find(CModeData(number->text().toUInt()));
+            if (it == m_Tab1Data.Modes.end())
+                continue;
+            CModeData mode = *it;
+            if (const QTableWidgetItem* item = table->item(row, kColumnTemperature))
+                mode.TempInside = QuorelAuxiliary::UserDoubleOr(item->text(), mode.TempInside);
+            if (const QTableWidgetItem* item = table->item(row, kColumnHumidity))
+                mode.Humidity = QuorelAuxiliary::UserDoubleOr(item->text(), mode.Humidity);
+            m_Tab1Data.Modes.erase(it);
+            m_Tab1Data.Modes.insert(mode);
+        }
+        return;
+    }
+
+    m_pUi->lineEdit_1->setText(m_Tab1Data.BuildingRegion);
+    m_pUi->lineEdit_2->setText(PageNumber(m_Tab1Data.CalculatedTemp));
+    m_pUi->lineEdit_3->setText(PageNumber(m_Tab1Data.AverTempHeatingSeason));
+    m_pUi->lineEdit_4->setText(PageNumber(m_Tab1Data.HeatingSeason));
+    const int row = table->currentRow();
+    if (row < 0 || !table->item(row, kColumnNumber))
+        return;
+    const QString numberText = table->item(row, kColumnNumber)->text();
+    const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
+    if (it == m_Tab1Data.Modes.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));
+        return;
+    }
+    const CModeData& mode = *it;
+    const bool degreeDaysKnown = QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.AverTempHeatingSeason)
+                                 && QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.HeatingSeason);
+    m_pUi->lineEdit_19->setText(PageNumber(mode.DewPoint));
+    m_pUi->lineEdit_20->setText(degreeDaysKnown ? PageNumber(mode.DayDegreesHeatingSeason) : QString());
+    const CBuildingTypeNorms& n = mode.Norms;
+    m_pUi->lineEdit_5->setText(NormText(n.Walls));
+    m_pUi->lineEdit_6->setText(NormText(n.Coatings));
+    m_pUi->lineEdit_7->setText(NormText(n.Windows));
+    m_pUi->lineEdit_8->setText(NormText(n.Lamp));
+    m_pUi->lineEdit_9->setText(NormText(n.ShopWindow));
+    m_pUi->lineEdit_10->setText(NormText(n.Doors1));
+    m_pUi->lineEdit_11->setText(NormText(n.Doors2));
+    m_pUi->lineEdit_12->setText(NormText(n.CoveringLoft));
+    m_pUi->lineEdit_13->setText(NormText(n.CoveringPassage));
+    m_pUi->lineEdit_14->setText(NormText(n.CoveringBasement));
+    m_pUi->lineEdit_15->setText(NormText(n.CoveringBasement1));
+    m_pUi->lineEdit_16->setText(NormText(n.CoveringBasement2));
+    m_pUi->lineEdit_17->setText(NormText(n.CoveringBasement3));
+    m_pUi->lineEdit_18->setText(NormText(n.Gates));
+}
+
+void CTab_01::FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
+                                    const QString& name)
+{
+    QStringList names;
+    if (project)
+        for (const QuorelInterfaces::BuildingType& type : project->buildingTypes)
+            if (!names.contains(type.Name))
+                names << type.Name;
+    const int byNorms = names.indexOf(ByNormsOpeningType());
+    if (byNorms > 0)
+        names.move(byNorms, 0);
+    combo->clear();
+    combo->addItems(names);
+    const int selected = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(selected >= 0 ? selected : 0);
+}
+
+int CTab_01::RowOfCombo(const QComboBox* combo) const
+{
+    const QTableWidget* table = m_pUi->m_pModesTableWidget;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->cellWidget(row, kColumnType) == combo)
+            return row;
+    return -1;
+}
+
+void CTab_01::AddModeRow(int row, const CModeData& mode)
+{
+    const bool busy = m_bBusy;
+    m_bBusy = true;
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    table->insertRow(row);
+    QTableWidgetItem* items[] = {new QTableWidgetItem(QString::number(mode.ModeId)), new QTableWidgetItem(),
+                                 new QTableWidgetItem(QString::number(mode.TempInside, 'f', 3)),
+                                 new QTableWidgetItem(QString::number(mode.Humidity, 'f', 3))};
+    items[kColumnNumber]->setFlags(items[kColumnNumber]->flags() & ~Qt::ItemIsEditable);
+    items[kColumnType]->setFlags(items[kColumnType]->flags() & ~Qt::ItemIsEditable);
+
+    // Every row has its selector, however many rows the table holds.
+    auto* combo = new QComboBox(table);
+    FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType);
+    table->setCellWidget(row, kColumnType, combo);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int) {
+        const int comboRow = RowOfCombo(combo);
+        if (m_bBusy || comboRow < 0)
+            return;
+        m_pUi->m_pModesTableWidget->setCurrentCell(comboRow, kColumnType);
+        OnModeRowChanged(comboRow);
+    });
+
+    const QColor colour = TableRowColour(row);
+    for (int column = 0; column < 4; ++column)
+    {
+        items[column]->setBackground(colour);
+        table->setItem(row, column, items[column]);
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    m_bBusy = busy;
+}
+
+void CTab_01::OnModeRowChanged(int row)
+{
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    if (m_bBusy || row < 0 || row >= table->rowCount())
+        return;
+    const auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, kColumnType));
+    CalculateModeRow(row, combo ? combo->currentText() : QString());
+}
+
+void CTab_01::CalculateModeRow(int row, const QString& buildingTypeName)
+{
+    UpdateData(true);
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    const QTableWidgetItem* numberItem = table->item(row, kColumnNumber);
+    const QString numberText = numberItem ? numberItem->text() : QString();
+    const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
+    if (it == m_Tab1Data.Modes.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));
+        return;
+    }
+    CModeData mode = *it;
+    static const std::set<QuorelInterfaces::BuildingType> noTypes;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    if (CalculateModeNorms(mode, m_Tab1Data, buildingTypeName, project ? project->buildingTypes : noTypes)
+        != ModeNormsResult::Calculated)
+        return;
+    m_Tab1Data.Modes.erase(it);
+    m_Tab1Data.Modes.insert(mode);
+    UpdateData(false);
+}
+
+void CTab_01::OnCellClicked(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nCol);
+    UpdateData(false);
+}
+
+void CTab_01::OnCellChanged(int nRow, int nCol)
+{
+    if (m_bBusy)
+        return;
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    if (nCol == kColumnTemperature || nCol == kColumnHumidity)
+    {
+        QTableWidgetItem* item = table->item(nRow, nCol);
+        double value = 0.0;
+        if (item && !QuorelAuxiliary::ReadUserDouble(item->text(), value))
+        {
+            // Put the stored value back before saying so.
+            const QString refused = item->text();
+            const QTableWidgetItem* number = table->item(nRow, kColumnNumber);
+            const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
+            const double stored = it == m_Tab1Data.Modes.end()
+                                      ? 0.0
+                                      : (nCol == kColumnTemperature ? it->TempInside : it->Humidity);
+            m_bBusy = true;
+            item->setText(QString::number(stored, 'f', 3));
+            m_bBusy = false;
+            ShowNotNumber(refused);
+            return;
+        }
+    }
+    OnModeRowChanged(nRow);
+}
+
+void CTab_01::OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field)
+{
+    const QString text = edit->text().trimmed();
+    double value = 0.0;
+    if (text.isEmpty() || QuorelAuxiliary::ReadUserDouble(text, value))
+        return;
+    edit->setText(PageNumber(m_Tab1Data.*field));
+    ShowNotNumber(text);
+}
+
+void CTab_01::ShowNotNumber(const QString& text)
+{
+    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageNotNumber).arg(text));
+}
+
+void CTab_01::OnBnClickedBtnModeAdd()
+{
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    if (!project || project->buildingTypes.empty())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(31));
+        return;
+    }
+    const CModeData mode(NextFreeModeId(m_Tab1Data.Modes));
+    const int row = m_pUi->m_pModesTableWidget->rowCount();
+    AddModeRow(row, mode);
+    m_Tab1Data.Modes.insert(mode);
+    OnModeRowChanged(row);
+}
+
+void CTab_01::OnBnClickedBtnModeDelete()
+{
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(9),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_bBusy = true;
+    const QTableWidgetItem* number = table->item(row, kColumnNumber);
+    const QString numberText = number ? number->text() : QString();
+    const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
+    if (it == m_Tab1Data.Modes.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));
+    }
+    else
+    {
+        table->removeRow(row);
+        m_Tab1Data.Modes.erase(it);
+    }
+    m_bBusy = false;
+}
+
+void CTab_01::MakeReport(int kind)
+{
+    QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
+    if (!manager)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(60));
+        return;
+    }
+    manager->Reset();
+    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1,
+                            Step1ReportPageCount(m_Tab1Data), false);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        WriteReport(manager);
+}
+
+void CTab_01::OnBnClickedBtnReportPDF()
+{
+    MakeReport(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_01::OnBnClickedBtnReportExcel()
+{
+    MakeReport(QuorelInterfaces::ReportWorkbook);
+}
+
+void CTab_01::OnBnClickedBtnReport()
+{
+    MakeReport(QuorelInterfaces::ReportPreview);
 }
 
 void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
 {
-    Q_UNUSED(reportManager);
-}
-
-void CTab_01::OnActivated(int code)
-{
-    if (code == 1)
-        Refresh();
+    WriteStep1Report(reportManager, m_Tab1Data);
 }
 
 } // namespace QuorelHeatLoss

@@ -1,16 +1,76 @@
 #include "CTab_03.h"
 
+#include "CQuorelHeatLoss.h"
+#include "ClimateDatabase.h"
+#include "ClimateRecords.h"
+#include "CommonDatabaseSet.h"
+#include "HL_Calculation.h"
+#include "HL_Report.h"
+#include "HL_StepPages.h"
+#include "IReportManager.h"
+#include "UserNumber.h"
 #include "ui_HL_CTab03.h"
+
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include <cmath>
 
 namespace QuorelHeatLoss
 {
+
+namespace
+{
+
+const int kColumnNumber = 0;
+const int kColumnName = 1;
+const int kColumnRooms = 2;
+const int kColumnDemand = 3;
+const int kColumnFloor = 4;
+
+QString EditNumber(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+}
+
+} // namespace
 
 CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HL_CTab03), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnReportExcel);
+    connect(m_pUi->m_pAddGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupAdd);
+    connect(m_pUi->m_pDelGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupDelete);
+    connect(m_pUi->m_pModGroupBtn, &QPushButton::clicked, this, &CTab_03::slotClickedBtnGroupModify);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CTab_03::slotChangetemp);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CTab_03::slotChangeHeight);
+    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CTab_03::slotChangeWindVelocity);
+    connect(m_pUi->m_pInfiltrationChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckInfiltration);
+    connect(m_pUi->m_pPanelBuildingChB, &QCheckBox::stateChanged, this, &CTab_03::slotClickedCheckPanelBuilding);
+    connect(m_pUi->m_pGroupsTable, &QTableWidget::cellDoubleClicked, this, &CTab_03::slotDoubleClickedTable);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
+    // A number is checked, and the wind velocity shown limited, when the
+    // edit is left, so that a value can be typed digit by digit.
+    connect(m_pUi->lineEdit_1, &QLineEdit::editingFinished, this,
+            [this] { OnEditFinished(m_pUi->lineEdit_1, &CTab3Data::CalculatedTempStreet); });
+    connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this,
+            [this] { OnEditFinished(m_pUi->lineEdit_2, &CTab3Data::BuildingHeight); });
+    connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
+            [this] { OnEditFinished(m_pUi->lineEdit_3, &CTab3Data::WindVelocity); });
+
+    SetResultEditColours(m_pUi->lineEdit_4);
+    QTableWidget* table = m_pUi->m_pGroupsTable;
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setColumnHidden(kColumnNumber, true);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
 }
 
 CTab_03::~CTab_03() = default;
@@ -18,21 +78,294 @@ CTab_03::~CTab_03() = default;
 void CTab_03::ResetPage()
 {
     m_Tab3Data = CTab3Data();
+    ShowData();
 }
 
 void CTab_03::Refresh()
 {
+    ShowData();
+}
+
+void CTab_03::OnActivated(int nCode)
+{
+    if (nCode == 1)
+        FillClimateAndGroups();
+}
+
+void CTab_03::FillClimateAndGroups()
+{
+    // The design temperature of step 1 and the settlement's wind velocity,
+    // when the active climate edition knows the settlement and the values.
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    const QuorelClimateDatabase::CClimateSettlement* settlement = nullptr;
+    if (databases && project && databases->GetClimateDatabase())
+    {
+        const QuorelClimateDatabase::CClimateCountry* country =
+            databases->GetClimateDatabase()->FindCountry(project->CountryName);
+        const QuorelClimateDatabase::CClimateRegion* region =
+            country ? country->FindRegion(project->RegionName) : nullptr;
+        settlement = region ? region->FindSettlement(project->settlementName) : nullptr;
+    }
+    if (settlement)
+    {
+        const double temperature = m_pModule->GetModes().CalculatedTemp;
+        if (QuorelClimateDatabase::ClimateValueKnown(temperature))
+            m_pModule->SetStreetTemperature(temperature);
+        const double wind = settlement->GetColdSeason().AverageWindSpeed8;
+        if (QuorelClimateDatabase::ClimateValueKnown(wind))
+            m_Tab3Data.WindVelocity = wind;
+    }
+    SetStreetTemperature(m_Tab3Data, m_Tab3Data.CalculatedTempStreet); // the outdoor air values
+    QuorelHeatLoss::UpdateVelocityPressure(m_Tab3Data, m_pModule ? m_pModule->m_windTable : TWindTable());
+    ShowData();
+    RecalculateGroups();
+}
+
+void CTab_03::ShowData()
+{
+    {
+        const QSignalBlocker b1(m_pUi->lineEdit_1);
+        const QSignalBlocker b2(m_pUi->lineEdit_2);
+        const QSignalBlocker b3(m_pUi->lineEdit_3);
+        const QSignalBlocker b4(m_pUi->m_pInfiltrationChB);
+        const QSignalBlocker b5(m_pUi->m_pPanelBuildingChB);
+        FillGroupsTable();
+        m_pUi->lineEdit_1->setText(EditNumber(m_Tab3Data.CalculatedTempStreet));
+        m_pUi->lineEdit_2->setText(EditNumber(m_Tab3Data.BuildingHeight));
+        m_pUi->lineEdit_3->setText(EditNumber(m_Tab3Data.WindVelocity));
+        m_pUi->lineEdit_4->setText(EditNumber(m_Tab3Data.TotalHeatLoss));
+        m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
+        m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
+    }
+    ShowWindRow();
+    UpdateTotalHeatLoss();
+}
+
+void CTab_03::ShowWindRow()
+{
+    const bool visible = m_Tab3Data.Infiltration != 0;
+    m_pUi->label_5->setVisible(visible);
+    m_pUi->lineEdit_3->setVisible(visible);
+}
+
+void CTab_03::SetRowTexts(int row, const CGroupData& group)
+{
+    QTableWidget* table = m_pUi->m_pGroupsTable;
+    const QString texts[] = {QString::number(group.GroupId), group.GroupName, QString::number(group.Rooms.size()),
+                             QString::number(GetGroupHeatDemand(group), 'f', 2), group.Floor};
+    for (int column = kColumnName; column <= kColumnFloor; ++column)
+        if (QTableWidgetItem* item = table->item(row, column))
+            item->setText(texts[column]);
+    Q_UNUSED(kColumnRooms);
+    Q_UNUSED(kColumnDemand);
+}
+
+void CTab_03::FillGroupsTable()
+{
+    QTableWidget* table = m_pUi->m_pGroupsTable;
+    ClearTableRows(table);
+    int row = 0;
+    for (const CGroupData& group : m_Tab3Data.Groups)
+    {
+        table->insertRow(row);
+        const QColor colour = TableRowColour(row);
+        for (int column = kColumnNumber; column <= kColumnFloor; ++column)
+        {
+            auto* item = new QTableWidgetItem();
+            item->setBackground(colour);
+            table->setItem(row, column, item);
+        }
+        table->item(row, kColumnNumber)->setText(QString::number(group.GroupId));
+        SetRowTexts(row, group);
+        ++row;
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CTab_03::UpdateVelocityPressure()
+{
+    QuorelHeatLoss::UpdateVelocityPressure(m_Tab3Data, m_pModule ? m_pModule->m_windTable : TWindTable());
+}
+
+void CTab_03::RecalculateGroups()
+{
+    QTableWidget* table = m_pUi->m_pGroupsTable;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* number = table->item(row, kColumnNumber);
+        const auto it = m_Tab3Data.Groups.find(CGroupData(number ? number->text().toUInt() : 0u));
+        if (it == m_Tab3Data.Groups.end())
+        {
+            const QTableWidgetItem* name = table->item(row, kColumnName);
+            QMessageBox::critical(this, m_pMessage->GetTitle(),
+                                  m_pMessage->GetText(25).arg(name ? name->text() : QString()));
+            continue;
+        }
+        CGroupData group = *it;
+        RecalculateGroup(group, m_pModule);
+        m_Tab3Data.Groups.erase(it);
+        m_Tab3Data.Groups.insert(group);
+        SetRowTexts(row, group);
+    }
+    UpdateTotalHeatLoss();
+}
+
+void CTab_03::UpdateTotalHeatLoss()
+{
+    // Only groups that exist count; each as the table shows it.
+    m_Tab3Data.TotalHeatLoss = GetBuildingHeatLoss(m_Tab3Data);
+    m_pUi->lineEdit_4->setText(EditNumber(m_Tab3Data.TotalHeatLoss));
+}
+
+void CTab_03::slotChangetemp(const QString& sStr)
+{
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+        return; // not (yet) a number: checked when the edit is left
+    m_pModule->SetStreetTemperature(value);
+    RecalculateGroups();
+}
+
+void CTab_03::slotChangeHeight(const QString& sStr)
+{
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+        return;
+    m_Tab3Data.BuildingHeight = value;
+    UpdateVelocityPressure();
+    RecalculateGroups();
+}
+
+void CTab_03::slotChangeWindVelocity(const QString& sStr)
+{
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+        return;
+    m_Tab3Data.WindVelocity = value;
+    UpdateVelocityPressure();
+    RecalculateGroups();
+}
+
+void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
+{
+    double value = 0.0;
+    const QString text = edit->text().trimmed();
+    const bool number = QuorelAuxiliary::ReadUserDouble(text, value);
+    if (number && edit != m_pUi->lineEdit_3)
+        return;
+    // The wind velocity as it is used (limited), or the stored value in
+    // place of a text that is no number.
+    const QString shown = EditNumber(m_Tab3Data.*field);
+    if (edit->text() != shown)
+    {
+        const QSignalBlocker blocker(edit);
+        edit->setText(shown);
+    }
+    if (!number)
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageNotNumber).arg(text));
+}
+
+void CTab_03::slotClickedCheckInfiltration(int nState)
+{
+    m_Tab3Data.Infiltration = nState != 0 ? 1 : 0;
+    ShowWindRow();
+    UpdateTotalHeatLoss();
+}
+
+void CTab_03::slotClickedCheckPanelBuilding(int nState)
+{
+    m_Tab3Data.PanelBuilding = nState;
+    RecalculateGroups();
+}
+
+void CTab_03::slotDoubleClickedTable(int nRow, int nColumn)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nColumn);
+    slotClickedBtnGroupModify();
+}
+
+void CTab_03::slotClickedBtnGroupAdd()
+{
+}
+
+void CTab_03::slotClickedBtnGroupModify()
+{
+}
+
+void CTab_03::slotClickedBtnGroupDelete()
+{
+    QTableWidget* table = m_pUi->m_pGroupsTable;
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    QMessageBox box(QMessageBox::Question, m_pMessage->GetTitle(), m_pMessage->GetText(7),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::NoButton);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    const QTableWidgetItem* number = table->item(row, kColumnNumber);
+    const QTableWidgetItem* name = table->item(row, kColumnName);
+    const auto it = m_Tab3Data.Groups.find(CGroupData(number ? number->text().toUInt() : 0u));
+    if (it == m_Tab3Data.Groups.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(),
+                              m_pMessage->GetText(25).arg(name ? name->text() : QString()));
+        return;
+    }
+    m_Tab3Data.Groups.erase(it);
+    FillGroupsTable();
+    UpdateTotalHeatLoss();
+}
+
+bool CTab_03::IsInfiltrationChecked() const
+{
+    return m_pUi->m_pInfiltrationChB->isChecked();
+}
+
+int CTab_03::GetReportPageCount(QuorelInterfaces::IReportManager* reportManager)
+{
+    if (reportManager)
+        reportManager->Reset();
+    m_FloorGroups = GroupsByFloor(m_Tab3Data.Groups);
+    return Step3ReportPageCount(m_FloorGroups, IsInfiltrationChecked());
 }
 
 void CTab_03::WriteReport(QuorelInterfaces::IReportManager* reportManager)
 {
-    Q_UNUSED(reportManager);
+    m_FloorGroups = GroupsByFloor(m_Tab3Data.Groups);
+    WriteStep3Report(reportManager, m_FloorGroups, IsInfiltrationChecked());
 }
 
-void CTab_03::OnActivated(int code)
+void CTab_03::MakeReport(int kind)
 {
-    if (code == 1)
-        Refresh();
+    QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
+    if (!manager)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(60));
+        return;
+    }
+    const int pages = GetReportPageCount(manager);
+    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 3, pages, false);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        WriteReport(manager);
+}
+
+void CTab_03::slotClickedBtnReportPDF()
+{
+    MakeReport(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_03::slotClickedBtnReportExcel()
+{
+    MakeReport(QuorelInterfaces::ReportWorkbook);
+}
+
+void CTab_03::slotClickedBtnReport()
+{
+    MakeReport(QuorelInterfaces::ReportPreview);
 }
 
 } // namespace QuorelHeatLoss

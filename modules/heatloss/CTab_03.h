@@ -1,11 +1,14 @@
 #pragma once
 
+#include "HL_Building.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 
 #include <QDialog>
 #include <QScopedPointer>
 #include <QSharedPointer>
+
+class QLineEdit;
 
 namespace Ui
 {
@@ -30,19 +33,54 @@ public:
     CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
     ~CTab_03() override;
 
-    // A new project: empty step-3 data.
+    // A new project: empty step-3 data, table and edits.
     void ResetPage();
-    // Shows the data after a project was loaded.
+    // Shows the data after a project was loaded, as read.
     void Refresh();
     // Writes the step-3 report section.
     void WriteReport(QuorelInterfaces::IReportManager* reportManager);
+    // Resets the report manager, groups the groups by storey and counts the
+    // report's pages.
+    int GetReportPageCount(QuorelInterfaces::IReportManager* reportManager);
+
+    // Limits the wind velocity and sets the velocity-pressure coefficient.
+    void UpdateVelocityPressure();
+    // Recalculates every group of the table and shows the building total.
+    void RecalculateGroups();
+    // Sets the building total from the groups (each rounded as shown).
+    void UpdateTotalHeatLoss();
 
     CTab3Data m_Tab3Data;
+    TFloorGroups m_FloorGroups;
 
 public slots:
-    void OnActivated(int code);
+    void slotClickedBtnReportPDF();
+    void slotClickedBtnReportExcel();
+    void slotClickedBtnReport();
+    void OnActivated(int nCode);
+    void slotClickedBtnGroupAdd();
+    void slotClickedBtnGroupModify();
+    void slotClickedBtnGroupDelete();
+    void slotChangetemp(const QString& sStr);
+    void slotChangeHeight(const QString& sStr);
+    void slotChangeWindVelocity(const QString& sStr);
+    void slotClickedCheckInfiltration(int nState);
+    void slotClickedCheckPanelBuilding(int nState);
+    void slotDoubleClickedTable(int nRow, int nColumn);
 
 private:
+    // The design temperature of step 1 and the settlement's wind velocity,
+    // the page refilled and every group recalculated (when the page is opened).
+    void FillClimateAndGroups();
+    // The page shows the data as it is: edits, switches, groups, total.
+    void ShowData();
+    void FillGroupsTable();
+    void SetRowTexts(int row, const CGroupData& group);
+    void ShowWindRow();
+    void OnEditFinished(QLineEdit* edit, double CTab3Data::*field);
+    void MakeReport(int kind);
+    bool IsInfiltrationChecked() const;
+
     QScopedPointer<Ui::HL_CTab03> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;

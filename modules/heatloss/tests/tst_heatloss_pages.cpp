@@ -1,0 +1,393 @@
+// The step pages of the heat-loss module driven headless: step 1 (climate of
+// the project's settlement, modes and their norms), step 3 (building values,
+// wind, groups, totals, reset) and the report buttons.
+
+#include "CQuorelHeatLoss.h"
+#include "CTab_01.h"
+#include "CTab_03.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace QuorelHeatLoss;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
+
+QuorelInterfaces::ProjectData Project()
+{
+    QuorelInterfaces::ProjectData project;
+    project.CountryName = QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ");
+    project.RegionName = QStringLiteral("Ленинградская область");
+    project.settlementName = QStringLiteral("Санкт-Петербург");
+    const char* names[] = {"Жилое многоквартирное", "Жилое одноквартирное", "Лечебное учреждение",
+                           "Детское учреждение", "Гостиница, общежитие", "Общественное, АБК",
+                           "Произв. с сухим и нормальным режимом", "Произв. с влажным и мокрым режимом",
+                           "Произв. с теплоизбытками свыше 23 Вт/м3", "Сезонного пребывания"};
+    for (int id = 1; id <= 10; ++id)
+    {
+        QuorelInterfaces::BuildingType type;
+        type.Id = id;
+        type.Name = QString::fromUtf8(names[id - 1]);
+        project.buildingTypes.insert(type);
+    }
+    return project;
+}
+
+template <class T>
+T* Child(QWidget* page, const char* name)
+{
+    T* child = page->findChild<T*>(QLatin1String(name));
+    if (!child)
+        qWarning("no child %s", name);
+    return child;
+}
+
+// Types text into an edit as a user would and leaves it.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    edit->del();
+    for (const QChar c : text) // one change per keystroke
+        edit->insert(QString(c));
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+class TestHeatLossPages : public QObject
+{
+    Q_OBJECT
+
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project = Project();
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+        m_project = Project();
+        m_holder->SetClimateEdition(0);
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // The climate of the project's settlement in both editions.
+    void step1Climate_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("mean");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("1999") << 0 << "-26.00" << "-1.80" << "220.00";
+        QTest::newRow("2013") << 1 << "-24.00" << "-1.30" << "213.00";
+    }
+
+    void step1Climate()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, temperature);
+        QFETCH(QString, mean);
+        QFETCH(QString, days);
+        m_holder->SetClimateEdition(edition);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), temperature);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), mean);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), days);
+
+        // Typed values survive a refresh for the same settlement.
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("-30,5"));
+        page->findChild<QPushButton*>(QStringLiteral("m_pAddModeBtn"))->click();
+        QCOMPARE(page->m_Tab1Data.CalculatedTemp, -30.5);
+        page->done(1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-30.50"));
+    }
+
+    // Modes: numbered 1, 2, 3, computed at once; the norms of Id 1 with
+    // t = 20, phi = 55 and the 1999 climate of the fixture (D = 4796,
+    // walls 3.0786, windows 0.5097) as worked out in tst_heatloss_norms.
+    void step1Modes()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        auto* add = Child<QPushButton>(page, "m_pAddModeBtn");
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        for (int i = 0; i < 3; ++i)
+            add->click();
+        QCOMPARE(table->rowCount(), 3);
+        QStringList numbers;
+        for (const CModeData& mode : page->m_Tab1Data.Modes)
+            numbers << QString::number(mode.ModeId);
+        QCOMPARE(numbers, QStringList({"1", "2", "3"}));
+        QCOMPARE(page->m_Tab1Data.Modes.begin()->Norms.BuildingType, QStringLiteral("Жилое многоквартирное"));
+
+        // Temperature and humidity of row 1 (a decimal comma is a number).
+        table->setCurrentCell(1, 2);
+        table->item(1, 2)->setText(QStringLiteral("20"));
+        table->item(1, 3)->setText(QStringLiteral("55,0"));
+        const CModeData mode2 = *page->m_Tab1Data.Modes.find(CModeData(2));
+        QCOMPARE(mode2.TempInside, 20.0);
+        QCOMPARE(mode2.Humidity, 55.0);
+        QVERIFY(std::fabs(mode2.Norms.Walls - 3.0786) < 1e-9);
+        QVERIFY(std::fabs(mode2.Norms.Windows - 0.5097) < 1e-9);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("3.08"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4796.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_11")->text(), QStringLiteral("0.55"));
+        // Mode 1 keeps its values of t = 0: D = 1.8 * 220 = 396, walls
+        // 0.00035 * 396 + 1.4 = 1.5386.
+        QVERIFY(std::fabs(page->m_Tab1Data.Modes.begin()->Norms.Walls - 1.5386) < 1e-9);
+
+        // A text that is not a number is refused and the value kept.
+        QuorelTest::AnswerNextMessageBox();
+        table->item(1, 2)->setText(QStringLiteral("двадцать"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
+                 QStringLiteral("Значение \"двадцать\" не является числом!"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("20.000"));
+        QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(2))->TempInside, 20.0);
+
+        // The building type of row 2 chosen in its selector.
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(2, 1));
+        QVERIFY(combo);
+        combo->setCurrentText(QStringLiteral("Произв. с теплоизбытками свыше 23 Вт/м3"));
+        QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(3))->Norms.BuildingType,
+                 QStringLiteral("Произв. с теплоизбытками свыше 23 Вт/м3"));
+
+        // Deleting mode 2 asks; the next mode added takes number 2 again.
+        table->setCurrentCell(1, 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        Child<QPushButton>(page, "m_pDelModeBtn")->click();
+        QCOMPARE(table->rowCount(), 2);
+        QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) == page->m_Tab1Data.Modes.end());
+        add->click();
+        QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) != page->m_Tab1Data.Modes.end());
+    }
+
+    // Every row has its selector and is computed, however many there are.
+    void step1ManyModes()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        auto* add = Child<QPushButton>(page, "m_pAddModeBtn");
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        for (int i = 0; i < 60; ++i)
+            add->click();
+        QCOMPARE(table->rowCount(), 60);
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(55, 1));
+        QVERIFY(combo);
+        table->item(55, 2)->setText(QStringLiteral("20"));
+        const CModeData& mode = *page->m_Tab1Data.Modes.find(CModeData(56));
+        // D = 4796: walls 3.0786 for Id 1
+        QVERIFY(std::fabs(mode.Norms.Walls - 3.0786) < 1e-9);
+        combo->setCurrentIndex(8); // Id 9: walls 46 / 104.4
+        QVERIFY(std::fabs(page->m_Tab1Data.Modes.find(CModeData(56))->Norms.Walls - 46.0 / 104.4) < 1e-9);
+    }
+
+    void step1AddWithoutBuildingTypes()
+    {
+        m_project.buildingTypes.clear();
+        ModulePtr module = LaidOut();
+        QuorelTest::AnswerNextMessageBox();
+        Child<QPushButton>(module->GetTab1(), "m_pAddModeBtn")->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY(QuorelTest::AnsweredDialogs().first().text.startsWith(QStringLiteral("Не было добавлено ни одного здания!")));
+        QVERIFY(module->GetModes().Modes.empty());
+    }
+
+    void step1ResetClearsScreen()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        Child<QPushButton>(page, "m_pAddModeBtn")->click();
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        table->setCurrentCell(0, 2);
+        table->item(0, 2)->setText(QStringLiteral("20"));
+        QVERIFY(!Child<QLineEdit>(page, "lineEdit_5")->text().isEmpty());
+        module->ResetData();
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(Child<QLineEdit>(page, "lineEdit_1")->text().isEmpty());
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.00"));
+        QVERIFY(Child<QLineEdit>(page, "lineEdit_5")->text().isEmpty());
+        QVERIFY(Child<QLineEdit>(page, "lineEdit_19")->text().isEmpty());
+    }
+
+    // Step 3: the settlement's wind (2.7 m/s in 1999, limited to 5), step 1's
+    // design temperature, the wind row hidden without infiltration.
+    void step3Refresh()
+    {
+        ModulePtr module = LaidOut();
+        module->GetTab1()->done(1); // -26 from the database
+        CTab_03* page = module->GetTab3();
+        page->done(1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("5.00"));
+        QCOMPARE(page->m_Tab3Data.WindVelocity, 5.0);
+        // 3463 / 247 = 14.0202 N/m3
+        QVERIFY(std::fabs(page->m_Tab3Data.AirSpecificGravityOut - 3463.0 / 247.0) < 1e-9);
+        QVERIFY(Child<QLineEdit>(page, "lineEdit_3")->isHidden());
+        Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
+        QCOMPARE(page->m_Tab3Data.Infiltration, 1);
+        QVERIFY(!Child<QLineEdit>(page, "lineEdit_3")->isHidden());
+        Child<QCheckBox>(page, "m_pPanelBuildingChB")->setChecked(true);
+        QCOMPARE(page->m_Tab3Data.PanelBuilding, 2);
+        // A height below 10 m counts as 10 m: k = 1.0 for any wind.
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("6"));
+        QCOMPARE(page->m_Tab3Data.BuildingHeight, 6.0);
+        QCOMPARE(page->m_Tab3Data.VelocityPressure, 1.0);
+    }
+
+    // The wind edit can be typed digit by digit; it shows the limited value
+    // when the edit is left.
+    void step3WindTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("7.5") << "7.5" << 7.5 << "7.50";
+        QTest::newRow("10") << "10" << 10.0 << "10.00";
+        QTest::newRow("4 limited") << "4" << 5.0 << "5.00";
+        QTest::newRow("12 limited") << "12" << 10.0 << "10.00";
+        QTest::newRow("comma") << "6,5" << 6.5 << "6.50";
+    }
+
+    void step3WindTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, used);
+        QFETCH(QString, shown);
+        ModulePtr module = LaidOut();
+        CTab_03* page = module->GetTab3();
+        page->done(1);
+        Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("100"));
+        auto* wind = Child<QLineEdit>(page, "lineEdit_3");
+        wind->selectAll();
+        wind->del();
+        QTest::keyClicks(wind, typed);
+        QCOMPARE(wind->text(), typed); // not rewritten while typing
+        QCOMPARE(page->m_Tab3Data.WindVelocity, used);
+        emit wind->editingFinished();
+        QCOMPARE(wind->text(), shown);
+        QCOMPARE(page->m_Tab3Data.WindVelocity, used);
+    }
+
+    void step3NotANumber()
+    {
+        ModulePtr module = LaidOut();
+        CTab_03* page = module->GetTab3();
+        page->done(1);
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("25"));
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("высокий"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(page->m_Tab3Data.BuildingHeight, 25.0);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("25.00"));
+    }
+
+    // Groups in the table, their totals and the building total; a reset
+    // empties data, table and edits on screen.
+    void step3GroupsAndReset()
+    {
+        ModulePtr module = LaidOut();
+        CTab_03* page = module->GetTab3();
+        for (unsigned id : {1u, 2u})
+        {
+            CGroupData group(id);
+            group.GroupName = QStringLiteral("Группа %1").arg(id);
+            group.Floor = QString::number(id);
+            group.BuildingTypeId = 1;
+            CRoomData room(1);
+            room.RoomName = QStringLiteral("Комната");
+            group.Rooms.insert(room);
+            page->m_Tab3Data.Groups.insert(group);
+        }
+        page->done(1);
+        auto* table = Child<QTableWidget>(page, "m_pGroupsTable");
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Группа 1"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("2"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
+
+        table->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        Child<QPushButton>(page, "m_pDelGroupBtn")->click();
+        QCOMPARE(table->rowCount(), 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        Child<QPushButton>(page, "m_pDelGroupBtn")->click();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(int(page->m_Tab3Data.Groups.size()), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Группа 2"));
+
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("30"));
+        module->ResetData();
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(page->m_Tab3Data.Groups.empty());
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
+    }
+
+    void reportButtonsWithoutReportManager()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(!module->GetReportManager());
+        for (QWidget* page : {static_cast<QWidget*>(module->GetTab1()), static_cast<QWidget*>(module->GetTab3())})
+        {
+            QuorelTest::AnswerNextMessageBox();
+            Child<QPushButton>(page, "m_pReportPDFBtn")->click();
+        }
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList({QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"),
+                              QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")}));
+    }
+};
+
+QTEST_MAIN(TestHeatLossPages)
+#include "tst_heatloss_pages.moc"

@@ -1,0 +1,539 @@
+// The three report sections of the heat-loss module through the real report
+// manager: as PDF files (pages, Cyrillic text) and as workbooks (cells,
+// merges, the stamp and notes rows left to the report manager).
+
+#include "HL_Building.h"
+#include "HL_Report.h"
+#include "IQuorelAddonModule.h"
+#include "ModalAnswerer.h"
+#include "QuorelReportManager.h"
+#include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace QuorelHeatLoss;
+using namespace QuorelInterfaces;
+using QuorelReportManager::CCellRange;
+using QuorelReportManager::CQuorelReportManager;
+using QuorelReportManager::CWorkbookSheet;
+
+namespace
+{
+
+const int kRowsPerPage = 65; // portrait
+
+// Passes every call on to the report manager and keeps the ranges written,
+// with the page they were written on.
+class CRecordingManager : public IReportManager
+{
+public:
+    struct CWritten
+    {
+        CCellRange range;
+        int page = 1;
+        QString text;
+    };
+
+    explicit CRecordingManager(IReportManager* target) : m_target(target) {}
+
+    std::vector<CWritten> written;
+    int page = 1;
+    int newPages = 0;
+    int pictures = 0;
+
+    void AddRef() override {}
+    void Release() override {}
+    void Reset() override { m_target->Reset(); }
+    void NewPage() override
+    {
+        ++page;
+        ++newPages;
+        m_target->NewPage();
+    }
+    void SetNotes(QString a, QString b, QString c) override { m_target->SetNotes(a, b, c); }
+    void SetPipeData(QString m, double o, double i, double r, double w) override { m_target->SetPipeData(m, o, i, r, w); }
+    void GenerateReport(IReportData* data, int kind, const ProjectData* project, int section, int pages,
+                        bool landscape) override
+    {
+        m_target->GenerateReport(data, kind, project, section, pages, landscape);
+    }
+    void WriteCell(int border, QString range, QString text, int size, bool centred, bool italic, bool bold) override
+    {
+        CWritten w;
+        CCellRange::Parse(range, &w.range);
+        w.page = page;
+        w.text = text;
+        written.push_back(w);
+        m_target->WriteCell(border, range, text, size, centred, italic, bold);
+    }
+    void DrawBorders(int weight, QString range) override { m_target->DrawBorders(weight, range); }
+    void InsertPicture(QString path, QString range, int w, int h) override { m_target->InsertPicture(path, range, w, h); }
+    void InsertPictureAt(QString path, int left, int top, int w, int h) override
+    {
+        ++pictures;
+        m_target->InsertPictureAt(path, left, top, w, h);
+    }
+    int GetPageNumber() override { return m_target->GetPageNumber(); }
+    int GetPageRows(int p) override { return m_target->GetPageRows(p); }
+    int GetZero(int v) override { return m_target->GetZero(v); }
+    int GetPageFirstRow(int p) override { return m_target->GetPageFirstRow(p); }
+    void ShowReport() override { m_target->ShowReport(); }
+    void ResetPageNumber() override
+    {
+        page = 1;
+        m_target->ResetPageNumber();
+    }
+
+    // Every range lies on the page it was written on, below the title and
+    // note of page 1 (rows 1 to 3) or the maker's mark of later pages (local
+    // rows 1 and 2), above the stamp of page 1 (from local row 56) and the
+    // notes line of later pages (from local row 61); no two ranges overlap.
+    QString Problems() const
+    {
+        for (std::size_t i = 0; i < written.size(); ++i)
+        {
+            const CWritten& w = written[i];
+            const int top = w.range.firstRow + 1 - (w.page - 1) * kRowsPerPage; // page-local, 1-based
+            const int bottom = w.range.lastRow + 1 - (w.page - 1) * kRowsPerPage;
+            const int firstAllowed = w.page == 1 ? 4 : 3;
+            const int lastAllowed = w.page == 1 ? 55 : 60;
+            if (top < firstAllowed || bottom > lastAllowed)
+                return QStringLiteral("%1 (\"%2\") on page %3 leaves the page's rows")
+                    .arg(w.range.ToString(), w.text)
+                    .arg(w.page);
+            if (w.range.lastColumn > 16)
+                return QStringLiteral("%1 leaves the portrait columns").arg(w.range.ToString());
+            for (std::size_t j = 0; j < i; ++j)
+                if (written[j].range.Intersects(w.range))
+                    return QStringLiteral("%1 overlaps %2").arg(w.range.ToString(), written[j].range.ToString());
+        }
+        return QString();
+    }
+
+    const CWritten* Find(const QString& text) const
+    {
+        for (const CWritten& w : written)
+            if (w.text == text)
+                return &w;
+        return nullptr;
+    }
+
+private:
+    IReportManager* m_target;
+};
+
+// The heat-loss module as the report manager sees it: its section writer
+// goes through the recording manager.
+class CReportSource : public IReportData
+{
+public:
+    std::function<void(IReportManager*)> writer;
+    CRecordingManager* recorder = nullptr;
+    QString name = QStringLiteral("Расчёт теплопотерь");
+    QString title = QStringLiteral("Определение теплопотерь");
+    QString stamp = QStringLiteral("Теплотехнический расчёт");
+    QString empty;
+
+    void AddRef() override {}
+    void Release() override {}
+    const QString& GetVersion() const override { return empty; }
+    const QString& GetSubgroup() const override { return empty; }
+    const QString& GetGroup() const override { return empty; }
+    const QString& GetDescription() const override { return empty; }
+    const QString& GetName() const override { return name; }
+    int GetModuleType() const override { return ModuleHeatLoss; }
+    const QString& GetSectionTitle(int) override { return title; }
+    const QString& GetSectionNote(int) override { return empty; }
+    const QString& GetStampText() override { return stamp; }
+    void WriteReportSection(int) override { writer(recorder); }
+};
+
+CTab1Data Step1Data(int modes)
+{
+    CTab1Data data;
+    data.BuildingRegion = QStringLiteral("Санкт-Петербург");
+    data.CalculatedTemp = -26.0;
+    data.AverTempHeatingSeason = -1.8;
+    data.HeatingSeason = 220.0;
+    for (int i = 1; i <= modes; ++i)
+    {
+        CModeData mode(i);
+        mode.TempInside = 20.0;
+        mode.Humidity = 55.0;
+        mode.DewPoint = 10.672843;
+        mode.DayDegreesHeatingSeason = 4796.0;
+        mode.Norms.BuildingType = QStringLiteral("Жилое многоквартирное");
+        mode.Norms.Walls = 3.0786;
+        mode.Norms.Windows = 0.5097;
+        mode.Norms.Doors2 = 0.55;
+        data.Modes.insert(mode);
+    }
+    return data;
+}
+
+CConstructionData Construction(const QString& name, int kind, int layers)
+{
+    CConstructionData c(name);
+    c.ConstructionKind = kind;
+    for (int i = 1; i <= layers; ++i)
+    {
+        QuorelMaterialDatabase::CLayerData layer;
+        layer.LayerMaterialID = i;
+        layer.LayerMaterial = QStringLiteral("Кирпич: слой %1").arg(i);
+        layer.Thickness = 20.0;
+        layer.Lambda = 0.5;
+        c.Layers.insert(layer);
+    }
+    if (kind == CConstructionData::KindFloor)
+    {
+        c.ThermalResistanceReduced = {2.1, 4.3, 8.6, 14.2};
+        c.KHeatTransmission = {0.476, 0.233, 0.116, 0.07};
+    }
+    else
+    {
+        c.ThermalResistanceReduced = {2.5};
+        c.KHeatTransmission = {0.4};
+    }
+    return c;
+}
+
+TFloorGroups Building(int storeys, int groupsPerStorey, int roomsPerGroup)
+{
+    std::set<CGroupData> groups;
+    unsigned id = 1;
+    for (int s = 1; s <= storeys; ++s)
+        for (int g = 0; g < groupsPerStorey; ++g)
+        {
+            CGroupData group(id);
+            group.Floor = QString::number(s);
+            group.GroupName = QStringLiteral("Квартиры %1").arg(id);
+            for (int r = 1; r <= roomsPerGroup; ++r)
+            {
+                CRoomData room(r);
+                room.RoomName = QStringLiteral("Комната %1.%2").arg(id).arg(r);
+                room.CommonHeatLoss = 1000.0 + r;
+                room.ExpenditureInfiltration = 100.0;
+                group.Rooms.insert(room);
+            }
+            groups.insert(group);
+            ++id;
+        }
+    return GroupsByFloor(groups);
+}
+
+ProjectData Project()
+{
+    ProjectData project;
+    project.ObjectName = QStringLiteral("Жилой дом");
+    project.Developer = QStringLiteral("Иванов");
+    return project;
+}
+
+QString PdfText(const QString& file, int page)
+{
+    return QuorelTest::RunTool(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                QString::number(page), file, QStringLiteral("-")});
+}
+
+int PdfPages(const QString& file)
+{
+    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestHeatLossReports : public QObject
+{
+    Q_OBJECT
+
+    CQuorelReportManager* m_manager = nullptr;
+    ProjectData m_project = Project();
+
+    // A PDF of one section; returns the file (empty on failure).
+    QString MakePdf(QTemporaryDir& dir, CReportSource& source, CRecordingManager& recorder, int section, int pages)
+    {
+        const QString file = dir.filePath(QStringLiteral("раздел%1.pdf").arg(section));
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        source.recorder = &recorder;
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPdf, &m_project, section, pages, false);
+        return QFileInfo(file).size() > 0 ? file : QString();
+    }
+
+    const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, CReportSource& source, int section, int pages,
+                                       const std::function<void(IReportManager*)>& writer)
+    {
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportWorkbook, &m_project, section, pages, false);
+        writer(&recorder);
+        QFile::remove(m_manager->GetLastWorkbookPath());
+        return m_manager->GetWorkbookSheet();
+    }
+
+    static bool NeedPdfTools()
+    {
+        return QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_manager = CQuorelReportManager::CreateInstance();
+        QVERIFY(m_manager);
+        m_manager->AddRef();
+    }
+
+    void cleanupTestCase() { m_manager->Release(); }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void step1PageCounts()
+    {
+        QCOMPARE(Step1ReportPageCount(Step1Data(0)), 1);
+        QCOMPARE(Step1ReportPageCount(Step1Data(2)), 3);
+        QCOMPARE(Step1ReportPageCount(Step1Data(7)), 8);
+    }
+
+    void step1Workbook()
+    {
+        const CTab1Data data = Step1Data(2);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, 1, Step1ReportPageCount(data),
+                                                   [&data](IReportManager* m) { WriteStep1Report(m, data); });
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, 2);
+        QCOMPARE(recorder.pictures, 1);
+
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("1. Исходные данные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N6"), QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("-26.00"));
+        QVERIFY(QuorelTest::CellAt(sheet, "P8")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("220.00"));
+        // The first mode's block on page 2 from its third row (66 + 2), the
+        // second one at the same place of page 3: no drift.
+        QCOMPARE(QuorelTest::CellText(sheet, "A68"),
+                 QStringLiteral("Условия и требуемые приведенные термические сопротивления"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A133"),
+                 QStringLiteral("Условия и требуемые приведенные термические сопротивления"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A72"), QStringLiteral("1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "G72"), QStringLiteral("55.000"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K72"), QStringLiteral("4796.000"));
+        QCOMPARE(QuorelTest::CellText(sheet, "G70"), QStringLiteral("Относительная влажность воздуха в помещениях, %"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N75"), QStringLiteral("Rтр, м²·°С/Вт"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A74"), QStringLiteral("Назначение здания: Жилое многоквартирное"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C77"), QStringLiteral("Стены наружные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N77"), QStringLiteral("3.079"));
+        // A resistance without a result stays empty.
+        QCOMPARE(QuorelTest::CellText(sheet, "N79"), QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "N101"), QStringLiteral("0.550"));
+        // The notes line and short stamp of page 2 are the report manager's.
+        QCOMPARE(QuorelTest::CellText(sheet, "A127"), QStringLiteral("  "));
+        QCOMPARE(QuorelTest::CellText(sheet, "Q129"), QStringLiteral("2"));
+    }
+
+    void step1Pdf()
+    {
+        const CTab1Data data = Step1Data(2);
+        QTemporaryDir dir;
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.writer = [&data](IReportManager* m) { WriteStep1Report(m, data); };
+        const QString file = MakePdf(dir, source, recorder, 1, Step1ReportPageCount(data));
+        QVERIFY(!file.isEmpty());
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        if (!NeedPdfTools())
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(PdfPages(file), 3);
+        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Район строительства")));
+        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Санкт-Петербург")));
+        const QString page3 = PdfText(file, 3);
+        QVERIFY2(page3.contains(QStringLiteral("Назначение здания: Жилое многоквартирное")), qPrintable(page3));
+        QVERIFY(page3.contains(QStringLiteral("Двери этажей выше первого")));
+    }
+
+    void step2Workbook()
+    {
+        // Two walls of three layers, one ground floor of two layers, one
+        // ceiling without layers.
+        const TConstructionSet walls = {Construction(QStringLiteral("Стена А"), CConstructionData::KindWall, 3),
+                                        Construction(QStringLiteral("Стена Б"), CConstructionData::KindWall, 3)};
+        const TConstructionSet floors = {Construction(QStringLiteral("Пол"), CConstructionData::KindFloor, 2)};
+        TConstructionSet ceilings = {Construction(QStringLiteral("Перекрытие"), CConstructionData::KindCeiling, 0)};
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const int pages = Step2ReportPageCount(walls, floors, ceilings);
+        QCOMPARE(pages, 1);
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, 2, pages, [&](IReportManager* m) {
+            WriteStep2Report(m, walls, floors, ceilings);
+        });
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("Конструкция"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K4"), QStringLiteral("λ Вт/м К"));
+        // Wall A: layers on rows 6-7, 8-9, 10-11, total on 12, name A6:B12.
+        QCOMPARE(QuorelTest::CellText(sheet, "C6"), QStringLiteral("Кирпич: слой 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N6"), QStringLiteral("0.400")); // 20 cm * 0.01 / 0.5
+        QCOMPARE(QuorelTest::CellText(sheet, "C12"), QStringLiteral("Конструкция в целом: "));
+        QCOMPARE(QuorelTest::CellText(sheet, "N12"), QStringLiteral("2.500"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("Стена А"));
+        const auto& merges = sheet->Merges();
+        CCellRange name;
+        CCellRange::Parse(QStringLiteral("A6:B12"), &name);
+        QVERIFY(std::find(merges.begin(), merges.end(), name) != merges.end());
+        // Wall B 13..19, floor 20..27 (two layers, four zones), ceiling 28.
+        QCOMPARE(QuorelTest::CellText(sheet, "A13"), QStringLiteral("Стена Б"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A20"), QStringLiteral("Пол"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K24"), QStringLiteral("Зона 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K27"), QStringLiteral("Зона 4"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P27"), QStringLiteral("0.070"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A28"), QStringLiteral("Перекрытие"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C28"), QStringLiteral("Конструкция в целом: "));
+    }
+
+    void step2LongReport()
+    {
+        // 12 walls of 8 layers (17 rows each): three per page at most.
+        TConstructionSet walls;
+        for (int i = 0; i < 12; ++i)
+            walls.insert(Construction(QStringLiteral("Стена %1").arg(i, 2, 10, QLatin1Char('0')),
+                                      CConstructionData::KindWall, 8));
+        // A layer without a conductivity gets no resistance.
+        CConstructionData odd = Construction(QStringLiteral("Стена без λ"), CConstructionData::KindWall, 1);
+        QuorelMaterialDatabase::CLayerData layer = *odd.Layers.begin();
+        layer.Lambda = 0.0;
+        odd.Layers = {layer};
+        walls.insert(odd);
+        const TConstructionSet none;
+        const int pages = Step2ReportPageCount(walls, none, none);
+        // page 1: rows 6..55 hold two blocks (6..39) and not a third (40..56);
+        // later pages rows 3..60 (58 rows) hold three (51 rows).
+        // 13 blocks: 2 + 3 + 3 + 3 + 2 (last page: one wall and the short one)
+        QCOMPARE(pages, 5);
+        QTemporaryDir dir;
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.writer = [&](IReportManager* m) { WriteStep2Report(m, walls, none, none); };
+        const QString file = MakePdf(dir, source, recorder, 2, pages);
+        QVERIFY(!file.isEmpty());
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, pages - 1);
+        const auto* resistance = recorder.Find(QStringLiteral("Стена без λ"));
+        QVERIFY(resistance);
+        if (!NeedPdfTools())
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(PdfPages(file), pages);
+        QVERIFY(PdfText(file, 3).contains(QStringLiteral("Кирпич: слой 8")));
+        QVERIFY(PdfText(file, pages).contains(QStringLiteral("Стена без")));
+    }
+
+    void step3PageCount()
+    {
+        // 1 storey, 1 group, 2 rooms: rows 4..11 on page 1.
+        QCOMPARE(Step3ReportPageCount(Building(1, 1, 2), true), 1);
+        QCOMPARE(Step3ReportPageCount(TFloorGroups(), true), 1);
+    }
+
+    void step3Workbook()
+    {
+        const TFloorGroups floors = Building(1, 1, 2);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, 3, 1, [&](IReportManager* m) {
+            WriteStep3Report(m, floors, false);
+        });
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        // Row 4 storey header, 5 group name, 6 column header, 7-8 rooms,
+        // 9 group total, 10 storey total, storey cell A5:B10, 11 building.
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("Этаж"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C5"), QStringLiteral("Квартиры 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C6"), QStringLiteral("Помещение"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C7"), QStringLiteral("Комната 1.1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "I7"), QStringLiteral("1001.00"));
+        // Without infiltration the room rows leave L:N empty.
+        QCOMPARE(QuorelTest::CellText(sheet, "L7"), QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "O8"), QStringLiteral("1002.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Итого по группе: "));
+        QCOMPARE(QuorelTest::CellText(sheet, "L9"), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O9"), QStringLiteral("2003.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C10"), QStringLiteral("Итого по этажу: "));
+        QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1"));
+        const auto& merges = sheet->Merges();
+        CCellRange storey;
+        CCellRange::Parse(QStringLiteral("A5:B10"), &storey);
+        QVERIFY(std::find(merges.begin(), merges.end(), storey) != merges.end());
+        QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("Итого по объекту: "));
+        QCOMPARE(QuorelTest::CellText(sheet, "O11"), QStringLiteral("2003.00"));
+    }
+
+    void step3LongReport()
+    {
+        // 6 storeys of 2 groups of 6 rooms, infiltration on: 6 * (1 + 2 * 9 + 1)
+        // + 1 = 121 rows: page 1 holds 52, page 2 58, the rest goes to page 3.
+        const TFloorGroups floors = Building(6, 2, 6);
+        const int pages = Step3ReportPageCount(floors, true);
+        QCOMPARE(pages, 3);
+        QTemporaryDir dir;
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.writer = [&](IReportManager* m) { WriteStep3Report(m, floors, true); };
+        const QString file = MakePdf(dir, source, recorder, 3, pages);
+        QVERIFY(!file.isEmpty());
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, pages - 1);
+        // building: 12 groups of rooms 1001..1006 (6021 W) and 600 W infiltration
+        // each: 72252.00 + 7200.00 = 79452.00
+        QVERIFY(recorder.Find(QStringLiteral("79452.00")));
+        QVERIFY(recorder.Find(QStringLiteral("72252.00")));
+        if (!NeedPdfTools())
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(PdfPages(file), pages);
+        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Теплопотери по группам помещений")));
+        const QString last = PdfText(file, pages);
+        QVERIFY2(last.contains(QStringLiteral("Итого по объекту")), qPrintable(last));
+        QVERIFY(last.contains(QStringLiteral("79452.00")));
+    }
+
+    void step3LongWorkbook()
+    {
+        const TFloorGroups floors = Building(6, 2, 6);
+        const int pages = Step3ReportPageCount(floors, true);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, 3, pages, [&](IReportManager* m) {
+            WriteStep3Report(m, floors, true);
+        });
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, pages - 1);
+        // No merge of the sheet overlaps another, and the stamp of page 1
+        // (rows 58 to 65) holds only the report manager's cells.
+        const auto& merges = sheet->Merges();
+        for (std::size_t i = 0; i < merges.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY2(!merges[i].Intersects(merges[j]),
+                         qPrintable(merges[i].ToString() + QStringLiteral(" / ") + merges[j].ToString()));
+        QCOMPARE(QuorelTest::CellText(sheet, "A60"), QStringLiteral("Изм."));
+        for (const auto& w : recorder.written)
+            QVERIFY(w.range.lastRow + 1 < 56 || w.page > 1);
+    }
+};
+
+QTEST_MAIN(TestHeatLossReports)
+#include "tst_heatloss_reports.moc"
