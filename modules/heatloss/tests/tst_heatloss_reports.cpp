@@ -130,27 +130,12 @@ private:
 
 // The heat-loss module as the report manager sees it: its section writer
 // goes through the recording manager.
-class CReportSource : public IReportData
+class CReportSource : public QuorelTest::CReportDataStub
 {
 public:
     std::function<void(IReportManager*)> writer;
     CRecordingManager* recorder = nullptr;
-    QString name = QStringLiteral("Расчёт теплопотерь");
-    QString title = QStringLiteral("Определение теплопотерь");
-    QString stamp = QStringLiteral("Теплотехнический расчёт");
-    QString empty;
 
-    void AddRef() override {}
-    void Release() override {}
-    const QString& GetVersion() const override { return empty; }
-    const QString& GetSubgroup() const override { return empty; }
-    const QString& GetGroup() const override { return empty; }
-    const QString& GetDescription() const override { return empty; }
-    const QString& GetName() const override { return name; }
-    int GetModuleType() const override { return ModuleHeatLoss; }
-    const QString& GetSectionTitle(int) override { return title; }
-    const QString& GetSectionNote(int) override { return empty; }
-    const QString& GetStampText() override { return stamp; }
     void WriteReportSection(int) override { writer(recorder); }
 };
 
