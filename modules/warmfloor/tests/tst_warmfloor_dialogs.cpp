@@ -1,0 +1,282 @@
+// The floor room dialog and the floor rooms page driven headless: a room
+// on the ground with main and edge zone computed in temperature and in flux
+// mode and accepted, the refusals of the dialog and of the page, and the
+// change and delete of rooms.
+
+#include "CQuorelWarmFloor.h"
+#include "CRoomDialog.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "SL_LayerTable.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace QuorelWarmFloor;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+void Type(QWidget* dialog, const char* box, const QString& text)
+{
+    Child<QLineEdit>(dialog, box)->setText(text);
+}
+
+void Choose(QWidget* dialog, const char* combo, const QString& text)
+{
+    QComboBox* box = Child<QComboBox>(dialog, combo);
+    const int index = box->findText(text);
+    if (index < 0)
+        qFatal("no item");
+    box->setCurrentIndex(index);
+}
+
+QString Text(QWidget* dialog, const char* box)
+{
+    return Child<QLineEdit>(dialog, box)->text();
+}
+
+// The room of the hand-worked example: 20 m2 with 4 m2 of edge zone, 5 cm
+// screed (λ 0.93) over the pipes, 3 cm insulation (λ 0.04) under them,
+// pipe 16 x 12 mm.
+void FillExampleRoom(QWidget* d, const QString& slab, const QString& tempUnder)
+{
+    Choose(d, "m_pOverlapeTypeCmb", slab);
+    if (!tempUnder.isEmpty())
+        Type(d, "m_pTempUnder", tempUnder);
+    Type(d, "m_pTempInside", QStringLiteral("20"));
+    Choose(d, "m_pPipeMaterialCmb", QStringLiteral("PE-Xa 16x2.0"));
+    Type(d, "m_pPipeStepM", QStringLiteral("15"));
+    Type(d, "m_pFloorSquare", QStringLiteral("20,0"));
+    Child<QGroupBox>(d, "m_pRegionalZoneGB")->setChecked(true);
+    Type(d, "m_pFloorSquareR", QStringLiteral("4"));
+    QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
+    over->item(0, 1)->setText(QStringLiteral("5")); // the default mortar layer, thickness typed in place
+    QTableWidget* under = Child<QTableWidget>(d, "m_pLayerUnderTable");
+    under->setRowCount(1);
+    QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
+}
+
+void Click(QWidget* d, const char* button)
+{
+    Child<QPushButton>(d, button)->click();
+}
+
+} // namespace
+
+class TestWarmFloorDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // A ground-floor room in temperature mode (35 °C): the climate gives the
+    // temperature below (−26 °C of the fixture's Санкт-Петербург); the
+    // expected fluxes are those of the calculation table (82.35, 92.35,
+    // 84.35 W/m2). Accepted, it lands in the module and the table.
+    void addGroundRoomInTemperatureMode()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString shownUnder;
+        QString shownUp;
+        QString shownEdge;
+        QString shownMean;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            QCOMPARE(Text(d, "m_pRoomName"), QStringLiteral("Помещение 1"));
+            FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
+            shownUnder = Text(d, "m_pTempUnder");
+            QCOMPARE(Text(d, "m_pPipeStepR"), QStringLiteral("7.50"));
+            Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
+            QVERIFY(!Child<QLineEdit>(d, "m_pHeatFluxUpM")->isEnabled());
+            Click(d, "m_pCalculateBtn");
+            shownUp = Text(d, "m_pHeatFluxUpM");
+            shownEdge = Text(d, "m_pHeatFluxUpR");
+            shownMean = Text(d, "m_pHeatFluxAver");
+            Click(d, "okButton");
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(shownUnder, QStringLiteral("-26.00"));
+        QCOMPARE(shownUp, QStringLiteral("82.35"));
+        QCOMPARE(shownEdge, QStringLiteral("92.35"));
+        QCOMPARE(shownMean, QStringLiteral("84.35"));
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        const CFloorRoomData& room = module->GetRooms().begin()->second;
+        QCOMPARE(room.RoomName, QStringLiteral("Помещение 1"));
+        QCOMPARE(room.HeatFluxWndEnabled, 0);
+        QVERIFY(!room.IsRZHidden);
+        QCOMPARE(room.MainZone.FlatSquare, 16.0);
+        QCOMPARE(room.TempUnderRoom, -26.0);
+        QCOMPARE(room.OverlapeAlpha, 10000.0);
+        QCOMPARE(room.LayerMaterialUnder.size(), std::size_t(1));
+        QCOMPARE(module->GetTab1()->RoomsTable()->rowCount(), 1);
+        QCOMPARE(module->GetTab1()->RoomsTable()->item(0, 1)->text(), QStringLiteral("16.000"));
+    }
+
+    // Flux mode on an intermediate slab: 50 W/m2 needs 29.22 °C.
+    void fluxMode()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString shownTemperature;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
+            Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
+            QVERIFY(!Child<QLineEdit>(d, "m_pAverTempCoolant")->isEnabled());
+            Click(d, "m_pCalculateBtn");
+            shownTemperature = Text(d, "m_pAverTempCoolant");
+            Click(d, "okButton");
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(shownTemperature, QStringLiteral("29.22"));
+        QCOMPARE(module->GetRooms().begin()->second.HeatFluxWndEnabled, 1);
+    }
+
+    // What the dialog refuses, each with its message; the room is not stored.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("area 0") << "m_pFloorSquare" << "0" << "m_pCalculateBtn"
+                                << "Площадь тёплого пола должна быть больше нуля!";
+        QTest::newRow("edge zone larger") << "m_pFloorSquareR" << "25" << "okButton"
+                                          << "Площадь краевой зоны больше площади тёплого пола!";
+        QTest::newRow("not a number") << "m_pTempInside" << "двадцать" << "m_pCalculateBtn"
+                                      << "Значение \"двадцать\" не является числом!";
+        QTest::newRow("no name") << "m_pRoomName" << "" << "okButton" << "Не задано имя комнаты!";
+        QTest::newRow("no flux") << "m_pHeatFluxUpM" << "0" << "m_pCalculateBtn"
+                                 << "Значение теплового потока вверх меньше либо равно нуля!";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
+            Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
+            Type(d, box.toLatin1().constData(), text);
+            QuorelTest::AnswerNextMessageBox();
+            Click(d, button.toLatin1().constData());
+            QVERIFY(d->isVisible());
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
+        QVERIFY(module->GetRooms().empty());
+    }
+
+    // Change: a room with loops asks whether to drop them (Yes drops), a
+    // name of another room is refused; delete asks first.
+    void changeAndDelete()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData kitchen(QStringLiteral("Кухня"));
+        kitchen.FlatSquareSumm = 10.0;
+        kitchen.MainZone.PipeStep = 15.0;
+        kitchen.Loop.insert(QuorelCoolantDatabase::CLoopData(1));
+        module->GetRooms()[kitchen.RoomName] = kitchen;
+        CFloorRoomData hall(QStringLiteral("Помещение 3"));
+        hall.FlatSquareSumm = 12.0;
+        hall.MainZone.PipeStep = 15.0;
+        module->GetRooms()[hall.RoomName] = hall;
+        module->GetTab1()->OnActivated(1);
+        QTableWidget* table = module->GetTab1()->RoomsTable();
+
+        table->setCurrentCell(0, 0); // Кухня
+        QuorelTest::AnswerNextDialog([](QDialog* d) { Click(d, "okButton"); });
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        module->GetTab1()->OnBnClickedBtnRoomModify();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QVERIFY(module->GetRooms().at(QStringLiteral("Кухня")).Loop.empty());
+
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            Type(d, "m_pRoomName", QStringLiteral("Помещение 3"));
+            Click(d, "okButton");
+        });
+        QuorelTest::AnswerNextMessageBox();
+        module->GetTab1()->OnBnClickedBtnRoomModify();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Комната с заданным именем уже существует!"));
+        QCOMPARE(module->GetRooms().size(), std::size_t(2));
+
+        // The next new room continues the numbering of the names.
+        QString proposed;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            proposed = Text(d, "m_pRoomName");
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(proposed, QStringLiteral("Помещение 4"));
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        module->GetTab1()->OnBnClickedBtnRoomDelete();
+        QCOMPARE(module->GetRooms().size(), std::size_t(2));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        module->GetTab1()->OnBnClickedBtnRoomDelete();
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        QCOMPARE(table->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestWarmFloorDialogs)
+#include "tst_warmfloor_dialogs.moc"

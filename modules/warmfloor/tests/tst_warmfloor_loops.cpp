@@ -1,0 +1,202 @@
+// The loops-and-collectors page of the underfloor module driven headless: a
+// loop added through the loop dialog, the collectors table, the loops
+// recalculated on a new temperature difference, a coolant change that a
+// collector refuses (the choice is taken back), and a loop deleted.
+
+#include "CQuorelWarmFloor.h"
+#include "CTab_02.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace QuorelWarmFloor;
+using QuorelCoolantDatabase::CLoopData;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// A calculated room: 16 m2 main zone at 15 cm, 4 m2 edge zone at 7.5 cm,
+// 8.8 and 4.87 W per metre of pipe.
+CFloorRoomData Room(const QString& name, double meanTemperature)
+{
+    CFloorRoomData room(name);
+    room.AverTempCoolant = meanTemperature;
+    room.FlatSquareSumm = 20.0;
+    room.IsRZHidden = false;
+    room.PipeDiamInside = 12.0;
+    room.PipeDiamOutside = 16.0;
+    room.PipeUndulation = 0.007;
+    room.PipeLambda = 0.35;
+    room.MainZone.FlatSquare = 16.0;
+    room.MainZone.PipeStep = 15.0;
+    room.MainZone.HeatFluxPog = 8.8;
+    room.RegionalZone.FlatSquare = 4.0;
+    room.RegionalZone.PipeStep = 7.5;
+    room.RegionalZone.HeatFluxPog = 4.87;
+    return room;
+}
+
+CLoopData StoredLoop(unsigned int id, unsigned int collector)
+{
+    CLoopData loop(id);
+    loop.IdCollector = collector;
+    loop.DiamCollector = 20.0;
+    loop.LoopLength = 50.0;
+    loop.PipeLengthM = 50.0;
+    return loop;
+}
+
+// Specific heat of water at 35 °C between the fixture's rows at 30 and 40 °C.
+constexpr double WaterHeat35 = (4178.7 + 4178.4) / 2.0;
+
+} // namespace
+
+class TestWarmFloorLoops : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        QVERIFY(m_holder->GetCoolantDatabase()->GetLoopsDialog());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // 60 m of loop in the main zone at 8.8 W/m: 528 W (lead-ins count, none
+    // here); flow 528/(4178.55·10) kg/s. The room's pipe length
+    // 16/0.15 + 4/0.075 = 160 m.
+    void addLoop()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160.00"));
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            // Separate edge-zone loops: this one lies in the main zone.
+            d->findChild<QObject*>(QStringLiteral("radioButton2"))->setProperty("checked", true);
+            QMetaObject::invokeMethod(d, "slotClickedRadio2");
+            d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 60.0);
+            d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20);
+            QMetaObject::invokeMethod(d, "slotCalculateClicked");
+            QMetaObject::invokeMethod(d, "slotClickedOk");
+        });
+        page->OnBnClickedBtnLoopAdd();
+        const CFloorRoomData& room = module->GetRooms().begin()->second;
+        QCOMPARE(room.Loop.size(), std::size_t(1));
+        const CLoopData& loop = *room.Loop.begin();
+        QCOMPARE(loop.LoopId, 1u);
+        QCOMPARE(loop.LoopLength, 60.0);
+        QVERIFY2(std::fabs(loop.LoopHeatLoad - 528.0) < 1e-6, qPrintable(QString::number(loop.LoopHeatLoad)));
+        QVERIFY(std::fabs(loop.Expenditure - 528.0 / (WaterHeat35 * 10.0)) < 1e-9);
+        QCOMPARE(room.PipeLengthCommon, 160.0);
+        QTableWidget* collectors = Child<QTableWidget>(page, "m_pCollectorsTable");
+        QCOMPARE(collectors->rowCount(), 5);
+        QCOMPARE(collectors->item(1, 0)->text(), QStringLiteral("ИТОГО"));
+        QCOMPARE(collectors->item(4, 0)->text(), QStringLiteral("ВСЕГО"));
+        QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->rowCount(), 1);
+
+        // A new temperature difference recalculates every loop with it.
+        Child<QLineEdit>(page, "m_pTempDiff")->setText(QStringLiteral("20"));
+        QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
+        const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
+        QVERIFY(std::fabs(again.Expenditure - 528.0 / (WaterHeat35 * 20.0)) < 1e-9);
+
+        // Delete: asked first.
+        Child<QTableWidget>(page, "m_pLoopsTable")->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->OnBnClickedBtnLoopDelete();
+        QVERIFY(module->GetRooms().begin()->second.Loop.empty());
+        QCOMPARE(collectors->rowCount(), 0);
+    }
+
+    // Two rooms with different mean coolant temperatures on one collector:
+    // a coolant change cannot recalculate them; the page says so and keeps
+    // the coolant the loops were computed for.
+    void refusedCoolantChangeIsTakenBack()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData first = Room(QStringLiteral("A"), 35.0);
+        first.Loop.insert(StoredLoop(1, 1));
+        CFloorRoomData second = Room(QStringLiteral("B"), 40.0);
+        second.Loop.insert(StoredLoop(2, 1));
+        module->GetRooms()[first.RoomName] = first;
+        module->GetRooms()[second.RoomName] = second;
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QComboBox* coolants = Child<QComboBox>(page, "m_pCoolantTypeCmb");
+        QCOMPARE(coolants->currentText(), QStringLiteral("Вода"));
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox();
+        coolants->setCurrentIndex(coolants->findText(QStringLiteral("Этиленгликоль 30%")));
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        QCOMPARE(texts.at(0),
+                 QStringLiteral("К коллектору с таким номером уже подсоединена труба с другой средней температурой!"));
+        QVERIFY(texts.at(1).startsWith(QStringLiteral("Не удалось пересчитать петли")));
+        QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
+        QCOMPARE(coolants->currentText(), QStringLiteral("Вода"));
+        QCOMPARE(module->GetRooms().at(QStringLiteral("A")).Loop.begin()->LoopHeatLoad, 0.0);
+    }
+
+    void emptyModule()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetTab2()->OnActivated(1);
+        QCOMPARE(Child<QComboBox>(module->GetTab2(), "m_pRoomNameCmb")->count(), 0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWarmFloorLoops)
+#include "tst_warmfloor_loops.moc"

@@ -1,0 +1,278 @@
+// The reports of the underfloor module through the real report manager:
+// the heat report and the hydraulic report as PDF files (page count as the
+// page laid out, Cyrillic text found) and as workbooks (cells and merges of
+// the sheet), a report long enough for three pages, and the formula
+// pictures they place.
+
+#include "CQuorelWarmFloor.h"
+#include "CTab_01.h"
+#include "CTab_02.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ReportTestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWarmFloor;
+using QuorelCoolantDatabase::CLoopData;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
+
+QString AppModules()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+}
+
+QString TestModules()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+CFloorRoomData Room(int number, int layers)
+{
+    CFloorRoomData room(QStringLiteral("Помещение %1").arg(number, 2, 10, QLatin1Char('0')));
+    room.TempInRoom = 20.0;
+    room.TempUnderRoom = -26.0;
+    room.AverTempCoolant = 35.0;
+    room.FlatSquareSumm = 20.0;
+    room.IsRZHidden = number % 2 == 0;
+    room.MainZone = {room.IsRZHidden ? 20.0 : 16.0, 15.0, 20.3, 102.7, 15.4, 82.35, 0.0, 27.57, 26.13};
+    if (!room.IsRZHidden)
+        room.RegionalZone = {4.0, 7.5, 20.8, 113.2, 8.49, 92.35, 84.35, 28.41, 27.85};
+    for (int i = 0; i < layers; ++i)
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(
+            i, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93));
+    room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: ЭППС"), 5, 0.03));
+    CLoopData loop(number);
+    loop.IdCollector = 1 + number % 3;
+    loop.DiamCollector = 25.0;
+    loop.LoopLengthSumm = 70.0;
+    loop.LoopHeatLoad = 600.0;
+    loop.Expenditure = 0.0144;
+    loop.Velocity = 0.19;
+    loop.LoopPressureLoss = 4000.0 + number;
+    room.Loop.insert(loop);
+    return room;
+}
+
+// Pages of a PDF and its text.
+int PdfPages(const QString& file)
+{
+    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& file)
+{
+    return QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
+
+// The workbook the report manager saved: its path is named in the box that
+// says no viewer could open it.
+QString LastWorkbook()
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("(\\S+\\.xlsx)")).match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+class TestWarmFloorReports : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+    QTemporaryDir m_dir;
+
+    void Fill(int rooms)
+    {
+        m_module->GetRooms().clear();
+        for (int i = 1; i <= rooms; ++i)
+        {
+            const CFloorRoomData room = Room(i, i % 4);
+            m_module->GetRooms()[room.RoomName] = room;
+        }
+        m_module->GetTab1()->OnActivated(1);
+        m_module->GetTab2()->OnActivated(1);
+    }
+
+    QString Pdf(const std::function<void()>& press, const QString& name)
+    {
+        const QString file = m_dir.filePath(name);
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox(); // the file was written
+        press();
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("unzip")))
+            QSKIP("poppler-utils or unzip is not installed");
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        // The plug-in's folder beside the test: the report manager and the pictures.
+        QDir(TestModules()).removeRecursively();
+        QVERIFY(QDir().mkpath(TestModules() + QStringLiteral("/QuorelWarmFloor")));
+        QVERIFY(QFile::copy(AppModules() + QStringLiteral("/QuorelReportManager.so"),
+                            TestModules() + QStringLiteral("/QuorelReportManager.so")));
+        for (int i = 1; i <= 9; ++i)
+        {
+            const QString name = QStringLiteral("/QuorelWarmFloor/form%1.bmp").arg(i);
+            QVERIFY(QFile::copy(AppModules() + name, TestModules() + name));
+        }
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+        m_module.reset(new CQuorelWarmFloor(&m_tabs));
+        m_module->AddRef();
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QVERIFY(m_module->GetReportManager());
+    }
+
+    void cleanupTestCase()
+    {
+        m_module.reset();
+        QDir(TestModules()).removeRecursively();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // The formula pictures exist and show something.
+    void formulaPictures()
+    {
+        for (int i = 1; i <= 9; ++i)
+        {
+            const QImage image(AppModules() + QStringLiteral("/QuorelWarmFloor/form%1.bmp").arg(i));
+            QVERIFY(!image.isNull());
+            QVERIFY(image.width() > 100 && image.height() > 20);
+        }
+    }
+
+    // Rooms with 0 to 3 layers over the pipes (blocks of 2 to 6 rows): page 2
+    // holds the header and rooms 1 to 11, page 3 the rest of 20 rooms.
+    void heatReportPdf_data()
+    {
+        QTest::addColumn<int>("rooms");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("no rooms") << 0 << 1;
+        QTest::newRow("three rooms") << 3 << 2;
+        QTest::newRow("three pages") << 20 << 3;
+    }
+
+    void heatReportPdf()
+    {
+        QFETCH(int, rooms);
+        QFETCH(int, pages);
+        Fill(rooms);
+        QCOMPARE(m_module->GetTab1()->ReportPageCount(), pages);
+        const QString file = Pdf([this] { m_module->GetTab1()->OnBnClickedBtnReportPDF(); },
+                                 QStringLiteral("heat%1.pdf").arg(rooms));
+        QCOMPARE(PdfPages(file), pages);
+        const QString text = PdfText(file);
+        QVERIFY(text.contains(QStringLiteral("При известном удельном тепловом потоке")));
+        if (rooms > 0)
+        {
+            QVERIFY(text.contains(QStringLiteral("Слои пола над трубами")));
+            QVERIFY(text.contains(QStringLiteral("Помещение 01")));
+            QVERIFY(text.contains(QStringLiteral("Раствор цементно-песчаный")));
+        }
+        if (rooms == 20)
+            QVERIFY(text.contains(QStringLiteral("Помещение 20")));
+    }
+
+    void heatReportWorkbook()
+    {
+        Fill(20);
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_module->GetTab1()->OnBnClickedBtnReportExcel();
+        const QString path = LastWorkbook();
+        QVERIFY2(QFileInfo(path).size() > 0, qPrintable(QuorelTest::AnsweredTexts().join(QLatin1Char('|'))));
+        const QByteArray xml = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+        const QByteArray strings = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/sharedStrings.xml"));
+        const QStringList merges = QuorelTest::MergeRefs(xml);
+        // The header of page 2, the first room (01, one layer line), the second
+        // room (02, two layer lines).
+        for (const char* range : {"A53:B55", "E53:J53", "C53:C54", "A56:B57", "K56:P57", "A58:B61", "E58:I59", "E60:I61"})
+            QVERIFY2(merges.contains(QLatin1String(range)), range);
+        const QString text = QString::fromUtf8(xml + strings);
+        QVERIFY(text.contains(QStringLiteral("Поток в пом")));
+        QVERIFY(text.contains(QStringLiteral("Помещение 20")));
+        // 20 rooms do not fit on page 2: the blocks continue on page 3 (from row 103).
+        QVERIFY(QRegularExpression(QStringLiteral("<row r=\"1(0[3-9]|[1-3][0-9])\"")).match(QString::fromUtf8(xml)).hasMatch());
+        QFile::remove(path);
+    }
+
+    // A room without any layer still gets one line of its own: its cells
+    // span rows 56 and 57 and the next block starts below them.
+    void roomWithoutLayers()
+    {
+        Fill(0);
+        CFloorRoomData bare = Room(1, 0);
+        bare.LayerMaterialUnder.clear();
+        const CFloorRoomData next = Room(2, 1);
+        m_module->GetRooms()[bare.RoomName] = bare;
+        m_module->GetRooms()[next.RoomName] = next;
+        QuorelTest::AnswerNextMessageBox();
+        m_module->GetTab1()->OnBnClickedBtnReportExcel();
+        const QString path = LastWorkbook();
+        const QStringList merges =
+            QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+        QVERIFY(merges.contains(QStringLiteral("A56:B57")));
+        QVERIFY(merges.contains(QStringLiteral("Y56:Y57")));
+        QVERIFY(merges.contains(QStringLiteral("A58:B59")));
+        QVERIFY(!merges.contains(QStringLiteral("A55:B56")));
+        QFile::remove(path);
+    }
+
+    void hydraulicReport()
+    {
+        Fill(20);
+        const int pages = m_module->GetTab2()->HydraulicReportPageCount();
+        QVERIFY(pages >= 3);
+        const QString file =
+            Pdf([this] { m_module->GetTab2()->OnBnClickedBtnReportPDF(); }, QStringLiteral("hydraulic.pdf"));
+        QCOMPARE(PdfPages(file), pages);
+        const QString text = PdfText(file);
+        QVERIFY(text.contains(QStringLiteral("Данные о петлях")));
+        QVERIFY(text.contains(QStringLiteral("Данные о коллекторах")));
+        QVERIFY(text.contains(QStringLiteral("ВСЕГО")));
+
+        QuorelTest::AnswerNextMessageBox();
+        m_module->GetTab2()->OnBnClickedBtnReportExcel();
+        const QString path = LastWorkbook();
+        const QStringList merges =
+            QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+        for (const char* range : {"A4:O4", "D53:V54", "A55:C56", "W55:Y56", "A57:C57"})
+            QVERIFY2(merges.contains(QLatin1String(range)), range);
+        QFile::remove(path);
+    }
+};
+
+QTEST_MAIN(TestWarmFloorReports)
+#include "tst_warmfloor_reports.moc"

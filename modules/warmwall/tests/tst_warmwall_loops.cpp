@@ -1,0 +1,125 @@
+// The loops-and-collectors page of the wall-heating module: each wall's
+// loops are recalculated with that wall's own inlet minus outlet
+// temperature, whichever wall was shown last; the loop dialog gets the
+// wall's output per metre of pipe; the labels are room:wall.
+
+#include "CQuorelWarmWall.h"
+#include "CTab_02.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace QuorelWarmWall;
+using QuorelCoolantDatabase::CLoopData;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmWall* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// 400 W before and 100 W behind the pipes over 50 m of pipe: 10 W/m.
+CHeatedWallData Wall(const QString& name, double tempIn, double tempOut, unsigned int loopId, unsigned int collector)
+{
+    CHeatedWallData wall(name);
+    wall.TempHeatCarrierIN = tempIn;
+    wall.TempHeatCarrierOUT = tempOut;
+    wall.PipeLengthCommon = 50.0;
+    wall.WallSquare = 7.5;
+    wall.HeatFluxBefore2 = 400.0;
+    wall.HeatFluxAfter2 = 100.0;
+    wall.PipeDiamInside = 12.0;
+    wall.PipeUndulation = 0.007;
+    CLoopData loop(loopId);
+    loop.IdCollector = collector;
+    loop.DiamCollector = 20.0;
+    loop.LoopLength = 30.0;
+    loop.RadioID = 4;
+    wall.Loops.insert(loop);
+    return wall;
+}
+
+// Water at a mean of 40 °C: the fixture's row at 40 °C.
+constexpr double WaterHeat40 = 4178.4;
+
+} // namespace
+
+class TestWarmWallLoops : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // Walls 45 → 35 °C (10 K) and 50 → 30 °C (20 K), both at a mean of
+    // 40 °C: 30 m at 10 W/m = 300 W each; flows 300/(4178.4·10) and
+    // 300/(4178.4·20) kg/s, whichever wall the page shows.
+    void eachWallUsesItsOwnTemperatureDifference()
+    {
+        ModulePtr module(new CQuorelWarmWall(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        room.Walls.insert(Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1));
+        room.Walls.insert(Wall(QStringLiteral("W2"), 50.0, 30.0, 2, 1));
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("10.00"));
+        QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->item(0, 0)->text(), QStringLiteral("К:W1"));
+        Child<QComboBox>(page, "m_pWallNameCmb")->setCurrentIndex(1);
+        QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("20.00"));
+
+        QVERIFY(page->RecalculateLoops());
+        const CWallRoomData& stored = *module->GetRooms().begin();
+        for (const CHeatedWallData& wall : stored.Walls)
+        {
+            const CLoopData& loop = *wall.Loops.begin();
+            const double difference = wall.TempHeatCarrierIN - wall.TempHeatCarrierOUT;
+            QVERIFY2(std::fabs(loop.LoopHeatLoad - 300.0) < 1e-9, qPrintable(QString::number(loop.LoopHeatLoad)));
+            QVERIFY2(std::fabs(loop.Expenditure - 300.0 / (WaterHeat40 * difference)) < 1e-12,
+                     qPrintable(wall.WallName));
+        }
+        QCOMPARE(Child<QTableWidget>(page, "m_pCollectorsTable")->rowCount(), 6);
+    }
+};
+
+QTEST_MAIN(TestWarmWallLoops)
+#include "tst_warmwall_loops.moc"

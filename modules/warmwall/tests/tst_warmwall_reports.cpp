@@ -1,0 +1,216 @@
+// The reports of the wall-heating module through the real report manager:
+// the heat report (one, two and three pages) and the hydraulic report as
+// PDF files and workbooks.
+
+#include "CQuorelWarmWall.h"
+#include "CTab_01.h"
+#include "CTab_02.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ReportTestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWarmWall;
+using QuorelCoolantDatabase::CLoopData;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmWall* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
+
+QString AppModules()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+}
+
+QString TestModules()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+// A room with two walls of two zones each (a block of 4 + 3 + 3 + 1 rows
+// and one empty row).
+CWallRoomData Room(int number)
+{
+    CWallRoomData room(QStringLiteral("Комната %1").arg(number));
+    room.TempInRoom = 20.0;
+    for (int w = 1; w <= 2; ++w)
+    {
+        CHeatedWallData wall(QStringLiteral("Стена %1").arg(w));
+        wall.TempHeatCarrierIN = 50.0;
+        wall.TempHeatCarrierOUT = 40.0;
+        wall.PipeLengthCommon = 40.0;
+        wall.WallSquare = 6.0;
+        wall.HeatFluxBefore2 = 813.29;
+        wall.HeatFluxAfter2 = 276.89;
+        for (unsigned int z = 0; z < 2; ++z)
+        {
+            CWallZoneData zone;
+            zone.WallZoneID = z;
+            zone.PipeStep = z == 0 ? 10.0 : 0.0; // a zone without pitch: its pipe length prints as 0
+            zone.ZoneSquare = 2.0 + 2.0 * z;
+            zone.TempIN = 50.0 - 5.0 * z;
+            wall.WallZones.insert(zone);
+        }
+        CLoopData loop(number * 10 + w);
+        loop.IdCollector = 1;
+        loop.DiamCollector = 20.0;
+        loop.LoopLengthSumm = 40.0;
+        wall.Loops.insert(loop);
+        room.Walls.insert(wall);
+        room.HeatFluxBefore2 += wall.HeatFluxBefore2;
+        room.HeatFluxAfter2 += wall.HeatFluxAfter2;
+    }
+    return room;
+}
+
+int PdfPages(const QString& file)
+{
+    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString LastWorkbook()
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("(\\S+\\.xlsx)")).match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+class TestWarmWallReports : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+    QTemporaryDir m_dir;
+
+    void Fill(int rooms)
+    {
+        m_module->GetRooms().clear();
+        for (int i = 1; i <= rooms; ++i)
+            m_module->GetRooms().insert(Room(i));
+        m_module->GetTab1()->OnActivated(1);
+        m_module->GetTab2()->OnActivated(1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("unzip")))
+            QSKIP("poppler-utils or unzip is not installed");
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        QDir(TestModules()).removeRecursively();
+        QVERIFY(QDir().mkpath(TestModules() + QStringLiteral("/QuorelWarmWall")));
+        QVERIFY(QFile::copy(AppModules() + QStringLiteral("/QuorelReportManager.so"),
+                            TestModules() + QStringLiteral("/QuorelReportManager.so")));
+        for (int i = 1; i <= 9; ++i)
+        {
+            const QString name = QStringLiteral("/QuorelWarmWall/form%1.bmp").arg(i);
+            QVERIFY(!QImage(AppModules() + name).isNull());
+            QVERIFY(QFile::copy(AppModules() + name, TestModules() + name));
+        }
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_module.reset(new CQuorelWarmWall(&m_tabs));
+        m_module->AddRef();
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QVERIFY(m_module->GetReportManager());
+    }
+
+    void cleanupTestCase()
+    {
+        m_module.reset();
+        QDir(TestModules()).removeRecursively();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // Blocks of 12 rows from row 53 of page 2 (rows 53 to 95): rooms 1 to 3
+    // and room 4's heading and first wall; its second wall starts page 3.
+    void heatReport_data()
+    {
+        QTest::addColumn<int>("rooms");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("no rooms") << 0 << 1;
+        QTest::newRow("three rooms") << 3 << 2;
+        QTest::newRow("six rooms") << 6 << 3;
+    }
+
+    void heatReport()
+    {
+        QFETCH(int, rooms);
+        QFETCH(int, pages);
+        Fill(rooms);
+        QCOMPARE(m_module->GetTab1()->ReportPageCount(), pages);
+        const QString file = m_dir.filePath(QStringLiteral("heat%1.pdf").arg(rooms));
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox();
+        m_module->GetTab1()->OnBnClickedBtnReportPDF();
+        QCOMPARE(PdfPages(file), pages);
+        const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Приведенное термическое сопротивление")));
+        if (rooms > 0)
+        {
+            QVERIFY(text.contains(QStringLiteral("Помещение: Комната 1")));
+            QVERIFY(text.contains(QStringLiteral("ИТОГО")));
+            QVERIFY(text.contains(QStringLiteral("ВСЕГО")));
+        }
+    }
+
+    void heatReportWorkbook()
+    {
+        Fill(6);
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_module->GetTab1()->OnBnClickedBtnReportExcel();
+        const QString path = LastWorkbook();
+        QVERIFY(QFileInfo(path).size() > 0);
+        const QStringList merges =
+            QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+        // Room 1: title 53, heading 54-56, wall 1 on 57-59 (name over its three rows), room total 63;
+        // room 4's second wall on page 3 from row 103.
+        for (const char* range : {"A53:Y53", "A54:C56", "L54:Q54", "D57:E57", "A57:C59", "R63:S63", "A103:C105"})
+            QVERIFY2(merges.contains(QLatin1String(range)), range);
+        QFile::remove(path);
+    }
+
+    void hydraulicReport()
+    {
+        Fill(6);
+        const int pages = m_module->GetTab2()->HydraulicReportPageCount();
+        const QString file = m_dir.filePath(QStringLiteral("hydraulic.pdf"));
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox();
+        m_module->GetTab2()->OnBnClickedBtnReportPDF();
+        QCOMPARE(PdfPages(file), pages);
+        const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Комната 1:Стена 1")));
+        QVERIFY(text.contains(QStringLiteral("Данные о коллекторах")));
+    }
+};
+
+QTEST_MAIN(TestWarmWallReports)
+#include "tst_warmwall_reports.moc"
