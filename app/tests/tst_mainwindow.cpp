@@ -2,6 +2,7 @@
 // application folder: the module manager library next to the program and the
 // test plug-ins in Modules/. No report manager is installed.
 
+#include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
@@ -9,9 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -537,6 +538,15 @@ private slots:
         CCommonDatabaseSet* holder = m_window->GetDatabaseHolder();
         QVERIFY(holder);
         QCOMPARE(holder->GetClimateEdition(), shown1999 ? 0 : 1);
+        if (!shown1999)
+        {
+            // A new project offers every settlement of the 2013 edition.
+            int settlements = 0;
+            for (const auto& country : holder->GetClimateDatabase()->GetCountries())
+                for (const auto& region : country.GetRegions())
+                    settlements += int(region.GetSettlements().size());
+            QCOMPARE(settlements, 467);
+        }
 
         bool opened1999 = false;
         QString title;
