@@ -211,7 +211,7 @@ void CMainWindow::Centre()
 
 bool CMainWindow::BindModuleManager()
 {
-    const QString path = AppFile(tr("/QuorelModuleManager.so"));
+    const QString path = AppFile(QStringLiteral("/QuorelModuleManager.so"));
     m_moduleLibrary.reset(new QLibrary(path));
     if (!QFile::exists(path))
     {
@@ -236,7 +236,7 @@ bool CMainWindow::BindModuleManager()
 
 void CMainWindow::BindReportManager()
 {
-    const QString path = AppFile(tr("/Modules/QuorelReportManager.so"));
+    const QString path = AppFile(QStringLiteral("/Modules/QuorelReportManager.so"));
     m_reportLibrary.reset(new QLibrary(path));
     if (!QFile::exists(path))
     {
@@ -451,8 +451,15 @@ bool CMainWindow::SaveProjectAs()
 {
     if (!m_pModuleManager)
         return false;
-    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить проект Quorel"), AppFile(QStringLiteral("/Projects")),
-                                                tr("Файлы Quorel Project (*.xml)"));
+    // The dialog itself adds the suffix to a bare name, so its question about
+    // replacing an existing file is asked about the file really written.
+    QFileDialog dialog(this, tr("Сохранить проект Quorel"), AppFile(QStringLiteral("/Projects")),
+                       tr("Файлы Quorel Project (*.xml)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString path = dialog.selectedFiles().first();
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace QuorelReportManager
@@ -306,41 +307,66 @@ void CQuorelReportManager::GeneratePdf()
     const QPageLayout::Orientation orientation = m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     m_pPrinter->setPageOrientation(orientation);
 
-    QString name = QFileDialog::getSaveFileName(nullptr, Tr("Сохранить отчет в pdf-файл"),
-                                                QuorelAuxiliary::ApplicationDir(), Tr("Файлы pdf (*.pdf)"));
+    // The dialog adds the suffix to a bare name itself, so its question about
+    // replacing an existing file is asked about the file really written.
+    QFileDialog dialog(nullptr, Tr("Сохранить отчет в pdf-файл"), QuorelAuxiliary::ApplicationDir(),
+                       Tr("Файлы pdf (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString name = dialog.selectedFiles().first();
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseSensitive))
         name += QLatin1String(".pdf");
 
     const QString failure = Tr("Не удалось сгенерировать Файл с отчетом!\n") + name;
+    // The report is painted into a temporary file next to the target, which
+    // replaces the target only once the whole report is written: a failure
+    // leaves an existing file as it was. Only a regular file is replaced,
+    // never a link, a device or a folder of that name.
+    const QFileInfo target(name);
+    if (target.exists() && (target.isSymLink() || !target.isFile() || !target.isWritable()))
     {
-        QFile test(name);
-        if (!test.open(QIODevice::WriteOnly))
-        {
-            QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
-            return;
-        }
-        test.close();
+        QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
+        return;
     }
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+    {
+        QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
+        return;
+    }
+    const QString temporaryName = temporary.fileName();
+    temporary.close();
 
     m_pPdfPrinter->setPageOrientation(orientation);
-    m_pPdfPrinter->setOutputFileName(name);
+    m_pPdfPrinter->setOutputFileName(temporaryName);
     m_bBusy = true;
     const bool painted = PaintReport(m_pPdfPrinter);
     m_bBusy = false;
     m_pPdfPrinter->setOutputFileName(QString());
 
-    // Success only when the printer really wrote the file.
-    const QFileInfo written(name);
-    if (!painted || !written.isFile() || written.size() <= 0)
+    // Success only when the printer really wrote the file and it took the
+    // target's place.
+    const QFileInfo written(temporaryName);
+    bool replaced = false;
+    if (painted && written.isFile() && written.size() > 0)
     {
-        // Only a regular file of ours is removed, never what a link points to.
-        if (written.isFile() && !written.isSymLink())
-            QFile::remove(name);
+        const QFileDevice::Permissions permissions = target.exists()
+            ? QFile::permissions(name)
+            : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile::setPermissions(temporaryName, permissions);
+        replaced = std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(name).constData()) == 0;
+    }
+    if (!replaced)
+    {
         QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
+    temporary.setAutoRemove(false);
     QMessageBox::information(nullptr, MessageTitle(), Tr("Файл с отчетом успешно сгенерирован!\n") + name,
                              QMessageBox::Ok);
 }

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 using QuorelReportManager::CCell;
 using QuorelReportManager::CCellRange;
@@ -31,11 +32,14 @@ public:
     IReportManager* manager = nullptr;
     int writes = 0;
     int lastSection = -1;
+    std::function<void()> onWrite; // runs before the section is written
 
     void WriteReportSection(int section) override
     {
         ++writes;
         lastSection = section;
+        if (onWrite)
+            onWrite();
         WriteContent(manager);
     }
 
@@ -381,6 +385,63 @@ private slots:
         m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
         QVERIFY(QFileInfo(dir.filePath(written)).size() > 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void pdfReplaceQuestionCoversRealName()
+    {
+        // "house" typed over an existing house.pdf: the file dialog itself
+        // asks about house.pdf, and No leaves the file alone.
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("house.pdf"));
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old report");
+        }
+        QuorelTest::AnswerNextSaveDialog(dir.filePath(QStringLiteral("house")), QMessageBox::No);
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.at(1).text.contains(QStringLiteral("house.pdf")), qPrintable(shown.at(1).text));
+        QCOMPARE(m_data.writes, 0);
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void pdfReplacesOnlyWhenWritten()
+    {
+        // Replacing an existing report: while the new one is painted the old
+        // file is still whole, and afterwards the new one stands in its place
+        // with no temporary file left over.
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("house.pdf"));
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old report");
+        }
+        QByteArray whilePainting;
+        m_data.onWrite = [&] {
+            QFile file(existing);
+            if (file.open(QIODevice::ReadOnly))
+                whilePainting = file.readAll();
+        };
+        QuorelTest::AnswerNextSaveDialog(existing, QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
+        m_data.onWrite = nullptr;
+        QCOMPARE(whilePainting, QByteArray("old report"));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(2).icon, int(QMessageBox::Information));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"house.pdf"});
     }
 
     void pdfCancelled()

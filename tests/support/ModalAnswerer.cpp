@@ -143,6 +143,39 @@ void AnswerNextFileDialog(const QString& path)
     });
 }
 
+void AnswerNextSaveDialog(const QString& path, QMessageBox::StandardButton replaceAnswer)
+{
+    AnswerNextDialog([path, replaceAnswer](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files)
+        {
+            dialog->reject();
+            return;
+        }
+        files->selectFile(path);
+        // The question opens inside accept(), where the answerer's own timer
+        // does not fire again: a timer of its own answers it.
+        QTimer question;
+        question.setInterval(5);
+        QObject::connect(&question, &QTimer::timeout, [replaceAnswer, files] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            Instance().Record(box);
+            if (QAbstractButton* b = box->button(replaceAnswer))
+                b->click();
+            else
+                box->done(replaceAnswer);
+        });
+        question.start();
+        QDialog* asDialog = files;
+        asDialog->accept();
+        question.stop();
+        if (files->isVisible())
+            files->reject();
+    });
+}
+
 void RejectNextDialog()
 {
     AnswerNextDialog([](QDialog* dialog) { dialog->reject(); });

@@ -34,6 +34,12 @@ void AnswerNextInputDialog(const QString& value, bool accept = true);
 // Choose a path in the next file dialog (or cancel it when path is empty).
 void AnswerNextFileDialog(const QString& path);
 
+// Choose a path in the next file dialog with its question about replacing an
+// existing file left on: that question (recorded like every answered box) is
+// answered with replaceAnswer; when the file dialog is still open afterwards
+// (the user said No), it is cancelled.
+void AnswerNextSaveDialog(const QString& path, QMessageBox::StandardButton replaceAnswer);
+
 // Reject the next dialog of any kind.
 void RejectNextDialog();
 
