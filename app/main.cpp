@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Images/Quorel.png")));
 
     auto* translator = new QTranslator(&application);
-    if (translator->load(QApplication::translate("QApplication", "qt_") + QLocale::system().name(),
+    if (translator->load(QStringLiteral("qt_") + QLocale::system().name(),
                          QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Translations/")))
         QApplication::installTranslator(translator);
 

@@ -25,28 +25,6 @@ namespace
 
 const char* const ProjectSettingsName = "Сведения о проекте";
 
-// A project file is Windows-1251. A file whose non-ASCII bytes read as valid
-// UTF-8, or that holds NUL bytes (UTF-16), is in another encoding.
-bool IsOtherEncoding(const QByteArray& bytes)
-{
-    if (bytes.contains('\0'))
-        return true;
-    bool hasHighBytes = false;
-    for (char c : bytes)
-    {
-        if (static_cast<unsigned char>(c) >= 0x80)
-        {
-            hasHighBytes = true;
-            break;
-        }
-    }
-    if (!hasHighBytes)
-        return false;
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
-}
-
 // A module's CreateLayout; an exception counts as a failed initialisation.
 bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInterfaces::ProjectData* project,
                         CCommonDatabaseSet* holder)
@@ -74,8 +52,7 @@ CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* 
                                            const QString& modulesDir)
     : m_message(new CMessage), m_pParent(parent)
 {
-    const QStringList filters =
-        QApplication::translate("QApplication", "*.so").split(QLatin1Char(' '), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    const QStringList filters{QStringLiteral("*.so")};
     const QDir dir(modulesDir);
     const QStringList names = dir.entryList(filters, QDir::Files, QDir::NoSort);
     for (const QString& name : names)
@@ -243,22 +220,38 @@ bool CQuorelModuleManager::OpenProject(const QString& path)
 {
     const QString readFailure = QApplication::translate("QApplication", "Не удалось открыть файл для чтения %1:\n%2.");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as bytes: the encoding decides what a line end is.
+    if (!file.open(QIODevice::ReadOnly))
     {
         ShowFileWarning(readFailure, path, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // A file too large for a project is refused before it is read whole.
+    const QByteArray bytes = file.read(QuorelAuxiliary::MaxProjectFileSize + 1);
     if (file.error() != QFileDevice::NoError)
     {
         ShowFileWarning(readFailure, path, file.errorString());
         return false;
     }
     file.close();
+    if (bytes.size() > QuorelAuxiliary::MaxProjectFileSize)
+    {
+        ShowFileWarning(readFailure, path, QuorelAuxiliary::ProjectFileTooLargeReason());
+        return false;
+    }
 
-    if (IsOtherEncoding(bytes))
+    QString text;
+    if (!QuorelAuxiliary::DecodeProjectFile(bytes, &text))
     {
         QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
+        return false;
+    }
+    // Nesting so deep that the document parser would run out of stack, or
+    // more elements than any project holds, is refused before parsing.
+    QString reason;
+    if (!QuorelAuxiliary::CheckProjectStructure(text, &reason))
+    {
+        ShowFileWarning(readFailure, path, reason);
         return false;
     }
 
@@ -266,7 +259,7 @@ bool CQuorelModuleManager::OpenProject(const QString& path)
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes), true, &error, &line, &column))
+    if (!document.setContent(text, true, &error, &line, &column))
     {
         QMessageBox::information(nullptr, m_message->GetTitle(),
                                  QApplication::translate("QApplication", "Ошибка разбора файла на строке %1, колонка %2:\n%3")

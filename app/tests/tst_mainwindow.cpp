@@ -4,6 +4,7 @@
 
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
+#include "HostileTranslator.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
 
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -245,6 +247,22 @@ private slots:
         QCOMPARE(Tabs()->widget(0)->property("activations").toList(), QVariantList{1});
     }
 
+    void libraryNamesAreNotTranslated()
+    {
+        // A translation file must not decide which libraries load.
+        const QuorelTest::CHostileTranslator translator(
+            {{QStringLiteral("/QuorelModuleManager.so"), QStringLiteral("/Missing.so")},
+             {QStringLiteral("/Modules/QuorelReportManager.so"), QStringLiteral("/QuorelModuleManager.so")},
+             {QStringLiteral("*.so"), QStringLiteral("*.none")}});
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
+        QVERIFY(m_window->IsReady());
+        QVERIFY(m_window->findChild<QTreeWidget*>()->findItems(AlphaName, Qt::MatchExactly | Qt::MatchRecursive)
+                    .size() == 1);
+    }
+
     void modulePages()
     {
         Open();
@@ -412,6 +430,28 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    }
+
+    void saveAsReplaceQuestionCoversRealName()
+    {
+        // "project" typed over an existing project.xml: the file dialog asks
+        // about project.xml, and No leaves the file as it was.
+        Open();
+        QTemporaryDir dir;
+        const QString existing = dir.path() + QStringLiteral("/project.xml");
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<root/>");
+        }
+        SetText(AlphaName, QStringLiteral("новое"));
+        QuorelTest::AnswerNextSaveDialog(dir.path() + QStringLiteral("/project"), QMessageBox::No);
+        Invoke(m_window.get(), "slotSaveAs");
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.at(1).text.contains(QStringLiteral("project.xml")), qPrintable(shown.at(1).text));
+        QCOMPARE(ReadAll(existing), QByteArray("<root/>"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.xml"});
     }
 
     void damagedProject()

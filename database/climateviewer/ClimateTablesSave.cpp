@@ -130,7 +130,7 @@ bool CClimateDatabaseViewer::SaveTables()
         {
             QSqlQuery statement(db);
             const QString text = TableExists(db, table.table)
-                ? QApplication::tr("delete FROM %1").arg(table.table)
+                ? QStringLiteral("delete FROM %1").arg(table.table)
                 : CreateText(table.columns).arg(table.table);
             if (!statement.exec(text))
             {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -341,9 +342,22 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("<root><TestAlpha><Text value=\"\xD0\x96\xD0\xB8\"/></TestAlpha></root>")
                                << QStringLiteral("Файл \"%path\" записан не в кодировке Windows-1251 и не может быть открыт как проект Quorel.")
                                << int(QMessageBox::Warning);
-        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0r\0o\0o\0t\0/\0>\0", 16)
+        QTest::newRow("UTF-16 without mark") << QByteArray("<\0r\0o\0o\0t\0/\0>\0", 14)
                                 << QStringLiteral("Файл \"%path\" записан не в кодировке Windows-1251 и не может быть открыт как проект Quorel.")
                                 << int(QMessageBox::Warning);
+        QTest::newRow("unknown declared encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such\"?><root/>")
+            << QStringLiteral("Файл \"%path\" записан не в кодировке Windows-1251 и не может быть открыт как проект Quorel.")
+            << int(QMessageBox::Warning);
+        // Nesting deep enough to exhaust the document parser's stack.
+        QTest::newRow("30000 levels") << QByteArray("<root>") + QByteArray("<a>").repeated(30000)
+                + QByteArray("</a>").repeated(30000) + QByteArray("</root>")
+                                      << QStringLiteral("Не удалось открыть файл для чтения %path:\n")
+                                      << int(QMessageBox::Warning);
+        QTest::newRow("257 levels") << QByteArray("<root>") + QByteArray("<a>").repeated(256)
+                + QByteArray("</a>").repeated(256) + QByteArray("</root>")
+                                    << QStringLiteral("Не удалось открыть файл для чтения %path:\n")
+                                    << int(QMessageBox::Warning);
     }
 
     void openFailures()
@@ -376,6 +390,80 @@ private slots:
             QCOMPARE(ReadAll(path), content);
         else
             QVERIFY(!QFile::exists(path));
+    }
+
+    void oversizedFileIsRefused()
+    {
+        // Beyond the size limit a file is refused before it is read whole
+        // (a sparse file: nothing of it is on disk).
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        SetText(manager.get(), AlphaName, QStringLiteral("до открытия"));
+        const QString path = dir.path() + QStringLiteral("/huge.xml");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<root>");
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+        }
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->OpenProject(path));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для чтения %1:\n").arg(path)),
+                 qPrintable(shown.first().text));
+        QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("до открытия"));
+    }
+
+    void declaredAndGuessedEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text"); // what the module reads
+
+        const QByteArray utf8 = QStringLiteral("Школа №3").toUtf8();
+        const QByteArray cp1251("\xD8\xEA\xEE\xEB\xE0 \xB9" "3");
+        auto project = [](const QByteArray& head, const QByteArray& value) {
+            return head + "<root><TestAlpha><Text value=\"" + value + "\"/></TestAlpha></root>";
+        };
+        QTest::newRow("UTF-8 declared") << project("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", utf8)
+                                        << QStringLiteral("Школа №3");
+        QTest::newRow("UTF-8 byte-order mark") << project("\xEF\xBB\xBF", utf8) << QStringLiteral("Школа №3");
+        QTest::newRow("Windows-1251 declared")
+            << project("<?xml version='1.0' encoding='windows-1251'?>\n", cp1251) << QStringLiteral("Школа №3");
+        QTest::newRow("Windows-1251") << project(QByteArray(), cp1251) << QStringLiteral("Школа №3");
+        // "Р№" in Windows-1251 is also valid UTF-8 ("й"); without Cyrillic
+        // words in either reading the file is Windows-1251.
+        QTest::newRow("Windows-1251 that is valid UTF-8") << project(QByteArray(), "\xD0\xB9 5")
+                                                          << QStringLiteral("Р№ 5");
+        const QString utf16Text = QStringLiteral("<root><TestAlpha><Text value=\"Школа №3\"/></TestAlpha></root>");
+        QTest::newRow("UTF-16 byte-order mark")
+            << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2)
+            << QStringLiteral("Школа №3");
+    }
+
+    void declaredAndGuessedEncodings()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        const QString path = dir.path() + QStringLiteral("/project.xml");
+        QVERIFY(WriteAll(path, content));
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Text(manager.get(), AlphaName), text);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // Saving stays Windows-1251.
+        const QString again = dir.path() + QStringLiteral("/again.xml");
+        QVERIFY(manager->SaveProject(again));
+        const QByteArray expected = "<TestAlpha>\n <Text value=\""
+            + QTextCodec::codecForName("Windows-1251")->fromUnicode(text) + "\"/>";
+        QVERIFY2(ReadAll(again).contains(expected), ReadAll(again).constData());
     }
 
     void moduleLoadFailure()

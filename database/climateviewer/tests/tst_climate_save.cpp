@@ -3,6 +3,7 @@
 // file exactly as it was.
 
 #include "ClimateViewerTestSupport.h"
+#include "HostileTranslator.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -75,6 +76,7 @@ private slots:
     void missingTableIsCreated();
     void columnsInAnotherOrderAreWrittenByName();
     void savingTwiceWritesTheSameRows();
+    void statementsAreNotTranslated();
     void failedSaveLeavesTheFileAsItWas_data();
     void failedSaveLeavesTheFileAsItWas();
 
@@ -262,6 +264,16 @@ void TestClimateSave::emptyDatabaseLeavesEmptyTables()
     for (const char* table : kTables[0])
         QVERIFY(Rows(QLatin1String(table)).isEmpty());
     QCOMPARE(NameColumn(QLatin1String(kTables[1][0])).size(), 9);
+}
+
+void TestClimateSave::statementsAreNotTranslated()
+{
+    // A translation file must not decide which SQL runs.
+    const QuorelTest::CHostileTranslator translator(
+        {{QStringLiteral("delete FROM %1"), QStringLiteral("DROP TABLE %1")}});
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(Save(viewer));
+    QCOMPARE(Column(QStringLiteral("TABLE5"), U("Киев"), "Jan"), QStringLiteral("4"));
 }
 
 void TestClimateSave::missingTableIsCreated()
