@@ -276,12 +276,18 @@ void CClimateDatabase::FileRow(CLoadState& state, const QString& name, const QSt
     if (!region)
         return;
 
-    CClimateSettlement* settlement = region->FindSettlement(name);
-    if (!settlement)
+    // Every settlement of the tree was filed by this load (the first table
+    // starts from an empty tree), so the index knows each one: the first
+    // settlement of that name in the region takes the row.
+    std::vector<CClimateSettlement>& settlements = region->GetSettlements();
+    const QString key = state.country + QChar(0x1F) + state.region + QChar(0x1F) + name;
+    auto known = state.settlements.constFind(key);
+    if (known == state.settlements.constEnd())
     {
-        region->GetSettlements().push_back(CClimateSettlement(name));
-        settlement = &region->GetSettlements().back();
+        settlements.push_back(CClimateSettlement(name));
+        known = state.settlements.insert(key, int(settlements.size()) - 1);
     }
+    CClimateSettlement* settlement = &settlements[std::size_t(known.value())];
     switch (table)
     {
     case 1:

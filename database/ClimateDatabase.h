@@ -4,6 +4,7 @@
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -59,6 +60,10 @@ public:
     {
         QString country;
         QString region;
+        // Position of each settlement filed so far in its region's list, by
+        // country, region and name: a table of tens of thousands of
+        // settlements is filed without searching the list for every row.
+        QHash<QString, int> settlements;
     };
 
     // Files one row of table 1, 2, 3 or 5 into the tree (see LoadTables).

@@ -1,7 +1,13 @@
 #include "CommonDatabaseSet.h"
 
 #include "DatabaseMessage.h"
+#include "DatabaseSql.h"
 #include "ProjectFileText.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QSet>
+#include <QSqlError>
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,8 +49,80 @@ QString CCommonDatabaseSet::DefaultDatabaseFile()
     return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/QuorelCommonDatabase.sqlite");
 }
 
+namespace
+{
+
+// The tables the library reads.
+const char* const kExpectedTables[] = {
+    "TABLE1", "TABLE2", "TABLE3", "TABLE5", "CLIMATE_TABLE1_2013", "CLIMATE_TABLE2_2013", "CLIMATE_TABLE3_2013",
+    "CLIMATE_TABLE5_2013", "PIPES", "CHEMICAL_RESISTANCE", "DEVICES_DIN", "CONNECTING_NODES", "COOLANTS",
+    "EMBRASURES", "MATERIALS", "KMS", "RADIATOR_VALVES", "CONSUMERS", "SPCONSUMERS", "HEATING_DEVICES"};
+
+// A locked file waits this long for the other program before it is given up.
+const int kBusyTimeoutMs = 1000;
+
+// Checks an opened file: SQLite's quick check and the list of its tables.
+// Returns an empty text when the file can be used, else the reason.
+QString CheckOpenedFile(QSqlDatabase& db, const QString& databaseFile)
+{
+    QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
+    auto failure = [&](const QSqlError& error) {
+        const int code = error.nativeErrorCode().toInt();
+        if (QuorelDatabase::isBusyCode(code))
+            return QString(messages.GetText(QuorelDatabase::MsgOpenLocked, databaseFile));
+        return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, error.text());
+    };
+
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return failure(check.lastError());
+    QStringList problems;
+    while (check.next())
+        problems << check.value(0).toString();
+    if (check.lastError().isValid())
+        return failure(check.lastError());
+    if (problems != QStringList{QStringLiteral("ok")})
+        return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, problems.mid(0, 3).join(QLatin1Char('\n')));
+
+    QSqlQuery master(db);
+    if (!master.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return failure(master.lastError());
+    QSet<QString> tables;
+    while (master.next())
+        tables.insert(master.value(0).toString().toUpper());
+    if (master.lastError().isValid())
+        return failure(master.lastError());
+    // A file without any table is no reference database (SQLite takes an
+    // empty file for an empty database). A single missing table reads as an
+    // empty database of its own and is only logged.
+    if (tables.isEmpty())
+        return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, QApplication::translate("QApplication", "в файле нет ни одной таблицы"));
+    for (const char* table : kExpectedTables)
+    {
+        if (!tables.contains(QLatin1String(table)))
+            qWarning().noquote() << QStringLiteral("Reference database %1 has no table %2").arg(databaseFile,
+                                                                                              QLatin1String(table));
+    }
+    return QString();
+}
+
+void ShowOpenFailure(const QString& reason)
+{
+    QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
+    QString text = messages.GetText(QuorelDatabase::MsgOpenFailedText);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    QMessageBox box(QMessageBox::Critical, messages.GetText(QuorelDatabase::MsgOpenFailedTitle), text,
+                    QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::NoButton);
+    box.exec();
+}
+
+} // namespace
+
 void CCommonDatabaseSet::Build(const QString& databaseFile)
 {
+    QuorelDatabase::takeReadFailure();
     {
         // The library's one connection is the default connection; a later
         // holder of the same process takes it over.
@@ -54,11 +132,26 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
         if (db.isOpen())
             db.close();
         db.setDatabaseName(databaseFile);
+        // A file locked by another program is given up after a short wait
+        // instead of every statement waiting for it.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
 
         // SQLite would create a missing file empty; a file that is not there
         // is reported like a connection that cannot be opened.
         const QFileInfo file(databaseFile);
         m_open = file.exists() && file.isFile() && db.open();
+        QString reason;
+        if (m_open)
+        {
+            reason = CheckOpenedFile(db, databaseFile);
+            if (!reason.isEmpty())
+            {
+                // Closed, every table reads empty and no editor can write
+                // over the file.
+                db.close();
+                m_open = false;
+            }
+        }
         if (m_open)
         {
             // Start-up reads every table at once; mapping the file spares
@@ -68,11 +161,7 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
         }
         else
         {
-            QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-            QMessageBox box(QMessageBox::Critical, messages.GetText(QuorelDatabase::MsgOpenFailedTitle),
-                            messages.GetText(QuorelDatabase::MsgOpenFailedText), QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::NoButton);
-            box.exec();
+            ShowOpenFailure(reason);
         }
     }
 
@@ -90,6 +179,20 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
     m_connectionNodes.reset(new QuorelConnectionNodesDatabase::CConnectionNodesDatabase);
     m_radiatorValves.reset(new QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase);
     m_chemicalResistance.reset(new QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase);
+
+    // A table whose reading a locked or damaged file stopped: the database
+    // is given up as when the check above fails.
+    bool busy = false;
+    const QString readFailure = QuorelDatabase::takeReadFailure(&busy);
+    if (m_open && !readFailure.isEmpty())
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        db.close();
+        m_open = false;
+        QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
+        ShowOpenFailure(busy ? messages.GetText(QuorelDatabase::MsgOpenLocked, databaseFile)
+                             : messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, readFailure));
+    }
 
     m_databases = {m_kms.data(),         m_pipe.data(),           m_coolant.data(),
                    m_consumer.data(),    m_consumerSP.data(),     m_material.data(),

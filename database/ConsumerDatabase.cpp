@@ -139,7 +139,7 @@ void CConsumerDatabase::LoadTable()
             continue;
         CConsumerSubCategory sub;
         for (int i = 0; i < CConsumerSubCategory::FieldCount; ++i)
-            sub.SetField(i, reader.Text(columns[i]));
+            sub.SetField(i, i < 2 ? reader.Text(columns[i]) : reader.NumberText(columns[i]));
         if (category->FindSubCategory(sub.SubCategory))
         {
             qCritical() << "[ERROR] Consumer subcategory not found!" << sub.SubCategory;

@@ -110,9 +110,9 @@ void CConsumerSPDatabase::LoadTable()
                 continue;
             CConsumerSPSubCategory sub(currentSub);
             sub.Unit = reader.Text(unitColumn).trimmed();
-            sub.ExpenseGeneral = reader.Text(generalColumn).trimmed();
-            sub.ExpenseHour = reader.Text(hourColumn).trimmed();
-            sub.DrawDuration = reader.Text(durationColumn).trimmed();
+            sub.ExpenseGeneral = reader.NumberText(generalColumn).trimmed();
+            sub.ExpenseHour = reader.NumberText(hourColumn).trimmed();
+            sub.DrawDuration = reader.NumberText(durationColumn).trimmed();
             category->AddSubCategory(sub);
             continue;
         }
@@ -122,8 +122,9 @@ void CConsumerSPDatabase::LoadTable()
             qCritical() << "[ERROR] ConsumerSP subcategory not found!" << currentSub;
             continue;
         }
-        const CConsumerSPSubDevice device(reader.Text(deviceColumn).trimmed(), reader.Text(xvsColumn).trimmed(),
-                                          reader.Text(gvsColumn).trimmed(), reader.Text(separateColumn).trimmed());
+        const CConsumerSPSubDevice device(reader.Text(deviceColumn).trimmed(), reader.NumberText(xvsColumn).trimmed(),
+                                          reader.NumberText(gvsColumn).trimmed(),
+                                          reader.NumberText(separateColumn).trimmed());
         if (sub->FindSubDevice(device.SubDevice))
         {
             qCritical() << "[ERROR] ConsumerSP subdevice already found!" << device.SubDevice;

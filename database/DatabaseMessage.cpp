@@ -17,6 +17,8 @@ CMessage::CMessage()
     Add(MsgNotConnected, "Нет соединения с файлом базы данных.");
     Add(MsgEmptyName, "Запись без названия (%1) не может быть сохранена.");
     Add(MsgDuplicateName, "Название \"%1\" повторяется и не может быть сохранено дважды.");
+    Add(MsgOpenLocked, "Файл базы данных %1 занят другой программой.");
+    Add(MsgOpenDamaged, "Файл базы данных %1 повреждён или не является справочной базой Quorel:\n%2");
     Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
     Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
     Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом не меньше нуля!");

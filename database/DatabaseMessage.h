@@ -18,6 +18,9 @@ enum MessageNumber
     MsgNotConnected = 6,
     MsgEmptyName = 7,
     MsgDuplicateName = 8,
+    // Why an opened reference database file was given up.
+    MsgOpenLocked = 40,
+    MsgOpenDamaged = 41,
     // Construction pickers.
     MsgCollectorDiameterZero = 30,
     MsgLayerLambdaInvalid = 31,

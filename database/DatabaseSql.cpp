@@ -9,8 +9,11 @@
 #include <QSqlError>
 #include <QStringList>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <system_error>
 
 namespace QuorelDatabase
 {
@@ -39,6 +42,153 @@ void logFailedQuery(const QSqlQuery& query)
     qCritical() << "Failed to exec query!!!";
     qCritical() << query.lastQuery();
     qCritical() << kStars;
+}
+
+namespace
+{
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+} // namespace
+
+std::optional<double> ParseDatabaseNumber(const char* begin, const char* end, bool* nonFinite)
+{
+    if (nonFinite)
+        *nonFinite = false;
+    while (begin < end && IsBlank(*begin))
+        ++begin;
+    while (end > begin && IsBlank(end[-1]))
+        --end;
+    if (begin < end && *begin == '+')
+        ++begin;
+    if (begin == end || *begin == '+' || IsBlank(*begin))
+        return std::nullopt;
+    // Short decimal numbers, the usual content of the tables, are exact as
+    // an integer mantissa of at most 15 digits scaled by a power of ten up to
+    // 10^22; every other text takes the general conversion.
+    {
+        static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const char* p = begin;
+        const bool negative = *p == '-';
+        if (negative)
+            ++p;
+        long long mantissa = 0;
+        int digits = 0;
+        int fraction = 0;
+        bool point = false;
+        bool simple = p < end;
+        for (; p < end; ++p)
+        {
+            if (*p >= '0' && *p <= '9')
+            {
+                mantissa = mantissa * 10 + (*p - '0');
+                if (++digits > 15)
+                {
+                    simple = false;
+                    break;
+                }
+                if (point)
+                    ++fraction;
+            }
+            else if (*p == '.' && !point)
+                point = true;
+            else
+            {
+                simple = false;
+                break;
+            }
+        }
+        if (simple && digits > 0)
+        {
+            const double value = double(mantissa) / powers[fraction];
+            return negative ? -value : value;
+        }
+    }
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(begin, end, value, std::chars_format::general);
+    if (result.ptr != end)
+        return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range)
+    {
+        // Too large for a double is infinite; too small is (nearly) zero.
+        const std::string copy(begin, end);
+        value = std::strtod(copy.c_str(), nullptr);
+    }
+    else if (result.ec != std::errc())
+    {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+    {
+        if (nonFinite)
+            *nonFinite = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseDatabaseNumber(const QString& text, bool* nonFinite)
+{
+    const QByteArray bytes = text.toUtf8();
+    return ParseDatabaseNumber(bytes.constData(), bytes.constData() + bytes.size(), nonFinite);
+}
+
+namespace
+{
+struct CReadFailure
+{
+    QString reason;
+    bool busy = false;
+};
+CReadFailure& ReadFailure()
+{
+    static CReadFailure failure;
+    return failure;
+}
+} // namespace
+
+bool isBusyCode(int code)
+{
+    const int primary = code & 0xFF;
+    return primary == 5 /* SQLITE_BUSY */ || primary == 6 /* SQLITE_LOCKED */;
+}
+
+bool isDamagedCode(int code)
+{
+    const int primary = code & 0xFF;
+    return primary == 11 /* SQLITE_CORRUPT */ || primary == 26 /* SQLITE_NOTADB */ || primary == 10 /* SQLITE_IOERR */;
+}
+
+void reportReadFailure(const QString& table, bool busy, const QString& reason)
+{
+    qCritical().noquote() << QStringLiteral("Reading table %1 stopped: %2").arg(table, reason);
+    CReadFailure& failure = ReadFailure();
+    if (!failure.reason.isEmpty())
+        return;
+    failure.reason = reason.isEmpty() ? table : reason;
+    failure.busy = busy;
+}
+
+QString takeReadFailure(bool* busy)
+{
+    CReadFailure& failure = ReadFailure();
+    const QString reason = failure.reason;
+    if (busy)
+        *busy = failure.busy;
+    failure = CReadFailure();
+    return reason;
+}
+
+void logNonFiniteNumber(const QString& table, int row, const QString& column, const QString& text)
+{
+    qWarning().noquote() << QStringLiteral("Table %1, row %2, column %3: \"%4\" is no finite number and reads as empty.")
+                                .arg(table)
+                                .arg(row)
+                                .arg(column, text);
 }
 
 bool beginTransaction()
@@ -92,7 +242,7 @@ bool execPreparedQuery(QSqlQuery& query)
 // ---------------------------------------------------------------------------
 
 CTableReader::CTableReader(const QString& table, bool logFailure)
-    : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
+    : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)), m_table(table)
 {
     const QString text = QStringLiteral("SELECT * FROM %1").arg(table);
     if (logFailure)
@@ -105,6 +255,10 @@ CTableReader::CTableReader(const QString& table, bool logFailure)
         m_query.exec(text);
     }
     m_record = m_query.record();
+    const QSqlError error = m_query.lastError();
+    const int code = error.nativeErrorCode().toInt();
+    if (error.isValid() && (isBusyCode(code) || isDamagedCode(code)))
+        reportReadFailure(m_table, isBusyCode(code), error.text());
 }
 
 QVariant CTableReader::Value(int column) const
@@ -112,6 +266,62 @@ QVariant CTableReader::Value(int column) const
     if (column < 0 || !m_query.isValid())
         return QVariant();
     return m_query.value(column);
+}
+
+bool CTableReader::Next()
+{
+    if (!m_query.next())
+    {
+        // The end of the rows, or a read that the file stopped.
+        const QSqlError error = m_query.lastError();
+        const int code = error.nativeErrorCode().toInt();
+        if (error.isValid() && (isBusyCode(code) || isDamagedCode(code)))
+            reportReadFailure(m_table, isBusyCode(code), error.text());
+        return false;
+    }
+    ++m_row;
+    return true;
+}
+
+std::optional<double> CTableReader::Number(int column) const
+{
+    const QVariant value = Value(column);
+    bool nonFinite = false;
+    std::optional<double> number;
+    switch (value.userType())
+    {
+    case QMetaType::Double:
+        number = value.toDouble();
+        nonFinite = !std::isfinite(*number);
+        if (nonFinite)
+            number.reset();
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        number = value.toDouble();
+        break;
+    default:
+        if (!value.isNull())
+            number = ParseDatabaseNumber(value.toString(), &nonFinite);
+        break;
+    }
+    if (nonFinite)
+        logNonFiniteNumber(m_table, m_row, m_record.fieldName(column), value.toString());
+    return number;
+}
+
+QString CTableReader::NumberText(int column) const
+{
+    const QString text = Text(column);
+    bool nonFinite = false;
+    if (!ParseDatabaseNumber(text, &nonFinite) && nonFinite)
+    {
+        logNonFiniteNumber(m_table, m_row, m_record.fieldName(column), text);
+        return QString();
+    }
+    return text;
 }
 
 int CTableReader::Int(int column) const
@@ -123,16 +333,15 @@ int CTableReader::Int(int column) const
         return number;
     // A whole number written with a decimal part ("20.0") still reads as
     // that number; what is no number, or too large, reads 0.
-    const double real = value.toDouble(&ok);
-    if (!ok || !std::isfinite(real) || real <= double(INT_MIN) - 1.0 || real >= double(INT_MAX) + 1.0)
+    const std::optional<double> real = Number(column);
+    if (!real || *real <= double(INT_MIN) - 1.0 || *real >= double(INT_MAX) + 1.0)
         return 0;
-    return static_cast<int>(real);
+    return static_cast<int>(*real);
 }
 
 double CTableReader::Double(int column) const
 {
-    const double value = Value(column).toDouble();
-    return std::isfinite(value) ? value : 0.0;
+    return Number(column).value_or(0.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // SQL execution of the reference database library. Every statement runs on
@@ -39,6 +40,31 @@ QUOREL_DATABASE_EXPORT bool execPreparedQuery(QSqlQuery& query);
 // Writes the failure block of a statement.
 QUOREL_DATABASE_EXPORT void logFailedQuery(const QSqlQuery& query);
 
+// The one reading of a number from the reference database: a number in the
+// C locale, blanks around it allowed. No value for empty text, for text
+// that is no number and for a number that is not finite ("nan", "inf",
+// "1e999"); nonFinite, when given, tells that last case apart.
+QUOREL_DATABASE_EXPORT std::optional<double> ParseDatabaseNumber(const char* begin, const char* end,
+                                                                 bool* nonFinite = nullptr);
+QUOREL_DATABASE_EXPORT std::optional<double> ParseDatabaseNumber(const QString& text, bool* nonFinite = nullptr);
+
+// A read that a locked (busy) or damaged file stopped before the end of the
+// table: the readers report it here, the holder collects it after loading
+// and gives the database up. reason: the driver's text.
+QUOREL_DATABASE_EXPORT void reportReadFailure(const QString& table, bool busy, const QString& reason);
+// The first failure reported since the last call, and whether the file was
+// busy; empty when every read reached its end.
+QUOREL_DATABASE_EXPORT QString takeReadFailure(bool* busy = nullptr);
+// Whether an SQLite result code (primary or extended) means a busy or locked
+// file, or a damaged one.
+QUOREL_DATABASE_EXPORT bool isBusyCode(int code);
+QUOREL_DATABASE_EXPORT bool isDamagedCode(int code);
+
+// Logs a value that reads as a number that is not finite, with where it
+// stands (row counts from 1); the value is then read as empty.
+QUOREL_DATABASE_EXPORT void logNonFiniteNumber(const QString& table, int row, const QString& column,
+                                               const QString& text);
+
 // Reads a whole table with "SELECT * FROM <table>"; columns are found by
 // name. A missing column reads as an invalid value (empty text, 0, empty
 // bytes) in every row; a missing table gives no rows.
@@ -49,10 +75,18 @@ public:
     explicit CTableReader(const QString& table, bool logFailure = true);
 
     int Column(const char* name) const { return m_record.indexOf(QLatin1String(name)); }
-    bool Next() { return m_query.next(); }
+    bool Next();
 
     QVariant Value(int column) const;
     QString Text(int column) const { return Value(column).toString(); }
+    // The text of a column that holds a number: a value that is not finite
+    // is logged and reads as empty text; any other text is kept as it is.
+    QString NumberText(int column) const;
+    // The value as a finite number; no value for an empty cell, text that is
+    // no number, or a number that is not finite (logged).
+    std::optional<double> Number(int column) const;
+    // Number() where no value reads 0; a whole number keeps its decimal
+    // part out ("20.0" reads 20).
     int Int(int column) const;
     double Double(int column) const;
     QByteArray Bytes(int column) const { return Value(column).toByteArray(); }
@@ -60,6 +94,8 @@ public:
 private:
     QSqlQuery m_query;
     QSqlRecord m_record;
+    QString m_table;
+    int m_row = 0;
 };
 
 // One binding of a named placeholder.

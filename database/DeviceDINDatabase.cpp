@@ -57,7 +57,8 @@ void CDeviceDINDatabase::LoadTable()
     const int hot = reader.Column("ExpenditureHot");
     m_devices.clear();
     while (reader.Next())
-        m_devices.emplace_back(reader.Text(type), reader.Text(cold), reader.Text(hot), reader.Text(pressure));
+        m_devices.emplace_back(reader.Text(type), reader.NumberText(cold), reader.NumberText(hot),
+                               reader.NumberText(pressure));
 }
 
 bool CDeviceDINDatabase::SaveTable()

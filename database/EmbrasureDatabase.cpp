@@ -148,8 +148,8 @@ void CEmbrasureDatabase::LoadTable()
             qCritical() << "[ERROR] Embrasure group not found!" << current;
             continue;
         }
-        CEmbrasureEntry opening(QString(), reader.Text(d1), reader.Text(d2), reader.Text(d3), reader.Text(kHeight),
-                                reader.Text(kTransfer));
+        CEmbrasureEntry opening(QString(), reader.NumberText(d1), reader.NumberText(d2), reader.NumberText(d3),
+                                reader.NumberText(kHeight), reader.NumberText(kTransfer));
         opening.SetNameParts(type, reader.Text(frameColumn), reader.Text(glassColumn));
         if (!group->FindOpening(opening.GetName()))
             group->AddOpening(opening);

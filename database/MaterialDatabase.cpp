@@ -80,8 +80,8 @@ void CMaterialDatabase::LoadTable()
     {
         const QString groupName = reader.Text(groupColumn);
         const QString name = reader.Text(nameColumn);
-        const QString k1 = reader.Text(k1Column);
-        const QString k2 = reader.Text(k2Column);
+        const QString k1 = reader.NumberText(k1Column);
+        const QString k2 = reader.NumberText(k2Column);
         if (!groupName.isEmpty() && name.isEmpty() && k1.isEmpty() && k2.isEmpty())
         {
             current = groupName.trimmed();

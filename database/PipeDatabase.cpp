@@ -53,8 +53,8 @@ void CPipeDatabase::LoadTable()
     m_pipes.clear();
     while (reader.Next())
     {
-        m_pipes.emplace_back(reader.Text(type), reader.Text(outside), reader.Text(inside), reader.Text(roughness),
-                             reader.Text(lamda));
+        m_pipes.emplace_back(reader.Text(type), reader.NumberText(outside), reader.NumberText(inside),
+                             reader.NumberText(roughness), reader.NumberText(lamda));
     }
 }
 

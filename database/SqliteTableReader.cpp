@@ -1,5 +1,7 @@
 #include "SqliteTableReader.h"
 
+#include "DatabaseSql.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -28,83 +30,20 @@ sqlite3* DefaultHandle()
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// A number written in the C locale, surrounded by blanks or not; anything
-// else (a comma as decimal separator, trailing text) reads 0, as QString's
-// conversion reads it.
-double ParseDouble(const char* begin, const char* end)
-{
-    while (begin < end && IsBlank(*begin))
-        ++begin;
-    while (end > begin && IsBlank(end[-1]))
-        --end;
-    if (begin < end && *begin == '+')
-        ++begin;
-    if (begin == end || *begin == '+' || IsBlank(*begin))
-        return 0.0;
-    // Short decimal numbers, the usual content of the tables, are exact as
-    // an integer mantissa of at most 15 digits scaled by a power of ten up to
-    // 10^22; every other text takes the general conversion.
-    {
-        static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const char* p = begin;
-        const bool negative = *p == '-';
-        if (negative)
-            ++p;
-        long long mantissa = 0;
-        int digits = 0;
-        int fraction = 0;
-        bool point = false;
-        bool simple = p < end;
-        for (; p < end; ++p)
-        {
-            if (*p >= '0' && *p <= '9')
-            {
-                mantissa = mantissa * 10 + (*p - '0');
-                if (++digits > 15)
-                {
-                    simple = false;
-                    break;
-                }
-                if (point)
-                    ++fraction;
-            }
-            else if (*p == '.' && !point)
-                point = true;
-            else
-            {
-                simple = false;
-                break;
-            }
-        }
-        if (simple && digits > 0)
-        {
-            const double value = double(mantissa) / powers[fraction];
-            return negative ? -value : value;
-        }
-    }
-    double value = 0.0;
-    const std::from_chars_result result = std::from_chars(begin, end, value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end)
-        return 0.0;
-    return value;
-}
-
 } // namespace
 
-CSqliteTableReader::CSqliteTableReader(const QString& table)
+CSqliteTableReader::CSqliteTableReader(const QString& table) : m_table(table)
 {
     sqlite3* handle = DefaultHandle();
     if (!handle)
         return;
     const QByteArray text = QStringLiteral("SELECT * FROM %1").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &m_statement, nullptr) != SQLITE_OK)
+    const int prepared = sqlite3_prepare_v2(handle, text.constData(), text.size(), &m_statement, nullptr);
+    if (prepared != SQLITE_OK)
     {
+        // A missing table is no failure; a locked or damaged file is.
+        if (isBusyCode(prepared) || isDamagedCode(prepared))
+            reportReadFailure(table, isBusyCode(prepared), QString::fromUtf8(sqlite3_errmsg(handle)));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         return;
@@ -134,7 +73,18 @@ int CSqliteTableReader::Column(const char* name) const
 
 bool CSqliteTableReader::Next()
 {
-    return m_statement && sqlite3_step(m_statement) == SQLITE_ROW;
+    if (!m_statement)
+        return false;
+    const int step = sqlite3_step(m_statement);
+    if (step != SQLITE_ROW)
+    {
+        if (isBusyCode(step) || isDamagedCode(step))
+            reportReadFailure(m_table, isBusyCode(step),
+                              QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))));
+        return false;
+    }
+    ++m_row;
+    return true;
 }
 
 bool CSqliteTableReader::IsEmpty(int column) const
@@ -177,29 +127,39 @@ QString CSqliteTableReader::Text(int column) const
     }
 }
 
-double CSqliteTableReader::Double(int column) const
+std::optional<double> CSqliteTableReader::Number(int column) const
 {
     if (column < 0 || !m_statement)
-        return 0.0;
-    double value = 0.0;
+        return std::nullopt;
+    std::optional<double> value;
+    bool nonFinite = false;
     switch (sqlite3_column_type(m_statement, column))
     {
     case SQLITE_NULL:
-        return 0.0;
+        return std::nullopt;
     case SQLITE_INTEGER:
-        value = double(sqlite3_column_int64(m_statement, column));
-        break;
+        return double(sqlite3_column_int64(m_statement, column));
     case SQLITE_FLOAT:
         value = sqlite3_column_double(m_statement, column);
+        nonFinite = !std::isfinite(*value);
+        if (nonFinite)
+            value.reset();
         break;
     default:
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        value = ParseDouble(text, text + sqlite3_column_bytes(m_statement, column));
+        value = ParseDatabaseNumber(text, text + sqlite3_column_bytes(m_statement, column), &nonFinite);
         break;
     }
     }
-    return std::isfinite(value) ? value : 0.0;
+    if (nonFinite)
+        logNonFiniteNumber(m_table, m_row, QString::fromUtf8(m_names[std::size_t(column)]), Text(column));
+    return value;
+}
+
+double CSqliteTableReader::Double(int column) const
+{
+    return Number(column).value_or(0.0);
 }
 
 } // namespace QuorelDatabase

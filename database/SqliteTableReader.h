@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -34,12 +35,18 @@ public:
     QByteArray Utf8(int column) const;
     // Whether the value's text would be empty (NULL, missing or "").
     bool IsEmpty(int column) const;
-    // The value as a finite double; 0 for what is not a number.
+    // The value as a finite number; no value for an empty cell, text that is
+    // no number, or a number that is not finite (logged with the table and
+    // row).
+    std::optional<double> Number(int column) const;
+    // Number() where no value reads 0.
     double Double(int column) const;
 
 private:
     sqlite3_stmt* m_statement = nullptr;
     std::vector<QByteArray> m_names;
+    QString m_table;
+    int m_row = 0;
 };
 
 } // namespace QuorelDatabase

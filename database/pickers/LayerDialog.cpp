@@ -1,6 +1,7 @@
 #include "LayerDialog.h"
 
 #include "DatabaseMessage.h"
+#include "DatabaseSql.h"
 #include "MaterialDatabase.h"
 #include "ui_LayerDialog.h"
 
@@ -136,7 +137,7 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
         const QString name = material.GetName().trimmed();
         if (name.isEmpty())
             continue;
-        if (m_lambdaLimit != -1.0 && !(material.GetK2().toDouble() < m_lambdaLimit))
+        if (m_lambdaLimit != -1.0 && !(QuorelDatabase::ParseDatabaseNumber(material.GetK2()).value_or(0.0) < m_lambdaLimit))
             continue;
         items << name + QStringLiteral(" (") + lambda + QStringLiteral(" = ") + material.GetK2() + QLatin1Char(')');
     }

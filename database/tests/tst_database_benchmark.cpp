@@ -240,6 +240,7 @@ class TestDatabaseBenchmark : public QObject
 private slots:
     void initTestCase();
     void loadWholeHolder();
+    void loadManySettlementsOfOneRegion();
 
 private:
     QTemporaryDir m_dir;
@@ -292,6 +293,55 @@ void TestDatabaseBenchmark::loadWholeHolder()
     {
         CCommonDatabaseSet holder(m_path);
     }
+}
+
+void TestDatabaseBenchmark::loadManySettlementsOfOneRegion()
+{
+    // 40,000 settlements of one region in the cold-season and temperature
+    // tables of the 1999 edition: each row of the second table is filed
+    // under a settlement of the first.
+    const int count = 40000;
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("settlements"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE TABLE1 (Name varchar(200), MostCold5Days_Supply92 varchar(60))")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE TABLE3 (Name varchar(200), Jan varchar(60))")));
+        db.transaction();
+        for (const char* table : {"TABLE1", "TABLE3"})
+        {
+            query.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(QLatin1String(table)));
+            for (const char* heading : {"РОССИЯ", "Область"})
+            {
+                query.addBindValue(QString::fromUtf8(heading));
+                query.addBindValue(QVariant(QVariant::String));
+                QVERIFY(query.exec());
+            }
+            for (int i = 0; i < count; ++i)
+            {
+                query.addBindValue(QStringLiteral("Пункт %1").arg(i));
+                query.addBindValue(QString::number(-i % 50));
+                QVERIFY(query.exec());
+            }
+        }
+        db.commit();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("settlements"));
+
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    CCommonDatabaseSet holder(path);
+    qInfo("%d settlements of one region: %.1f ms wall, %.1f ms processor", count, timer.nsecsElapsed() / 1e6,
+          ThreadCpuMs() - cpuStart);
+    const auto& region = holder.GetClimateDatabase1999()->GetCountries().at(0).GetRegions().at(0);
+    QCOMPARE(int(region.GetSettlements().size()), count);
+    QCOMPARE(region.GetSettlements().back().GetTemperature().Jan, double(-(count - 1) % 50));
 }
 
 QTEST_MAIN(TestDatabaseBenchmark)

@@ -67,6 +67,7 @@ private slots:
     void rowKindsBuildTheTree();
     void laterTablesFillTheirBlocks();
     void eachLoadHasItsOwnCurrentCountry();
+    void settlementsOfTheSameNameStayApart();
     void valuesAreConverted_data();
     void valuesAreConverted();
     void windDirections_data();
@@ -173,6 +174,30 @@ void TestDatabaseClimate::eachLoadHasItsOwnCurrentCountry()
     QCOMPARE(Tree(*holder.GetClimateDatabase1999()), (QStringList{"РОССИЯ", "  Область", "    Город=-24"}));
     QCOMPARE(Tree(*holder.GetClimateDatabase2013()),
              (QStringList{"РОССИЯ", "  Неизвестный регион", "    Село=-21"}));
+}
+
+void TestDatabaseClimate::settlementsOfTheSameNameStayApart()
+{
+    // A settlement is found again by country, region and name: a name in
+    // two regions is two settlements, a name repeated in one region is one.
+    CBuiltDatabase built(
+        ClimateSchema()
+        + QStringList{Row1("РОССИЯ"), Row1("Первая"), Row1("Город", "-24"), Row1("Вторая"), Row1("Город", "-30"),
+                      Row1("Город", "-31"), Row1("КАЗАХСТАН"), Row1("Первая"), Row1("Город", "-35"),
+                      "INSERT INTO TABLE3 (Name) VALUES ('РОССИЯ')", "INSERT INTO TABLE3 (Name) VALUES ('Первая')",
+                      "INSERT INTO TABLE3 (Name, Jan) VALUES ('Город', '-5')",
+                      "INSERT INTO TABLE3 (Name) VALUES ('Вторая')",
+                      "INSERT INTO TABLE3 (Name, Jan) VALUES ('Город', '-9')",
+                      "INSERT INTO TABLE3 (Name) VALUES ('КАЗАХСТАН')", "INSERT INTO TABLE3 (Name) VALUES ('Первая')",
+                      "INSERT INTO TABLE3 (Name, Jan) VALUES ('Город', '-12')"});
+    QVERIFY2(built.Ok(), qPrintable(built.Error()));
+    CCommonDatabaseSet holder(built.Path());
+    const CClimateDatabase& db = *holder.GetClimateDatabase1999();
+    QCOMPARE(Tree(db), (QStringList{"РОССИЯ", "  Первая", "    Город=-24", "  Вторая", "    Город=-31", "КАЗАХСТАН",
+                                    "  Первая", "    Город=-35"}));
+    QCOMPARE(db.FindCountry("РОССИЯ")->FindRegion("Первая")->FindSettlement("Город")->GetTemperature().Jan, -5.0);
+    QCOMPARE(db.FindCountry("РОССИЯ")->FindRegion("Вторая")->FindSettlement("Город")->GetTemperature().Jan, -9.0);
+    QCOMPARE(db.FindCountry("КАЗАХСТАН")->FindRegion("Первая")->FindSettlement("Город")->GetTemperature().Jan, -12.0);
 }
 
 void TestDatabaseClimate::valuesAreConverted_data()

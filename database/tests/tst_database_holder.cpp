@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace QuorelClimateDatabase;
@@ -22,6 +23,8 @@ private slots:
     void projectDefaultSettlementExistsInBothEditions_data();
     void projectDefaultSettlementExistsInBothEditions();
     void missingFileIsReportedAndNotCreated();
+    void damagedOrLockedFileIsGivenUp_data();
+    void damagedOrLockedFileIsGivenUp();
 };
 
 void TestDatabaseHolder::loadsEveryDatabaseFromTheFixture()
@@ -159,6 +162,76 @@ void TestDatabaseHolder::missingFileIsReportedAndNotCreated()
              QStringLiteral("Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!"));
     QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestDatabaseHolder::damagedOrLockedFileIsGivenUp_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason"); // %1 the file
+    const QString damaged = QStringLiteral("Файл базы данных %1 повреждён или не является справочной базой Quorel:\n");
+    QTest::newRow("empty") << "empty" << damaged;
+    QTest::newRow("truncated") << "truncated" << damaged;
+    QTest::newRow("no database") << "text" << damaged;
+    QTest::newRow("locked") << "locked" << QStringLiteral("Файл базы данных %1 занят другой программой.");
+}
+
+void TestDatabaseHolder::damagedOrLockedFileIsGivenUp()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    CFixtureCopy copy;
+    const QString path = copy.Path();
+    {
+        QFile file(path);
+        if (damage == QLatin1String("empty"))
+            QVERIFY(file.resize(0));
+        else if (damage == QLatin1String("truncated"))
+            QVERIFY(file.resize(file.size() / 2));
+        else if (damage == QLatin1String("text"))
+        {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("<root>not a database</root>\n").repeated(200));
+        }
+    }
+    // Another program holding the file locked for writing.
+    const QString locker = QStringLiteral("locker");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker);
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        if (damage == QLatin1String("locked"))
+        {
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
+    }
+    const QByteArray before = copy.Bytes();
+
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    {
+        CCommonDatabaseSet holder(path);
+        QVERIFY(!holder.IsOpen());
+        QVERIFY(!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
+        QVERIFY(holder.GetPipeDatabase()->GetPipes().empty());
+        QVERIFY(holder.GetClimateDatabase()->GetCountries().empty());
+    }
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("Ошибка открытия базы данных!"));
+    QVERIFY2(shown[0].text.startsWith(QStringLiteral("Не удалось открыть соединение с базой SQLite.\nВозможно, "
+                                                     "отсутствует необходимый драйвер!\n\n")
+                                      + reason.arg(path)),
+             qPrintable(shown[0].text));
+    QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
+    QCOMPARE(copy.Bytes(), before);
+
+    {
+        QSqlDatabase other = QSqlDatabase::database(locker, false);
+        other.rollback();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(locker);
 }
 
 QTEST_MAIN(TestDatabaseHolder)

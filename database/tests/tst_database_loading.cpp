@@ -1,14 +1,17 @@
 #include "CommonDatabaseSet.h"
 #include "DatabaseDump.h"
+#include "DatabaseSql.h"
 #include "DatabaseTestSupport.h"
 
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace
 {
 
+using QuorelClimateDatabase::ClimateValueKnown;
 using Dumper = std::function<QStringList(CCommonDatabaseSet&)>;
 
 struct CDumper
@@ -79,6 +82,10 @@ private slots:
     void materialNamesAreSplitOnSave();
     void lookupsMatchExactly();
     void missingTablesGiveEmptyDatabases();
+    void databaseNumbersAreFinite_data();
+    void databaseNumbersAreFinite();
+    void nonFiniteNumbersReadAsEmpty_data();
+    void nonFiniteNumbersReadAsEmpty();
 };
 
 void TestDatabaseLoading::loadFilesRowsAsTheTableSays_data()
@@ -429,6 +436,85 @@ void TestDatabaseLoading::missingTablesGiveEmptyDatabases()
     QVERIFY(holder.GetKmsDatabase()->GetCategories().empty());
     QVERIFY(holder.GetCoolantDatabase()->GetCoolants().empty());
     QVERIFY(holder.GetHeatingDevicesDatabase()->GetGroups().empty());
+}
+
+void TestDatabaseLoading::databaseNumbersAreFinite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hasValue");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("nonFinite");
+    QTest::newRow("decimal") << " 1.25 " << true << 1.25 << false;
+    QTest::newRow("negative") << "-30" << true << -30.0 << false;
+    QTest::newRow("exponent") << "2.5e3" << true << 2500.0 << false;
+    QTest::newRow("tiny") << "1e-999" << true << 0.0 << false;
+    QTest::newRow("empty") << "" << false << 0.0 << false;
+    QTest::newRow("comma") << "1,5" << false << 0.0 << false;
+    QTest::newRow("word") << "нет" << false << 0.0 << false;
+    QTest::newRow("nan") << "nan" << false << 0.0 << true;
+    QTest::newRow("NaN") << "NaN" << false << 0.0 << true;
+    QTest::newRow("inf") << "inf" << false << 0.0 << true;
+    QTest::newRow("-infinity") << "-infinity" << false << 0.0 << true;
+    QTest::newRow("1e999") << "1e999" << false << 0.0 << true;
+    QTest::newRow("-1e999") << "-1e999" << false << 0.0 << true;
+}
+
+void TestDatabaseLoading::databaseNumbersAreFinite()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hasValue);
+    QFETCH(double, value);
+    QFETCH(bool, nonFinite);
+    bool readNonFinite = !nonFinite;
+    const std::optional<double> read = QuorelDatabase::ParseDatabaseNumber(text, &readNonFinite);
+    QCOMPARE(read.has_value(), hasValue);
+    if (hasValue)
+        QCOMPARE(*read, value);
+    QCOMPARE(readNonFinite, nonFinite);
+}
+
+void TestDatabaseLoading::nonFiniteNumbersReadAsEmpty_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("1e999") << "1e999";
+    QTest::newRow("-Infinity") << "-Infinity";
+}
+
+void TestDatabaseLoading::nonFiniteNumbersReadAsEmpty()
+{
+    // An opening coefficient, a coolant property and a climate value that
+    // name no finite number: each is logged with its table and row and
+    // reads as an empty cell would.
+    QFETCH(QString, text);
+    CBuiltDatabase built({SchemaOf("EMBRASURES"), SchemaOf("COOLANTS"),
+                          QStringLiteral("CREATE TABLE TABLE1 (Name varchar(200), MostCold5Days_Supply92 varchar(60))"),
+                          "INSERT INTO EMBRASURES (Typ_perekr) VALUES ('Окна')",
+                          QStringLiteral("INSERT INTO EMBRASURES (Typ, Material_perepleta, Steklo, D_vozduh1, "
+                                         "K_teploperedachi) VALUES ('Окно', 'ПВХ', 'двойное', '1.2', '%1')")
+                              .arg(text),
+                          "INSERT INTO COOLANTS (coolantName, groupId) VALUES ('Вода', 1)",
+                          QStringLiteral("INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('20', '%1', '998', '1')").arg(text),
+                          "INSERT INTO TABLE1 VALUES ('РОССИЯ', NULL)", "INSERT INTO TABLE1 VALUES ('Область', NULL)",
+                          QStringLiteral("INSERT INTO TABLE1 VALUES ('Город', '%1')").arg(text)});
+    QVERIFY2(built.Ok(), qPrintable(built.Error()));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Table EMBRASURES, row 2, column K_teploperedachi: \"%1\"")
+                                                .arg(QRegularExpression::escape(text))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Table COOLANTS, row 2, column C: ")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Table TABLE1, row 3, column MostCold5Days_Supply92: ")));
+    CCommonDatabaseSet holder(built.Path());
+    QCOMPARE(DatabaseDump::Embrasures(*holder.GetEmbrasureDatabase()),
+             (QStringList{"Окна", "  Окно: ПВХ: двойное|1.2||||"}));
+    const auto& coolants = holder.GetCoolantDatabase()->GetCoolants();
+    QCOMPARE(int(coolants.size()), 1);
+    QCOMPARE(coolants.begin()->rows.begin()->C, 0.0);
+    QCOMPARE(coolants.begin()->rows.begin()->RO, 998.0);
+    const double cold = holder.GetClimateDatabase1999()->GetCountries().at(0).GetRegions().at(0).GetSettlements().at(0)
+                            .GetColdSeason().MostCold5Days_Supply92;
+    QVERIFY(std::isfinite(cold) ? cold == 0.0 : !ClimateValueKnown(cold));
 }
 
 QTEST_MAIN(TestDatabaseLoading)

@@ -4,6 +4,7 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
+#include "DatabaseSql.h"
 #include "HL_Xml.h"
 
 #include <QApplication>
@@ -49,16 +50,18 @@ QSharedPointer<CMessage> NewMessageTable()
 
 // Reads every construction element of one kind into the set (the first
 // construction of a name stays).
-void ReadConstructions(const QDomElement& module, const QString& name, int kind, TConstructionSet& set)
+bool ReadConstructions(const QDomElement& module, const QString& name, int kind, TConstructionSet& set)
 {
+    bool wellFormed = true;
     for (QDomElement element = module.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
         CConstructionData construction;
         construction.ConstructionKind = kind;
-        ReadConstructionData(element, construction);
+        wellFormed = ReadConstructionData(element, construction) && wellFormed;
         set.insert(construction);
     }
+    return wellFormed;
 }
 
 void WriteConstructions(QDomDocument& document, QDomElement& module, const QString& name,
@@ -161,11 +164,13 @@ void CQuorelHeatLoss::BuildLookupData()
             if (types.count(entry.GetName()) != 0)
                 continue;
             CEmbrasureTypeValues values;
-            values.EmbrasureTypeKHeight = entry.GetK_visoty().toDouble();
-            values.EmbrasureTypeK1 = entry.GetD_vozduh1().toDouble();
-            values.EmbrasureTypeK2 = entry.GetD_vozduh2().toDouble();
-            values.EmbrasureTypeK3 = entry.GetD_vozduh3().toDouble();
-            values.EmbrasureTypeKHeatTransfer = entry.GetK_teploperedachi().toDouble();
+            // An empty coefficient, or one that is no finite number, reads 0.
+            auto number = [](const QString& text) { return QuorelDatabase::ParseDatabaseNumber(text).value_or(0.0); };
+            values.EmbrasureTypeKHeight = number(entry.GetK_visoty());
+            values.EmbrasureTypeK1 = number(entry.GetD_vozduh1());
+            values.EmbrasureTypeK2 = number(entry.GetD_vozduh2());
+            values.EmbrasureTypeK3 = number(entry.GetD_vozduh3());
+            values.EmbrasureTypeKHeatTransfer = number(entry.GetK_teploperedachi());
             types[entry.GetName()] = values;
         }
     }
@@ -202,20 +207,26 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
     if (!tab1Element.isNull())
     {
         CTab1Data tab1;
-        ReadTab1Data(tab1Element, tab1);
+        if (!ReadTab1Data(tab1Element, tab1))
+            MarkElementMalformed();
         m_pTab1->m_Tab1Data = tab1;
     }
     const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());
     if (!tab3Element.isNull())
     {
         CTab3Data tab3;
-        ReadTab3Data(tab3Element, tab3);
+        if (!ReadTab3Data(tab3Element, tab3))
+            MarkElementMalformed();
         m_pTab3->m_Tab3Data = tab3;
     }
-    ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall, m_wallConstructions);
-    ReadConstructions(element, XmlNames::FloorConstruction(), CConstructionData::KindFloor, m_floorConstructions);
-    ReadConstructions(element, XmlNames::CeilingConstruction(), CConstructionData::KindCeiling,
-                      m_ceilingConstructions);
+    bool constructions =
+        ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall, m_wallConstructions);
+    constructions = ReadConstructions(element, XmlNames::FloorConstruction(), CConstructionData::KindFloor,
+                                      m_floorConstructions) && constructions;
+    constructions = ReadConstructions(element, XmlNames::CeilingConstruction(), CConstructionData::KindCeiling,
+                                      m_ceilingConstructions) && constructions;
+    if (!constructions)
+        MarkElementMalformed();
 }
 
 void CQuorelHeatLoss::RefreshPages()
