@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QLocale>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace QuorelAuxiliary
@@ -69,6 +71,86 @@ double ReadValueDouble(const QDomElement& parent, const QString& name, double fa
     if (element.isNull())
         return fallback;
     return ParseDouble(element.attribute(QStringLiteral("value")), fallback);
+}
+
+namespace
+{
+
+bool InRange(const QString& text, CValueRange range, double* value)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number) || number < range.minimum || number > range.maximum)
+        return false;
+    *value = number;
+    return true;
+}
+
+double ReadDoubleText(const QString* text, CValueRange range, bool* wellFormed, double fallback)
+{
+    if (!text)
+        return fallback;
+    double value = fallback;
+    if (!InRange(*text, range, &value))
+    {
+        if (wellFormed)
+            *wellFormed = false;
+        return fallback;
+    }
+    return value;
+}
+
+int ReadIntText(const QString* text, CValueRange range, bool* wellFormed, int fallback)
+{
+    if (!text)
+        return fallback;
+    double value = fallback;
+    // An int holds the range's bounds only as far as an int reaches.
+    const CValueRange bounded{std::max(range.minimum, double(INT_MIN)), std::min(range.maximum, double(INT_MAX))};
+    if (!InRange(*text, bounded, &value))
+    {
+        if (wellFormed)
+            *wellFormed = false;
+        return fallback;
+    }
+    return static_cast<int>(std::trunc(value));
+}
+
+} // namespace
+
+double ReadValueDoubleInRange(const QDomElement& parent, const QString& name, CValueRange range, bool* wellFormed,
+                              double fallback)
+{
+    const QDomElement element = ValueChild(parent, name);
+    const QString text = element.attribute(QStringLiteral("value"));
+    return ReadDoubleText(element.isNull() ? nullptr : &text, range, wellFormed, fallback);
+}
+
+int ReadValueIntInRange(const QDomElement& parent, const QString& name, CValueRange range, bool* wellFormed,
+                        int fallback)
+{
+    const QDomElement element = ValueChild(parent, name);
+    const QString text = element.attribute(QStringLiteral("value"));
+    return ReadIntText(element.isNull() ? nullptr : &text, range, wellFormed, fallback);
+}
+
+double ReadAttributeDoubleInRange(const QDomElement& element, const QString& name, CValueRange range,
+                                  bool* wellFormed, double fallback)
+{
+    const QString text = element.attribute(name);
+    return ReadDoubleText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback);
+}
+
+int ReadAttributeIntInRange(const QDomElement& element, const QString& name, CValueRange range, bool* wellFormed,
+                            int fallback)
+{
+    const QString text = element.attribute(name);
+    return ReadIntText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback);
+}
+
+double FiniteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
 }
 
 int ReadValueInt(const QDomElement& parent, const QString& name, int fallback)

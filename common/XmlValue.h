@@ -36,4 +36,40 @@ QUOREL_COMMON_EXPORT bool ReadValueBool(const QDomElement& parent, const QString
 // infinite or NaN.
 QUOREL_COMMON_EXPORT double ParseDouble(const QString& text, double fallback = 0.0);
 
+// Range-checked reading for the record readers of project elements. Every
+// number a project file holds is kept within its physical range (areas,
+// lengths and counts not negative and below a sane maximum, ids within
+// their tables): a value outside [minimum, maximum], or text that is no
+// finite number, reads fallback and clears *wellFormed, so the module can
+// mark its element malformed. A missing element or attribute reads fallback
+// and leaves *wellFormed alone (older files lack newer fields).
+// Integers stored as doubles by older files are truncated toward zero.
+struct CValueRange
+{
+    double minimum;
+    double maximum;
+};
+// Bounds shared by the plug-ins: a magnitude no stored value of a building
+// reaches, so sums of many values stay finite.
+constexpr double MaxProjectMagnitude = 1e9;
+constexpr CValueRange AnyValue{-MaxProjectMagnitude, MaxProjectMagnitude};
+constexpr CValueRange NonNegative{0.0, MaxProjectMagnitude};
+constexpr CValueRange AreaRange{0.0, 1e6};        // m2
+constexpr CValueRange LengthRange{0.0, 1e4};      // m
+constexpr CValueRange CountRange{0.0, 1e6};       // pieces
+constexpr CValueRange TemperatureRange{-100.0, 200.0}; // degC
+constexpr CValueRange PercentRange{0.0, 100.0};
+
+QUOREL_COMMON_EXPORT double ReadValueDoubleInRange(const QDomElement& parent, const QString& name, CValueRange range,
+                                                   bool* wellFormed, double fallback = 0.0);
+QUOREL_COMMON_EXPORT int ReadValueIntInRange(const QDomElement& parent, const QString& name, CValueRange range,
+                                             bool* wellFormed, int fallback = 0);
+// The same for a number held in an attribute of the element itself.
+QUOREL_COMMON_EXPORT double ReadAttributeDoubleInRange(const QDomElement& element, const QString& name,
+                                                       CValueRange range, bool* wellFormed, double fallback = 0.0);
+QUOREL_COMMON_EXPORT int ReadAttributeIntInRange(const QDomElement& element, const QString& name, CValueRange range,
+                                                 bool* wellFormed, int fallback = 0);
+// A finite result of a sum or product, 0 for an infinite or undefined one.
+QUOREL_COMMON_EXPORT double FiniteOrZero(double value);
+
 } // namespace QuorelAuxiliary

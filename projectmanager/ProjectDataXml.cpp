@@ -16,6 +16,8 @@ using QuorelInterfaces::ProjectData;
 
 const char* const ElementName = "QuorelProjectManager";
 const char* const BuildingTypeName = "BuildingType";
+// Air and ventilation rates of a building type (per hour, m3/h per m2).
+const double AirExchangeLimit = 100.0;
 
 // The twelve texts in the order of the file.
 struct TextField
@@ -123,18 +125,32 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         data->*field.member = value.attribute(QStringLiteral("value"));
     }
 
+    // Building types are matched to the catalogue by Id: a type the
+    // catalogue does not know is left out, and air and ventilation outside
+    // their range keep the catalogue's value.
+    const std::set<BuildingType> catalogue = BuildingTypeCatalogue();
     for (QDomElement child = element.firstChildElement(QLatin1String(BuildingTypeName)); !child.isNull();
          child = child.nextSiblingElement(QLatin1String(BuildingTypeName)))
     {
         BuildingType type;
-        bool ok = ReadDouble(child, "Vent", &type.Vent);
-        ok = ReadDouble(child, "Air", &type.Air) && ok;
         bool idOk = false;
         type.Id = child.attribute(QStringLiteral("Id")).trimmed().toInt(&idOk);
-        if (!idOk)
-            type.Id = 0;
+        BuildingType key;
+        key.Id = type.Id;
+        const auto known = catalogue.find(key);
+        if (!idOk || known == catalogue.end())
+        {
+            wellFormed = false;
+            continue;
+        }
+        double vent = 0.0;
+        double air = 0.0;
+        const bool ventOk = ReadDouble(child, "Vent", &vent) && vent >= 0.0 && vent <= AirExchangeLimit;
+        const bool airOk = ReadDouble(child, "Air", &air) && air >= 0.0 && air <= AirExchangeLimit;
+        type.Vent = ventOk ? vent : known->Vent;
+        type.Air = airOk ? air : known->Air;
         type.Name = child.attribute(QStringLiteral("Name"));
-        if (!ok || !idOk)
+        if (!ventOk || !airOk)
             wellFormed = false;
         data->buildingTypes.insert(type);
     }

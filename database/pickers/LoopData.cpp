@@ -10,14 +10,20 @@ namespace QuorelCoolantDatabase
 namespace
 {
 
-double AttributeDouble(const QDomElement& element, const char* name)
+using QuorelAuxiliary::CValueRange;
+
+// The zone choices ZoneProportional to ZoneSeparateEdge.
+constexpr CValueRange ZoneChoiceRange{1.0, 5.0};
+
+// Within its range, else 0 and the record is not well formed.
+double AttributeDouble(const QDomElement& element, const char* name, CValueRange range, bool* wellFormed)
 {
-    return QuorelAuxiliary::ParseDouble(element.attribute(QLatin1String(name)));
+    return QuorelAuxiliary::ReadAttributeDoubleInRange(element, QLatin1String(name), range, wellFormed);
 }
 
-int AttributeInt(const QDomElement& element, const char* name)
+int AttributeInt(const QDomElement& element, const char* name, CValueRange range, bool* wellFormed)
 {
-    return element.attribute(QLatin1String(name)).toInt();
+    return QuorelAuxiliary::ReadAttributeIntInRange(element, QLatin1String(name), range, wellFormed);
 }
 
 unsigned int AttributeUInt(const QDomElement& element, const char* name)
@@ -53,26 +59,29 @@ void WriteLoopAttributes(QDomElement& loopElement, const CLoopData& loop)
     loopElement.setAttribute(QStringLiteral("IsLeadingSecUsed"), qlonglong(loop.IsLeadingSecUsed ? 1 : 0));
 }
 
-void ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop)
+bool ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop)
 {
-    loop.Expenditure = AttributeDouble(loopElement, "Expenditure");
-    loop.LoopHeatLoad = AttributeDouble(loopElement, "LoopHeatLoad");
-    loop.LoopLength = AttributeDouble(loopElement, "LoopLength");
-    loop.LoopLengthSumm = AttributeDouble(loopElement, "LoopLengthSumm");
-    loop.LoopPressureLoss = AttributeDouble(loopElement, "LoopPressureLoss");
-    loop.PipeLengthM = AttributeDouble(loopElement, "PipeLengthM");
-    loop.PipeLengthR = AttributeDouble(loopElement, "PipeLengthR");
-    loop.SectionsLeadingLength = AttributeDouble(loopElement, "SectionsLeadingLength");
-    loop.Velocity = AttributeDouble(loopElement, "Velocity");
+    using namespace QuorelAuxiliary;
+    bool ok = true;
+    loop.Expenditure = AttributeDouble(loopElement, "Expenditure", NonNegative, &ok);
+    loop.LoopHeatLoad = AttributeDouble(loopElement, "LoopHeatLoad", NonNegative, &ok);
+    loop.LoopLength = AttributeDouble(loopElement, "LoopLength", LengthRange, &ok);
+    loop.LoopLengthSumm = AttributeDouble(loopElement, "LoopLengthSumm", LengthRange, &ok);
+    loop.LoopPressureLoss = AttributeDouble(loopElement, "LoopPressureLoss", NonNegative, &ok);
+    loop.PipeLengthM = AttributeDouble(loopElement, "PipeLengthM", LengthRange, &ok);
+    loop.PipeLengthR = AttributeDouble(loopElement, "PipeLengthR", LengthRange, &ok);
+    loop.SectionsLeadingLength = AttributeDouble(loopElement, "SectionsLeadingLength", LengthRange, &ok);
+    loop.Velocity = AttributeDouble(loopElement, "Velocity", NonNegative, &ok);
     loop.LoopId = AttributeUInt(loopElement, "LoopId");
     loop.IdCollector = AttributeUInt(loopElement, "IdCollector");
-    loop.NumJoints = AttributeInt(loopElement, "NumJoints");
-    loop.NumKalatchs = AttributeInt(loopElement, "NumKalatchs");
-    loop.NumPipeBends = AttributeInt(loopElement, "NumPipeBends");
-    loop.DiamCollector = AttributeDouble(loopElement, "DiamCollector");
-    loop.OpenProcent = AttributeDouble(loopElement, "OpenProcent");
-    loop.RadioID = AttributeInt(loopElement, "RadioID");
-    loop.IsLeadingSecUsed = AttributeInt(loopElement, "IsLeadingSecUsed") != 0;
+    loop.NumJoints = AttributeInt(loopElement, "NumJoints", CountRange, &ok);
+    loop.NumKalatchs = AttributeInt(loopElement, "NumKalatchs", CountRange, &ok);
+    loop.NumPipeBends = AttributeInt(loopElement, "NumPipeBends", CountRange, &ok);
+    loop.DiamCollector = AttributeDouble(loopElement, "DiamCollector", LengthRange, &ok);
+    loop.OpenProcent = AttributeDouble(loopElement, "OpenProcent", PercentRange, &ok);
+    loop.RadioID = AttributeInt(loopElement, "RadioID", ZoneChoiceRange, &ok);
+    loop.IsLeadingSecUsed = loopElement.attribute(QStringLiteral("IsLeadingSecUsed")).toInt() != 0;
+    return ok;
 }
 
 } // namespace QuorelCoolantDatabase

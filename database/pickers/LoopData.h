@@ -76,7 +76,10 @@ public:
 QUOREL_DATABASE_EXPORT void WriteLoopAttributes(QDomElement& loopElement, const CLoopData& loop);
 // Reads the stored attributes into a record the caller built beforehand;
 // HideZoneChoice stays as the caller set it. A missing or malformed attribute
-// reads as 0 (false for IsLeadingSecUsed).
-QUOREL_DATABASE_EXPORT void ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop);
+// reads as 0 (false for IsLeadingSecUsed). Every number is kept within its
+// range (lengths, counts and flows not negative, the zone choice 1 to 5): a
+// value outside it reads 0 and the result is false, for the module to mark
+// its element malformed.
+QUOREL_DATABASE_EXPORT bool ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop);
 
 } // namespace QuorelCoolantDatabase

@@ -260,7 +260,7 @@ void CalculateWall(CWallData& wall, const CCalculationContext& context, const in
     const CEmbrasureTotals openings = CalculateOpenings(wall.Embrasures, context, mode, outer, floorNumber,
                                                         indoorSpecificWeight, buildingTypeId, cornerRoom,
                                                         wall.WallDirection);
-    wall.WallSquareWithEmbrasure = wall.WallSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare;
+    wall.WallSquareWithEmbrasure = Finite(wall.WallSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare);
 
     // 5-6. Additions. A direction the orientation table does not know (a
     // file from elsewhere or edited by hand) gets none, as its openings do;
@@ -286,8 +286,8 @@ void CalculateWall(CWallData& wall, const CCalculationContext& context, const in
     wall.WallHeatExpenditure = Finite(wall.WallAirLoss * 0.28 * deltaT);
 
     // 11-12.
-    wall.WallHeatLossEmbrasure = wall.WallHeatLoss + openings.Sums.EmbrasureHeatLoss;
-    wall.WallHeatExpenditureInfiltration = wall.WallHeatExpenditure + openings.Sums.EmbrasureExpenditure;
+    wall.WallHeatLossEmbrasure = Finite(wall.WallHeatLoss + openings.Sums.EmbrasureHeatLoss);
+    wall.WallHeatExpenditureInfiltration = Finite(wall.WallHeatExpenditure + openings.Sums.EmbrasureExpenditure);
 }
 
 CFloorData& CalculateFloor(CFloorData& floor, const CModeData& mode)
@@ -311,11 +311,11 @@ void CalculateCeiling(CCeilingData& ceiling, const CCalculationContext& context,
     const CEmbrasureTotals openings = CalculateOpenings(ceiling.Embrasures, context, mode, outer, floorNumber,
                                                         indoorSpecificWeight, buildingTypeId, cornerRoom,
                                                         QString());
-    ceiling.CeilingSquareWithEmbrasure = ceiling.CeilingSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare;
+    ceiling.CeilingSquareWithEmbrasure = Finite(ceiling.CeilingSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare);
     ceiling.CeilingHeatLoss = Finite(ceiling.CeilingSquareWithEmbrasure * (mode.TempInside - outer)
                                      * ceiling.CeilingKHeatTransfer * ceiling.CeilingK);
     ceiling.CeilingHeatExpenditure = openings.Sums.EmbrasureExpenditure;
-    ceiling.CeilingHeatLossEmbrasure = ceiling.CeilingHeatLoss + openings.Sums.EmbrasureHeatLoss;
+    ceiling.CeilingHeatLossEmbrasure = Finite(ceiling.CeilingHeatLoss + openings.Sums.EmbrasureHeatLoss);
 }
 
 void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const int& buildingTypeId,
@@ -370,12 +370,14 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
     room.Ceilings.swap(ceilings);
 
     // 5-6.
-    room.CalculatedHeatLossWall = wallLoss;
-    room.CalculatedHeatCostsWall = wallAir;
-    room.CalculatedHeatLossFloor = floorLoss;
-    room.CalculatedHeatLossCeiling = ceilingLoss;
-    room.CalculatedHeatCostsCeiling = ceilingAir;
-    room.CommonHeatLoss = wallLoss + floorLoss + ceilingLoss;
+    // The sums pass through the same guard as their terms.
+    room.CalculatedHeatLossWall = Finite(wallLoss);
+    room.CalculatedHeatCostsWall = Finite(wallAir);
+    room.CalculatedHeatLossFloor = Finite(floorLoss);
+    room.CalculatedHeatLossCeiling = Finite(ceilingLoss);
+    room.CalculatedHeatCostsCeiling = Finite(ceilingAir);
+    room.CommonHeatLoss = Finite(room.CalculatedHeatLossWall + room.CalculatedHeatLossFloor
+                                 + room.CalculatedHeatLossCeiling);
 
     // 7. Heat for the sanitary air.
     if (room.ExpenditureSanitary > 0.0)
@@ -385,10 +387,10 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
         room.CalculatedHeatCostsSanitary = Finite(room.KInfiltration * room.CommonHeatLoss);
 
     // 8-10. The larger of the element air and the sanitary air.
-    const double elementAir = wallAir + ceilingAir;
+    const double elementAir = Finite(room.CalculatedHeatCostsWall + room.CalculatedHeatCostsCeiling);
     const double air = room.CalculatedHeatCostsSanitary < elementAir ? elementAir : room.CalculatedHeatCostsSanitary;
     room.ExpenditureInfiltration = context.InfiltrationOn ? air : 0.0;
-    room.CommonNeedInHeat = room.CommonHeatLoss + room.ExpenditureInfiltration;
+    room.CommonNeedInHeat = Finite(room.CommonHeatLoss + room.ExpenditureInfiltration);
 }
 
 void RecalculateGroup(CGroupData& group, const CCalculationContext& context)
@@ -407,7 +409,7 @@ double GetGroupHeatDemand(const CGroupData& group)
     double sum = 0.0;
     for (const CRoomData& room : group.Rooms)
         sum += room.CommonNeedInHeat;
-    return sum;
+    return Finite(sum);
 }
 
 double GetBuildingHeatLoss(const CTab3Data& building)
@@ -415,7 +417,7 @@ double GetBuildingHeatLoss(const CTab3Data& building)
     double sum = 0.0;
     for (const CGroupData& group : building.Groups)
         sum += QString::number(GetGroupHeatDemand(group), 'f', 2).toDouble();
-    return sum;
+    return Finite(sum);
 }
 
 void RecalculateBuilding(CTab3Data& building, const CCalculationContext& context)

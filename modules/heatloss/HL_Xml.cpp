@@ -38,7 +38,17 @@ private:
     QDomElement& m_element;
 };
 
-// Reads value elements of one record element.
+using QuorelAuxiliary::CValueRange;
+
+// The building types of the catalogue have the ids 1 to 10; 0 is none.
+constexpr CValueRange BuildingTypeIdRange{0.0, 10.0};
+constexpr CValueRange FloorNumberRange{-100.0, 1000.0};
+constexpr CValueRange DaysRange{0.0, 366.0};
+constexpr CValueRange WindRange{0.0, 100.0};      // m/s
+constexpr CValueRange AirCoefficientRange{0.0, 100.0};
+
+// Reads value elements of one record element. Every number is kept within
+// its range; a value outside it reads 0 and the record is not well formed.
 class CValueReader
 {
 public:
@@ -48,45 +58,49 @@ public:
     {
         return QuorelAuxiliary::ReadValueText(m_element, QString::fromLatin1(name));
     }
-    double Double(const char* name) const
+    double Double(const char* name, CValueRange range = QuorelAuxiliary::AnyValue) const
     {
-        return QuorelAuxiliary::ReadValueDouble(m_element, QString::fromLatin1(name), 0.0);
+        return QuorelAuxiliary::ReadValueDoubleInRange(m_element, QString::fromLatin1(name), range, &m_wellFormed);
     }
-    int Int(const char* name) const
+    int Int(const char* name, CValueRange range = QuorelAuxiliary::AnyValue) const
     {
-        return QuorelAuxiliary::ReadValueInt(m_element, QString::fromLatin1(name), 0);
+        return QuorelAuxiliary::ReadValueIntInRange(m_element, QString::fromLatin1(name), range, &m_wellFormed);
     }
+    // Record numbers: any unsigned number.
     unsigned UInt(const char* name) const
     {
         return QuorelAuxiliary::ReadValueUInt(m_element, QString::fromLatin1(name), 0u);
     }
     // Stored as 1 or 0; any other text reads false.
-    bool Bool(const char* name) const { return Int(name) != 0; }
-    // An integer stored by older files as a double: truncated toward zero.
-    int Truncated(const char* name) const
+    bool Bool(const char* name) const
     {
-        const double value = Double(name);
-        if (!(value > double(INT_MIN) - 1.0 && value < double(INT_MAX) + 1.0))
-            return 0;
-        return static_cast<int>(std::trunc(value));
+        return QuorelAuxiliary::ReadValueInt(m_element, QString::fromLatin1(name), 0) != 0;
     }
+    // An integer stored by older files as a double: truncated toward zero.
+    int Truncated(const char* name, CValueRange range) const { return Int(name, range); }
+
+    bool WellFormed() const { return m_wellFormed; }
 
 private:
     const QDomElement& m_element;
+    mutable bool m_wellFormed = true;
 };
 
-// Reads every direct child of that name into a fresh record and inserts it.
+// Reads every direct child of that name into a fresh record and inserts it;
+// false when one of them was not well formed.
 template <class Record, class ReadFunction>
-void ReadChildren(const QDomElement& element, const QString& name, std::set<Record>& records,
+bool ReadChildren(const QDomElement& element, const QString& name, std::set<Record>& records,
                   ReadFunction read)
 {
+    bool wellFormed = true;
     for (QDomElement child = element.firstChildElement(name); !child.isNull();
          child = child.nextSiblingElement(name))
     {
         Record record;
-        read(child, record);
+        wellFormed = read(child, record) && wellFormed;
         records.insert(record);
     }
+    return wellFormed;
 }
 
 template <class Record, class WriteFunction>
@@ -120,7 +134,7 @@ void WriteBuildingTypeNorms(QDomDocument& doc, QDomElement& element, const CBuil
         "Doors2", norms.Doors2)("Gates", norms.Gates);
 }
 
-void ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms)
+bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms)
 {
     const CValueReader r(element);
     norms.BuildingType = r.Text("BuildingType");
@@ -138,6 +152,7 @@ void ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms
     norms.Doors1 = r.Double("Doors1");
     norms.Doors2 = r.Double("Doors2");
     norms.Gates = r.Double("Gates");
+    return r.WellFormed();
 }
 
 void WriteModeData(QDomDocument& doc, QDomElement& element, const CModeData& mode)
@@ -147,15 +162,16 @@ void WriteModeData(QDomDocument& doc, QDomElement& element, const CModeData& mod
     WriteBuildingTypeNorms(doc, element, mode.Norms);
 }
 
-void ReadModeData(const QDomElement& element, CModeData& mode)
+bool ReadModeData(const QDomElement& element, CModeData& mode)
 {
     const CValueReader r(element);
     mode.ModeId = r.UInt("ModeId");
-    mode.DewPoint = r.Double("DewPoint");
-    mode.Humidity = r.Double("Humidity");
-    mode.TempInside = r.Double("TempInside");
+    mode.DewPoint = r.Double("DewPoint", QuorelAuxiliary::TemperatureRange);
+    mode.Humidity = r.Double("Humidity", QuorelAuxiliary::PercentRange);
+    mode.TempInside = r.Double("TempInside", QuorelAuxiliary::TemperatureRange);
     mode.DayDegreesHeatingSeason = r.Double("DayDegreesHeatingSeason");
-    ReadBuildingTypeNorms(element, mode.Norms);
+    const bool norms = ReadBuildingTypeNorms(element, mode.Norms);
+    return r.WellFormed() && norms;
 }
 
 void WriteTab1Data(QDomDocument& doc, QDomElement& element, const CTab1Data& data)
@@ -165,14 +181,15 @@ void WriteTab1Data(QDomDocument& doc, QDomElement& element, const CTab1Data& dat
     WriteChildren(doc, element, XmlNames::Mode(), data.Modes, WriteModeData);
 }
 
-void ReadTab1Data(const QDomElement& element, CTab1Data& data)
+bool ReadTab1Data(const QDomElement& element, CTab1Data& data)
 {
     const CValueReader r(element);
     data.BuildingRegion = r.Text("BuildingRegion");
-    data.CalculatedTemp = r.Double("CalculatedTemp");
-    data.HeatingSeason = r.Double("HeatingSeason");
-    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason");
-    ReadChildren(element, XmlNames::Mode(), data.Modes, ReadModeData);
+    data.CalculatedTemp = r.Double("CalculatedTemp", QuorelAuxiliary::TemperatureRange);
+    data.HeatingSeason = r.Double("HeatingSeason", DaysRange);
+    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", QuorelAuxiliary::TemperatureRange);
+    const bool modes = ReadChildren(element, XmlNames::Mode(), data.Modes, ReadModeData);
+    return r.WellFormed() && modes;
 }
 
 void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasureData& o)
@@ -190,24 +207,24 @@ void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasur
         "EmbrasureTypeKHeight", o.EmbrasureTypeKHeight)("EmbrasureTypeType", o.EmbrasureTypeType);
 }
 
-void ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
+bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
 {
     const CValueReader r(element);
     o.EmbrasureGroup = r.Text("EmbrasureGroup");
     o.EmbrasureType = r.Text("EmbrasureType");
-    o.EmbrasureHeight2 = r.Double("EmbrasureHeight2");
+    o.EmbrasureHeight2 = r.Double("EmbrasureHeight2", QuorelAuxiliary::LengthRange);
     o.EmbrasureId = r.UInt("EmbrasureId");
     o.EmbrasureAirPermeability = r.Double("EmbrasureAirPermeability");
     o.EmbrasureDifference = r.Double("EmbrasureDifference");
     o.EmbrasureExpenditure = r.Double("EmbrasureExpenditure");
     o.EmbrasureHeatLoss = r.Double("EmbrasureHeatLoss");
     o.EmbrasureHeatTransfer = r.Double("EmbrasureHeatTransfer");
-    o.EmbrasureHeight = r.Double("EmbrasureHeight");
+    o.EmbrasureHeight = r.Double("EmbrasureHeight", QuorelAuxiliary::LengthRange);
     o.EmbrasureInfiltration = r.Double("EmbrasureInfiltration");
-    o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight");
-    o.EmbrasureSquare = r.Double("EmbrasureSquare");
-    o.EmbrasureNumber = r.Truncated("EmbrasureNumber");
-    o.EmbrasureWidth = r.Double("EmbrasureWidth");
+    o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight", QuorelAuxiliary::LengthRange);
+    o.EmbrasureSquare = r.Double("EmbrasureSquare", QuorelAuxiliary::AreaRange);
+    o.EmbrasureNumber = r.Truncated("EmbrasureNumber", QuorelAuxiliary::CountRange);
+    o.EmbrasureWidth = r.Double("EmbrasureWidth", QuorelAuxiliary::LengthRange);
     o.EmbrasureNormalMode = r.Int("EmbrasureNormalMode");
     o.EmbrasureTypeK1 = r.Double("EmbrasureTypeK1");
     o.EmbrasureTypeK2 = r.Double("EmbrasureTypeK2");
@@ -215,6 +232,7 @@ void ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     o.EmbrasureTypeKHeatTransfer = r.Double("EmbrasureTypeKHeatTransfer");
     o.EmbrasureTypeKHeight = r.Double("EmbrasureTypeKHeight");
     o.EmbrasureTypeType = r.Text("EmbrasureTypeType");
+    return r.WellFormed();
 }
 
 void WriteFloorData(QDomDocument& doc, QDomElement& element, const CFloorData& f)
@@ -228,25 +246,26 @@ void WriteFloorData(QDomDocument& doc, QDomElement& element, const CFloorData& f
         "KHeatTransfer3", f.KHeatTransfer3)("KHeatTransfer4", f.KHeatTransfer4);
 }
 
-void ReadFloorData(const QDomElement& element, CFloorData& f)
+bool ReadFloorData(const QDomElement& element, CFloorData& f)
 {
     const CValueReader r(element);
     f.FloorName = r.Text("FloorName");
     f.FloorDataOverlape = r.Bool("FloorDataOverlape");
     f.FloorId = r.UInt("FloorId");
     f.NormalFloor = r.Bool("NormalFloor");
-    f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter");
-    f.FloorSquare = r.Double("FloorSquare");
-    f.FloorSquare1 = r.Double("FloorSquare1");
-    f.FloorSquare2 = r.Double("FloorSquare2");
-    f.FloorSquare3 = r.Double("FloorSquare3");
-    f.FloorSquare4 = r.Double("FloorSquare4");
+    f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", QuorelAuxiliary::TemperatureRange);
+    f.FloorSquare = r.Double("FloorSquare", QuorelAuxiliary::AreaRange);
+    f.FloorSquare1 = r.Double("FloorSquare1", QuorelAuxiliary::AreaRange);
+    f.FloorSquare2 = r.Double("FloorSquare2", QuorelAuxiliary::AreaRange);
+    f.FloorSquare3 = r.Double("FloorSquare3", QuorelAuxiliary::AreaRange);
+    f.FloorSquare4 = r.Double("FloorSquare4", QuorelAuxiliary::AreaRange);
     f.HeatLoss = r.Double("HeatLoss");
     f.FloorK = r.Double("FloorK");
     f.KHeatTransfer1 = r.Double("KHeatTransfer1");
     f.KHeatTransfer2 = r.Double("KHeatTransfer2");
     f.KHeatTransfer3 = r.Double("KHeatTransfer3");
     f.KHeatTransfer4 = r.Double("KHeatTransfer4");
+    return r.WellFormed();
 }
 
 void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& w)
@@ -262,24 +281,25 @@ void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& w)
     WriteChildren(doc, element, XmlNames::Embrasure(), w.Embrasures, WriteEmbrasureData);
 }
 
-void ReadWallData(const QDomElement& element, CWallData& w)
+bool ReadWallData(const QDomElement& element, CWallData& w)
 {
     const CValueReader r(element);
     w.WallName = r.Text("WallName");
     w.WallDirection = r.Text("WallDirection");
     w.WallId = r.UInt("WallId");
-    w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter");
+    w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", QuorelAuxiliary::TemperatureRange);
     w.WallAirLoss = r.Double("WallAirLoss");
     w.WallHeatExpenditure = r.Double("WallHeatExpenditure");
     w.WallHeatExpenditureInfiltration = r.Double("WallHeatExpenditureInfiltration");
     w.WallHeatLoss = r.Double("WallHeatLoss");
     w.WallHeatLossEmbrasure = r.Double("WallHeatLossEmbrasure");
-    w.WallHeight = r.Double("WallHeight");
-    w.WallLength = r.Double("WallLength");
-    w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure");
-    w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure");
+    w.WallHeight = r.Double("WallHeight", QuorelAuxiliary::LengthRange);
+    w.WallLength = r.Double("WallLength", QuorelAuxiliary::LengthRange);
+    w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", QuorelAuxiliary::AreaRange);
+    w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", QuorelAuxiliary::AreaRange);
     w.NormalMode = r.Int("NormalMode");
-    ReadChildren(element, XmlNames::Embrasure(), w.Embrasures, ReadEmbrasureData);
+    const bool openings = ReadChildren(element, XmlNames::Embrasure(), w.Embrasures, ReadEmbrasureData);
+    return r.WellFormed() && openings;
 }
 
 void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingData& c)
@@ -294,21 +314,22 @@ void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingDat
     WriteChildren(doc, element, XmlNames::Embrasure(), c.Embrasures, WriteEmbrasureData);
 }
 
-void ReadCeilingData(const QDomElement& element, CCeilingData& c)
+bool ReadCeilingData(const QDomElement& element, CCeilingData& c)
 {
     const CValueReader r(element);
     c.CeilingName = r.Text("CeilingName");
     c.NormalCeiling = r.Bool("NormalCeiling");
     c.CeilingId = r.UInt("CeilingId");
-    c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter");
+    c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", QuorelAuxiliary::TemperatureRange);
     c.CeilingHeatExpenditure = r.Double("CeilingHeatExpenditure");
     c.CeilingHeatLoss = r.Double("CeilingHeatLoss");
     c.CeilingHeatLossEmbrasure = r.Double("CeilingHeatLossEmbrasure");
-    c.CeilingSquareWithEmbrasure = r.Double("CeilingSquareWithEmbrasure");
-    c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure");
+    c.CeilingSquareWithEmbrasure = r.Double("CeilingSquareWithEmbrasure", QuorelAuxiliary::AreaRange);
+    c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", QuorelAuxiliary::AreaRange);
     c.CeilingK = r.Double("CeilingK");
     c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer");
-    ReadChildren(element, XmlNames::Embrasure(), c.Embrasures, ReadEmbrasureData);
+    const bool openings = ReadChildren(element, XmlNames::Embrasure(), c.Embrasures, ReadEmbrasureData);
+    return r.WellFormed() && openings;
 }
 
 void WriteRoomData(QDomDocument& doc, QDomElement& element, const CRoomData& m)
@@ -329,7 +350,7 @@ void WriteRoomData(QDomDocument& doc, QDomElement& element, const CRoomData& m)
     WriteChildren(doc, element, XmlNames::Wall(), m.Walls, WriteWallData);
 }
 
-void ReadRoomData(const QDomElement& element, CRoomData& m)
+bool ReadRoomData(const QDomElement& element, CRoomData& m)
 {
     const CValueReader r(element);
     m.RoomName = r.Text("RoomName");
@@ -346,15 +367,16 @@ void ReadRoomData(const QDomElement& element, CRoomData& m)
     m.ExpenditureSanitary = r.Double("ExpenditureSanitary");
     m.CalculatedHeatCostsSanitary = r.Double("CalculatedHeatCostsSanitary");
     m.ExpenditureInfiltration = r.Double("ExpenditureInfiltration");
-    m.Square = r.Double("Square");
-    m.NumWorkers = r.Int("NumWorkers");
+    m.Square = r.Double("Square", QuorelAuxiliary::AreaRange);
+    m.NumWorkers = r.Int("NumWorkers", QuorelAuxiliary::CountRange);
     m.IsKitchen = r.Bool("IsKitchen");
     m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
     m.KInfiltration = r.Double("KInfiltration");
-    ReadModeData(element, m.Mode);
-    ReadChildren(element, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData);
-    ReadChildren(element, XmlNames::Floor(), m.Floors, ReadFloorData);
-    ReadChildren(element, XmlNames::Wall(), m.Walls, ReadWallData);
+    bool wellFormed = ReadModeData(element, m.Mode);
+    wellFormed = ReadChildren(element, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData) && wellFormed;
+    wellFormed = ReadChildren(element, XmlNames::Floor(), m.Floors, ReadFloorData) && wellFormed;
+    wellFormed = ReadChildren(element, XmlNames::Wall(), m.Walls, ReadWallData) && wellFormed;
+    return r.WellFormed() && wellFormed;
 }
 
 void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g)
@@ -366,18 +388,19 @@ void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g
     WriteChildren(doc, element, XmlNames::Room(), g.Rooms, WriteRoomData);
 }
 
-void ReadGroupData(const QDomElement& element, CGroupData& g)
+bool ReadGroupData(const QDomElement& element, CGroupData& g)
 {
     const CValueReader r(element);
     g.GroupName = r.Text("GroupName");
     g.Floor = r.Text("Floor");
-    g.FloorNumber = r.Int("FloorNumber");
+    g.FloorNumber = r.Int("FloorNumber", FloorNumberRange);
     g.GroupId = r.UInt("GroupId");
-    g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient");
-    g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation");
-    g.BuildingTypeId = r.Truncated("BuildingTypeId");
+    g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient", AirCoefficientRange);
+    g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", AirCoefficientRange);
+    g.BuildingTypeId = r.Truncated("BuildingTypeId", BuildingTypeIdRange);
     g.BuildingTypeName = r.Text("BuildingTypeName");
-    ReadChildren(element, XmlNames::Room(), g.Rooms, ReadRoomData);
+    const bool rooms = ReadChildren(element, XmlNames::Room(), g.Rooms, ReadRoomData);
+    return r.WellFormed() && rooms;
 }
 
 void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
@@ -389,18 +412,19 @@ void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
     WriteChildren(doc, element, XmlNames::Group(), d.Groups, WriteGroupData);
 }
 
-void ReadTab3Data(const QDomElement& element, CTab3Data& d)
+bool ReadTab3Data(const QDomElement& element, CTab3Data& d)
 {
     const CValueReader r(element);
     d.Infiltration = r.Int("Infiltration");
     d.PanelBuilding = r.Int("PanelBuilding");
     d.AirDensityOut = r.Double("AirDensityOut");
     d.AirSpecificGravityOut = r.Double("AirSpecificGravityOut");
-    d.BuildingHeight = r.Double("BuildingHeight");
-    d.CalculatedTempStreet = r.Double("CalculatedTempStreet");
+    d.BuildingHeight = r.Double("BuildingHeight", QuorelAuxiliary::LengthRange);
+    d.CalculatedTempStreet = r.Double("CalculatedTempStreet", QuorelAuxiliary::TemperatureRange);
     d.VelocityPressure = r.Double("VelocityPressure");
-    d.WindVelocity = r.Double("WindVelocity");
-    ReadChildren(element, XmlNames::Group(), d.Groups, ReadGroupData);
+    d.WindVelocity = r.Double("WindVelocity", WindRange);
+    const bool groups = ReadChildren(element, XmlNames::Group(), d.Groups, ReadGroupData);
+    return r.WellFormed() && groups;
 }
 
 void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConstructionData& c)
@@ -427,7 +451,7 @@ void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConst
     }
 }
 
-void ReadConstructionData(const QDomElement& element, CConstructionData& c)
+bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
 {
     const CValueReader r(element);
     c.ConstructionName = r.Text("ConstructionName");
@@ -447,7 +471,11 @@ void ReadConstructionData(const QDomElement& element, CConstructionData& c)
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_3"));
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_4"));
     }
-    ReadChildren(element, XmlNames::Layer(), c.Layers, QuorelMaterialDatabase::ReadLayerAttributes);
+    ReadChildren(element, XmlNames::Layer(), c.Layers, [](const QDomElement& layerElement, auto& layer) {
+        QuorelMaterialDatabase::ReadLayerAttributes(layerElement, layer);
+        return true;
+    });
+    return r.WellFormed();
 }
 
 } // namespace QuorelHeatLoss

@@ -42,19 +42,22 @@ void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConst
 
 // Readers fill a fresh record from its element. A missing child or a bad
 // number gives 0, the empty text or false; child records with a number that
-// is already present are skipped (the first one stays).
-void ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms);
-void ReadModeData(const QDomElement& element, CModeData& mode);
-void ReadTab1Data(const QDomElement& element, CTab1Data& data);
-void ReadEmbrasureData(const QDomElement& element, CEmbrasureData& opening);
-void ReadFloorData(const QDomElement& element, CFloorData& floor);
-void ReadWallData(const QDomElement& element, CWallData& wall);
-void ReadCeilingData(const QDomElement& element, CCeilingData& ceiling);
-void ReadRoomData(const QDomElement& element, CRoomData& room);
-void ReadGroupData(const QDomElement& element, CGroupData& group);
-void ReadTab3Data(const QDomElement& element, CTab3Data& data);
+// is already present are skipped (the first one stays). Every number is kept
+// within its physical range (QuorelAuxiliary::ReadValueDoubleInRange): a
+// value outside it reads 0 and the reader returns false, as it does for
+// text that is no number; the module then reports its element malformed.
+bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms);
+bool ReadModeData(const QDomElement& element, CModeData& mode);
+bool ReadTab1Data(const QDomElement& element, CTab1Data& data);
+bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& opening);
+bool ReadFloorData(const QDomElement& element, CFloorData& floor);
+bool ReadWallData(const QDomElement& element, CWallData& wall);
+bool ReadCeilingData(const QDomElement& element, CCeilingData& ceiling);
+bool ReadRoomData(const QDomElement& element, CRoomData& room);
+bool ReadGroupData(const QDomElement& element, CGroupData& group);
+bool ReadTab3Data(const QDomElement& element, CTab3Data& data);
 // Expects ConstructionKind to be set: the variants 2 to 4 are read for
 // ground-floor constructions only.
-void ReadConstructionData(const QDomElement& element, CConstructionData& construction);
+bool ReadConstructionData(const QDomElement& element, CConstructionData& construction);
 
 } // namespace QuorelHeatLoss

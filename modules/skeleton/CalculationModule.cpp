@@ -201,13 +201,14 @@ bool CCalculationModule::LoadData(QDomDocument* project)
         return false;
 
     ResetData();
+    m_elementMalformed = false;
     const QDomElement element =
         project->firstChildElement(QStringLiteral("root")).firstChildElement(m_elementName);
     // A project without the module's element keeps the new-project values.
     if (!element.isNull())
         ReadModuleData(element);
     RefreshPages();
-    return true;
+    return !m_elementMalformed;
 }
 
 } // namespace QuorelModuleSkeleton

@@ -108,6 +108,12 @@ protected:
     // Releases the report manager and unloads its library (idempotent).
     void ReleaseReportManager();
 
+    // Called by ReadModuleData when a value of the element was out of its
+    // range or no number (QuorelAuxiliary::Read...InRange): the element is
+    // read as far as possible and LoadData returns false, so the module
+    // manager reports the document as not opened cleanly.
+    void MarkElementMalformed() { m_elementMalformed = true; }
+
     CCommonDatabaseSet* m_pDatabases = nullptr;
     QuorelInterfaces::ProjectData* m_pProjectData = nullptr;
     QuorelInterfaces::IReportManager* m_pReportManager = nullptr;
@@ -130,6 +136,7 @@ private:
     QString m_elementName;
     CSkeletonMessageNumbers m_numbers;
     bool m_pagesCreated = false;
+    bool m_elementMalformed = false;
     std::vector<QString> m_pageCaptions;
 };
 

@@ -362,7 +362,11 @@ private slots:
             << "<root><QuorelProjectManager><Developer value=\"Иванов\"/>"
                "<BuildingType Id=\"x\" Name=\"Жилое\" Air=\"0.5\" Vent=\"3\"/>"
                "<BuildingType Id=\"2\" Name=\"Жилое одноквартирное\" Air=\"0.5\" Vent=\"3\"/></QuorelProjectManager></root>"
-            << false << "Санкт-Петербург" << "Иванов" << 2;
+            << false << "Санкт-Петербург" << "Иванов" << 1;
+        QTest::newRow("building type unknown to the catalogue")
+            << "<root><QuorelProjectManager>"
+               "<BuildingType Id=\"-3\" Name=\"Жилое\" Air=\"-1e308\" Vent=\"3\"/></QuorelProjectManager></root>"
+            << false << "Санкт-Петербург" << "" << 0;
         QTest::newRow("building type with text for a number")
             << "<root><QuorelProjectManager>"
                "<BuildingType Id=\"3\" Name=\"Лечебное\" Air=\"много\" Vent=\"5\"/></QuorelProjectManager></root>"
@@ -414,6 +418,26 @@ private slots:
         QCOMPARE(QuorelProject::ReadProjectData(document, &data), QuorelProject::ElementRead);
         QCOMPARE(data.buildingTypes.begin()->Name, QStringLiteral("Первый"));
         QCOMPARE(data.buildingTypes.begin()->Air, 0.7);
+    }
+
+    void buildingTypesMatchTheCatalogue()
+    {
+        // An absurd rate keeps the catalogue's value of that Id; an Id the
+        // catalogue lacks is left out.
+        ProjectData data;
+        QDomDocument document;
+        document.setContent(QStringLiteral("<root><QuorelProjectManager>"
+                                           "<BuildingType Id=\"1\" Name=\"Жилое многоквартирное\" Air=\"-1e308\" Vent=\"1e300\"/>"
+                                           "<BuildingType Id=\"4\" Name=\"Детское учреждение\" Air=\"0.8\" Vent=\"7\"/>"
+                                           "<BuildingType Id=\"11\" Name=\"Чужой\" Air=\"0.5\" Vent=\"1\"/>"
+                                           "</QuorelProjectManager></root>"));
+        QCOMPARE(QuorelProject::ReadProjectData(document, &data), QuorelProject::ElementMalformed);
+        QCOMPARE(int(data.buildingTypes.size()), 2);
+        QCOMPARE(data.buildingTypes.begin()->Id, 1);
+        QCOMPARE(data.buildingTypes.begin()->Air, 0.5);
+        QCOMPARE(data.buildingTypes.begin()->Vent, 3.0);
+        QCOMPARE(std::next(data.buildingTypes.begin())->Air, 0.8);
+        QCOMPARE(std::next(data.buildingTypes.begin())->Vent, 7.0);
     }
 
     void climateEditionChange()

@@ -75,6 +75,7 @@ private slots:
     void defaults();
     void xmlRoundTrip();
     void xmlMissingAttributes();
+    void xmlValuesOutOfRange();
     void xmlLeadingFlag_data();
     void xmlLeadingFlag();
 };
@@ -344,6 +345,28 @@ void TestLoopCalculation::xmlMissingAttributes()
     QVERIFY(!loop.IsLeadingSecUsed);
     QCOMPARE(loop.LoopLength, 0.0);
     QCOMPARE(loop.Velocity, 0.0);
+}
+
+void TestLoopCalculation::xmlValuesOutOfRange()
+{
+    // Zone 99, negative fitting counts and an absurd length read 0 and the
+    // record is reported as not well formed; the rest is read.
+    QDomDocument document;
+    QVERIFY(document.setContent(QStringLiteral("<Loop RadioID=\"99\" NumJoints=\"-2\" NumPipeBends=\"4\" "
+                                               "NumKalatchs=\"-1\" LoopLength=\"2e306\" PipeLengthM=\"12.5\"/>")));
+    CLoopData loop(0);
+    QVERIFY(!ReadLoopAttributes(document.documentElement(), loop));
+    QCOMPARE(loop.RadioID, 0);
+    QCOMPARE(loop.NumJoints, 0);
+    QCOMPARE(loop.NumKalatchs, 0);
+    QCOMPARE(loop.NumPipeBends, 4);
+    QCOMPARE(loop.LoopLength, 0.0);
+    QCOMPARE(loop.PipeLengthM, 12.5);
+
+    QVERIFY(document.setContent(QStringLiteral("<Loop RadioID=\"5\" NumJoints=\"2\" LoopLength=\"80\"/>")));
+    CLoopData good(0);
+    QVERIFY(ReadLoopAttributes(document.documentElement(), good));
+    QCOMPARE(good.RadioID, 5);
 }
 
 void TestLoopCalculation::xmlLeadingFlag_data()

@@ -139,6 +139,7 @@ private slots:
     void buildingTotalRoundsGroups();
     void streetWallFollowsDesignTemperature();
     void missingFloorAndCeilingConstructions();
+    void sumsStayFinite();
     void velocityPressure_data();
     void velocityPressure();
     void constructions_data();
@@ -740,6 +741,43 @@ void TestHeatLossCalculation::missingFloorAndCeilingConstructions()
     room.Ceilings.insert(roof);
     RecalculateRoom(room, f.context, 1, false, 1);
     COMPARE_NEAR(room.CommonHeatLoss, 1774.36);
+}
+
+void TestHeatLossCalculation::sumsStayFinite()
+{
+    // Three walls whose losses are each finite but whose sum is not: the
+    // room's totals pass through the same guard as the terms and never
+    // become infinite.
+    CFixture f;
+    CRoomData room = SampleRoom();
+    CWallData wall = *room.Walls.begin();
+    room.Walls.clear();
+    room.Ceilings.clear();
+    room.Floors.clear();
+    wall.Embrasures.clear();
+    // The loss of one square metre of this wall, to size walls whose losses
+    // are each 5e307 W, five of them more than the largest double.
+    wall.WallSquareWithoutEmbrasure = 1.0;
+    room.Walls.insert(wall);
+    RecalculateRoom(room, f.context, 1, false, 1);
+    const double perSquareMetre = room.Walls.begin()->WallHeatLoss;
+    QVERIFY(perSquareMetre > 0.0);
+    room.Walls.clear();
+    for (unsigned id = 1; id <= 5; ++id)
+    {
+        CWallData huge = wall;
+        huge.WallId = id;
+        huge.WallSquareWithoutEmbrasure = 5e307 / perSquareMetre;
+        room.Walls.insert(huge);
+    }
+    RecalculateRoom(room, f.context, 1, false, 1);
+    QVERIFY(std::isfinite(room.Walls.begin()->WallHeatLoss));
+    QVERIFY(room.Walls.begin()->WallHeatLoss > 4e307);
+    QVERIFY(std::isfinite(room.CalculatedHeatLossWall));
+    QVERIFY(std::isfinite(room.CommonHeatLoss));
+    QVERIFY(std::isfinite(room.CommonNeedInHeat));
+    for (const CWallData& w : room.Walls)
+        QVERIFY(std::isfinite(w.WallHeatLossEmbrasure));
 }
 
 void TestHeatLossCalculation::velocityPressure_data()

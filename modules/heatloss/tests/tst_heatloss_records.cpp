@@ -71,6 +71,8 @@ private slots:
     void readingRules_data();
     void readingRules();
     void duplicateGroupsKeepFirst();
+    void absurdValuesAreRefused_data();
+    void absurdValuesAreRefused();
 };
 
 void TestHeatLossRecords::defaults()
@@ -556,7 +558,7 @@ void TestHeatLossRecords::readingRules_data()
     QTest::newRow("bool written as true reads false")
         << "<r><EmbrasureNumber value=\"-2.9\"/><FloorId value=\"7\"/><NormalFloor value=\"true\"/>"
            "<FloorSquare value=\"abc\"/></r>"
-        << -2 << 7u << false << 0.0;
+        << 0 << 7u << false << 0.0;
     QTest::newRow("missing everything") << "<r/>" << 0 << 0u << false << 0.0;
     QTest::newRow("empty texts and order")
         << "<r><FloorSquare value=\"\"/><NormalFloor/><FloorId value=\"12\"/><EmbrasureNumber value=\"1e30\"/></r>"
@@ -613,6 +615,63 @@ void TestHeatLossRecords::duplicateGroupsKeepFirst()
     QCOMPARE(data.Groups.size(), std::size_t(2));
     QCOMPARE(data.Groups.begin()->GroupName, QStringLiteral("третья"));
     QCOMPARE(std::next(data.Groups.begin())->GroupName, QStringLiteral("первая"));
+}
+
+void TestHeatLossRecords::absurdValuesAreRefused_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("sane") << "<Tab3Data><BuildingHeight value=\"30\"/><Group><GroupId value=\"1\"/>"
+                             "<BuildingTypeId value=\"3\"/><BuildingTypeAirCoefficient value=\"0.5\"/>"
+                             "<Room><RoomId value=\"1\"/><Square value=\"20\"/><Wall><WallId value=\"1\"/>"
+                             "<WallSquareWithoutEmbrasure value=\"12\"/><EmbrasureRoomType><EmbrasureId value=\"1\"/>"
+                             "<EmbrasureNumber value=\"2\"/></EmbrasureRoomType></Wall></Room></Group></Tab3Data>"
+                          << true;
+    QTest::newRow("wall of 2e306 m2") << "<Tab3Data><Group><GroupId value=\"1\"/><Room><RoomId value=\"1\"/>"
+                                         "<Wall><WallId value=\"1\"/><WallSquareWithoutEmbrasure value=\"2e306\"/>"
+                                         "</Wall></Room></Group></Tab3Data>"
+                                      << false;
+    QTest::newRow("negative opening count")
+        << "<Tab3Data><Group><GroupId value=\"1\"/><Room><RoomId value=\"1\"/><Wall><WallId value=\"1\"/>"
+           "<EmbrasureRoomType><EmbrasureId value=\"1\"/><EmbrasureNumber value=\"-3\"/></EmbrasureRoomType></Wall></Room>"
+           "</Group></Tab3Data>"
+        << false;
+    QTest::newRow("building type -3, air -1e308")
+        << "<Tab3Data><Group><GroupId value=\"1\"/><BuildingTypeId value=\"-3\"/>"
+           "<BuildingTypeAirCoefficient value=\"-1e308\"/></Group></Tab3Data>"
+        << false;
+    QTest::newRow("negative room area")
+        << "<Tab3Data><Group><GroupId value=\"1\"/><Room><RoomId value=\"1\"/><Square value=\"-20\"/></Room>"
+           "</Group></Tab3Data>"
+        << false;
+    QTest::newRow("building 1e300 m high") << "<Tab3Data><BuildingHeight value=\"1e300\"/></Tab3Data>" << false;
+}
+
+void TestHeatLossRecords::absurdValuesAreRefused()
+{
+    // Every number of a record stays within its physical range: an absurd
+    // value reads 0 and the reader says the element was malformed.
+    QFETCH(QString, xml);
+    QFETCH(bool, wellFormed);
+    QDomDocument doc;
+    CTab3Data data;
+    QCOMPARE(ReadTab3Data(Parse(doc, xml), data), wellFormed);
+    QVERIFY(data.BuildingHeight >= 0.0 && data.BuildingHeight <= 1e4);
+    for (const CGroupData& group : data.Groups)
+    {
+        QVERIFY(group.BuildingTypeId >= 0 && group.BuildingTypeId <= 10);
+        QVERIFY(group.BuildingTypeAirCoefficient >= 0.0);
+        for (const CRoomData& room : group.Rooms)
+        {
+            QVERIFY(room.Square >= 0.0 && room.Square <= 1e6);
+            for (const CWallData& wall : room.Walls)
+            {
+                QVERIFY(wall.WallSquareWithoutEmbrasure >= 0.0 && wall.WallSquareWithoutEmbrasure <= 1e6);
+                for (const CEmbrasureData& opening : wall.Embrasures)
+                    QVERIFY(opening.EmbrasureNumber >= 0);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestHeatLossRecords)
