@@ -1,0 +1,205 @@
+// A project of 1,000 rooms through the module: opened from its file,
+// recalculated by the step-3 page and saved again (measured only; the
+// totals are checked, no time is asserted).
+
+#include "CQuorelHeatLoss.h"
+#include "CTab_03.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHeatLoss;
+
+namespace
+{
+
+const int kGroups = 50;
+const int kRoomsPerGroup = 20;
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
+
+CEmbrasureData Window(unsigned id, double upper)
+{
+    CEmbrasureData o(id);
+    o.EmbrasureType = QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ: По нормам");
+    o.EmbrasureGroup = QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ");
+    o.EmbrasureTypeType = QStringLiteral("По нормам: : ");
+    o.EmbrasureTypeK1 = 6.0;
+    o.EmbrasureTypeK2 = 10.0;
+    o.EmbrasureNumber = 1;
+    o.EmbrasureWidth = 1.5;
+    o.EmbrasureHeight = 1.4;
+    o.EmbrasureSquare = 2.1;
+    o.EmbrasureUpperHeight = upper;
+    return o;
+}
+
+void FillProject(CQuorelHeatLoss& module)
+{
+    CTab1Data& tab1 = module.GetModes();
+    tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
+    tab1.CalculatedTemp = -26.0;
+    tab1.AverTempHeatingSeason = -1.8;
+    tab1.HeatingSeason = 220.0;
+    CModeData mode(1);
+    mode.TempInside = 20.0;
+    mode.Humidity = 55.0;
+    mode.Norms.BuildingType = QStringLiteral("Жилое многоквартирное");
+    mode.Norms.Walls = 3.0786;
+    mode.Norms.Windows = 0.5097;
+    mode.Norms.Doors2 = 0.55;
+    tab1.Modes.insert(mode);
+
+    CConstructionData wall(QStringLiteral("Стена 1"));
+    wall.ConstructionKind = CConstructionData::KindWall;
+    QuorelMaterialDatabase::CLayerData brick;
+    brick.LayerMaterialID = 1;
+    brick.LayerMaterial = QStringLiteral("Кирпич: Кирпич глиняный");
+    brick.Thickness = 51.0;
+    brick.Lambda = 0.7;
+    wall.Layers.insert(brick);
+    CalculateConstruction(wall);
+    module.m_wallConstructions.insert(wall);
+
+    CTab3Data& building = module.GetTab3Data();
+    building.BuildingHeight = 75.0;
+    SetStreetTemperature(building, -26.0);
+    building.WindVelocity = 5.0;
+    building.VelocityPressure = 1.3;
+    building.Infiltration = 1;
+    building.PanelBuilding = 2;
+    for (int g = 1; g <= kGroups; ++g)
+    {
+        CGroupData group(g);
+        group.GroupName = QStringLiteral("Квартиры %1").arg(g);
+        group.Floor = QString::number((g - 1) % 25 + 1);
+        group.FloorNumber = (g - 1) % 25 + 1;
+        group.BuildingTypeId = 1;
+        group.BuildingTypeName = QStringLiteral("Жилое многоквартирное");
+        for (int r = 1; r <= kRoomsPerGroup; ++r)
+        {
+            CRoomData room(r);
+            room.RoomName = QStringLiteral("Комната %1").arg(r);
+            room.AngleRoom = r % 4 == 0;
+            room.Square = 18.0;
+            room.Mode = mode;
+            room.KInfiltration = 0.1;
+            CWallData outer(1);
+            outer.WallName = QStringLiteral("По нормам");
+            outer.WallDirection = r % 2 ? QStringLiteral("С") : QStringLiteral("Ю");
+            outer.WallLength = 6.0;
+            outer.WallHeight = 3.0;
+            outer.WallSquareWithoutEmbrasure = 18.0;
+            outer.CalculatedTemperatureOuter = -26.0;
+            outer.Embrasures.insert(Window(1, 3.0 * group.FloorNumber));
+            room.Walls.insert(outer);
+            CWallData side = outer;
+            side.WallId = 2;
+            side.WallName = QStringLiteral("Стена 1");
+            side.WallDirection = QStringLiteral("З");
+            side.Embrasures.clear();
+            room.Walls.insert(side);
+            CCeilingData ceiling(1);
+            ceiling.NormalCeiling = true;
+            ceiling.CeilingName = QStringLiteral("Перекрытие чердачное");
+            ceiling.CeilingSquareWithoutEmbrasure = 18.0;
+            ceiling.CalculatedTemperatureOuter = -26.0;
+            ceiling.CeilingKHeatTransfer = 0.9;
+            ceiling.CeilingK = 0.25;
+            room.Ceilings.insert(ceiling);
+            group.Rooms.insert(room);
+        }
+        building.Groups.insert(group);
+    }
+}
+
+} // namespace
+
+class TestHeatLossProjectBenchmark : public QObject
+{
+    Q_OBJECT
+
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void openRecalculateSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("building.xml"));
+        {
+            ModulePtr writer = LaidOut();
+            QVERIFY(writer);
+            FillProject(*writer);
+            writer->GetTab3()->Refresh();
+            writer->GetTab3()->RecalculateGroups();
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+            QVERIFY(writer->SaveData(path));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        }
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QElapsedTimer timer;
+        timer.start();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        QVERIFY(module->LoadData(&document));
+        const qint64 open = timer.nsecsElapsed();
+        const double savedTotal = module->GetTab3Data().TotalHeatLoss;
+
+        timer.restart();
+        module->GetTab3()->RecalculateGroups();
+        const qint64 recalculate = timer.nsecsElapsed();
+        const double total = module->GetTab3Data().TotalHeatLoss;
+
+        timer.restart();
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
+        QVERIFY(module->SaveData(again));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        const qint64 save = timer.nsecsElapsed();
+
+        qInfo("project of %d rooms (%lld bytes): open %.1f ms, recalculate %.1f ms, save %.1f ms",
+              kGroups * kRoomsPerGroup, QFileInfo(path).size(), open / 1e6, recalculate / 1e6, save / 1e6);
+        QVERIFY(total > 0.0);
+        QCOMPARE(total, savedTotal); // the file's results are the recalculated ones
+        QCOMPARE(int(module->GetTab3Data().Groups.size()), kGroups);
+        QCOMPARE(QFileInfo(again).size(), QFileInfo(path).size());
+    }
+};
+
+QTEST_MAIN(TestHeatLossProjectBenchmark)
+#include "tst_heatloss_project_benchmark.moc"
