@@ -7,10 +7,13 @@
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "ReportTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -372,6 +375,91 @@ private slots:
         QVERIFY(page->m_Tab3Data.Groups.empty());
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.00"));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("0.00"));
+    }
+
+    // The report buttons with the report manager next to the program: PDF
+    // files of steps 1 and 3 and the workbook of step 1 with its picture.
+    void reportButtons()
+    {
+        const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+        struct CRemove
+        {
+            QString folder;
+            ~CRemove() { QDir(folder).removeRecursively(); }
+        } remove{modules};
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        QDir().mkpath(modules + QStringLiteral("/QuorelHeatLoss"));
+        QFile::remove(modules + QStringLiteral("/QuorelReportManager.so"));
+        QVERIFY(QFile::copy(appModules + QStringLiteral("/QuorelReportManager.so"),
+                            modules + QStringLiteral("/QuorelReportManager.so")));
+        QFile::remove(modules + QStringLiteral("/QuorelHeatLoss/form1.png"));
+        QVERIFY(QFile::copy(appModules + QStringLiteral("/QuorelHeatLoss/form1.png"),
+                            modules + QStringLiteral("/QuorelHeatLoss/form1.png")));
+        {
+            ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+            module->AddRef();
+            QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+            QVERIFY(module->GetReportManager());
+            CTab_01* step1 = module->GetTab1();
+            step1->done(1);
+            Child<QPushButton>(step1, "m_pAddModeBtn")->click();
+            Child<QPushButton>(step1, "m_pAddModeBtn")->click();
+            CTab_03* step3 = module->GetTab3();
+            for (unsigned id = 1; id <= 3; ++id)
+            {
+                CGroupData group(id);
+                group.GroupName = QStringLiteral("Группа %1").arg(id);
+                group.Floor = id == 3 ? QStringLiteral("подвал") : QString::number(id);
+                for (unsigned r = 1; r <= 25; ++r)
+                {
+                    CRoomData room(r);
+                    room.RoomName = QStringLiteral("Помещение %1").arg(r);
+                    room.CommonHeatLoss = 500.0;
+                    group.Rooms.insert(room);
+                }
+                step3->m_Tab3Data.Groups.insert(group);
+            }
+            step3->Refresh(); // the rooms as they are, not recalculated
+
+            QTemporaryDir dir;
+            const QString pdf1 = dir.filePath(QStringLiteral("шаг1.pdf"));
+            QuorelTest::AnswerNextFileDialog(pdf1);
+            QuorelTest::AnswerNextMessageBox();
+            Child<QPushButton>(step1, "m_pReportPDFBtn")->click();
+            const QString pdf3 = dir.filePath(QStringLiteral("шаг3.pdf"));
+            QuorelTest::AnswerNextFileDialog(pdf3);
+            QuorelTest::AnswerNextMessageBox();
+            Child<QPushButton>(step3, "m_pReportPDFBtn")->click();
+            QuorelTest::AnswerNextMessageBox(); // the workbook is saved; no viewer headless
+            Child<QPushButton>(step1, "m_pReportExcelBtn")->click();
+            const QStringList texts = QuorelTest::AnsweredTexts();
+            QCOMPARE(texts.size(), 5);
+            QVERIFY(QFileInfo(pdf1).size() > 0);
+            QVERIFY(QFileInfo(pdf3).size() > 0);
+            const QRegularExpressionMatch book = QRegularExpression(QStringLiteral("(\\S+\\.xlsx)")).match(texts.last());
+            QVERIFY2(book.hasMatch(), qPrintable(texts.last()));
+            const QString workbook = QDir::fromNativeSeparators(book.captured(1));
+            const QByteArray drawing = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/media/image1.png"));
+            const QByteArray strings = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/sharedStrings.xml"));
+            QFile::remove(workbook);
+            if (QuorelTest::HaveTool(QStringLiteral("unzip")))
+            {
+                QVERIFY(!drawing.isEmpty()); // the formula picture
+                QVERIFY(strings.contains(QStringLiteral("Назначение здания: Жилое многоквартирное").toUtf8()));
+            }
+            if (QuorelTest::HaveTool(QStringLiteral("pdfinfo")))
+            {
+                // Step 1: page 1 and one page per mode. Step 3: 3 storeys of
+                // 25 rooms: 3 * (1 + 2 + 25 + 1 + 1) + 1 = 91 rows, 2 pages.
+                const QString info1 = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {pdf1});
+                const QString info3 = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {pdf3});
+                QVERIFY2(info1.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info1));
+                QVERIFY2(info3.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info3));
+                const QString text3 = QuorelTest::RunTool(QStringLiteral("pdftotext"), {pdf3, QStringLiteral("-")});
+                QVERIFY(text3.contains(QStringLiteral("подвал")));
+                QVERIFY(text3.contains(QStringLiteral("37500.00"))); // 75 rooms of 500 W
+            }
+        }
     }
 
     void reportButtonsWithoutReportManager()
