@@ -241,6 +241,8 @@ void CKLeakingDialog::slotNodeChanged(QString text)
         FillValves(true);
         FillValves(false);
     }
+    // With no node of this system the coefficient can still be typed.
+    UpdateLeakingState();
     BlockInputs(false);
 }
 

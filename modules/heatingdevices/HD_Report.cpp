@@ -126,7 +126,11 @@ private:
                      {"S%1:U%2", "Расход, кг/с"},         {"V%1:W%2", "Количество секций, шт"},
                      {"X%1:Y%2", "Длина прибора, мм"}};
         for (const auto& cell : cells)
-            Cell(3, QString::fromLatin1(cell.range).arg(r).arg(n), Tr(cell.text));
+        {
+            QString range = QString::fromLatin1(cell.range);
+            range.replace(QStringLiteral("%1"), QString::number(r)).replace(QStringLiteral("%2"), QString::number(n));
+            Cell(3, range, Tr(cell.text));
+        }
         m_cursor.Skip(1);
         return r;
     }

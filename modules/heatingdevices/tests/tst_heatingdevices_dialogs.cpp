@@ -1,0 +1,628 @@
+// The page, the branch dialog with its device table and cell widgets, and
+// the flow-in coefficient, start temperature, pipe section, pipe run list
+// and pipe heat-flux dialogs, driven headless on the shipped reference data.
+
+#include "CBranchHeatingDialog.h"
+#include "CGroupSectionsDialog.h"
+#include "CHeatFluxDialog.h"
+#include "CKLeakingDialog.h"
+#include "CPatternDialog.h"
+#include "CQuorelHeatingDevices.h"
+#include "CSectionHeatingDialog.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ConnectionNodesDatabase.h"
+#include "CoolantDatabase.h"
+#include "HD_Calculation.h"
+#include "HD_CellWidgets.h"
+#include "ModalAnswerer.h"
+#include "PipeDatabase.h"
+#include "RadiatorValvesDatabase.h"
+#include "ui_CGroupSectionsDialog.h"
+#include "ui_CHeatFluxDialog.h"
+#include "ui_DH_CBranchHeatingDialog.h"
+#include "ui_DH_CKLeakingDialog.h"
+#include "ui_DH_CSectionHeatingDialog.h"
+#include "ui_DH_CTab01.h"
+#include "ui_DH_PatternDialog.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHeatingDevices;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatingDevices* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatingDevices, ModuleDeleter>;
+
+const QString kNodeFlowThrough = QStringLiteral("Проточный узел однотрубного вертикального стояка (образец)");
+const QString kNodeScheme17 = QStringLiteral("Узел с замыкающим участком, расчетная схема 17 (образец)");
+
+QString Label(CBranchHeatingDialog* dialog, int row, int column)
+{
+    QLabel* label = dialog->CellLabel(row, column);
+    return label ? label->text() : QString();
+}
+
+QString Item(CBranchHeatingDialog* dialog, int row, int column)
+{
+    QTableWidgetItem* item = dialog->Form()->tableWidget->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void Type(CBranchHeatingDialog* dialog, int row, int column, const QString& text)
+{
+    dialog->Form()->tableWidget->item(row, column)->setText(text);
+}
+
+} // namespace
+
+class TestHeatingDevicesDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+
+    CTab_01* Page() const { return m_module->GetPage(); }
+    CBranchHeatingDialog* Branch() const { return Page()->BranchDialog(); }
+
+    // The input valves of the reference database as the dialog lists them.
+    QStringList InputValves() const
+    {
+        QStringList texts;
+        for (const auto& group : m_holder->GetRadiatorValvesDatabase()->GetGroups())
+            for (const auto& valve : group.valves)
+                if (valve.setupType.toLower().contains(QStringLiteral("вход")))
+                    texts << valve.vendor + QStringLiteral(": ") + valve.model + QStringLiteral("; ") + valve.description;
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
+                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QVERIFY(m_holder->IsOpen());
+        m_module.reset(new CQuorelHeatingDevices(&m_tabs));
+        m_module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QuorelTest::ClearAnswers();
+    }
+
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+        m_module->ResetData();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanupTestCase() { m_module.reset(); }
+
+    void cellWidgetsReEmitWithTheirIndex()
+    {
+        QWidget parent;
+        ComboBoxSelf combo(3, &parent);
+        combo.addItems({QStringLiteral("а"), QStringLiteral("б")});
+        QSignalSpy comboSpy(&combo, &ComboBoxSelf::dataChanged);
+        combo.setCurrentIndex(1);
+        QCOMPARE(comboSpy.size(), 1);
+        QCOMPARE(comboSpy.at(0).at(0).toString(), QStringLiteral("б"));
+        QCOMPARE(comboSpy.at(0).at(1).toInt(), 3);
+        combo.blockSignals(true);
+        combo.setCurrentIndex(0);
+        QCOMPARE(comboSpy.size(), 1);
+
+        CheckBoxSelf check(0, &parent);
+        QSignalSpy checkSpy(&check, &CheckBoxSelf::dataChanged);
+        check.setChecked(true);
+        check.click();
+        QCOMPARE(checkSpy.size(), 2);
+        QCOMPARE(checkSpy.at(0).at(0).toBool(), true);
+        QCOMPARE(checkSpy.at(1).at(0).toBool(), false);
+        QCOMPARE(checkSpy.at(1).at(1).toInt(), 0);
+
+        PushButtonSelf button(9, &parent);
+        QSignalSpy buttonSpy(&button, &PushButtonSelf::tableCellClicked);
+        button.click();
+        QCOMPARE(buttonSpy.size(), 1);
+        QCOMPARE(buttonSpy.at(0).at(0).toInt(), 9);
+    }
+
+    void pageCoolantAndTemperatures()
+    {
+        Ui_DH_CTab01* form = Page()->Form();
+        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("90.00"));
+        QCOMPARE(form->coolantTypeCmb->currentText(), QStringLiteral("Вода"));
+        // A coolant of group 3: c 3320, ro 1043.
+        QString group3;
+        for (const auto& coolant : m_holder->GetCoolantDatabase()->GetCoolants())
+            if (coolant.GetGroupId() == 3 && group3.isEmpty())
+                group3 = coolant.GetName();
+        QVERIFY(!group3.isEmpty());
+        form->coolantTypeCmb->setCurrentText(group3);
+        QCOMPARE(m_module->GetData().coolantTypeId, 3);
+        QCOMPARE(m_module->GetData().c, 3320.0);
+        QCOMPARE(m_module->GetData().ro, 1043.0);
+
+        // A decimal comma is a number; text that is none is said once the
+        // edit is finished and the stored value comes back.
+        form->lineEditTemp1->setText(QStringLiteral("95,5"));
+        QCOMPARE(m_module->GetData().coolantTempOut, 95.5);
+        form->lineEditTemp1->setText(QStringLiteral("9x"));
+        QCOMPARE(m_module->GetData().coolantTempOut, 95.5);
+        QuorelTest::AnswerNextMessageBox();
+        emit form->lineEditTemp1->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"9x\" не является числом!")});
+        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("95.50"));
+
+        // Every keystroke recalculates every branch.
+        CHeatingDevicesData data = m_module->GetData();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device(1);
+        device.common.deviceGroupId = 3;
+        device.common.t1_prib = 90;
+        device.common.t_pom = 20;
+        device.common.moshprib = 1500;
+        branch.devices = {device};
+        data.branches = {branch};
+        Page()->SetData(data);
+        form->lineEditTemp2->setText(QStringLiteral("60"));
+        // rasprib = 1500/((90 − 60)·3320)
+        QCOMPARE(m_module->GetData().branches[0].devices[0].common.rasprib, 1500.0 / (30.0 * 3320.0));
+    }
+
+    void pagePipeHeatSwitchAndBranches()
+    {
+        Ui_DH_CTab01* form = Page()->Form();
+        form->checkBoxAccount->click();
+        QVERIFY(m_module->GetData().heatFluxConsider);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        form->checkBoxAccount->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Тепловой поток от труб по всем приборам будет сброшен в 0. Продолжить?")});
+        QVERIFY(form->checkBoxAccount->isChecked());
+        QVERIFY(m_module->GetData().heatFluxConsider);
+
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {CBranchData(QStringLiteral("Ветка 1")), CBranchData(QStringLiteral("Ветка 3"))};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        QTableWidget* table = form->m_pBranchesTable;
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 0)->background().color(), QColor(255, 255, 222));
+        QCOMPARE(table->item(1, 0)->background().color(), QColor(255, 255, 191));
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Тепловая нагрузка на ветку, Вт"));
+
+        // Delete without a selected row: nothing; answered No: kept; Yes: gone.
+        table->setCurrentCell(-1, -1);
+        form->m_pDelBranchBtn->click();
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
+        table->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        form->m_pDelBranchBtn->click();
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form->m_pDelBranchBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Подтверждаете удаление прибора?"));
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Ветка 3"));
+        QCOMPARE(table->item(0, 0)->background().color(), QColor(255, 255, 222));
+
+        // Adding proposes the free name; cancelling adds nothing.
+        QString proposed;
+        QuorelTest::AnswerNextDialog([&proposed](QDialog* dialog) {
+            proposed = dialog->findChild<QLineEdit*>(QStringLiteral("widgetVetkaId"))->text();
+            dialog->reject();
+        });
+        form->m_pAddBranchBtn->click();
+        QCOMPARE(proposed, QStringLiteral("Ветка 1"));
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
+        // Accepted: appended as the dialog left it.
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("widgetKolPrib"))->setText(QStringLiteral("2"));
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        form->m_pAddBranchBtn->click();
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
+        QCOMPARE(m_module->GetData().branches[1].devices.size(), std::size_t(2));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("2"));
+    }
+
+    void deviceCountAndCascade()
+    {
+        CBranchHeatingDialog* dialog = Branch();
+        Ui_DH_CBranchHeatingDialog* form = dialog->Form();
+        dialog->SetBranch(CBranchData(QStringLiteral("Ветка 1")));
+        QCOMPARE(form->widgetTypVet->currentText(), QStringLiteral("Однотрубная вертикальная"));
+        form->widgetKolPrib->setText(QStringLiteral("3"));
+        QCOMPARE(form->tableWidget->columnCount(), 3);
+        QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(3));
+        QCOMPARE(dialog->GetBranch().branchNumDevices, 3);
+        // The default device comes from the database: bimetal 500/80, group 3, 180 W, n 0.3.
+        const CDeviceCommonData& d = dialog->GetBranch().devices[2].common;
+        QCOMPARE(d.nomprib, 3);
+        QCOMPARE(d.deviceType, QStringLiteral("Биметаллические секционные радиаторы"));
+        QCOMPARE(d.deviceModel, QStringLiteral("Образец биметаллический"));
+        QCOMPARE(d.deviceMarka, QStringLiteral("500/80"));
+        QCOMPARE(d.deviceGroupId, 3);
+        QCOMPARE(d.qr70, 180.0);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 2), QStringLiteral("180.0000"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNumber, 2), QStringLiteral("3"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.90"));
+        // One-pipe: no inlet button.
+        QVERIFY(dialog->CellButton(CBranchHeatingDialog::RowInletTemp, 0)->isHidden());
+        QVERIFY(!dialog->CellButton(CBranchHeatingDialog::RowLeaking, 0)->isHidden());
+
+        // Choosing the second size of the model takes its catalogue values (135 W).
+        dialog->CellCombo(CBranchHeatingDialog::RowMarka, 1)->setCurrentText(QStringLiteral("350/80"));
+        QCOMPARE(dialog->GetBranch().devices[1].common.qr70, 135.0);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 1), QStringLiteral("135.0000"));
+        // Another type: its first model and size.
+        dialog->CellCombo(CBranchHeatingDialog::RowType, 1)->setCurrentText(QStringLiteral("Конвекторы"));
+        QCOMPARE(dialog->GetBranch().devices[1].common.deviceGroupId, 5);
+        QCOMPARE(dialog->GetBranch().devices[1].common.qr70, 1200.0);
+        dialog->CellCombo(CBranchHeatingDialog::RowDirection, 1)->setCurrentIndex(2);
+        QCOMPARE(dialog->GetBranch().devices[1].common.direction, 3);
+
+        // A smaller count answered No keeps everything.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        form->widgetKolPrib->setText(QStringLiteral("2"));
+        QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("3"));
+        QCOMPARE(form->tableWidget->columnCount(), 3);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form->widgetKolPrib->setText(QStringLiteral("2"));
+        QCOMPARE(form->tableWidget->columnCount(), 2);
+        QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(2));
+
+        // Counts outside 0 to 100 and text that is no number are refused.
+        const QStringList refused = {QStringLiteral("101"), QStringLiteral("100000"), QStringLiteral("-1"),
+                                     QStringLiteral("два")};
+        for (const QString& text : refused)
+        {
+            QuorelTest::AnswerNextMessageBox();
+            form->widgetKolPrib->setText(text);
+            QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("2"));
+            QCOMPARE(form->tableWidget->columnCount(), 2);
+        }
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        QCOMPARE(texts.at(2), QStringLiteral("Количество приборов в ветке должно быть целым числом от 0 до 100!"));
+        QCOMPARE(texts.at(4), QStringLiteral("Количество приборов в ветке должно быть целым числом от 0 до 100!"));
+        QCOMPARE(texts.at(5), QStringLiteral("Значение \"два\" не является числом!"));
+
+        // A cleared field is 0 and asks first.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form->widgetKolPrib->clear();
+        QCOMPARE(form->tableWidget->columnCount(), 0);
+        QVERIFY(dialog->GetBranch().devices.empty());
+    }
+
+    void countComesFromTheDeviceList()
+    {
+        CBranchData branch(QStringLiteral("Ветка 7"));
+        branch.devices = {CDeviceData(1), CDeviceData(2)};
+        branch.branchNumDevices = 5; // a file edited by hand
+        Branch()->SetBranch(branch);
+        QCOMPARE(Branch()->Form()->tableWidget->columnCount(), 2);
+        QCOMPARE(Branch()->Form()->widgetKolPrib->text(), QStringLiteral("2"));
+        QCOMPARE(Branch()->GetBranch().branchNumDevices, 2);
+        // Growing to 3 adds exactly one device after the two.
+        Branch()->Form()->widgetKolPrib->setText(QStringLiteral("3"));
+        QCOMPARE(Branch()->GetBranch().devices.size(), std::size_t(3));
+        QCOMPARE(Branch()->Form()->tableWidget->columnCount(), 3);
+    }
+
+    // One-pipe branch from 95 °C, return 70.6 °C, loads 1000, 1200 and 800 W:
+    // inlets 95, 95 − 24.4·1000/3000 = 86.87 and 95 − 24.4·2200/3000 = 77.11.
+    void loadsAndOnePipeInlets()
+    {
+        CHeatingDevicesData data = m_module->GetData();
+        data.coolantTempIn = 70.6;
+        Page()->SetData(data);
+        CBranchHeatingDialog* dialog = Branch();
+        CBranchData branch(QStringLiteral("Ст-1"));
+        branch.branchTempIn = 95.0;
+        branch.devices = {CDeviceData(1), CDeviceData(2), CDeviceData(3)};
+        dialog->SetBranch(branch);
+
+        // A load typed while a room temperature is missing is refused with message 4.
+        Type(dialog, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20"));
+        Type(dialog, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("0,5")); // counts as missing
+        QuorelTest::AnswerNextMessageBox();
+        Type(dialog, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 3)!"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("0.00"));
+        QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 0.5);
+
+        for (int column = 0; column < 3; ++column)
+            Type(dialog, CBranchHeatingDialog::RowRoomTemp, column, QStringLiteral("20"));
+        Type(dialog, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"));
+        Type(dialog, CBranchHeatingDialog::RowLoad, 1, QStringLiteral("1200"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("0.00")); // not all loads yet
+        Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("800,0"));
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("3000.00"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 0), QStringLiteral("95.00"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("86.87"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
+
+        // Text that is no number is said and never read as 0.
+        QuorelTest::AnswerNextMessageBox();
+        Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("много"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("800.00"));
+        QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 800.0);
+
+        // kPipe needs every flow-in coefficient first (message 6).
+        QuorelTest::AnswerNextMessageBox();
+        Type(dialog, CBranchHeatingDialog::RowKPipe, 0, QStringLiteral("0.8"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 3)!"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.90"));
+
+        // Two-pipe: the inlet buttons show; loads change no inlet.
+        dialog->Form()->widgetTypVet->setCurrentIndex(0);
+        QCOMPARE(dialog->GetBranch().branchTypeIdx, 1);
+        QVERIFY(!dialog->CellButton(CBranchHeatingDialog::RowInletTemp, 2)->isHidden());
+        Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("900"));
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 3100.0);
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
+
+        // Same value for all: loads of the first device, branch load recomputed.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowLoad);
+        QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 1000.0);
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
+        QCOMPARE(dialog->Form()->tableWidget->columnCount(), 3);
+    }
+
+    void flowInCoefficientFromTheCatalogue()
+    {
+        CKLeakingDialog* dialog = Branch()->KLeakingDialog();
+        Ui_DH_CKLeakingDialog* form = dialog->Form();
+        CKLeakingData data;
+        data.connectionNode = kNodeFlowThrough;
+        dialog->SetData(3, 3, data);
+        QCOMPARE(form->widgetConnectionNode->currentText(), kNodeFlowThrough);
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("1.00"));
+        QVERIFY(form->widgetLeaking->isReadOnly());
+        QVERIFY(!form->widgetCalcLeaking->isEnabled());
+        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetData().kLeaking, 1.0);
+        QVERIFY(!dialog->GetData().wasEntered && !dialog->GetData().wasCalculated && !dialog->GetData().canCalculated);
+        QCOMPARE(dialog->GetData().nodeKey, 1);
+    }
+
+    void flowInCoefficientCalculatedAndReopened()
+    {
+        CKLeakingDialog* dialog = Branch()->KLeakingDialog();
+        Ui_DH_CKLeakingDialog* form = dialog->Form();
+        dialog->SetData(3, 3, CKLeakingData());
+        form->widgetConnectionNode->setCurrentText(kNodeScheme17);
+        QVERIFY(form->widgetCalcLeaking->isEnabled());
+        QVERIFY(!form->widgetLeaking->isReadOnly());
+        QCOMPARE(dialog->GetData().nodeKey, 17);
+        const QStringList inputs = InputValves();
+        QVERIFY(inputs.size() >= 2);
+        QCOMPARE(form->widgetKInput->count(), inputs.size());
+
+        // Zero diameters: 0.00, refused with message 24.
+        form->widgetCalcLeaking->setChecked(true);
+        dialog->slotCalcClicked(true);
+        QCOMPARE(form->widgetLeaking->text(), QStringLiteral("0.00"));
+        QuorelTest::AnswerNextDialog([form](QDialog*) {
+            QuorelTest::AnswerNextMessageBox();
+            form->okButton->click();
+            form->cancelButton->click();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не введен коэффициент затекания!"));
+
+        // The second input valve, diameters typed with a decimal comma.
+        form->widgetKInput->setCurrentIndex(1);
+        form->widgetInnerDiam1->setText(QStringLiteral("21,2"));
+        form->widgetInnerDiam2->setText(QStringLiteral("15.7"));
+        form->widgetInnerDiam3->setText(QStringLiteral("15.7"));
+        CKLeakingData expected = dialog->GetData();
+        QCOMPARE(expected.valveInputMark, inputs.at(1));
+        QCOMPARE(expected.diamInsideBranch, 21.2);
+        const double alpha = calcFlowInCoefficient(expected, 3);
+        QVERIFY(alpha > 0.0 && alpha < 1.0);
+        QCOMPARE(form->widgetLeaking->text(), QString::number(alpha, 'f', 2));
+        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        const CKLeakingData stored = dialog->GetData();
+        QVERIFY(stored.wasCalculated);
+        // The coefficient taken is the shown, rounded text.
+        QCOMPARE(stored.kLeaking, QString::number(alpha, 'f', 2).toDouble());
+
+        // Reopened: the stored valves are selected, not the first ones.
+        dialog->SetData(3, 3, CKLeakingData());
+        dialog->SetData(3, 3, stored);
+        QCOMPARE(form->widgetKInput->currentText(), inputs.at(1));
+        QCOMPARE(form->widgetConnectionNode->currentText(), kNodeScheme17);
+        QCOMPARE(form->widgetInnerDiam1->text(), QStringLiteral("21.20"));
+        QVERIFY(form->widgetCalcLeaking->isChecked());
+        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetData().valveInputMark, stored.valveInputMark);
+        QCOMPARE(dialog->GetData().valveInputK, stored.valveInputK);
+        QCOMPARE(dialog->GetData().valveOutputMark, stored.valveOutputMark);
+        QCOMPARE(dialog->GetData().kLeaking, stored.kLeaking);
+    }
+
+    void startTemperatureAndSections()
+    {
+        CGroupSectionsDialog* dialog = Branch()->GroupSectionsDialog();
+        Ui_CGroupSectionsDialog* form = dialog->Form();
+        dialog->SetData({}, 70.0);
+        QVERIFY(form->radioButton->isChecked());
+        QCOMPARE(form->widgetInputTemp->text(), QStringLiteral("70.00"));
+        QVERIFY(form->widgetCalcTemp->text().isEmpty());
+
+        // Direct mode with an empty field: message 26.
+        form->widgetInputTemp->clear();
+        QuorelTest::AnswerNextMessageBox();
+        form->okButton->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не введены данные по температуре!"));
+
+        // A section: OK before the calculation is refused (25), then calculated and taken.
+        form->radioButton_2->setChecked(true);
+        QString proposedId;
+        QuorelTest::AnswerNextDialog([&proposedId](QDialog* shown) {
+            auto* section = qobject_cast<CSectionHeatingDialog*>(shown);
+            Ui_DH_CSectionHeatingDialog* f = section->Form();
+            proposedId = f->widgetSectionId->text();
+            f->widgetTempBeg->setText(QStringLiteral("90"));
+            f->widgetHeatLoad->setText(QStringLiteral("3000"));
+            f->widgetTempEnv->setText(QStringLiteral("5"));
+            f->widgetLenHorz->setText(QStringLiteral("10"));
+            f->widgetLenComm->setText(QStringLiteral("10"));
+            f->widgetWIzolation->setText(QStringLiteral("9"));
+            QuorelTest::AnswerNextMessageBox();
+            f->okButton->click();
+            f->calcButton->click();
+            f->okButton->click();
+        });
+        form->m_pAddSectionBtn->click();
+        QCOMPARE(proposedId, QStringLiteral("1"));
+        QVERIFY(QuorelTest::AnsweredTexts().contains(QStringLiteral("Не был произведен расчет!")));
+        double temperature = 0.0;
+        QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
+        const CSectionData first = dialog->GetData(temperature).front();
+        QVERIFY(first.tempEnd < 90.0 && first.tempEnd > 80.0);
+        QCOMPARE(form->widgetCalcTemp->text(), QString::number(first.tempEnd, 'g', 6));
+        QCOMPARE(temperature, QString::number(first.tempEnd, 'g', 6).toDouble());
+        QCOMPARE(form->m_pBranchesTable->rowCount(), 1);
+
+        // The next proposal continues from the last section; number 1 again is refused (23).
+        QString nextStart;
+        QuorelTest::AnswerNextDialog([&nextStart](QDialog* shown) {
+            Ui_DH_CSectionHeatingDialog* f = qobject_cast<CSectionHeatingDialog*>(shown)->Form();
+            nextStart = f->widgetTempBeg->text();
+            f->widgetSectionId->setText(QStringLiteral("1"));
+            f->calcButton->click();
+            QuorelTest::AnswerNextMessageBox();
+            f->okButton->click();
+        });
+        form->m_pAddSectionBtn->click();
+        QCOMPARE(nextStart, QString::number(first.tempEnd, 'f', 2));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с заданным номером уже существует!"));
+        QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
+
+        // Typing a direct temperature asks first; No keeps the sections.
+        form->radioButton->setChecked(true);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        form->widgetInputTemp->setText(QStringLiteral("7"));
+        QVERIFY(form->widgetInputTemp->text().isEmpty());
+        QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
+
+        // Deleting the only section leaves "0".
+        form->radioButton_2->setChecked(true);
+        form->m_pBranchesTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form->m_pDelSectionBtn->click();
+        QCOMPARE(form->widgetCalcTemp->text(), QStringLiteral("0"));
+        QVERIFY(dialog->GetData(temperature).empty());
+    }
+
+    void pipeRunsAndHeatFlux()
+    {
+        CPatternDialog* dialog = Branch()->PatternDialog();
+        Ui_DH_PatternDialog* form = dialog->Form();
+        const QuorelPipeDatabase::CPipeEntry& pipe = m_holder->GetPipeDatabase()->GetPipes().front();
+        CDeviceData device(1);
+        device.common.t1_prib = 90.0;
+        device.common.t_pom = 20.0;
+        device.common.kPipe = 0.9;
+        CHeatFluxData pattern;
+        pattern.pipeType = pipe.pipeType;
+        pattern.lenHorz = 2.0;
+        dialog->SetData(device, pattern);
+        QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
+
+        QString shownLength;
+        QString shownPipe;
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+            Ui_CHeatFluxDialog* f = qobject_cast<CHeatFluxDialog*>(shown)->Form();
+            shownLength = f->widgetLenHorz->text();
+            shownPipe = f->widgetPipeCmb->currentText();
+            f->widgetLenVert->setText(QStringLiteral("3"));
+            f->okButton->click();
+        });
+        form->m_pAddSectionBtn->click();
+        QCOMPARE(shownLength, QStringLiteral("2.00"));
+        QCOMPARE(shownPipe, pipe.pipeType);
+        CHeatFluxData expected = pattern;
+        expected.lenVert = 3.0;
+        expected.pipeDiamO = pipe.d_outside.toDouble();
+        expected.pipeDiamI = pipe.d_inside.toDouble();
+        expected.pipeLambda = pipe.lamda.toDouble();
+        calcPipeHeatFlux(90.0, 20.0, 0.9, expected);
+        QVERIFY(expected.heatFlux > 0.0);
+        QCOMPARE(dialog->GetData().runs.size(), std::size_t(1));
+        QCOMPARE(dialog->GetData().heatFluxSum, expected.heatFlux);
+        QCOMPARE(form->widgetSumHeatFlux->text(), QString::number(expected.heatFlux, 'f', 2));
+
+        // Deleting the only run: empty, sum 0.00; modify with no row does nothing.
+        form->m_pBranchesTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form->m_pDelSectionBtn->click();
+        QVERIFY(dialog->GetData().runs.empty());
+        QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
+        form->m_pModSectionBtn->click();
+    }
+
+    void calculationSaysWhenPipesCoverTheLoad()
+    {
+        CHeatingDevicesData data = m_module->GetData();
+        data.heatFluxConsider = true;
+        Page()->SetData(data);
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = QStringLiteral("Двухтрубная вертикальная");
+        CDeviceData device(1);
+        device.common.t1_prib = 90.0;
+        device.common.t_pom = 20.0;
+        device.common.moshprib = 100.0;
+        CHeatFluxData run;
+        run.pipeDiamO = 21.3;
+        run.pipeDiamI = 15.7;
+        run.pipeLambda = 58.0;
+        run.lenHorz = 2.0;
+        run.lenVert = 3.0;
+        device.heatFlux.runs = {run};
+        branch.devices = {device};
+        Branch()->SetBranch(branch);
+        QuorelTest::AnswerNextMessageBox();
+        Branch()->Form()->calcButton->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Тепловой поток от труб покрывает нагрузку прибора № 1: секции и длина прибора не "
+                                "требуются."));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 0), QStringLiteral("0"));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 0), QStringLiteral("0.00"));
+    }
+};
+
+QTEST_MAIN(TestHeatingDevicesDialogs)
+#include "tst_heatingdevices_dialogs.moc"

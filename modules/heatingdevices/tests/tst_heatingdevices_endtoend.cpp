@@ -1,0 +1,284 @@
+// The running program's path, headless: the module manager loads the project
+// settings and heating-devices plug-ins; on the page a one-pipe branch of
+// three devices and a two-pipe branch are added with devices and nodes of the
+// reference database, calculated, saved, reopened unchanged and reported to
+// PDF and to a workbook. Everything is reached through the widgets by their
+// object names, as a user reaches it.
+
+#include "CommonDatabaseSet.h"
+#include "HD_Xml.h"
+#include "IQuorelModuleManager.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "QuorelModuleManager.h"
+#include "ReportTestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace QuorelHeatingDevices;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Отопительные приборы");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ModuleElement(const QByteArray& bytes)
+{
+    const int from = bytes.indexOf("<QuorelHeatingDevices ");
+    const int to = bytes.indexOf("</QuorelHeatingDevices>");
+    return from >= 0 && to > from ? bytes.mid(from, to - from) : QByteArray();
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Row r, column c of the device table: types a value.
+void Type(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->item(row, column)->setText(text);
+}
+
+QPushButton* CellButton(QTableWidget* table, int row, int column)
+{
+    return table->cellWidget(row, column)->findChild<QPushButton*>();
+}
+
+// The flow-in coefficient dialog: a node by its name; a node without a
+// catalogue coefficient is calculated from the given diameters.
+void AnswerNode(const QString& node, bool calculate)
+{
+    QuorelTest::AnswerNextDialog([node, calculate](QDialog* dialog) {
+        Child<QComboBox>(dialog, "widgetConnectionNode")->setCurrentText(node);
+        if (calculate)
+        {
+            Child<QGroupBox>(dialog, "widgetCalcLeaking")->setChecked(true);
+            QMetaObject::invokeMethod(dialog, "slotCalcClicked", Q_ARG(bool, true));
+            // The inlet valve of the larger capacity (Kv 1.5).
+            Child<QComboBox>(dialog, "widgetKInput")->setCurrentIndex(1);
+            Child<QLineEdit>(dialog, "widgetInnerDiam1")->setText(QStringLiteral("21.2"));
+            Child<QLineEdit>(dialog, "widgetInnerDiam2")->setText(QStringLiteral("15.7"));
+            Child<QLineEdit>(dialog, "widgetInnerDiam3")->setText(QStringLiteral("15.7"));
+        }
+        Child<QPushButton>(dialog, "okButton")->click();
+    });
+}
+
+// The start-temperature dialog answered with a typed temperature.
+void AnswerTemperature(const QString& temperature)
+{
+    QuorelTest::AnswerNextDialog([temperature](QDialog* dialog) {
+        Child<QLineEdit>(dialog, "widgetInputTemp")->setText(temperature);
+        Child<QPushButton>(dialog, "okButton")->click();
+    });
+}
+
+} // namespace
+
+class TestHeatingDevicesEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
+                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QVERIFY(m_holder->IsOpen());
+        QDir(ReportFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(ReportFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+    }
+
+    void cleanupTestCase() { QDir(ReportFolder()).removeRecursively(); }
+
+    void userPath()
+    {
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+            QSKIP("the project settings module is not built");
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        for (const QString& name : {QStringLiteral("QuorelHeatingDevices.so"), QStringLiteral("QuorelProjectManager.so")})
+            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
+
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(manager->GetModuleByType(18));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts && layouts->size() == 1);
+        QWidget* page = layouts->front()->page;
+        manager->NewProject();
+        QCOMPARE(Child<QComboBox>(page, "coolantTypeCmb")->currentText(), QStringLiteral("Вода"));
+
+        // The one-pipe riser: start 95 °C, three devices (the second a cast-iron
+        // radiator), room 20 °C, loads 1000, 1200 and 800 W; the first device on a
+        // node with a closing section calculated from its diameters, the others
+        // on flow-through nodes.
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            Child<QLineEdit>(dialog, "widgetVetkaId")->setText(QStringLiteral("Стояк 1"));
+            Child<QLineEdit>(dialog, "widgetKolPrib")->setText(QStringLiteral("3"));
+            AnswerTemperature(QStringLiteral("95"));
+            Child<QPushButton>(dialog, "btnCalcT1Vet")->click();
+            QTableWidget* table = Child<QTableWidget>(dialog, "tableWidget");
+            qobject_cast<QComboBox*>(table->cellWidget(2, 1))
+                ->setCurrentText(QStringLiteral("Чугунные секционные радиаторы"));
+            const char* const loads[] = {"1000", "1200", "800"};
+            for (int column = 0; column < 3; ++column)
+                Type(table, 10, column, QStringLiteral("20"));
+            for (int column = 0; column < 3; ++column)
+                Type(table, 11, column, QString::fromLatin1(loads[column]));
+            AnswerNode(QStringLiteral("Узел с замыкающим участком, расчетная схема 17 (образец)"), true);
+            CellButton(table, 12, 0)->click();
+            for (int column = 1; column < 3; ++column)
+            {
+                AnswerNode(QStringLiteral("Проточный узел однотрубного вертикального стояка (образец)"), false);
+                CellButton(table, 12, column)->click();
+            }
+            Child<QPushButton>(dialog, "calcButton")->click();
+            Child<QPushButton>(dialog, "okButton")->click();
+        });
+        Child<QPushButton>(page, "m_pAddBranchBtn")->click();
+
+        // The two-pipe branch: two devices fed at 90 °C, a typed flow-in coefficient.
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            Child<QComboBox>(dialog, "widgetTypVet")->setCurrentIndex(0);
+            Child<QLineEdit>(dialog, "widgetKolPrib")->setText(QStringLiteral("2"));
+            QTableWidget* table = Child<QTableWidget>(dialog, "tableWidget");
+            for (int column = 0; column < 2; ++column)
+                Type(table, 10, column, QStringLiteral("18"));
+            for (int column = 0; column < 2; ++column)
+                Type(table, 11, column, QStringLiteral("1500"));
+            // Every flow-in coefficient first: the inlet needs them all.
+            for (int column = 0; column < 2; ++column)
+            {
+                QuorelTest::AnswerNextDialog([](QDialog* node) {
+                    Child<QLineEdit>(node, "widgetLeaking")->setText(QStringLiteral("1"));
+                    Child<QPushButton>(node, "okButton")->click();
+                });
+                CellButton(table, 12, column)->click();
+            }
+            for (int column = 0; column < 2; ++column)
+            {
+                AnswerTemperature(QStringLiteral("90"));
+                CellButton(table, 13, column)->click();
+            }
+            Child<QPushButton>(dialog, "calcButton")->click();
+            Child<QPushButton>(dialog, "okButton")->click();
+        });
+        Child<QPushButton>(page, "m_pAddBranchBtn")->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QTableWidget* branches = Child<QTableWidget>(page, "m_pBranchesTable");
+        QCOMPARE(branches->rowCount(), 2);
+        QCOMPARE(branches->item(0, 0)->text(), QStringLiteral("Стояк 1"));
+        QCOMPARE(branches->item(0, 2)->text(), QStringLiteral("3000"));
+        QCOMPARE(branches->item(0, 3)->text(), QStringLiteral("95"));
+        QCOMPARE(branches->item(1, 4)->text(), QStringLiteral("Двухтрубная вертикальная"));
+
+        // Saved, the results are in the file.
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))));
+        CHeatingDevicesData saved;
+        ReadHeatingDevicesData(document, saved);
+        QCOMPARE(saved.branches.size(), std::size_t(2));
+        const CBranchData& riser = saved.branches[0];
+        QCOMPARE(riser.branchTypeIdx, 3);
+        QCOMPARE(riser.devices.size(), std::size_t(3));
+        // Inlets 95, 95 − 25·1000/3000 = 86.667 and 95 − 25·2200/3000 = 76.667.
+        QCOMPARE(riser.devices[0].common.t1_prib, 95.0);
+        QVERIFY(std::fabs(riser.devices[1].common.t1_prib - 86.6666667) < 1e-6);
+        QVERIFY(std::fabs(riser.devices[2].common.t1_prib - 76.6666667) < 1e-6);
+        QCOMPARE(riser.devices[1].common.deviceGroupId, 1);
+        QCOMPARE(riser.devices[1].common.qr70, 160.0);
+        QCOMPARE(riser.devices[0].leaking.connectionNode,
+                 QStringLiteral("Узел с замыкающим участком, расчетная схема 17 (образец)"));
+        QVERIFY(riser.devices[0].leaking.wasCalculated);
+        QVERIFY(riser.devices[0].leaking.kLeaking > 0.0 && riser.devices[0].leaking.kLeaking < 1.0);
+        QCOMPARE(riser.devices[2].leaking.kLeaking, 1.0);
+        for (const CDeviceData& device : riser.devices)
+            QVERIFY(device.common.kol_sek > 0);
+        const CBranchData& twoPipe = saved.branches[1];
+        for (const CDeviceData& device : twoPipe.devices)
+        {
+            QCOMPARE(device.common.t1_prib, 90.0);
+            QCOMPARE(device.common.t2_prib, 70.0);
+            // rasprib = 1500/(20·4187)
+            QVERIFY(std::fabs(device.common.rasprib - 1500.0 / (20.0 * 4187.0)) < 1e-12);
+            QVERIFY(device.common.kol_sek > 0);
+        }
+
+        // Reopened and saved again: the module's element byte for byte.
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(branches->rowCount(), 2);
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(manager->SaveProject(again));
+        QVERIFY(!ModuleElement(ReadAll(path)).isEmpty());
+        QCOMPARE(ModuleElement(ReadAll(again)), ModuleElement(ReadAll(path)));
+        // "Стояк 1" in Windows-1251.
+        QVERIFY(ReadAll(again).contains(QByteArray("\xD1\xF2\xEE\xFF\xEA 1")));
+
+        // The report as a PDF file and as a workbook.
+        if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+        {
+            const QString base = dir.filePath(QStringLiteral("report"));
+            QuorelTest::AnswerNextFileDialog(base);
+            QuorelTest::AnswerNextMessageBox();
+            Child<QPushButton>(page, "m_pReportPDFBtn")->click();
+            const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"),
+                                                     {base + QStringLiteral(".pdf"), QStringLiteral("-")});
+            for (const QString& expected : {QStringLiteral("Однотрубная вертикальная"),
+                                            QStringLiteral("Двухтрубная вертикальная"), QStringLiteral("ВСЕГО"),
+                                            QStringLiteral("Образец чугунный")})
+                QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        }
+        QuorelTest::AnswerNextMessageBox();
+        Child<QPushButton>(page, "m_pReportExcelBtn")->click();
+        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/\\S+\\.xlsx)")).match(shown);
+        QVERIFY2(match.hasMatch(), qPrintable(shown));
+        const QString workbook = match.captured(1);
+        QVERIFY(QFileInfo(workbook).size() > 0);
+        if (QuorelTest::HaveTool(QStringLiteral("unzip")))
+        {
+            const QByteArray strings = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/sharedStrings.xml"));
+            const QByteArray sheet = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
+            QVERIFY(QString::fromUtf8(strings + sheet).contains(QStringLiteral("Радиатор №")));
+        }
+        QFile::remove(workbook);
+        delete manager;
+    }
+};
+
+QTEST_MAIN(TestHeatingDevicesEndToEnd)
+#include "tst_heatingdevices_endtoend.moc"

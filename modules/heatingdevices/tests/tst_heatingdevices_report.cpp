@@ -1,0 +1,285 @@
+// The device report on the sheet model of a workbook and as a PDF file,
+// produced through the page's buttons with the report manager loaded by the
+// module as in the running program.
+
+#include "CQuorelHeatingDevices.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "QuorelReportManager.h"
+#include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
+#include "ui_DH_CTab01.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHeatingDevices;
+using QuorelReportManager::CCell;
+using QuorelReportManager::CQuorelReportManager;
+using QuorelReportManager::CWorkbookSheet;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatingDevices* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatingDevices, ModuleDeleter>;
+
+QString ReportFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+CDeviceData Device(int number)
+{
+    CDeviceData device(number);
+    device.common.deviceModel = QStringLiteral("Образец биметаллический");
+    device.common.deviceMarka = QStringLiteral("500/80");
+    device.common.qr70 = 180;
+    device.common.moshprib = 1000 + number;
+    device.common.t_pom = 20;
+    device.common.t1_prib = 90;
+    device.common.t2_prib = 70;
+    device.common.rasprib = 0.0125;
+    device.common.kol_sek = 7;
+    device.heatFlux.heatFluxSum = 1.5;
+    return device;
+}
+
+CBranchData Branch(int devices)
+{
+    CBranchData branch(QStringLiteral("Ст-1"));
+    branch.branchTypeIdx = BranchTwoPipeVertical;
+    branch.branchTypeName = QStringLiteral("Двухтрубная вертикальная");
+    for (int i = 1; i <= devices; ++i)
+        branch.devices.push_back(Device(i));
+    branch.branchNumDevices = devices;
+    return branch;
+}
+
+// The rows of a page a report may use: 4 to 40 on the first, 3 to 45 on later pages.
+bool RowInWritableArea(int zeroBasedRow)
+{
+    const int page = zeroBasedRow / 50 + 1;
+    const int local = zeroBasedRow % 50 + 1;
+    return page == 1 ? local >= 4 && local <= 40 : local >= 3 && local <= 45;
+}
+
+} // namespace
+
+class TestHeatingDevicesReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+
+    CTab_01* Page() const { return m_module->GetPage(); }
+    CQuorelReportManager* Manager() const
+    {
+        return static_cast<CQuorelReportManager*>(m_module->GetReportManager());
+    }
+
+    void SetBranches(const std::vector<CBranchData>& branches)
+    {
+        m_module->ResetData();
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = branches;
+        Page()->SetData(data);
+    }
+
+    // The workbook of the page's "Печать в Excel" button.
+    const CWorkbookSheet* Workbook()
+    {
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Page()->Form()->m_pReportExcelBtn->click();
+        const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
+        if (sheet)
+            QFile::remove(Manager()->GetLastWorkbookPath());
+        return sheet;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir(ReportFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(ReportFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+        m_module.reset(new CQuorelHeatingDevices(&m_tabs));
+        m_module->AddRef();
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(m_module->GetReportManager());
+    }
+
+    void cleanupTestCase()
+    {
+        m_module.reset();
+        QDir(ReportFolder()).removeRecursively();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void noBranches()
+    {
+        SetBranches({});
+        QCOMPARE(Page()->CountReportPages(), 1);
+        const CWorkbookSheet* sheet = Workbook();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->GetName(), QStringLiteral("Отопительные приборы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("Расположение прибора"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M5"), QStringLiteral("Qн"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("ВСЕГО"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N7"), QStringLiteral("0.00"));
+        QVERIFY(QuorelTest::CellAt(sheet, "N7")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "V7"), QStringLiteral("0.00"));
+        // The coolant block beside the stamp of the first page.
+        QCOMPARE(QuorelTest::CellText(sheet, "B44"), QStringLiteral("Расчетная температура теплоносителя"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B46"), QStringLiteral("на выходе из ИТП"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B47"), QStringLiteral("90.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "F47"), QStringLiteral("70.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B49"), QStringLiteral("Вода"));
+    }
+
+    void oneBranchOfTwoDevices()
+    {
+        SetBranches({Branch(2)});
+        const CWorkbookSheet* sheet = Workbook();
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("Двухтрубная вертикальная"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Радиатор №"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "F8"), QStringLiteral("Образец биметаллический"));
+        QVERIFY(!QuorelTest::CellAt(sheet, "K8")->isNumber); // "500/80" stays text
+        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("1002.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "S8"), QStringLiteral("0.01"));
+        // Section counts with two decimals.
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("Итого"));
+        QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.bold);
+        QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.italic);
+        QCOMPARE(QuorelTest::CellText(sheet, "N10"), QStringLiteral("2003.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O10"), QStringLiteral("3.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("14.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ВСЕГО"));
+        QVERIFY(!QuorelTest::CellAt(sheet, "A12")->format.bold);
+        // The frame around the device rows.
+        const int medium = QuorelReportManager::BorderMedium;
+        QCOMPARE(QuorelTest::CellAt(sheet, "A8")->format.borderLeft, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "Y9")->format.borderRight, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M8")->format.borderTop, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M8")->format.borderLeft, int(QuorelReportManager::BorderThin));
+    }
+
+    // One branch of 100 devices: 33 device rows on the first page (8 to 40),
+    // 40 on the second (local rows 6 to 45, after the repeated header at 3 and 4),
+    // the last 27 on the third; three pages.
+    void threePages()
+    {
+        SetBranches({Branch(100)});
+        QCOMPARE(Page()->CountReportPages(), 3);
+        const CWorkbookSheet* sheet = Workbook();
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "E40"), QStringLiteral("33"));
+        QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("Расположение прибора"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E56"), QStringLiteral("34"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E95"), QStringLiteral("73"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("Расположение прибора"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E106"), QStringLiteral("74"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E132"), QStringLiteral("100"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A133"), QStringLiteral("Итого"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A135"), QStringLiteral("ВСЕГО"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V135"), QStringLiteral("700.00"));
+        // The old page's frame is closed at its last device row.
+        QCOMPARE(QuorelTest::CellAt(sheet, "Y40")->format.borderBottom, int(QuorelReportManager::BorderMedium));
+
+        // No row of the report in the stamp, the notes line or the margins.
+        const QStringList rowTexts = {QStringLiteral("Радиатор №"), QStringLiteral("Итого"), QStringLiteral("ВСЕГО"),
+                                      QStringLiteral("Расположение прибора"), QStringLiteral("Двухтрубная вертикальная")};
+        int deviceRows = 0;
+        for (const auto& entry : sheet->Cells())
+        {
+            const CCell& cell = entry.second;
+            if (entry.first.second != 0 || !cell.hasValue || !rowTexts.contains(cell.text))
+                continue;
+            QVERIFY2(RowInWritableArea(entry.first.first), qPrintable(QString::number(entry.first.first + 1)));
+            if (cell.text == QStringLiteral("Радиатор №"))
+                ++deviceRows;
+        }
+        QCOMPARE(deviceRows, 100);
+        // Merged ranges never overlap.
+        const auto& merges = sheet->Merges();
+        for (std::size_t i = 0; i < merges.size(); ++i)
+            for (std::size_t j = i + 1; j < merges.size(); ++j)
+                QVERIFY(!merges[i].Intersects(merges[j]));
+    }
+
+    void threePagePdf()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        SetBranches({Branch(100)});
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("приборы"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        Page()->Form()->m_pReportPDFBtn->click();
+        const QString file = base + QStringLiteral(".pdf");
+        QVERIFY(QFileInfo(file).size() > 0);
+        const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")).match(info).hasMatch(), qPrintable(info));
+        auto pageText = [&file](int page) {
+            return QuorelTest::RunTool(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                        QString::number(page), file, QStringLiteral("-")});
+        };
+        const QString first = pageText(1);
+        for (const QString& text : {QStringLiteral("РАСЧЕТ ОТОПИТЕЛЬНЫХ ПРИБОРОВ"), QStringLiteral("Радиатор"),
+                                    QStringLiteral("Расчетная температура теплоносителя"),
+                                    QStringLiteral("Образец биметаллический")})
+            QVERIFY2(first.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + first));
+        QVERIFY(pageText(2).contains(QStringLiteral("Расположение прибора")));
+        QVERIFY(pageText(3).contains(QStringLiteral("ВСЕГО")));
+        QVERIFY(!pageText(2).contains(QStringLiteral("ВСЕГО")));
+    }
+
+    void withoutReportManager()
+    {
+        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
+        module->AddRef();
+        QDir(ReportFolder()).rename(QStringLiteral("QuorelReportManager.so"), QStringLiteral("hidden.so"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        QDir(ReportFolder()).rename(QStringLiteral("hidden.so"), QStringLiteral("QuorelReportManager.so"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        module->GetPage()->Form()->m_pReportBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});
+    }
+};
+
+QTEST_MAIN(TestHeatingDevicesReport)
+#include "tst_heatingdevices_report.moc"
