@@ -1,0 +1,184 @@
+#include "CBranchDialog.h"
+
+#include "CQuorelHydraulic.h"
+#include "CSectionDialog.h"
+#include "HD_Widgets.h"
+#include "ui_HD_CBranchDialog.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+namespace QuorelHydraulic
+{
+
+namespace
+{
+QString Fixed(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+} // namespace
+
+CBranchDialog::CBranchDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HD_CBranchDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pUi->m_pAddSectionBtn->setIcon(QIcon(QStringLiteral(":/DialogBtnIcons/add_item.png")));
+    m_pUi->m_pDelSectionBtn->setIcon(QIcon(QStringLiteral(":/DialogBtnIcons/delete_item.png")));
+    m_pUi->m_pModSectionBtn->setIcon(QIcon(QStringLiteral(":/DialogBtnIcons/edit_item.png")));
+    m_pUi->m_pOkBtn->setIcon(QIcon(QStringLiteral(":/OkCancelIcons/ok.png")));
+    m_pUi->m_pCancelBtn->setIcon(QIcon(QStringLiteral(":/OkCancelIcons/cancel.png")));
+    for (QLineEdit* box : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4})
+        SetBoxEditable(box, false);
+
+    connect(m_pUi->m_pAddSectionBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnSectionAdd);
+    connect(m_pUi->m_pDelSectionBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnSectionDelete);
+    connect(m_pUi->m_pModSectionBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnSectionModify);
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CBranchDialog::OnBnClickedBtnOK);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pSectionsTable, &QTableWidget::cellDoubleClicked, this, &CBranchDialog::OnCellDoubleClickedS);
+    connect(m_pUi->lineEdit_0, &QLineEdit::textChanged, this, &CBranchDialog::OnTextChanged_0);
+
+    QTableWidget* table = m_pUi->m_pSectionsTable;
+    table->resizeColumnsToContents();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_pSectionDialog = new CSectionDialog(module, messages, this);
+    CentreOnScreen(m_pSectionDialog, parent);
+}
+
+CBranchDialog::~CBranchDialog() = default;
+
+void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew, const QString& coolantName)
+{
+    m_Branch = branch;
+    m_IndSteelNew = indSteelNew;
+    m_CoolantName = coolantName;
+    m_pUi->lineEdit_0->setText(m_Branch.BranchName);
+    m_pUi->lineEdit_1->setText(Fixed(m_Branch.TotalLinearLossesPressure));
+    m_pUi->lineEdit_2->setText(Fixed(m_Branch.TotalLossesPressureLocalResistance));
+    m_pUi->lineEdit_3->setText(Fixed(m_Branch.TotalGravitationalLossesPressure));
+    m_pUi->lineEdit_4->setText(Fixed(m_Branch.TotalLossesPressureBranch));
+    QTableWidget* table = m_pUi->m_pSectionsTable;
+    ClearTableRows(table);
+    for (const CSectionData& section : m_Branch.Sections)
+    {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        FillSectionRow(table, row, section);
+    }
+}
+
+void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s)
+{
+    FillTableRow(table, row,
+                 {s.SectionName, QString::number(s.DiameterInner, 'g', 6), Fixed(s.ExpenseVolume),
+                  Fixed(s.ExpenseMass), Fixed(s.Length), Fixed(s.Speed), Fixed(s.LinearLossesPressure),
+                  Fixed(s.LossesLocalResistance), Fixed(s.GravitationalLosses), Fixed(s.TotalLossesPressure)});
+}
+
+void CBranchDialog::UpdateBranchTotals()
+{
+    QuorelHydraulic::UpdateBranchTotals(m_Branch);
+    m_pUi->lineEdit_1->setText(Fixed(m_Branch.TotalLinearLossesPressure));
+    m_pUi->lineEdit_2->setText(Fixed(m_Branch.TotalLossesPressureLocalResistance));
+    m_pUi->lineEdit_3->setText(Fixed(m_Branch.TotalGravitationalLossesPressure));
+    m_pUi->lineEdit_4->setText(Fixed(m_Branch.TotalLossesPressureBranch));
+}
+
+void CBranchDialog::OnBnClickedBtnOK()
+{
+    accept();
+}
+
+void CBranchDialog::OnTextChanged_0(QString text)
+{
+    m_Branch.BranchName = text;
+}
+
+void CBranchDialog::OnBnClickedBtnSectionAdd()
+{
+    const QString name = DefaultItemName(tr("Участок %1"), m_Branch.Sections,
+                                         [](const CSectionData& s) { return s.SectionName; });
+    m_pSectionDialog->SetSectionData(CSectionData(name), m_IndSteelNew, m_CoolantName);
+    if (m_pSectionDialog->exec() != QDialog::Accepted)
+        return;
+    const CSectionData& section = m_pSectionDialog->GetSectionData();
+    if (m_Branch.Sections.count(section) != 0)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(15), QMessageBox::Ok);
+        return;
+    }
+    m_Branch.Sections.insert(section);
+    QTableWidget* table = m_pUi->m_pSectionsTable;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    FillSectionRow(table, row, section);
+    UpdateBranchTotals();
+}
+
+void CBranchDialog::OnBnClickedBtnSectionModify()
+{
+    QTableWidget* table = m_pUi->m_pSectionsTable;
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    const QTableWidgetItem* item = table->item(row, 0);
+    const auto found = m_Branch.Sections.find(CSectionData(item ? item->text() : QString()));
+    if (!item || found == m_Branch.Sections.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(16), QMessageBox::Ok);
+        return;
+    }
+    m_pSectionDialog->SetSectionData(*found, m_IndSteelNew, m_CoolantName);
+    if (m_pSectionDialog->exec() != QDialog::Accepted)
+        return;
+    const CSectionData& section = m_pSectionDialog->GetSectionData();
+    if (section.SectionName != found->SectionName && m_Branch.Sections.count(section) != 0)
+    {
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(15), QMessageBox::Ok);
+        return;
+    }
+    m_Branch.Sections.erase(found);
+    m_Branch.Sections.insert(section);
+    FillSectionRow(table, row, section);
+    UpdateBranchTotals();
+}
+
+void CBranchDialog::OnCellDoubleClickedS(int row, int column)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    OnBnClickedBtnSectionModify();
+}
+
+void CBranchDialog::OnBnClickedBtnSectionDelete()
+{
+    QTableWidget* table = m_pUi->m_pSectionsTable;
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(14),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QTableWidgetItem* item = table->item(row, 0);
+    const auto found = m_Branch.Sections.find(CSectionData(item ? item->text() : QString()));
+    if (!item || found == m_Branch.Sections.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(16), QMessageBox::Ok);
+        return;
+    }
+    table->removeRow(row);
+    m_Branch.Sections.erase(found);
+    UpdateBranchTotals();
+}
+
+void CBranchDialog::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)
+{
+    m_pSectionDialog->WriteSectionReport(reportManager);
+}
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+class QTableWidget;
+
+namespace Ui
+{
+class HD_CBranchDialog;
+}
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelHydraulic
+{
+
+class CQuorelHydraulic;
+class CMessage;
+class CSectionDialog;
+
+// Edits one branch (ring): its name and its sections, with the branch totals.
+class CBranchDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CBranchDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent = nullptr);
+    ~CBranchDialog() override;
+
+    void SetBranchData(const CBranchData& branch, double indSteelNew, const QString& coolantName);
+    const CBranchData& GetBranchData() const { return m_Branch; }
+
+    // The local-resistance report of the section the section dialog holds.
+    void WriteSectionReport(QuorelInterfaces::IReportManager* reportManager);
+
+    CSectionDialog* GetSectionDialog() const { return m_pSectionDialog; }
+    Ui::HD_CBranchDialog* Form() const { return m_pUi.data(); }
+
+    static void FillSectionRow(QTableWidget* table, int row, const CSectionData& section);
+
+public slots:
+    void OnBnClickedBtnOK();
+    void OnBnClickedBtnSectionAdd();
+    void OnBnClickedBtnSectionModify();
+    void OnBnClickedBtnSectionDelete();
+    void OnCellDoubleClickedS(int row, int column);
+    void OnTextChanged_0(QString text);
+
+private:
+    void UpdateBranchTotals();
+
+    QScopedPointer<Ui::HD_CBranchDialog> m_pUi;
+    CQuorelHydraulic* m_pModule = nullptr;
+    CMessage* m_pMessage = nullptr;
+    CSectionDialog* m_pSectionDialog = nullptr;
+    CBranchData m_Branch;
+    QString m_CoolantName;
+    double m_IndSteelNew = 0.0;
+};
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,360 @@
+#include "CKmsDialog.h"
+
+#include "CQuorelHydraulic.h"
+#include "CommonDatabaseSet.h"
+#include "HD_KmsLookup.h"
+#include "HD_Widgets.h"
+#include "KmsDatabase.h"
+#include "UserNumber.h"
+#include "ui_HD_CKmsDialog.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+
+namespace QuorelHydraulic
+{
+
+using namespace QuorelKmsDatabase;
+
+namespace
+{
+QString Undetermined()
+{
+    return QCoreApplication::translate("HD_CKmsDialog", "Не определено");
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+} // namespace
+
+CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HD_CKmsDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pUi->m_pOkBtn->setIcon(QIcon(QStringLiteral(":/OkCancelIcons/ok.png")));
+    m_pUi->m_pCancelBtn->setIcon(QIcon(QStringLiteral(":/OkCancelIcons/cancel.png")));
+    SetBoxEditable(m_pUi->lineEdit_2, false);
+    SetBoxEditable(m_pUi->lineEdit_3, false);
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CKmsDialog::OnBnClickedBtnOK);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pTypeDeviceCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CKmsDialog::OnCbnSelchangetypeDevice);
+    connect(m_pUi->m_pSubTypeDeviceCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CKmsDialog::OnCbnSelchangeSubtypeDevice);
+    connect(m_pUi->m_pDiameterPassCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CKmsDialog::OnCbnSelchangeComboDiameterPass);
+    connect(m_pUi->m_pTypeNumberCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CKmsDialog::OnCbnSelchangeComboTypeNumber);
+    connect(m_pUi->lineEdit, &QLineEdit::textChanged, this, &CKmsDialog::OnEnChangeQuantityHomogeneousElement);
+}
+
+CKmsDialog::~CKmsDialog() = default;
+
+const CKmsDatabase* CKmsDialog::Database() const
+{
+    if (!m_pModule || !m_pModule->GetDatabases())
+        return nullptr;
+    return m_pModule->GetDatabases()->GetKmsDatabase().data();
+}
+
+template <class Records, class NameOf>
+void CKmsDialog::FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected)
+{
+    m_bGuard = true;
+    combo->clear();
+    for (const auto& record : records)
+        combo->addItem(nameOf(record));
+    SelectComboText(combo, selected);
+    m_bGuard = false;
+}
+
+void CKmsDialog::EmptyCombo(QComboBox* combo)
+{
+    m_bGuard = true;
+    combo->clear();
+    m_bGuard = false;
+}
+
+void CKmsDialog::Coefficient()
+{
+    m_pUi->lineEdit_2->setText(Undetermined());
+    m_pUi->lineEdit_3->setText(Undetermined());
+    if (!ApplyKmsItem(Database(), m_Element))
+        return;
+    m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
+    m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
+}
+
+void CKmsDialog::UpdateVisibility()
+{
+    const struct
+    {
+        QComboBox* combo;
+        QLabel* label;
+    } levels[] = {{m_pUi->m_pSubTypeDeviceCmb, m_pUi->m_pNameSubTypeDeviceLE},
+                  {m_pUi->m_pDiameterPassCmb, m_pUi->m_pDiameterPassLE},
+                  {m_pUi->m_pTypeNumberCmb, m_pUi->m_pTypeNumberLE}};
+    for (const auto& level : levels)
+    {
+        const bool shown = level.combo->count() > 0;
+        level.combo->setVisible(shown);
+        level.label->setVisible(shown);
+    }
+}
+
+void CKmsDialog::ShowPicture(const QByteArray& bmp)
+{
+    QImage image;
+    image.loadFromData(bmp, "BMP");
+    m_pUi->label_27->setPixmap(QPixmap::fromImage(image));
+}
+
+void CKmsDialog::SetKmsElement(const CKmsElementData& element)
+{
+    m_Element = element;
+    const CKmsDatabase* database = Database();
+    static const std::vector<CKmsCategory> none;
+    FillCombo(m_pUi->m_pTypeDeviceCmb, database ? database->GetCategories() : none,
+              [](const CKmsCategory& c) { return c.CategoryName; }, m_Element.TypeDevice);
+    OnCbnSelchangetypeDevice(m_pUi->m_pTypeDeviceCmb->currentIndex());
+}
+
+void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_bGuard)
+        return;
+    m_Element.TypeDevice = m_pUi->m_pTypeDeviceCmb->currentText();
+    m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
+    m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
+    const QString count = QString::number(m_Element.QuantityHomogeneousElement);
+    if (m_pUi->lineEdit->text() != count)
+        m_pUi->lineEdit->setText(count);
+    else
+        OnEnChangeQuantityHomogeneousElement(count);
+    m_pUi->m_pNameSubTypeDeviceLE->clear();
+    m_pUi->m_pDiameterPassLE->clear();
+    m_pUi->m_pTypeNumberLE->clear();
+    EmptyCombo(m_pUi->m_pSubTypeDeviceCmb);
+    EmptyCombo(m_pUi->m_pTypeNumberCmb);
+    EmptyCombo(m_pUi->m_pDiameterPassCmb);
+
+    const CKmsDatabase* database = Database();
+    const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
+    if (!category || category->devices.empty())
+    {
+        UpdateVisibility();
+        return;
+    }
+    const QString& group = m_Element.TypeDevice;
+    auto deviceName = [](const CKmsDevice& d) { return d.DevicesHeating; };
+    auto markName = [](const CKmsMark& m) { return m.Number_Mark; };
+    if (group == KmsGroups::HeatingDevices())
+    {
+        m_pUi->m_pNameSubTypeDeviceLE->setText(tr("Вид радиатора:"));
+        FillCombo(m_pUi->m_pSubTypeDeviceCmb, category->devices, deviceName, m_Element.SubTypeDevice);
+        OnCbnSelchangeSubtypeDevice(0);
+    }
+    else if (group == KmsGroups::SinglePipeRisers())
+    {
+        m_pUi->m_pTypeNumberLE->setText(tr("Число этажей:"));
+        FillCombo(m_pUi->m_pTypeNumberCmb, category->devices.front().marks, markName, m_Element.Type_Number);
+        OnCbnSelchangeComboTypeNumber(0);
+        Coefficient();
+    }
+    else if (group == KmsGroups::RadiatorNodes() || group == KmsGroups::RiserNodes()
+             || group == KmsGroups::SystemElements())
+    {
+        m_pUi->m_pNameSubTypeDeviceLE->setText(group == KmsGroups::RadiatorNodes() ? tr("Вид радиаторного узла:")
+                                               : group == KmsGroups::RiserNodes() ? tr("Тип узла:")
+                                                                                  : tr("Элементы систем:"));
+        FillCombo(m_pUi->m_pSubTypeDeviceCmb, category->devices.front().marks, markName, m_Element.SubTypeDevice);
+        OnCbnSelchangeSubtypeDevice(0);
+    }
+    else if (group == KmsGroups::Fittings())
+    {
+        m_pUi->m_pNameSubTypeDeviceLE->setText(tr("Элемент:"));
+        m_pUi->m_pTypeNumberLE->setText(tr("КМС для выбора:"));
+        FillCombo(m_pUi->m_pSubTypeDeviceCmb, category->devices, deviceName, m_Element.SubTypeDevice);
+        OnCbnSelchangeSubtypeDevice(0);
+    }
+    UpdateVisibility();
+}
+
+void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_bGuard)
+        return;
+    m_Element.SubTypeDevice = m_pUi->m_pSubTypeDeviceCmb->currentText();
+    m_pUi->label_27->clear();
+    const CKmsDatabase* database = Database();
+    const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
+    if (!category)
+        return;
+    const QString& group = m_Element.TypeDevice;
+    auto markName = [](const CKmsMark& m) { return m.Number_Mark; };
+    auto boreName = [](const CKmsEntry& e) { return e.DUP; };
+    if (group == KmsGroups::HeatingDevices())
+    {
+        m_pUi->m_pDiameterPassLE->setText(tr("Диаметр условного прохода подводки, мм:"));
+        const CKmsDevice* device = category->FindDevice(m_Element.SubTypeDevice);
+        if (!device)
+            return;
+        EmptyCombo(m_pUi->m_pDiameterPassCmb);
+        FillCombo(m_pUi->m_pTypeNumberCmb, device->marks, markName, m_Element.Type_Number);
+        OnCbnSelchangeComboTypeNumber(0);
+    }
+    else if (group == KmsGroups::RadiatorNodes() || group == KmsGroups::RiserNodes()
+             || group == KmsGroups::SystemElements())
+    {
+        m_pUi->m_pDiameterPassLE->setText(group == KmsGroups::RadiatorNodes() ? tr("Диаметр подводки, мм:")
+                                          : group == KmsGroups::RiserNodes()  ? tr("Диаметр стояка, мм:")
+                                                                              : tr("Диаметр условного прохода, мм:"));
+        if (category->devices.empty())
+            return;
+        const CKmsMark* mark = category->devices.front().FindMark(m_Element.SubTypeDevice);
+        if (!mark)
+            return;
+        EmptyCombo(m_pUi->m_pTypeNumberCmb);
+        FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
+        OnCbnSelchangeComboDiameterPass(0);
+        Coefficient();
+        if (group == KmsGroups::RadiatorNodes())
+        {
+            const QString first = mark->Number_Mark.split(QLatin1Char('.')).first();
+            if (first == QLatin1String("1") || first == QLatin1String("2") || first == QLatin1String("3"))
+                m_pUi->m_pDiameterPassLE->setText(tr("Диаметры, мм:"));
+        }
+        if (group != KmsGroups::SystemElements())
+            ShowPicture(mark->DevicesHeatingImage);
+    }
+    else if (group == KmsGroups::Fittings())
+    {
+        m_pUi->m_pDiameterPassLE->setText(tr("Диаметр, мм:"));
+        const CKmsDevice* device = category->FindDevice(m_Element.SubTypeDevice);
+        if (!device)
+            return;
+        EmptyCombo(m_pUi->m_pTypeNumberCmb);
+        FillCombo(m_pUi->m_pDiameterPassCmb, device->marks, markName, m_Element.DiameterPass);
+        OnCbnSelchangeComboDiameterPass(0);
+        if (const CKmsMark* mark = device->FindMark(m_Element.DiameterPass))
+            ShowPicture(mark->DevicesHeatingImage);
+    }
+    else
+        return;
+    UpdateVisibility();
+}
+
+void CKmsDialog::OnCbnSelchangeComboDiameterPass(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_bGuard)
+        return;
+    m_Element.DiameterPass = m_pUi->m_pDiameterPassCmb->currentText();
+    const QString& group = m_Element.TypeDevice;
+    if (group == KmsGroups::Fittings())
+    {
+        const CKmsDatabase* database = Database();
+        const CKmsCategory* category = database ? database->FindCategory(group) : nullptr;
+        const CKmsDevice* device = category ? category->FindDevice(m_Element.SubTypeDevice) : nullptr;
+        const CKmsMark* mark = device ? device->FindMark(m_Element.DiameterPass) : nullptr;
+        if (!mark)
+            return;
+        FillCombo(m_pUi->m_pTypeNumberCmb, mark->entries, [](const CKmsEntry& e) { return e.DUP; },
+                  m_Element.Type_Number);
+        OnCbnSelchangeComboTypeNumber(0);
+        UpdateVisibility();
+        return;
+    }
+    if (group == KmsGroups::HeatingDevices() || group == KmsGroups::SinglePipeRisers()
+        || group == KmsGroups::RadiatorNodes() || group == KmsGroups::SystemElements()
+        || group == KmsGroups::RiserNodes())
+        Coefficient();
+    UpdateVisibility();
+}
+
+void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_bGuard)
+        return;
+    m_Element.Type_Number = m_pUi->m_pTypeNumberCmb->currentText();
+    const CKmsDatabase* database = Database();
+    const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
+    if (!category)
+        return;
+    const QString& group = m_Element.TypeDevice;
+    auto boreName = [](const CKmsEntry& e) { return e.DUP; };
+    if (group == KmsGroups::HeatingDevices())
+    {
+        m_pUi->m_pDiameterPassLE->setText(tr("Диаметр условного прохода подводки , мм:"));
+        const CKmsDevice* device = category->FindDevice(m_Element.SubTypeDevice);
+        const CKmsMark* mark = device ? device->FindMark(m_Element.Type_Number) : nullptr;
+        if (!mark)
+            return;
+        FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
+        OnCbnSelchangeComboDiameterPass(0);
+        const QString& name = device->DevicesHeating;
+        if (name == QStringLiteral("Алюминиевые радиаторы") || name == QStringLiteral("Биметаллические радиаторы")
+            || name == QStringLiteral("Чугунные радиаторы"))
+            m_pUi->m_pTypeNumberLE->setText(tr("Число секций:"));
+        else if (name == QStringLiteral("Конвекторы"))
+            m_pUi->m_pTypeNumberLE->setText(tr("Марка:"));
+        else if (name == QStringLiteral("Стальные радиаторы"))
+            m_pUi->m_pTypeNumberLE->setText(tr("Тип:"));
+    }
+    else if (group == KmsGroups::SinglePipeRisers())
+    {
+        m_pUi->m_pDiameterPassLE->setText(tr("Диаметр условного прохода подводки , мм:"));
+        if (category->devices.empty())
+            return;
+        const CKmsMark* mark = category->devices.front().FindMark(m_Element.Type_Number);
+        if (!mark)
+            return;
+        FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
+        OnCbnSelchangeComboDiameterPass(0);
+    }
+    UpdateVisibility();
+    OnEnChangeQuantityHomogeneousElement(m_pUi->lineEdit->text());
+}
+
+void CKmsDialog::OnEnChangeQuantityHomogeneousElement(QString sText)
+{
+    int count = 0;
+    if (QuorelAuxiliary::ReadUserInt(sText, count))
+        m_Element.QuantityHomogeneousElement = count;
+    // A group the picker does not know has no coefficient: it shows as
+    // undetermined rather than the previous element's.
+    Coefficient();
+}
+
+void CKmsDialog::OnBnClickedBtnOK()
+{
+    const QString& title = m_pMessage->GetTitle();
+    int count = 0;
+    if (!QuorelAuxiliary::ReadUserInt(m_pUi->lineEdit->text(), count))
+    {
+        QMessageBox::critical(this, title, m_pMessage->GetText(30, m_pUi->lineEdit->text()), QMessageBox::Ok);
+        return;
+    }
+    // An element the database does not hold at every level has no
+    // coefficient of its own: it is not stored under these texts.
+    if (!FindKmsItem(Database(), m_Element) || m_pUi->lineEdit_2->text() == Undetermined())
+    {
+        QMessageBox::critical(this, title, m_pMessage->GetText(28), QMessageBox::Ok);
+        return;
+    }
+    m_Element.TypeDevice = m_pUi->m_pTypeDeviceCmb->currentText();
+    m_Element.SubTypeDevice = m_pUi->m_pSubTypeDeviceCmb->currentText();
+    m_Element.DiameterPass = m_pUi->m_pDiameterPassCmb->currentText();
+    m_Element.Type_Number = m_pUi->m_pTypeNumberCmb->currentText();
+    accept();
+}
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+class QComboBox;
+
+namespace Ui
+{
+class HD_CKmsDialog;
+}
+
+namespace QuorelKmsDatabase
+{
+class CKmsDatabase;
+}
+
+namespace QuorelHydraulic
+{
+
+class CQuorelHydraulic;
+class CMessage;
+
+// Picks one local-resistance element from the database levels (category,
+// device, mark, bore) and the number of like elements.
+class CKmsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent = nullptr);
+    ~CKmsDialog() override;
+
+    // Loads an element: the combos are rebuilt from the database.
+    void SetKmsElement(const CKmsElementData& element);
+    // The element as picked (after Accepted).
+    const CKmsElementData& GetKmsElement() const { return m_Element; }
+
+    Ui::HD_CKmsDialog* Form() const { return m_pUi.data(); }
+
+public slots:
+    void OnEnChangeQuantityHomogeneousElement(QString sText);
+    void OnBnClickedBtnOK();
+    void OnCbnSelchangetypeDevice(int nPos);
+    void OnCbnSelchangeSubtypeDevice(int nPos);
+    void OnCbnSelchangeComboDiameterPass(int nPos);
+    void OnCbnSelchangeComboTypeNumber(int nPos);
+
+private:
+    const QuorelKmsDatabase::CKmsDatabase* Database() const;
+    template <class Records, class NameOf>
+    void FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected);
+    void EmptyCombo(QComboBox* combo);
+    void Coefficient();
+    void UpdateVisibility();
+    void ShowPicture(const QByteArray& bmp);
+
+    QScopedPointer<Ui::HD_CKmsDialog> m_pUi;
+    CQuorelHydraulic* m_pModule = nullptr;
+    CMessage* m_pMessage = nullptr;
+    bool m_bGuard = false;
+    CKmsElementData m_Element;
+};
+
+} // namespace QuorelHydraulic

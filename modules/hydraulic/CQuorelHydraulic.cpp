@@ -1,0 +1,158 @@
+#include "CQuorelHydraulic.h"
+
+#include "CTab_01.h"
+#include "HD_Xml.h"
+#include "XmlValue.h"
+
+#include <QApplication>
+
+namespace QuorelHydraulic
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = QuorelInterfaces::ModuleHydraulic;
+    identity.elementName = XmlNames::Module();
+    identity.group = Tr("Гидравлика");
+    identity.description = Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта гидравлики");
+    identity.name = Tr("Гидравлика");
+    identity.version = Tr("3.0.0");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = 3;
+    numbers.noDatabases = 6;
+    numbers.noProjectData = 4;
+    numbers.noReportLibrary = 8;
+    numbers.notReportManager = 9;
+    numbers.noReportInstance = 10;
+    return numbers;
+}
+} // namespace
+
+CQuorelHydraulic::CQuorelHydraulic(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+{
+    m_pMessage = QSharedPointer<CMessage>::create();
+    m_pMessageTable = m_pMessage;
+}
+
+CQuorelHydraulic::~CQuorelHydraulic()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelHydraulic::GetTab1() const
+{
+    return m_pTab1.data();
+}
+
+void CQuorelHydraulic::CreatePages()
+{
+    m_pTab1 = new CTab_01(this, m_pMessage.data());
+    AddPage(m_pTab1, Tr("Расчёт гидравлики. Этап 1"));
+}
+
+void CQuorelHydraulic::ResetData()
+{
+    m_Branches.clear();
+    if (m_pTab1)
+        m_pTab1->ClearPage();
+}
+
+bool CQuorelHydraulic::IsModified()
+{
+    return !m_Branches.empty();
+}
+
+void CQuorelHydraulic::Notify(int code)
+{
+    Q_UNUSED(code);
+}
+
+void CQuorelHydraulic::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("SystemType"), m_pTab1->SystemType);
+    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("ConnectionType"), m_pTab1->ConnectionType);
+    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("CoolantType"), m_pTab1->CoolantType);
+    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("IndSteelNew"), m_pTab1->IndSteelNew);
+    for (const CBranchData& branch : m_Branches)
+    {
+        QDomElement child = document.createElement(XmlNames::Branch());
+        WriteHydraulicBranch(document, child, branch);
+        element.appendChild(child);
+    }
+}
+
+void CQuorelHydraulic::ReadModuleData(const QDomElement& element)
+{
+    m_pTab1->SystemType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("SystemType"));
+    m_pTab1->ConnectionType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("ConnectionType"));
+    m_pTab1->CoolantType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("CoolantType"));
+    m_pTab1->IndSteelNew = QuorelAuxiliary::ReadValueDouble(element, QStringLiteral("IndSteelNew"));
+    for (QDomElement child = element.firstChildElement(XmlNames::Branch()); !child.isNull();
+         child = child.nextSiblingElement(XmlNames::Branch()))
+    {
+        CBranchData branch;
+        ReadHydraulicBranch(child, branch);
+        m_Branches.insert(branch);
+    }
+}
+
+// A new project: the page shows the coolants and the first items.
+void CQuorelHydraulic::BuildLookupData()
+{
+    RefreshPages();
+}
+
+void CQuorelHydraulic::RefreshPages()
+{
+    if (m_pTab1)
+        m_pTab1->OnActivated(1);
+}
+
+void CQuorelHydraulic::WriteReportSection(int section)
+{
+    if (!m_pTab1)
+        return;
+    if (section == 1)
+        m_pTab1->WriteBranchReport(m_pReportManager);
+    else if (section == 2)
+        m_pTab1->WriteSectionReport(m_pReportManager);
+}
+
+const QString& CQuorelHydraulic::GetSectionTitle(int section)
+{
+    if (section == 1)
+        m_sectionTitle = Tr("Гидравлический расчёт");
+    else if (section == 2)
+        m_sectionTitle = Tr("Определение потерь давления на местные сопротивления");
+    else
+        m_sectionTitle.clear();
+    return m_sectionTitle;
+}
+
+const QString& CQuorelHydraulic::GetSectionNote(int section)
+{
+    Q_UNUSED(section);
+    return m_emptyText;
+}
+
+const QString& CQuorelHydraulic::GetStampText()
+{
+    m_stampText = Tr("Гидравлический расчёт");
+    return m_stampText;
+}
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CalculationModule.h"
+#include "HD_DataTypes.h"
+#include "HD_Message.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+
+namespace QuorelHydraulic
+{
+
+class CTab_01;
+
+// The hydraulic plug-in (module type 13): the network of branches with their
+// pipe sections, its one page and the two report sections (branches; local
+// resistances of the section being edited).
+class CQuorelHydraulic : public QuorelModuleSkeleton::CCalculationModule
+{
+public:
+    explicit CQuorelHydraulic(QWidget* parent);
+    ~CQuorelHydraulic() override;
+
+    // IQuorelAddonModule
+    void ResetData() override;
+    bool IsModified() override;
+    void Notify(int code) override;
+
+    // IReportData
+    void WriteReportSection(int section) override;
+    const QString& GetSectionTitle(int section) override;
+    const QString& GetSectionNote(int section) override;
+    const QString& GetStampText() override;
+
+    const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
+    CTab_01* GetTab1() const;
+
+    // The network: branches ordered by name.
+    TBranchSet m_Branches;
+
+protected:
+    void CreatePages() override;
+    void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    void ReadModuleData(const QDomElement& element) override;
+    void BuildLookupData() override;
+    void RefreshPages() override;
+
+private:
+    QSharedPointer<CMessage> m_pMessage;
+    QPointer<CTab_01> m_pTab1;
+    QString m_emptyText;
+    QString m_sectionTitle;
+    QString m_stampText;
+};
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,397 @@
+#include "CSectionDialog.h"
+
+#include "CKmsDialog.h"
+#include "CQuorelHydraulic.h"
+#include "CommonDatabaseSet.h"
+#include "HD_Calculation.h"
+#include "HD_Report.h"
+#include "HD_Widgets.h"
+#include "ui_HD_CSectionDialog.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+namespace QuorelHydraulic
+{
+
+namespace
+{
+QString Fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+} // namespace
+
+CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HD_CSectionDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pUi->m_pAddKMSBtn->setIcon(QIcon(QStringLiteral(":/DialogBtnIcons/add_item.png")));
+    m_pUi->m_pDelKMSBtn->setIcon(QIcon(QStringLiteral(":/DialogBtnIcons/delete_item.png")));
+    m_pUi->m_pModKMSBtn->setIcon(QIcon(QStringLiteral(":/DialogBtnIcons/edit_item.png")));
+    m_pUi->m_pOkBtn->setIcon(QIcon(QStringLiteral(":/OkCancelIcons/ok.png")));
+    m_pUi->m_pCancelBtn->setIcon(QIcon(QStringLiteral(":/OkCancelIcons/cancel.png")));
+    for (QLineEdit* box : {m_pUi->lineEdit_0, m_pUi->lineEdit_6, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
+                           m_pUi->lineEdit_11, m_pUi->lineEdit_12, m_pUi->lineEdit_13})
+        SetBoxEditable(box, false);
+
+    QTableWidget* table = m_pUi->m_pKMSTable;
+    table->setColumnHidden(0, true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pAddKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSAdd);
+    connect(m_pUi->m_pModKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSModify);
+    connect(m_pUi->m_pDelKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSDelete);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnReportExcel);
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnReport);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &CSectionDialog::OnCellDoubleClickedK);
+    connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSectionDialog::OnPipeMaterialComboChanged);
+    connect(m_pUi->m_pPipeUndulationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSectionDialog::OnPipeUndulationComboChanged);
+    connect(m_pUi->lineEdit_0, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_0);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_1);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_2);
+    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_3);
+    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_4);
+    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_5);
+    connect(m_pUi->lineEdit_7, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_7);
+    connect(m_pUi->lineEdit_8, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_8);
+    connect(m_pUi->lineEdit_14, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_14);
+    connect(m_pUi->lineEdit_15, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_15);
+    connect(m_pUi->groupBox_6, &QGroupBox::toggled, this, &CSectionDialog::OnBnClickedCheckExpenseMV);
+
+    m_pKmsDialog = new CKmsDialog(module, messages, this);
+    CentreOnScreen(m_pKmsDialog, parent);
+}
+
+CSectionDialog::~CSectionDialog() = default;
+
+void CSectionDialog::Critical(int message, const QString& argument)
+{
+    const QString& text = argument.isNull() ? m_pMessage->GetText(message) : m_pMessage->GetText(message, argument);
+    QMessageBox::critical(this, m_pMessage->GetTitle(), text, QMessageBox::Ok);
+}
+
+void CSectionDialog::SetBoxesBlocked(bool blocked)
+{
+    for (QObject* object : std::initializer_list<QObject*>{
+             m_pUi->lineEdit_0, m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
+             m_pUi->lineEdit_5, m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_14, m_pUi->lineEdit_15,
+             m_pUi->groupBox_6, m_pUi->m_pPipeMaterialCmb, m_pUi->m_pPipeUndulationCmb})
+        object->blockSignals(blocked);
+}
+
+void CSectionDialog::SetSectionData(const CSectionData& section, double newSteelByCode, const QString& coolantName)
+{
+    m_Section = section;
+    m_IndSteelNew = newSteelByCode;
+    m_CoolantName = coolantName;
+
+    // The boxes show the stored section; nothing is derived while they are
+    // written, so a section reopens exactly as it was stored.
+    SetBoxesBlocked(true);
+    m_pUi->groupBox_6->setChecked(m_Section.CalculateThermalStream != 0);
+    m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, 3));
+    m_pUi->lineEdit_1->setText(m_Section.SectionName);
+    m_pUi->lineEdit_2->setText(Fixed(m_Section.DiameterInner, 2));
+    m_pUi->lineEdit_3->setText(Fixed(m_Section.Length, 2));
+    m_pUi->lineEdit_4->setText(Fixed(m_Section.DifferenceHeights, 2));
+    m_pUi->lineEdit_5->setText(Fixed(m_Section.Temperature, 2));
+    m_pUi->lineEdit_6->setText(Fixed(m_Section.Speed, 2));
+    m_pUi->lineEdit_7->setText(Fixed(m_Section.ExpenseVolume, 4));
+    m_pUi->lineEdit_8->setText(Fixed(m_Section.ExpenseMass, 4));
+    m_pUi->lineEdit_9->setText(Fixed(m_Section.DynamicPressure, 2));
+    m_pUi->lineEdit_10->setText(Fixed(m_Section.GravitationalLosses, 2));
+    m_pUi->lineEdit_11->setText(Fixed(m_Section.TotalLossesPressure, 2));
+    m_pUi->lineEdit_12->setText(Fixed(m_Section.LinearLossesPressure, 2));
+    m_pUi->lineEdit_13->setText(Fixed(m_Section.LossesLocalResistance, 2));
+    m_pUi->lineEdit_14->setText(Fixed(m_Section.TermalStream, 2));
+    m_pUi->lineEdit_15->setText(Fixed(m_Section.DeltaC, 2));
+    SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
+    SelectComboText(m_pUi->m_pPipeUndulationCmb, m_Section.AsperityMode);
+    SetBoxesBlocked(false);
+
+    ClearTableRows(m_pUi->m_pKMSTable);
+    for (const CKmsElementData& element : m_Section.Elements)
+    {
+        const int row = m_pUi->m_pKMSTable->rowCount();
+        m_pUi->m_pKMSTable->insertRow(row);
+        FillKmsRow(row, element);
+    }
+    DeriveRoughness(true);
+}
+
+void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e)
+{
+    FillTableRow(m_pUi->m_pKMSTable, row,
+                 {QString::number(e.KMSId), e.TypeDevice, e.SubTypeDevice, e.DiameterPass, Fixed(e.KMSElement, 2),
+                  QString::number(e.QuantityHomogeneousElement)});
+}
+
+void CSectionDialog::calcSectionHydraulics()
+{
+    if (!CalcSectionHydraulics(m_Section))
+        return;
+    m_pUi->lineEdit_6->setText(Fixed(m_Section.Speed, 2));
+    m_pUi->lineEdit_9->setText(Fixed(m_Section.DynamicPressure, 2));
+    m_pUi->lineEdit_10->setText(Fixed(m_Section.GravitationalLosses, 2));
+    m_pUi->lineEdit_11->setText(Fixed(m_Section.TotalLossesPressure, 2));
+    m_pUi->lineEdit_12->setText(Fixed(m_Section.LinearLossesPressure, 2));
+    m_pUi->lineEdit_13->setText(Fixed(m_Section.LossesLocalResistance, 2));
+}
+
+void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
+{
+    m_Section.PipeMaterial = m_pUi->m_pPipeMaterialCmb->currentText();
+    m_Section.AsperityMode = m_pUi->m_pPipeUndulationCmb->currentText();
+    const bool typed = RoughnessTyped(m_Section.AsperityMode);
+    SetBoxEditable(m_pUi->lineEdit_0, typed);
+    if (!typed)
+        m_Section.Asperity = TableRoughness(m_Section.PipeMaterial, m_Section.AsperityMode, m_IndSteelNew);
+    else if (!keepTypedRoughness)
+        m_Section.Asperity = 0.0;
+    {
+        // The box shows the value; the value itself is not read back rounded.
+        const QSignalBlocker blocker(m_pUi->lineEdit_0);
+        m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, 3));
+    }
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::ShowFlows(bool volume, bool mass)
+{
+    m_bFlowGuard = true;
+    if (volume)
+        m_pUi->lineEdit_7->setText(Fixed(m_Section.ExpenseVolume, 4));
+    if (mass)
+        m_pUi->lineEdit_8->setText(Fixed(m_Section.ExpenseMass, 4));
+    m_bFlowGuard = false;
+}
+
+void CSectionDialog::OnPipeMaterialComboChanged(int nPos)
+{
+    Q_UNUSED(nPos);
+    DeriveRoughness(false);
+}
+
+void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
+{
+    Q_UNUSED(nPos);
+    DeriveRoughness(false);
+}
+
+void CSectionDialog::OnTextChanged_0(QString sText)
+{
+    if (ReadBoxNumber(sText, m_Section.Asperity))
+        calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_1(QString sText)
+{
+    m_Section.SectionName = sText;
+}
+
+void CSectionDialog::OnTextChanged_2(QString sText)
+{
+    if (ReadBoxNumber(sText, m_Section.DiameterInner))
+        calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_3(QString sText)
+{
+    if (ReadBoxNumber(sText, m_Section.Length))
+        calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_4(QString sText)
+{
+    // An empty rise box means no rise.
+    if (sText.trimmed().isEmpty())
+        m_Section.DifferenceHeights = 0.0;
+    else if (!ReadBoxNumber(sText, m_Section.DifferenceHeights))
+        return;
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_5(QString sText)
+{
+    if (!ReadBoxNumber(sText, m_Section.Temperature))
+        return;
+    const QuorelCoolantDatabase::CCoolantDatabase* database =
+        m_pModule && m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetCoolantDatabase().data() : nullptr;
+    if (!ApplyCoolantProperties(m_Section, database, m_CoolantName))
+        return;
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_7(QString sText)
+{
+    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseVolume))
+        return;
+    MassFromVolume(m_Section);
+    ShowFlows(false, true);
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_8(QString sText)
+{
+    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseMass))
+        return;
+    VolumeFromMass(m_Section);
+    ShowFlows(true, false);
+    calcSectionHydraulics();
+}
+
+// The heat flow and the temperature difference are kept as typed; the flows
+// follow them only while the heat-flow group is checked.
+void CSectionDialog::OnTextChanged_14(QString sText)
+{
+    if (!ReadBoxNumber(sText, m_Section.TermalStream) || !m_pUi->groupBox_6->isChecked())
+        return;
+    FlowsFromHeat(m_Section);
+    ShowFlows(true, true);
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnTextChanged_15(QString sText)
+{
+    if (!ReadBoxNumber(sText, m_Section.DeltaC) || !m_pUi->groupBox_6->isChecked())
+        return;
+    FlowsFromHeat(m_Section);
+    ShowFlows(true, true);
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnBnClickedCheckExpenseMV(bool bState)
+{
+    m_Section.CalculateThermalStream = bState ? 1 : 0;
+}
+
+void CSectionDialog::OnBnClickedBtnOK()
+{
+    CSectionBoxTexts texts;
+    texts.Asperity = m_pUi->lineEdit_0->text();
+    texts.Name = m_pUi->lineEdit_1->text();
+    texts.Diameter = m_pUi->lineEdit_2->text();
+    texts.Length = m_pUi->lineEdit_3->text();
+    texts.Height = m_pUi->lineEdit_4->text();
+    texts.Temperature = m_pUi->lineEdit_5->text();
+    texts.Volume = m_pUi->lineEdit_7->text();
+    texts.Mass = m_pUi->lineEdit_8->text();
+    if (m_pUi->groupBox_6->isChecked())
+    {
+        texts.HeatFlow = m_pUi->lineEdit_14->text();
+        texts.DeltaT = m_pUi->lineEdit_15->text();
+    }
+    const CSectionRefusal refusal = CheckSectionInputs(texts, m_Section);
+    if (refusal.Message != 0)
+    {
+        Critical(refusal.Message, refusal.Message == SectionMessages::NotANumber ? refusal.Text : QString());
+        return;
+    }
+    accept();
+}
+
+void CSectionDialog::OnBnClickedBtnKMSAdd()
+{
+    m_pKmsDialog->SetKmsElement(CKmsElementData(NextFreeKmsId(m_Section.Elements)));
+    if (m_pKmsDialog->exec() != QDialog::Accepted)
+        return;
+    const CKmsElementData element = m_pKmsDialog->GetKmsElement();
+    if (m_Section.Elements.count(element) != 0)
+    {
+        Critical(18);
+        return;
+    }
+    m_Section.Elements.insert(element);
+    const int row = m_pUi->m_pKMSTable->rowCount();
+    m_pUi->m_pKMSTable->insertRow(row);
+    FillKmsRow(row, element);
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnBnClickedBtnKMSModify()
+{
+    const int row = m_pUi->m_pKMSTable->currentRow();
+    if (row < 0)
+        return;
+    const QTableWidgetItem* item = m_pUi->m_pKMSTable->item(row, 0);
+    const auto found = m_Section.Elements.find(CKmsElementData(item ? item->text().toInt(nullptr, 10) : 0));
+    if (!item || found == m_Section.Elements.end())
+    {
+        Critical(19);
+        return;
+    }
+    m_pKmsDialog->SetKmsElement(*found);
+    if (m_pKmsDialog->exec() != QDialog::Accepted)
+        return;
+    CKmsElementData element = m_pKmsDialog->GetKmsElement();
+    element.KMSId = found->KMSId;
+    m_Section.Elements.erase(found);
+    m_Section.Elements.insert(element);
+    FillKmsRow(row, element);
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::OnCellDoubleClickedK(int nRow, int nCol)
+{
+    Q_UNUSED(nRow);
+    Q_UNUSED(nCol);
+    OnBnClickedBtnKMSModify();
+}
+
+void CSectionDialog::OnBnClickedBtnKMSDelete()
+{
+    const int row = m_pUi->m_pKMSTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(17),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QTableWidgetItem* item = m_pUi->m_pKMSTable->item(row, 0);
+    const auto found = m_Section.Elements.find(CKmsElementData(item ? item->text().toInt(nullptr, 10) : 0));
+    if (!item || found == m_Section.Elements.end())
+    {
+        Critical(19);
+        return;
+    }
+    m_pUi->m_pKMSTable->removeRow(row);
+    m_Section.Elements.erase(found);
+    calcSectionHydraulics();
+}
+
+void CSectionDialog::Report(int kind)
+{
+    RunModuleReport(m_pModule, this, kind, 2, SectionReportPageCount(m_Section),
+                    [this](QuorelInterfaces::IReportManager* manager) { WriteSectionReport(manager); });
+}
+
+void CSectionDialog::OnBnClickedBtnReport()
+{
+    Report(0);
+}
+
+void CSectionDialog::OnBnClickedBtnReportPDF()
+{
+    Report(2);
+}
+
+void CSectionDialog::OnBnClickedBtnReportExcel()
+{
+    Report(1);
+}
+
+void CSectionDialog::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)
+{
+    QuorelHydraulic::WriteSectionReport(reportManager, m_Section);
+}
+
+} // namespace QuorelHydraulic

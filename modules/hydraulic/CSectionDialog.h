@@ -1,0 +1,90 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui
+{
+class HD_CSectionDialog;
+}
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelHydraulic
+{
+
+class CQuorelHydraulic;
+class CMessage;
+class CKmsDialog;
+
+// Edits one pipe section: pipe, flow, coolant temperature and local
+// resistances; recalculates the section on every edit of an input.
+class CSectionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent = nullptr);
+    ~CSectionDialog() override;
+
+    // Loads a section exactly as stored, with the system's new-steel code
+    // roughness and the coolant of the network.
+    void SetSectionData(const CSectionData& section, double newSteelByCode, const QString& coolantName);
+    // The working section (results included); the caller copies it after Accepted.
+    const CSectionData& GetSectionData() const { return m_Section; }
+
+    // Writes the local-resistance report of the working section.
+    void WriteSectionReport(QuorelInterfaces::IReportManager* reportManager);
+
+    CKmsDialog* GetKmsDialog() const { return m_pKmsDialog; }
+    Ui::HD_CSectionDialog* Form() const { return m_pUi.data(); }
+
+public slots:
+    void OnBnClickedBtnOK();
+    void OnBnClickedBtnKMSAdd();
+    void OnBnClickedBtnKMSModify();
+    void OnBnClickedBtnKMSDelete();
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnCellDoubleClickedK(int nRow, int nCol);
+    void OnPipeMaterialComboChanged(int nPos);
+    void OnPipeUndulationComboChanged(int nPos);
+    void OnTextChanged_0(QString sText);
+    void OnTextChanged_1(QString sText);
+    void OnTextChanged_2(QString sText);
+    void OnTextChanged_3(QString sText);
+    void OnTextChanged_4(QString sText);
+    void OnTextChanged_5(QString sText);
+    void OnTextChanged_7(QString sText);
+    void OnTextChanged_8(QString sText);
+    void OnTextChanged_14(QString sText);
+    void OnTextChanged_15(QString sText);
+    void OnBnClickedCheckExpenseMV(bool bState);
+
+private:
+    void calcSectionHydraulics();
+    // Sets the roughness from the material and mode; a typed roughness is
+    // cleared only when the user changed the material or the mode.
+    void DeriveRoughness(bool keepTypedRoughness);
+    void ShowFlows(bool volume, bool mass);
+    void FillKmsRow(int row, const CKmsElementData& element);
+    void SetBoxesBlocked(bool blocked);
+    void Report(int kind);
+    void Critical(int message, const QString& argument = QString());
+
+    QScopedPointer<Ui::HD_CSectionDialog> m_pUi;
+    CQuorelHydraulic* m_pModule = nullptr;
+    CMessage* m_pMessage = nullptr;
+    CKmsDialog* m_pKmsDialog = nullptr;
+    CSectionData m_Section;
+    QString m_CoolantName;
+    double m_IndSteelNew = 0.0;
+    bool m_bFlowGuard = false;
+};
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+namespace Ui
+{
+class HD_CTab01;
+}
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelHydraulic
+{
+
+class CQuorelHydraulic;
+class CMessage;
+class CBranchDialog;
+
+// The hydraulic page: system type, connection and transported medium, and
+// the branches of the network.
+class CTab_01 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent = nullptr);
+    ~CTab_01() override;
+
+    // A new project: no branch rows, the combo boxes enabled again.
+    void ClearPage();
+    void WriteBranchReport(QuorelInterfaces::IReportManager* reportManager);
+    // Report section 2 goes through the branch dialog to the section dialog.
+    void WriteSectionReport(QuorelInterfaces::IReportManager* reportManager);
+
+    CBranchDialog* GetBranchDialog() const { return m_pBranchDialog; }
+    Ui::HD_CTab01* Form() const { return m_pUi.data(); }
+
+    QString CoolantType;
+    QString ConnectionType;
+    QString SystemType;
+    double IndSteelNew = 0.5;
+
+public slots:
+    void OnActivated(int code);
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnBnClickedBtnBranchAdd();
+    void OnBnClickedBtnBranchDelete();
+    void OnBnClickedBtnBranchModify();
+    void OnCoolantTypeComboChanged(int nPos);
+    void OnConnectionTypeComboChanged(int nPos);
+    void OnSystemTypeComboChanged(int nPos);
+    void OnCellDoubleClickedB(int nRow, int nCol);
+
+private:
+    void FillBranchRow(int row, const CBranchData& branch);
+    void EnableCombos();
+    void Report(int kind);
+
+    QScopedPointer<Ui::HD_CTab01> m_pUi;
+    CQuorelHydraulic* m_pModule = nullptr;
+    CMessage* m_pMessage = nullptr;
+    CBranchDialog* m_pBranchDialog = nullptr;
+    bool m_bRefresh = false;
+};
+
+} // namespace QuorelHydraulic

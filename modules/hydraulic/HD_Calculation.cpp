@@ -1,0 +1,174 @@
+#include "HD_Calculation.h"
+
+#include "CoolantDatabase.h"
+#include "LoopCalculation.h"
+#include "UserNumber.h"
+
+#include <cmath>
+
+namespace QuorelHydraulic
+{
+
+namespace
+{
+
+double Finite(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double Quarter(double base)
+{
+    return base > 0.0 ? std::pow(base, 0.25) : 0.0;
+}
+
+} // namespace
+
+double TableRoughness(const QString& material, const QString& mode, double newSteelByCode)
+{
+    const bool byCode = mode == SectionTexts::ModeByCode();
+    if (!byCode && mode != SectionTexts::ModeByPassport())
+        return 0.0;
+    if (material == SectionTexts::SteelNew())
+        return byCode ? newSteelByCode : 0.1;
+    if (material == SectionTexts::SteelUsed())
+        return 0.5;
+    if (material == SectionTexts::Copper())
+        return byCode ? 0.11 : 0.002;
+    // Metal-plastic, PEX, polypropylene and other plastics.
+    return byCode ? 0.01 : 0.007;
+}
+
+bool RoughnessTyped(const QString& mode)
+{
+    return mode == SectionTexts::ModeOther();
+}
+
+double SectionFrictionFactor(double reynolds, double diameter, double roughness)
+{
+    if (!std::isfinite(reynolds) || reynolds <= 0.0 || diameter == 0.0)
+        return 0.0;
+    // Laminar flow: the suite's friction factor (64/Re).
+    if (reynolds < LaminarReynolds)
+        return QuorelCoolantDatabase::CLoopCalculation::FrictionFactor(reynolds, diameter, roughness);
+    const double relative = roughness / diameter;
+    const double criterion = reynolds * relative;
+    if (criterion < SmoothCriterion)
+        return Finite(0.3164 / std::pow(reynolds, 0.25));
+    if (criterion <= RoughCriterion)
+        return Finite(0.11 * Quarter(relative + 68.0 / reynolds));
+    return Finite(0.11 * Quarter(relative));
+}
+
+bool CalcSectionHydraulics(CSectionData& s)
+{
+    const double d = s.DiameterInner;
+    if (d == 0.0 || !std::isfinite(d))
+        return false;
+
+    s.Speed = Finite(s.ExpenseVolume * VelocityConstant / (d * d));
+    s.Re = s.Viscosity > 0.0 ? Finite((0.001 * s.Speed * d) / (s.Viscosity * 1e-6)) : 0.0;
+    s.IndexKrit = Finite(s.Re * s.Asperity / d);
+    s.Lambda = SectionFrictionFactor(s.Re, d, s.Asperity);
+    s.DynamicPressure = Finite(s.Speed * s.Speed * s.Compactness * 0.5);
+    s.LinearLossesPressure = Finite(s.DynamicPressure * s.Lambda * 1000.0 * s.Length / d);
+    s.GravitationalLosses = Finite(s.Compactness * Gravity * s.DifferenceHeights);
+    double sum = 0.0;
+    for (const CKmsElementData& kms : s.Elements)
+        sum += kms.KMSSumResult;
+    s.SumKMS = Finite(sum);
+    s.LossesLocalResistance = Finite(s.SumKMS * s.DynamicPressure);
+    s.TotalLossesPressure = Finite(s.LossesLocalResistance + s.LinearLossesPressure + s.GravitationalLosses);
+    return true;
+}
+
+void MassFromVolume(CSectionData& s)
+{
+    s.ExpenseMass = Finite(s.ExpenseVolume * s.Compactness * 0.001);
+}
+
+void VolumeFromMass(CSectionData& s)
+{
+    const double divisor = s.Compactness * 0.001;
+    s.ExpenseVolume = divisor != 0.0 ? Finite(s.ExpenseMass / divisor) : 0.0;
+}
+
+void FlowsFromHeat(CSectionData& s)
+{
+    const double divisor = s.DeltaC * s.HeatCapacity;
+    s.ExpenseMass = divisor != 0.0 ? Finite(s.TermalStream / divisor) : 0.0;
+    VolumeFromMass(s);
+}
+
+bool ApplyCoolantProperties(CSectionData& s, const QuorelCoolantDatabase::CCoolantDatabase* database,
+                            const QString& coolantName)
+{
+    if (!database)
+        return false;
+    const QuorelCoolantDatabase::CCoolantEntry* coolant = database->FindCoolant(coolantName);
+    if (!coolant)
+        return false;
+    const double lowest = coolant->rows.empty() ? 0.0 : double(coolant->rows.begin()->T);
+    if (s.Temperature < lowest)
+        s.Temperature = lowest;
+    const double highest = double(coolant->GetMaxTemperature());
+    if (s.Temperature > highest)
+        s.Temperature = highest;
+    const QuorelCoolantDatabase::CCoolantRow row = database->GetCoolantProperties(s.Temperature, coolantName);
+    s.HeatCapacity = Finite(row.C);
+    s.Compactness = Finite(row.RO);
+    s.Viscosity = Finite(row.VZK);
+    return true;
+}
+
+bool HasCoolantProperties(const CSectionData& s)
+{
+    return s.Compactness > 0.0 && s.Viscosity > 0.0;
+}
+
+bool ReadBoxNumber(const QString& text, double& value)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    return QuorelAuxiliary::ReadUserDouble(text, value);
+}
+
+CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section)
+{
+    // A required number: empty or 0 gives its own message, other text the
+    // not-a-number message.
+    auto required = [](const QString& text, int message, CSectionRefusal& refusal) {
+        double value = 0.0;
+        if (text.trimmed().isEmpty())
+            refusal.Message = message;
+        else if (!ReadBoxNumber(text, value))
+            refusal = {SectionMessages::NotANumber, text};
+        else if (value == 0.0)
+            refusal.Message = message;
+        return refusal.Message != 0;
+    };
+    auto optional = [](const QString& text, CSectionRefusal& refusal) {
+        double value = 0.0;
+        if (!text.trimmed().isEmpty() && !ReadBoxNumber(text, value))
+            refusal = {SectionMessages::NotANumber, text};
+        return refusal.Message != 0;
+    };
+
+    CSectionRefusal refusal;
+    if (required(texts.Asperity, SectionMessages::NoAsperity, refusal))
+        return refusal;
+    if (texts.Name.isEmpty())
+        return {SectionMessages::NoName, QString()};
+    if (required(texts.Diameter, SectionMessages::NoDiameter, refusal)
+        || required(texts.Length, SectionMessages::NoLength, refusal) || optional(texts.Height, refusal)
+        || required(texts.Temperature, SectionMessages::NoTemperature, refusal)
+        || optional(texts.HeatFlow, refusal) || optional(texts.DeltaT, refusal)
+        || required(texts.Volume, SectionMessages::NoVolume, refusal)
+        || required(texts.Mass, SectionMessages::NoMass, refusal))
+        return refusal;
+    if (!HasCoolantProperties(section))
+        return {SectionMessages::NoCoolantProperties, QString()};
+    return refusal;
+}
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QString>
+
+namespace QuorelCoolantDatabase
+{
+class CCoolantDatabase;
+}
+
+namespace QuorelHydraulic
+{
+
+// Roughness modes and pipe materials as the section dialog offers them.
+namespace SectionTexts
+{
+inline QString ModeByCode() { return QStringLiteral("По СНиП"); }
+inline QString ModeByPassport() { return QStringLiteral("По паспорту труб"); }
+inline QString ModeOther() { return QStringLiteral("Другой"); }
+inline QString SteelNew() { return QStringLiteral("Сталь новая"); }
+inline QString SteelUsed() { return QStringLiteral("Сталь неновая"); }
+inline QString Copper() { return QStringLiteral("Медь"); }
+} // namespace SectionTexts
+
+// Velocity from volume flow (l/s) and diameter (mm): w = G 1274 / d².
+constexpr double VelocityConstant = 1274.0;
+constexpr double Gravity = 9.81;
+// Flow-regime limits: below LaminarReynolds the flow is laminar; above it
+// the roughness criterion K = Re k / d selects the smooth (K < 10),
+// transitional (10 <= K <= 500) or fully rough (K > 500) law.
+constexpr double LaminarReynolds = 2300.0;
+constexpr double SmoothCriterion = 10.0;
+constexpr double RoughCriterion = 500.0;
+
+// Equivalent roughness (mm) of a pipe material in a roughness mode: the code
+// mode gives new steel the system's value newSteelByCode; mode "Другой" and
+// any unknown mode give 0 (the user types the roughness in "Другой").
+double TableRoughness(const QString& material, const QString& mode, double newSteelByCode);
+// The user types the roughness in this mode.
+bool RoughnessTyped(const QString& mode);
+
+// Friction factor of a section: 64/Re (laminar, Re < 2300); Blasius
+// 0.3164/Re^0.25 (K < 10); Altshul 0.11 (k/d + 68/Re)^0.25 (10 <= K <= 500);
+// Shifrinson 0.11 (k/d)^0.25 (K > 500). d and k in mm. 0 without flow.
+double SectionFrictionFactor(double reynolds, double diameter, double roughness);
+
+// Calculates velocity, Reynolds number, roughness criterion, friction factor,
+// dynamic pressure, linear, gravitational, local and total losses and the
+// sum of the local-resistance coefficients of the section. False, with
+// nothing changed, when the inner diameter is 0. Every result is finite: a
+// coolant without viscosity gives Re = 0 and no friction.
+bool CalcSectionHydraulics(CSectionData& section);
+
+// Flow relations (l/s, kg/s, W, K, J/(kg K), kg/m3); a zero divisor gives 0.
+void MassFromVolume(CSectionData& section);
+void VolumeFromMass(CSectionData& section);
+void FlowsFromHeat(CSectionData& section);
+
+// Coolant properties at the section's temperature: the temperature is first
+// bounded to the coolant's stored rows (and stored bounded). False, with
+// nothing changed, when the database or the coolant is missing.
+bool ApplyCoolantProperties(CSectionData& section, const QuorelCoolantDatabase::CCoolantDatabase* database,
+                            const QString& coolantName);
+// Density and viscosity are known (a section without them cannot be
+// calculated).
+bool HasCoolantProperties(const CSectionData& section);
+
+// The texts of the section dialog's number boxes, for the checks of OK.
+struct CSectionBoxTexts
+{
+    QString Asperity;
+    QString Name;
+    QString Diameter;
+    QString Length;
+    QString Height;
+    QString Temperature;
+    QString Volume;
+    QString Mass;
+    QString HeatFlow;
+    QString DeltaT;
+};
+
+// What OK refuses: the module's message number (0 when the section may be
+// accepted) and the box text a not-a-number message quotes.
+struct CSectionRefusal
+{
+    int Message = 0;
+    QString Text;
+};
+
+// Message numbers of the checks.
+namespace SectionMessages
+{
+constexpr int NoAsperity = 20;
+constexpr int NoName = 21;
+constexpr int NoDiameter = 22;
+constexpr int NoLength = 23;
+constexpr int NoTemperature = 24;
+constexpr int NoVolume = 25;
+constexpr int NoMass = 26;
+constexpr int NoCoolantProperties = 27;
+constexpr int NotANumber = 29;
+} // namespace SectionMessages
+
+// The checks of OK in their order: a box that is empty or 0 gets its "not
+// entered" message, one that is not a number the not-a-number message, and
+// a section whose coolant has no properties at its temperature is refused.
+CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section);
+
+// A number typed in a box: decimal comma or point; false for an empty text
+// or one that is not a number (value unchanged).
+bool ReadBoxNumber(const QString& text, double& value);
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,224 @@
+#include "HD_Report.h"
+
+#include "CQuorelHydraulic.h"
+#include "IReportManager.h"
+#include "ReportCursor.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <vector>
+
+namespace QuorelHydraulic
+{
+
+using QuorelInterfaces::IReportManager;
+using QuorelModuleSkeleton::CReportPageGeometry;
+using QuorelModuleSkeleton::CReportRowCursor;
+
+namespace
+{
+
+// First row of the branch table (below its three header rows) and of the
+// element table of the section report.
+constexpr int BranchTableFirstRow = 9;
+constexpr int SectionTableFirstRow = 8;
+constexpr int PairRows = 2;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// The range of columns over a pair of rows: "C9:D10".
+QString Pair(const char* first, const char* last, int row)
+{
+    return QStringLiteral("%1%2:%3%4").arg(QLatin1String(first)).arg(row).arg(QLatin1String(last)).arg(row + 1);
+}
+
+void WriteBranchHeader(IReportManager* m, const QString& systemType)
+{
+    m->WriteCell(0, QStringLiteral("A3:D4"), Tr("1. Исходные данные:"), 10, false, true, false);
+    m->WriteCell(0, QStringLiteral("E3:I4"), Tr("Тип системы: ") + systemType, 10, false, true, false);
+    m->WriteCell(0, QStringLiteral("A4:K5"), Tr("2. Расчет"), 10, false, true, false);
+    const struct
+    {
+        const char* range;
+        QString text;
+        int size;
+    } headers[] = {{"A6:B8", Tr("Ветка (кольцо)"), 9},
+                   {"C6:D8", Tr("Участок"), 9},
+                   {"E6:G8", Tr("Материал труб"), 9},
+                   {"H6:H8", QStringLiteral("Ø") + Tr(" внутр. мм"), 8},
+                   {"I6:I8", Tr("Темп. °С"), 9},
+                   {"J6:J8", Tr("Вязк. мм2/с"), 9},
+                   {"K6:L8", Tr("Теплоемк. Дж/кг К"), 9},
+                   {"M6:M8", Tr("Плот. кг/м3"), 9},
+                   {"N6:O7", Tr("Расход"), 9},
+                   {"N8:N8", Tr("л/с"), 8},
+                   {"O8:O8", Tr("кг/с"), 8},
+                   {"P6:P8", Tr("Длина уч. м"), 9},
+                   {"Q6:Q8", Tr("Скор. м/с"), 9},
+                   {"R6:S8", Tr("Лин. потери давл., Па"), 9},
+                   {"T6:U8", Tr("Потери на КМС Па"), 9},
+                   {"V6:W8", Tr("Гравит. потери Па"), 9},
+                   {"X6:Y8", Tr("Общие потери давл., Па"), 9}};
+    for (const auto& header : headers)
+        m->WriteCell(3, QLatin1String(header.range), header.text, header.size, true, true, false);
+}
+
+void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
+{
+    const struct
+    {
+        const char* first;
+        const char* last;
+        QString text;
+    } cells[] = {{"C", "D", s.SectionName},
+                 {"E", "G", s.PipeMaterial},
+                 {"H", "H", Fixed(s.DiameterInner, 1)},
+                 {"I", "I", Fixed(s.Temperature, 1)},
+                 {"J", "J", Fixed(s.Viscosity, 1)},
+                 {"K", "L", Fixed(s.HeatCapacity, 1)},
+                 {"M", "M", Fixed(s.Compactness, 1)},
+                 {"N", "N", Fixed(s.ExpenseVolume, 3)},
+                 {"O", "O", Fixed(s.ExpenseMass, 3)},
+                 {"P", "P", Fixed(s.Length, 1)},
+                 {"Q", "Q", Fixed(s.Speed, 2)},
+                 {"R", "S", Fixed(s.LinearLossesPressure, 0)},
+                 {"T", "U", Fixed(s.LossesLocalResistance, 0)},
+                 {"V", "W", Fixed(s.GravitationalLosses, 0)},
+                 {"X", "Y", Fixed(s.TotalLossesPressure, 0)}};
+    for (const auto& cell : cells)
+        m->WriteCell(1, Pair(cell.first, cell.last, row), cell.text, 8, true, false, false);
+}
+
+void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)
+{
+    m->WriteCell(3, Pair("C", "O", row), Tr("ИТОГО"), 10, false, true, true);
+    m->WriteCell(3, Pair("P", "P", row), Fixed(b.TotalLength, 1), 10, true, true, true);
+    m->WriteCell(3, Pair("Q", "Q", row), QString(), 8, true, false, false);
+    m->WriteCell(3, Pair("R", "S", row), Fixed(b.TotalLinearLossesPressure, 0), 10, true, true, true);
+    m->WriteCell(3, Pair("T", "U", row), Fixed(b.TotalLossesPressureLocalResistance, 0), 10, true, true, true);
+    m->WriteCell(3, Pair("V", "W", row), Fixed(b.TotalGravitationalLossesPressure, 0), 10, true, true, true);
+    m->WriteCell(3, Pair("X", "Y", row), Fixed(b.TotalLossesPressureBranch, 0), 10, true, true, true);
+}
+
+} // namespace
+
+int BranchReportPageCount(const TBranchSet& branches)
+{
+    std::vector<int> blocks;
+    for (const CBranchData& branch : branches)
+        blocks.insert(blocks.end(), branch.Sections.size() + 1, PairRows);
+    return CReportPageGeometry::PageCount(blocks, true, BranchTableFirstRow);
+}
+
+void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, const QString& systemType)
+{
+    if (!manager)
+        return;
+    manager->ResetPageNumber();
+    if (branches.empty())
+    {
+        manager->ShowReport();
+        return;
+    }
+    WriteBranchHeader(manager, systemType);
+    CReportRowCursor cursor(manager, true, BranchTableFirstRow);
+    for (const CBranchData& branch : branches)
+    {
+        // The branch name spans the branch's rows on the page its total lands on.
+        int nameFirstRow = -1;
+        int namePage = 0;
+        auto place = [&]() {
+            const int row = cursor.Place(PairRows);
+            if (nameFirstRow < 0 || cursor.Page() != namePage)
+            {
+                nameFirstRow = row;
+                namePage = cursor.Page();
+            }
+            return row;
+        };
+        for (const CSectionData& section : branch.Sections)
+            WriteSectionPair(manager, place(), section);
+        const int totalRow = place();
+        WriteBranchTotal(manager, totalRow, branch);
+        manager->WriteCell(3, QStringLiteral("A%1:B%2").arg(nameFirstRow).arg(totalRow + 1), branch.BranchName, 8,
+                           true, false, false);
+    }
+    manager->ShowReport();
+}
+
+int SectionReportPageCount(const CSectionData& section)
+{
+    const std::vector<int> blocks(section.Elements.size() + 2, PairRows);
+    return CReportPageGeometry::PageCount(blocks, true, SectionTableFirstRow);
+}
+
+void WriteSectionReport(IReportManager* manager, const CSectionData& s)
+{
+    if (!manager)
+        return;
+    manager->ResetPageNumber();
+    if (s.Elements.empty())
+    {
+        manager->ShowReport();
+        return;
+    }
+    manager->WriteCell(0, QStringLiteral("C4:K5"), Tr("Участок: ") + s.SectionName, 10, false, true, true);
+    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление: ") + Fixed(s.DynamicPressure, 1), 10,
+                       false, true, true);
+    manager->WriteCell(3, QStringLiteral("A6:D7"), Tr("Группа"), 10, true, true, false);
+    manager->WriteCell(3, QStringLiteral("E6:Q7"), Tr("Элемент"), 10, true, true, false);
+    manager->WriteCell(3, QStringLiteral("R6:V7"), Tr("Соед. ") + QStringLiteral("Ø") + Tr(", мм"), 10, true, true,
+                       false);
+    manager->WriteCell(3, QStringLiteral("W6:W7"), Tr("КМС элем."), 8, true, true, false);
+    manager->WriteCell(3, QStringLiteral("X6:X7"), Tr("К-во элем."), 8, true, true, false);
+    manager->WriteCell(3, QStringLiteral("Y6:Y7"), Tr("КМС узла"), 8, true, true, false);
+
+    CReportRowCursor cursor(manager, true, SectionTableFirstRow);
+    for (const CKmsElementData& e : s.Elements)
+    {
+        const int row = cursor.Place(PairRows);
+        manager->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 10, false, false, false);
+        manager->WriteCell(1, Pair("E", "Q", row), e.SubTypeDevice, 10, false, false, false);
+        manager->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 10, false, false, false);
+        manager->WriteCell(1, Pair("W", "W", row), Fixed(e.KMSElement, 2), 8, true, false, false);
+        manager->WriteCell(1, Pair("X", "X", row), QString::number(e.QuantityHomogeneousElement), 8, true, false,
+                           false);
+        manager->WriteCell(1, Pair("Y", "Y", row), Fixed(e.KMSSumResult, 2), 8, true, false, false);
+    }
+    int row = cursor.Place(PairRows);
+    manager->WriteCell(3, Pair("A", "V", row), Tr("Сумма КМС: "), 10, false, true, true);
+    manager->WriteCell(3, Pair("W", "Y", row), Fixed(s.SumKMS, 2), 10, false, true, true);
+    row = cursor.Place(PairRows);
+    manager->WriteCell(3, Pair("A", "V", row), Tr("Потери давления на местные сопротивления, Па: "), 10, false,
+                       true, true);
+    manager->WriteCell(3, Pair("W", "Y", row), Fixed(s.LossesLocalResistance, 2), 10, false, true, true);
+    manager->ShowReport();
+}
+
+void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, int kind, int section, int pageCount,
+                     const std::function<void(IReportManager*)>& workbookWriter)
+{
+    IReportManager* manager = module ? module->GetReportManager() : nullptr;
+    if (!manager)
+    {
+        if (module)
+            QMessageBox::critical(parent, module->GetMessage()->GetTitle(), module->GetMessage()->GetText(10),
+                                  QMessageBox::Ok);
+        return;
+    }
+    manager->Reset();
+    manager->GenerateReport(module->GetReportData(), kind, module->GetProjectData(), section, pageCount, true);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        workbookWriter(manager);
+}
+
+} // namespace QuorelHydraulic

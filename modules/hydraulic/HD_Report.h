@@ -1,0 +1,36 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelHydraulic
+{
+
+class CQuorelHydraulic;
+
+// Report section 1: every branch with its sections, a pair of rows per
+// section and a total pair per branch.
+int BranchReportPageCount(const TBranchSet& branches);
+void WriteBranchReport(QuorelInterfaces::IReportManager* manager, const TBranchSet& branches,
+                       const QString& systemType);
+
+// Report section 2: the local resistances of one section, their sum and the
+// local pressure loss.
+int SectionReportPageCount(const CSectionData& section);
+void WriteSectionReport(QuorelInterfaces::IReportManager* manager, const CSectionData& section);
+
+// A report button: without a report manager the module's message 10;
+// otherwise the report of that section in that output kind, the workbook
+// written by the given writer once the manager has laid out its first page.
+void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, int kind, int section, int pageCount,
+                     const std::function<void(QuorelInterfaces::IReportManager*)>& workbookWriter);
+
+} // namespace QuorelHydraulic

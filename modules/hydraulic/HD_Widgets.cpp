@@ -1,0 +1,57 @@
+#include "HD_Widgets.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace QuorelHydraulic
+{
+
+void SetBoxEditable(QLineEdit* box, bool editable)
+{
+    QPalette palette = box->palette();
+    const QColor base = editable ? QColor(255, 255, 255) : QColor(211, 211, 211);
+    palette.setColor(QPalette::Active, QPalette::Base, base);
+    palette.setColor(QPalette::Inactive, QPalette::Base, base);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(236, 233, 216));
+    box->setPalette(palette);
+    box->setReadOnly(!editable);
+}
+
+void FillTableRow(QTableWidget* table, int row, const QStringList& texts)
+{
+    const QColor colour = row % 2 == 0 ? QColor(255, 255, 222) : QColor(255, 255, 191);
+    for (int column = 0; column < texts.size() && column < table->columnCount(); ++column)
+    {
+        auto* item = new QTableWidgetItem(texts.at(column));
+        item->setBackground(colour);
+        table->setItem(row, column, item);
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void ClearTableRows(QTableWidget* table)
+{
+    table->setRowCount(0);
+}
+
+void SelectComboText(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void CentreOnScreen(QWidget* dialog, QWidget* reference)
+{
+    QScreen* screen = reference ? reference->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dialog->move(area.x() + (area.width() - dialog->width()) / 2, area.y() + (area.height() - dialog->height()) / 2);
+}
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace QuorelHydraulic
+{
+
+// A value box that the user cannot type in (grey) or can (white).
+void SetBoxEditable(QLineEdit* box, bool editable);
+// Puts the texts into a new table row's cells, coloured by the row index.
+void FillTableRow(QTableWidget* table, int row, const QStringList& texts);
+// Removes every row.
+void ClearTableRows(QTableWidget* table);
+// Selects the item of that exact text, or item 0.
+void SelectComboText(QComboBox* combo, const QString& text);
+// Centres a dialog on the available area of the screen that shows the widget.
+void CentreOnScreen(QWidget* dialog, QWidget* reference);
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "HD_DataTypes.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace QuorelHydraulic
+{
+
+// Element names of the module's part of the project file.
+namespace XmlNames
+{
+inline QString Module() { return QStringLiteral("QuorelHydraulic"); }
+inline QString Branch() { return QStringLiteral("Branch"); }
+inline QString Section() { return QStringLiteral("Section"); }
+inline QString Kms() { return QStringLiteral("KMS"); }
+} // namespace XmlNames
+
+// Writers append the record's values (and child records) to the element the
+// caller created; the caller appends it.
+void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementData& kms);
+void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& section);
+void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch);
+
+// Readers fill a fresh record. A missing value gives "" or 0; a child record
+// whose key repeats one already read is dropped.
+void ReadKmsElement(const QDomElement& element, CKmsElementData& kms);
+void ReadHydraulicSection(const QDomElement& element, CSectionData& section);
+void ReadHydraulicBranch(const QDomElement& element, CBranchData& branch);
+
+} // namespace QuorelHydraulic

@@ -1,0 +1,601 @@
+// The section dialog, the local-resistance picker, the branch dialog and the
+// page driven headless: recalculation on typing, loading a section exactly as
+// stored, the refusals of OK, elements added, changed and deleted, branch
+// totals and the page's system rules. Expected values are worked out by
+// hand from the fixture coolant rows (water at 50 degC: C 4180.4, rho
+// 988.21, nu 0.5531).
+
+#include "CBranchDialog.h"
+#include "CQuorelHydraulic.h"
+#include "CTab_01.h"
+#include "HydraulicDialogSupport.h"
+#include "HydraulicTestData.h"
+#include "ui_HD_CBranchDialog.h"
+#include "ui_HD_CTab01.h"
+
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHydraulic;
+using namespace HydraulicDialogSupport;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHydraulic* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHydraulic, ModuleDeleter>;
+
+const QString kWater = QStringLiteral("Вода");
+
+// A section as the worked example stores it (results included).
+CSectionData StoredSection(const QString& mode, double roughness, int heatFlow)
+{
+    CSectionData s(QStringLiteral("Участок 5"));
+    s.PipeMaterial = QStringLiteral("Медь");
+    s.AsperityMode = mode;
+    s.Asperity = roughness;
+    s.DiameterInner = 20.0;
+    s.Length = 10.0;
+    s.DifferenceHeights = -3.0;
+    s.Temperature = 50.0;
+    s.HeatCapacity = 4180.4;
+    s.Compactness = 988.21;
+    s.Viscosity = 0.5531;
+    s.ExpenseVolume = 0.1;
+    s.ExpenseMass = 0.098821;
+    s.CalculateThermalStream = heatFlow;
+    s.TermalStream = 1234.5;   // does not match the flows: must not replace them
+    s.DeltaC = 15.0;
+    CalcSectionHydraulics(s);
+    return s;
+}
+
+} // namespace
+
+class TestHydraulicDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+
+    CSectionDialog* SectionDialog() { return m_module->GetTab1()->GetBranchDialog()->GetSectionDialog(); }
+    CKmsDialog* Picker() { return SectionDialog()->GetKmsDialog(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        FillKmsDatabase(*m_holder);
+        m_module.reset(new CQuorelHydraulic(&m_tabs));
+        m_module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+    }
+
+    void cleanupTestCase() { m_module.reset(); }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void sectionRecalculatesWhileTyping()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(CSectionData(QStringLiteral("Участок 1")), 0.5, kWater);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        // A new section: metal-plastic by the code, 0.010 in a grey box.
+        QCOMPARE(form->m_pPipeMaterialCmb->currentText(), QStringLiteral("Металлопластик"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.010"));
+        QVERIFY(form->lineEdit_0->isReadOnly());
+        TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По СНиП"), QString(),
+                             QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("-3"), QStringLiteral("50"),
+                             QStringLiteral("0,1"), QString(), QString(), QString()});
+        const CSectionData& s = dialog->GetSectionData();
+        // 50 degC water from the table; mass = 0.1 * 988.21 * 0.001 = 0.098821 kg/s
+        QCOMPARE(s.Compactness, 988.21);
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0988"));
+        // w = 0.1 * 1274 / 400 = 0.3185; Re = 0.00637 / 0.5531e-6 = 11516.9; K = 5.76: Blasius
+        // lambda = 0.3164 / 11516.9^0.25 = 0.030542; Pd = 0.3185^2 * 988.21 / 2 = 50.12 Pa
+        // R L = 50.1232 * 0.030542 * 1000 * 10 / 20 = 765.44 Pa; dPg = 988.21 * 9.81 * -3 = -29083.02 Pa
+        QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.32"));
+        QVERIFY(qAbs(s.Re - 11516.9) < 0.1);
+        QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.12"));
+        QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.44"));
+        QCOMPARE(form->lineEdit_10->text(), QStringLiteral("-29083.02"));
+        QCOMPARE(form->lineEdit_13->text(), QStringLiteral("0.00"));
+        QCOMPARE(form->lineEdit_11->text(), QStringLiteral("-28317.58"));
+
+        // Text that is no number is not read as 0: the diameter stays 20.
+        form->lineEdit_2->setText(QStringLiteral("2o"));
+        QCOMPARE(s.DiameterInner, 20.0);
+        QuorelTest::AnswerNextMessageBox();
+        form->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение \"2o\" не является числом. Введите число, например 0,5 или 0.5."));
+        form->lineEdit_2->setText(QStringLiteral("20"));
+        form->m_pOkBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
+    void massFlowTyped()
+    {
+        CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        stored.Compactness = 1000.0;
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(stored, 0.5, kWater);
+        dialog->Form()->lineEdit_8->setText(QStringLiteral("1"));
+        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("1.0000"));
+        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("1"));
+        QCOMPARE(dialog->GetSectionData().ExpenseVolume, 1.0);
+        QCOMPARE(dialog->GetSectionData().ExpenseMass, 1.0);
+    }
+
+    void heatFlowDerivesBothFlows()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        // Unchecked, the heat-flow boxes derive nothing; the heat flow is kept as shown.
+        form->lineEdit_14->setText(QStringLiteral("5000"));
+        QCOMPARE(dialog->GetSectionData().ExpenseVolume, 0.1);
+        QCOMPARE(dialog->GetSectionData().TermalStream, 5000.0);
+        form->groupBox_6->setChecked(true);
+        QCOMPARE(dialog->GetSectionData().CalculateThermalStream, 1);
+        QCOMPARE(dialog->GetSectionData().ExpenseVolume, 0.1); // toggling alone recomputes nothing
+        form->lineEdit_15->setText(QStringLiteral("20"));
+        // m = 5000 / (20 * 4180.4) = 0.059803 kg/s; V = 0.059803 / 0.98821 = 0.060516 l/s
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.0605"));
+        QVERIFY(qAbs(dialog->GetSectionData().ExpenseVolume - 0.0605164) < 1e-7);
+    }
+
+    // Fault: loading a section in mode "Другой" cleared the user's roughness.
+    void typedRoughnessSurvivesLoading()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        const CSectionData stored = StoredSection(QStringLiteral("Другой"), 0.0125, 0);
+        dialog->SetSectionData(stored, 0.5, kWater);
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QCOMPARE(dialog->GetSectionData().Asperity, 0.0125);
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.013"));
+        QVERIFY(!form->lineEdit_0->isReadOnly());
+        HydraulicTestData::VerifySame(dialog->GetSectionData(), stored);
+        form->m_pOkBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+        // Choosing the mode by hand still starts the typed roughness from 0.
+        Choose(form->m_pPipeUndulationCmb, QStringLiteral("По СНиП"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.110"));
+        Choose(form->m_pPipeUndulationCmb, QStringLiteral("Другой"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.000"));
+        QuorelTest::AnswerNextMessageBox();
+        form->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не введена шероховатость!")});
+    }
+
+    // Fault: loading wrote the flow boxes under the previous section's
+    // heat-flow state, replacing the stored flows.
+    void sectionReopensAsStored_data()
+    {
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("heat flow after entered flow") << 0 << 1;
+        QTest::newRow("entered flow after heat flow") << 1 << 0;
+        QTest::newRow("heat flow after heat flow") << 1 << 1;
+    }
+
+    void sectionReopensAsStored()
+    {
+        QFETCH(int, previous);
+        QFETCH(int, stored);
+        CSectionDialog* dialog = SectionDialog();
+        CSectionData before = StoredSection(QStringLiteral("По СНиП"), 0.11, previous);
+        before.Compactness = 970.0;
+        dialog->SetSectionData(before, 0.5, kWater);
+        const CSectionData section = StoredSection(QStringLiteral("По СНиП"), 0.11, stored);
+        dialog->SetSectionData(section, 0.5, kWater);
+        HydraulicTestData::VerifySame(dialog->GetSectionData(), section);
+        QCOMPARE(dialog->Form()->groupBox_6->isChecked(), stored != 0);
+        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("0.1000"));
+        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("0.0988"));
+    }
+
+    void okRefusals_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << 1 << "" << "Не введено имя участка!";
+        QTest::newRow("diameter") << 2 << "0" << "Не введен внутренний диаметр!";
+        QTest::newRow("length") << 3 << "" << "Не введена длина участка!";
+        QTest::newRow("temperature 0") << 5 << "0" << "Не введена температура теплоносителя!";
+        QTest::newRow("volume") << 7 << "0" << "Не введен объемный расход!";
+    }
+
+    void okRefusals()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        QLineEdit* boxes[] = {dialog->Form()->lineEdit_0, dialog->Form()->lineEdit_1, dialog->Form()->lineEdit_2,
+                              dialog->Form()->lineEdit_3, dialog->Form()->lineEdit_4, dialog->Form()->lineEdit_5,
+                              dialog->Form()->lineEdit_6, dialog->Form()->lineEdit_7};
+        boxes[box]->setText(text);
+        QuorelTest::AnswerNextMessageBox();
+        dialog->Form()->m_pOkBtn->click();
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, message);
+        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета гидравлики"));
+        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
+    // Fault: a section whose coolant has no properties was accepted with Re = inf or NaN.
+    void coolantWithoutPropertiesRefused()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        CSectionData section = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        section.Compactness = 0.0;
+        section.Viscosity = 0.0;
+        section.HeatCapacity = 0.0;
+        dialog->SetSectionData(section, 0.5, QStringLiteral("Рассол")); // no such coolant
+        dialog->setResult(QDialog::Rejected);
+        dialog->Form()->lineEdit_5->setText(QStringLiteral("60"));
+        QCOMPARE(dialog->GetSectionData().Viscosity, 0.0);
+        QCOMPARE(dialog->GetSectionData().Re, 0.0);
+        QuorelTest::AnswerNextMessageBox();
+        dialog->Form()->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral(
+                     "Нет свойств теплоносителя при заданной температуре!\nПроверьте теплоноситель и его температуру.")});
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        for (QLineEdit* box : {dialog->Form()->lineEdit_6, dialog->Form()->lineEdit_9, dialog->Form()->lineEdit_11})
+            QVERIFY2(!box->text().contains(QStringLiteral("nan")) && !box->text().contains(QStringLiteral("inf")),
+                     qPrintable(box->text()));
+    }
+
+    void pickerConvector()
+    {
+        CKmsDialog* picker = Picker();
+        CKmsElementData element(7);
+        element.TypeDevice = QStringLiteral("Приборы отопительные");
+        element.SubTypeDevice = QStringLiteral("Конвекторы");
+        element.Type_Number = QStringLiteral("КСК-20");
+        element.DiameterPass = QStringLiteral("15");
+        element.QuantityHomogeneousElement = 4;
+        picker->SetKmsElement(element);
+        Ui::HD_CKmsDialog* form = picker->Form();
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("3.5"));
+        QCOMPARE(form->lineEdit_3->text(), QStringLiteral("14"));
+        QCOMPARE(form->m_pTypeNumberLE->text(), QStringLiteral("Марка:"));
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 14.0);
+        form->lineEdit->setText(QStringLiteral("3"));
+        QCOMPARE(form->lineEdit_3->text(), QStringLiteral("10.5"));
+        QCOMPARE(form->m_pSubTypeDeviceCmb->currentText(), QStringLiteral("Конвекторы"));
+        form->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(picker->GetKmsElement().KMSId, 7);
+        QCOMPARE(picker->GetKmsElement().KMSElement, 3.5);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 10.5);
+        // The cast-iron device labels its marks as section counts.
+        Choose(form->m_pSubTypeDeviceCmb, QStringLiteral("Чугунные радиаторы"));
+        QCOMPARE(form->m_pTypeNumberLE->text(), QStringLiteral("Число секций:"));
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("1.3"));
+    }
+
+    void pickerLevelsByGroup()
+    {
+        CKmsDialog* picker = Picker();
+        Ui::HD_CKmsDialog* form = picker->Form();
+        picker->SetKmsElement(CKmsElementData(1));
+        PickElement(picker, QStringLiteral("Фитинги Quorel для металлопластика"), QStringLiteral("Тройник"),
+                    QStringLiteral("16"), QStringLiteral("ответвление"), QStringLiteral("2"));
+        QCOMPARE(picker->GetKmsElement().DiameterPass, QStringLiteral("16"));
+        QCOMPARE(picker->GetKmsElement().Type_Number, QStringLiteral("ответвление"));
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 3.0);
+        QCOMPARE(form->m_pTypeNumberLE->text(), QStringLiteral("КМС для выбора:"));
+
+        picker->SetKmsElement(CKmsElementData(2));
+        Choose(form->m_pTypeDeviceCmb, QStringLiteral("Узлы радиаторные"));
+        QCOMPARE(form->m_pSubTypeDeviceCmb->currentText(), QStringLiteral("2.Обвязка"));
+        QCOMPARE(form->m_pDiameterPassLE->text(), QStringLiteral("Диаметры, мм:"));
+        QVERIFY(form->m_pTypeNumberCmb->count() == 0);
+        Choose(form->m_pSubTypeDeviceCmb, QStringLiteral("12.Узел"));
+        QCOMPARE(form->m_pDiameterPassLE->text(), QStringLiteral("Диаметр подводки, мм:"));
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("4"));
+        form->m_pOkBtn->click();
+        QCOMPARE(picker->GetKmsElement().SubTypeDevice, QStringLiteral("12.Узел"));
+        QVERIFY(picker->GetKmsElement().Type_Number.isEmpty());
+
+        picker->SetKmsElement(CKmsElementData(3));
+        Choose(form->m_pTypeDeviceCmb, QStringLiteral("Стояки однотрубные отопительные"));
+        QCOMPARE(form->m_pTypeNumberLE->text(), QStringLiteral("Число этажей:"));
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("10"));
+    }
+
+    // Fault: a lookup that stopped at a missing level kept the previous
+    // element's coefficient, and OK stored it under the new texts.
+    void pickerRefusesUndeterminedElement_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("mark without bores") << "Приборы отопительные" << "Без проходов";
+        QTest::newRow("group the picker does not know") << "Арматура" << "";
+    }
+
+    void pickerRefusesUndeterminedElement()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, mark);
+        CKmsDialog* picker = Picker();
+        Ui::HD_CKmsDialog* form = picker->Form();
+        CKmsElementData element(4);
+        element.TypeDevice = QStringLiteral("Приборы отопительные");
+        element.SubTypeDevice = QStringLiteral("Конвекторы");
+        element.Type_Number = QStringLiteral("КСК-20");
+        element.DiameterPass = QStringLiteral("15");
+        picker->SetKmsElement(element);
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("3.5"));
+        Choose(form->m_pTypeDeviceCmb, group);
+        if (!mark.isEmpty())
+            Choose(form->m_pTypeNumberCmb, mark);
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("Не определено"));
+        picker->setResult(QDialog::Rejected);
+        QuorelTest::AnswerNextMessageBox();
+        form->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral(
+                     "Коэффициент местного сопротивления не определен!\nВыберите элемент на всех уровнях.")});
+        QCOMPARE(picker->result(), int(QDialog::Rejected));
+    }
+
+    void pickerRefusesCountThatIsNoNumber()
+    {
+        CKmsDialog* picker = Picker();
+        picker->SetKmsElement(CKmsElementData(1));
+        Choose(picker->Form()->m_pTypeDeviceCmb, QStringLiteral("Стояки однотрубные отопительные"));
+        picker->Form()->lineEdit->setText(QStringLiteral("два"));
+        picker->setResult(QDialog::Rejected);
+        QuorelTest::AnswerNextMessageBox();
+        picker->Form()->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Количество однотипных элементов \"два\" не является целым числом!")});
+        QCOMPARE(picker->result(), int(QDialog::Rejected));
+    }
+
+    void elementsAddedChangedDeleted()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        QTableWidget* table = dialog->Form()->m_pKMSTable;
+        const QString tee = QStringLiteral("Фитинги Quorel для металлопластика");
+        for (int i = 0; i < 3; ++i)
+        {
+            AnswerPicker(tee, QStringLiteral("Тройник"), QStringLiteral("16"), QStringLiteral("проход"),
+                         QStringLiteral("1"));
+            dialog->Form()->m_pAddKMSBtn->click();
+        }
+        QCOMPARE(table->rowCount(), 3);
+        QVERIFY(table->isColumnHidden(0));
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(table->item(2, 4)->text(), QStringLiteral("1.20"));
+        // 3 * 1.2 = 3.6; Z = 3.6 * Pd
+        const double pd = dialog->GetSectionData().DynamicPressure;
+        QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 3.6) < 1e-12);
+        QCOMPARE(dialog->Form()->lineEdit_13->text(), QString::number(3.6 * pd, 'f', 2));
+
+        // Delete element 2: asked once; the next element gets id 2 at the bottom.
+        table->setCurrentCell(1, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->Form()->m_pDelKMSBtn->click();
+        QCOMPARE(table->rowCount(), 2);
+        AnswerPicker(QStringLiteral("Приборы отопительные"), QStringLiteral("Конвекторы"), QStringLiteral("20"),
+                     QStringLiteral("КСК-20"), QStringLiteral("2"));
+        dialog->Form()->m_pAddKMSBtn->click();
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(2, 5)->text(), QStringLiteral("2"));
+        // 1.2 + 1.2 + 2 * 2.0 = 6.4
+        QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 6.4) < 1e-12);
+
+        // Change the first row's count to 5: 5 * 1.2 + 1.2 + 4.0 = 11.2
+        table->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* picker = qobject_cast<CKmsDialog*>(d);
+            picker->Form()->lineEdit->setText(QStringLiteral("5"));
+            picker->Form()->m_pOkBtn->click();
+        });
+        dialog->Form()->m_pModKMSBtn->click();
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("5"));
+        QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 11.2) < 1e-12);
+
+        // A cancelled picker and a declined question change nothing.
+        QuorelTest::RejectNextDialog();
+        dialog->Form()->m_pAddKMSBtn->click();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        dialog->Form()->m_pDelKMSBtn->click();
+        QCOMPARE(dialog->GetSectionData().Elements.size(), std::size_t(3));
+
+        // Reloaded, the elements come in id order.
+        dialog->SetSectionData(dialog->GetSectionData(), 0.5, kWater);
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("2"));
+    }
+
+    void branchDialogSections()
+    {
+        CBranchDialog* branchDialog = m_module->GetTab1()->GetBranchDialog();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        CSectionData two = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        two.SectionName = QStringLiteral("Участок 2");
+        CSectionData ten = two;
+        ten.SectionName = QStringLiteral("Участок 10");
+        branch.Sections = {two, ten};
+        UpdateBranchTotals(branch);
+        branchDialog->SetBranchData(branch, 0.5, kWater);
+        Ui::HD_CBranchDialog* form = branchDialog->Form();
+        QTableWidget* table = form->m_pSectionsTable;
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Участок 10"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20"));
+        QCOMPARE(form->lineEdit_4->text(), QString::number(2 * two.TotalLossesPressure, 'f', 2));
+
+        // The next default name is "Участок 11"; accepted as it comes.
+        QString offered;
+        QuorelTest::AnswerNextDialog([&offered](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            offered = dialog->Form()->lineEdit_1->text();
+            TypeSection(dialog, {QString(), QStringLiteral("Медь"), QStringLiteral("По паспорту труб"), QString(),
+                                 QStringLiteral("15,75"), QStringLiteral("4"), QStringLiteral("0"),
+                                 QStringLiteral("50"), QStringLiteral("0.05"), QString(), QString(), QString()});
+            dialog->Form()->m_pOkBtn->click();
+        });
+        form->m_pAddSectionBtn->click();
+        QCOMPARE(offered, QStringLiteral("Участок 11"));
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Участок 11"));
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("15.75"));
+        QCOMPARE(branchDialog->GetBranchData().TotalLength, 24.0);
+
+        // A second section of an existing name is refused.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            TypeSection(dialog, {QStringLiteral("Участок 2"), QStringLiteral("Медь"), QStringLiteral("По СНиП"),
+                                 QString(), QStringLiteral("15"), QStringLiteral("4"), QStringLiteral("0"),
+                                 QStringLiteral("50"), QStringLiteral("0.05"), QString(), QString(), QString()});
+            dialog->Form()->m_pOkBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        form->m_pAddSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(table->rowCount(), 3);
+
+        // Renaming to another section's name: information, nothing changes.
+        table->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            dialog->Form()->lineEdit_1->setText(QStringLiteral("Участок 2"));
+            dialog->Form()->m_pOkBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        form->m_pModSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Information));
+        QCOMPARE(branchDialog->GetBranchData().Sections.size(), std::size_t(3));
+
+        // Deleting every section leaves totals of 0.00.
+        for (int i = 0; i < 3; ++i)
+        {
+            table->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            form->m_pDelSectionBtn->click();
+        }
+        QCOMPARE(table->rowCount(), 0);
+        for (QLineEdit* box : {form->lineEdit_1, form->lineEdit_2, form->lineEdit_3, form->lineEdit_4})
+            QCOMPARE(box->text(), QStringLiteral("0.00"));
+    }
+
+    void pageSystemRules_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<double>("steel");
+        QTest::newRow("heating, dependent") << "Отопление" << "Зависимое" << 0.5;
+        QTest::newRow("heating, independent") << "Отопление" << "Независимое" << 0.2;
+        QTest::newRow("other, dependent") << "Прочее" << "Зависимое" << 0.2;
+        QTest::newRow("water supply") << "Водопровод" << "Зависимое" << 0.2;
+    }
+
+    void pageSystemRules()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, connection);
+        QFETCH(double, steel);
+        CTab_01* page = m_module->GetTab1();
+        m_module->ResetData();
+        Choose(page->Form()->m_pCoolantTypeCmb, QStringLiteral("Этиленгликоль 30%"));
+        Choose(page->Form()->m_pConnectionTypeCmb, connection);
+        Choose(page->Form()->m_pSystemTypeCmb, system);
+        QCOMPARE(page->IndSteelNew, steel);
+        const bool water = system == QStringLiteral("Водопровод");
+        QCOMPARE(page->CoolantType, water ? kWater : QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->isEnabled(), !water);
+        Choose(page->Form()->m_pSystemTypeCmb, QStringLiteral("Отопление"));
+        QVERIFY(page->Form()->m_pCoolantTypeCmb->isEnabled());
+    }
+
+    void pageBranches()
+    {
+        CTab_01* page = m_module->GetTab1();
+        m_module->ResetData();
+        m_module->m_Branches = {CBranchData(QStringLiteral("Ветка 1")), CBranchData(QStringLiteral("Ветка 7"))};
+        page->OnActivated(1);
+        QTableWidget* table = page->Form()->m_pBranchsTable;
+        QCOMPARE(table->rowCount(), 2);
+        QVERIFY(!page->Form()->m_pCoolantTypeCmb->isEnabled());
+
+        QString offered;
+        QuorelTest::AnswerNextDialog([&offered](QDialog* d) {
+            auto* dialog = qobject_cast<CBranchDialog*>(d);
+            offered = dialog->Form()->lineEdit_0->text();
+            dialog->Form()->m_pOkBtn->click();
+        });
+        page->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(offered, QStringLiteral("Ветка 8"));
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Ветка 8"));
+
+        // A duplicate name is refused when adding and left alone when renaming.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CBranchDialog*>(d);
+            dialog->Form()->lineEdit_0->setText(QStringLiteral("Ветка 1"));
+            dialog->Form()->m_pOkBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        page->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Ветка с таким именем уже существует!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
+        table->setCurrentCell(2, 0);
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CBranchDialog*>(d);
+            dialog->Form()->lineEdit_0->setText(QStringLiteral("Ветка 7"));
+            dialog->Form()->m_pOkBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Information));
+        QCOMPARE(m_module->m_Branches.size(), std::size_t(3));
+
+        // Deleting every branch enables the combo boxes again.
+        for (int i = 0; i < 3; ++i)
+        {
+            table->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            page->Form()->m_pDelBranchBtn->click();
+        }
+        QVERIFY(m_module->m_Branches.empty());
+        QVERIFY(page->Form()->m_pCoolantTypeCmb->isEnabled());
+
+        // Report buttons without a report manager: message 10.
+        QuorelTest::AnswerNextMessageBox();
+        page->Form()->m_pReportPDFBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+    }
+};
+
+QTEST_MAIN(TestHydraulicDialogs)
+#include "tst_hydraulic_dialogs.moc"

@@ -1,0 +1,323 @@
+// The hydraulic plug-in: loading through its factory and through the module
+// manager, identity, CreateLayout checks, the page record, reset, save and
+// load of the network (byte-identical second save), and the report texts.
+
+#include "CQuorelHydraulic.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "HydraulicTestData.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "ui_HD_CTab01.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QLibrary>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHydraulic;
+using namespace HydraulicTestData;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHydraulic.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHydraulic* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHydraulic, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ParseProject(const QString& path, QDomDocument& document)
+{
+    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+// A whole project file holding only the module's element.
+bool SaveProject(CQuorelHydraulic& module, const QString& path)
+{
+    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
+        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+}
+
+} // namespace
+
+class TestHydraulicModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelHydraulic(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")).removeRecursively();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 13);
+        QCOMPARE(module->GetName(), QStringLiteral("Гидравлика"));
+        QCOMPARE(module->GetGroup(), QStringLiteral("Гидравлика"));
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
+        QCOMPARE(module->GetDescription(),
+                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта гидравлики"));
+        QVERIFY(module->GetLayouts()->empty());
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        const QString never = QDir::temp().filePath(QStringLiteral("hydraulic-never-written.xml"));
+        QVERIFY(!module->SaveData(never));
+        QVERIFY(!QFile::exists(never));
+        module->Release();
+    }
+
+    void reportTexts()
+    {
+        ModulePtr module(new CQuorelHydraulic(&m_tabs));
+        module->AddRef();
+        QuorelInterfaces::IReportData* report = module->GetReportData();
+        QCOMPARE(report->GetModuleType(), 13);
+        QCOMPARE(report->GetSectionTitle(1), QStringLiteral("Гидравлический расчёт"));
+        QCOMPARE(report->GetSectionTitle(2), QStringLiteral("Определение потерь давления на местные сопротивления"));
+        QVERIFY(report->GetSectionTitle(3).isEmpty());
+        QVERIFY(report->GetSectionNote(1).isEmpty());
+        QCOMPARE(report->GetStampText(), QStringLiteral("Гидравлический расчёт"));
+        report->WriteReportSection(1); // no page: nothing happens
+        report->WriteReportSection(3);
+    }
+
+    void createLayoutChecks_data()
+    {
+        QTest::addColumn<bool>("withHolder");
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no holder") << false << true << QStringLiteral("Не удалось получить указатель на внешние данные!");
+        QTest::newRow("no project") << true << false << QStringLiteral("Не удалось получить параметры проекта!");
+    }
+
+    void createLayoutChecks()
+    {
+        QFETCH(bool, withHolder);
+        QFETCH(bool, withProject);
+        QFETCH(QString, text);
+        ModulePtr module(new CQuorelHydraulic(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(withProject ? &m_project : nullptr, withHolder ? m_holder.get() : nullptr));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета гидравлики"));
+        QCOMPARE(shown.first().text, text);
+        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        QVERIFY(module->GetLayouts()->empty());
+    }
+
+    void pageAndSecondLayout()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")});
+        const std::vector<QuorelInterfaces::Layout*>& layouts = *module->GetLayouts();
+        QCOMPARE(layouts.size(), std::size_t(1));
+        QCOMPARE(layouts[0]->number, 1);
+        QCOMPARE(layouts[0]->tabIndex, -1);
+        QCOMPARE(layouts[0]->caption, QStringLiteral("Расчёт гидравлики. Этап 1"));
+        QCOMPARE(layouts[0]->page->objectName(), QStringLiteral("HD_CTab01"));
+        QVERIFY(!layouts[0]->page->parentWidget());
+        QVERIFY(!(layouts[0]->page->windowFlags() & Qt::WindowContextHelpButtonHint));
+        // A new project shows the coolants of the database and the first items.
+        CTab_01* page = module->GetTab1();
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->count(), 2);
+        QCOMPARE(page->SystemType, QStringLiteral("Отопление"));
+        QCOMPARE(page->ConnectionType, QStringLiteral("Зависимое"));
+        QCOMPARE(page->IndSteelNew, 0.5);
+        QVERIFY(!page->CoolantType.isEmpty());
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+    }
+
+    void saveAndLoadEveryRecord()
+    {
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        QVERIFY(!first->IsModified());
+        first->m_Branches = Network();
+        first->GetTab1()->SystemType = QStringLiteral("Отопление");
+        first->GetTab1()->ConnectionType = QStringLiteral("Независимое");
+        first->GetTab1()->CoolantType = QStringLiteral("Этиленгликоль 30%");
+        first->GetTab1()->IndSteelNew = 0.2;
+        QVERIFY(first->IsModified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(SaveProject(*first, path));
+        const QByteArray bytes = ReadAll(path);
+        QVERIFY(bytes.startsWith("<root>\n<QuorelHydraulic>"));
+        // "Ветка" as Windows-1251 bytes.
+        QVERIFY(bytes.contains(QByteArray("\xC2\xE5\xF2\xEA\xE0 10")));
+
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        QVERIFY(second->LoadData(&document));
+        VerifySame(second->m_Branches, Network());
+        CTab_01* page = second->GetTab1();
+        QCOMPARE(page->ConnectionType, QStringLiteral("Независимое"));
+        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(page->IndSteelNew, 0.2);
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), QStringLiteral("Этиленгликоль 30%"));
+        QCOMPARE(page->Form()->m_pBranchsTable->rowCount(), 2);
+        QCOMPARE(page->Form()->m_pBranchsTable->item(0, 0)->text(), QStringLiteral("Ветка 10"));
+        QCOMPARE(page->Form()->m_pBranchsTable->item(0, 1)->text(), QStringLiteral("2"));
+        QVERIFY(!page->Form()->m_pSystemTypeCmb->isEnabled());
+        QVERIFY(second->IsModified());
+
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(SaveProject(*second, again));
+        QCOMPARE(ReadAll(again), bytes);
+        // A second save appends a second element.
+        QVERIFY(second->SaveData(again));
+        QCOMPARE(ReadAll(again).count("<QuorelHydraulic>"), 2);
+
+        second->ResetData();
+        QVERIFY(!second->IsModified());
+        QCOMPARE(page->Form()->m_pBranchsTable->rowCount(), 0);
+        QVERIFY(page->Form()->m_pSystemTypeCmb->isEnabled());
+        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+        second->Notify(10);
+        QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
+    }
+
+    void absentElementKeepsDefaults()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->m_Branches = Network();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        CTab_01* page = module->GetTab1();
+        QCOMPARE(page->SystemType, QStringLiteral("Отопление"));
+        QCOMPARE(page->IndSteelNew, 0.5);
+        QCOMPARE(page->CoolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
+
+        // A malformed element: a branch of one name read once, no numbers from text.
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelHydraulic><SystemType value=\"Водопровод\"/><IndSteelNew value=\"abc\"/>"
+            "<Branch><BranchName value=\"Б\"/><TotalLength value=\"nan\"/></Branch>"
+            "<Branch><BranchName value=\"Б\"/><TotalLength value=\"7\"/></Branch>"
+            "</QuorelHydraulic></root>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->m_Branches.size(), std::size_t(1));
+        QCOMPARE(module->m_Branches.begin()->TotalLength, 0.0);
+        // Water supply forces water; the connection rule gives 0.2.
+        QCOMPARE(page->SystemType, QStringLiteral("Водопровод"));
+        QCOMPARE(page->CoolantType, QStringLiteral("Вода"));
+        QCOMPARE(page->IndSteelNew, 0.2);
+    }
+
+    void failedWriteIsReported()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(path));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QVERIFY(!QFile::exists(path));
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelHydraulic.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(13);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), QStringLiteral("Гидравлика"));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(QStringLiteral("Гидравлика"));
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(1));
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelHydraulic>"));
+        QVERIFY(manager->OpenProject(path));
+        QVERIFY(!module->IsModified());
+        manager->NewProject();
+        QVERIFY(!module->IsModified());
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestHydraulicModule)
+#include "tst_hydraulic_module.moc"

@@ -1,0 +1,600 @@
+// The branch and section reports on the report manager: cells, merges and
+// the stamp area on the sheet model, PDF page counts and Cyrillic text, and
+// reports of three pages; then the whole path a user takes: a branch of
+// three sections built through the page and its dialogs, totals, save,
+// reopen unchanged, both reports.
+
+#include "CBranchDialog.h"
+#include "CQuorelHydraulic.h"
+#include "CTab_01.h"
+#include "HD_Report.h"
+#include "HD_Xml.h"
+#include "HydraulicDialogSupport.h"
+#include "HydraulicTestData.h"
+#include "ProjectFileText.h"
+#include "QuorelReportManager.h"
+#include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
+#include "ui_HD_CBranchDialog.h"
+#include "ui_HD_CTab01.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHydraulic;
+using namespace HydraulicDialogSupport;
+using QuorelInterfaces::IReportManager;
+using QuorelReportManager::CCellRange;
+using QuorelReportManager::CQuorelReportManager;
+
+namespace
+{
+
+// Passes every call on to the real report manager and keeps the ranges each
+// report wrote, with the page it wrote them on.
+class CRecordingManager : public IReportManager
+{
+public:
+    explicit CRecordingManager(IReportManager* target) : m_target(target) {}
+
+    struct CWrite
+    {
+        int page;
+        QString range;
+        QString text;
+    };
+    std::vector<CWrite> writes;
+    int page = 1;
+
+    void AddRef() override {}
+    void Release() override {}
+    void Reset() override { m_target->Reset(); }
+    void NewPage() override
+    {
+        ++page;
+        m_target->NewPage();
+    }
+    void SetNotes(QString a, QString b, QString c) override { m_target->SetNotes(a, b, c); }
+    void SetPipeData(QString m, double a, double b, double c, double d) override { m_target->SetPipeData(m, a, b, c, d); }
+    void GenerateReport(QuorelInterfaces::IReportData* data, int kind, const QuorelInterfaces::ProjectData* project,
+                        int section, int pageCount, bool landscape) override
+    {
+        lastPageCount = pageCount;
+        m_target->GenerateReport(data, kind, project, section, pageCount, landscape);
+    }
+    void WriteCell(int border, QString range, QString text, int size, bool centred, bool italic, bool bold) override
+    {
+        writes.push_back({page, range, text});
+        m_target->WriteCell(border, range, text, size, centred, italic, bold);
+    }
+    void DrawBorders(int weight, QString range) override { m_target->DrawBorders(weight, range); }
+    void InsertPicture(QString p, QString r, int w, int h) override { m_target->InsertPicture(p, r, w, h); }
+    void InsertPictureAt(QString p, int l, int t, int w, int h) override { m_target->InsertPictureAt(p, l, t, w, h); }
+    int GetPageNumber() override { return m_target->GetPageNumber(); }
+    int GetPageRows(int p) override { return m_target->GetPageRows(p); }
+    int GetZero(int v) override { return m_target->GetZero(v); }
+    int GetPageFirstRow(int p) override { return m_target->GetPageFirstRow(p); }
+    void ShowReport() override { m_target->ShowReport(); }
+    void ResetPageNumber() override
+    {
+        page = 1;
+        writes.clear();
+        m_target->ResetPageNumber();
+    }
+
+    int lastPageCount = 0;
+
+    // The text written into the range, or a marker when nothing was.
+    QString TextAt(const QString& range) const
+    {
+        for (const CWrite& w : writes)
+            if (w.range == range)
+                return w.text;
+        return QStringLiteral("<none>");
+    }
+
+private:
+    IReportManager* m_target;
+};
+
+// The module with a report manager of the test's choosing.
+class CTestHydraulic : public CQuorelHydraulic
+{
+public:
+    using CQuorelHydraulic::CQuorelHydraulic;
+    void UseReportManager(IReportManager* manager) { m_pReportManager = manager; }
+};
+
+struct ModuleDeleter
+{
+    void operator()(CTestHydraulic* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CTestHydraulic, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool SaveProject(CQuorelHydraulic& module, const QString& path)
+{
+    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
+        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+}
+
+// A branch of n sections with a steel and a plastic pipe.
+CBranchData LongBranch(const QString& name, int sections)
+{
+    CBranchData branch(name);
+    for (int i = 1; i <= sections; ++i)
+    {
+        CSectionData s = HydraulicTestData::Section("Участок", i % 3);
+        s.SectionName = QStringLiteral("Участок %1").arg(i, 2, 10, QLatin1Char('0'));
+        branch.Sections.insert(s);
+    }
+    UpdateBranchTotals(branch);
+    return branch;
+}
+
+CSectionData SectionWithElements(int elements)
+{
+    CSectionData s = HydraulicTestData::Section("Участок 1", 0);
+    for (int i = 1; i <= elements; ++i)
+        s.Elements.insert(HydraulicTestData::Element(i, "Приборы отопительные", "Конвекторы", "15", "КСК-20", i, 3.5));
+    CalcSectionHydraulics(s);
+    return s;
+}
+
+// Rows a report may write on: from the first table row on page 1 (titles
+// from row 3) to row 40 above the stamp; rows 3 to 45 of every later page.
+bool InsideWritableRows(const CRecordingManager::CWrite& write)
+{
+    CCellRange range;
+    if (!CCellRange::Parse(write.range, &range))
+        return false;
+    const int first = range.firstRow + 1;
+    const int last = range.lastRow + 1;
+    const int top = write.page == 1 ? 3 : 50 * (write.page - 1) + 3;
+    const int bottom = write.page == 1 ? 40 : 50 * (write.page - 1) + 45;
+    return first >= top && last <= bottom;
+}
+
+bool NoOverlaps(const std::vector<CCellRange>& ranges)
+{
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        for (std::size_t j = i + 1; j < ranges.size(); ++j)
+            if (ranges[i].Intersects(ranges[j]))
+                return false;
+    return true;
+}
+
+QString PdfText(const QString& file, int page)
+{
+    return QuorelTest::RunTool(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                QString::number(page), file, QStringLiteral("-")});
+}
+
+int PdfPages(const QString& file)
+{
+    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+bool HavePdfTools()
+{
+    return QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"));
+}
+
+} // namespace
+
+class TestHydraulicReports : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    CQuorelReportManager* m_manager = nullptr;
+    std::unique_ptr<CRecordingManager> m_recorder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CTestHydraulic(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report-manager library beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        module->UseReportManager(m_recorder.get());
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+    // A workbook report of the module through the page's or the section
+    // dialog's Excel button; the sheet stays with the manager.
+    const QuorelReportManager::CWorkbookSheet* Workbook(QPushButton* excel)
+    {
+        QuorelTest::AnswerNextMessageBox(); // no spreadsheet program headless
+        excel->click();
+        const QString path = m_manager->GetLastWorkbookPath();
+        if (!path.isEmpty())
+            QFile::remove(path);
+        return m_manager->GetWorkbookSheet();
+    }
+
+    // A PDF report through a PDF button; the file's path.
+    QString Pdf(QPushButton* pdf, QTemporaryDir& dir, const QString& name)
+    {
+        const QString base = dir.filePath(name);
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        pdf->click();
+        return base + QStringLiteral(".pdf");
+    }
+
+    void VerifyPlacement()
+    {
+        std::vector<CCellRange> ranges;
+        for (const CRecordingManager::CWrite& write : m_recorder->writes)
+        {
+            QVERIFY2(InsideWritableRows(write), qPrintable(write.range + QStringLiteral(" page ")
+                                                            + QString::number(write.page)));
+            CCellRange range;
+            CCellRange::Parse(write.range, &range);
+            ranges.push_back(range);
+        }
+        // The title cells A3:D4 and A4:K5 share row 4 by design; every other
+        // range stands alone.
+        ranges.erase(ranges.begin(), ranges.begin() + std::min<std::size_t>(ranges.size(), 3));
+        QVERIFY(NoOverlaps(ranges));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        FillKmsDatabase(*m_holder);
+        m_manager = CQuorelReportManager::CreateInstance();
+        QVERIFY(m_manager);
+        m_manager->AddRef();
+        m_recorder.reset(new CRecordingManager(m_manager));
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_manager)
+            m_manager->Release();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void branchReportWorkbook()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CBranchData ring(QStringLiteral("Ветка 1"));
+        CSectionData first = HydraulicTestData::Section("Участок 1", 0);
+        first.Speed = 0.456;
+        first.TotalLossesPressure = 234.6;
+        ring.Sections = {first, HydraulicTestData::Section("Участок 2", 1)};
+        UpdateBranchTotals(ring);
+        module->m_Branches = {ring};
+        module->GetTab1()->SystemType = QStringLiteral("Отопление");
+        QCOMPARE(BranchReportPageCount(module->m_Branches), 1);
+
+        const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(m_recorder->lastPageCount, 1);
+        QCOMPARE(QuorelTest::CellText(sheet, "E3"), QStringLiteral("Тип системы: Отопление"));
+        QCOMPARE(QuorelTest::CellText(sheet, "H6"), QStringLiteral("Ø внутр. мм"));
+        // Sections at rows 9-10 and 11-12, the total at 13-14, the name over A9:B14.
+        QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Участок 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("Сталь новая"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("0.46"));   // 0.456 m/s
+        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("235"));    // 234.6 Pa
+        QVERIFY(QuorelTest::CellAt(sheet, "X9")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "C11"), QStringLiteral("Участок 2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C13"), QStringLiteral("ИТОГО"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QString::number(ring.TotalLossesPressureBranch, 'f', 0));
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Ветка 1"));
+        const auto& merges = sheet->Merges();
+        for (const char* merge : {"A9:B14", "C9:D10", "X13:Y14", "N6:O7", "R6:S8"})
+        {
+            CCellRange range;
+            QVERIFY(CCellRange::Parse(QLatin1String(merge), &range));
+            QVERIFY2(std::find(merges.begin(), merges.end(), range) != merges.end(), merge);
+        }
+        // The stamp area holds only the stamp: nothing of the report below row 40.
+        VerifyPlacement();
+        QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
+    }
+
+    void emptyNetworkWritesNothing()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QCOMPARE(BranchReportPageCount(module->m_Branches), 1);
+        Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(m_recorder->writes.empty());
+        // A section without elements: one page, no cell.
+        QCOMPARE(SectionReportPageCount(CSectionData()), 1);
+        CSectionDialog* dialog = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
+        dialog->SetSectionData(CSectionData(QStringLiteral("Участок 1")), 0.5, QStringLiteral("Вода"));
+        Workbook(dialog->Form()->m_pReportExcelBtn);
+        QCOMPARE(m_recorder->lastPageCount, 1);
+        QVERIFY(m_recorder->writes.empty());
+    }
+
+    void branchReportOfThreePages()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // 45 sections and the total: 46 pairs; 16 fit on page 1 (rows 9-40),
+        // 21 on page 2 (rows 53-94), the last 9 on page 3 from row 103.
+        module->m_Branches = {LongBranch(QStringLiteral("Ветка 1"), 45)};
+        QCOMPARE(BranchReportPageCount(module->m_Branches), 3);
+        const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(m_recorder->page, 3);
+        QCOMPARE(QuorelTest::CellText(sheet, "C39"), QStringLiteral("Участок 16"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C53"), QStringLiteral("Участок 17"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C103"), QStringLiteral("Участок 38"));
+        // The name spans the branch's rows on its last page.
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("A103:B120")), QStringLiteral("Ветка 1"));
+        VerifyPlacement();
+
+        if (!HavePdfTools())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const QString file = Pdf(module->GetTab1()->Form()->m_pReportPDFBtn, dir, QStringLiteral("ветки"));
+        QCOMPARE(PdfPages(file), 3);
+        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Ветка (кольцо)")));
+        QVERIFY(PdfText(file, 2).contains(QStringLiteral("Участок 17")));
+        const QString page3 = PdfText(file, 3);
+        QVERIFY2(page3.contains(QStringLiteral("ИТОГО")), qPrintable(page3));
+        QVERIFY(page3.contains(QStringLiteral("Гидравлический расчёт")));
+    }
+
+    void sectionReportOfThreePages()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // 40 elements, the sum and the loss: 42 pairs; 16 on page 1 (rows
+        // 8-39), 21 on page 2 (rows 53-94), the rest on page 3 from row 103.
+        CSectionDialog* dialog = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
+        const CSectionData section = SectionWithElements(40);
+        dialog->SetSectionData(section, 0.5, QStringLiteral("Вода"));
+        QCOMPARE(SectionReportPageCount(section), 3);
+        const auto* sheet = Workbook(dialog->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(m_recorder->lastPageCount, 3);
+        QCOMPARE(m_recorder->page, 3);
+        QCOMPARE(QuorelTest::CellText(sheet, "C4"), QStringLiteral("Участок: Участок 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L4"),
+                 QStringLiteral("Динамическое давление: ") + QString::number(section.DynamicPressure, 'f', 1));
+        QCOMPARE(QuorelTest::CellText(sheet, "R6"), QStringLiteral("Соед. Ø, мм"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Приборы отопительные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W8"), QStringLiteral("3.50"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X38"), QStringLiteral("16"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X53"), QStringLiteral("17"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X103"), QStringLiteral("38"));
+        // Sum 3.5 * (1 + ... + 40) = 3.5 * 820 = 2870 at row 109, the loss at 111.
+        QCOMPARE(QuorelTest::CellText(sheet, "A109"), QStringLiteral("Сумма КМС: "));
+        QCOMPARE(QuorelTest::CellText(sheet, "W109"), QStringLiteral("2870.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W111"), QString::number(section.LossesLocalResistance, 'f', 2));
+        VerifyPlacement();
+
+        if (!HavePdfTools())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const QString file = Pdf(dialog->Form()->m_pReportPDFBtn, dir, QStringLiteral("кмс"));
+        QCOMPARE(PdfPages(file), 3);
+        const QString page1 = PdfText(file, 1);
+        QVERIFY2(page1.contains(QStringLiteral("Участок: Участок 1")), qPrintable(page1));
+        QVERIFY(page1.contains(QStringLiteral("Приборы отопительные")));
+        QVERIFY(PdfText(file, 3).contains(QStringLiteral("Потери давления на местные сопротивления")));
+    }
+
+    // The user's path: a branch of three sections through the page and the
+    // dialogs, its totals, save and reopen, both reports; then a network on
+    // the glycol mixture. Water at 50 degC: C 4180.4, rho 988.21, nu 0.5531.
+    void userPath()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        QCOMPARE(page->CoolantType, QStringLiteral("Вода"));
+        QCOMPARE(page->IndSteelNew, 0.5);
+        const QString tee = QStringLiteral("Фитинги Quorel для металлопластика");
+
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+            QVERIFY(branchDialog);
+            // Section 1: new steel by the code (k = 0.5), d 21.2, 10 m, 0.3 l/s,
+            // a convector (3.5) and two tee branches (2 x 1.5).
+            QuorelTest::AnswerNextDialog([&](QDialog* s) {
+                auto* dialog = qobject_cast<CSectionDialog*>(s);
+                TypeSection(dialog, {QString(), QStringLiteral("Сталь новая"), QStringLiteral("По СНиП"), QString(),
+                                     QStringLiteral("21,2"), QStringLiteral("10"), QStringLiteral("0"),
+                                     QStringLiteral("50"), QStringLiteral("0.3"), QString(), QString(), QString()});
+                AnswerPicker(QStringLiteral("Приборы отопительные"), QStringLiteral("Конвекторы"),
+                             QStringLiteral("15"), QStringLiteral("КСК-20"), QStringLiteral("1"));
+                dialog->Form()->m_pAddKMSBtn->click();
+                AnswerPicker(tee, QStringLiteral("Тройник"), QStringLiteral("16"), QStringLiteral("ответвление"),
+                             QStringLiteral("2"));
+                dialog->Form()->m_pAddKMSBtn->click();
+                dialog->Form()->m_pOkBtn->click();
+            });
+            branchDialog->Form()->m_pAddSectionBtn->click();
+            // Section 2: metal-plastic by the passport (k = 0.007), d 16, 5 m,
+            // rising 3 m, 0.1 kg/s typed as mass flow, one tee passage (1.2).
+            QuorelTest::AnswerNextDialog([&](QDialog* s) {
+                auto* dialog = qobject_cast<CSectionDialog*>(s);
+                TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
+                                     QString(), QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("3"),
+                                     QStringLiteral("50"), QString(), QStringLiteral("0.1"), QString(), QString()});
+                AnswerPicker(tee, QStringLiteral("Тройник"), QStringLiteral("16"), QStringLiteral("проход"),
+                             QStringLiteral("1"));
+                dialog->Form()->m_pAddKMSBtn->click();
+                dialog->Form()->m_pOkBtn->click();
+            });
+            branchDialog->Form()->m_pAddSectionBtn->click();
+            // Section 3: metal-plastic, d 12, 8 m, falling 2.5 m, from 5000 W over 20 K.
+            QuorelTest::AnswerNextDialog([&](QDialog* s) {
+                auto* dialog = qobject_cast<CSectionDialog*>(s);
+                TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
+                                     QString(), QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("-2,5"),
+                                     QStringLiteral("50"), QString(), QString(), QStringLiteral("5000"),
+                                     QStringLiteral("20")});
+                dialog->Form()->m_pOkBtn->click();
+            });
+            branchDialog->Form()->m_pAddSectionBtn->click();
+            branchDialog->Form()->m_pOkBtn->click();
+        });
+        page->Form()->m_pAddBranchBtn->click();
+
+        QCOMPARE(module->m_Branches.size(), std::size_t(1));
+        const CBranchData& branch = *module->m_Branches.begin();
+        QCOMPARE(branch.BranchName, QStringLiteral("Ветка 1"));
+        QCOMPARE(branch.Sections.size(), std::size_t(3));
+        auto section = branch.Sections.begin();
+        // Section 1: w = 0.3 * 1274 / 21.2^2 = 0.850392; Re = 32595.0; K = 768.8 > 500:
+        // lambda = 0.11 (0.5/21.2)^0.25 = 0.043107; Pd = 357.32 Pa; R L = 7265.62 Pa;
+        // sum 3.5 + 2 * 1.5 = 6.5; Z = 2322.58 Pa; total 9588.20 Pa
+        QCOMPARE(section->Asperity, 0.5);
+        QVERIFY(qAbs(section->Lambda - 0.043107) < 1e-6);
+        QVERIFY(qAbs(section->SumKMS - 6.5) < 1e-12);
+        QVERIFY(qAbs(section->LinearLossesPressure - 7265.62) < 0.01);
+        QVERIFY(qAbs(section->TotalLossesPressure - 9588.20) < 0.01);
+        ++section;
+        // Section 2: V = 0.1 / 0.98821 = 0.101193 l/s; w = 0.503594; Re = 14567.9; K = 6.37: Blasius
+        // lambda = 0.028800; Pd = 125.31; R L = 1127.76; dPg = 988.21 * 9.81 * 3 = 29083.02; Z = 150.37
+        QCOMPARE(section->ExpenseMass, 0.1);
+        QVERIFY(qAbs(section->ExpenseVolume - 0.1011931) < 1e-7);
+        QVERIFY(qAbs(section->LinearLossesPressure - 1127.76) < 0.01);
+        QVERIFY(qAbs(section->TotalLossesPressure - 30361.15) < 0.01);
+        ++section;
+        // Section 3: m = 5000 / (20 * 4180.4) = 0.059803 kg/s; V = 0.060516 l/s; w = 0.535402;
+        // Re = 11616.0; lambda = 0.030477; R L = 2877.79; dPg = -24235.85; total -21358.06
+        QCOMPARE(section->CalculateThermalStream, 1);
+        QVERIFY(qAbs(section->ExpenseMass - 0.0598029) < 1e-7);
+        QVERIFY(qAbs(section->TotalLossesPressure - (-21358.06)) < 0.01);
+        // Branch: 7265.62 + 1127.76 + 2877.79 = 11271.17; local 2472.95; gravitational
+        // 0 + 29083.02 - 24235.85 = 4847.17; total 18591.29; length 23 m
+        QVERIFY(qAbs(branch.TotalLinearLossesPressure - 11271.17) < 0.01);
+        QVERIFY(qAbs(branch.TotalLossesPressureLocalResistance - 2472.95) < 0.01);
+        QVERIFY(qAbs(branch.TotalGravitationalLossesPressure - 4847.17) < 0.01);
+        QVERIFY(qAbs(branch.TotalLossesPressureBranch - 18591.29) < 0.01);
+        QCOMPARE(branch.TotalLength, 23.0);
+        QCOMPARE(page->Form()->m_pBranchsTable->item(0, 2)->text(), QStringLiteral("18591.29"));
+        QVERIFY(!page->Form()->m_pCoolantTypeCmb->isEnabled());
+
+        // Save, reopen unchanged, save again byte for byte.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("сеть.xml"));
+        QVERIFY(SaveProject(*module, path));
+        ModulePtr reopened = LaidOut();
+        QVERIFY(reopened);
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))));
+        QVERIFY(reopened->LoadData(&document));
+        HydraulicTestData::VerifySame(reopened->m_Branches, module->m_Branches);
+        const QString again = dir.filePath(QStringLiteral("снова.xml"));
+        QVERIFY(SaveProject(*reopened, again));
+        QCOMPARE(ReadAll(again), ReadAll(path));
+
+        // Opening a section and accepting it unchanged keeps it as it was.
+        CTab_01* reopenedPage = reopened->GetTab1();
+        reopenedPage->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+            for (int row = 0; row < 3; ++row)
+            {
+                branchDialog->Form()->m_pSectionsTable->setCurrentCell(row, 0);
+                QuorelTest::AnswerNextDialog([](QDialog* s) { qobject_cast<CSectionDialog*>(s)->Form()->m_pOkBtn->click(); });
+                branchDialog->Form()->m_pModSectionBtn->click();
+            }
+            branchDialog->Form()->m_pOkBtn->click();
+        });
+        reopenedPage->Form()->m_pModBranchBtn->click();
+        HydraulicTestData::VerifySame(reopened->m_Branches, module->m_Branches);
+
+        // Both reports: the branches as PDF from the page; the first
+        // section's local resistances as PDF from its dialog.
+        const QString branches = Pdf(reopenedPage->Form()->m_pReportPDFBtn, dir, QStringLiteral("ветки"));
+        QVERIFY(QFileInfo(branches).size() > 0);
+        QString sectionReport;
+        reopenedPage->Form()->m_pBranchsTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+            branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialog([&](QDialog* s) {
+                auto* dialog = qobject_cast<CSectionDialog*>(s);
+                sectionReport = Pdf(dialog->Form()->m_pReportPDFBtn, dir, QStringLiteral("участок"));
+                dialog->reject();
+            });
+            branchDialog->Form()->m_pModSectionBtn->click();
+            branchDialog->reject();
+        });
+        reopenedPage->Form()->m_pModBranchBtn->click();
+        QVERIFY(QFileInfo(sectionReport).size() > 0);
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("W12:Y13")), QStringLiteral("6.50"));
+        if (HavePdfTools())
+        {
+            QCOMPARE(PdfPages(branches), 1);
+            const QString text = PdfText(branches, 1);
+            for (const QString& expected : {QStringLiteral("Ветка 1"), QStringLiteral("Участок 3"),
+                                            QStringLiteral("Металлопластик"), QStringLiteral("ИТОГО"),
+                                            QStringLiteral("18591")})
+                QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in\n") + text));
+            const QString local = PdfText(sectionReport, 1);
+            QVERIFY2(local.contains(QStringLiteral("Конвекторы")), qPrintable(local));
+            QVERIFY(local.contains(QStringLiteral("Сумма КМС")));
+        }
+
+        // A network on the glycol mixture (the medium is the network's choice).
+        reopened->ResetData();
+        Choose(reopenedPage->Form()->m_pCoolantTypeCmb, QStringLiteral("Этиленгликоль 30%"));
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+            QuorelTest::AnswerNextDialog([&](QDialog* s) {
+                auto* dialog = qobject_cast<CSectionDialog*>(s);
+                TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
+                                     QString(), QStringLiteral("16"), QStringLiteral("6"), QStringLiteral("0"),
+                                     QStringLiteral("40"), QStringLiteral("0.2"), QString(), QString(), QString()});
+                dialog->Form()->m_pOkBtn->click();
+            });
+            branchDialog->Form()->m_pAddSectionBtn->click();
+            branchDialog->Form()->m_pOkBtn->click();
+        });
+        reopenedPage->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(reopened->m_Branches.size(), std::size_t(1));
+        const CSectionData& glycol = *reopened->m_Branches.begin()->Sections.begin();
+        // 40 degC row: rho 1031, nu 1.5; w = 0.2 * 1274 / 256 = 0.995313; Re = 10616.7; K = 4.64:
+        // lambda = 0.031170; Pd = 510.68; R L = 5969.23 Pa
+        QCOMPARE(glycol.Compactness, 1031.0);
+        QCOMPARE(glycol.Viscosity, 1.5);
+        QVERIFY(qAbs(glycol.ExpenseMass - 0.2062) < 1e-12);
+        QVERIFY(qAbs(glycol.LinearLossesPressure - 5969.23) < 0.01);
+        QVERIFY(qAbs(reopened->m_Branches.begin()->TotalLossesPressureBranch - 5969.23) < 0.01);
+    }
+};
+
+QTEST_MAIN(TestHydraulicReports)
+#include "tst_hydraulic_reports.moc"
