@@ -50,7 +50,7 @@ bool Draw(const QString& path, const char* html)
 {
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(22);
+    font.setPixelSize(17);
     font.setItalic(true);
     document.setDefaultFont(font);
     document.setHtml(QString::fromUtf8(html));

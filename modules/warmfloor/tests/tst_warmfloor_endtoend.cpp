@@ -1,0 +1,223 @@
+// The whole way of a user through the underfloor module, headless: a floor
+// room on the ground with layers over and under the pipes and an edge zone
+// is added and computed in flux mode and then in temperature mode, a loop
+// is added through the loop dialog and lands on a collector, both reports
+// are printed, and the project saved and opened again gives the same
+// results and the same file.
+
+#include "CQuorelWarmFloor.h"
+#include "CTab_01.h"
+#include "CTab_02.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "ReportTestSupport.h"
+#include "SL_LayerTable.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWarmFloor;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+void Type(QWidget* d, const char* box, const QString& text)
+{
+    Child<QLineEdit>(d, box)->setText(text);
+}
+
+QString Text(QWidget* d, const char* box)
+{
+    return Child<QLineEdit>(d, box)->text();
+}
+
+QString TestModules()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int PdfPages(const QString& file)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestWarmFloorEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    QTemporaryDir m_dir;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
+        module->AddRef();
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        return module;
+    }
+
+    bool Save(CQuorelWarmFloor& module, const QString& path)
+    {
+        return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
+            && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")))
+            QSKIP("poppler-utils is not installed");
+        const QString app = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        QDir(TestModules()).removeRecursively();
+        QVERIFY(QDir().mkpath(TestModules() + QStringLiteral("/QuorelWarmFloor")));
+        QVERIFY(QFile::copy(app + QStringLiteral("/QuorelReportManager.so"),
+                            TestModules() + QStringLiteral("/QuorelReportManager.so")));
+        for (int i = 1; i <= 9; ++i)
+        {
+            const QString name = QStringLiteral("/QuorelWarmFloor/form%1.bmp").arg(i);
+            QVERIFY(QFile::copy(app + name, TestModules() + name));
+        }
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+    }
+
+    void cleanupTestCase() { QDir(TestModules()).removeRecursively(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void userPath()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+
+        // The room: ground slab (−26 °C below from the climate), 5 cm screed
+        // over the pipes, 3 cm insulation under them, 20 m2 with 4 m2 of edge
+        // zone. Flux mode first (50 W/m2), then temperature mode (35 °C).
+        QString fluxModeTemperature;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            QComboBox* slabs = Child<QComboBox>(d, "m_pOverlapeTypeCmb");
+            slabs->setCurrentIndex(slabs->findText(QStringLiteral("Полы по грунту")));
+            Type(d, "m_pRoomName", QStringLiteral("Гостиная"));
+            Type(d, "m_pTempInside", QStringLiteral("20"));
+            QComboBox* pipes = Child<QComboBox>(d, "m_pPipeMaterialCmb");
+            pipes->setCurrentIndex(pipes->findText(QStringLiteral("PE-Xa 16x2.0")));
+            Type(d, "m_pPipeStepM", QStringLiteral("15"));
+            Type(d, "m_pFloorSquare", QStringLiteral("20"));
+            Child<QGroupBox>(d, "m_pRegionalZoneGB")->setChecked(true);
+            Type(d, "m_pFloorSquareR", QStringLiteral("4"));
+            Child<QTableWidget>(d, "m_pLayerOverTable")->item(0, 1)->setText(QStringLiteral("5"));
+            QTableWidget* under = Child<QTableWidget>(d, "m_pLayerUnderTable");
+            under->setRowCount(1);
+            QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
+            Type(d, "m_pHeatFluxUpM", QStringLiteral("50"));
+            Child<QPushButton>(d, "m_pCalculateBtn")->click();
+            fluxModeTemperature = Text(d, "m_pAverTempCoolant");
+            Type(d, "m_pHeatFluxUpM", QStringLiteral("0"));
+            Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
+            Child<QPushButton>(d, "m_pCalculateBtn")->click();
+            Child<QPushButton>(d, "okButton")->click();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        // Ground slab, flux 50: t_m = 29.51 (table of the calculation test).
+        QCOMPARE(fluxModeTemperature, QStringLiteral("29.51"));
+        const CFloorRoomData& room = module->GetRooms().at(QStringLiteral("Гостиная"));
+        QCOMPARE(QString::number(room.MainZone.HeatFluxUp, 'f', 2), QStringLiteral("82.35"));
+        QCOMPARE(QString::number(room.RegionalZone.HeatFluxUp, 'f', 2), QStringLiteral("92.35"));
+
+        // Its loop through the loop dialog, on collector 2 of 25 mm.
+        CTab_02* loops = module->GetTab2();
+        loops->OnActivated(1);
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 80.0);
+            d->findChild<QObject*>(QStringLiteral("collectorN"))->setProperty("value", 2);
+            d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 25);
+            QMetaObject::invokeMethod(d, "slotCalculateClicked");
+            QMetaObject::invokeMethod(d, "slotClickedOk");
+        });
+        loops->OnBnClickedBtnLoopAdd();
+        const CFloorRoomData& withLoop = module->GetRooms().at(QStringLiteral("Гостиная"));
+        QCOMPARE(withLoop.Loop.size(), std::size_t(1));
+        QCOMPARE(withLoop.Loop.begin()->IdCollector, 2u);
+        QVERIFY(withLoop.Loop.begin()->LoopHeatLoad > 0.0);
+        QCOMPARE(loops->Collectors().size(), std::size_t(1));
+        QCOMPARE(loops->Collectors().begin()->DiamCollector, 25.0);
+        QVERIFY(loops->Collectors().begin()->Velocity > 0.0);
+
+        // Both reports.
+        const QString heat = m_dir.filePath(QStringLiteral("heat.pdf"));
+        QuorelTest::AnswerNextFileDialog(heat);
+        QuorelTest::AnswerNextMessageBox();
+        module->GetTab1()->OnBnClickedBtnReportPDF();
+        QCOMPARE(PdfPages(heat), 2);
+        const QString hydraulic = m_dir.filePath(QStringLiteral("hydraulic.pdf"));
+        QuorelTest::AnswerNextFileDialog(hydraulic);
+        QuorelTest::AnswerNextMessageBox();
+        loops->OnBnClickedBtnReportPDF();
+        QCOMPARE(PdfPages(hydraulic), 2);
+
+        // Save and open again: the same results, the same file.
+        const QString first = m_dir.filePath(QStringLiteral("first.xml"));
+        QVERIFY(Save(*module, first));
+        ModulePtr reopened = LaidOut();
+        QVERIFY(reopened);
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(first))));
+        QVERIFY(reopened->LoadData(&document));
+        const CFloorRoomData& back = reopened->GetRooms().at(QStringLiteral("Гостиная"));
+        QCOMPARE(back.AverTempCoolant, withLoop.AverTempCoolant);
+        QCOMPARE(back.MainZone.HeatFluxUp, withLoop.MainZone.HeatFluxUp);
+        QCOMPARE(back.RegionalZone.HeatFluxAver, withLoop.RegionalZone.HeatFluxAver);
+        QCOMPARE(back.Loop.begin()->Expenditure, withLoop.Loop.begin()->Expenditure);
+        QCOMPARE(reopened->GetTab2()->Collectors().begin()->PressureLoss, loops->Collectors().begin()->PressureLoss);
+        const QString second = m_dir.filePath(QStringLiteral("second.xml"));
+        QVERIFY(Save(*reopened, second));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+};
+
+QTEST_MAIN(TestWarmFloorEndToEnd)
+#include "tst_warmfloor_endtoend.moc"
