@@ -69,7 +69,9 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
             &CLoopsPage::OnWallNameChanged);
     connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CLoopsPage::OnCoolantTypeComboChanged);
-    connect(m_pUi->m_pTempDiff, &QLineEdit::textChanged, this, &CLoopsPage::OnTempDiffChanged);
+    // A finished edit recalculates the loops once, not every typed character.
+    connect(m_pUi->m_pTempDiff, &QLineEdit::editingFinished, this,
+            [this] { OnTempDiffChanged(m_pUi->m_pTempDiff->text()); });
     connect(this, &QDialog::finished, this, &CLoopsPage::OnActivated);
 }
 

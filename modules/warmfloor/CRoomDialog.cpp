@@ -415,17 +415,24 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
     if (nIndex == -5)
         return;
     ResetResults();
-    if (!QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()))
-        return;
+    const bool settlementKnown =
+        QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()) != nullptr;
     if (m_room.OverlapeType != GroundSlabType())
     {
-        m_pUi->m_pTempUnder->setText(Number(0.0));
+        if (settlementKnown)
+            m_pUi->m_pTempUnder->setText(Number(0.0));
         return;
     }
     const double street =
         QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
-    // A value the database does not hold is shown empty: the user types it.
-    m_pUi->m_pTempUnder->setText(QuorelClimateDatabase::ClimateValueKnown(street) ? Number(street) : QString());
+    if (QuorelClimateDatabase::ClimateValueKnown(street))
+    {
+        m_pUi->m_pTempUnder->setText(Number(street));
+        return;
+    }
+    // No value in the climate database: the box stays empty for the user to type.
+    m_pUi->m_pTempUnder->setText(QString());
+    QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(28), QMessageBox::Ok);
 }
 
 void CRoomDialog::slotChangeEbTempHeat(const QString& text)

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -115,7 +116,11 @@ private slots:
         QVERIFY(m_holder->IsOpen());
     }
 
-    void init() { QuorelTest::ClearAnswers(); }
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+        m_project.Reset();
+    }
 
     void cleanup()
     {
@@ -223,6 +228,69 @@ private slots:
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
         QVERIFY(module->GetRooms().empty());
+    }
+
+    // A ground slab where the project's settlement is not in the climate
+    // database: the page says so and leaves the temperature below empty;
+    // the calculation then asks for it.
+    void groundSlabWithoutClimate()
+    {
+        m_project.settlementName = QStringLiteral("Нигдеград");
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString shown = QStringLiteral("?");
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            QuorelTest::AnswerNextMessageBox();
+            FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
+            shown = Text(d, "m_pTempUnder");
+            Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
+            QuorelTest::AnswerNextMessageBox();
+            Click(d, "m_pCalculateBtn");
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QVERIFY(shown.isEmpty());
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        QVERIFY(texts.at(1).startsWith(QStringLiteral("Населённый пункт проекта или его температура")));
+        QCOMPARE(texts.at(2), QStringLiteral("Значение \"\" не является числом!"));
+    }
+
+    // The layer picker: under a ground slab only materials with λ below 1.2
+    // are offered (the picker says so); over the pipes there is no limit.
+    void layerPicker()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString underRemark;
+        QString overRemark;
+        int underRows = 0;
+        int overRows = 0;
+        auto pick = [](QString& remark) {
+            return [&remark](QDialog* picker) {
+                remark = picker->findChild<QLabel*>(QStringLiteral("m_pLabelComment"))->text();
+                picker->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("0.04"));
+                picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(QStringLiteral("4"));
+                QMetaObject::invokeMethod(picker, "slotClickedBtnOk");
+                if (picker->isVisible())
+                    picker->reject();
+            };
+        };
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            QComboBox* slabs = Child<QComboBox>(d, "m_pOverlapeTypeCmb");
+            slabs->setCurrentIndex(slabs->findText(QStringLiteral("Полы по грунту")));
+            QuorelTest::AnswerNextDialog(pick(underRemark));
+            Click(d, "m_pLayerUAddBtn");
+            underRows = Child<QTableWidget>(d, "m_pLayerUnderTable")->rowCount();
+            QuorelTest::AnswerNextDialog(pick(overRemark));
+            Click(d, "m_pLayerOAddBtn");
+            overRows = Child<QTableWidget>(d, "m_pLayerOverTable")->rowCount();
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(underRemark, QStringLiteral("Используются только материалы с λ < 1.2"));
+        QVERIFY(overRemark.isEmpty());
+        QCOMPARE(underRows, 1);
+        QCOMPARE(overRows, 2); // the default mortar layer and the new one
     }
 
     // Change: a room with loops asks whether to drop them (Yes drops), a

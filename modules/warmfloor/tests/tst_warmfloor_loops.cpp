@@ -146,7 +146,11 @@ private slots:
         QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->rowCount(), 1);
 
         // A new temperature difference recalculates every loop with it.
-        Child<QLineEdit>(page, "m_pTempDiff")->setText(QStringLiteral("20"));
+        QLineEdit* tempDiff = Child<QLineEdit>(page, "m_pTempDiff");
+        tempDiff->setText(QStringLiteral("2"));
+        QCOMPARE(module->GetLoopSettings().TempDiff, 10.0); // nothing until the edit is finished
+        tempDiff->setText(QStringLiteral("20"));
+        QMetaObject::invokeMethod(tempDiff, "editingFinished");
         QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
         QVERIFY(std::fabs(again.Expenditure - 528.0 / (WaterHeat35 * 20.0)) < 1e-9);
