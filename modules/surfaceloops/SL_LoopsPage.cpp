@@ -441,10 +441,15 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
     if (m_walls)
         return;
     double value = 0.0;
-    // A text that is not (yet) a number changes nothing.
-    if (!QuorelAuxiliary::ReadUserDouble(text, value))
-        return;
     const double previous = Settings().TempDiff;
+    // A text that is not a number, or no positive difference, changes nothing.
+    if (!QuorelAuxiliary::ReadUserDouble(text, value) || !(value > 0.0))
+    {
+        const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
+        m_pUi->m_pTempDiff->setText(Number(previous));
+        m_pUi->m_pTempDiff->blockSignals(blocked);
+        return;
+    }
     Settings().TempDiff = value;
     if (RecalculateLoops())
         return;

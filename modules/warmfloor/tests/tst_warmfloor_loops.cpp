@@ -152,6 +152,14 @@ private slots:
         tempDiff->setText(QStringLiteral("20"));
         QMetaObject::invokeMethod(tempDiff, "editingFinished");
         QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
+        // No difference, or text that is not a number: the box returns to 20.00.
+        for (const QString& text : {QStringLiteral("0"), QStringLiteral("десять")})
+        {
+            tempDiff->setText(text);
+            QMetaObject::invokeMethod(tempDiff, "editingFinished");
+            QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
+            QCOMPARE(tempDiff->text(), QStringLiteral("20.00"));
+        }
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
         QVERIFY(std::fabs(again.Expenditure - 528.0 / (WaterHeat35 * 20.0)) < 1e-9);
 
