@@ -18,15 +18,25 @@ namespace QuorelClimateDatabase
 namespace
 {
 
-// Whole days, truncated toward zero; what cannot be a number of days reads 0.
+// Whole days, truncated toward zero; what cannot be a number of days reads 0,
+// a missing value stays missing.
 unsigned int ToDuration(double value)
 {
+    if (!ClimateValueKnown(value))
+        return MissingDuration;
     const double number = std::trunc(value);
     if (!(number > 0.0))
         return 0;
-    if (number >= double(UINT_MAX))
-        return UINT_MAX;
+    // The largest unsigned value marks a missing duration.
+    if (number >= double(MissingDuration - 1))
+        return MissingDuration - 1;
     return static_cast<unsigned int>(number);
+}
+
+// An empty cell (NULL, "" or a missing column) holds no value.
+double CellValue(const QuorelDatabase::CSqliteTableReader& reader, int column)
+{
+    return reader.IsEmpty(column) ? MissingClimateValue : reader.Double(column);
 }
 
 // One value column: its position and, when it is numeric, where it goes.
@@ -63,6 +73,10 @@ CClimateDatabase::CClimateDatabase(int edition)
     }
     m_pViewer = new CClimateDatabaseViewer(this, m_coldSeasonTable, m_warmSeasonTable, m_temperatureTable,
                                            m_vapourPressureTable, nullptr);
+    // The window names the edition it shows.
+    if (edition == 0 || edition == 1)
+        m_pViewer->setWindowTitle(QApplication::tr("База климатологии, редакция %1 года")
+                                      .arg(edition == 0 ? 1999 : 2013));
     LoadTables();
 }
 
@@ -224,10 +238,10 @@ void CClimateDatabase::LoadTables()
             {
                 hasData = hasData || !reader.IsEmpty(valueColumns[i]);
                 if (table.doubles[i].target)
-                    *table.doubles[i].target = reader.Double(valueColumns[i]);
+                    *table.doubles[i].target = CellValue(reader, valueColumns[i]);
             }
             for (size_t i = 0; i < durationColumns.size(); ++i)
-                *(*table.durations)[i].target = ToDuration(reader.Double(durationColumns[i]));
+                *(*table.durations)[i].target = ToDuration(CellValue(reader, durationColumns[i]));
             if (table.windTarget)
                 *table.windTarget = windCode(reader.Utf8(windColumn));
 

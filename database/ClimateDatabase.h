@@ -50,8 +50,9 @@ public:
     CClimateDatabaseViewer* GetViewer() const { return m_pViewer; }
 
     // Fills the countries from the four tables of the edition (run once by
-    // the constructor). Missing tables, columns and unparsable values are
-    // silent: they read as empty or zero.
+    // the constructor). Missing tables are silent; an empty cell or a
+    // missing column is a missing value (MissingClimateValue,
+    // MissingDuration), a text that is no number reads zero.
     void LoadTables();
 
     // What one load remembers between rows: the country and the region that

@@ -26,44 +26,85 @@ const char* const kWindDirections[] = {"С", "СВ", "В", "ЮВ", "Ю", "ЮЗ",
 
 } // namespace
 
+// Missing values compare equal to each other and unequal to every number.
+#define QUOREL_SAME(member) SameClimateValue(member, o.member)
+
 bool CClimateColdSeason::operator==(const CClimateColdSeason& o) const
 {
-    return MostColdDay_Supply98 == o.MostColdDay_Supply98 && MostColdDay_Supply92 == o.MostColdDay_Supply92
-        && MostCold5Days_Supply98 == o.MostCold5Days_Supply98 && MostCold5Days_Supply92 == o.MostCold5Days_Supply92
-        && Supply94 == o.Supply94 && AbsoluteCold == o.AbsoluteCold
-        && AverageDayTempAmplitude == o.AverageDayTempAmplitude
+    return QUOREL_SAME(MostColdDay_Supply98) && QUOREL_SAME(MostColdDay_Supply92)
+        && QUOREL_SAME(MostCold5Days_Supply98) && QUOREL_SAME(MostCold5Days_Supply92) && QUOREL_SAME(Supply94)
+        && QUOREL_SAME(AbsoluteCold) && QUOREL_SAME(AverageDayTempAmplitude)
         && AveragetempPairs_LessEqual0_uiDuration == o.AveragetempPairs_LessEqual0_uiDuration
-        && AveragetempPairs_LessEqual0_Averagetemp == o.AveragetempPairs_LessEqual0_Averagetemp
+        && QUOREL_SAME(AveragetempPairs_LessEqual0_Averagetemp)
         && AveragetempPairs_LessEqual8_uiDuration == o.AveragetempPairs_LessEqual8_uiDuration
-        && AveragetempPairs_LessEqual8_Averagetemp == o.AveragetempPairs_LessEqual8_Averagetemp
+        && QUOREL_SAME(AveragetempPairs_LessEqual8_Averagetemp)
         && AveragetempPairs_LessEqual10_uiDuration == o.AveragetempPairs_LessEqual10_uiDuration
-        && AveragetempPairs_LessEqual10_Averagetemp == o.AveragetempPairs_LessEqual10_Averagetemp
-        && AverageMostColdMonthHumidity == o.AverageMostColdMonthHumidity
-        && AverageMostColdMonthHumidity15 == o.AverageMostColdMonthHumidity15 && Precipitations == o.Precipitations
-        && WindDirection == o.WindDirection && MaxAverageWindSpeed == o.MaxAverageWindSpeed
-        && AverageWindSpeed8 == o.AverageWindSpeed8 && SnowFallTemperature == o.SnowFallTemperature
-        && SnowFallIntensity == o.SnowFallIntensity && SnowMoveIntensity == o.SnowMoveIntensity;
+        && QUOREL_SAME(AveragetempPairs_LessEqual10_Averagetemp) && QUOREL_SAME(AverageMostColdMonthHumidity)
+        && QUOREL_SAME(AverageMostColdMonthHumidity15) && QUOREL_SAME(Precipitations)
+        && WindDirection == o.WindDirection && QUOREL_SAME(MaxAverageWindSpeed) && QUOREL_SAME(AverageWindSpeed8)
+        && QUOREL_SAME(SnowFallTemperature) && QUOREL_SAME(SnowFallIntensity) && QUOREL_SAME(SnowMoveIntensity);
 }
 
 bool CClimateWarmSeason::operator==(const CClimateWarmSeason& o) const
 {
-    return Pressure == o.Pressure && Temp95 == o.Temp95 && Temp99 == o.Temp99 && MaxAveragetemp == o.MaxAveragetemp
-        && AbsoluteMaxTemp == o.AbsoluteMaxTemp && AverageDayTempAmplitude == o.AverageDayTempAmplitude
-        && AverageMostWarmMonthHumidity == o.AverageMostWarmMonthHumidity
-        && AverageMostWarmMonthHumidity15 == o.AverageMostWarmMonthHumidity15 && Precipitations == o.Precipitations
-        && PrecipitationsMax == o.PrecipitationsMax && Direction == o.Direction
-        && MinAverageWindSpeed == o.MinAverageWindSpeed;
+    return QUOREL_SAME(Pressure) && QUOREL_SAME(Temp95) && QUOREL_SAME(Temp99) && QUOREL_SAME(MaxAveragetemp)
+        && QUOREL_SAME(AbsoluteMaxTemp) && QUOREL_SAME(AverageDayTempAmplitude)
+        && QUOREL_SAME(AverageMostWarmMonthHumidity) && QUOREL_SAME(AverageMostWarmMonthHumidity15)
+        && QUOREL_SAME(Precipitations) && QUOREL_SAME(PrecipitationsMax) && Direction == o.Direction
+        && QUOREL_SAME(MinAverageWindSpeed);
 }
 
 bool CClimateMonthlyValues::operator==(const CClimateMonthlyValues& o) const
 {
-    return Jan == o.Jan && Feb == o.Feb && Mar == o.Mar && Apr == o.Apr && May == o.May && Jun == o.Jun
-        && Jul == o.Jul && Aug == o.Aug && Sep == o.Sep && Oct == o.Oct && Nov == o.Nov && Dec == o.Dec
-        && Year == o.Year;
+    return QUOREL_SAME(Jan) && QUOREL_SAME(Feb) && QUOREL_SAME(Mar) && QUOREL_SAME(Apr) && QUOREL_SAME(May)
+        && QUOREL_SAME(Jun) && QUOREL_SAME(Jul) && QUOREL_SAME(Aug) && QUOREL_SAME(Sep) && QUOREL_SAME(Oct)
+        && QUOREL_SAME(Nov) && QUOREL_SAME(Dec) && QUOREL_SAME(Year);
+}
+
+#undef QUOREL_SAME
+
+CClimateColdSeason MissingColdSeason()
+{
+    CClimateColdSeason b;
+    for (double* value : {&b.MostColdDay_Supply98, &b.MostColdDay_Supply92, &b.MostCold5Days_Supply98,
+                          &b.MostCold5Days_Supply92, &b.Supply94, &b.AbsoluteCold, &b.AverageDayTempAmplitude,
+                          &b.AveragetempPairs_LessEqual0_Averagetemp, &b.AveragetempPairs_LessEqual8_Averagetemp,
+                          &b.AveragetempPairs_LessEqual10_Averagetemp, &b.AverageMostColdMonthHumidity,
+                          &b.AverageMostColdMonthHumidity15, &b.Precipitations, &b.MaxAverageWindSpeed,
+                          &b.AverageWindSpeed8, &b.SnowFallTemperature, &b.SnowFallIntensity, &b.SnowMoveIntensity})
+        *value = MissingClimateValue;
+    b.AveragetempPairs_LessEqual0_uiDuration = MissingDuration;
+    b.AveragetempPairs_LessEqual8_uiDuration = MissingDuration;
+    b.AveragetempPairs_LessEqual10_uiDuration = MissingDuration;
+    return b;
+}
+
+CClimateWarmSeason MissingWarmSeason()
+{
+    CClimateWarmSeason b;
+    for (double* value : {&b.Pressure, &b.Temp95, &b.Temp99, &b.MaxAveragetemp, &b.AbsoluteMaxTemp,
+                          &b.AverageDayTempAmplitude, &b.AverageMostWarmMonthHumidity,
+                          &b.AverageMostWarmMonthHumidity15, &b.Precipitations, &b.PrecipitationsMax,
+                          &b.MinAverageWindSpeed})
+        *value = MissingClimateValue;
+    return b;
+}
+
+CClimateMonthlyValues MissingMonthlyValues()
+{
+    CClimateMonthlyValues b;
+    for (double* value : {&b.Jan, &b.Feb, &b.Mar, &b.Apr, &b.May, &b.Jun, &b.Jul, &b.Aug, &b.Sep, &b.Oct, &b.Nov,
+                          &b.Dec, &b.Year})
+        *value = MissingClimateValue;
+    return b;
 }
 
 CClimateSettlement::CClimateSettlement(const QString& name)
     : m_name(name)
+    , m_coldSeason(MissingColdSeason())
+    , m_warmSeason(MissingWarmSeason())
+    , m_temperature(MissingMonthlyValues())
+    , m_vapourPressure(MissingMonthlyValues())
 {
 }
 

@@ -19,6 +19,8 @@ constexpr double MissingClimateValue = std::numeric_limits<double>::quiet_NaN();
 constexpr unsigned int MissingDuration = std::numeric_limits<unsigned int>::max();
 inline bool ClimateValueKnown(double value) { return !std::isnan(value); }
 inline bool ClimateValueKnown(unsigned int duration) { return duration != MissingDuration; }
+// Two values are the same when both are missing or both hold the same number.
+inline bool SameClimateValue(double a, double b) { return a == b || (!ClimateValueKnown(a) && !ClimateValueKnown(b)); }
 
 // Cold-season values of a settlement (columns of TABLE1 / CLIMATE_TABLE1_2013).
 struct QUOREL_DATABASE_EXPORT CClimateColdSeason
@@ -92,6 +94,7 @@ struct QUOREL_DATABASE_EXPORT CClimateMonthlyValues
     bool operator!=(const CClimateMonthlyValues& other) const { return !(*this == other); }
 };
 
+// A settlement starts with every value missing.
 class QUOREL_DATABASE_EXPORT CClimateSettlement
 {
 public:
@@ -163,6 +166,12 @@ private:
     QString m_name;
     std::vector<CClimateRegion> m_regions;
 };
+
+// Blocks with every value missing (the wind directions 0): what a
+// settlement holds until a table gives it values.
+QUOREL_DATABASE_EXPORT CClimateColdSeason MissingColdSeason();
+QUOREL_DATABASE_EXPORT CClimateWarmSeason MissingWarmSeason();
+QUOREL_DATABASE_EXPORT CClimateMonthlyValues MissingMonthlyValues();
 
 // Wind directions: 1 "С", 2 "СВ", 3 "В", 4 "ЮВ", 5 "Ю", 6 "ЮЗ", 7 "З",
 // 8 "СЗ"; 0 no direction. Texts are compared exactly.

@@ -74,8 +74,8 @@ private slots:
     void climate2013_data();
     void climate2013();
     void climate2013Coverage();
-    void climateDefectsReadAsZero_data();
-    void climateDefectsReadAsZero();
+    void climateDefectsReadAsMissing_data();
+    void climateDefectsReadAsMissing();
     void climate1999HoldsDefaultSettlement();
 
     void coolantRows_data();
@@ -205,7 +205,7 @@ void TestReferenceData::climate2013Coverage()
 
 // Cells with a known defect in the source are left empty and read as 0,
 // while the other values of the same settlement are kept as in the CSV.
-void TestReferenceData::climateDefectsReadAsZero_data()
+void TestReferenceData::climateDefectsReadAsMissing_data()
 {
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("settlement");
@@ -234,7 +234,7 @@ void TestReferenceData::climateDefectsReadAsZero_data()
         "MostCold5Days_Supply92", "AbsoluteCold", -44.0);
 }
 
-void TestReferenceData::climateDefectsReadAsZero()
+void TestReferenceData::climateDefectsReadAsMissing()
 {
     QFETCH(QString, region);
     QFETCH(QString, settlement);
@@ -244,7 +244,7 @@ void TestReferenceData::climateDefectsReadAsZero()
 
     const CClimateSettlement* found = Settlement(*m_pDatabases->GetClimateDatabase2013(), region, settlement);
     QVERIFY2(found, qPrintable(settlement));
-    QCOMPARE(ColdValue(found->GetColdSeason(), emptied), 0.0);
+    QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(ColdValue(found->GetColdSeason(), emptied)));
     QCOMPARE(ColdValue(found->GetColdSeason(), kept), keptValue);
 }
 

@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
+#include <QHeaderView>
+#include <QShowEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace QuorelClimateDatabase
 {
@@ -51,6 +54,27 @@ Block ReadBlock(const CClimateValuePage* page)
         ParseClimateValue(values[i], edit ? edit->text() : QString());
     }
     return block;
+}
+
+bool SameSettlements(const CClimateSettlement& a, const CClimateSettlement& b)
+{
+    return a.GetName() == b.GetName() && a.GetColdSeason() == b.GetColdSeason()
+        && a.GetWarmSeason() == b.GetWarmSeason() && a.GetTemperature() == b.GetTemperature()
+        && a.GetVapourPressure() == b.GetVapourPressure();
+}
+
+bool SameRegions(const CClimateRegion& a, const CClimateRegion& b)
+{
+    return a.GetName() == b.GetName()
+        && std::equal(a.GetSettlements().begin(), a.GetSettlements().end(), b.GetSettlements().begin(),
+                      b.GetSettlements().end(), SameSettlements);
+}
+
+bool SameCountries(const CClimateCountry& a, const CClimateCountry& b)
+{
+    return a.GetName() == b.GetName()
+        && std::equal(a.GetRegions().begin(), a.GetRegions().end(), b.GetRegions().begin(), b.GetRegions().end(),
+                      SameRegions);
 }
 
 } // namespace
@@ -101,6 +125,15 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
     tree->setHeaderHidden(true);
     tree->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(tree, &QTreeWidget::itemClicked, this, &CClimateDatabaseViewer::OnClickTree);
+    // Moving with the keyboard, or pressing the right button on an item,
+    // makes it current: it is then handled as a click, so the context menu
+    // acts on the item it was opened on.
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnClickTree(current, 0); });
+    // Long region names are shown whole; the tree scrolls sideways.
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     connect(m_pForm->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pForm->saveChangesBtn, &QPushButton::clicked, this, &CClimateDatabaseViewer::OnSaveChangesBtn);
@@ -410,16 +443,54 @@ bool CClimateDatabaseViewer::askQuestion(int message)
         == QMessageBox::Yes;
 }
 
-void CClimateDatabaseViewer::closeEvent(QCloseEvent* pEvent)
+bool CClimateDatabaseViewer::IsModified() const
 {
-    if (m_bModified && askQuestion(MsgSaveQuestion) && !SaveTables())
+    if (m_bModified)
+        return true;
+    if (!m_pDatabase)
+        return false;
+    const std::vector<CClimateCountry>& countries = m_pDatabase->GetCountries();
+    return !std::equal(countries.begin(), countries.end(), m_heldCountries.begin(), m_heldCountries.end(),
+                       SameCountries);
+}
+
+void CClimateDatabaseViewer::showEvent(QShowEvent* pEvent)
+{
+    if (!pEvent->spontaneous() && m_pDatabase)
     {
-        // The file could not be written: the window stays open, so that
-        // the user can try again or take note of the edits.
-        pEvent->ignore();
-        return;
+        m_heldCountries = m_pDatabase->GetCountries();
+        m_bModified = false;
     }
-    QDialog::closeEvent(pEvent);
+    QDialog::showEvent(pEvent);
+}
+
+void CClimateDatabaseViewer::done(int result)
+{
+    if (IsModified())
+    {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, m_messages.GetTitle(), m_messages.GetText(MsgSaveQuestion),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+        {
+            // The file could not be written: the window stays open, so
+            // that the user can try again or take note of the edits.
+            if (!SaveTables())
+                return;
+        }
+        else if (answer == QMessageBox::No)
+        {
+            if (m_pDatabase)
+                m_pDatabase->GetCountries() = m_heldCountries;
+            m_bModified = false;
+            forgetCurrentSettlement();
+        }
+        else
+        {
+            return;
+        }
+    }
+    QDialog::done(result);
 }
 
 } // namespace QuorelClimateDatabase

@@ -10,7 +10,7 @@
 #include <vector>
 
 class QAction;
-class QCloseEvent;
+class QShowEvent;
 class QSqlQuery;
 class QTreeWidgetItem;
 class Ui_CClimateFormDialog;
@@ -29,7 +29,10 @@ class CPressureDialog;
 // one edition: the tree of countries, regions and settlements on the left,
 // the four value pages of the chosen settlement on the right. It edits the
 // records of the live database object in place; they reach the database
-// file only through "Сохранить изменения в базе данных".
+// file only through "Сохранить изменения в базе данных". When the window is
+// shown it keeps a copy of the records as the database holds them; leaving
+// it with unsaved edits (by "Выйти", the window's close button or Escape)
+// asks once: "Да" saves, "Нет" puts the kept copy back, "Отмена" stays.
 //
 // The settlement shown on the pages is remembered by its country, region
 // and settlement names and found again whenever it is read or written, so
@@ -63,10 +66,18 @@ public:
 
     // The settlement whose values the pages show and edit, or null.
     CClimateSettlement* GetCurrentSettlement() const;
-    bool IsModified() const { return m_bModified; }
+    // Whether the records differ from what the database file holds (tree
+    // edits and value edits alike).
+    bool IsModified() const;
     CClimateValuePage* GetPage(int pageIndex) const;
 
+    // Leaving the window: asks about unsaved edits first (see above).
+    void done(int result) override;
+
 public slots:
+    // The item the user clicked or moved to (by mouse, keyboard or the
+    // right button): its values are shown and the context menu offers
+    // the actions of its level.
     void OnClickTree(QTreeWidgetItem* pItem, int column);
     void OnTabIndexChanged(int nIndex);
     void OnSaveChangesBtn();
@@ -81,7 +92,7 @@ public slots:
     void OnModCity();
 
 protected:
-    void closeEvent(QCloseEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     // The current settlement, by name.
@@ -130,6 +141,9 @@ private:
     CColdSeasonDialog* m_pColdSeasonDlg = nullptr;
     CClimateDatabase* m_pDatabase = nullptr;
     CSettlementKey m_currentSettlement;
+    // The records as the database file holds them (taken when the window is
+    // shown and after each save).
+    std::vector<CClimateCountry> m_heldCountries;
     QAction* m_pSeparator = nullptr;
     QAction* m_pAddCountry = nullptr;
     QAction* m_pDelCountry = nullptr;

@@ -66,6 +66,41 @@ void BindValues(QSqlQuery& query, const QString& name, const Block& block, bool 
     }
 }
 
+// Whether a block holds a value that makes its row a settlement row when the
+// tables are read again: a number in any value column (a wind direction
+// alone does not count, the loader leaves it out).
+template <class Block>
+bool HoldsValues(const Block& block)
+{
+    Block copy = block;
+    for (const CClimateValueRef& value : ClimateValueColumns(copy))
+    {
+        if (value.kind == EClimateValueKind::Real && ClimateValueKnown(*static_cast<const double*>(value.target)))
+            return true;
+        if (value.kind == EClimateValueKind::Days
+            && ClimateValueKnown(*static_cast<const unsigned int*>(value.target)))
+            return true;
+    }
+    return false;
+}
+
+const CClimateSettlement* FirstSettlementWithoutValues(const std::vector<CClimateCountry>& countries)
+{
+    for (const CClimateCountry& country : countries)
+    {
+        for (const CClimateRegion& region : country.GetRegions())
+        {
+            for (const CClimateSettlement& settlement : region.GetSettlements())
+            {
+                if (!HoldsValues(settlement.GetColdSeason()) && !HoldsValues(settlement.GetWarmSeason())
+                    && !HoldsValues(settlement.GetTemperature()) && !HoldsValues(settlement.GetVapourPressure()))
+                    return &settlement;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // One climate table during a save.
 struct CTableWrite
 {
@@ -105,7 +140,12 @@ bool CClimateDatabaseViewer::SaveTables()
     QString failure;
     bool inTransaction = false;
 
-    if (!db.isValid() || !db.isOpen())
+    // The tables cannot hold a settlement without a single value (its rows
+    // would read back as headings): such a settlement is named instead.
+    const CClimateSettlement* empty = FirstSettlementWithoutValues(m_pDatabase->GetCountries());
+    if (empty)
+        failure = m_messages.GetText(MsgSettlementWithoutValues, empty->GetName());
+    else if (!db.isValid() || !db.isOpen())
         failure = m_messages.GetText(MsgNotConnected);
     else if (!db.driver() || !db.driver()->hasFeature(QSqlDriver::Transactions))
         failure = m_messages.GetText(MsgNoTransactions);
@@ -149,15 +189,18 @@ bool CClimateDatabaseViewer::SaveTables()
 
         // Every country row, then each of its regions followed by the rows
         // of its settlements, in the same order in all four tables.
+        auto exec = [&](CTableWrite& table) {
+            if (table.insert->exec())
+                return true;
+            QuorelDatabase::logFailedQuery(*table.insert);
+            failure = table.insert->lastError().text();
+            return false;
+        };
         auto execAll = [&]() {
             for (CTableWrite& table : tables)
             {
-                if (!table.insert->exec())
-                {
-                    QuorelDatabase::logFailedQuery(*table.insert);
-                    failure = table.insert->lastError().text();
+                if (!exec(table))
                     return false;
-                }
             }
             return true;
         };
@@ -182,15 +225,30 @@ bool CClimateDatabaseViewer::SaveTables()
                     for (auto settlement = region->GetSettlements().begin();
                          ok && settlement != region->GetSettlements().end(); ++settlement)
                     {
-                        bindColdSeasonValues(*tables[0].insert, settlement->GetName(), settlement->GetColdSeason(),
-                                             true);
-                        bindWarmSeasonValues(*tables[1].insert, settlement->GetName(), settlement->GetWarmSeason(),
-                                             true);
-                        bindMonthlyValues(*tables[2].insert, settlement->GetName(), settlement->GetTemperature(),
-                                          true);
-                        bindMonthlyValues(*tables[3].insert, settlement->GetName(),
-                                          settlement->GetVapourPressure(), true);
-                        ok = execAll();
+                        // A block without any value gets no row (the table
+                        // lacks the settlement, as the loader expects): a
+                        // row of empty cells would read back as a heading.
+                        const QString& name = settlement->GetName();
+                        if (ok && HoldsValues(settlement->GetColdSeason()))
+                        {
+                            bindColdSeasonValues(*tables[0].insert, name, settlement->GetColdSeason(), true);
+                            ok = exec(tables[0]);
+                        }
+                        if (ok && HoldsValues(settlement->GetWarmSeason()))
+                        {
+                            bindWarmSeasonValues(*tables[1].insert, name, settlement->GetWarmSeason(), true);
+                            ok = exec(tables[1]);
+                        }
+                        if (ok && HoldsValues(settlement->GetTemperature()))
+                        {
+                            bindMonthlyValues(*tables[2].insert, name, settlement->GetTemperature(), true);
+                            ok = exec(tables[2]);
+                        }
+                        if (ok && HoldsValues(settlement->GetVapourPressure()))
+                        {
+                            bindMonthlyValues(*tables[3].insert, name, settlement->GetVapourPressure(), true);
+                            ok = exec(tables[3]);
+                        }
                     }
                 }
                 if (!ok)
@@ -224,8 +282,9 @@ bool CClimateDatabaseViewer::SaveTables()
         return false;
     }
 
-    QMessageBox::information(this, m_messages.GetTitle(), m_messages.GetText(MsgSaveDone), QMessageBox::Ok);
+    m_heldCountries = m_pDatabase->GetCountries();
     m_bModified = false;
+    QMessageBox::information(this, m_messages.GetTitle(), m_messages.GetText(MsgSaveDone), QMessageBox::Ok);
     return true;
 }
 

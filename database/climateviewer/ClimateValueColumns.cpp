@@ -1,5 +1,7 @@
 #include "ClimateValueColumns.h"
 
+#include "UserNumber.h"
+
 #include <QApplication>
 
 #include <climits>
@@ -84,9 +86,15 @@ QString FormatClimateValue(const CClimateValueRef& value)
     switch (value.kind)
     {
     case EClimateValueKind::Real:
-        return pattern.arg(*static_cast<const double*>(value.target), 0, 'g', -1);
+    {
+        const double number = *static_cast<const double*>(value.target);
+        return ClimateValueKnown(number) ? pattern.arg(number, 0, 'g', -1) : QString();
+    }
     case EClimateValueKind::Days:
-        return pattern.arg(*static_cast<const unsigned int*>(value.target), 0, 10);
+    {
+        const unsigned int days = *static_cast<const unsigned int*>(value.target);
+        return ClimateValueKnown(days) ? pattern.arg(days, 0, 10) : QString();
+    }
     case EClimateValueKind::Compass:
         return pattern.arg(WindDirectionText(*static_cast<const int*>(value.target)));
     }
@@ -99,20 +107,25 @@ void ParseClimateValue(const CClimateValueRef& value, const QString& text)
     {
     case EClimateValueKind::Real:
     {
-        bool ok = false;
-        const double number = text.toDouble(&ok);
-        *static_cast<double*>(value.target) = ok && std::isfinite(number) ? number : 0.0;
+        double number = MissingClimateValue;
+        QuorelAuxiliary::ReadUserDouble(text, number);
+        *static_cast<double*>(value.target) = number;
         break;
     }
     case EClimateValueKind::Days:
     {
-        // A duration is never negative: what is below one day, or no
-        // number at all, is 0 days; what does not fit is the largest value.
-        bool ok = false;
-        const double number = std::trunc(text.toDouble(&ok));
-        unsigned int days = 0;
-        if (ok && std::isfinite(number) && number > 0.0)
-            days = number >= double(UINT_MAX) ? UINT_MAX : static_cast<unsigned int>(number);
+        // A duration is never negative: what is below one day is 0 days;
+        // what does not fit is the largest duration (the largest unsigned
+        // value itself marks a missing one).
+        double number = MissingClimateValue;
+        unsigned int days = MissingDuration;
+        if (QuorelAuxiliary::ReadUserDouble(text, number))
+        {
+            number = std::trunc(number);
+            days = 0;
+            if (number > 0.0)
+                days = number >= double(MissingDuration - 1) ? MissingDuration - 1 : static_cast<unsigned int>(number);
+        }
         *static_cast<unsigned int*>(value.target) = days;
         break;
     }

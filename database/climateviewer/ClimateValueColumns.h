@@ -33,13 +33,13 @@ std::vector<CClimateValueRef> ClimateValueColumns(CClimateMonthlyValues& block);
 
 // The text a value is shown and stored with: a real in the general format
 // with six significant digits, days in plain decimal, a wind direction as
-// its compass text (empty for code 0).
+// its compass text (empty for code 0); a missing value is empty.
 QString FormatClimateValue(const CClimateValueRef& value);
 
-// Reads a typed text into the value. A text that is no finite number reads
-// 0; days are truncated toward zero and kept between 0 and the largest
-// unsigned value; a text that is not one of the eight compass texts reads
-// code 0.
+// Reads a typed text into the value (decimal comma or point). An empty text,
+// or one that is no finite number, is a missing value, never 0; days are
+// truncated toward zero and kept between 0 and the largest duration; a text
+// that is not one of the eight compass texts reads code 0.
 void ParseClimateValue(const CClimateValueRef& value, const QString& text);
 
 } // namespace QuorelClimateDatabase

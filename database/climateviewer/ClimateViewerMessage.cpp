@@ -26,6 +26,8 @@ CClimateViewerMessage::CClimateViewerMessage()
         "буквами или без букв, база данных прочтет как название страны.");
     Add(MsgNotConnected, "Нет соединения с файлом базы данных.");
     Add(MsgNoTransactions, "Драйвер базы данных не поддерживает транзакции.");
+    Add(MsgSettlementWithoutValues,
+        "У города \"%1\" не задано ни одного значения: введите хотя бы одно, иначе город не сохранится.");
 }
 
 } // namespace QuorelClimateDatabase

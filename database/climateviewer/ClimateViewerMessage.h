@@ -24,7 +24,8 @@ enum EClimateViewerMessage
     MsgSaveFailed = 13,
     MsgRegionNameRefused = 14,
     MsgNotConnected = 15,
-    MsgNoTransactions = 16
+    MsgNoTransactions = 16,
+    MsgSettlementWithoutValues = 17
 };
 
 // The numbered message table of the climate viewer; entry 0 is the title of

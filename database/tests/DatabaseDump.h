@@ -10,9 +10,10 @@
 namespace DatabaseDump
 {
 
+// A number as text; a missing value (NaN) as nothing.
 inline QString N(double value)
 {
-    return QString::number(value, 'g', 15);
+    return value != value ? QString() : QString::number(value, 'g', 15);
 }
 
 inline QString B(const QByteArray& bytes)

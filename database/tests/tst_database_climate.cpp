@@ -91,7 +91,7 @@ void TestDatabaseClimate::rowKindsBuildTheTree_data()
         << QStringList{"РОССИЯ", "  Область", "123", "  Неизвестный регион", "    Город=-1"};
     QTest::newRow("empty name is a settlement row")
         << QStringList{Row1("РОССИЯ"), Row1("Область"), Row1("")}
-        << QStringList{"РОССИЯ", "  Область", "    =0"};
+        << QStringList{"РОССИЯ", "  Область", "    ="};
     QTest::newRow("wind alone makes no data")
         << QStringList{Row1("РОССИЯ"), Row1("Область", "", "С"), Row1("Город", "-5", "З")}
         << QStringList{"РОССИЯ", "  Область", "    Город=-5"};
@@ -152,12 +152,13 @@ void TestDatabaseClimate::laterTablesFillTheirBlocks()
     QCOMPARE(city->GetTemperature().Year, 5.8);
     QCOMPARE(city->GetVapourPressure().Jan, 3.5);
     QCOMPARE(city->GetVapourPressure().Year, 8.1);
-    // Only the warm-season table lists it: the cold-season values stay 0.
+    // Only the warm-season table lists it: the other values stay missing.
     const CClimateSettlement* village = region->FindSettlement("Посёлок");
     QVERIFY(village);
     QCOMPARE(village->GetWarmSeason().Temp95, 20.0);
-    QVERIFY(village->GetColdSeason() == CClimateColdSeason());
-    QVERIFY(village->GetTemperature() == CClimateMonthlyValues());
+    QVERIFY(village->GetColdSeason() == MissingColdSeason());
+    QVERIFY(village->GetTemperature() == MissingMonthlyValues());
+    QVERIFY(!ClimateValueKnown(village->GetColdSeason().AveragetempPairs_LessEqual8_uiDuration));
 }
 
 void TestDatabaseClimate::eachLoadHasItsOwnCurrentCountry()
@@ -211,7 +212,8 @@ void TestDatabaseClimate::valuesAreConverted_data()
     QTest::newRow("text") << "Precipitations" << "нет" << 0.0;
     QTest::newRow("duration truncated") << "AveragetempPairs_LessEqual8_uiDuration" << "213.9" << 213.0;
     QTest::newRow("negative duration") << "AveragetempPairs_LessEqual8_uiDuration" << "-5" << 0.0;
-    QTest::newRow("huge duration") << "AveragetempPairs_LessEqual8_uiDuration" << "1e300" << 4294967295.0;
+    // The largest unsigned value marks a missing duration: one less is kept.
+    QTest::newRow("huge duration") << "AveragetempPairs_LessEqual8_uiDuration" << "1e300" << 4294967294.0;
     QTest::newRow("wind") << "WindDirection" << "СЗ" << 8.0;
     QTest::newRow("unknown wind") << "WindDirection" << "N" << 0.0;
 }

@@ -77,6 +77,8 @@ private slots:
     void columnsInAnotherOrderAreWrittenByName();
     void savingTwiceWritesTheSameRows();
     void statementsAreNotTranslated();
+    void emptyCellsStayEmpty();
+    void settlementWithoutValuesIsNotSaved();
     void failedSaveLeavesTheFileAsItWas_data();
     void failedSaveLeavesTheFileAsItWas();
 
@@ -137,9 +139,18 @@ void TestClimateSave::saveThenReloadGivesTheSameTree()
     QVERIFY(Trigger(viewer, U("Добавить город")));
     QuorelTest::AnswerNextInputDialog(U("Борисов"));
     QVERIFY(Trigger(viewer, U("Добавить город")));
+    // A new settlement starts without values; Borisov gets a zero.
+    Click(viewer, Item(viewer, U("БЕЛАРУСЬ"), U("Минская область"), U("Борисов")));
+    ShowPage(viewer, 0);
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QString());
+    Type(Edit(viewer, 0, 1), QStringLiteral("0"));
     Click(viewer, Item(viewer, U("БЕЛАРУСЬ"), U("Минская область"), U("Минск")));
     ShowPage(viewer, 2);
     Type(Edit(viewer, 2, 1), QStringLiteral("-6.2"));
+    // A cold-season value too: the tables file a settlement where its
+    // first row with values stands.
+    ShowPage(viewer, 0);
+    Type(Edit(viewer, 0, 1), QStringLiteral("-25"));
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
     QuorelTest::AnswerNextInputDialog(U("Петербург"));
     QVERIFY(Trigger(viewer, U("Изменить город")));
@@ -161,8 +172,15 @@ void TestClimateSave::saveThenReloadGivesTheSameTree()
     const CClimateSettlement* minsk = Settlement(reloaded, U("БЕЛАРУСЬ"), U("Минская область"), U("Минск"));
     QVERIFY(minsk);
     QCOMPARE(minsk->GetTemperature().Jan, -6.2);
-    // A settlement whose values are all zero stays a settlement.
-    QVERIFY(Settlement(reloaded, U("БЕЛАРУСЬ"), U("Минская область"), U("Борисов")));
+    // A settlement with a single zero stays a settlement; its other values
+    // stay empty.
+    const CClimateSettlement* borisov = Settlement(reloaded, U("БЕЛАРУСЬ"), U("Минская область"), U("Борисов"));
+    QVERIFY(borisov);
+    QCOMPARE(borisov->GetColdSeason().MostColdDay_Supply98, 0.0);
+    QVERIFY(!ClimateValueKnown(borisov->GetColdSeason().MostColdDay_Supply92));
+    QVERIFY(!ClimateValueKnown(borisov->GetTemperature().Jan));
+    QVERIFY(!ClimateValueKnown(minsk->GetColdSeason().MostColdDay_Supply92));
+    QVERIFY(!ClimateValueKnown(minsk->GetTemperature().Feb));
     QVERIFY(Settlement(reloaded, U(kRussia), U(kLeningrad), U("Петербург")));
     QVERIFY(!Settlement(reloaded, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
     QVERIFY(reloaded->FindCountry(U("УКРАИНА"))->GetRegions().empty());
@@ -423,3 +441,81 @@ void TestClimateSave::failedSaveLeavesTheFileAsItWas()
 
 QTEST_MAIN(TestClimateSave)
 #include "tst_climate_save.moc"
+
+void TestClimateSave::emptyCellsStayEmpty()
+{
+    // Vyborg with empty cells in three tables: a NULL, an empty text and a
+    // whole table row missing (Vyborg's vapour pressures).
+    QVERIFY(ExecOnDefault(QStringLiteral("UPDATE TABLE1 SET AveragetempPairs_LessEqual0_uiDuration = NULL, "
+                                         "SnowFallIntensity = '' WHERE Name = '%1'").arg(U("Выборг"))));
+    QVERIFY(ExecOnDefault(QStringLiteral("UPDATE TABLE2 SET Temp95 = NULL WHERE Name = '%1'").arg(U("Выборг"))));
+    QVERIFY(ExecOnDefault(QStringLiteral("UPDATE TABLE3 SET Jan = '', Year = NULL WHERE Name = '%1'").arg(U("Выборг"))));
+    QVERIFY(ExecOnDefault(QStringLiteral("DELETE FROM TABLE5 WHERE Name = '%1'").arg(U("Выборг"))));
+    Reopen();
+
+    CClimateDatabaseViewer* viewer = OpenViewer(0);
+    const CClimateSettlement loaded = *Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг"));
+    QVERIFY(!ClimateValueKnown(loaded.GetColdSeason().AveragetempPairs_LessEqual0_uiDuration));
+    QVERIFY(!ClimateValueKnown(loaded.GetColdSeason().SnowFallIntensity));
+    QCOMPARE(loaded.GetColdSeason().MostColdDay_Supply98, -33.0);
+    QVERIFY(!ClimateValueKnown(loaded.GetWarmSeason().Temp95));
+    QCOMPARE(loaded.GetWarmSeason().Temp99, 25.0);
+    QVERIFY(!ClimateValueKnown(loaded.GetTemperature().Jan));
+    QVERIFY(!ClimateValueKnown(loaded.GetTemperature().Year));
+    QCOMPARE(loaded.GetTemperature().Feb, -7.7);
+    QVERIFY(loaded.GetVapourPressure() == MissingMonthlyValues());
+
+    // Shown empty, the known values as they are.
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    const struct
+    {
+        int page;
+        int n;
+        const char* text;
+    } shown[] = {{0, 8, ""}, {0, 21, ""}, {0, 1, "-33"}, {1, 2, ""}, {1, 3, "25"},
+                 {2, 1, ""}, {2, 13, ""}, {2, 2, "-7.7"}, {3, 1, ""}, {3, 13, ""}};
+    for (const auto& value : shown)
+    {
+        ShowPage(viewer, value.page);
+        QCOMPARE(Edit(viewer, value.page, value.n)->text(), U(value.text));
+    }
+    // Showing wrote nothing.
+    QVERIFY(SameSettlement(*Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")), loaded));
+    QVERIFY(!viewer->IsModified());
+
+    // Saved empty, and read back the same.
+    QVERIFY(Save(viewer));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "AveragetempPairs_LessEqual0_uiDuration"), QString());
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "SnowFallIntensity"), QString());
+    QCOMPARE(Column(QStringLiteral("TABLE2"), U("Выборг"), "Temp95"), QString());
+    QCOMPARE(Column(QStringLiteral("TABLE3"), U("Выборг"), "Jan"), QString());
+    QCOMPARE(Column(QStringLiteral("TABLE5"), U("Выборг"), "Jan"), QStringLiteral("<none>"));
+    const std::vector<CClimateCountry> saved = m_db->GetCountries();
+    Reopen();
+    QString difference;
+    QVERIFY2(SameTree(Edition(0)->GetCountries(), saved, &difference), qPrintable(difference));
+    QVERIFY(SameSettlement(*Settlement(Edition(0), U(kRussia), U(kLeningrad), U("Выборг")), loaded));
+}
+
+void TestClimateSave::settlementWithoutValuesIsNotSaved()
+{
+    // A settlement without a single value cannot be told from a heading in
+    // the tables: the save names it and leaves the file as it was.
+    CClimateDatabaseViewer* viewer = OpenViewer(0);
+    const QByteArray before = m_fixture->Bytes();
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad)));
+    QuorelTest::AnswerNextInputDialog(U("Сосновый Бор"));
+    QVERIFY(Trigger(viewer, U("Добавить город")));
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
+    QVERIFY2(shown[0].text.contains(U("У города \"Сосновый Бор\" не задано ни одного значения")),
+             qPrintable(shown[0].text));
+    QCOMPARE(m_fixture->Bytes(), before);
+    QVERIFY(viewer->IsModified());
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    viewer->close();
+}

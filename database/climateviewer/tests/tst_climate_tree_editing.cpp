@@ -536,10 +536,23 @@ void TestClimateTreeEditing::typingAfterTreeEditsReachesTheRightSettlement()
         QVERIFY(viewer->IsModified());
     }
 
+    // The pages show the tree's current item, whatever the edits moved.
+    {
+        QTreeWidgetItem* item = Tree(viewer)->currentItem();
+        const bool settlementItem = item && item->parent() && item->parent()->parent();
+        const CClimateSettlement* shown = viewer->GetCurrentSettlement();
+        if (settlementItem && shown)
+            QCOMPARE(shown->GetName(), item->text(0));
+        else
+            QVERIFY(!shown);
+    }
+
     // Everything but the target, as it is now.
     std::vector<CClimateCountry> expected = m_db->GetCountries();
     if (!target.isEmpty())
     {
+        // The user goes back to the settlement: the records may have moved.
+        Click(viewer, Item(viewer, target[0], target[1], target[2]));
         const CClimateSettlement* current = viewer->GetCurrentSettlement();
         QVERIFY(current);
         QCOMPARE(current, Settlement(m_db, target[0], target[1], target[2]));
@@ -558,9 +571,12 @@ void TestClimateTreeEditing::typingAfterTreeEditsReachesTheRightSettlement()
     }
     else
     {
+        // Vyborg is gone; with a country chosen no settlement is shown.
+        QVERIFY(!Settlement(m_db, russia, U(kLeningrad), U("Выборг")));
+        if (m_db->FindCountry(russia))
+            Click(viewer, Item(viewer, russia));
         QVERIFY(!viewer->GetCurrentSettlement());
-        // The page no longer shows the values of a settlement that is gone.
-        QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(Edit(viewer, 0, 1)->text(), QString());
     }
 
     Type(Edit(viewer, 0, 1), QStringLiteral("-44"));

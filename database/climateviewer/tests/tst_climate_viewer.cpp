@@ -29,25 +29,30 @@ private slots:
     void pagesHaveTheirValueEdits_data();
     void pagesHaveTheirValueEdits();
     void treeFollowsTheDatabase();
-    void noContextMenuBeforeTheFirstClick();
+    void firstCountryOffersItsActions();
+    void titleNamesTheEdition_data();
+    void titleNamesTheEdition();
+    void regionNamesAreNotCut();
     void settlementWithoutNameIsLeftOut();
     void settlementMissingFromTheDatabaseIsIgnored();
     void clickOffersActionsByLevel_data();
     void clickOffersActionsByLevel();
     void mouseClickChoosesSettlement();
-    void keyboardMoveChangesNothing();
+    void keyboardMoveShowsTheCurrentItem();
+    void rightClickActsOnTheClickedItem();
     void settlementValuesAreShown_data();
     void settlementValuesAreShown();
-    void countryOrRegionShowsZeros_data();
-    void countryOrRegionShowsZeros();
+    void countryOrRegionShowsEmptyValues_data();
+    void countryOrRegionShowsEmptyValues();
     void typingWritesTheWholeBlock_data();
     void typingWritesTheWholeBlock();
     void typingWithoutSettlementChangesNothing();
     void showingRoundsToSixSignificantDigits();
     void editingOnePageLeavesTheOthers();
     void redactorOnEmptyEditionAddsOneCountry();
-    void closeAsksOnlyAfterTreeEdits_data();
-    void closeAsksOnlyAfterTreeEdits();
+    void leavingWithEditsAsksOnce_data();
+    void leavingWithEditsAsksOnce();
+    void redactorDiscardsEditsOnNo();
 };
 
 void TestClimateViewer::init()
@@ -64,7 +69,7 @@ void TestClimateViewer::windowHasFormPagesAndButtons()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
     QCOMPARE(viewer->objectName(), QStringLiteral("CClimateFormDialog"));
-    QCOMPARE(viewer->windowTitle(), U("База климатологии"));
+    QCOMPARE(viewer->windowTitle(), U("База климатологии, редакция 1999 года"));
     QVERIFY(!(viewer->windowFlags() & Qt::WindowContextHelpButtonHint));
 
     QTabWidget* tabs = Tabs(viewer);
@@ -94,16 +99,19 @@ void TestClimateViewer::windowHasFormPagesAndButtons()
     QVERIFY(!save->icon().isNull());
     QVERIFY(!quit->icon().isNull());
 
-    // "Выйти" closes without a question, even after a tree edit.
+    // "Выйти" after a tree edit asks first ("Нет" drops the edit).
     Click(viewer, Item(viewer, U(kRussia)));
     QuorelTest::AnswerNextInputDialog(U("Новгородская область"));
     QVERIFY(Trigger(viewer, U("Добавить область")));
     QVERIFY(viewer->IsModified());
     QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
     quit->click();
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QVERIFY(!viewer->isVisible());
     QCOMPARE(viewer->result(), int(QDialog::Accepted));
-    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    QVERIFY(!m_db->FindCountry(U(kRussia))->FindRegion(U("Новгородская область")));
+    QCOMPARE(QuorelTest::AnsweredTexts().first(), U("Данные были изменены! Хотите сохранить изменения в базе данных?"));
 }
 
 void TestClimateViewer::pagesHaveTheirValueEdits_data()
@@ -165,12 +173,48 @@ void TestClimateViewer::treeFollowsTheDatabase()
     QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
 }
 
-void TestClimateViewer::noContextMenuBeforeTheFirstClick()
+void TestClimateViewer::firstCountryOffersItsActions()
 {
+    // The first country is the current item from the start: a right click
+    // on it offers its actions without a left click first.
     CClimateDatabaseViewer* viewer = OpenViewer();
-    QVERIFY(OfferedActions(viewer).isEmpty());
+    QCOMPARE(Tree(viewer)->currentItem(), Item(viewer, U(kRussia)));
+    QCOMPARE(OfferedActions(viewer), (QStringList{U("Добавить область"), QString(), U("Добавить страну"),
+                                                  U("Изменить страну"), U("Удалить страну")}));
     QVERIFY(!viewer->GetCurrentSettlement());
     QVERIFY(!viewer->IsModified());
+}
+
+void TestClimateViewer::titleNamesTheEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1999") << 0 << U("База климатологии, редакция 1999 года");
+    QTest::newRow("2013") << 1 << U("База климатологии, редакция 2013 года");
+}
+
+void TestClimateViewer::titleNamesTheEdition()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, title);
+    QCOMPARE(OpenViewer(edition)->windowTitle(), title);
+}
+
+void TestClimateViewer::regionNamesAreNotCut()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QuorelTest::AnswerNextInputDialog(U("Ханты-Мансийский автономный округ - Югра (Тюменская область)"));
+    QVERIFY(Trigger(viewer, U("Добавить область")));
+    QTreeWidget* tree = Tree(viewer);
+    tree->expandAll();
+    QTreeWidgetItem* region = Item(viewer, U(kRussia), U("Ханты-Мансийский автономный округ - Югра (Тюменская область)"));
+    QVERIFY(region);
+    // The column is as wide as its widest text, indentation included.
+    const int needed = tree->indentation() + tree->fontMetrics().horizontalAdvance(region->text(0));
+    QVERIFY2(tree->columnWidth(0) >= needed, qPrintable(QStringLiteral("%1 < %2").arg(tree->columnWidth(0)).arg(needed)));
+    // Keep the tree unchanged for the close.
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    viewer->close();
 }
 
 void TestClimateViewer::settlementWithoutNameIsLeftOut()
@@ -213,7 +257,7 @@ void TestClimateViewer::settlementMissingFromTheDatabaseIsIgnored()
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
     QVERIFY(!viewer->GetCurrentSettlement());
     QCOMPARE(OfferedActions(viewer), offered);
-    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QString());
     Type(Edit(viewer, 0, 1), QStringLiteral("-50"));
     QVERIFY(SameTree(m_db->GetCountries(), before));
     QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
@@ -275,15 +319,51 @@ void TestClimateViewer::mouseClickChoosesSettlement()
     QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("-30"));
 }
 
-void TestClimateViewer::keyboardMoveChangesNothing()
+void TestClimateViewer::keyboardMoveShowsTheCurrentItem()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
-    const QString shown = Edit(viewer, 0, 1)->text();
-    Tree(viewer)->setCurrentItem(Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
-    QCOMPARE(viewer->GetCurrentSettlement()->GetName(), U("Выборг"));
-    QCOMPARE(Edit(viewer, 0, 1)->text(), shown);
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("-33"));
+    QTreeWidget* tree = Tree(viewer);
+    tree->expandAll();
+    tree->setFocus();
+    // Down from Vyborg: the Moscow region, then Moscow.
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->currentItem(), Item(viewer, U(kRussia), U(kMoscowRegion)));
+    QVERIFY(!viewer->GetCurrentSettlement());
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QString());
+    QCOMPARE(OfferedActions(viewer), (QStringList{U("Добавить город"), QString(), U("Изменить область"),
+                                                  U("Удалить область")}));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QVERIFY(viewer->GetCurrentSettlement());
+    QCOMPARE(viewer->GetCurrentSettlement()->GetName(), U("Москва"));
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("-32"));
     QCOMPARE(OfferedActions(viewer), (QStringList{U("Изменить город"), U("Удалить город")}));
+    QVERIFY(!viewer->IsModified());
+}
+
+void TestClimateViewer::rightClickActsOnTheClickedItem()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTreeWidget* tree = Tree(viewer);
+    tree->expandAll();
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+    // The right button pressed on Vyborg: the menu offered is Vyborg's and
+    // its delete removes Vyborg, not the settlement clicked before.
+    QTreeWidgetItem* vyborg = Item(viewer, U(kRussia), U(kLeningrad), U("Выборг"));
+    QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::KeyboardModifiers(), tree->visualItemRect(vyborg).center());
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::KeyboardModifiers(), tree->visualItemRect(vyborg).center());
+    QCOMPARE(viewer->GetCurrentSettlement()->GetName(), U("Выборг"));
+    QCOMPARE(OfferedActions(viewer), (QStringList{U("Изменить город"), U("Удалить город")}));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+    QVERIFY(Trigger(viewer, U("Удалить город")));
+    QVERIFY(!Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")));
+    QVERIFY(Settlement(m_db, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    viewer->close();
+    QVERIFY(Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")));
 }
 
 void TestClimateViewer::settlementValuesAreShown_data()
@@ -334,7 +414,7 @@ void TestClimateViewer::settlementValuesAreShown()
     QVERIFY(SameSettlement(*Settlement(m_db, U(kRussia), region, settlement), before));
 }
 
-void TestClimateViewer::countryOrRegionShowsZeros_data()
+void TestClimateViewer::countryOrRegionShowsEmptyValues_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("region");
@@ -345,7 +425,7 @@ void TestClimateViewer::countryOrRegionShowsZeros_data()
     }
 }
 
-void TestClimateViewer::countryOrRegionShowsZeros()
+void TestClimateViewer::countryOrRegionShowsEmptyValues()
 {
     QFETCH(int, page);
     QFETCH(bool, region);
@@ -356,10 +436,7 @@ void TestClimateViewer::countryOrRegionShowsZeros()
     QVERIFY(!viewer->GetCurrentSettlement());
     const int count = viewer->GetPage(page)->GetValueCount();
     for (int n = 1; n <= count; ++n)
-    {
-        const bool wind = (page == 0 && n == 17) || (page == 1 && n == 11);
-        QCOMPARE(Edit(viewer, page, n)->text(), wind ? QString() : QStringLiteral("0"));
-    }
+        QCOMPARE(Edit(viewer, page, n)->text(), QString());
 }
 
 void TestClimateViewer::typingWritesTheWholeBlock_data()
@@ -370,16 +447,18 @@ void TestClimateViewer::typingWritesTheWholeBlock_data()
     QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("shownAgain");
     QTest::newRow("real") << 0 << 1 << "-31.5" << -31.5 << "-31.5";
-    QTest::newRow("real not a number") << 0 << 2 << "abc" << 0.0 << "0";
-    QTest::newRow("real cleared") << 2 << 13 << "" << 0.0 << "0";
-    QTest::newRow("real with comma") << 2 << 1 << "1,5" << 0.0 << "0";
-    QTest::newRow("real overflowing") << 3 << 1 << "1e999" << 0.0 << "0";
-    QTest::newRow("real infinite") << 3 << 2 << "inf" << 0.0 << "0";
+    const double missing = MissingClimateValue;
+    QTest::newRow("real not a number") << 0 << 2 << "abc" << missing << "";
+    QTest::newRow("real cleared") << 2 << 13 << "" << missing << "";
+    QTest::newRow("real with comma") << 2 << 1 << "1,5" << 1.5 << "1.5";
+    QTest::newRow("real overflowing") << 3 << 1 << "1e999" << missing << "";
+    QTest::newRow("real infinite") << 3 << 2 << "inf" << missing << "";
     QTest::newRow("days truncated") << 0 << 8 << "150.9" << 150.0 << "150";
     QTest::newRow("days negative clamps to 0") << 0 << 10 << "-5" << 0.0 << "0";
     QTest::newRow("days slightly negative") << 0 << 12 << "-0.5" << 0.0 << "0";
-    QTest::newRow("days too many") << 0 << 8 << "1e12" << double(UINT_MAX) << "4294967295";
-    QTest::newRow("days text") << 0 << 10 << "много" << 0.0 << "0";
+    QTest::newRow("days too many") << 0 << 8 << "1e12" << double(UINT_MAX - 1) << "4294967294";
+    QTest::newRow("days cleared") << 0 << 8 << "" << missing << "";
+    QTest::newRow("days text") << 0 << 10 << "много" << missing << "";
     QTest::newRow("wind upper case") << 0 << 17 << U("Ю") << 5.0 << U("Ю");
     QTest::newRow("wind lower case") << 0 << 17 << U("ю") << 0.0 << "";
     QTest::newRow("wind with blank") << 1 << 11 << U(" С") << 0.0 << "";
@@ -389,6 +468,12 @@ void TestClimateViewer::typingWritesTheWholeBlock_data()
 
 namespace
 {
+
+// A duration as a double; a missing one as a missing value.
+double Days(unsigned int days)
+{
+    return ClimateValueKnown(days) ? double(days) : MissingClimateValue;
+}
 
 // Value n of page's block of the settlement, as a double.
 double StoredValue(const CClimateSettlement& s, int page, int n)
@@ -402,9 +487,9 @@ double StoredValue(const CClimateSettlement& s, int page, int n)
         {
         case 1: return b.MostColdDay_Supply98;
         case 2: return b.MostColdDay_Supply92;
-        case 8: return b.AveragetempPairs_LessEqual0_uiDuration;
-        case 10: return b.AveragetempPairs_LessEqual8_uiDuration;
-        case 12: return b.AveragetempPairs_LessEqual10_uiDuration;
+        case 8: return Days(b.AveragetempPairs_LessEqual0_uiDuration);
+        case 10: return Days(b.AveragetempPairs_LessEqual8_uiDuration);
+        case 12: return Days(b.AveragetempPairs_LessEqual10_uiDuration);
         case 17: return b.WindDirection;
         default: break;
         }
@@ -458,14 +543,14 @@ void TestClimateViewer::typingWritesTheWholeBlock()
     QCOMPARE(StoredValue(after, page, n), stored);
     if (page >= 2 || (page == 0 && other <= 2))
         QCOMPARE(StoredValue(after, page, other), 77.0);
-    // Other blocks and other settlements are untouched; value edits do not
-    // count as tree changes.
+    // Other blocks and other settlements are untouched; a value edit is an
+    // edit to be saved or discarded.
     if (page != 0)
         QVERIFY(after.GetColdSeason() == before.GetColdSeason());
     if (page != 2)
         QVERIFY(after.GetTemperature() == before.GetTemperature());
     QVERIFY(SameSettlement(*Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг")), vyborg));
-    QVERIFY(!viewer->IsModified());
+    QVERIFY(viewer->IsModified());
 
     // Showing the settlement again displays what was stored.
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
@@ -487,7 +572,8 @@ void TestClimateViewer::typingWithoutSettlementChangesNothing()
     QVERIFY2(SameTree(m_db->GetCountries(), before, &difference), qPrintable(difference));
     // The typed text is replaced at the next showing.
     ShowPage(viewer, 0);
-    QCOMPARE(Edit(viewer, 0, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(Edit(viewer, 0, 1)->text(), QString());
+    QVERIFY(!viewer->IsModified());
 }
 
 void TestClimateViewer::showingRoundsToSixSignificantDigits()
@@ -571,68 +657,132 @@ void TestClimateViewer::redactorOnEmptyEditionAddsOneCountry()
     m_db->ShowRedactor();
     QCOMPARE(topLevel, QStringList{U(kRussia)});
     QCOMPARE(current, U(kRussia));
-    QVERIFY(offered.isEmpty());
+    // The current country's actions are offered from the start.
+    QCOMPARE(offered.first(), U("Добавить область"));
     QCOMPARE(int(m_db->GetCountries().size()), 1);
     QCOMPARE(m_db->GetCountries()[0].GetName(), U(kRussia));
     QVERIFY(m_db->GetCountries()[0].GetRegions().empty());
 }
 
-void TestClimateViewer::closeAsksOnlyAfterTreeEdits_data()
+void TestClimateViewer::leavingWithEditsAsksOnce_data()
 {
-    QTest::addColumn<bool>("treeEdit");
+    QTest::addColumn<QString>("edit");   // "", "value" or "tree"
+    QTest::addColumn<QString>("leave");  // "exit", "close" or "escape"
     QTest::addColumn<int>("answer");
-    QTest::newRow("values only") << false << int(QMessageBox::NoButton);
-    QTest::newRow("region added, No") << true << int(QMessageBox::No);
-    QTest::newRow("region added, Yes") << true << int(QMessageBox::Yes);
+    const int none = int(QMessageBox::NoButton);
+    QTest::newRow("nothing edited, exit") << "" << "exit" << none;
+    QTest::newRow("nothing edited, close") << "" << "close" << none;
+    QTest::newRow("value, exit, No") << "value" << "exit" << int(QMessageBox::No);
+    QTest::newRow("value, close, No") << "value" << "close" << int(QMessageBox::No);
+    QTest::newRow("value, escape, Cancel") << "value" << "escape" << int(QMessageBox::Cancel);
+    QTest::newRow("value, exit, Yes") << "value" << "exit" << int(QMessageBox::Yes);
+    QTest::newRow("tree, exit, No") << "tree" << "exit" << int(QMessageBox::No);
+    QTest::newRow("tree, close, Yes") << "tree" << "close" << int(QMessageBox::Yes);
+    QTest::newRow("tree, close, Cancel") << "tree" << "close" << int(QMessageBox::Cancel);
 }
 
-void TestClimateViewer::closeAsksOnlyAfterTreeEdits()
+void TestClimateViewer::leavingWithEditsAsksOnce()
 {
-    QFETCH(bool, treeEdit);
+    QFETCH(QString, edit);
+    QFETCH(QString, leave);
     QFETCH(int, answer);
     CClimateDatabaseViewer* viewer = OpenViewer();
+    const std::vector<CClimateCountry> held = m_db->GetCountries();
     const QByteArray fileBefore = m_fixture->Bytes();
     ShowPage(viewer, 0);
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
-    Type(Edit(viewer, 0, 1), QStringLiteral("-40"));
-    if (treeEdit)
+    if (edit == QLatin1String("value"))
+        Type(Edit(viewer, 0, 1), QStringLiteral("-40"));
+    if (edit == QLatin1String("tree"))
     {
         Click(viewer, Item(viewer, U(kRussia)));
         QuorelTest::AnswerNextInputDialog(U("Тверская область"));
         QVERIFY(Trigger(viewer, U("Добавить область")));
-        QVERIFY(viewer->IsModified());
     }
+    QCOMPARE(viewer->IsModified(), !edit.isEmpty());
+    const std::vector<CClimateCountry> edited = m_db->GetCountries();
+
     QuorelTest::ClearAnswers();
     if (answer != int(QMessageBox::NoButton))
         QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
     if (answer == int(QMessageBox::Yes))
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-    viewer->close();
-    QVERIFY(!viewer->isVisible());
+    if (leave == QLatin1String("exit"))
+        viewer->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    else if (leave == QLatin1String("close"))
+        viewer->close();
+    else
+        QTest::keyClick(Tree(viewer), Qt::Key_Escape);
 
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-    if (!treeEdit)
+    if (edit.isEmpty())
     {
         QVERIFY(shown.isEmpty());
+        QVERIFY(!viewer->isVisible());
         QCOMPARE(fileBefore, m_fixture->Bytes());
         return;
     }
     QVERIFY(shown.size() >= 1);
     QCOMPARE(shown[0].title, U("Сообщение Quorel. Модуль QuorelDatabase"));
     QCOMPARE(shown[0].text, U("Данные были изменены! Хотите сохранить изменения в базе данных?"));
-    // The region stays in memory either way.
-    QVERIFY(m_db->FindCountry(U(kRussia))->FindRegion(U("Тверская область")));
+    QString difference;
+    if (answer == int(QMessageBox::Cancel))
+    {
+        // The window stays, with the edits.
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->IsModified());
+        QVERIFY2(SameTree(m_db->GetCountries(), edited, &difference), qPrintable(difference));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        viewer->close();
+        QVERIFY(!viewer->isVisible());
+        QVERIFY2(SameTree(m_db->GetCountries(), held, &difference), qPrintable(difference));
+        return;
+    }
+    QVERIFY(!viewer->isVisible());
     if (answer == int(QMessageBox::No))
     {
+        // The edits are gone: the holder has what the file holds.
         QCOMPARE(shown.size(), 1);
         QCOMPARE(fileBefore, m_fixture->Bytes());
-        QVERIFY(viewer->IsModified());
+        QVERIFY(!viewer->IsModified());
+        QVERIFY2(SameTree(m_db->GetCountries(), held, &difference), qPrintable(difference));
         return;
     }
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[1].text, U("Все изменения успешно записаны на жесткий диск!"));
     QVERIFY(!viewer->IsModified());
     QVERIFY(fileBefore != m_fixture->Bytes());
+    QVERIFY2(SameTree(m_db->GetCountries(), edited, &difference), qPrintable(difference));
+    Reopen();
+    m_db = Edition(0);
+    QVERIFY2(SameTree(m_db->GetCountries(), edited, &difference), qPrintable(difference));
+}
+
+void TestClimateViewer::redactorDiscardsEditsOnNo()
+{
+    // Through the reference menu's modal window: a deleted settlement and a
+    // changed value are both gone after "Выйти" and "Нет".
+    m_db = Edition(0);
+    const std::vector<CClimateCountry> held = m_db->GetCountries();
+    CClimateDatabaseViewer* viewer = m_db->GetViewer();
+    QuorelTest::AnswerNextDialog([&](QDialog*) {
+        ShowPage(viewer, 0);
+        Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
+        Type(Edit(viewer, 0, 1), QStringLiteral("-99"));
+        Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        Trigger(viewer, U("Удалить город"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        viewer->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    m_db->ShowRedactor();
+    QVERIFY(!viewer->isVisible());
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), 3);
+    QString difference;
+    QVERIFY2(SameTree(m_db->GetCountries(), held, &difference), qPrintable(difference));
+    QCOMPARE(Settlement(m_db, U(kRussia), U(kLeningrad), U("Санкт-Петербург"))->GetColdSeason().MostColdDay_Supply98,
+             -30.0);
 }
 
 QTEST_MAIN(TestClimateViewer)
