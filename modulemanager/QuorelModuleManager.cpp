@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -44,6 +45,35 @@ bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInte
                                      .arg(module->GetName());
     }
     return false;
+}
+
+// Pages are dialogs shown in the main window's tabs: Escape would reject
+// the dialog and leave an empty tab. The filter lives on the page and eats
+// Escape once no child of the page has used it; a dialog that a page opens
+// is a window of its own and still cancels on Escape.
+class CPageEscapeFilter : public QObject
+{
+public:
+    explicit CPageEscapeFilter(QObject* page) : QObject(page) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Every page of every module keeps open on Escape; the module does nothing
+// for it.
+void KeepPagesOpenOnEscape(const std::vector<QuorelInterfaces::Layout*>& layouts)
+{
+    for (QuorelInterfaces::Layout* layout : layouts)
+    {
+        if (layout && layout->page)
+            layout->page->installEventFilter(new CPageEscapeFilter(layout->page));
+    }
 }
 
 } // namespace
@@ -91,6 +121,8 @@ CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* 
         else
             m_layouts[key.module->GetName()];
     }
+    for (const auto& entry : m_layouts)
+        KeepPagesOpenOnEscape(entry.second);
 }
 
 CQuorelModuleManager::~CQuorelModuleManager()
