@@ -87,16 +87,87 @@ void CProjectSettingsDlg::RefreshPage()
     m_ebStage->setText(m_pProjectData->Stage);
     m_bUpdating = false;
 
+    FillLocation(true);
+}
+
+void CProjectSettingsDlg::AddStoredItem(QComboBox* box, const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const bool blocked = box->blockSignals(true);
+    box->addItem(m_pMessage->GetText(14, name), name);
+    const int index = box->count() - 1;
+    box->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
+    box->setCurrentIndex(index);
+    box->blockSignals(blocked);
+}
+
+void CProjectSettingsDlg::FillLocation(bool say)
+{
     ClearComboBox(m_cbCountry);
     ClearComboBox(m_cbRegion);
     ClearComboBox(m_cbSettlement);
-    FillCountries();
-    if (CClimateCountry* country = SelectedCountry())
+
+    bool missing = false;
+    QStringList names;
+    if (m_pClimateDatabase)
+        for (const CClimateCountry& country : m_pClimateDatabase->GetCountries())
+            names << country.GetName();
+    FillComboBox(m_cbCountry, names, &m_pProjectData->CountryName, true, &missing);
+    CClimateCountry* country = missing ? nullptr : FindCountry(m_pProjectData->CountryName);
+    CClimateRegion* region = nullptr;
+    if (country)
     {
-        FillRegions(*country);
-        if (CClimateRegion* region = SelectedRegion(*country))
-            FillSettlements(*region);
+        names.clear();
+        for (const CClimateRegion& each : country->GetRegions())
+            names << each.GetName();
+        FillComboBox(m_cbRegion, names, &m_pProjectData->RegionName, true, &missing);
+        region = missing ? nullptr : country->FindRegion(m_pProjectData->RegionName);
     }
+    else
+    {
+        AddStoredItem(m_cbRegion, m_pProjectData->RegionName);
+    }
+    if (region)
+    {
+        names.clear();
+        for (const auto& settlement : region->GetSettlements())
+            names << settlement.GetName();
+        FillComboBox(m_cbSettlement, names, &m_pProjectData->settlementName, true, &missing);
+    }
+    else
+    {
+        AddStoredItem(m_cbSettlement, m_pProjectData->settlementName);
+    }
+
+    if (!missing)
+    {
+        m_storedCountry.clear();
+        m_storedRegion.clear();
+        m_storedSettlement.clear();
+        m_reportedLocation.clear();
+        return;
+    }
+    m_storedCountry = m_pProjectData->CountryName;
+    m_storedRegion = m_pProjectData->RegionName;
+    m_storedSettlement = m_pProjectData->settlementName;
+    const QString location = QStringList{m_storedCountry, m_storedRegion, m_storedSettlement}.join(QStringLiteral(", "));
+    if (say && location != m_reportedLocation)
+    {
+        m_reportedLocation = location;
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(13, location), QMessageBox::Ok);
+    }
+}
+
+bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
+{
+    if (box->currentData().isNull())
+        return false;
+    m_pProjectData->CountryName = m_storedCountry;
+    m_pProjectData->RegionName = m_storedRegion;
+    m_pProjectData->settlementName = m_storedSettlement;
+    FillLocation(false);
+    return true;
 }
 
 CClimateCountry* CProjectSettingsDlg::SelectedCountry()
@@ -138,24 +209,25 @@ void CProjectSettingsDlg::ClearComboBox(QComboBox* box)
     box->blockSignals(blocked);
 }
 
-void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names, QString* member)
+void CProjectSettingsDlg::FillComboBox(QComboBox* box, const QStringList& names, QString* member, bool keepStored,
+                                       bool* missing)
 {
     ClearComboBox(box);
     const bool blocked = box->blockSignals(true);
     box->addItems(names);
     const int index = names.indexOf(*member);
-    box->setCurrentIndex(index < 0 ? 0 : index);
-    *member = box->currentText();
+    if (index < 0 && keepStored && !member->isEmpty())
+    {
+        AddStoredItem(box, *member);
+        if (missing)
+            *missing = true;
+    }
+    else
+    {
+        box->setCurrentIndex(index < 0 ? 0 : index);
+        *member = box->currentText();
+    }
     box->blockSignals(blocked);
-}
-
-void CProjectSettingsDlg::FillCountries()
-{
-    QStringList names;
-    if (m_pClimateDatabase)
-        for (const CClimateCountry& country : m_pClimateDatabase->GetCountries())
-            names << country.GetName();
-    FillComboBox(m_cbCountry, names, &m_pProjectData->CountryName);
 }
 
 void CProjectSettingsDlg::FillRegions(const CClimateCountry& country)
@@ -176,7 +248,7 @@ void CProjectSettingsDlg::FillSettlements(const CClimateRegion& region)
 
 void CProjectSettingsDlg::OnSelChangeCbCountry(int)
 {
-    if (m_cbCountry->count() == 0)
+    if (m_cbCountry->count() == 0 || RestoreStoredLocation(m_cbCountry))
         return;
     ClearComboBox(m_cbRegion);
     ClearComboBox(m_cbSettlement);
@@ -193,7 +265,7 @@ void CProjectSettingsDlg::OnSelChangeCbCountry(int)
 
 void CProjectSettingsDlg::OnSelChangeCbRegion(int)
 {
-    if (m_cbRegion->count() == 0)
+    if (m_cbRegion->count() == 0 || RestoreStoredLocation(m_cbRegion))
         return;
     ClearComboBox(m_cbSettlement);
     CClimateCountry* country = SelectedCountry();
@@ -208,6 +280,12 @@ void CProjectSettingsDlg::OnSelChangeCbRegion(int)
 
 void CProjectSettingsDlg::OnSelChangeCbsettlement(int)
 {
+    if (m_cbSettlement->count() == 0 || RestoreStoredLocation(m_cbSettlement))
+        return;
+    // A settlement of the list: the country and region shown are the
+    // database's, even where a stored place was shown before.
+    m_pProjectData->CountryName = m_cbCountry->currentText();
+    m_pProjectData->RegionName = m_cbRegion->currentText();
     m_pProjectData->settlementName = m_cbSettlement->currentText();
 }
 
@@ -233,7 +311,8 @@ void CProjectSettingsDlg::FillBuildingTypes()
 
     m_pBuildingType->setRowCount(int(m_buildingTypeCatalogue.size()));
     m_pBuildingType->setColumnCount(2);
-    m_pBuildingType->setColumnWidth(0, 30);
+    // The check column is as wide as its header "Вкл." in every style.
+    m_pBuildingType->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_pBuildingType->setColumnWidth(1, 450);
     m_pBuildingType->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pBuildingType->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -269,7 +348,15 @@ void CProjectSettingsDlg::FillBuildingTypes()
 
 void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
 {
-    m_pProjectData->buildingTypes.clear();
+    // Types of the project that the catalogue does not list have no row:
+    // they stay as they are.
+    std::set<BuildingType> kept;
+    for (const BuildingType& type : m_pProjectData->buildingTypes)
+    {
+        if (m_buildingTypeCatalogue.count(type) == 0)
+            kept.insert(type);
+    }
+    m_pProjectData->buildingTypes = kept;
     for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
     {
         QWidget* cell = m_pBuildingType->cellWidget(row, 0);

@@ -56,13 +56,24 @@ private slots:
 
 private:
     void FillBuildingTypes();
-    void FillCountries();
     void FillRegions(const QuorelClimateDatabase::CClimateCountry& country);
     void FillSettlements(const QuorelClimateDatabase::CClimateRegion& region);
     void ClearComboBox(QComboBox* box);
     // Fills a box with names and selects the record's text (or item 0);
     // the box's current text is then written back into the record.
-    void FillComboBox(QComboBox* box, const QStringList& names, QString* member);
+    // With keepStored, a record text missing from the names is kept: it is
+    // added as a marked item (see AddStoredItem), chosen, and *missing set.
+    void FillComboBox(QComboBox* box, const QStringList& names, QString* member, bool keepStored = false,
+                      bool* missing = nullptr);
+    // A name the climate database lacks, as an item marked so; its data is
+    // the name itself.
+    void AddStoredItem(QComboBox* box, const QString& name);
+    // Fills the three boxes from the record's country, region and
+    // settlement. A place the active edition lacks stays in the record and
+    // shows as marked items; say tells about it once per place.
+    void FillLocation(bool say);
+    // The user chose a marked item: the stored place comes back.
+    bool RestoreStoredLocation(QComboBox* box);
     QuorelClimateDatabase::CClimateCountry* FindCountry(const QString& name);
     // The country or region chosen in its box; null when the box is empty,
     // or (after a message) when the database does not hold the name.
@@ -75,6 +86,12 @@ private:
     QuorelInterfaces::ProjectData* m_pProjectData;
     std::set<QuorelInterfaces::BuildingType> m_buildingTypeCatalogue;
     bool m_bUpdating = false;
+    // The project's place as it was stored, while the edition lacks it.
+    QString m_storedCountry;
+    QString m_storedRegion;
+    QString m_storedSettlement;
+    // The missing place already told about.
+    QString m_reportedLocation;
 };
 
 } // namespace QuorelProject

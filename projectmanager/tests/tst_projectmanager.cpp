@@ -353,11 +353,6 @@ private slots:
         QTest::addColumn<int>("types");
         QTest::newRow("absent element keeps defaults")
             << "<root><QuorelHeatLoss/></root>" << true << "Санкт-Петербург" << "" << 0;
-        QTest::newRow("settlement missing from the edition")
-            << "<root><QuorelProjectManager><CountryName value=\"РОССИЙСКАЯ ФЕДЕРАЦИЯ\"/>"
-               "<RegionName value=\"Ленинградская область\"/><settlementName value=\"Гатчина\"/>"
-               "<Developer value=\"Иванов\"/></QuorelProjectManager></root>"
-            << true << "Санкт-Петербург" << "Иванов" << 0;
         QTest::newRow("building type with a bad Id")
             << "<root><QuorelProjectManager><Developer value=\"Иванов\"/>"
                "<BuildingType Id=\"x\" Name=\"Жилое\" Air=\"0.5\" Vent=\"3\"/>"
@@ -447,7 +442,8 @@ private slots:
         page->m_cbSettlement->setCurrentIndex(1); // Выборг
         QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
 
-        // The 2013 edition without Выборг: the first settlement takes its place.
+        // The 2013 edition without Выборг: the project keeps it, the page
+        // marks it and says so once.
         auto& climate2013 = m_holder->GetClimateDatabase2013();
         auto* country = climate2013->FindCountry(QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"));
         QVERIFY(country);
@@ -461,11 +457,110 @@ private slots:
         m_holder->SetClimateEdition(1);
         module->Notify(5);
         QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         module->Notify(10);
-        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Санкт-Петербург"));
-        QCOMPARE(Items(page->m_cbSettlement), QStringList{QStringLiteral("Санкт-Петербург")});
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
+        QCOMPARE(Items(page->m_cbSettlement),
+                 (QStringList{QStringLiteral("Санкт-Петербург"), QStringLiteral("Выборг (нет в базе климатологии)")}));
+        QCOMPARE(page->m_cbSettlement->currentIndex(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+
+        // Back to the 1999 edition: Выборг is found again.
+        m_holder->SetClimateEdition(0);
+        module->Notify(10);
+        QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Выборг"));
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Выборг"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         *region = saved;
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    void storedPlaceMissingFromTheEdition_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("settlement");
+        QTest::addColumn<int>("firstMarked"); // 0 country, 1 region, 2 settlement
+        QTest::newRow("settlement") << "РОССИЙСКАЯ ФЕДЕРАЦИЯ" << "Ленинградская область" << "Гатчина" << 2;
+        QTest::newRow("region") << "РОССИЙСКАЯ ФЕДЕРАЦИЯ" << "Тверская область" << "Тверь" << 1;
+        QTest::newRow("country") << "БЕЛАРУСЬ" << "Минская область" << "Минск" << 0;
+    }
+
+    void storedPlaceMissingFromTheEdition()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, region);
+        QFETCH(QString, settlement);
+        QFETCH(int, firstMarked);
+        const QString text = QStringLiteral("<root><QuorelProjectManager><CountryName value=\"%1\"/>"
+                                            "<RegionName value=\"%2\"/><settlementName value=\"%3\"/>"
+                                            "<Developer value=\"Иванов\"/>"
+                                            "<BuildingType Id=\"99\" Name=\"Ангар\" Air=\"0.3\" Vent=\"1\"/>"
+                                            "</QuorelProjectManager></root>")
+                                 .arg(country, region, settlement);
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QDomDocument document;
+        QVERIFY(document.setContent(text));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(module->LoadData(&document));
+        // Said once, with the place.
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringList{country, region, settlement}.join(", ")));
+
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(data->CountryName, country);
+        QCOMPARE(data->RegionName, region);
+        QCOMPARE(data->settlementName, settlement);
+        QComboBox* boxes[3] = {page->m_cbCountry, page->m_cbRegion, page->m_cbSettlement};
+        const QString names[3] = {country, region, settlement};
+        for (int level = firstMarked; level < 3; ++level)
+            QCOMPARE(boxes[level]->currentText(), names[level] + QStringLiteral(" (нет в базе климатологии)"));
+        for (int level = 0; level < firstMarked; ++level)
+            QCOMPARE(boxes[level]->currentText(), names[level]);
+
+        // Shown again (the tab chosen again): no second box.
+        page->done(QDialog::Accepted);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+
+        // A building type the catalogue lacks survives a tick elsewhere.
+        RowCheck(page->m_pBuildingType, 0)->setChecked(true);
+        QCOMPARE(int(data->buildingTypes.size()), 2);
+        QCOMPARE(data->buildingTypes.rbegin()->Id, 99);
+
+        // Saved as stored.
+        const QString path = m_dir.filePath(QStringLiteral("missing-place.xml"));
+        QVERIFY(WriteFile(path, "<root>"));
+        QVERIFY(module->SaveData(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("</root>");
+        file.close();
+        CModulePtr other = NewModule();
+        QDomDocument parsed = ParseProjectFile(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(other->LoadData(&parsed));
+        QCOMPARE(other->GetProjectData()->settlementName, settlement);
+        QCOMPARE(other->GetProjectData()->RegionName, region);
+        QCOMPARE(other->GetProjectData()->CountryName, country);
+        QCOMPARE(int(other->GetProjectData()->buildingTypes.size()), 2);
+
+        // Choosing a place of the list replaces the stored one.
+        QComboBox* chosen = boxes[firstMarked];
+        chosen->setCurrentIndex(0);
+        QCOMPARE(data->CountryName, QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"));
+        QCOMPARE(data->RegionName, QStringLiteral("Ленинградская область"));
+        QCOMPARE(data->settlementName, QStringLiteral("Санкт-Петербург"));
+        QVERIFY(!data->settlementName.contains(QStringLiteral("нет в базе")));
+    }
+
+    void checkColumnFitsItsHeader()
+    {
+        CModulePtr module = NewModule();
+        QTableWidget* table = module->GetPage()->m_pBuildingType;
+        const QString header = table->horizontalHeaderItem(0)->text();
+        QCOMPARE(header, QStringLiteral("Вкл."));
+        QVERIFY(table->columnWidth(0) >= table->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 4);
     }
 };
 
