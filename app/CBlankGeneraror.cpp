@@ -6,6 +6,8 @@
 
 #include <QIcon>
 
+#include <limits>
+
 namespace Quorel
 {
 
@@ -31,6 +33,10 @@ CBlankGeneraror::CBlankGeneraror(QWidget* parent) : QDialog(parent)
     connect(m_pPipesGenCB, &QCheckBox::stateChanged, this, &CBlankGeneraror::slotPipesGenCB);
 
     setWindowIcon(QIcon(QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Images/Quorel.png")));
+
+    // Room for a title of about forty characters in each text field.
+    for (QLineEdit* edit : {lineEdit_1, lineEdit_2, lineEdit_3})
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
 }
 
 void CBlankGeneraror::slotModuleCaption(QString sText)
@@ -68,8 +74,12 @@ void CBlankGeneraror::GenerateBlank(QuorelInterfaces::IReportManager* manager)
     if (!manager)
         return;
     manager->Reset();
+    // The blank's pipe table is filled in by hand: its values stay empty.
     if (m_bPipeTable)
-        manager->SetPipeData(QString(), 0.0, 0.0, 0.0, 0.0);
+    {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        manager->SetPipeData(QString(), none, none, none, none);
+    }
     {
         // Blanks carry the default particulars, never the project's own.
         const QuorelInterfaces::ProjectData project;

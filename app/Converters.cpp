@@ -1,5 +1,7 @@
 #include "Converters.h"
 
+#include "UserNumber.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -15,12 +17,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
-// A number typed with a point as decimal separator; false for anything else.
+// A number typed with a decimal comma or point; false for anything else.
 bool ReadNumber(const QString& text, double* value)
 {
-    bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(*value);
+    return QuorelAuxiliary::ReadUserDouble(text, *value);
 }
 
 } // namespace
@@ -59,16 +59,16 @@ CCalcResult CDewPoint::Calculate(const QString& temperatureText, const QString& 
     double temperature = 0.0;
     double humidity = 0.0;
     if (!ReadNumber(temperatureText, &temperature))
-        return CCalcResult::MakeError(Tr("Температура воздуха должна быть числом (десятичный разделитель - точка)."));
+        return CCalcResult::MakeError(Tr("Температура воздуха должна быть числом."));
     if (!ReadNumber(humidityText, &humidity))
-        return CCalcResult::MakeError(Tr("Относительная влажность должна быть числом (десятичный разделитель - точка)."));
+        return CCalcResult::MakeError(Tr("Относительная влажность должна быть числом."));
     if (humidity <= 0.0 || humidity > 100.0)
         return CCalcResult::MakeError(Tr("Относительная влажность должна быть больше 0 и не больше 100 %."));
 
     const double a = 17.27;
     const double b = 237.7;
     if (temperature <= -b)
-        return CCalcResult::MakeError(Tr("Температура воздуха должна быть выше -237.7 ºС."));
+        return CCalcResult::MakeError(Tr("Температура воздуха должна быть выше -237.7 °С."));
     const double gamma = std::log(humidity * 0.01) + a * temperature / (temperature + b);
     const double denominator = a - gamma;
     const double dewPoint = b * gamma / denominator;
@@ -80,20 +80,21 @@ CCalcResult CDewPoint::Calculate(const QString& temperatureText, const QString& 
 namespace
 {
 
-// The diameter as the dialog reads it: empty or unreadable counts as 0.
+// The inputs of a conversion; without a diameter (empty or 0) there is no
+// result.
 CCalcResult ReadConversionInputs(const QString& diameterText, const QString& valueText, const char* valueName,
                                  double* diameter, double* value)
 {
     *diameter = 0.0;
     *value = 0.0;
     if (!diameterText.trimmed().isEmpty() && !ReadNumber(diameterText, diameter))
-        return CCalcResult::MakeError(Tr("Внутренний диаметр должен быть числом (десятичный разделитель - точка)."));
+        return CCalcResult::MakeError(Tr("Внутренний диаметр должен быть числом."));
     if (*diameter < 0.0)
         return CCalcResult::MakeError(Tr("Внутренний диаметр не может быть отрицательным."));
-    if (valueText.trimmed().isEmpty())
+    if (valueText.trimmed().isEmpty() || *diameter == 0.0)
         return CCalcResult::MakeEmpty();
     if (!ReadNumber(valueText, value))
-        return CCalcResult::MakeError(Tr("%1 должен быть числом (десятичный разделитель - точка).").arg(Tr(valueName)));
+        return CCalcResult::MakeError(Tr("%1 должен быть числом.").arg(Tr(valueName)));
     if (*value < 0.0)
         return CCalcResult::MakeError(Tr("%1 не может быть отрицательным.").arg(Tr(valueName)));
     return CCalcResult::MakeValue(0.0);

@@ -2,6 +2,8 @@
 
 #include "Converters.h"
 
+#include <QLayout>
+
 namespace Quorel
 {
 
@@ -10,6 +12,10 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_pMessageLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Room for a message of three lines, so the buttons never cover it; the
+    // window grows with its contents.
+    m_pMessageLabel->setMinimumHeight(3 * m_pMessageLabel->fontMetrics().lineSpacing());
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     connect(m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(lineEdit_1, &QLineEdit::textChanged, this, &DewPonitDialog::slotCalc);
     connect(lineEdit_2, &QLineEdit::textChanged, this, &DewPonitDialog::slotCalc);

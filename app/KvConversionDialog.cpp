@@ -2,6 +2,8 @@
 
 #include "Converters.h"
 
+#include <QLayout>
+
 namespace Quorel
 {
 
@@ -10,6 +12,10 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent)
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_pMessageLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Room for a message of three lines, so the buttons never cover it; the
+    // window grows with its contents.
+    m_pMessageLabel->setMinimumHeight(3 * m_pMessageLabel->fontMetrics().lineSpacing());
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     connect(m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(lineEdit_1, &QLineEdit::textChanged, this, &KvConversionDialog::slotInnerD);
     connect(lineEdit_2, &QLineEdit::textChanged, this, &KvConversionDialog::slotKV);
@@ -30,17 +36,25 @@ void KvConversionDialog::WriteResults(const QString& kv, const QString& zeta, co
 
 void KvConversionDialog::slotInnerD(const QString&)
 {
-    WriteResults(QString(), QString(), QString());
+    // A new diameter: converted again from the value the user typed last.
+    if (m_lastTyped == lineEdit_2)
+        slotKV(lineEdit_2->text());
+    else if (m_lastTyped == lineEdit_3)
+        slotKMS(lineEdit_3->text());
+    else
+        WriteResults(lineEdit_2->text(), lineEdit_3->text(), QString());
 }
 
 void KvConversionDialog::slotKV(const QString&)
 {
+    m_lastTyped = lineEdit_2;
     const CCalcResult zeta = CKvConversion::ZetaFromKv(lineEdit_1->text(), lineEdit_2->text());
     WriteResults(lineEdit_2->text(), zeta.Text(), zeta.message);
 }
 
 void KvConversionDialog::slotKMS(const QString&)
 {
+    m_lastTyped = lineEdit_3;
     const CCalcResult kv = CKvConversion::KvFromZeta(lineEdit_1->text(), lineEdit_3->text());
     WriteResults(kv.Text(), lineEdit_3->text(), kv.message);
 }

@@ -23,6 +23,9 @@ private slots:
 
 private:
     void WriteResults(const QString& kv, const QString& zeta, const QString& message);
+
+    // The field the user typed into last (Kv or ζ), or null.
+    QLineEdit* m_lastTyped = nullptr;
 };
 
 } // namespace Quorel

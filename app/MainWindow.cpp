@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLibrary>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QUrl>
 
 namespace Quorel
@@ -34,6 +36,9 @@ namespace
 {
 
 const char* const ProjectSettingsName = "Сведения о проекте";
+const char* const ProgramTitle = "Комплекс Quorel";
+const char* const StyleKey = "Global/Style";
+const char* const ProjectFolderKey = "Global/ProjectFolder";
 
 // Desktop calculators tried in this order when Quorel.ini names none.
 const char* const DesktopCalculators[] = {"gnome-calculator", "galculator", "kcalc", "xcalc"};
@@ -57,8 +62,9 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     m_holder->SetClimateEdition(ReadClimateEdition() ? 0 : 1);
 
     BuildMenus();
+    RestoreStyle();
     setWindowIcon(QIcon(AppFile(QStringLiteral("/Images/Quorel.png"))));
-    setWindowTitle(tr("Комплекс Quorel"));
+    setWindowTitle(tr(ProgramTitle));
     Centre();
 
     if (!BindModuleManager())
@@ -71,6 +77,12 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     m_pSplitter->setOpaqueResize(false);
     ShowModulePages(QString(), tr(ProjectSettingsName));
     BindReportManager();
+
+    // Modules tell of changes only when asked: the title follows them.
+    auto* titleTimer = new QTimer(this);
+    connect(titleTimer, &QTimer::timeout, this, &CMainWindow::slotUpdateTitle);
+    titleTimer->start(1000);
+    slotUpdateTitle();
 }
 
 CMainWindow::~CMainWindow()
@@ -413,37 +425,82 @@ void CMainWindow::slotNew()
 {
     if (!m_pModuleManager)
         return;
-    m_projectPath.clear();
+    if (!SaveChangesFirst())
+        return;
     m_pModuleManager->NewProject();
+    SetProjectPath(QString());
+}
+
+QString CMainWindow::ProjectFolder() const
+{
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    const QString folder = settings.value(QLatin1String(ProjectFolderKey)).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return AppFile(QStringLiteral("/Projects"));
+}
+
+void CMainWindow::RememberProjectFolder(const QString& path)
+{
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    settings.setValue(QLatin1String(ProjectFolderKey), QFileInfo(path).absolutePath());
+    settings.sync();
+}
+
+void CMainWindow::SetProjectPath(const QString& path)
+{
+    m_projectPath = path;
+    slotUpdateTitle();
+}
+
+void CMainWindow::slotUpdateTitle()
+{
+    QString title = tr(ProgramTitle);
+    if (!m_projectPath.isEmpty())
+        title = QFileInfo(m_projectPath).fileName() + QStringLiteral(" - ") + title;
+    if (IsAnyModuleModified())
+        title = QStringLiteral("*") + title;
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void CMainWindow::slotOpen()
 {
     if (!m_pModuleManager)
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Открыть проект Quorel"), AppFile(QStringLiteral("/Projects")),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Открыть проект Quorel"), ProjectFolder(),
                                                       tr("Файлы Quorel Project (*.xml)"));
     if (path.isEmpty())
         return;
+    RememberProjectFolder(path);
     if (!m_pModuleManager->OpenProject(path))
     {
         // The modules may hold part of the file now: the next Save must ask
-        // for a file instead of writing over the project opened before.
-        m_projectPath.clear();
-        ShowError(m_message->GetText(21, path));
+        // for a file instead of writing over the project opened before. The
+        // module manager has said what went wrong.
+        SetProjectPath(QString());
         return;
     }
-    m_projectPath = path;
+    SetProjectPath(path);
     ShowNotice(m_message->GetText(17));
 }
 
 bool CMainWindow::SaveProjectTo(const QString& path)
 {
+    // Only a regular file is replaced by the project (or a new name taken):
+    // a device, a pipe or a folder under that name is left alone.
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !target.isFile())
+    {
+        ShowError(m_message->GetText(30, path));
+        return false;
+    }
     menubar->setEnabled(false);
     const bool saved = m_pModuleManager->SaveProject(path);
     menubar->setEnabled(true);
     if (!saved)
         ShowError(m_message->GetText(22, path));
+    slotUpdateTitle();
     return saved;
 }
 
@@ -453,7 +510,7 @@ bool CMainWindow::SaveProjectAs()
         return false;
     // The dialog itself adds the suffix to a bare name, so its question about
     // replacing an existing file is asked about the file really written.
-    QFileDialog dialog(this, tr("Сохранить проект Quorel"), AppFile(QStringLiteral("/Projects")),
+    QFileDialog dialog(this, tr("Сохранить проект Quorel"), ProjectFolder(),
                        tr("Файлы Quorel Project (*.xml)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
@@ -462,11 +519,12 @@ bool CMainWindow::SaveProjectAs()
     QString path = dialog.selectedFiles().first();
     if (path.isEmpty())
         return false;
-    if (!path.endsWith(QLatin1String(".xml"), Qt::CaseSensitive))
+    if (!path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
         path += QLatin1String(".xml");
+    RememberProjectFolder(path);
     if (!SaveProjectTo(path))
         return false;
-    m_projectPath = path;
+    SetProjectPath(path);
     ShowNotice(m_message->GetText(18));
     return true;
 }
@@ -476,17 +534,21 @@ void CMainWindow::slotSaveAs()
     SaveProjectAs();
 }
 
-void CMainWindow::slotSave()
+bool CMainWindow::SaveProject()
 {
     if (!m_pModuleManager)
-        return;
+        return false;
     if (m_projectPath.isEmpty())
-    {
-        SaveProjectAs();
-        return;
-    }
-    if (SaveProjectTo(m_projectPath))
-        ShowNotice(m_message->GetText(18));
+        return SaveProjectAs();
+    if (!SaveProjectTo(m_projectPath))
+        return false;
+    ShowNotice(m_message->GetText(18));
+    return true;
+}
+
+void CMainWindow::slotSave()
+{
+    SaveProject();
 }
 
 bool CMainWindow::IsAnyModuleModified()
@@ -501,6 +563,20 @@ bool CMainWindow::IsAnyModuleModified()
     return false;
 }
 
+bool CMainWindow::SaveChangesFirst()
+{
+    if (!IsAnyModuleModified())
+        return true;
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, m_message->GetTitle(), m_message->GetText(16),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer == QMessageBox::Yes)
+        return SaveProject();
+    return false;
+}
+
 void CMainWindow::closeEvent(QCloseEvent* pEvent)
 {
     if (!AskQuestion(m_message->GetText(10)))
@@ -508,9 +584,10 @@ void CMainWindow::closeEvent(QCloseEvent* pEvent)
         pEvent->ignore();
         return;
     }
-    if (IsAnyModuleModified() && AskQuestion(m_message->GetText(16)) && !SaveProjectAs())
+    if (!SaveChangesFirst())
     {
-        // The user wanted the data kept but nothing was saved: stay open.
+        // Cancelled, or the user wanted the data kept but nothing was
+        // saved: stay open.
         pEvent->ignore();
         return;
     }
@@ -652,17 +729,65 @@ void CMainWindow::slotHelpsActions(QAction* pAction)
     }
 }
 
-void CMainWindow::SetStyle(const QString& key, int position)
+void CMainWindow::SetStyle(const QString& key, int position, bool remember)
 {
-    for (QAction* action : m_styleActions)
-        action->setChecked(false);
     QStyle* style = QStyleFactory::create(key);
-    if (!style)
-        return;
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
-    if (position >= 0 && position < int(m_styleActions.size()))
-        m_styleActions[std::size_t(position)]->setChecked(true);
+    if (style)
+    {
+        QApplication::setStyle(style);
+        QApplication::setPalette(style->standardPalette());
+        if (remember && position >= 0 && position < int(m_styleActions.size()))
+        {
+            QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+            settings.setValue(QLatin1String(StyleKey), m_styleActions[std::size_t(position)]->text());
+            settings.sync();
+        }
+    }
+    // A style this system lacks keeps the current one ticked.
+    TickCurrentStyle();
+}
+
+void CMainWindow::TickCurrentStyle()
+{
+    const QString current = QApplication::style() ? QApplication::style()->objectName() : QString();
+    bool ticked = false;
+    for (QAction* action : m_styleActions)
+    {
+        const QString key = action->text();
+        const bool isCurrent = !ticked && key.compare(current, Qt::CaseInsensitive) == 0;
+        action->setChecked(isCurrent);
+        ticked = ticked || isCurrent;
+    }
+}
+
+void CMainWindow::RestoreStyle()
+{
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    const QString stored = settings.value(QLatin1String(StyleKey)).toString();
+    for (std::size_t i = 0; i < m_styleActions.size(); ++i)
+    {
+        if (!stored.isEmpty() && m_styleActions[i]->text() == stored)
+        {
+            SetStyle(stored, int(i), false);
+            return;
+        }
+    }
+    TickCurrentStyle();
+    // A system style the menu does not offer: the program starts in the
+    // first style of the menu that this system has, so that one is ticked.
+    for (std::size_t i = 0; i < m_styleActions.size(); ++i)
+    {
+        if (m_styleActions[i]->isChecked())
+            return;
+    }
+    for (std::size_t i = 0; i < m_styleActions.size(); ++i)
+    {
+        if (QStyleFactory::keys().contains(m_styleActions[i]->text(), Qt::CaseInsensitive))
+        {
+            SetStyle(m_styleActions[i]->text(), int(i), false);
+            return;
+        }
+    }
 }
 
 void CMainWindow::slotStylePlastique()

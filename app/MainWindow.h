@@ -75,6 +75,9 @@ private slots:
     void slotHelpsActions(QAction* pAction);
     void closeEvent(QCloseEvent* pEvent) override;
     void slotDblClickTree(QTreeWidgetItem* pItem, int nColumn);
+    // The window title: the project's file name and a mark while a module
+    // holds unsaved changes.
+    void slotUpdateTitle();
 
 private:
     void BuildMenus();
@@ -91,7 +94,22 @@ private:
     // Save As; true only when the project was written.
     bool SaveProjectAs();
     bool SaveProjectTo(const QString& path);
-    void SetStyle(const QString& key, int position);
+    // Save: to the project's file when it has one, else Save As; true only
+    // when the project was written.
+    bool SaveProject();
+    // Before the open project is left (new project, closing): when a module
+    // holds changes, asks whether to save them. True when the caller may go
+    // on (saved, or "Нет"); false on "Отмена", Escape or a failed save.
+    bool SaveChangesFirst();
+    // The folder the file dialogs start in, and remembering it.
+    QString ProjectFolder() const;
+    void RememberProjectFolder(const QString& path);
+    void SetProjectPath(const QString& path);
+    void RestoreStyle();
+    void TickCurrentStyle();
+    // Applies the style of the menu entry at position and remembers it; a
+    // style this system lacks changes nothing.
+    void SetStyle(const QString& key, int position, bool remember = true);
     void StartProgram(const QString& program, const QStringList& arguments);
     // Produces a blank drawing form through the report manager.
     void GenerateBlank();

@@ -1,11 +1,10 @@
 #include "MainWindow.h"
 #include "ProjectFileText.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -18,10 +17,7 @@ int main(int argc, char* argv[])
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Images/Quorel.png")));
 
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qt_") + QLocale::system().name(),
-                         QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Translations/")))
-        QApplication::installTranslator(translator);
+    Quorel::InstallTranslations(application);
 
     Quorel::CMainWindow window;
     if (!window.IsReady())

@@ -17,13 +17,16 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -157,12 +160,15 @@ void CQuorelReportManager::SetNotes(QString note1, QString note2, QString note3)
 void CQuorelReportManager::SetPipeData(QString material, double outerDiameter, double innerDiameter,
                                        double roughness, double wallConductivity)
 {
+    // A value that is not a number (NaN) leaves its cell empty, as a blank
+    // form has it for writing by hand.
+    auto text = [](double value) { return std::isfinite(value) ? QString::number(value, 'f', 2) : QString(); };
     m_bPipeTable = true;
     m_Texts[TextPipeMaterial] = material;
-    m_Texts[TextPipeOuter] = QString::number(outerDiameter, 'f', 2);
-    m_Texts[TextPipeInner] = QString::number(innerDiameter, 'f', 2);
-    m_Texts[TextPipeRoughness] = QString::number(roughness, 'f', 2);
-    m_Texts[TextPipeConductivity] = QString::number(wallConductivity, 'f', 2);
+    m_Texts[TextPipeOuter] = text(outerDiameter);
+    m_Texts[TextPipeInner] = text(innerDiameter);
+    m_Texts[TextPipeRoughness] = text(roughness);
+    m_Texts[TextPipeConductivity] = text(wallConductivity);
 }
 
 int CQuorelReportManager::GetPageNumber()
@@ -448,6 +454,32 @@ void CQuorelReportManager::SetExcelPrintLayout()
     page.printArea = {area};
 }
 
+namespace
+{
+
+// xdg-open starts (and reports success) even where no application is
+// registered for workbooks, and then opens nothing. Where xdg-mime is at
+// hand it tells beforehand; without it the opening itself has to tell.
+bool SpreadsheetApplicationMayExist()
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty())
+        return true;
+    QProcess query;
+    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"),
+                       QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+    if (!query.waitForFinished(5000))
+    {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 void CQuorelReportManager::SaveAndOpenWorkbook()
 {
     if (!m_pSheet)
@@ -478,7 +510,7 @@ void CQuorelReportManager::SaveAndOpenWorkbook()
     }
     m_lastWorkbookPath = path;
 
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!SpreadsheetApplicationMayExist() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
     {
         QMessageBox::information(nullptr, MessageTitle(),
                                  Tr("Книга с отчетом сохранена, но ее не удалось открыть:\n")

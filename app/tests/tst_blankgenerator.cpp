@@ -77,6 +77,12 @@ private slots:
         QVERIFY(generator.radioButton_1->isChecked());
         QVERIFY(generator.m_pPipesGenCB->isChecked());
         QCOMPARE(generator.radioButton_1->text(), QStringLiteral("Альбомная "));
+        // Each text field shows a title of forty characters whole.
+        generator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&generator));
+        for (QLineEdit* edit : {generator.lineEdit_1, generator.lineEdit_2, generator.lineEdit_3})
+            QVERIFY(edit->width() >= edit->fontMetrics().averageCharWidth() * 40);
+        generator.hide();
 
         generator.lineEdit_1->setText(QStringLiteral("Расчет"));
         generator.lineEdit_2->setText(QStringLiteral("Пояснение"));
@@ -141,12 +147,9 @@ private slots:
         if (table)
         {
             QVERIFY(QuorelTest::CellText(sheet, "D43").isEmpty());
+            // Values left empty for writing by hand.
             for (const char* value : {"G44", "G45", "G46", "G47"})
-            {
-                QCOMPARE(QuorelTest::CellText(sheet, value), QStringLiteral("0.00"));
-                QVERIFY(QuorelTest::CellAt(sheet, value)->isNumber);
-                QCOMPARE(QuorelTest::CellAt(sheet, value)->NumberFormat(), QStringLiteral("0.00"));
-            }
+                QVERIFY(QuorelTest::CellText(sheet, value).isEmpty());
         }
         const QString path = manager->GetLastWorkbookPath();
         QCOMPARE(WorkbookPathFromBox(), path);

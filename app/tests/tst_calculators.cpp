@@ -1,6 +1,10 @@
 #include "Converters.h"
 #include "DewPonitDialog.h"
 #include "KvConversionDialog.h"
+#include "Translations.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
 
 #include <QtTest>
 
@@ -35,7 +39,9 @@ private slots:
         QTest::newRow("temperature at the pole of the formula") << "-237.7" << "50" << "" << true;
         QTest::newRow("temperature below the pole") << "-300" << "50" << "" << true;
         QTest::newRow("text for temperature") << "abc" << "50" << "" << true;
-        QTest::newRow("comma separator") << "20,5" << "50" << "" << true;
+        // γ = ln 0.5 + 17.27·20.5/258.2 = 0.678019; t_d = 237.7·γ/(17.27 − γ) = 9.71.
+        QTest::newRow("decimal comma") << "20,5" << "50" << "9.71" << false;
+        QTest::newRow("decimal comma in both") << " 20,5 " << "50,0" << "9.71" << false;
         QTest::newRow("infinite humidity") << "20" << "inf" << "" << true;
     }
 
@@ -67,7 +73,10 @@ private slots:
         QTest::newRow("Kv 0 empties ζ") << true << "20" << "0" << "" << false;
         QTest::newRow("ζ 0 empties Kv") << false << "20" << "0" << "" << false;
         QTest::newRow("Kv empty") << true << "20" << "" << "" << false;
-        QTest::newRow("empty diameter reads as 0") << true << "" << "5" << "0.00" << false;
+        QTest::newRow("no diameter, no result") << true << "" << "5" << "" << false;
+        QTest::newRow("diameter 0, no result") << false << "0" << "5" << "" << false;
+        // 0.001597·20⁴/2.5² = 255.52/6.25 = 40.88
+        QTest::newRow("decimal comma") << true << "20" << "2,5" << "40.88" << false;
         QTest::newRow("negative ζ") << false << "20" << "-4" << "" << true;
         QTest::newRow("negative Kv") << true << "20" << "-5" << "" << true;
         QTest::newRow("negative diameter") << true << "-20" << "5" << "" << true;
@@ -121,14 +130,53 @@ private slots:
         dialog.lineEdit_3->setText(QStringLiteral("10"));
         QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10"));
         QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("5.06"));
-        // A new diameter empties both.
+        // A new diameter converts again from the value typed last (ζ 10):
+        // Kv = 0.04·25²/√10 = 7.91.
         dialog.lineEdit_1->setText(QStringLiteral("25"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("7.91"));
+        // Without a diameter there is no result, not 0.00.
+        dialog.lineEdit_1->setText(QString());
         QCOMPARE(dialog.lineEdit_2->text(), QString());
-        QCOMPARE(dialog.lineEdit_3->text(), QString());
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10"));
+        dialog.lineEdit_1->setText(QStringLiteral("25"));
         dialog.lineEdit_3->setText(QStringLiteral("-1"));
         QCOMPARE(dialog.lineEdit_2->text(), QString());
         QVERIFY(!dialog.m_pMessageLabel->text().isEmpty());
         QCOMPARE(dialog.lineEdit_2->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    }
+
+    void qtTextsInRussian()
+    {
+        // Debian's Qt translations are installed with the program.
+        QVERIFY(Quorel::InstallTranslations(*QCoreApplication::instance()) >= 1);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Нет"));
+    }
+
+    void messageLinesAreNotCut()
+    {
+        // The longest message of each tool fits above the buttons.
+        Quorel::KvConversionDialog kv;
+        kv.show();
+        kv.lineEdit_1->setText(QStringLiteral("двадцать"));
+        kv.lineEdit_3->setText(QStringLiteral("10"));
+        Quorel::DewPonitDialog dew;
+        dew.show();
+        dew.lineEdit_1->setText(QStringLiteral("20"));
+        dew.lineEdit_2->setText(QStringLiteral("много"));
+        for (QDialog* dialog : {static_cast<QDialog*>(&kv), static_cast<QDialog*>(&dew)})
+        {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            auto* label = dialog->findChild<QLabel*>(QStringLiteral("m_pMessageLabel"));
+            auto* button = dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"));
+            QVERIFY(!label->text().isEmpty());
+            QCoreApplication::processEvents();
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+            QVERIFY(label->geometry().bottom() < button->geometry().top());
+        }
     }
 };
 

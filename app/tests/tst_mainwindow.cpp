@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -214,11 +218,18 @@ private slots:
         QCOMPARE(MenuTexts(QStringLiteral("Помощь")), QStringList({"Руководство", "-", "О программе..."}));
         QCOMPARE(MenuTexts(QStringLiteral("Стили")),
                  QStringList({"Plastique", "Windows", "Motif", "Cleanlooks", "CDE", "WindowsXP"}));
+        // Exactly one style, the one in use, is ticked.
+        int ticked = 0;
         for (QAction* action : Menu(QStringLiteral("Стили"))->actions())
         {
             QVERIFY(action->isCheckable());
-            QVERIFY(!action->isChecked());
+            if (action->isChecked())
+            {
+                ++ticked;
+                QCOMPARE(QApplication::style()->objectName(), action->text().toLower());
+            }
         }
+        QCOMPARE(ticked, 1);
 
         // The tree: project settings first, then groups and subgroups in
         // ascending module type; a module without group stands at the top.
@@ -379,8 +390,12 @@ private slots:
         const QByteArray second = ReadAll(path);
         QVERIFY(second.contains("\xE2\xF2\xEE\xF0\xEE\xE9"));
 
-        // New empties the modules and the project path.
+        // New asks about the changes first ("Нет" here), then empties the
+        // modules and the project path.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         Invoke(m_window.get(), "slotNew");
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Хотите сохранить данные?"});
         QCOMPARE(Text(AlphaName), QString());
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(QString()); // cancelled
@@ -416,7 +431,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::newRow("no suffix") << "project" << "project.xml";
-        QTest::newRow("upper case suffix") << "project.XML" << "project.XML.xml";
+        QTest::newRow("upper case suffix") << "project.XML" << "project.XML";
         QTest::newRow("suffix") << "project.xml" << "project.xml";
     }
 
@@ -474,13 +489,11 @@ private slots:
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(damaged);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotOpen");
+        // One box says what went wrong; no second one repeats it.
         const QStringList texts = QuorelTest::AnsweredTexts();
-        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.size(), 2);
         QVERIFY(texts.at(1).startsWith(QStringLiteral("Ошибка разбора файла на строке ")));
-        QCOMPARE(texts.at(2), QStringLiteral("Не удалось открыть проект \"%1\".").arg(damaged));
-        QCOMPARE(QuorelTest::AnsweredDialogs().at(2).icon, int(QMessageBox::Critical));
         QVERIFY(!texts.contains(QStringLiteral("Проект загружен!")));
         QCOMPARE(Text(AlphaName), QStringLiteral("хорошо"));
 
@@ -507,6 +520,8 @@ private slots:
         QTest::newRow("changed, do not save") << true << QStringList{"yes", "no"} << true << false;
         QTest::newRow("changed, save cancelled") << true << QStringList{"yes", "yes", "cancel-file"} << false << false;
         QTest::newRow("changed, saved") << true << QStringList{"yes", "yes", "file", "ok"} << true << true;
+        QTest::newRow("changed, cancel") << true << QStringList{"yes", "cancel"} << false << false;
+        QTest::newRow("changed, escape") << true << QStringList{"yes", "escape"} << false << false;
     }
 
     void closing()
@@ -528,6 +543,10 @@ private slots:
                 QuorelTest::AnswerNextMessageBox(QMessageBox::No);
             else if (answer == QLatin1String("ok"))
                 QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            else if (answer == QLatin1String("cancel"))
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+            else if (answer == QLatin1String("escape"))
+                QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
             else if (answer == QLatin1String("file"))
                 QuorelTest::AnswerNextFileDialog(path);
             else
@@ -663,7 +682,8 @@ private slots:
         QTest::newRow("Motif") << "slotStyleMotif" << 2 << "motif";
         QTest::newRow("Cleanlooks") << "slotStyleCleanlooks" << 3 << "cleanlooks";
         QTest::newRow("CDE") << "slotStyleCDE" << 4 << "cde";
-        QTest::newRow("WindowsXP is not available") << "slotStyleWindowsXP" << -1 << QString();
+        // Not available: Windows, chosen before, stays ticked.
+        QTest::newRow("WindowsXP is not available") << "slotStyleWindowsXP" << 1 << QString();
     }
 
     void styles()
@@ -683,6 +703,170 @@ private slots:
         Invoke(m_window.get(), slot.toLatin1().constData());
         if (checked >= 0)
             QVERIFY(actions.at(checked)->isChecked());
+        // The choice is remembered, and ticked at the next start.
+        QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Global/Style")).toString(), actions.at(checked)->text());
+        m_window.reset();
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        Open();
+        QCOMPARE(QApplication::style()->objectName(), styleName.isEmpty() ? before : styleName);
+        const QList<QAction*> again = Menu(QStringLiteral("Стили"))->actions();
+        for (int i = 0; i < again.size(); ++i)
+            QCOMPARE(again.at(i)->isChecked(), i == checked);
+    }
+
+    void styleTickedAtStart()
+    {
+        // Without a remembered choice the current style is ticked.
+        QApplication::setStyle(QStringLiteral("Windows"));
+        Open();
+        const QList<QAction*> actions = Menu(QStringLiteral("Стили"))->actions();
+        for (int i = 0; i < actions.size(); ++i)
+            QCOMPARE(actions.at(i)->isChecked(), actions.at(i)->text() == QLatin1String("Windows"));
+    }
+
+    void newProjectAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Да saves to the project's file") << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("Нет discards") << int(QMessageBox::No) << true << false;
+        QTest::newRow("Отмена keeps the project") << int(QMessageBox::Cancel) << false << false;
+    }
+
+    void newProjectAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        QFETCH(bool, saved);
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/new.xml");
+        SetText(AlphaName, QStringLiteral("первое"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        SetText(AlphaName, QStringLiteral("второе"));
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        if (saved)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotNew");
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.first().text, QStringLiteral("Хотите сохранить данные?"));
+        // No file dialog: "Да" writes the project's own file.
+        QCOMPARE(shown.size(), saved ? 2 : 1);
+        QCOMPARE(ReadAll(path).contains("\xE2\xF2\xEE\xF0\xEE\xE5"), saved);
+        QCOMPARE(Text(AlphaName), cleared ? QString() : QStringLiteral("второе"));
+    }
+
+    void closeSavesToTheProjectsFile()
+    {
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/kept.xml");
+        SetText(AlphaName, QStringLiteral("первое"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        SetText(AlphaName, QStringLiteral("второе"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(m_window->close());
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            QCOMPARE(shown.className, QStringLiteral("QMessageBox"));
+        QVERIFY(ReadAll(path).contains("\xE2\xF2\xEE\xF0\xEE\xE5"));
+    }
+
+    void saveOntoNonRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a device") << "link";
+        QTest::newRow("named pipe") << "fifo";
+    }
+
+    void saveOntoNonRegularFile()
+    {
+        QFETCH(QString, kind);
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/target.xml");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        SetText(AlphaName, QStringLiteral("данные"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].text,
+                 QStringLiteral("\"%1\" не является обычным файлом: проект в него не записывается. "
+                                "Выберите другое имя файла.").arg(path));
+        QCOMPARE(shown[1].icon, int(QMessageBox::Critical));
+        const QFileInfo after(path);
+        QVERIFY(!after.isFile());
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("link"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList{"target.xml"});
+        // The refused name is not the project's file: Save asks again.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextFileDialog(QString());
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
+    }
+
+    void titleNamesTheFile()
+    {
+        Open();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
+        SetText(AlphaName, QStringLiteral("изменено"));
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*Комплекс Quorel"));
+        QTemporaryDir dir;
+        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/Дом.xml"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        // The test modules count any text as a change.
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*Дом.xml - Комплекс Quorel"));
+        SetText(AlphaName, QString());
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
+    }
+
+    void fileDialogsStartInTheLastFolder()
+    {
+        Open();
+        QTemporaryDir dir;
+        QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/first.xml"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Global/ProjectFolder")).toString(), dir.path());
+
+        // Remembered across starts.
+        m_window.reset();
+        Open();
+        QString openFolder;
+        QString saveFolder;
+        auto folderOf = [](QString* folder) {
+            return [folder](QDialog* dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(dialog))
+                    *folder = files->directory().absolutePath();
+                dialog->reject();
+            };
+        };
+        QuorelTest::AnswerNextDialog(folderOf(&openFolder));
+        Invoke(m_window.get(), "slotOpen");
+        QuorelTest::AnswerNextDialog(folderOf(&saveFolder));
+        Invoke(m_window.get(), "slotSaveAs");
+        QCOMPARE(openFolder, QDir(dir.path()).absolutePath());
+        QCOMPARE(saveFolder, QDir(dir.path()).absolutePath());
     }
 
     void tools_data()
