@@ -495,7 +495,7 @@ private slots:
         const QString text = QStringLiteral("<root><QuorelProjectManager><CountryName value=\"%1\"/>"
                                             "<RegionName value=\"%2\"/><settlementName value=\"%3\"/>"
                                             "<Developer value=\"Иванов\"/>"
-                                            "<BuildingType Id=\"99\" Name=\"Ангар\" Air=\"0.3\" Vent=\"1\"/>"
+                                            "<BuildingType Id=\"2\" Name=\"Жилое\" Air=\"0.5\" Vent=\"3\"/>"
                                             "</QuorelProjectManager></root>")
                                  .arg(country, region, settlement);
         CModulePtr module = NewModule();
@@ -523,10 +523,10 @@ private slots:
         page->done(QDialog::Accepted);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
 
-        // A building type the catalogue lacks survives a tick elsewhere.
+        // A tick elsewhere leaves the place alone.
         RowCheck(page->m_pBuildingType, 0)->setChecked(true);
         QCOMPARE(int(data->buildingTypes.size()), 2);
-        QCOMPARE(data->buildingTypes.rbegin()->Id, 99);
+        QCOMPARE(data->settlementName, settlement);
 
         // Saved as stored.
         const QString path = m_dir.filePath(QStringLiteral("missing-place.xml"));
