@@ -98,10 +98,10 @@ void CTab_01::OnActivated(int code)
         return;
     m_bRefresh = true;
     m_pUi->m_pCoolantTypeCmb->clear();
-    const CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases)
     {
-        const auto& coolants = const_cast<CCommonDatabaseSet*>(databases)->GetCoolantDatabase();
+        const auto& coolants = databases->GetCoolantDatabase();
         if (coolants)
             for (const QuorelCoolantDatabase::CCoolantEntry& coolant : coolants->GetCoolants())
                 m_pUi->m_pCoolantTypeCmb->addItem(coolant.coolantName);

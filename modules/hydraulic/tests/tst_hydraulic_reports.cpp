@@ -19,6 +19,7 @@
 #include "ui_HD_CTab01.h"
 
 #include <QDomDocument>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -409,6 +410,36 @@ private slots:
         QVERIFY2(page1.contains(QStringLiteral("Участок: Участок 1")), qPrintable(page1));
         QVERIFY(page1.contains(QStringLiteral("Приборы отопительные")));
         QVERIFY(PdfText(file, 3).contains(QStringLiteral("Потери давления на местные сопротивления")));
+    }
+
+    // "Бланк...": the print preview of each report with its pages.
+    void previews()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->m_Branches = {LongBranch(QStringLiteral("Ветка 1"), 45)};
+        int pages = -1;
+        auto countPages = [&pages](QDialog* dialog) {
+            if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
+                pages = widget->pageCount();
+            dialog->reject();
+        };
+        QuorelTest::AnswerNextDialog(countPages);
+        module->GetTab1()->Form()->m_pReportBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(pages, 3);
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("A103:B120")), QStringLiteral("Ветка 1"));
+
+        CSectionDialog* dialog = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
+        dialog->SetSectionData(SectionWithElements(3), 0.5, QStringLiteral("Вода"));
+        pages = -1;
+        QuorelTest::AnswerNextDialog(countPages);
+        dialog->Form()->m_pReportBtn->click();
+        QCOMPARE(pages, 1);
+        // One pair per element from row 8, the sum at 14 and the loss at 16.
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("A14:V15")), QStringLiteral("Сумма КМС: "));
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("W14:Y15")), QStringLiteral("21.00")); // 3.5 * (1 + 2 + 3)
+        VerifyPlacement();
     }
 
     // The user's path: a branch of three sections through the page and the
