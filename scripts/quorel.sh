@@ -3,6 +3,10 @@
 # every test headless.
 #   scripts/quorel.sh run    install what is missing, build, start QuorelCalc
 #   scripts/quorel.sh test   install what is missing, build, run all tests
+#   scripts/quorel.sh sanitize
+#                            build with AddressSanitizer and
+#                            UndefinedBehaviorSanitizer in build-asan/ and run
+#                            all tests; any sanitizer report fails the run
 set -euo pipefail
 
 mode=${1:-run}
@@ -37,8 +41,24 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+jobs=${QUOREL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+if [ "$mode" = sanitize ]; then
+    build=${QUOREL_SANITIZE_BUILD_DIR:-$top/build-asan}
+    # Set for the build too: tools built here run during the build. Leaks
+    # that Qt and the platform libraries allocate themselves are listed in
+    # scripts/sanitizers/lsan.supp; every other report fails.
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0"
+    export LSAN_OPTIONS="suppressions=$top/scripts/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/sanitizers/ubsan.supp"
+    flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
+else
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
@@ -49,8 +69,12 @@ case "$mode" in
         cd "$build"
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
         ;;
+    sanitize)
+        cd "$build"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 1800
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|sanitize" >&2
         exit 2
         ;;
 esac

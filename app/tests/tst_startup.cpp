@@ -9,12 +9,30 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dlfcn.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __asan_init();
+#endif
+
 namespace
 {
 
 const QString AppDir = QString::fromLocal8Bit(qgetenv("QUOREL_APP_DIR"));
 const QString PluginDir = QStringLiteral(QUOREL_TEST_PLUGIN_DIR);
 const QString AutoAnswer = QStringLiteral(QUOREL_AUTOANSWER_LIBRARY);
+
+// The libraries preloaded into the program. Built with AddressSanitizer,
+// its runtime must come first among them.
+QString PreloadedLibraries()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&__asan_init), &info) != 0 && info.dli_fname)
+        return QFile::decodeName(info.dli_fname) + QLatin1Char(':') + AutoAnswer;
+#endif
+    return AutoAnswer;
+}
 
 bool Copy(const QString& source, const QString& target)
 {
@@ -57,7 +75,7 @@ private:
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("LD_PRELOAD"), AutoAnswer);
+        environment.insert(QStringLiteral("LD_PRELOAD"), PreloadedLibraries());
         environment.insert(QStringLiteral("QUOREL_AUTOANSWER_LOG"), log);
         environment.insert(QStringLiteral("QUOREL_AUTOANSWER_CLOSE"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
