@@ -1,5 +1,7 @@
 #include "HL_ListRoutines.h"
 
+#include "HL_StepPages.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
@@ -85,15 +87,12 @@ void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingTy
     FillNames(combo, names, selected);
 }
 
-void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening)
+void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts)
 {
-    if (!table || row < 0 || row >= table->rowCount() || table->columnCount() < 4)
+    if (!table || row < 0 || row >= table->rowCount() || table->columnCount() < texts.size())
         return;
-    const QColor colour = row % 2 == 0 ? QColor(255, 255, 222) : QColor(255, 255, 191);
-    const QString texts[] = {QString::number(opening.EmbrasureId), opening.EmbrasureType,
-                             QString::number(opening.EmbrasureSquare, 'f', 3),
-                             QString::number(opening.EmbrasureNumber)};
-    for (int column = 0; column < 4; ++column)
+    const QColor colour = TableRowColour(row);
+    for (int column = 0; column < texts.size(); ++column)
     {
         auto* item = new QTableWidgetItem(texts[column]);
         item->setBackground(colour);
@@ -101,6 +100,13 @@ void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureD
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+}
+
+void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening)
+{
+    SetColouredTableRow(table, row,
+                        {QString::number(opening.EmbrasureId), opening.EmbrasureType,
+                         QString::number(opening.EmbrasureSquare, 'f', 3), QString::number(opening.EmbrasureNumber)});
 }
 
 } // namespace QuorelHeatLoss

@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <set>
@@ -25,6 +26,11 @@ void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QStr
 void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected);
+
+// Writes the texts as new items of an existing row, coloured by the row's
+// parity (even rows 255, 255, 222; odd rows 255, 255, 191), and sizes the
+// table's columns and rows to their contents.
+void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts);
 
 // Writes one row of an opening table: number, type, area (3 decimals), count,
 // coloured by the row's parity; the row must exist.

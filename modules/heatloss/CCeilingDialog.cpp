@@ -1,0 +1,287 @@
+#include "CCeilingDialog.h"
+
+#include "CEmbrasureDialog.h"
+#include "CQuorelHeatLoss.h"
+#include "CommonDatabaseSet.h"
+#include "HL_Calculation.h"
+#include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
+#include "ui_HL_CCeilingDialog.h"
+
+#include <QApplication>
+
+namespace QuorelHeatLoss
+{
+
+CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CCeilingDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5, m_pUi->lineEdit_6})
+        SetResultLook(edit);
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CCeilingDialog::OnBnClickedBtnOk);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pAddEmbrasureBtn, &QPushButton::clicked, this, &CCeilingDialog::OnBnClickedBtnEmbrasureAdd);
+    connect(m_pUi->m_pModEmbrasureBtn, &QPushButton::clicked, this,
+            &CCeilingDialog::OnBnClickedBtnEmbrasureModify);
+    connect(m_pUi->m_pDelEmbrasureBtn, &QPushButton::clicked, this,
+            &CCeilingDialog::OnBnClickedBtnEmbrasureDelete);
+    connect(m_pUi->m_pShowCeilingStructureBtn, &QPushButton::clicked, this,
+            &CCeilingDialog::OnBnClickedBtnShowCeilingStructure);
+    connect(m_pUi->m_pCeilingTypeOnNormChb, &QCheckBox::stateChanged, this,
+            &CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm);
+    connect(m_pUi->m_pCeilingTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCeilingDialog::OnCbnSelchangeComboType);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CCeilingDialog::OnEnChangeSquareWithoutEmbr);
+    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CCeilingDialog::OnEnChangeCalcTemp);
+    connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
+            &CCeilingDialog::OnBnClickedBtnEmbrasureMod);
+
+    m_pEmbrasureDialog = new CEmbrasureDialog(module, messages, this);
+    CentreOnScreen(m_pEmbrasureDialog, parent);
+    PrepareElementTable(m_pUi->m_pEmbrasuresTableWidget);
+}
+
+CCeilingDialog::~CCeilingDialog()
+{
+    delete m_pUi;
+}
+
+void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& buildingTypeId, const int& floorNumber,
+                                const int& angleRoom, const CModeData& mode, const double& airSpecificWeight,
+                                const double& roomArea, const double& outerTemperature,
+                                const CEmbrasureData& defaultOpening)
+{
+    m_ceiling = ceiling;
+    m_buildingTypeId = buildingTypeId;
+    m_floorNumber = floorNumber;
+    m_angleRoom = angleRoom;
+    m_defaultOpening = defaultOpening;
+    m_mode = mode;
+    m_airSpecificWeight = airSpecificWeight;
+    m_roomArea = roomArea;
+
+    m_ceiling.CalculatedTemperatureOuter = outerTemperature;
+    if (m_ceiling.CeilingSquareWithoutEmbrasure == 0.0)
+        m_ceiling.CeilingSquareWithoutEmbrasure = roomArea;
+    m_pUi->lineEdit_1->setEnabled(m_ceiling.Embrasures.empty());
+
+    // k is the reciprocal of the regime's required resistance; a resistance
+    // of 0 gives no coefficient (0), never an infinite one.
+    const CBuildingTypeNorms& norms = m_mode.Norms;
+    auto tr = [](const char* text) { return QApplication::translate("QApplication", text); };
+    m_ceilingKinds.clear();
+    m_ceilingKinds[tr("Перекрытие межэтажное")] = std::make_pair(CoefficientFromResistance(norms.CoveringLoft), 1.0);
+    m_ceilingKinds[tr("Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")] =
+        std::make_pair(CoefficientFromResistance(norms.CoveringBasement1), 0.75);
+    m_ceilingKinds[tr("Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")] =
+        std::make_pair(CoefficientFromResistance(norms.CoveringBasement2), 0.6);
+    m_ceilingKinds[tr("Перекрытие над техническим подпольем, расположенным ниже уровня земли")] =
+        std::make_pair(CoefficientFromResistance(norms.CoveringBasement3), 0.4);
+    m_ceilingKinds[tr("Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")] =
+        std::make_pair(CoefficientFromResistance(norms.CoveringBasement), 0.9);
+    m_ceilingKinds[tr("Перекрытие чердачное")] = std::make_pair(CoefficientFromResistance(norms.CoveringLoft), 0.9);
+    m_ceilingKinds[tr("Покрытие бесчердачное")] = std::make_pair(CoefficientFromResistance(norms.Coatings), 1.0);
+
+    m_updating = true;
+    FillOpeningTable(m_pUi->m_pEmbrasuresTableWidget, m_ceiling.Embrasures);
+    const bool infiltration = m_pModule && m_pModule->IsInfiltrationOn();
+    m_pUi->label_7->setVisible(infiltration);
+    m_pUi->lineEdit_6->setVisible(infiltration);
+
+    m_pUi->m_pCeilingTypeOnNormChb->setChecked(m_ceiling.NormalCeiling);
+    FillTypeCombo();
+
+    ShowResults();
+    m_pUi->lineEdit_1->setText(FormatValue(m_ceiling.CeilingSquareWithoutEmbrasure));
+    m_pUi->lineEdit_4->setText(FormatValue(m_ceiling.CalculatedTemperatureOuter));
+    ClearFieldMark(m_pUi->lineEdit_1);
+    ClearFieldMark(m_pUi->lineEdit_4);
+    m_updating = false;
+    Recalculate();
+}
+
+void CCeilingDialog::FillTypeCombo()
+{
+    static const TConstructionSet none;
+    if (m_ceiling.NormalCeiling)
+        FillNameCombo(m_pUi->m_pCeilingTypeCmb, m_ceilingKinds, m_ceiling.CeilingName);
+    else
+        FillNameCombo(m_pUi->m_pCeilingTypeCmb, m_pModule ? m_pModule->m_ceilingConstructions : none,
+                      m_ceiling.CeilingName);
+}
+
+void CCeilingDialog::Recalculate()
+{
+    m_ceiling.CeilingK = 0.0;
+    m_ceiling.CeilingKHeatTransfer = 0.0;
+    // Nothing chosen yet (no construction exists): OK asks for the type.
+    if (!m_ceiling.CeilingName.isEmpty())
+    {
+        if (m_ceiling.NormalCeiling)
+        {
+            const auto found = m_ceilingKinds.find(m_ceiling.CeilingName);
+            if (found == m_ceilingKinds.end())
+            {
+                ShowCritical(this, *m_pMessage, 21, m_ceiling.CeilingName);
+            }
+            else
+            {
+                m_ceiling.CeilingK = found->second.first;
+                m_ceiling.CeilingKHeatTransfer = found->second.second;
+            }
+        }
+        else
+        {
+            static const TConstructionSet none;
+            const TConstructionSet& set = m_pModule ? m_pModule->m_ceilingConstructions : none;
+            const auto found = set.find(CConstructionData(m_ceiling.CeilingName));
+            if (found == set.end() || found->KHeatTransmission.size() != 1)
+            {
+                ShowCritical(this, *m_pMessage, 20, m_ceiling.CeilingName);
+            }
+            else
+            {
+                m_ceiling.CeilingK = found->KHeatTransmission.front();
+                m_ceiling.CeilingKHeatTransfer = found->ConstructionKn;
+            }
+        }
+    }
+    if (m_pModule)
+        CalculateCeiling(m_ceiling, m_pModule, m_mode, m_floorNumber, m_airSpecificWeight, m_buildingTypeId,
+                         m_angleRoom != 0);
+    ShowResults();
+}
+
+void CCeilingDialog::ShowResults()
+{
+    m_pUi->lineEdit_2->setText(FormatValue(m_ceiling.CeilingSquareWithEmbrasure));
+    // A ceiling without coefficient (a norm of 0, a layer of 0) has no loss to show.
+    m_pUi->lineEdit_3->setText(m_ceiling.CeilingK == 0.0 ? QString() : FormatValue(m_ceiling.CeilingHeatLoss));
+    m_pUi->lineEdit_5->setText(FormatValue(m_ceiling.CeilingHeatLossEmbrasure));
+    m_pUi->lineEdit_6->setText(FormatValue(m_ceiling.CeilingHeatExpenditure));
+}
+
+void CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm(int nState)
+{
+    if (m_updating)
+        return;
+    m_ceiling.NormalCeiling = nState != 0;
+    m_updating = true;
+    FillTypeCombo();
+    m_updating = false;
+    // The type shown is the type used: a name the other list lacks would
+    // stay in the ceiling while the list shows another.
+    m_ceiling.CeilingName = m_pUi->m_pCeilingTypeCmb->currentText();
+    Recalculate();
+}
+
+void CCeilingDialog::OnCbnSelchangeComboType(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_updating)
+        return;
+    m_ceiling.CeilingName = m_pUi->m_pCeilingTypeCmb->currentText();
+    Recalculate();
+}
+
+void CCeilingDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
+{
+    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_1, sStr, m_ceiling.CeilingSquareWithoutEmbrasure))
+        Recalculate();
+}
+
+void CCeilingDialog::OnEnChangeCalcTemp(QString sStr)
+{
+    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_4, sStr, m_ceiling.CalculatedTemperatureOuter))
+        Recalculate();
+}
+
+bool CCeilingDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
+{
+    m_pEmbrasureDialog->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 0, m_mode,
+                                     m_airSpecificWeight, m_ceiling.CalculatedTemperatureOuter, QString(),
+                                     m_ceiling.CeilingSquareWithoutEmbrasure);
+    if (m_pEmbrasureDialog->exec() != QDialog::Accepted)
+        return false;
+    accepted = m_pEmbrasureDialog->GetEmbrasure();
+    return true;
+}
+
+TOpeningDialogRun CCeilingDialog::OpeningRun()
+{
+    return [this](const CEmbrasureData& proposal, CEmbrasureData& accepted) {
+        return RunEmbrasureDialog(proposal, accepted);
+    };
+}
+
+void CCeilingDialog::OnBnClickedBtnEmbrasureAdd()
+{
+    if (!(m_ceiling.CeilingSquareWithoutEmbrasure > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 48);
+        return;
+    }
+    if (!AddOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_ceiling.Embrasures,
+                    m_ceiling.CeilingSquareWithoutEmbrasure, m_defaultOpening, 45, OpeningRun()))
+        return;
+    m_pUi->lineEdit_1->setEnabled(false);
+    Recalculate();
+}
+
+void CCeilingDialog::OnBnClickedBtnEmbrasureModify()
+{
+    if (!(m_ceiling.CeilingSquareWithoutEmbrasure > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 48);
+        return;
+    }
+    if (ModifyOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_ceiling.Embrasures,
+                      m_ceiling.CeilingSquareWithoutEmbrasure, 45, OpeningRun()))
+        Recalculate();
+}
+
+void CCeilingDialog::OnBnClickedBtnEmbrasureMod(int, int)
+{
+    OnBnClickedBtnEmbrasureModify();
+}
+
+void CCeilingDialog::OnBnClickedBtnEmbrasureDelete()
+{
+    if (!DeleteOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_ceiling.Embrasures))
+        return;
+    m_pUi->lineEdit_1->setEnabled(m_ceiling.Embrasures.empty());
+    Recalculate();
+}
+
+void CCeilingDialog::OnBnClickedBtnShowCeilingStructure()
+{
+    if (!m_pModule || !m_pModule->GetDatabases())
+        return;
+    const auto found = m_pModule->m_ceilingConstructions.find(CConstructionData(m_ceiling.CeilingName));
+    if (found == m_pModule->m_ceilingConstructions.end())
+        return;
+    ShowLayerList(m_pModule->GetDatabases()->GetMaterialDatabase(), found->Layers, this);
+}
+
+void CCeilingDialog::OnBnClickedBtnOk()
+{
+    if (!CheckNumberFields(this, *m_pMessage, {m_pUi->lineEdit_1, m_pUi->lineEdit_4}))
+        return;
+    // A negative area would lower the room's loss: no area either.
+    if (!(m_ceiling.CeilingSquareWithoutEmbrasure > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 48);
+        return;
+    }
+    if (m_ceiling.CeilingName.isEmpty())
+    {
+        ShowInformation(this, *m_pMessage, 49);
+        return;
+    }
+    accept();
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+#include "HL_DialogSupport.h"
+#include "HL_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+namespace Ui
+{
+class HL_CCeilingDialog;
+}
+
+namespace QuorelHeatLoss
+{
+
+class CQuorelHeatLoss;
+class CEmbrasureDialog;
+
+// One ceiling of a room: a ceiling kind by norms or a ceiling construction
+// of step 2, its area, outdoor temperature and openings.
+class CCeilingDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CCeilingDialog() override;
+
+    void SetCeiling(const CCeilingData& ceiling, const int& buildingTypeId, const int& floorNumber,
+                    const int& angleRoom, const CModeData& mode, const double& airSpecificWeight,
+                    const double& roomArea, const double& outerTemperature, const CEmbrasureData& defaultOpening);
+    CCeilingData& GetCeiling() { return m_ceiling; }
+    CEmbrasureDialog* GetEmbrasureDialog() const { return m_pEmbrasureDialog; }
+    // The ceiling kinds by the regime's norms: kind -> (k, n).
+    const TCeilingKinds& GetCeilingKinds() const { return m_ceilingKinds; }
+
+public slots:
+    void OnBnClickedBtnOk();
+    void OnBnClickedBtnEmbrasureAdd();
+    void OnBnClickedBtnEmbrasureModify();
+    void OnBnClickedBtnEmbrasureDelete();
+    void OnBnClickedBtnShowCeilingStructure();
+    void OnBnClickedCheckCeilingTypeOnNorm(int nState);
+    void OnCbnSelchangeComboType(int nPos);
+    void OnEnChangeSquareWithoutEmbr(QString sStr);
+    void OnEnChangeCalcTemp(QString sStr);
+    void OnBnClickedBtnEmbrasureMod(int, int);
+
+private:
+    void Recalculate();
+    void ShowResults();
+    void FillTypeCombo();
+    bool RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted);
+    TOpeningDialogRun OpeningRun();
+
+    Ui::HL_CCeilingDialog* m_pUi = nullptr;
+    CQuorelHeatLoss* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CEmbrasureDialog* m_pEmbrasureDialog = nullptr;
+    CCeilingData m_ceiling;
+    int m_buildingTypeId = 0;
+    int m_floorNumber = 0;
+    int m_angleRoom = 0;
+    double m_roomArea = 0.0;
+    double m_airSpecificWeight = 0.0;
+    CEmbrasureData m_defaultOpening;
+    CModeData m_mode;
+    TCeilingKinds m_ceilingKinds;
+    bool m_updating = false;
+};
+
+} // namespace QuorelHeatLoss

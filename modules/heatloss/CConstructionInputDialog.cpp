@@ -1,0 +1,27 @@
+#include "CConstructionInputDialog.h"
+
+#include "ui_HL_CConstructionInputDialog.h"
+
+CConstructionInputDialog::CConstructionInputDialog(QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CConstructionInputDialog)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CConstructionInputDialog::OnBnClickedBtnOk);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &CConstructionInputDialog::OnBnClickedBtnCancel);
+}
+
+CConstructionInputDialog::~CConstructionInputDialog()
+{
+    delete m_pUi;
+}
+
+void CConstructionInputDialog::OnBnClickedBtnOk()
+{
+    accept();
+}
+
+void CConstructionInputDialog::OnBnClickedBtnCancel()
+{
+    reject();
+}

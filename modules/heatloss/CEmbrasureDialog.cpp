@@ -1,0 +1,280 @@
+#include "CEmbrasureDialog.h"
+
+#include "CQuorelHeatLoss.h"
+#include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
+#include "ui_HL_CEmbrasureDialog.h"
+
+#include <QApplication>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+QString WallDefaultGroup()
+{
+    return QApplication::translate("QApplication", "ОКНА И БАЛКОННЫЕ ДВЕРИ");
+}
+QString SkylightGroup()
+{
+    return QApplication::translate("QApplication", "ФОНАРИ");
+}
+QString OpenOpeningGroup()
+{
+    return QApplication::translate("QApplication", "ОТКРЫТЫЙ ПРОЕМ");
+}
+} // namespace
+
+CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages,
+                                   QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CEmbrasureDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
+                            m_pUi->lineEdit_11})
+        SetResultLook(edit);
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CEmbrasureDialog::OnBnClickedBtnOk);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pEmbrasureTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEmbrasureDialog::OnCbnSelchangeComboType);
+    connect(m_pUi->m_pConstructionCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CEmbrasureDialog::OnCbnSelchangeComboConstruction);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeWidth);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeHeight);
+    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeCount);
+    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeUpHeight);
+    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeSquare);
+    connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeK);
+    connect(m_pUi->lineEdit_9, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeD);
+}
+
+CEmbrasureDialog::~CEmbrasureDialog()
+{
+    delete m_pUi;
+}
+
+void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId,
+                                    const int& floorNumber, const int& angleRoom, const int& isWall,
+                                    const CModeData& mode, const double& airSpecificWeight,
+                                    const double& outerTemperature, const QString& direction,
+                                    const double& maxSquare)
+{
+    m_embrasure = opening;
+    m_buildingTypeId = buildingTypeId;
+    m_floorNumber = floorNumber;
+    m_angleRoom = angleRoom;
+    m_isWall = isWall;
+    m_mode = mode;
+    m_airSpecificWeight = airSpecificWeight;
+    m_outerTemperature = outerTemperature;
+    m_direction = direction;
+    m_maxSquare = maxSquare;
+
+    const bool infiltration = m_pModule && m_pModule->IsInfiltrationOn();
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pUi->label_6, m_pUi->lineEdit_4, m_pUi->label_9, m_pUi->lineEdit_8, m_pUi->label_11,
+             m_pUi->lineEdit_9, m_pUi->label_12, m_pUi->lineEdit_10, m_pUi->label_13, m_pUi->lineEdit_11})
+        widget->setVisible(infiltration);
+
+    ShowResults();
+
+    BlockInputSignals(true);
+    m_pUi->lineEdit_1->setText(FormatValue(m_embrasure.EmbrasureWidth));
+    m_pUi->lineEdit_2->setText(FormatValue(m_embrasure.EmbrasureHeight));
+    m_pUi->lineEdit_3->setText(FormatValue(m_embrasure.EmbrasureNumber));
+    m_pUi->lineEdit_4->setText(FormatValue(m_embrasure.EmbrasureUpperHeight));
+    m_pUi->lineEdit_5->setText(FormatValue(m_embrasure.EmbrasureSquare));
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
+                            m_pUi->lineEdit_5, m_pUi->lineEdit_6})
+        ClearFieldMark(edit);
+
+    QString group = isWall ? WallDefaultGroup() : SkylightGroup();
+    QString type;
+    const QStringList parts = m_embrasure.EmbrasureType.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.size() == 4)
+    {
+        group = parts[0];
+        type = parts[1].trimmed() + QLatin1Char(':') + parts[2] + QLatin1Char(':') + parts[3];
+    }
+
+    static const TEmbrasureCatalogue noCatalogue;
+    const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
+    FillOpeningGroupCombo(m_pUi->m_pEmbrasureTypeCmb, catalogue, isWall, group);
+    const auto found = catalogue.find(group);
+    if (found != catalogue.end())
+        FillNameCombo(m_pUi->m_pConstructionCmb, found->second, type);
+
+    BlockInputSignals(false);
+    ComposeType(group, type);
+}
+
+void CEmbrasureDialog::ComposeType(const QString& group, const QString& type)
+{
+    m_embrasure.EmbrasureType = group + QStringLiteral(": ") + type;
+    m_embrasure.EmbrasureGroup = group;
+}
+
+void CEmbrasureDialog::FillOpeningGroupCombo(QComboBox* combo, const TEmbrasureCatalogue& catalogue, int isWall,
+                                             const QString& text)
+{
+    if (!combo)
+        return;
+    ClearComboBox(combo);
+    for (const auto& group : catalogue)
+    {
+        const bool skylight = group.first == SkylightGroup();
+        const bool offered = isWall ? !skylight : (skylight || group.first == OpenOpeningGroup());
+        if (offered)
+            combo->addItem(group.first);
+    }
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
+}
+
+void CEmbrasureDialog::FillOpeningTypeCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
+                                            const QString& text)
+{
+    if (!combo)
+        return;
+    QString selected = text;
+    FillNameCombo(combo, types, selected);
+}
+
+void CEmbrasureDialog::BlockInputSignals(bool block)
+{
+    for (QObject* widget : std::initializer_list<QObject*>{
+             m_pUi->m_pEmbrasureTypeCmb, m_pUi->m_pConstructionCmb, m_pUi->lineEdit_1, m_pUi->lineEdit_2,
+             m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6, m_pUi->lineEdit_7,
+             m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11})
+        widget->blockSignals(block);
+}
+
+void CEmbrasureDialog::Recalculate()
+{
+    if (!m_pModule)
+        return;
+    const TEmbrasureCatalogue& catalogue = m_pModule->m_embrasureTypes;
+    const auto group = catalogue.find(m_pUi->m_pEmbrasureTypeCmb->currentText());
+    if (group == catalogue.end())
+        return;
+    const auto type = group->second.find(m_pUi->m_pConstructionCmb->currentText());
+    if (type == group->second.end())
+        return;
+    m_embrasure.SetTypeValues(type->first, type->second);
+    CalculateEmbrasure(m_embrasure, m_pModule, m_mode, m_outerTemperature, m_floorNumber, m_airSpecificWeight,
+                       m_buildingTypeId, m_angleRoom != 0, m_direction);
+    ShowResults();
+}
+
+void CEmbrasureDialog::ShowResults()
+{
+    BlockInputSignals(true);
+    m_pUi->lineEdit_6->setText(FormatValue(m_embrasure.EmbrasureHeatTransfer));
+    m_pUi->lineEdit_7->setText(FormatValue(m_embrasure.EmbrasureHeatLoss));
+    m_pUi->lineEdit_8->setText(FormatValue(m_embrasure.EmbrasureDifference));
+    m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
+    m_pUi->lineEdit_10->setText(FormatValue(m_embrasure.EmbrasureInfiltration));
+    m_pUi->lineEdit_11->setText(FormatValue(m_embrasure.EmbrasureExpenditure));
+    ClearFieldMark(m_pUi->lineEdit_6);
+    BlockInputSignals(false);
+}
+
+void CEmbrasureDialog::OnCbnSelchangeComboType(int nPos)
+{
+    Q_UNUSED(nPos);
+    BlockInputSignals(true);
+    const QString group = m_pUi->m_pEmbrasureTypeCmb->currentText();
+    ComposeType(group, m_pUi->m_pConstructionCmb->currentText());
+    if (m_pModule)
+    {
+        const auto found = m_pModule->m_embrasureTypes.find(group);
+        if (found != m_pModule->m_embrasureTypes.end())
+            FillOpeningTypeCombo(m_pUi->m_pConstructionCmb, found->second, QString());
+    }
+    OnCbnSelchangeComboConstruction(m_pUi->m_pConstructionCmb->currentIndex());
+    BlockInputSignals(false);
+}
+
+void CEmbrasureDialog::OnCbnSelchangeComboConstruction(int nPos)
+{
+    Q_UNUSED(nPos);
+    ComposeType(m_pUi->m_pEmbrasureTypeCmb->currentText(), m_pUi->m_pConstructionCmb->currentText());
+    Recalculate();
+}
+
+void CEmbrasureDialog::UpdateSquare()
+{
+    m_embrasure.EmbrasureSquare =
+        m_embrasure.EmbrasureWidth * m_embrasure.EmbrasureHeight * m_embrasure.EmbrasureNumber;
+    // The area field's own handler stores the value shown and recalculates.
+    m_pUi->lineEdit_5->setText(FormatValue(m_embrasure.EmbrasureSquare));
+    Recalculate();
+}
+
+void CEmbrasureDialog::OnEnChangeWidth(QString sStr)
+{
+    if (ReadFieldNumber(m_pUi->lineEdit_1, sStr, m_embrasure.EmbrasureWidth))
+        UpdateSquare();
+}
+
+void CEmbrasureDialog::OnEnChangeHeight(QString sStr)
+{
+    if (ReadFieldNumber(m_pUi->lineEdit_2, sStr, m_embrasure.EmbrasureHeight))
+        UpdateSquare();
+}
+
+void CEmbrasureDialog::OnEnChangeCount(QString sStr)
+{
+    if (ReadFieldCount(m_pUi->lineEdit_3, sStr, m_embrasure.EmbrasureNumber))
+        UpdateSquare();
+}
+
+void CEmbrasureDialog::OnEnChangeUpHeight(QString sStr)
+{
+    if (ReadFieldNumber(m_pUi->lineEdit_4, sStr, m_embrasure.EmbrasureUpperHeight))
+        Recalculate();
+}
+
+void CEmbrasureDialog::OnEnChangeSquare(QString sStr)
+{
+    if (ReadFieldNumber(m_pUi->lineEdit_5, sStr, m_embrasure.EmbrasureSquare))
+        Recalculate();
+}
+
+void CEmbrasureDialog::OnEnChangeK(QString sStr)
+{
+    // Kept until the next recalculation replaces it by the type's coefficient.
+    ReadFieldNumber(m_pUi->lineEdit_6, sStr, m_embrasure.EmbrasureHeatTransfer);
+}
+
+void CEmbrasureDialog::OnEnChangeD(QString sStr)
+{
+    if (ReadFieldNumber(m_pUi->lineEdit_9, sStr, m_embrasure.EmbrasureAirPermeability))
+        Recalculate();
+}
+
+void CEmbrasureDialog::OnBnClickedBtnOk()
+{
+    if (!CheckNumberFields(this, *m_pMessage,
+                           {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
+                            m_pUi->lineEdit_5, m_pUi->lineEdit_6}))
+        return;
+    // Negative measures are no opening either.
+    if (!(m_embrasure.EmbrasureSquare > 0.0) || m_embrasure.EmbrasureNumber <= 0
+        || !(m_embrasure.EmbrasureWidth > 0.0) || !(m_embrasure.EmbrasureHeight > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 53);
+        return;
+    }
+    if (m_maxSquare < m_embrasure.EmbrasureSquare)
+    {
+        ShowInformation(this, *m_pMessage, m_isWall ? 44 : 45);
+        return;
+    }
+    accept();
+}
+
+} // namespace QuorelHeatLoss

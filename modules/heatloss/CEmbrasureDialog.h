@@ -1,0 +1,78 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+#include "HL_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+class QComboBox;
+
+namespace Ui
+{
+class HL_CEmbrasureDialog;
+}
+
+namespace QuorelHeatLoss
+{
+
+class CQuorelHeatLoss;
+
+// One opening of a wall or a ceiling: its group and type from the module's
+// opening-type catalogue, its measures and count; every edit recalculates it.
+class CEmbrasureDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CEmbrasureDialog() override;
+
+    // The opening and the context of its room and element; the largest
+    // allowed area is the element's gross area.
+    void SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId, const int& floorNumber,
+                      const int& angleRoom, const int& isWall, const CModeData& mode,
+                      const double& airSpecificWeight, const double& outerTemperature, const QString& direction,
+                      const double& maxSquare);
+    CEmbrasureData& GetEmbrasure() { return m_embrasure; }
+
+    static void FillOpeningGroupCombo(QComboBox* combo, const TEmbrasureCatalogue& catalogue, int isWall,
+                                      const QString& text);
+    static void FillOpeningTypeCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
+                                     const QString& text);
+
+public slots:
+    void OnBnClickedBtnOk();
+    void OnCbnSelchangeComboType(int nPos);
+    void OnCbnSelchangeComboConstruction(int nPos);
+    void OnEnChangeWidth(QString sStr);
+    void OnEnChangeHeight(QString sStr);
+    void OnEnChangeCount(QString sStr);
+    void OnEnChangeUpHeight(QString sStr);
+    void OnEnChangeSquare(QString sStr);
+    void OnEnChangeK(QString sStr);
+    void OnEnChangeD(QString sStr);
+
+private:
+    void Recalculate();
+    void ShowResults();
+    void BlockInputSignals(bool block);
+    void UpdateSquare();
+    void ComposeType(const QString& group, const QString& type);
+
+    Ui::HL_CEmbrasureDialog* m_pUi = nullptr;
+    CQuorelHeatLoss* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CEmbrasureData m_embrasure;
+    int m_buildingTypeId = 0;
+    int m_floorNumber = 0;
+    int m_angleRoom = 0;
+    int m_isWall = 0;
+    double m_maxSquare = 0.0;
+    double m_outerTemperature = 0.0;
+    double m_airSpecificWeight = 0.0;
+    QString m_direction;
+    CModeData m_mode;
+};
+
+} // namespace QuorelHeatLoss

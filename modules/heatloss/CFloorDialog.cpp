@@ -1,0 +1,341 @@
+#include "CFloorDialog.h"
+
+#include "CQuorelHeatLoss.h"
+#include "CommonDatabaseSet.h"
+#include "HL_Calculation.h"
+#include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
+#include "ui_HL_CFloorDialog.h"
+
+#include <QApplication>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+// The five values of a type by norms: K1..K4 and n.
+CEmbrasureTypeValues NormValues(double k1, double k2, double k3, double k4, double n)
+{
+    CEmbrasureTypeValues values;
+    values.EmbrasureTypeKHeight = k1;
+    values.EmbrasureTypeK1 = k2;
+    values.EmbrasureTypeK2 = k3;
+    values.EmbrasureTypeK3 = k4;
+    values.EmbrasureTypeKHeatTransfer = n;
+    return values;
+}
+} // namespace
+
+CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CFloorDialog), module(module), messages(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetResultLook(m_pUi->lineEdit_7);
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CFloorDialog::OnBnClickedBtnOk);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pShowFloorStructureBtn, &QPushButton::clicked, this,
+            &CFloorDialog::OnBnClickedBtnShowFloorStructure);
+    connect(m_pUi->m_pFloorTypeOnNormChb, &QCheckBox::stateChanged, this,
+            &CFloorDialog::OnBnClickedCheckFloorTypeOnNorm);
+    connect(m_pUi->m_pOverlapeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CFloorDialog::OnCbnSelchangeComboOverlape);
+    connect(m_pUi->m_pGroundCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CFloorDialog::OnCbnSelchangeComboGround);
+    connect(m_pUi->radioButton_1, &QRadioButton::toggled, this, &CFloorDialog::OnBnClickedOverlape);
+    connect(m_pUi->radioButton_2, &QRadioButton::toggled, this, &CFloorDialog::OnBnClickedGround);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquare);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone1);
+    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone2);
+    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone3);
+    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone4);
+    connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeCalcTemp);
+}
+
+CFloorDialog::~CFloorDialog()
+{
+    delete m_pUi;
+}
+
+void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeData& mode, const double& area,
+                            const double& temperature)
+{
+    floor = f;
+    buildingTypeId = value;
+    roomArea = area;
+    roomMode = mode;
+    floor.CalculatedTemperatureOuter = temperature;
+    if (floor.FloorSquare == 0.0)
+        floor.FloorSquare = roomArea;
+    if (floor.FloorSquare2 + floor.FloorSquare1 + floor.FloorSquare3 + floor.FloorSquare4 == 0.0)
+        floor.FloorSquare1 = roomArea;
+
+    // A required resistance of 0 gives no coefficient (0), never an infinite one.
+    const CBuildingTypeNorms& norms = roomMode.Norms;
+    overlapNormTypes.clear();
+    groundNormTypes.clear();
+    auto tr = [](const char* text) { return QApplication::translate("QApplication", text); };
+    overlapNormTypes[tr("Перекрытие над проездом")] =
+        NormValues(CoefficientFromResistance(norms.CoveringPassage), 0, 0, 0, 1);
+    overlapNormTypes[tr("Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")] =
+        NormValues(CoefficientFromResistance(norms.CoveringBasement), 0, 0, 0, 0.9);
+    overlapNormTypes[tr("Перекрытие чердачное")] = NormValues(CoefficientFromResistance(norms.CoveringLoft), 0, 0, 0, 0.9);
+    overlapNormTypes[tr("Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")] =
+        NormValues(CoefficientFromResistance(norms.CoveringBasement1), 0, 0, 0, 0.75);
+    overlapNormTypes[tr("Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")] =
+        NormValues(CoefficientFromResistance(norms.CoveringBasement2), 0, 0, 0, 0.6);
+    overlapNormTypes[tr("Перекрытие над техническим подпольем, расположенным ниже уровня земли")] =
+        NormValues(CoefficientFromResistance(norms.CoveringBasement3), 0, 0, 0, 0.4);
+    overlapNormTypes[tr("Перекрытие межэтажное")] = NormValues(CoefficientFromResistance(norms.CoveringLoft), 0, 0, 0, 1);
+    groundNormTypes[tr("Полы по грунту")] = NormValues(0.476, 0.233, 0.116, 0.07, 1);
+
+    filling = true;
+    m_pUi->m_pFloorTypeOnNormChb->setChecked(floor.NormalFloor);
+    FillTypeCombos();
+    m_pUi->radioButton_1->setChecked(floor.FloorDataOverlape);
+    m_pUi->radioButton_2->setChecked(!floor.FloorDataOverlape);
+    EnableKindBoxes();
+
+    ShowHeatLoss();
+    m_pUi->lineEdit_1->setText(FormatValue(floor.FloorSquare));
+    m_pUi->lineEdit_2->setText(FormatValue(floor.FloorSquare1));
+    m_pUi->lineEdit_3->setText(FormatValue(floor.FloorSquare2));
+    m_pUi->lineEdit_4->setText(FormatValue(floor.FloorSquare3));
+    m_pUi->lineEdit_5->setText(FormatValue(floor.FloorSquare4));
+    m_pUi->lineEdit_6->setText(FormatValue(floor.CalculatedTemperatureOuter));
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
+                            m_pUi->lineEdit_5, m_pUi->lineEdit_6})
+        ClearFieldMark(edit);
+    filling = false;
+    Recalculate();
+}
+
+void CFloorDialog::FillTypeCombos()
+{
+    // A new floor on the ground starts with the first type of its own list,
+    // not with a name taken from the overlap list.
+    QString overlapName = floor.FloorDataOverlape ? floor.FloorName : QString();
+    QString groundName = floor.FloorDataOverlape ? QString() : floor.FloorName;
+    if (floor.NormalFloor)
+    {
+        FillNameCombo(m_pUi->m_pOverlapeCmb, overlapNormTypes, overlapName);
+        FillNameCombo(m_pUi->m_pGroundCmb, groundNormTypes, groundName);
+    }
+    else
+    {
+        static const TConstructionSet none;
+        FillNameCombo(m_pUi->m_pOverlapeCmb, module ? module->m_ceilingConstructions : none, overlapName);
+        FillNameCombo(m_pUi->m_pGroundCmb, module ? module->m_floorConstructions : none, groundName);
+    }
+    if (floor.FloorName.isEmpty())
+        floor.FloorName = floor.FloorDataOverlape ? overlapName : groundName;
+}
+
+void CFloorDialog::EnableKindBoxes()
+{
+    m_pUi->m_pGroupBoxOverlape->setEnabled(floor.FloorDataOverlape);
+    m_pUi->m_pGroupBoxGround->setEnabled(!floor.FloorDataOverlape);
+}
+
+void CFloorDialog::GetFloorCoefficients(double& n, double& k1, double& k2, double& k3, double& k4)
+{
+    n = k1 = k2 = k3 = k4 = 0.0;
+    if (floor.NormalFloor)
+    {
+        const std::map<QString, CEmbrasureTypeValues>& table =
+            floor.FloorDataOverlape ? overlapNormTypes : groundNormTypes;
+        const auto found = table.find(floor.FloorName);
+        if (found == table.end())
+        {
+            ShowCritical(this, *messages, 22, floor.FloorName);
+            return;
+        }
+        k1 = found->second.EmbrasureTypeKHeight;
+        if (!floor.FloorDataOverlape)
+        {
+            k2 = found->second.EmbrasureTypeK1;
+            k3 = found->second.EmbrasureTypeK2;
+            k4 = found->second.EmbrasureTypeK3;
+        }
+        n = found->second.EmbrasureTypeKHeatTransfer;
+        return;
+    }
+    if (!module)
+        return;
+    const TConstructionSet& set = floor.FloorDataOverlape ? module->m_ceilingConstructions : module->m_floorConstructions;
+    if (set.empty())
+        return;
+    const auto found = set.find(CConstructionData(floor.FloorName));
+    if (found == set.end())
+    {
+        ShowCritical(this, *messages, 20, floor.FloorName);
+        return;
+    }
+    const std::vector<double>& k = found->KHeatTransmission;
+    if (floor.FloorDataOverlape && k.size() == 1)
+    {
+        k1 = k[0];
+        n = found->ConstructionKn;
+    }
+    else if (!floor.FloorDataOverlape && k.size() == 4)
+    {
+        k1 = k[0];
+        k2 = k[1];
+        k3 = k[2];
+        k4 = k[3];
+        n = 1.0;
+    }
+    else
+    {
+        ShowCritical(this, *messages, 20, floor.FloorName);
+    }
+}
+
+void CFloorDialog::Recalculate()
+{
+    GetFloorCoefficients(floor.FloorK, floor.KHeatTransfer1, floor.KHeatTransfer2, floor.KHeatTransfer3,
+                         floor.KHeatTransfer4);
+    CalculateFloor(floor, roomMode);
+    ShowHeatLoss();
+}
+
+void CFloorDialog::ShowHeatLoss()
+{
+    // A type without coefficients (a norm of 0, no construction) has no loss to show.
+    const bool known = floor.FloorDataOverlape ? floor.KHeatTransfer1 != 0.0 && floor.FloorK != 0.0
+                                               : (floor.KHeatTransfer1 != 0.0 || floor.KHeatTransfer2 != 0.0
+                                                  || floor.KHeatTransfer3 != 0.0 || floor.KHeatTransfer4 != 0.0);
+    m_pUi->lineEdit_7->setText(known ? FormatValue(floor.HeatLoss) : QString());
+}
+
+void CFloorDialog::OnCbnSelchangeComboOverlape(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (filling)
+        return;
+    floor.FloorName = m_pUi->m_pOverlapeCmb->currentText();
+    Recalculate();
+}
+
+void CFloorDialog::OnCbnSelchangeComboGround(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (filling)
+        return;
+    floor.FloorName = m_pUi->m_pGroundCmb->currentText();
+    Recalculate();
+}
+
+void CFloorDialog::RunEnabledComboSlot()
+{
+    if (floor.FloorDataOverlape)
+        OnCbnSelchangeComboOverlape(m_pUi->m_pOverlapeCmb->currentIndex());
+    else
+        OnCbnSelchangeComboGround(m_pUi->m_pGroundCmb->currentIndex());
+}
+
+void CFloorDialog::OnBnClickedOverlape(bool bState)
+{
+    if (filling)
+        return;
+    floor.FloorDataOverlape = bState;
+    EnableKindBoxes();
+    RunEnabledComboSlot();
+}
+
+void CFloorDialog::OnBnClickedGround(bool bState)
+{
+    if (filling)
+        return;
+    floor.FloorDataOverlape = !bState;
+    EnableKindBoxes();
+    RunEnabledComboSlot();
+}
+
+void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(int nState)
+{
+    if (filling)
+        return;
+    floor.NormalFloor = nState != 0;
+    filling = true;
+    FillTypeCombos();
+    filling = false;
+    RunEnabledComboSlot();
+}
+
+void CFloorDialog::OnEnChangeSquare(QString sStr)
+{
+    if (!filling && ReadFieldNumber(m_pUi->lineEdit_1, sStr, floor.FloorSquare))
+        Recalculate();
+}
+
+void CFloorDialog::OnEnChangeSquareZone1(QString sStr)
+{
+    if (!filling && ReadFieldNumber(m_pUi->lineEdit_2, sStr, floor.FloorSquare1))
+        Recalculate();
+}
+
+void CFloorDialog::OnEnChangeSquareZone2(QString sStr)
+{
+    if (!filling && ReadFieldNumber(m_pUi->lineEdit_3, sStr, floor.FloorSquare2))
+        Recalculate();
+}
+
+void CFloorDialog::OnEnChangeSquareZone3(QString sStr)
+{
+    if (!filling && ReadFieldNumber(m_pUi->lineEdit_4, sStr, floor.FloorSquare3))
+        Recalculate();
+}
+
+void CFloorDialog::OnEnChangeSquareZone4(QString sStr)
+{
+    if (!filling && ReadFieldNumber(m_pUi->lineEdit_5, sStr, floor.FloorSquare4))
+        Recalculate();
+}
+
+void CFloorDialog::OnEnChangeCalcTemp(QString sStr)
+{
+    if (!filling && ReadFieldNumber(m_pUi->lineEdit_6, sStr, floor.CalculatedTemperatureOuter))
+        Recalculate();
+}
+
+void CFloorDialog::OnBnClickedBtnOk()
+{
+    if (!CheckNumberFields(this, *messages, {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
+                                             m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6}))
+        return;
+    // A negative area would lower the room's loss: it is no area either.
+    bool refused = false;
+    if (floor.FloorDataOverlape)
+        refused = !(floor.FloorSquare > 0.0);
+    else
+        refused = floor.FloorSquare1 < 0.0 || floor.FloorSquare2 < 0.0 || floor.FloorSquare3 < 0.0
+                  || floor.FloorSquare4 < 0.0
+                  || floor.FloorSquare2 + floor.FloorSquare1 + floor.FloorSquare3 + floor.FloorSquare4 == 0.0;
+    if (refused)
+    {
+        ShowInformation(this, *messages, 47);
+        return;
+    }
+    if (floor.FloorName.isEmpty())
+    {
+        ShowInformation(this, *messages, 50);
+        return;
+    }
+    accept();
+}
+
+void CFloorDialog::OnBnClickedBtnShowFloorStructure()
+{
+    if (!module || !module->GetDatabases())
+        return;
+    const TConstructionSet& set = floor.FloorDataOverlape ? module->m_ceilingConstructions : module->m_floorConstructions;
+    const auto found = set.find(CConstructionData(floor.FloorName));
+    if (found == set.end())
+        return;
+    ShowLayerList(module->GetDatabases()->GetMaterialDatabase(), found->Layers, this);
+}
+
+} // namespace QuorelHeatLoss

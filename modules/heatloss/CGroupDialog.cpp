@@ -1,0 +1,240 @@
+#include "CGroupDialog.h"
+
+#include "CQuorelHeatLoss.h"
+#include "CRoomDialog.h"
+#include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
+#include "ui_HL_CGroupDialog.h"
+
+#include <QApplication>
+
+namespace QuorelHeatLoss
+{
+
+CGroupDialog::CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CGroupDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QStringList storeys{tr("подвал"), tr("цокольный")};
+    for (int storey = 1; storey <= 32; ++storey)
+        storeys << QString::number(storey);
+    m_pUi->m_pFloorCmb->addItems(storeys);
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pAddRoomBtn, &QPushButton::clicked, this, &CGroupDialog::OnBnClickedBtnRoomAdd);
+    connect(m_pUi->m_pModRoomBtn, &QPushButton::clicked, this, &CGroupDialog::OnBnClickedBtnRoomModify);
+    connect(m_pUi->m_pDelRoomBtn, &QPushButton::clicked, this, &CGroupDialog::OnBnClickedBtnRoomDelete);
+    connect(m_pUi->m_pFloorCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CGroupDialog::OnCbnSelchangeComboFloor);
+    connect(m_pUi->m_pPurposeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CGroupDialog::OnCbnSelchangeComboPurpose);
+    connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CGroupDialog::OnCellDoubleClickedTable);
+
+    m_pRoomDialog = new CRoomDialog(module, messages, this);
+    CentreOnScreen(m_pRoomDialog, parent);
+    PrepareElementTable(m_pUi->m_pRoomsTable);
+}
+
+CGroupDialog::~CGroupDialog()
+{
+    delete m_pUi;
+}
+
+void CGroupDialog::SetTableRow(QTableWidget* table, const int& row, const CRoomData& room)
+{
+    SetColouredTableRow(table, row,
+                        {QString::number(room.RoomId), room.RoomName, FormatValue(room.Square),
+                         FormatValue(room.CommonNeedInHeat)});
+}
+
+void CGroupDialog::SetGroup(const CGroupData& group)
+{
+    m_group = group;
+
+    m_updating = true;
+    QTableWidget* table = m_pUi->m_pRoomsTable;
+    ClearTableRows(table);
+    for (const CRoomData& room : m_group.Rooms)
+    {
+        table->insertRow(table->rowCount());
+        SetTableRow(table, table->rowCount() - 1, room);
+    }
+
+    static const std::set<QuorelInterfaces::BuildingType> noTypes;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    const std::set<QuorelInterfaces::BuildingType>& types = project ? project->buildingTypes : noTypes;
+    if (!types.empty() && m_group.GroupName.isEmpty())
+        m_group.GroupName = types.begin()->Name;
+    FillNameCombo(m_pUi->m_pPurposeCmb, types, m_group.GroupName);
+
+    const int storey = m_pUi->m_pFloorCmb->findText(m_group.Floor, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_pUi->m_pFloorCmb->setCurrentIndex(storey >= 0 ? storey : 0);
+    m_updating = false;
+
+    OnCbnSelchangeComboFloor(m_pUi->m_pFloorCmb->currentIndex());
+    OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());
+    m_pUi->m_pPurposeCmb->setEnabled(m_group.Rooms.empty());
+}
+
+void CGroupDialog::OnCbnSelchangeComboFloor(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_updating)
+        return;
+    m_group.Floor = m_pUi->m_pFloorCmb->currentText();
+    if (m_group.Floor == tr("подвал") || m_group.Floor == tr("цокольный"))
+        m_group.FloorNumber = 0;
+    else
+        m_group.FloorNumber = m_group.Floor.toInt(nullptr, 10);
+    RecalculateRooms();
+}
+
+void CGroupDialog::OnCbnSelchangeComboPurpose(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_updating)
+        return;
+    const QString name = m_pUi->m_pPurposeCmb->currentText();
+    // A project without building types offers no purpose to look up.
+    if (name.isEmpty() && m_pUi->m_pPurposeCmb->count() == 0)
+        return;
+    m_group.GroupName = name;
+    static const std::set<QuorelInterfaces::BuildingType> noTypes;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    const std::set<QuorelInterfaces::BuildingType>& types = project ? project->buildingTypes : noTypes;
+    const auto found = FindBuildingTypeByName(types, name);
+    if (found == types.end())
+    {
+        ShowCritical(this, *m_pMessage, 18, name);
+        return;
+    }
+    m_group.BuildingTypeId = found->Id;
+    m_group.BuildingTypeName = found->Name;
+    m_group.BuildingTypeAirCoefficient = found->Air;
+    m_group.BuildingTypeVentilation = found->Vent;
+    RecalculateRooms();
+}
+
+void CGroupDialog::RecalculateRooms()
+{
+    QTableWidget* table = m_pUi->m_pRoomsTable;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const unsigned number = table->item(row, 0) ? table->item(row, 0)->text().toUInt() : 0;
+        const auto found = m_group.Rooms.find(CRoomData(number));
+        if (found == m_group.Rooms.end())
+        {
+            ShowCritical(this, *m_pMessage, 28, table->item(row, 1) ? table->item(row, 1)->text() : QString());
+            continue;
+        }
+        CRoomData room = *found;
+        if (m_pModule)
+            RecalculateRoom(room, m_pModule, m_group.BuildingTypeId, room.AngleRoom, m_group.FloorNumber);
+        m_group.Rooms.erase(found);
+        m_group.Rooms.insert(room);
+        SetTableRow(table, row, room);
+    }
+}
+
+QuorelInterfaces::BuildingType CGroupDialog::GroupBuildingType() const
+{
+    QuorelInterfaces::BuildingType type;
+    type.Id = m_group.BuildingTypeId;
+    type.Name = m_group.BuildingTypeName;
+    type.Air = m_group.BuildingTypeAirCoefficient;
+    type.Vent = m_group.BuildingTypeVentilation;
+    return type;
+}
+
+void CGroupDialog::RoomDefaults(const CRoomData* room, double& wallHeight, CEmbrasureData& wallOpening,
+                                CEmbrasureData& ceilingOpening)
+{
+    wallHeight = 0.0;
+    wallOpening = CEmbrasureData(0);
+    ceilingOpening = CEmbrasureData(0);
+    if (!room)
+        return;
+    if (!room->Walls.empty())
+    {
+        const CWallData& wall = *room->Walls.begin();
+        wallHeight = wall.WallHeight;
+        if (!wall.Embrasures.empty())
+            wallOpening = *wall.Embrasures.begin();
+    }
+    if (!room->Ceilings.empty() && !room->Ceilings.begin()->Embrasures.empty())
+        ceilingOpening = *room->Ceilings.begin()->Embrasures.begin();
+}
+
+void CGroupDialog::OnBnClickedBtnRoomAdd()
+{
+    const int number = NextFreeRoomId(m_group.Rooms);
+    CRoomData room{unsigned(number)};
+    room.RoomName = tr("Помещение %1").arg(number);
+    double wallHeight = 0.0;
+    CEmbrasureData wallOpening;
+    CEmbrasureData ceilingOpening;
+    RoomDefaults(m_group.Rooms.empty() ? nullptr : &*m_group.Rooms.begin(), wallHeight, wallOpening, ceilingOpening);
+    m_pRoomDialog->SetRoom(room, GroupBuildingType(), m_group.FloorNumber, wallHeight, wallOpening, ceilingOpening);
+    if (m_pRoomDialog->exec() == QDialog::Accepted)
+    {
+        room = m_pRoomDialog->GetRoom();
+        m_group.Rooms.insert(room);
+        QTableWidget* table = m_pUi->m_pRoomsTable;
+        table->insertRow(table->rowCount());
+        SetTableRow(table, table->rowCount() - 1, room);
+    }
+    m_pUi->m_pPurposeCmb->setEnabled(m_group.Rooms.empty());
+}
+
+void CGroupDialog::OnBnClickedBtnRoomModify()
+{
+    QTableWidget* table = m_pUi->m_pRoomsTable;
+    const int row = table->currentRow();
+    if (row < 0 || !table->item(row, 0))
+        return;
+    const QString name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    const auto found = m_group.Rooms.find(CRoomData(table->item(row, 0)->text().toUInt()));
+    if (found == m_group.Rooms.end())
+    {
+        ShowCritical(this, *m_pMessage, 28, name);
+        return;
+    }
+    double wallHeight = 0.0;
+    CEmbrasureData wallOpening;
+    CEmbrasureData ceilingOpening;
+    RoomDefaults(&*found, wallHeight, wallOpening, ceilingOpening);
+    m_pRoomDialog->SetRoom(*found, GroupBuildingType(), m_group.FloorNumber, wallHeight, wallOpening,
+                           ceilingOpening);
+    if (m_pRoomDialog->exec() != QDialog::Accepted)
+        return;
+    const CRoomData changed = m_pRoomDialog->GetRoom();
+    m_group.Rooms.erase(found);
+    m_group.Rooms.insert(changed);
+    SetTableRow(table, row, changed);
+}
+
+void CGroupDialog::OnCellDoubleClickedTable(int, int)
+{
+    OnBnClickedBtnRoomModify();
+}
+
+void CGroupDialog::OnBnClickedBtnRoomDelete()
+{
+    QTableWidget* table = m_pUi->m_pRoomsTable;
+    const int row = table->currentRow();
+    if (row < 0 || !table->item(row, 0))
+        return;
+    if (!AskQuestion(this, *m_pMessage, 10))
+        return;
+    const QString name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    if (m_group.Rooms.erase(CRoomData(table->item(row, 0)->text().toUInt())) == 0)
+    {
+        ShowCritical(this, *m_pMessage, 28, name);
+        return;
+    }
+    table->removeRow(row);
+}
+
+} // namespace QuorelHeatLoss

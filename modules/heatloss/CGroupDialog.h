@@ -1,0 +1,63 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+#include "HL_Message.h"
+#include "ProjectData.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+class QTableWidget;
+
+namespace Ui
+{
+class HL_CGroupDialog;
+}
+
+namespace QuorelHeatLoss
+{
+
+class CQuorelHeatLoss;
+class CRoomDialog;
+
+// One group of rooms: storey, purpose (a building type of the project) and
+// its rooms, edited through the room dialog.
+class CGroupDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CGroupDialog() override;
+
+    void SetGroup(const CGroupData& group);
+    CGroupData& GetGroup() { return m_group; }
+    CRoomDialog* GetRoomDialog() const { return m_pRoomDialog; }
+
+    static void SetTableRow(QTableWidget* table, const int& row, const CRoomData& room);
+
+public slots:
+    void OnBnClickedBtnRoomAdd();
+    void OnBnClickedBtnRoomModify();
+    void OnBnClickedBtnRoomDelete();
+    void OnCbnSelchangeComboFloor(int nPos);
+    void OnCbnSelchangeComboPurpose(int nPos);
+    void OnCellDoubleClickedTable(int, int);
+
+private:
+    void RecalculateRooms();
+    // The height of the room's first wall and the first openings of its
+    // first wall and first ceiling, proposed to the room dialog.
+    static void RoomDefaults(const CRoomData* room, double& wallHeight, CEmbrasureData& wallOpening,
+                             CEmbrasureData& ceilingOpening);
+    QuorelInterfaces::BuildingType GroupBuildingType() const;
+
+    Ui::HL_CGroupDialog* m_pUi = nullptr;
+    CQuorelHeatLoss* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CRoomDialog* m_pRoomDialog = nullptr;
+    CGroupData m_group;
+    bool m_updating = false;
+};
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,663 @@
+#include "CRoomDialog.h"
+
+#include "CCeilingDialog.h"
+#include "CFloorDialog.h"
+#include "CQuorelHeatLoss.h"
+#include "CWallDialog.h"
+#include "CommonDatabaseSet.h"
+#include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
+#include "ui_HL_CRoomDialog.h"
+
+#include <QApplication>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+template <class Set>
+int NextFreeNumber(const Set& set)
+{
+    int number = 1;
+    while (set.find(typename Set::value_type(unsigned(number))) != set.end())
+        ++number;
+    return number;
+}
+
+double FloorArea(const CFloorData& floor)
+{
+    return floor.FloorDataOverlape ? floor.FloorSquare
+                                   : floor.FloorSquare1 + floor.FloorSquare2 + floor.FloorSquare3 + floor.FloorSquare4;
+}
+
+// Number, type and area of an element as its table shows them.
+void WriteElementRow(QTableWidget* table, int row, const CWallData& wall)
+{
+    CRoomDialog::SetTableRow(table, row, int(wall.WallId), wall.WallName, wall.WallSquareWithoutEmbrasure);
+}
+
+void WriteElementRow(QTableWidget* table, int row, const CFloorData& floor)
+{
+    CRoomDialog::SetTableRow(table, row, int(floor.FloorId), floor.FloorName, FloorArea(floor));
+}
+
+void WriteElementRow(QTableWidget* table, int row, const CCeilingData& ceiling)
+{
+    CRoomDialog::SetTableRow(table, row, int(ceiling.CeilingId), ceiling.CeilingName,
+                             ceiling.CeilingSquareWithoutEmbrasure);
+}
+
+void SetElementNumber(CWallData& wall, unsigned number)
+{
+    wall.WallId = number;
+}
+
+void SetElementNumber(CFloorData& floor, unsigned number)
+{
+    floor.FloorId = number;
+}
+
+void SetElementNumber(CCeilingData& ceiling, unsigned number)
+{
+    ceiling.CeilingId = number;
+}
+
+template <class Set>
+void FillElementTable(QTableWidget* table, const Set& set)
+{
+    ClearTableRows(table);
+    for (const auto& element : set)
+    {
+        table->insertRow(table->rowCount());
+        WriteElementRow(table, table->rowCount() - 1, element);
+    }
+}
+} // namespace
+
+QString FormatModeText(const CModeData& mode)
+{
+    return QApplication::translate("QApplication", "%1: (%2%; %3°С)")
+        .arg(mode.ModeId)
+        .arg(QString::number(mode.Humidity, 'g'))
+        .arg(QString::number(mode.TempInside, 'g'));
+}
+
+void FillModeCombo(QComboBox* combo, const std::set<CModeData>& modes, const QString& current)
+{
+    if (!combo)
+        return;
+    QStringList texts;
+    for (const CModeData& mode : modes)
+        texts << FormatModeText(mode);
+    ClearComboBox(combo);
+    combo->addItems(texts);
+    const int index = combo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
+}
+
+int NextFreeWallId(const std::set<CWallData>& walls)
+{
+    return NextFreeNumber(walls);
+}
+
+int NextFreeFloorId(const std::set<CFloorData>& floors)
+{
+    return NextFreeNumber(floors);
+}
+
+int NextFreeCeilingId(const std::set<CCeilingData>& ceilings)
+{
+    return NextFreeNumber(ceilings);
+}
+
+CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CRoomDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : {m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7,
+                            m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11,
+                            m_pUi->lineEdit_12})
+        SetResultLook(edit);
+    m_pUi->m_pKitchenCmb->addItems({tr("Нет"), tr("Да")});
+    m_pUi->m_pLess3HInRoomCmb->addItems({tr("Нет"), tr("Да")});
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pAddWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallAdd);
+    connect(m_pUi->m_pDelWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallDelete);
+    connect(m_pUi->m_pModWallBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnWallModify);
+    connect(m_pUi->m_pAddFloorBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnFloorAdd);
+    connect(m_pUi->m_pDelFloorBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnFloorDelete);
+    connect(m_pUi->m_pModFloorBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnFloorModify);
+    connect(m_pUi->m_pAddCeilingBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCeilingAdd);
+    connect(m_pUi->m_pDelCeilingBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCeilingDelete);
+    connect(m_pUi->m_pModCeilingBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCeilingModify);
+    connect(m_pUi->m_pShowLayersBtnW, &QPushButton::clicked, this, &CRoomDialog::slotShowLayersW);
+    connect(m_pUi->m_pShowLayersBtnF, &QPushButton::clicked, this, &CRoomDialog::slotShowLayersF);
+    connect(m_pUi->m_pShowLayersBtnC, &QPushButton::clicked, this, &CRoomDialog::slotShowLayersC);
+    connect(m_pUi->m_pWallsTableWidget, &QTableWidget::cellDoubleClicked, this,
+            &CRoomDialog::slotDoubleClickedTableW);
+    connect(m_pUi->m_pFloorsTableWidget, &QTableWidget::cellDoubleClicked, this,
+            &CRoomDialog::slotDoubleClickedTableF);
+    connect(m_pUi->m_pCeilingsTableWidget, &QTableWidget::cellDoubleClicked, this,
+            &CRoomDialog::slotDoubleClickedTableC);
+    connect(m_pUi->m_pModesCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRoomDialog::slotSelchangeComboMode);
+    connect(m_pUi->m_pKitchenCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRoomDialog::slotSelchangeComboKitchen);
+    connect(m_pUi->m_pLess3HInRoomCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRoomDialog::slotSelchangeComboLess3H);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeSquare);
+    connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this, &CRoomDialog::slotSquareEditingFinished);
+    connect(m_pUi->m_pNumWorkersInRoomLE, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeNumWorkersInRoom);
+    connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeExpenditureSanitary);
+    connect(m_pUi->m_pAngleRoomChb, &QCheckBox::stateChanged, this, &CRoomDialog::slotClickedCheckAngleRoom);
+
+    m_pWallDialog = new CWallDialog(module, messages, this);
+    m_pCeilingDialog = new CCeilingDialog(module, messages, this);
+    m_pFloorDialog = new CFloorDialog(module, messages, this);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{m_pWallDialog, m_pCeilingDialog, m_pFloorDialog})
+        CentreOnScreen(dialog, this);
+    for (QTableWidget* table : {m_pUi->m_pWallsTableWidget, m_pUi->m_pFloorsTableWidget, m_pUi->m_pCeilingsTableWidget})
+        PrepareElementTable(table);
+}
+
+CRoomDialog::~CRoomDialog()
+{
+    delete m_pUi;
+}
+
+void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::BuildingType& groupType, const int& storey,
+                          const double& wallHeight, const CEmbrasureData& wallOpening,
+                          const CEmbrasureData& ceilingOpening)
+{
+    const std::initializer_list<QObject*> blocked{m_pUi->m_pModesCmb,   m_pUi->m_pAngleRoomChb, m_pUi->lineEdit_1,
+                                                  m_pUi->lineEdit_2,    m_pUi->lineEdit_6,      m_pUi->m_pNumWorkersInRoomLE,
+                                                  m_pUi->m_pKitchenCmb, m_pUi->m_pLess3HInRoomCmb};
+    for (QObject* widget : blocked)
+        widget->blockSignals(true);
+
+    m_room = room;
+    m_buildingType = groupType;
+    m_storey = storey;
+    m_wallHeight = wallHeight;
+    m_defaultWallOpening = wallOpening;
+    m_defaultCeilingOpening = ceilingOpening;
+    m_squarePending = false;
+
+    FillTables();
+
+    const bool infiltration = m_pModule && m_pModule->IsInfiltrationOn();
+    m_pUi->lineEdit_11->setVisible(infiltration);
+    m_pUi->label_11->setVisible(infiltration);
+    m_pUi->groupBox_5->setVisible(infiltration);
+
+    // The modes of step 1 whose building type is the group's.
+    std::set<CModeData> offered;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    if (project)
+        for (const CModeData& mode : m_pModule->GetModes().Modes)
+        {
+            const auto type = FindBuildingTypeByName(project->buildingTypes, mode.Norms.BuildingType);
+            if (type != project->buildingTypes.end() && type->Id == m_buildingType.Id)
+                offered.insert(mode);
+        }
+    m_filling = true;
+    FillModeCombo(m_pUi->m_pModesCmb, offered, FormatModeText(m_room.Mode));
+    m_filling = false;
+    slotSelchangeComboMode(0);
+
+    m_pUi->m_pAngleRoomChb->setChecked(m_room.AngleRoom);
+    m_pUi->lineEdit_1->setText(m_room.RoomName);
+    m_pUi->lineEdit_2->setText(FormatValue(m_room.Square));
+    m_pUi->lineEdit_6->setText(FormatValue(m_room.ExpenditureSanitary));
+
+    const bool residential = m_buildingType.Id == 1 || m_buildingType.Id == 2;
+    m_pUi->label_14->setVisible(residential);
+    m_pUi->m_pKitchenCmb->setVisible(residential);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pUi->label_15, m_pUi->m_pLess3HInRoomCmb,
+                                                           m_pUi->label_16, m_pUi->m_pNumWorkersInRoomLE})
+        widget->setVisible(!residential);
+
+    m_pUi->m_pNumWorkersInRoomLE->setText(QString::number(m_room.NumWorkers));
+    m_pUi->m_pKitchenCmb->setCurrentIndex(m_room.IsKitchen ? 1 : 0);
+    m_pUi->m_pLess3HInRoomCmb->setCurrentIndex(m_room.IsWorkersLess3H ? 1 : 0);
+    for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_6, m_pUi->m_pNumWorkersInRoomLE})
+        ClearFieldMark(edit);
+
+    UpdateTotals(false);
+    for (QObject* widget : blocked)
+        widget->blockSignals(false);
+}
+
+void CRoomDialog::FillTables()
+{
+    FillElementTable(m_pUi->m_pWallsTableWidget, m_room.Walls);
+    FillElementTable(m_pUi->m_pFloorsTableWidget, m_room.Floors);
+    FillElementTable(m_pUi->m_pCeilingsTableWidget, m_room.Ceilings);
+}
+
+void CRoomDialog::SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
+                              const double& area)
+{
+    SetColouredTableRow(table, row, {QString::number(number), name, QString::number(area, 'f', 3)});
+}
+
+void CRoomDialog::UpdateTotals(bool recalculate)
+{
+    if (recalculate && m_pModule)
+        RecalculateRoom(m_room, m_pModule, m_buildingType.Id, m_room.AngleRoom, m_storey);
+    m_pUi->lineEdit_3->setText(FormatValue(m_room.CalculatedHeatLossWall));
+    m_pUi->lineEdit_4->setText(FormatValue(m_room.CalculatedHeatLossFloor));
+    m_pUi->lineEdit_5->setText(FormatValue(m_room.CalculatedHeatLossCeiling));
+    m_pUi->lineEdit_7->setText(FormatValue(m_room.CalculatedHeatCostsWall));
+    m_pUi->lineEdit_8->setText(FormatValue(m_room.CalculatedHeatCostsCeiling));
+    m_pUi->lineEdit_9->setText(FormatValue(m_room.CalculatedHeatCostsSanitary));
+    m_pUi->lineEdit_10->setText(FormatValue(m_room.CommonHeatLoss));
+    m_pUi->lineEdit_11->setText(FormatValue(m_room.ExpenditureInfiltration));
+    m_pUi->lineEdit_12->setText(FormatValue(m_room.CommonNeedInHeat));
+}
+
+void CRoomDialog::Recalculate()
+{
+    UpdateTotals(true);
+}
+
+bool CRoomDialog::HasElements() const
+{
+    return !m_room.Walls.empty() || !m_room.Floors.empty() || !m_room.Ceilings.empty();
+}
+
+void CRoomDialog::ClearElements()
+{
+    m_room.Walls.clear();
+    m_room.Floors.clear();
+    m_room.Ceilings.clear();
+    ClearTableRows(m_pUi->m_pWallsTableWidget);
+    ClearTableRows(m_pUi->m_pFloorsTableWidget);
+    ClearTableRows(m_pUi->m_pCeilingsTableWidget);
+}
+
+double CRoomDialog::StreetTemperature() const
+{
+    return m_pModule ? m_pModule->GetTab3Data().CalculatedTempStreet : 0.0;
+}
+
+CEmbrasureData CRoomDialog::FirstWallOpening() const
+{
+    if (!m_room.Walls.empty() && !m_room.Walls.begin()->Embrasures.empty())
+        return *m_room.Walls.begin()->Embrasures.begin();
+    return m_defaultWallOpening;
+}
+
+CEmbrasureData CRoomDialog::FirstCeilingOpening() const
+{
+    if (!m_room.Ceilings.empty() && !m_room.Ceilings.begin()->Embrasures.empty())
+        return *m_room.Ceilings.begin()->Embrasures.begin();
+    return m_defaultCeilingOpening;
+}
+
+bool CRoomDialog::CurrentRow(QTableWidget* table, int& row, unsigned& number, QString& name)
+{
+    row = table->currentRow();
+    if (row < 0 || !table->item(row, 0))
+        return false;
+    number = table->item(row, 0)->text().toUInt();
+    name = table->item(row, 1) ? table->item(row, 1)->text() : QString();
+    return true;
+}
+
+void CRoomDialog::slotSelchangeComboMode(int nIndex)
+{
+    Q_UNUSED(nIndex);
+    if (m_filling || !m_pModule)
+        return;
+    const QString text = m_pUi->m_pModesCmb->currentText();
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return;
+    bool ok = false;
+    unsigned id = parts.first().trimmed().toUInt(&ok, 10);
+    if (!ok)
+        id = 0;
+    const std::set<CModeData>& modes = m_pModule->GetModes().Modes;
+    const auto found = modes.find(CModeData(id));
+    if (found == modes.end())
+    {
+        ShowCritical(this, *m_pMessage, 27, text);
+        return;
+    }
+    if (found->ModeId != m_room.Mode.ModeId && HasElements() && AskQuestion(this, *m_pMessage, 57))
+        ClearElements();
+    m_room.Mode = *found;
+    Recalculate();
+}
+
+void CRoomDialog::UpdateSanitaryAir()
+{
+    m_room.KInfiltration = 0.0;
+    const int id = m_buildingType.Id;
+    if (id == 1 || id == 2)
+    {
+        if (m_room.IsKitchen)
+        {
+            m_room.ExpenditureSanitary = 3.0 * m_room.Square;
+        }
+        else
+        {
+            m_room.KInfiltration = 0.15;
+            m_room.ExpenditureSanitary = 0.0;
+        }
+    }
+    else if (id >= 3 && id <= 6)
+    {
+        m_room.ExpenditureSanitary = (m_room.IsWorkersLess3H ? 20.0 : 60.0) * m_room.NumWorkers;
+    }
+    else
+    {
+        m_room.KInfiltration = 0.15;
+    }
+    m_pUi->lineEdit_6->setText(FormatValue(m_room.ExpenditureSanitary));
+    ClearFieldMark(m_pUi->lineEdit_6);
+    Recalculate();
+}
+
+void CRoomDialog::slotSelchangeComboKitchen(int nIndex)
+{
+    m_room.IsKitchen = nIndex == 1;
+    UpdateSanitaryAir();
+}
+
+void CRoomDialog::slotSelchangeComboLess3H(int nIndex)
+{
+    m_room.IsWorkersLess3H = nIndex == 1;
+    UpdateSanitaryAir();
+}
+
+void CRoomDialog::slotChangeRoomName(QString sStr)
+{
+    m_room.RoomName = sStr;
+    Recalculate();
+}
+
+void CRoomDialog::slotChangeSquare(QString sStr)
+{
+    double value = m_room.Square;
+    if (!ReadFieldNumber(m_pUi->lineEdit_2, sStr, value) || value == m_room.Square)
+        return;
+    // Changing the area of a room with elements empties them when the user
+    // agrees: that question waits until the edit is finished.
+    if (HasElements())
+    {
+        m_squarePending = true;
+        return;
+    }
+    m_room.Square = value;
+    UpdateSanitaryAir();
+}
+
+void CRoomDialog::slotSquareEditingFinished()
+{
+    if (!m_squarePending)
+        return;
+    m_squarePending = false;
+    double value = m_room.Square;
+    if (!ReadFieldNumber(m_pUi->lineEdit_2, m_pUi->lineEdit_2->text(), value) || value == m_room.Square)
+        return;
+    if (HasElements() && AskQuestion(this, *m_pMessage, 57))
+        ClearElements();
+    m_room.Square = value;
+    UpdateSanitaryAir();
+}
+
+void CRoomDialog::slotChangeNumWorkersInRoom(QString sStr)
+{
+    if (ReadFieldCount(m_pUi->m_pNumWorkersInRoomLE, sStr, m_room.NumWorkers))
+        UpdateSanitaryAir();
+}
+
+void CRoomDialog::slotChangeExpenditureSanitary(QString sStr)
+{
+    if (ReadFieldNumber(m_pUi->lineEdit_6, sStr, m_room.ExpenditureSanitary))
+        Recalculate();
+}
+
+void CRoomDialog::slotClickedCheckAngleRoom(int nState)
+{
+    m_room.AngleRoom = nState != 0;
+    Recalculate();
+}
+
+void CRoomDialog::slotClickedBtnWallAdd()
+{
+    CWallData wall(0);
+    wall.WallHeight = m_room.Walls.empty() ? m_wallHeight : m_room.Walls.begin()->WallHeight;
+    if (EditWall(wall, StreetTemperature()))
+        AddElement(m_pUi->m_pWallsTableWidget, m_room.Walls, wall, NextFreeWallId(m_room.Walls));
+}
+
+void CRoomDialog::slotClickedBtnWallModify()
+{
+    ModifyElement(m_pUi->m_pWallsTableWidget, m_room.Walls, 29, [this](CWallData& wall) {
+        return EditWall(wall, wall.CalculatedTemperatureOuter);
+    });
+}
+
+void CRoomDialog::slotClickedBtnWallDelete()
+{
+    DeleteElement(m_pUi->m_pWallsTableWidget, m_room.Walls, 11, 29);
+}
+
+void CRoomDialog::slotClickedBtnFloorAdd()
+{
+    if (!RoomAreaGiven())
+        return;
+    CFloorData floor(0, QString());
+    if (!m_room.Floors.empty())
+        floor.FloorDataOverlape = m_room.Floors.rbegin()->FloorDataOverlape;
+    if (EditFloor(floor, StreetTemperature()))
+        AddElement(m_pUi->m_pFloorsTableWidget, m_room.Floors, floor, NextFreeFloorId(m_room.Floors));
+}
+
+void CRoomDialog::slotClickedBtnFloorModify()
+{
+    if (RoomAreaGiven())
+        ModifyElement(m_pUi->m_pFloorsTableWidget, m_room.Floors, 24, [this](CFloorData& floor) {
+            return EditFloor(floor, floor.CalculatedTemperatureOuter);
+        });
+}
+
+void CRoomDialog::slotClickedBtnFloorDelete()
+{
+    DeleteElement(m_pUi->m_pFloorsTableWidget, m_room.Floors, 6, 24);
+}
+
+void CRoomDialog::slotClickedBtnCeilingAdd()
+{
+    if (!RoomAreaGiven())
+        return;
+    CCeilingData ceiling(0);
+    if (EditCeiling(ceiling, StreetTemperature()))
+        AddElement(m_pUi->m_pCeilingsTableWidget, m_room.Ceilings, ceiling, NextFreeCeilingId(m_room.Ceilings));
+}
+
+void CRoomDialog::slotClickedBtnCeilingModify()
+{
+    if (RoomAreaGiven())
+        ModifyElement(m_pUi->m_pCeilingsTableWidget, m_room.Ceilings, 19, [this](CCeilingData& ceiling) {
+            return EditCeiling(ceiling, ceiling.CalculatedTemperatureOuter);
+        });
+}
+
+void CRoomDialog::slotClickedBtnCeilingDelete()
+{
+    DeleteElement(m_pUi->m_pCeilingsTableWidget, m_room.Ceilings, 3, 19);
+}
+
+bool CRoomDialog::RoomAreaGiven()
+{
+    if (m_room.Square > 0.0)
+        return true;
+    ShowInformation(this, *m_pMessage, 54);
+    return false;
+}
+
+bool CRoomDialog::EditWall(CWallData& wall, double outerTemperature)
+{
+    m_pWallDialog->SetWall(wall, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
+                           m_room.AirSpecificGravityInter, outerTemperature, FirstWallOpening());
+    if (m_pWallDialog->exec() != QDialog::Accepted)
+        return false;
+    wall = m_pWallDialog->GetWall();
+    return true;
+}
+
+bool CRoomDialog::EditFloor(CFloorData& floor, double outerTemperature)
+{
+    m_pFloorDialog->SetFloor(floor, m_buildingType.Id, m_room.Mode, m_room.Square, outerTemperature);
+    if (m_pFloorDialog->exec() != QDialog::Accepted)
+        return false;
+    floor = m_pFloorDialog->GetFloor();
+    return true;
+}
+
+bool CRoomDialog::EditCeiling(CCeilingData& ceiling, double outerTemperature)
+{
+    m_pCeilingDialog->SetCeiling(ceiling, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
+                                 m_room.AirSpecificGravityInter, m_room.Square, outerTemperature,
+                                 FirstCeilingOpening());
+    if (m_pCeilingDialog->exec() != QDialog::Accepted)
+        return false;
+    ceiling = m_pCeilingDialog->GetCeiling();
+    return true;
+}
+
+template <class Set>
+void CRoomDialog::AddElement(QTableWidget* table, Set& set, typename Set::value_type element, int number)
+{
+    SetElementNumber(element, unsigned(number));
+    table->insertRow(table->rowCount());
+    WriteElementRow(table, table->rowCount() - 1, element);
+    set.insert(element);
+    Recalculate();
+}
+
+template <class Set, class Edit>
+void CRoomDialog::ModifyElement(QTableWidget* table, Set& set, int notFound, Edit edit)
+{
+    int row = -1;
+    unsigned number = 0;
+    QString name;
+    if (!CurrentRow(table, row, number, name))
+        return;
+    const auto found = set.find(typename Set::value_type(number));
+    if (found == set.end())
+    {
+        ShowCritical(this, *m_pMessage, notFound, name);
+        return;
+    }
+    typename Set::value_type changed = *found;
+    if (!edit(changed))
+        return;
+    WriteElementRow(table, row, changed);
+    set.erase(found);
+    set.insert(changed);
+    Recalculate();
+}
+
+template <class Set>
+void CRoomDialog::DeleteElement(QTableWidget* table, Set& set, int question, int notFound)
+{
+    int row = -1;
+    unsigned number = 0;
+    QString name;
+    if (!CurrentRow(table, row, number, name) || !AskQuestion(this, *m_pMessage, question))
+        return;
+    if (set.erase(typename Set::value_type(number)) == 0)
+    {
+        ShowCritical(this, *m_pMessage, notFound, name);
+        return;
+    }
+    table->removeRow(row);
+    Recalculate();
+}
+
+void CRoomDialog::ShowLayers(QTableWidget* table, std::initializer_list<const TConstructionSet*> sets)
+{
+    int row = -1;
+    unsigned number = 0;
+    QString name;
+    if (!m_pModule || !CurrentRow(table, row, number, name))
+        return;
+    for (const TConstructionSet* set : sets)
+    {
+        const auto found = set->find(CConstructionData(name));
+        if (found == set->end())
+            continue;
+        if (m_pModule->GetDatabases())
+            ShowLayerList(m_pModule->GetDatabases()->GetMaterialDatabase(), found->Layers, this);
+        return;
+    }
+}
+
+void CRoomDialog::slotShowLayersW()
+{
+    if (m_pModule)
+        ShowLayers(m_pUi->m_pWallsTableWidget, {&m_pModule->m_wallConstructions});
+}
+
+void CRoomDialog::slotShowLayersF()
+{
+    if (m_pModule)
+        ShowLayers(m_pUi->m_pFloorsTableWidget, {&m_pModule->m_floorConstructions, &m_pModule->m_ceilingConstructions});
+}
+
+void CRoomDialog::slotShowLayersC()
+{
+    if (m_pModule)
+        ShowLayers(m_pUi->m_pCeilingsTableWidget, {&m_pModule->m_ceilingConstructions});
+}
+
+void CRoomDialog::slotDoubleClickedTableW(int, int)
+{
+    slotClickedBtnWallModify();
+}
+
+void CRoomDialog::slotDoubleClickedTableF(int, int)
+{
+    slotClickedBtnFloorModify();
+}
+
+void CRoomDialog::slotDoubleClickedTableC(int, int)
+{
+    slotClickedBtnCeilingModify();
+}
+
+void CRoomDialog::slotClickedBtnOk()
+{
+    slotSquareEditingFinished();
+    if (!CheckNumberFields(this, *m_pMessage, {m_pUi->lineEdit_2, m_pUi->lineEdit_6, m_pUi->m_pNumWorkersInRoomLE}))
+        return;
+    // A negative area is no area: refused like 0.
+    if (!(m_room.Square > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 54);
+        return;
+    }
+    if (m_room.RoomName.isEmpty())
+    {
+        ShowInformation(this, *m_pMessage, 55);
+        return;
+    }
+    if (m_room.Mode.ModeId == 0)
+    {
+        ShowInformation(this, *m_pMessage, 56);
+        return;
+    }
+    accept();
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+#include "HL_Message.h"
+#include "ProjectData.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+class QComboBox;
+class QTableWidget;
+
+namespace Ui
+{
+class HL_CRoomDialog;
+}
+
+namespace QuorelHeatLoss
+{
+
+class CQuorelHeatLoss;
+class CWallDialog;
+class CCeilingDialog;
+class CFloorDialog;
+
+// The text of a mode in the mode list: "1: (55%; 20°С)".
+QString FormatModeText(const CModeData& mode);
+// Fills the combo box with the modes' texts and selects `current` (or the first).
+void FillModeCombo(QComboBox* combo, const std::set<CModeData>& modes, const QString& current);
+// The smallest number from 1 upward that no element of the set bears.
+int NextFreeWallId(const std::set<CWallData>& walls);
+int NextFreeFloorId(const std::set<CFloorData>& floors);
+int NextFreeCeilingId(const std::set<CCeilingData>& ceilings);
+
+// One room of a group: name, mode, sanitary-air inputs, area and its walls,
+// floors and ceilings; every change recalculates the whole room.
+class CRoomDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
+    ~CRoomDialog() override;
+
+    // The room, its group's building type and storey number, the height
+    // proposed for its first wall and the openings proposed for the first
+    // opening of a wall and of a ceiling.
+    void SetRoom(const CRoomData& room, const QuorelInterfaces::BuildingType& groupType, const int& storey,
+                 const double& wallHeight, const CEmbrasureData& wallOpening, const CEmbrasureData& ceilingOpening);
+    CRoomData& GetRoom() { return m_room; }
+
+    // Shows the room's results (recalculating first when asked).
+    void UpdateTotals(bool recalculate = false);
+    static void SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
+                            const double& area);
+
+    CWallDialog* GetWallDialog() const { return m_pWallDialog; }
+    CCeilingDialog* GetCeilingDialog() const { return m_pCeilingDialog; }
+    CFloorDialog* GetFloorDialog() const { return m_pFloorDialog; }
+
+public slots:
+    void slotClickedBtnOk();
+    void slotClickedBtnWallAdd();
+    void slotClickedBtnWallDelete();
+    void slotClickedBtnWallModify();
+    void slotClickedBtnFloorAdd();
+    void slotClickedBtnFloorDelete();
+    void slotClickedBtnFloorModify();
+    void slotClickedBtnCeilingAdd();
+    void slotClickedBtnCeilingDelete();
+    void slotClickedBtnCeilingModify();
+    void slotShowLayersW();
+    void slotShowLayersF();
+    void slotShowLayersC();
+    void slotDoubleClickedTableW(int, int);
+    void slotDoubleClickedTableF(int, int);
+    void slotDoubleClickedTableC(int, int);
+    void slotSelchangeComboMode(int nIndex);
+    void slotSelchangeComboKitchen(int nIndex);
+    void slotSelchangeComboLess3H(int nIndex);
+    void slotChangeRoomName(QString sStr);
+    void slotChangeSquare(QString sStr);
+    void slotChangeNumWorkersInRoom(QString sStr);
+    void slotChangeExpenditureSanitary(QString sStr);
+    void slotClickedCheckAngleRoom(int nState);
+    // The area edit is finished: a changed area of a room with elements asks
+    // its question once, here.
+    void slotSquareEditingFinished();
+
+private:
+    void UpdateSanitaryAir();
+    void Recalculate();
+    bool HasElements() const;
+    void ClearElements();
+    void FillTables();
+    double StreetTemperature() const;
+    CEmbrasureData FirstWallOpening() const;
+    CEmbrasureData FirstCeilingOpening() const;
+    // Number and name of the current row of the table; false without one.
+    static bool CurrentRow(QTableWidget* table, int& row, unsigned& number, QString& name);
+    void ShowLayers(QTableWidget* table, std::initializer_list<const TConstructionSet*> sets);
+    // Message 54 when the room has no area (floors and ceilings need it).
+    bool RoomAreaGiven();
+    // Run the element's dialog on the element; true, with the element
+    // changed, when it was accepted.
+    bool EditWall(CWallData& wall, double outerTemperature);
+    bool EditFloor(CFloorData& floor, double outerTemperature);
+    bool EditCeiling(CCeilingData& ceiling, double outerTemperature);
+    // The element gets the number, a row at the end of the table and its
+    // place in the set.
+    template <class Set>
+    void AddElement(QTableWidget* table, Set& set, typename Set::value_type element, int number);
+    // The element of the current row through `edit`; `notFound` when the
+    // set lacks it.
+    template <class Set, class Edit>
+    void ModifyElement(QTableWidget* table, Set& set, int notFound, Edit edit);
+    template <class Set>
+    void DeleteElement(QTableWidget* table, Set& set, int question, int notFound);
+
+    Ui::HL_CRoomDialog* m_pUi = nullptr;
+    CQuorelHeatLoss* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CWallDialog* m_pWallDialog = nullptr;
+    CCeilingDialog* m_pCeilingDialog = nullptr;
+    CFloorDialog* m_pFloorDialog = nullptr;
+    CRoomData m_room;
+    double m_wallHeight = 0.0;
+    int m_storey = 0;
+    QuorelInterfaces::BuildingType m_buildingType;
+    CEmbrasureData m_defaultWallOpening;
+    CEmbrasureData m_defaultCeilingOpening;
+    bool m_filling = false;
+    bool m_squarePending = false;
+};
+
+} // namespace QuorelHeatLoss

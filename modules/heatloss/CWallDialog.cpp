@@ -1,0 +1,268 @@
+#include "CWallDialog.h"
+
+#include "CEmbrasureDialog.h"
+#include "CQuorelHeatLoss.h"
+#include "CommonDatabaseSet.h"
+#include "HL_DialogSupport.h"
+#include "HL_ListRoutines.h"
+#include "ui_HL_CWallDialog.h"
+
+namespace QuorelHeatLoss
+{
+
+CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::HL_CWallDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
+                            m_pUi->lineEdit_9, m_pUi->lineEdit_10})
+        SetResultLook(edit);
+
+    connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnOk);
+    connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->m_pAddEmbrasureBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnEmbrasureAdd);
+    connect(m_pUi->m_pDelEmbrasureBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnEmbrasureDelete);
+    connect(m_pUi->m_pModEmbrasureBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnEmbrasureModify);
+    connect(m_pUi->m_pShowWallStructureBtn, &QPushButton::clicked, this,
+            &CWallDialog::OnBnClickedBtnShowWallStructure);
+    connect(m_pUi->m_pWallOrientationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CWallDialog::OnCbnSelchangeComboOrientation);
+    connect(m_pUi->m_pWallTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CWallDialog::OnCbnSelchangeComboType);
+    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeLength);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeHeight);
+    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeSquareWithoutEmbr);
+    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeCalcTemp);
+    connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
+            &CWallDialog::OnBnClickedBtnEmbrasureMod);
+
+    m_pEmbrasureDialog = new CEmbrasureDialog(module, messages, this);
+    CentreOnScreen(m_pEmbrasureDialog, parent);
+    PrepareElementTable(m_pUi->m_pEmbrasuresTableWidget);
+}
+
+CWallDialog::~CWallDialog()
+{
+    delete m_pUi;
+}
+
+void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, const int& floorNumber,
+                          const int& angleRoom, const CModeData& mode, const double& airSpecificWeight,
+                          const double& outerTemperature, const CEmbrasureData& defaultOpening)
+{
+    m_wall = wall;
+    m_buildingTypeId = buildingTypeId;
+    m_floorNumber = floorNumber;
+    m_angleRoom = angleRoom;
+    m_mode = mode;
+    m_airSpecificWeight = airSpecificWeight;
+    m_defaultOpening = defaultOpening;
+    m_wall.CalculatedTemperatureOuter = outerTemperature;
+
+    m_updating = true;
+    FillOpeningTable(m_pUi->m_pEmbrasuresTableWidget, m_wall.Embrasures);
+
+    const bool infiltration = m_pModule && m_pModule->IsInfiltrationOn();
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pUi->label_10, m_pUi->lineEdit_8, m_pUi->label_11,
+                                                           m_pUi->lineEdit_9, m_pUi->label_12, m_pUi->lineEdit_10})
+        widget->setVisible(infiltration);
+
+    TConstructionSet types;
+    if (m_pModule)
+        types = m_pModule->m_wallConstructions;
+    types.insert(CConstructionData(ByNormsWallType()));
+    FillNameCombo(m_pUi->m_pWallTypeCmb, types, m_wall.WallName);
+    static const TOrientationAdditions noAdditions;
+    FillNameCombo(m_pUi->m_pWallOrientationCmb, m_pModule ? m_pModule->m_orientationAdditions : noAdditions,
+                  m_wall.WallDirection);
+
+    ShowResults();
+    m_pUi->lineEdit_1->setText(FormatValue(m_wall.WallLength));
+    m_pUi->lineEdit_2->setText(FormatValue(m_wall.WallHeight));
+    m_pUi->lineEdit_3->setText(FormatValue(m_wall.WallSquareWithoutEmbrasure));
+    m_pUi->lineEdit_5->setText(FormatValue(m_wall.CalculatedTemperatureOuter));
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5})
+        ClearFieldMark(edit);
+    m_updating = false;
+}
+
+double CWallDialog::WallCoefficient() const
+{
+    if (m_wall.WallName == ByNormsWallType())
+        return CoefficientFromResistance(m_mode.Norms.Walls);
+    if (!m_pModule)
+        return -1.0;
+    const auto found = m_pModule->m_wallConstructions.find(CConstructionData(m_wall.WallName));
+    if (found == m_pModule->m_wallConstructions.end())
+        return -1.0;
+    return found->KHeatTransmission.empty() ? 0.0 : found->KHeatTransmission.front();
+}
+
+void CWallDialog::Recalculate()
+{
+    if (m_pModule)
+        CalculateWall(m_wall, m_pModule, m_buildingTypeId, m_angleRoom != 0, m_mode, m_floorNumber,
+                      m_airSpecificWeight);
+    ShowResults();
+}
+
+void CWallDialog::ShowResults()
+{
+    m_pUi->lineEdit_4->setText(FormatValue(m_wall.WallSquareWithEmbrasure));
+    // A wall type without a coefficient (a norm or a layer of 0) has no
+    // loss to show.
+    m_pUi->lineEdit_6->setText(WallCoefficient() == 0.0 ? QString() : FormatValue(m_wall.WallHeatLoss));
+    m_pUi->lineEdit_7->setText(FormatValue(m_wall.WallHeatLossEmbrasure));
+    m_pUi->lineEdit_8->setText(FormatValue(m_wall.WallAirLoss));
+    m_pUi->lineEdit_9->setText(FormatValue(m_wall.WallHeatExpenditure));
+    m_pUi->lineEdit_10->setText(FormatValue(m_wall.WallHeatExpenditureInfiltration));
+}
+
+void CWallDialog::UpdateGrossArea()
+{
+    m_wall.WallSquareWithoutEmbrasure = m_wall.WallLength * m_wall.WallHeight;
+    m_pUi->lineEdit_3->blockSignals(true);
+    m_pUi->lineEdit_3->setText(FormatValue(m_wall.WallSquareWithoutEmbrasure));
+    m_pUi->lineEdit_3->blockSignals(false);
+    ClearFieldMark(m_pUi->lineEdit_3);
+    Recalculate();
+}
+
+void CWallDialog::OnCbnSelchangeComboType(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_updating)
+        return;
+    m_wall.WallName = m_pUi->m_pWallTypeCmb->currentText();
+    Recalculate();
+}
+
+void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)
+{
+    Q_UNUSED(nPos);
+    if (m_updating)
+        return;
+    m_wall.WallDirection = m_pUi->m_pWallOrientationCmb->currentText();
+    Recalculate();
+}
+
+void CWallDialog::OnEnChangeLength(QString sStr)
+{
+    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_1, sStr, m_wall.WallLength))
+        UpdateGrossArea();
+}
+
+void CWallDialog::OnEnChangeHeight(QString sStr)
+{
+    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_2, sStr, m_wall.WallHeight))
+        UpdateGrossArea();
+}
+
+void CWallDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
+{
+    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_3, sStr, m_wall.WallSquareWithoutEmbrasure))
+        Recalculate();
+}
+
+void CWallDialog::OnEnChangeCalcTemp(QString sStr)
+{
+    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_5, sStr, m_wall.CalculatedTemperatureOuter))
+        Recalculate();
+}
+
+bool CWallDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
+{
+    m_pEmbrasureDialog->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 1, m_mode,
+                                     m_airSpecificWeight, m_wall.CalculatedTemperatureOuter, m_wall.WallDirection,
+                                     m_wall.WallSquareWithoutEmbrasure);
+    if (m_pEmbrasureDialog->exec() != QDialog::Accepted)
+        return false;
+    accepted = m_pEmbrasureDialog->GetEmbrasure();
+    return true;
+}
+
+void CWallDialog::OnBnClickedBtnEmbrasureAdd()
+{
+    if (!(m_wall.WallSquareWithoutEmbrasure > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 52);
+        return;
+    }
+    if (AddOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_wall.Embrasures,
+                   m_wall.WallSquareWithoutEmbrasure, m_defaultOpening, 44, OpeningRun()))
+        Recalculate();
+}
+
+void CWallDialog::OnBnClickedBtnEmbrasureModify()
+{
+    if (!(m_wall.WallSquareWithoutEmbrasure > 0.0))
+    {
+        ShowInformation(this, *m_pMessage, 52);
+        return;
+    }
+    if (ModifyOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_wall.Embrasures,
+                      m_wall.WallSquareWithoutEmbrasure, 44, OpeningRun()))
+        Recalculate();
+}
+
+TOpeningDialogRun CWallDialog::OpeningRun()
+{
+    return [this](const CEmbrasureData& proposal, CEmbrasureData& accepted) {
+        return RunEmbrasureDialog(proposal, accepted);
+    };
+}
+
+void CWallDialog::OnBnClickedBtnEmbrasureMod(int, int)
+{
+    OnBnClickedBtnEmbrasureModify();
+}
+
+void CWallDialog::OnBnClickedBtnEmbrasureDelete()
+{
+    if (DeleteOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_wall.Embrasures))
+        Recalculate();
+}
+
+void CWallDialog::OnBnClickedBtnShowWallStructure()
+{
+    if (!m_pModule)
+        return;
+    const auto found = m_pModule->m_wallConstructions.find(CConstructionData(m_wall.WallName));
+    if (found == m_pModule->m_wallConstructions.end() || !m_pModule->GetDatabases())
+        return;
+    ShowLayerList(m_pModule->GetDatabases()->GetMaterialDatabase(), found->Layers, this);
+}
+
+void CWallDialog::OnBnClickedBtnOk()
+{
+    if (!CheckNumberFields(this, *m_pMessage, {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
+                                               m_pUi->lineEdit_5}))
+        return;
+    // A negative measure is no wall: its area would lower the room's loss.
+    const bool negative =
+        m_wall.WallSquareWithoutEmbrasure < 0.0 || m_wall.WallLength < 0.0 || m_wall.WallHeight < 0.0;
+    const bool given =
+        m_wall.WallSquareWithoutEmbrasure != 0.0 || (m_wall.WallHeight != 0.0 && m_wall.WallLength != 0.0);
+    if (negative || !given)
+    {
+        ShowInformation(this, *m_pMessage, 52);
+        return;
+    }
+    // Openings larger than the wall would give a negative net area.
+    CEmbrasureTotals start;
+    start.ElementSquare = m_wall.WallSquareWithoutEmbrasure;
+    if (CopyOpeningsWithResults(m_wall.Embrasures.begin(), m_wall.Embrasures.end(), start).ExceedsElement())
+    {
+        ShowInformation(this, *m_pMessage, 61);
+        return;
+    }
+    if (m_wall.WallName.isEmpty())
+    {
+        ShowInformation(this, *m_pMessage, 51);
+        return;
+    }
+    accept();
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,267 @@
+#include "HL_DialogSupport.h"
+
+#include "HL_ListRoutines.h"
+#include "HL_StepPages.h"
+#include "UserNumber.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace QuorelHeatLoss
+{
+
+namespace
+{
+const char* kNotNumberProperty = "quorelNotNumber";
+
+void MarkField(QLineEdit* edit, bool notNumber)
+{
+    if (!edit || edit->property(kNotNumberProperty).toBool() == notNumber)
+        return;
+    edit->setProperty(kNotNumberProperty, notNumber);
+    edit->setStyleSheet(notNumber ? QStringLiteral("QLineEdit { color: red; }") : QString());
+}
+} // namespace
+
+void SetResultLook(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    edit->setReadOnly(true);
+    SetResultEditColours(edit);
+}
+
+void PrepareElementTable(QTableWidget* table)
+{
+    if (!table)
+        return;
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnHidden(0, true);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CentreOnScreen(QWidget* dialog, const QWidget* reference)
+{
+    if (!dialog)
+        return;
+    QScreen* screen = reference ? reference->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dialog->move(area.left() + (area.width() - dialog->width()) / 2,
+                 area.top() + (area.height() - dialog->height()) / 2);
+}
+
+QString FormatValue(double value)
+{
+    return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2);
+}
+
+bool ReadFieldNumber(QLineEdit* edit, const QString& text, double& value)
+{
+    if (text.trimmed().isEmpty())
+    {
+        MarkField(edit, false);
+        value = 0.0;
+        return true;
+    }
+    const bool ok = QuorelAuxiliary::ReadUserDouble(text, value);
+    MarkField(edit, !ok);
+    return ok;
+}
+
+void ClearFieldMark(QLineEdit* edit)
+{
+    MarkField(edit, false);
+}
+
+bool ReadFieldCount(QLineEdit* edit, const QString& text, int& value)
+{
+    double number = 0.0;
+    if (!ReadFieldNumber(edit, text, number))
+        return false;
+    if (std::fabs(number) > 2.0e9)
+    {
+        MarkField(edit, true);
+        return false;
+    }
+    value = static_cast<int>(std::trunc(number));
+    return true;
+}
+
+bool CheckNumberFields(QWidget* parent, CMessage& messages, std::initializer_list<QLineEdit*> fields)
+{
+    for (QLineEdit* edit : fields)
+    {
+        if (!edit || !edit->isEnabled())
+            continue;
+        double value = 0.0;
+        if (edit->text().trimmed().isEmpty() || QuorelAuxiliary::ReadUserDouble(edit->text(), value))
+            continue;
+        QMessageBox::warning(parent, messages.GetTitle(), messages.GetText(kMessageNotNumber, edit->text()),
+                             QMessageBox::Ok);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void ShowInformation(QWidget* parent, CMessage& messages, int number)
+{
+    QMessageBox::information(parent, messages.GetTitle(), messages.GetText(number), QMessageBox::Ok);
+}
+
+void ShowCritical(QWidget* parent, CMessage& messages, int number, const QString& argument)
+{
+    QMessageBox::critical(parent, messages.GetTitle(), messages.GetText(number, argument), QMessageBox::Ok);
+}
+
+bool AskQuestion(QWidget* parent, CMessage& messages, int number)
+{
+    return QMessageBox::question(parent, messages.GetTitle(), messages.GetText(number),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+           == QMessageBox::Yes;
+}
+
+void FillOpeningTable(QTableWidget* table, const TEmbrasureSet& openings)
+{
+    ClearTableRows(table);
+    for (const CEmbrasureData& opening : openings)
+    {
+        table->insertRow(table->rowCount());
+        SetEmbrasureTableRow(table, table->rowCount() - 1, opening);
+    }
+}
+
+namespace
+{
+// The opening of the table's current row; false without a row, and after
+// message 23 when the set lacks it.
+bool CurrentOpening(QWidget* parent, CMessage& messages, QTableWidget* table, const TEmbrasureSet& openings,
+                    int& row, TEmbrasureSet::const_iterator& found)
+{
+    row = table->currentRow();
+    if (row < 0 || !table->item(row, 0))
+        return false;
+    found = openings.find(CEmbrasureData(table->item(row, 0)->text().toUInt()));
+    if (found != openings.end())
+        return true;
+    ShowCritical(parent, messages, 23, table->item(row, 1) ? table->item(row, 1)->text() : QString());
+    return false;
+}
+
+// The openings of the set, the one being replaced taken out and the new one
+// put in, fit into the element (equality fits).
+bool OpeningFits(QWidget* parent, CMessage& messages, const TEmbrasureSet& openings, double removed,
+                 double added, double grossArea, int tooLarge)
+{
+    CEmbrasureTotals start;
+    start.RemovedSquare = removed;
+    start.AddedSquare = added;
+    start.ElementSquare = grossArea;
+    if (!CopyOpeningsWithResults(openings.begin(), openings.end(), start).ExceedsElement())
+        return true;
+    ShowInformation(parent, messages, tooLarge);
+    return false;
+}
+} // namespace
+
+bool AddOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings,
+                double grossArea, const CEmbrasureData& defaultOpening, int tooLarge, const TOpeningDialogRun& run)
+{
+    // The first opening is proposed from the default, later ones copy the last.
+    const CEmbrasureData proposal = openings.empty() ? defaultOpening : *openings.rbegin();
+    CEmbrasureData opening;
+    if (!run(proposal, opening))
+        return false;
+    opening.EmbrasureId = unsigned(NextFreeEmbrasureId(openings));
+    if (!OpeningFits(parent, messages, openings, 0.0, opening.EmbrasureSquare, grossArea, tooLarge))
+        return false;
+    table->insertRow(table->rowCount());
+    SetEmbrasureTableRow(table, table->rowCount() - 1, opening);
+    openings.insert(opening);
+    return true;
+}
+
+bool ModifyOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings,
+                   double grossArea, int tooLarge, const TOpeningDialogRun& run)
+{
+    int row = -1;
+    TEmbrasureSet::const_iterator found;
+    if (!CurrentOpening(parent, messages, table, openings, row, found))
+        return false;
+    CEmbrasureData changed;
+    if (!run(*found, changed))
+        return false;
+    if (!OpeningFits(parent, messages, openings, found->EmbrasureSquare, changed.EmbrasureSquare, grossArea,
+                     tooLarge))
+        return false;
+    SetEmbrasureTableRow(table, row, changed);
+    openings.erase(found);
+    openings.insert(changed);
+    return true;
+}
+
+bool DeleteOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings)
+{
+    if (table->currentRow() < 0 || !AskQuestion(parent, messages, 5))
+        return false;
+    int row = -1;
+    TEmbrasureSet::const_iterator found;
+    if (!CurrentOpening(parent, messages, table, openings, row, found))
+        return false;
+    table->removeRow(row);
+    openings.erase(found);
+    return true;
+}
+
+void ShowLayerList(const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase>& materials,
+                   const QuorelMaterialDatabase::TLayerSet& layers, QWidget* parent)
+{
+    Q_UNUSED(materials);
+    auto tr = [](const char* text) { return QApplication::translate("CMaterialDatabase", text); };
+    QDialog window(parent);
+    window.setWindowFlags(window.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    window.setWindowTitle(tr("Состав конструкции"));
+    window.resize(640, 300);
+    auto* layout = new QVBoxLayout(&window);
+    auto* table = new QTableWidget(int(layers.size()), 3, &window);
+    table->setObjectName(QStringLiteral("m_pLayersTable"));
+    table->setHorizontalHeaderLabels({tr("Материал"), tr("Толщина, см"), tr("Теплопроводность, Вт/(м К)")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    int row = 0;
+    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
+    {
+        table->setItem(row, 0, new QTableWidgetItem(layer.LayerMaterial));
+        table->setItem(row, 1, new QTableWidgetItem(FormatValue(layer.Thickness)));
+        table->setItem(row, 2, new QTableWidgetItem(QString::number(layer.Lambda, 'f', 3)));
+        ++row;
+    }
+    table->resizeColumnsToContents();
+    layout->addWidget(table);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    layout->addWidget(buttons);
+    window.exec();
+}
+
+} // namespace QuorelHeatLoss

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "HL_DataTypes.h"
+#include "HL_Message.h"
+
+#include <QSharedPointer>
+#include <QTreeWidget>
+
+class QAction;
+
+namespace QuorelMaterialDatabase
+{
+class CMaterialDatabase;
+}
+
+// The layered constructions of one kind (0 walls, 1 ground floors, 2 ceilings
+// and coverings): one top-level item per construction, one child per layer.
+// The tree edits its own copy of the constructions and emits treeChanged()
+// after every change; the owner copies GetConstructions() back.
+class QConstructionTree : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QConstructionTree(QWidget* parent = nullptr);
+    ~QConstructionTree() override;
+
+    // Messages, the material database owning the layer picker, the ceiling
+    // kinds (name -> outer coefficient, n), the constructions to edit, the
+    // caption of the variant choice in the name dialog and the kind.
+    void Initialize(const QSharedPointer<QuorelHeatLoss::CMessage>& messages,
+                    const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase>& materials,
+                    const QuorelHeatLoss::TCeilingKinds& ceilingKinds,
+                    const QuorelHeatLoss::TConstructionSet& constructions, const QString& labelText, int kind);
+    // Rebuilds the items from the constructions.
+    void FillConstructionTree();
+    // Empties the widget and the constructions.
+    void ClearConstructions();
+
+    const QuorelHeatLoss::TConstructionSet& GetConstructions() const { return constructions; }
+    int GetKind() const { return kind; }
+
+    // The name proposed for a new construction of this tree.
+    QString DefaultConstructionName() const;
+
+signals:
+    void treeChanged();
+
+public slots:
+    void OnDblClickTree(QTreeWidgetItem* pItem, int nColumn);
+    void OnClickTree(QTreeWidgetItem* pItem, int nColumn);
+    void OnAddLayer();
+    void OnModLayer();
+    void OnDelLayer();
+    void OnAddConstruction();
+    void OnModConstruction();
+    void OnDelConstruction();
+    void OnHelpConstruction();
+
+private:
+    void CalculateConstruction(QuorelHeatLoss::CConstructionData& construction);
+    bool EditConstructionDialog(QString& name, int& paramIdx, QString& typeName, double& alpha, double& kn);
+    QTreeWidgetItem* AddConstructionItem(const QString& name);
+    QTreeWidgetItem* AddLayerItem(const QString& text, unsigned number, QTreeWidgetItem* parent);
+    void ShowConstructionValues(const QuorelHeatLoss::CConstructionData& construction, QTreeWidgetItem* item);
+    void RemoveContextActions();
+    void AttachEmptyTreeActions();
+    void SetHeaderWidths();
+    // The construction named by the item's column 0; message 20 when absent.
+    const QuorelHeatLoss::CConstructionData* FindConstruction(QTreeWidgetItem* item);
+    // False, after message 12 (empty) or 35 (taken by another), for a name
+    // the construction cannot bear.
+    bool AcceptName(const QString& name, const QString& oldName);
+    // Recalculates the construction and puts it in place of the one named
+    // oldName (its own name when it is new or keeps its name).
+    const QuorelHeatLoss::CConstructionData& StoreConstruction(QuorelHeatLoss::CConstructionData& construction,
+                                                               const QString& oldName);
+    // The layer of a layer item in the construction; message 26 when absent.
+    QuorelMaterialDatabase::TLayerSet::iterator FindLayer(QTreeWidgetItem* item,
+                                                          QuorelHeatLoss::CConstructionData& construction);
+    double LambdaLimit() const;
+    void ShowCritical(const QString& text);
+
+    int kind = 0;
+    QString labelText;
+    QuorelHeatLoss::TCeilingKinds ceilingKinds;
+    QuorelHeatLoss::TConstructionSet constructions;
+    QSharedPointer<QuorelHeatLoss::CMessage> messages;
+    QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> materials;
+
+    QAction* m_pSeparatorAction = nullptr;
+    QAction* m_pHelpSeparatorAction = nullptr;
+    QAction* m_pHelpAction = nullptr;
+    QAction* m_pAddConstructionAction = nullptr;
+    QAction* m_pDelConstructionAction = nullptr;
+    QAction* m_pModConstructionAction = nullptr;
+    QAction* m_pAddLayerAction = nullptr;
+    QAction* m_pDelLayerAction = nullptr;
+    QAction* m_pModLayerAction = nullptr;
+};

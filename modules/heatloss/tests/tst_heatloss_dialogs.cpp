@@ -1,0 +1,912 @@
+// The element dialogs of the heat-loss module driven headless: the opening,
+// wall, floor, ceiling, room and group dialogs, their recalculation against
+// values worked out by hand and their refusals.
+
+#include "CCeilingDialog.h"
+#include "CEmbrasureDialog.h"
+#include "CFloorDialog.h"
+#include "CGroupDialog.h"
+#include "CRoomDialog.h"
+#include "CWallDialog.h"
+#include "HeatLossDialogFixture.h"
+#include "HL_DialogSupport.h"
+#include "HL_StepPages.h"
+
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace QuorelHeatLoss;
+using namespace HeatLossDialogFixture;
+
+namespace
+{
+
+// dt = 20 - (-26) = 46 °C for every element of the residential mode.
+const double kStreet = -26.0;
+const double kAirInside = 3463.0 / 293.0;
+
+// Answers the next opening dialog: width, height and count, then OK.
+void AnswerOpening(const QString& width, const QString& height, const QString& count)
+{
+    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+        Edit(dialog, "lineEdit_1")->setText(width);
+        Edit(dialog, "lineEdit_2")->setText(height);
+        Edit(dialog, "lineEdit_3")->setText(count);
+        Child<QPushButton>(dialog, "m_pOkBtn")->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+CEmbrasureData Opening(unsigned id, double square)
+{
+    CEmbrasureData opening(id);
+    opening.EmbrasureType = WindowsGroup() + QStringLiteral(": ") + ByNorms();
+    opening.EmbrasureGroup = WindowsGroup();
+    opening.EmbrasureTypeType = ByNorms();
+    opening.EmbrasureWidth = 1.0;
+    opening.EmbrasureHeight = square;
+    opening.EmbrasureNumber = 1;
+    opening.EmbrasureSquare = square;
+    return opening;
+}
+
+QString LastText()
+{
+    const QStringList texts = QuorelTest::AnsweredTexts();
+    return texts.isEmpty() ? QString() : texts.last();
+}
+
+} // namespace
+
+class TestHeatLossDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget m_parent;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+    QSharedPointer<CMessage> m_messages;
+
+    CMessage& Messages() { return *m_messages; }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        m_project.buildingTypes = {Type(1, Residential()), Type(6, Public()), Type(7, Production())};
+        m_module.reset(new CQuorelHeatLoss(&m_parent));
+        m_module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        m_messages = m_module->GetMessage();
+        QuorelTest::ClearAnswers();
+    }
+
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+        FillModule(*m_module);
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanupTestCase() { m_module.reset(); }
+
+    // ---- Opening dialog ----
+
+    void openingNewInWallOpensOnWindowsByNorms()
+    {
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet,
+                            QStringLiteral("С"), 15.0);
+        auto* groups = Child<QComboBox>(&dialog, "m_pEmbrasureTypeCmb");
+        auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
+        QCOMPARE(Items(groups), (QStringList{"ДВЕРЬ", WindowsGroup(), "ОТКРЫТЫЙ ПРОЕМ"}));
+        QCOMPARE(groups->currentText(), WindowsGroup());
+        QCOMPARE(Items(types), (QStringList{ByNorms(), PvcWindow()}));
+        QCOMPARE(types->currentText(), ByNorms());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
+
+        CEmbrasureDialog skylight(m_module.get(), m_messages);
+        skylight.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 0, ResidentialMode(), kAirInside, kStreet, QString(), 15.0);
+        QCOMPARE(Items(Child<QComboBox>(&skylight, "m_pEmbrasureTypeCmb")),
+                 (QStringList{"ОТКРЫТЫЙ ПРОЕМ", "ФОНАРИ"}));
+        QCOMPARE(skylight.GetEmbrasure().EmbrasureGroup, QStringLiteral("ФОНАРИ"));
+    }
+
+    // Width 1,2 (decimal comma), height 1.5, count 2,7 -> 2 pieces, area
+    // 1.2 x 1.5 x 2 = 3.6. By norms k = 1 / 0.5 = 2; north wall, not a
+    // corner: 1 + 0.1; loss = 2 x 3.6 x 46 x 1.1 = 364.32. The PVC type
+    // (k 3): 3 x 3.6 x 46 x 1.1 = 546.48.
+    void openingRecalculates()
+    {
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet,
+                            QStringLiteral("С"), 15.0);
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2,7"));
+        const CEmbrasureData& opening = dialog.GetEmbrasure();
+        QCOMPARE(opening.EmbrasureNumber, 2);
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.60"));
+        QCOMPARE(opening.EmbrasureSquare, 3.6);
+        QCOMPARE(opening.EmbrasureNormalMode, 1);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("2.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("364.32"));
+
+        Child<QComboBox>(&dialog, "m_pConstructionCmb")->setCurrentText(PvcWindow());
+        QCOMPARE(opening.EmbrasureTypeType, PvcWindow());
+        QCOMPARE(opening.EmbrasureType, WindowsGroup() + QStringLiteral(": ") + PvcWindow());
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("546.48"));
+
+        // Text that is not a number is not read as 0: the width stays 1.2
+        // and OK names the field.
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2x"));
+        QCOMPARE(opening.EmbrasureWidth, 1.2);
+        QCOMPARE(opening.EmbrasureSquare, 3.6);
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x")));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void openingRefusals_data()
+    {
+        QTest::addColumn<int>("isWall");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("message"); // 0: accepted
+        // Allowed area 15 m2.
+        QTest::newRow("fills the wall") << 1 << "5" << "3" << "1" << 0;
+        QTest::newRow("larger than the wall") << 1 << "5" << "3.002" << "1" << 44;
+        QTest::newRow("larger than the ceiling") << 0 << "5" << "3.002" << "1" << 45;
+        QTest::newRow("no count") << 1 << "1" << "1" << "0" << 53;
+        QTest::newRow("no width") << 1 << "0" << "1" << "1" << 53;
+        QTest::newRow("negative width") << 1 << "-1" << "-1" << "1" << 53;
+    }
+
+    void openingRefusals()
+    {
+        QFETCH(int, isWall);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, count);
+        QFETCH(int, message);
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, isWall, ResidentialMode(), kAirInside, kStreet,
+                            isWall ? QStringLiteral("С") : QString(), 15.0);
+        Edit(&dialog, "lineEdit_1")->setText(width);
+        Edit(&dialog, "lineEdit_2")->setText(height);
+        Edit(&dialog, "lineEdit_3")->setText(count);
+        if (message != 0)
+            QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        if (message == 0)
+        {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        }
+        else
+        {
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QCOMPARE(LastText(), Messages().GetText(message));
+        }
+    }
+
+    // A stored type of other than four parts reopens on the default group
+    // and the first type, and the type text is rewritten from them.
+    void openingStoredTypeReopened()
+    {
+        CEmbrasureData stored(3);
+        stored.EmbrasureType = WindowsGroup() + QStringLiteral(": ") + PvcWindow();
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        QCOMPARE(Child<QComboBox>(&dialog, "m_pConstructionCmb")->currentText(), PvcWindow());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureId, 3u);
+
+        stored.EmbrasureType = QStringLiteral("ДВЕРЬ");
+        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
+    }
+
+    // ---- Wall dialog ----
+
+    // Construction "Стена 1" with K 2, orientation В (addition 0.1), not a
+    // corner: 5 x 3 = 15 m2, loss = 15 x 46 x 2 x 1.1 = 1518.
+    void wallRecalculates()
+    {
+        CWallDialog dialog(m_module.get(), m_messages);
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        QCOMPARE(Items(Child<QComboBox>(&dialog, "m_pWallTypeCmb")), (QStringList{"По нормам", "Стена 1"}));
+        QCOMPARE(Child<QComboBox>(&dialog, "m_pWallOrientationCmb")->itemText(0), QStringLiteral("В"));
+        QCOMPARE(dialog.GetWall().WallDirection, QStringLiteral("В"));
+
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("5"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("3,0"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("15.00"));
+        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 15.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("15.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518.00"));
+
+        // Gross area typed: length and height stay.
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("14"));
+        QCOMPARE(dialog.GetWall().WallLength, 5.0);
+        QCOMPARE(dialog.GetWall().WallHeight, 3.0);
+        // 14 x 46 x 2 x 1.1 = 1416.8
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1416.80"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // By norms: k = 1 / Walls. With Walls 0.5 the loss equals the
+    // construction's above (1518); with Walls 0 the wall has no coefficient:
+    // 0, no loss shown, never inf.
+    void wallByNorms_data()
+    {
+        QTest::addColumn<double>("walls");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("loss");
+        QTest::newRow("norm 0.5") << 0.5 << QStringLiteral("1518.00") << 1518.0;
+        QTest::newRow("norm 0") << 0.0 << QString() << 0.0;
+    }
+
+    void wallByNorms()
+    {
+        QFETCH(double, walls);
+        QFETCH(QString, shown);
+        QFETCH(double, loss);
+        CModeData mode = ResidentialMode();
+        mode.Norms.Walls = walls;
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("По нормам");
+        wall.WallDirection = QStringLiteral("С");
+        CWallDialog dialog(m_module.get(), m_messages);
+        dialog.SetWall(wall, 1, 1, 0, mode, kAirInside, kStreet, CEmbrasureData(0));
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("5"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("3"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), shown);
+        QCOMPARE(dialog.GetWall().WallHeatLoss, loss);
+        QVERIFY(std::isfinite(dialog.GetWall().WallHeatLossEmbrasure));
+        QCOMPARE(dialog.GetWall().NormalMode, 1);
+    }
+
+    // A window added through the opening dialog: 1.2 x 1.5 x 2 = 3.6 m2 by
+    // norms (k 2) on a north wall of 15 m2 with "Стена 1" (k 2):
+    // wall (15 - 3.6) x 46 x 2 x 1.1 = 1153.68, window 364.32, total 1518.
+    void wallAddsOpening()
+    {
+        CWallDialog dialog(m_module.get(), m_messages);
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("С");
+        dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        // No gross area yet: message 52, the opening dialog stays closed.
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnEmbrasureAdd();
+        QCOMPARE(LastText(), Messages().GetText(52));
+
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("5"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("3"));
+        AnswerOpening(QStringLiteral("1,2"), QStringLiteral("1.5"), QStringLiteral("2"));
+        dialog.OnBnClickedBtnEmbrasureAdd();
+        const CWallData& result = dialog.GetWall();
+        QCOMPARE(result.Embrasures.size(), std::size_t(1));
+        QCOMPARE(result.Embrasures.begin()->EmbrasureId, 1u);
+        auto* table = Child<QTableWidget>(&dialog, "m_pEmbrasuresTableWidget");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3.600"));
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("11.40"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1153.68"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518.00"));
+
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2); // 52 above, the opening dialog
+    }
+
+    // Wall of 15 m2 with openings of 10 m2: another of 6 m2 is refused (44);
+    // changing the 4 m2 one to 9 m2 fits exactly.
+    void wallOpeningAreaChecks()
+    {
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("С");
+        wall.WallLength = 5;
+        wall.WallHeight = 3;
+        wall.WallSquareWithoutEmbrasure = 15;
+        wall.Embrasures = {Opening(1, 6.0), Opening(2, 4.0)};
+        CWallDialog dialog(m_module.get(), m_messages);
+        dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+
+        AnswerOpening(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"));
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnEmbrasureAdd();
+        QCOMPARE(LastText(), Messages().GetText(44));
+        QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
+
+        auto* table = Child<QTableWidget>(&dialog, "m_pEmbrasuresTableWidget");
+        table->setCurrentCell(1, 1);
+        AnswerOpening(QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1"));
+        dialog.OnBnClickedBtnEmbrasureModify();
+        QCOMPARE(dialog.GetWall().Embrasures.rbegin()->EmbrasureSquare, 9.0);
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("9.000"));
+
+        // Deleting asks first; No keeps the opening.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        dialog.OnBnClickedBtnEmbrasureDelete();
+        QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog.OnBnClickedBtnEmbrasureDelete();
+        QCOMPARE(LastText(), Messages().GetText(5));
+        QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(1));
+        QCOMPARE(table->rowCount(), 1);
+    }
+
+    // Openings larger than their wall: no message while the area is typed,
+    // OK refuses with message 61. Negative measures are refused with 52.
+    void wallOkRefusals()
+    {
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallLength = 5;
+        wall.WallHeight = 3;
+        wall.WallSquareWithoutEmbrasure = 15;
+        wall.Embrasures = {Opening(1, 6.0), Opening(2, 4.0)};
+        CWallDialog dialog(m_module.get(), m_messages);
+        dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        QTest::keyClick(Edit(&dialog, "lineEdit_1"), Qt::Key_Backspace);
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("3"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 9.0);
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), Messages().GetText(61));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-5"));
+        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, -15.0);
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), Messages().GetText(52));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // ---- Floor dialog ----
+
+    // Over an overlap: 20 m2 x K 0.5 x n 0.9 x 46 = 414.
+    void floorOverOverlap()
+    {
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CFloorData floor(1, QStringLiteral("Перекрытие 1"));
+        dialog.SetFloor(floor, 1, ResidentialMode(), 20.0, kStreet);
+        QCOMPARE(dialog.GetFloor().FloorSquare, 20.0);
+        QCOMPARE(dialog.GetFloor().FloorSquare1, 20.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("414.00"));
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("12,5"));
+        // 12.5 x 0.5 x 0.9 x 46 = 258.75
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("258.75"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // On the ground by norms, zones 10, 8, 6 and 4 m2:
+    // (0.476 x 10 + 0.233 x 8 + 0.116 x 6 + 0.07 x 4) x 46 = 349.6.
+    // The construction "Пол 1" (K 0.5, 0.25, 0.125, 0.0625):
+    // (5 + 2 + 0.75 + 0.25) x 46 = 368.
+    void floorOnGround()
+    {
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CFloorData floor(1);
+        floor.FloorDataOverlape = false;
+        floor.NormalFloor = true;
+        floor.FloorName = QStringLiteral("Полы по грунту");
+        floor.FloorSquare1 = 10;
+        floor.FloorSquare2 = 8;
+        floor.FloorSquare3 = 6;
+        floor.FloorSquare4 = 4;
+        dialog.SetFloor(floor, 1, ResidentialMode(), 28.0, kStreet);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
+
+        Child<QCheckBox>(&dialog, "m_pFloorTypeOnNormChb")->setChecked(false);
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Пол 1"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("368.00"));
+
+        // Back to norms: the first ground type by norms.
+        Child<QCheckBox>(&dialog, "m_pFloorTypeOnNormChb")->setChecked(true);
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Полы по грунту"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
+    }
+
+    // A new floor on the ground starts with a type of its own list.
+    void floorNewOnGround()
+    {
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CFloorData floor(0);
+        floor.FloorDataOverlape = false;
+        dialog.SetFloor(floor, 1, ResidentialMode(), 20.0, kStreet);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog.GetFloor().FloorName, QStringLiteral("Пол 1"));
+        // 20 m2 in zone 1: 20 x 0.5 x 46 = 460.
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("460.00"));
+    }
+
+    // A required resistance of 0 gives the type by norms no coefficient:
+    // loss 0, nothing shown, never inf.
+    void floorZeroNorm()
+    {
+        CModeData mode = ResidentialMode();
+        mode.Norms.CoveringLoft = 0.0;
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CFloorData floor(1, QStringLiteral("Перекрытие межэтажное"));
+        floor.NormalFloor = true;
+        dialog.SetFloor(floor, 1, mode, 20.0, kStreet);
+        QCOMPARE(dialog.GetFloor().KHeatTransfer1, 0.0);
+        QCOMPARE(dialog.GetFloor().HeatLoss, 0.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QString());
+        // "Перекрытие над проездом": 1 / 4 = 0.25; 20 x 0.25 x 1 x 46 = 230.
+        Child<QComboBox>(&dialog, "m_pOverlapeCmb")->setCurrentText(QStringLiteral("Перекрытие над проездом"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("230.00"));
+    }
+
+    void floorRefusals_data()
+    {
+        QTest::addColumn<bool>("overlap");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::newRow("overlap zero") << true << "lineEdit_1" << "0" << 47;
+        QTest::newRow("overlap negative") << true << "lineEdit_1" << "-20" << 47;
+        QTest::newRow("zone negative") << false << "lineEdit_3" << "-5" << 47;
+        QTest::newRow("not a number") << false << "lineEdit_3" << "пять" << int(kMessageNotNumber);
+    }
+
+    void floorRefusals()
+    {
+        QFETCH(bool, overlap);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        CFloorDialog dialog(m_module.get(), m_messages);
+        CFloorData floor(1, overlap ? QStringLiteral("Перекрытие 1") : QStringLiteral("Пол 1"));
+        floor.FloorDataOverlape = overlap;
+        dialog.SetFloor(floor, 1, ResidentialMode(), 20.0, kStreet);
+        dialog.findChild<QLineEdit*>(field)->setText(text);
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(LastText(), message == kMessageNotNumber ? Messages().GetText(message, text) : Messages().GetText(message));
+    }
+
+    // ---- Ceiling dialog ----
+
+    // By norms "Покрытие бесчердачное": k = 1 / Coatings = 0.5, n 1:
+    // 20 x 46 x 1 x 0.5 = 460. The construction "Перекрытие 1" (K 0.5,
+    // n 0.9): 20 x 46 x 0.9 x 0.5 = 414.
+    void ceilingRecalculates()
+    {
+        CCeilingDialog dialog(m_module.get(), m_messages);
+        CCeilingData ceiling(1);
+        ceiling.NormalCeiling = true;
+        ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
+        ceiling.CalculatedTemperatureOuter = 5.0; // replaced by the given temperature
+        dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+        QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("20.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("460.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("460.00"));
+        QCOMPARE(dialog.GetCeilingKinds().begin()->first, QStringLiteral("Перекрытие межэтажное"));
+
+        Child<QCheckBox>(&dialog, "m_pCeilingTypeOnNormChb")->setChecked(false);
+        Child<QComboBox>(&dialog, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Перекрытие 1"));
+        QCOMPARE(dialog.GetCeiling().CeilingName, QStringLiteral("Перекрытие 1"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("414.00"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // A construction of four values is no ceiling: message 20, loss 0.
+        QuorelTest::AnswerNextMessageBox();
+        Child<QComboBox>(&dialog, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Перекрытие 2"));
+        QCOMPARE(LastText(), Messages().GetText(20, QStringLiteral("Перекрытие 2")));
+        QCOMPARE(dialog.GetCeiling().CeilingHeatLoss, 0.0);
+    }
+
+    // Coatings 0: k 0, no loss shown, never inf.
+    void ceilingZeroNorm()
+    {
+        CModeData mode = ResidentialMode();
+        mode.Norms.Coatings = 0.0;
+        CCeilingDialog dialog(m_module.get(), m_messages);
+        CCeilingData ceiling(1);
+        ceiling.NormalCeiling = true;
+        ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
+        dialog.SetCeiling(ceiling, 1, 1, 0, mode, kAirInside, 20.0, kStreet, CEmbrasureData(0));
+        QCOMPARE(dialog.GetCeiling().CeilingK, 0.0);
+        QCOMPARE(dialog.GetCeiling().CeilingHeatLoss, 0.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QString());
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("0.00"));
+    }
+
+    // Two skylights of 2 m2 in 4 m2 fit; a third is refused (45); the area
+    // field is disabled while openings exist.
+    void ceilingOpenings()
+    {
+        CCeilingDialog dialog(m_module.get(), m_messages);
+        CCeilingData ceiling(1);
+        ceiling.NormalCeiling = true;
+        ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
+        ceiling.CeilingSquareWithoutEmbrasure = 4.0;
+        dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+        AnswerOpening(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"));
+        dialog.OnBnClickedBtnEmbrasureAdd();
+        QVERIFY(!Edit(&dialog, "lineEdit_1")->isEnabled());
+        AnswerOpening(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"));
+        dialog.OnBnClickedBtnEmbrasureAdd();
+        QCOMPARE(dialog.GetCeiling().Embrasures.size(), std::size_t(2));
+        QCOMPARE(dialog.GetCeiling().Embrasures.rbegin()->EmbrasureId, 2u);
+        QCOMPARE(dialog.GetCeiling().Embrasures.begin()->EmbrasureGroup, QStringLiteral("ФОНАРИ"));
+        QCOMPARE(Edit(&dialog, "lineEdit_2")->text(), QStringLiteral("0.00"));
+
+        AnswerOpening(QStringLiteral("0.1"), QStringLiteral("0.1"), QStringLiteral("1"));
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnEmbrasureAdd();
+        QCOMPARE(LastText(), Messages().GetText(45));
+        QCOMPARE(dialog.GetCeiling().Embrasures.size(), std::size_t(2));
+
+        auto* table = Child<QTableWidget>(&dialog, "m_pEmbrasuresTableWidget");
+        for (int i = 0; i < 2; ++i)
+        {
+            table->setCurrentCell(0, 1);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            dialog.OnBnClickedBtnEmbrasureDelete();
+        }
+        QVERIFY(dialog.GetCeiling().Embrasures.empty());
+        QVERIFY(Edit(&dialog, "lineEdit_1")->isEnabled());
+    }
+
+    void ceilingRefusals()
+    {
+        CCeilingDialog dialog(m_module.get(), m_messages);
+        CCeilingData ceiling(1);
+        ceiling.NormalCeiling = true;
+        ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
+        dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-4"));
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), Messages().GetText(48));
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // ---- Room dialog ----
+
+    void roomModeTextAndNumbers()
+    {
+        QCOMPARE(FormatModeText(ResidentialMode()), QStringLiteral("1: (55%; 20°С)"));
+        std::set<CWallData> walls{CWallData(1), CWallData(2), CWallData(4)};
+        QCOMPARE(NextFreeWallId(walls), 3);
+        QCOMPARE(NextFreeFloorId(std::set<CFloorData>()), 1);
+        QCOMPARE(NextFreeCeilingId(std::set<CCeilingData>{CCeilingData(1)}), 2);
+    }
+
+    // A new residential room takes mode 1, the only one of its type, without
+    // a question. The kitchen list reads "Нет", "Да"; a kitchen shows "Да".
+    // Kitchen of 20 m2: 3 x 20 = 60 m3/h, KInfiltration 0; a living room:
+    // 0 m3/h, KInfiltration 0.15.
+    void roomResidentialSanitaryAir()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Кухня");
+        room.Square = 20.0;
+        room.IsKitchen = true;
+        dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        auto* modes = Child<QComboBox>(&dialog, "m_pModesCmb");
+        QCOMPARE(Items(modes), QStringList{"1: (55%; 20°С)"});
+        QCOMPARE(dialog.GetRoom().Mode.ModeId, 1u);
+        auto* kitchen = Child<QComboBox>(&dialog, "m_pKitchenCmb");
+        QCOMPARE(Items(kitchen), (QStringList{"Нет", "Да"}));
+        QCOMPARE(kitchen->currentText(), QStringLiteral("Да"));
+        QVERIFY(!kitchen->isHidden());
+        QVERIFY(Child<QLineEdit>(&dialog, "m_pNumWorkersInRoomLE")->isHidden());
+
+        kitchen->setCurrentIndex(0);
+        QCOMPARE(dialog.GetRoom().IsKitchen, false);
+        QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("0.00"));
+        kitchen->setCurrentIndex(1);
+        QCOMPARE(dialog.GetRoom().KInfiltration, 0.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("60.00"));
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 60.0);
+        // 0.28 x 60 x AirDensityOut (0) x 46 = 0 with no outdoor density set.
+        QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("0.00"));
+    }
+
+    // Public building (Id 6): 4 workers 60 x 4 = 240 m3/h, under 3 hours
+    // 20 x 4 = 80; the kitchen list is hidden. Production (Id 7): the typed
+    // flow stays, KInfiltration 0.15.
+    void roomWorkersSanitaryAir()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Офис");
+        room.Square = 20.0;
+        dialog.SetRoom(room, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        QVERIFY(Child<QComboBox>(&dialog, "m_pKitchenCmb")->isHidden());
+        QCOMPARE(dialog.GetRoom().Mode.ModeId, 3u);
+        Edit(&dialog, "m_pNumWorkersInRoomLE")->setText(QStringLiteral("4"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("240.00"));
+        Child<QComboBox>(&dialog, "m_pLess3HInRoomCmb")->setCurrentIndex(1);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("80.00"));
+
+        dialog.SetRoom(room, Type(7, Production()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        Edit(&dialog, "lineEdit_6")->setText(QStringLiteral("120,5"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("25"));
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.5);
+        QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
+    }
+
+    // A wall added through the wall dialog: "По нормам" is the first type
+    // (k 2), orientation В (+0.1): 5 x 3 x 46 x 2 x 1.1 = 1518 W; the living
+    // room (not a kitchen) has no sanitary flow, so 0.15 x 1518 = 227.7 W of
+    // sanitary heat; infiltration is off, so the demand is 1518 W.
+    void roomAddsWallAndRecalculates()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Комната");
+        room.Square = 20.0;
+        dialog.SetRoom(room, Type(1, Residential()), 1, 3.0, CEmbrasureData(0), CEmbrasureData(0));
+        // A living room: its share of the envelope loss is the sanitary heat.
+        Child<QComboBox>(&dialog, "m_pKitchenCmb")->setCurrentIndex(1);
+        Child<QComboBox>(&dialog, "m_pKitchenCmb")->setCurrentIndex(0);
+        QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
+        QuorelTest::AnswerNextDialog([](QDialog* wallDialog) {
+            QCOMPARE(Edit(wallDialog, "lineEdit_2")->text(), QStringLiteral("3.00")); // proposed height
+            Edit(wallDialog, "lineEdit_1")->setText(QStringLiteral("5"));
+            Child<QPushButton>(wallDialog, "m_pOkBtn")->click();
+        });
+        dialog.slotClickedBtnWallAdd();
+        const CRoomData& result = dialog.GetRoom();
+        QCOMPARE(result.Walls.size(), std::size_t(1));
+        QCOMPARE(result.Walls.begin()->WallId, 1u);
+        QCOMPARE(result.Walls.begin()->WallName, QStringLiteral("По нормам"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("227.70"));
+        QCOMPARE(Edit(&dialog, "lineEdit_10")->text(), QStringLiteral("1518.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1518.00"));
+        auto* walls = Child<QTableWidget>(&dialog, "m_pWallsTableWidget");
+        QCOMPARE(walls->rowCount(), 1);
+        QCOMPARE(walls->item(0, 2)->text(), QStringLiteral("15.000"));
+
+        // A floor by norms over an overlap, "Перекрытие межэтажное" (1 / 2.5
+        // = 0.4, n 1): 20 x 0.4 x 46 = 368 W.
+        QuorelTest::AnswerNextDialog([](QDialog* floorDialog) {
+            Child<QCheckBox>(floorDialog, "m_pFloorTypeOnNormChb")->setChecked(true);
+            Child<QPushButton>(floorDialog, "m_pOkBtn")->click();
+        });
+        dialog.slotClickedBtnFloorAdd();
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("368.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1886.00"));
+
+        // Cancel in the element dialog changes nothing; delete asks first.
+        walls->setCurrentCell(0, 1);
+        QuorelTest::RejectNextDialog();
+        dialog.slotClickedBtnWallModify();
+        QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog.slotClickedBtnWallDelete();
+        QCOMPARE(LastText(), Messages().GetText(11));
+        QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("368.00"));
+    }
+
+    // The area of a room with elements: typing asks nothing; the question
+    // comes once when the edit is finished. No keeps the elements and takes
+    // the area.
+    void roomAreaQuestionOnceWhenEditFinished()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Комната");
+        room.Square = 20.0;
+        room.Mode = ResidentialMode();
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        room.Walls.insert(wall);
+        dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        QLineEdit* area = Edit(&dialog, "lineEdit_2");
+        area->clear();
+        QTest::keyClicks(area, QStringLiteral("35,5"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog.GetRoom().Square, 20.0);
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        emit area->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{Messages().GetText(57)});
+        QCOMPARE(dialog.GetRoom().Square, 35.5);
+        QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
+        emit area->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+
+        // Yes empties the elements.
+        area->setText(QStringLiteral("30"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        emit area->editingFinished();
+        QVERIFY(dialog.GetRoom().Walls.empty());
+        QCOMPARE(Child<QTableWidget>(&dialog, "m_pWallsTableWidget")->rowCount(), 0);
+        QCOMPARE(dialog.GetRoom().Square, 30.0);
+    }
+
+    void roomOkRefusals_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<int>("message");
+        QTest::newRow("zero area") << "0" << "Комната" << 1 << 54;
+        QTest::newRow("negative area") << "-20" << "Комната" << 1 << 54;
+        QTest::newRow("no name") << "20" << "" << 1 << 55;
+        QTest::newRow("no mode of the type") << "20" << "Комната" << 2 << 56;
+        QTest::newRow("accepted") << "20" << "Комната" << 1 << 0;
+    }
+
+    void roomOkRefusals()
+    {
+        QFETCH(QString, area);
+        QFETCH(QString, name);
+        QFETCH(int, typeId);
+        QFETCH(int, message);
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        dialog.SetRoom(room, Type(typeId, typeId == 1 ? Residential() : QStringLiteral("Другое")), 1, 0.0,
+                       CEmbrasureData(0), CEmbrasureData(0));
+        Edit(&dialog, "lineEdit_2")->setText(area);
+        Edit(&dialog, "lineEdit_1")->setText(name);
+        if (message != 0)
+            QuorelTest::AnswerNextMessageBox();
+        dialog.slotClickedBtnOk();
+        if (message == 0)
+        {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            return;
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(LastText(), Messages().GetText(message));
+    }
+
+    // Floors and ceilings need the room's area.
+    void roomFloorNeedsArea()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        QuorelTest::AnswerNextMessageBox();
+        dialog.slotClickedBtnFloorAdd();
+        QCOMPARE(LastText(), Messages().GetText(54));
+        QuorelTest::AnswerNextMessageBox();
+        dialog.slotClickedBtnCeilingAdd();
+        QCOMPARE(LastText(), Messages().GetText(54));
+    }
+
+    // ---- Group dialog ----
+
+    void groupStoreys_data()
+    {
+        QTest::addColumn<QString>("floor");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("number");
+        QTest::newRow("empty") << QString() << QStringLiteral("подвал") << 0;
+        QTest::newRow("unknown") << QStringLiteral("40") << QStringLiteral("подвал") << 0;
+        QTest::newRow("seventh") << QStringLiteral("7") << QStringLiteral("7") << 7;
+        QTest::newRow("plinth") << QStringLiteral("цокольный") << QStringLiteral("цокольный") << 0;
+    }
+
+    void groupStoreys()
+    {
+        QFETCH(QString, floor);
+        QFETCH(QString, shown);
+        QFETCH(int, number);
+        CGroupDialog dialog(m_module.get(), m_messages);
+        CGroupData group(1);
+        group.Floor = floor;
+        dialog.SetGroup(group);
+        QCOMPARE(Child<QComboBox>(&dialog, "m_pFloorCmb")->count(), 34);
+        QCOMPARE(Child<QComboBox>(&dialog, "m_pFloorCmb")->currentText(), shown);
+        QCOMPARE(dialog.GetGroup().FloorNumber, number);
+        QCOMPARE(dialog.GetGroup().Floor, shown);
+        // A new group takes the building type of the smallest Id.
+        QCOMPARE(dialog.GetGroup().GroupName, Residential());
+        QCOMPARE(dialog.GetGroup().BuildingTypeId, 1);
+        QCOMPARE(dialog.GetGroup().BuildingTypeVentilation, 0.5);
+    }
+
+    // Rooms 1 and 3: the new room is number 2, "Помещение 2"; the purpose
+    // list is disabled while the group has rooms; changing the storey
+    // recalculates every room.
+    void groupRooms()
+    {
+        CGroupData group(1);
+        group.Floor = QStringLiteral("1");
+        group.GroupName = Residential();
+        CRoomData first(1);
+        first.RoomName = QStringLiteral("Комната 1");
+        first.Square = 20;
+        first.Mode = ResidentialMode();
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("С");
+        wall.WallHeight = 2.8;
+        wall.WallLength = 5;
+        wall.WallSquareWithoutEmbrasure = 14;
+        wall.CalculatedTemperatureOuter = kStreet;
+        first.Walls.insert(wall);
+        CRoomData third(3);
+        third.RoomName = QStringLiteral("Комната 3");
+        third.Square = 10;
+        third.Mode = ResidentialMode();
+        group.Rooms = {first, third};
+
+        CGroupDialog dialog(m_module.get(), m_messages);
+        dialog.SetGroup(group);
+        QVERIFY(!Child<QComboBox>(&dialog, "m_pPurposeCmb")->isEnabled());
+        auto* table = Child<QTableWidget>(&dialog, "m_pRoomsTable");
+        QCOMPARE(table->rowCount(), 2);
+        // 14 x 46 x 2 x 1.1 = 1416.8 W after the recalculation of SetGroup.
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.80"));
+
+        QuorelTest::AnswerNextDialog([](QDialog* roomDialog) {
+            QCOMPARE(Edit(roomDialog, "lineEdit_1")->text(), QStringLiteral("Помещение 2"));
+            Edit(roomDialog, "lineEdit_2")->setText(QStringLiteral("12"));
+            Child<QPushButton>(roomDialog, "m_pOkBtn")->click();
+        });
+        dialog.OnBnClickedBtnRoomAdd();
+        QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(3));
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(2, 2)->text(), QStringLiteral("12.00"));
+
+        // Storey 2: the wall's loss is the same (no panel joints), the room
+        // is recalculated and its row rewritten.
+        Child<QComboBox>(&dialog, "m_pFloorCmb")->setCurrentText(QStringLiteral("2"));
+        QCOMPARE(dialog.GetGroup().FloorNumber, 2);
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1416.80"));
+
+        table->setCurrentCell(1, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog.OnBnClickedBtnRoomDelete();
+        QCOMPARE(LastText(), Messages().GetText(10));
+        QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(2));
+    }
+
+    // A purpose the project no longer has is not offered: the list selects
+    // the first type and the group takes it.
+    void groupPurposeNotInProject()
+    {
+        CGroupData group(1);
+        group.GroupName = QStringLiteral("Исчезнувший тип");
+        group.BuildingTypeId = 4;
+        CGroupDialog dialog(m_module.get(), m_messages);
+        dialog.SetGroup(group);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty()); // the list selects an existing type
+        QCOMPARE(dialog.GetGroup().BuildingTypeId, 1);
+    }
+};
+
+QTEST_MAIN(TestHeatLossDialogs)
+#include "tst_heatloss_dialogs.moc"

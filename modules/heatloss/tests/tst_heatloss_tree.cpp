@@ -1,0 +1,495 @@
+// The construction tree of step 2: resistances and coefficients of walls,
+// ground floors and ceilings, the name dialog, layers through the layer
+// picker, refusals, the default names and the context menu.
+
+#include "CommonDatabaseSet.h"
+#include "HL_Message.h"
+#include "ModalAnswerer.h"
+#include "QConstructionTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelHeatLoss;
+using QuorelMaterialDatabase::CLayerData;
+
+namespace
+{
+
+const QString kWallLabel = QStringLiteral("Наличие вентилируемой воздушной прослойки: ");
+
+TCeilingKinds CeilingKinds()
+{
+    TCeilingKinds kinds;
+    kinds[QStringLiteral("Покрытие бесчердачное")] = std::make_pair(23.0, 1.0);
+    kinds[QStringLiteral("Перекрытие чердачное")] = std::make_pair(12.0, 0.9);
+    return kinds;
+}
+
+// Answers the next construction name dialog: the name, then the variant by
+// index (walls, floors) or by text (ceilings), then OK or Cancel.
+void AnswerNameDialog(const QString& name, int index = -1, const QString& kindText = QString(),
+                      bool accept = true)
+{
+    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        if (!edit || !combo)
+        {
+            dialog->reject();
+            return;
+        }
+        edit->setText(name);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        if (!kindText.isEmpty())
+            combo->setCurrentIndex(combo->findText(kindText));
+        if (accept)
+            dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click();
+        else
+            dialog->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+    });
+}
+
+// Answers the next layer picker with a conductivity and a thickness (cm).
+void AnswerLayerPicker(const QString& lambda, const QString& thickness)
+{
+    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+        auto* k = dialog->findChild<QLineEdit*>(QStringLiteral("m_pK"));
+        auto* t = dialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"));
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+        if (!k || !t || !ok)
+        {
+            dialog->reject();
+            return;
+        }
+        k->setText(lambda);
+        t->setText(thickness);
+        ok->click();
+    });
+}
+
+QStringList Texts(const QTreeWidgetItem* item, int first, int last)
+{
+    QStringList texts;
+    for (int column = first; column <= last; ++column)
+        texts << item->text(column);
+    return texts;
+}
+
+QStringList ActionTexts(const QWidget& widget)
+{
+    QStringList texts;
+    for (const QAction* action : widget.actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+CConstructionData Construction(const QString& name, std::initializer_list<CLayerData> layers)
+{
+    CConstructionData construction(name);
+    for (const CLayerData& layer : layers)
+        construction.Layers.insert(layer);
+    return construction;
+}
+
+} // namespace
+
+class TestConstructionTree : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    QSharedPointer<CMessage> m_messages = QSharedPointer<CMessage>::create();
+
+    void Init(QConstructionTree& tree, int kind, const TConstructionSet& set = TConstructionSet())
+    {
+        tree.Initialize(m_messages, m_holder->GetMaterialDatabase(), CeilingKinds(), set, kWallLabel, kind);
+        tree.FillConstructionTree();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        QVERIFY(m_holder->GetMaterialDatabase());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // A construction without layers, by kind and variant. By hand:
+    // walls R = 0.158 / 0.198 / 0.23, K = 1/R = 6.329 / 5.051 / 4.348;
+    // ground floors R = 2.1, 4.3, 8.6, 14.2 (x 1.18 on joists: 2.478, 5.074,
+    // 10.148, 16.756), K = 0.476, 0.233, 0.116, 0.070 (0.404, 0.197, 0.099,
+    // 0.060); ceilings R = 1/alpha + 0.115: 1/23 + 0.115 = 0.15848 (K 6.310),
+    // 1/12 + 0.115 = 0.19833 (K 5.042).
+    void layerlessValues_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("ceilingKind");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("outer wall") << 0 << 0 << QString() << QStringList{"0.158", "6.329"};
+        QTest::newRow("wall with air gap") << 0 << 1 << QString() << QStringList{"0.198", "5.051"};
+        QTest::newRow("inner wall") << 0 << 2 << QString() << QStringList{"0.230", "4.348"};
+        QTest::newRow("ground floor")
+            << 1 << 0 << QString()
+            << QStringList{"2.100", "0.476", "4.300", "0.233", "8.600", "0.116", "14.200", "0.070"};
+        QTest::newRow("floor on joists")
+            << 1 << 1 << QString()
+            << QStringList{"2.478", "0.404", "5.074", "0.197", "10.148", "0.099", "16.756", "0.060"};
+        QTest::newRow("covering") << 2 << -1 << QStringLiteral("Покрытие бесчердачное")
+                                  << QStringList{"0.158", "6.310"};
+        QTest::newRow("loft ceiling") << 2 << -1 << QStringLiteral("Перекрытие чердачное")
+                                      << QStringList{"0.198", "5.042"};
+    }
+
+    void layerlessValues()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        QFETCH(QString, ceilingKind);
+        QFETCH(QStringList, values);
+
+        QConstructionTree tree;
+        Init(tree, kind);
+        QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
+        AnswerNameDialog(QStringLiteral("Конструкция А"), index, ceilingKind);
+        tree.OnAddConstruction();
+
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        const QTreeWidgetItem* item = tree.topLevelItem(0);
+        QCOMPARE(item->text(0), QStringLiteral("Конструкция А"));
+        QCOMPARE(Texts(item, 2, 1 + values.size()), values);
+
+        QCOMPARE(tree.GetConstructions().size(), std::size_t(1));
+        const CConstructionData& stored = *tree.GetConstructions().begin();
+        QCOMPARE(stored.ThermalResistanceReduced.size(), std::size_t(values.size() / 2));
+        QCOMPARE(stored.ConstructionKind, kind);
+        if (kind == 2)
+        {
+            QCOMPARE(stored.ConstructionTypeName, ceilingKind);
+            QCOMPARE(stored.ConstructionAlpha, CeilingKinds()[ceilingKind].first);
+            QCOMPARE(stored.ConstructionKn, CeilingKinds()[ceilingKind].second);
+        }
+        else
+        {
+            QCOMPARE(stored.ConstructionParamIdx, index);
+        }
+    }
+
+    // A wall of one layer 20 cm thick with conductivity 0.5: S = 0.2 / 0.5 =
+    // 0.4, R = 0.4 + 0.158 = 0.558, K = 1 / 0.558 = 1.79211. Deleting the
+    // layer returns it to R = 0.158.
+    void layerAddedThroughPickerAndDeleted()
+    {
+        QConstructionTree tree;
+        Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {})});
+        QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
+        QTreeWidgetItem* item = tree.topLevelItem(0);
+        tree.setCurrentItem(item);
+
+        AnswerLayerPicker(QStringLiteral("0,5"), QStringLiteral("20"));
+        tree.OnAddLayer();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(item->childCount(), 1);
+        QCOMPARE(item->child(0)->text(1), QStringLiteral("1"));
+        QCOMPARE(Texts(item, 2, 3), (QStringList{"0.558", "1.792"}));
+        const CConstructionData& stored = *tree.GetConstructions().begin();
+        QCOMPARE(stored.Layers.size(), std::size_t(1));
+        QCOMPARE(stored.Layers.begin()->Lambda, 0.5);
+        QCOMPARE(stored.Layers.begin()->Thickness, 20.0);
+        QVERIFY(qAbs(stored.ConstructionLayerResistance - 0.4) < 1e-12);
+        QCOMPARE(item->child(0)->text(0), stored.Layers.begin()->LayerMaterial);
+
+        tree.setCurrentItem(item->child(0));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        tree.OnDelLayer();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(8));
+        QCOMPARE(item->childCount(), 0);
+        QCOMPARE(Texts(item, 2, 3), (QStringList{"0.158", "6.329"}));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // Layers 1, 2, 3; deleting 2 leaves 1 and 3, a new layer takes 4.
+    void layerNumbersAreKept()
+    {
+        QConstructionTree tree;
+        Init(tree, 0,
+             {Construction(QStringLiteral("Стена 1"),
+                           {CLayerData(1, "a: b", 10, 1), CLayerData(2, "a: c", 10, 1), CLayerData(3, "a: d", 10, 1)})});
+        QTreeWidgetItem* item = tree.topLevelItem(0);
+        QCOMPARE(item->childCount(), 3);
+        tree.setCurrentItem(item->child(1));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        tree.OnDelLayer();
+        QCOMPARE(item->childCount(), 2);
+        QCOMPARE(item->child(0)->text(1), QStringLiteral("1"));
+        QCOMPARE(item->child(1)->text(1), QStringLiteral("3"));
+
+        tree.setCurrentItem(item);
+        AnswerLayerPicker(QStringLiteral("1"), QStringLiteral("10"));
+        tree.OnAddLayer();
+        QCOMPARE(item->child(2)->text(1), QStringLiteral("4"));
+        // 3 layers of 0.1 m / 1 = 0.3, + 0.158.
+        QCOMPARE(Texts(item, 2, 3), (QStringList{"0.458", "2.183"}));
+    }
+
+    // A layer with conductivity 0 (from an old project file) gives the
+    // construction no result: K stays 0, never inf, and the cells are empty.
+    void zeroConductivityGivesNoResult_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("values");
+        QTest::newRow("wall") << 0 << 2;
+        QTest::newRow("ground floor") << 1 << 8;
+        QTest::newRow("ceiling") << 2 << 2;
+    }
+
+    void zeroConductivityGivesNoResult()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, values);
+        CConstructionData construction =
+            Construction(QStringLiteral("Х 1"), {CLayerData(1, "a: zero", 10, 0.0), CLayerData(2, "a: b", 20, 0.5)});
+        construction.ConstructionAlpha = 23.0;
+        QConstructionTree tree;
+        Init(tree, kind, {construction});
+        QTreeWidgetItem* item = tree.topLevelItem(0);
+        // Deleting the usable layer recalculates with the zero one alone.
+        tree.setCurrentItem(item->child(1));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        tree.OnDelLayer();
+
+        const CConstructionData& stored = *tree.GetConstructions().begin();
+        QCOMPARE(int(stored.KHeatTransmission.size()) * 2, values);
+        for (double k : stored.KHeatTransmission)
+            QCOMPARE(k, 0.0);
+        for (double r : stored.ThermalResistanceReduced)
+            QCOMPARE(r, 0.0);
+        QStringList empty;
+        for (int column = 0; column < values; ++column)
+            empty << QString();
+        QCOMPARE(Texts(item, 2, 1 + values), empty);
+    }
+
+    // An empty name is refused with message 12; nothing is added, nothing
+    // renamed.
+    void emptyNameRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << QStringLiteral("   ");
+    }
+
+    void emptyNameRefused()
+    {
+        QFETCH(QString, name);
+        QConstructionTree tree;
+        Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {})});
+        QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
+
+        AnswerNameDialog(name);
+        QuorelTest::AnswerNextMessageBox();
+        tree.OnAddConstruction();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(12));
+        QCOMPARE(tree.GetConstructions().size(), std::size_t(1));
+        QCOMPARE(tree.topLevelItemCount(), 1);
+
+        tree.setCurrentItem(tree.topLevelItem(0));
+        AnswerNameDialog(name);
+        QuorelTest::AnswerNextMessageBox();
+        tree.OnModConstruction();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(12));
+        QCOMPARE(tree.GetConstructions().begin()->ConstructionName, QStringLiteral("Стена 1"));
+        QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("Стена 1"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // A name another construction bears: message 35, nothing changes; a
+    // construction may keep its own name.
+    void duplicateNameRefused()
+    {
+        QConstructionTree tree;
+        Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {}), Construction(QStringLiteral("Стена 2"), {})});
+        AnswerNameDialog(QStringLiteral("Стена 1"));
+        QuorelTest::AnswerNextMessageBox();
+        tree.OnAddConstruction();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(35, QStringLiteral("Стена 1")));
+        QCOMPARE(tree.GetConstructions().size(), std::size_t(2));
+
+        tree.setCurrentItem(tree.topLevelItem(1));
+        AnswerNameDialog(QStringLiteral("Стена 1"));
+        QuorelTest::AnswerNextMessageBox();
+        tree.OnModConstruction();
+        QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Стена 2"));
+
+        // Same name, other variant: accepted and recalculated.
+        AnswerNameDialog(QStringLiteral("Стена 2"), 2);
+        tree.OnModConstruction();
+        QCOMPARE(tree.topLevelItem(1)->text(2), QStringLiteral("0.230"));
+        QCOMPARE(tree.GetConstructions().rbegin()->ConstructionParamIdx, 2);
+
+        // Renamed: the set follows, the layer items stay.
+        AnswerNameDialog(QStringLiteral("Стена наружная"), 2);
+        tree.OnModConstruction();
+        QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Стена наружная"));
+        QCOMPARE(tree.GetConstructions().count(CConstructionData(QStringLiteral("Стена 2"))), std::size_t(0));
+        QCOMPARE(tree.GetConstructions().count(CConstructionData(QStringLiteral("Стена наружная"))), std::size_t(1));
+    }
+
+    void defaultNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("empty wall tree") << 0 << QStringList() << QStringLiteral("Стена 1");
+        QTest::newRow("largest last number") << 0 << QStringList{"Стена 2", "Наружная стена 7"}
+                                             << QStringLiteral("Стена 8");
+        QTest::newRow("no number counts 0") << 1 << QStringList{"Пол утеплённый"} << QStringLiteral("Пол 1");
+        QTest::newRow("ceilings") << 2 << QStringList{"Перекрытие 3"} << QStringLiteral("Перекрытие 4");
+    }
+
+    void defaultNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, proposed);
+        TConstructionSet set;
+        for (const QString& name : existing)
+            set.insert(CConstructionData(name));
+        QConstructionTree tree;
+        Init(tree, kind, set);
+        QCOMPARE(tree.DefaultConstructionName(), proposed);
+
+        // The name dialog opens with it; cancelling changes nothing.
+        QString shown;
+        QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+            shown = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text();
+            dialog->reject();
+        });
+        QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
+        tree.OnAddConstruction();
+        QCOMPARE(shown, proposed);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(tree.GetConstructions().size(), std::size_t(existing.size()));
+    }
+
+    // Cancelling the layer picker still reports a change.
+    void cancelledPickerEmitsChange()
+    {
+        QConstructionTree tree;
+        Init(tree, 1, {Construction(QStringLiteral("Пол 1"), {})});
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
+        QuorelTest::RejectNextDialog();
+        tree.OnAddLayer();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(tree.topLevelItem(0)->childCount(), 0);
+    }
+
+    void contextMenu()
+    {
+        QConstructionTree walls;
+        Init(walls, 0);
+        QCOMPARE(ActionTexts(walls), QStringList{"Добавить конструкцию..."});
+        QConstructionTree floors;
+        Init(floors, 1);
+        QCOMPARE(ActionTexts(floors), (QStringList{"Добавить конструкцию...", "|", "Пояснение..."}));
+
+        AnswerNameDialog(QStringLiteral("Пол 1"), 0);
+        floors.OnAddConstruction();
+        QTreeWidgetItem* item = floors.topLevelItem(0);
+        floors.OnClickTree(item, 0);
+        QCOMPARE(ActionTexts(floors),
+                 (QStringList{"Добавить слой...", "|", "Добавить конструкцию...", "Изменить конструкцию...",
+                              "Удалить конструкцию", "|", "Пояснение..."}));
+        auto* layer = new QTreeWidgetItem(item, QStringList{"a: b", "1"});
+        floors.OnClickTree(layer, 0);
+        QCOMPARE(ActionTexts(floors), (QStringList{"Изменить слой...", "Удалить слой", "|", "Пояснение..."}));
+
+        // Deleting the last construction: No keeps it, Yes removes it and
+        // the empty tree's actions come back.
+        floors.setCurrentItem(item);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        floors.OnDelConstruction();
+        QCOMPARE(floors.topLevelItemCount(), 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        floors.OnDelConstruction();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(4));
+        QCOMPARE(floors.topLevelItemCount(), 0);
+        QVERIFY(floors.GetConstructions().empty());
+        QCOMPARE(ActionTexts(floors), (QStringList{"Добавить конструкцию...", "|", "Пояснение..."}));
+    }
+
+    // The ceiling name dialog lists the ceiling kinds and keeps the chosen one.
+    void ceilingKindPreselected()
+    {
+        CConstructionData construction(QStringLiteral("Перекрытие 1"));
+        construction.ConstructionTypeName = QStringLiteral("Перекрытие чердачное");
+        construction.ConstructionAlpha = 12.0;
+        construction.ConstructionKn = 0.9;
+        QConstructionTree tree;
+        Init(tree, 2, {construction});
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QStringList items;
+        QString current;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("comboBox"));
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            current = combo->currentText();
+            dialog->reject();
+        });
+        tree.OnModConstruction();
+        QCOMPARE(items, (QStringList{"Перекрытие чердачное", "Покрытие бесчердачное"}));
+        QCOMPARE(current, QStringLiteral("Перекрытие чердачное"));
+    }
+
+    // Layer picker preselection: a layer text without exactly one ":" opens
+    // the picker without one; the changed layer keeps its number.
+    void layerChanged()
+    {
+        QConstructionTree tree;
+        Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {CLayerData(5, "без двоеточия", 10, 1)})});
+        QTreeWidgetItem* layer = tree.topLevelItem(0)->child(0);
+        tree.setCurrentItem(layer);
+        AnswerLayerPicker(QStringLiteral("0.25"), QStringLiteral("5"));
+        tree.OnModLayer();
+        const CConstructionData& stored = *tree.GetConstructions().begin();
+        QCOMPARE(stored.Layers.size(), std::size_t(1));
+        QCOMPARE(stored.Layers.begin()->LayerMaterialID, 5u);
+        // 0.05 / 0.25 = 0.2; + 0.158 = 0.358; K = 2.793.
+        QCOMPARE(Texts(tree.topLevelItem(0), 2, 3), (QStringList{"0.358", "2.793"}));
+        QCOMPARE(layer->text(0), stored.Layers.begin()->LayerMaterial);
+    }
+
+    void clearAndRefill()
+    {
+        QConstructionTree tree;
+        Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {CLayerData(1, "a: b", 10, 1)})});
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        tree.ClearConstructions();
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        QVERIFY(tree.GetConstructions().empty());
+    }
+};
+
+QTEST_MAIN(TestConstructionTree)
+#include "tst_heatloss_tree.moc"
