@@ -7,6 +7,8 @@
 #include <QScopedPointer>
 #include <QSharedPointer>
 
+class QConstructionTree;
+
 namespace Ui
 {
 class HL_CTab02;
@@ -21,8 +23,9 @@ namespace QuorelHeatLoss
 
 class CQuorelHeatLoss;
 
-// Step 2: the layered constructions of walls, ground floors and ceilings;
-// the module keeps their sets.
+// Step 2: the layered constructions of walls, ground floors and ceilings in
+// three construction trees; every change of a tree goes back to the module's
+// set of its kind, and the rooms are recalculated with it.
 class CTab_02 : public QDialog
 {
     Q_OBJECT
@@ -33,15 +36,31 @@ public:
 
     // A new project: empty construction trees.
     void ClearTrees();
-    // Shows the data after a project was loaded.
+    // Shows the module's constructions after a project was loaded.
     void Refresh();
     // Writes the step-2 report section.
     void WriteReport(QuorelInterfaces::IReportManager* reportManager);
+    // Resets the report manager and counts the report's pages.
+    int GetReportPageCount(QuorelInterfaces::IReportManager* reportManager);
+
+    QConstructionTree* GetWallTree() const;
+    QConstructionTree* GetFloorTree() const;
+    QConstructionTree* GetCeilingTree() const;
 
 public slots:
-    void OnActivated(int code);
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnActivated(int nCode);
+    void OnSaveTreeO();
+    void OnSaveTreeF();
+    void OnSaveTreeW();
 
 private:
+    void InitTrees();
+    void SaveTree(const QConstructionTree* tree, TConstructionSet& set);
+    void MakeReport(int kind);
+
     QScopedPointer<Ui::HL_CTab02> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;

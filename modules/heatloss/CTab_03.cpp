@@ -1,5 +1,6 @@
 #include "CTab_03.h"
 
+#include "CGroupDialog.h"
 #include "CQuorelHeatLoss.h"
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
@@ -11,7 +12,9 @@
 #include "UserNumber.h"
 #include "ui_HL_CTab03.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -62,6 +65,16 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
             [this] { OnEditFinished(m_pUi->lineEdit_2, &CTab3Data::BuildingHeight); });
     connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
             [this] { OnEditFinished(m_pUi->lineEdit_3, &CTab3Data::WindVelocity); });
+
+    // The one group dialog of the page, centred on the screen.
+    m_pGroupDialog = new CGroupDialog(module, messages, this);
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+    {
+        const QRect available = screen->availableGeometry();
+        m_pGroupDialog->move((available.width() - m_pGroupDialog->width()) / 2,
+                             (available.height() - m_pGroupDialog->height()) / 2);
+    }
 
     SetResultEditColours(m_pUi->lineEdit_4);
     QTableWidget* table = m_pUi->m_pGroupsTable;
@@ -289,10 +302,41 @@ void CTab_03::slotDoubleClickedTable(int nRow, int nColumn)
 
 void CTab_03::slotClickedBtnGroupAdd()
 {
+    m_pGroupDialog->SetGroup(CGroupData(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups))));
+    if (m_pGroupDialog->exec() != QDialog::Accepted)
+        return;
+    const CGroupData group = m_pGroupDialog->GetGroup();
+    if (m_Tab3Data.Groups.empty())
+        m_Tab3Data.Groups.insert(group);
+    else
+        m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
+    FillGroupsTable();
+    UpdateTotalHeatLoss();
 }
 
 void CTab_03::slotClickedBtnGroupModify()
 {
+    QTableWidget* table = m_pUi->m_pGroupsTable;
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    const QTableWidgetItem* number = table->item(row, kColumnNumber);
+    const QTableWidgetItem* name = table->item(row, kColumnName);
+    const auto it = m_Tab3Data.Groups.find(CGroupData(number ? number->text().toUInt() : 0u));
+    if (it == m_Tab3Data.Groups.end())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(),
+                              m_pMessage->GetText(25).arg(name ? name->text() : QString()));
+        return;
+    }
+    m_pGroupDialog->SetGroup(*it);
+    if (m_pGroupDialog->exec() != QDialog::Accepted)
+        return;
+    const CGroupData group = m_pGroupDialog->GetGroup();
+    m_Tab3Data.Groups.erase(CGroupData(group.GroupId));
+    m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
+    FillGroupsTable();
+    UpdateTotalHeatLoss();
 }
 
 void CTab_03::slotClickedBtnGroupDelete()

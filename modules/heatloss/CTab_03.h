@@ -22,6 +22,7 @@ class IReportManager;
 namespace QuorelHeatLoss
 {
 
+class CGroupDialog;
 class CQuorelHeatLoss;
 
 // Step 3: the building, its groups of rooms and the building total.
@@ -84,6 +85,7 @@ private:
     QScopedPointer<Ui::HL_CTab03> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
+    CGroupDialog* m_pGroupDialog = nullptr; // child of the page
 };
 
 } // namespace QuorelHeatLoss

@@ -1,0 +1,334 @@
+// The user's path through the heat-loss module, headless: step 1 from the
+// project's settlement, a wall, a ground-floor and a ceiling construction on
+// step 2, a group with a room holding a wall with a window, a floor and a
+// ceiling on step 3, the room, group and building totals, and the same
+// totals after the project was saved and opened again.
+
+#include "CQuorelHeatLoss.h"
+#include "CTab_01.h"
+#include "CTab_02.h"
+#include "CTab_03.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "QConstructionTree.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace QuorelHeatLoss;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
+
+QuorelInterfaces::ProjectData Project()
+{
+    QuorelInterfaces::ProjectData project;
+    project.CountryName = QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ");
+    project.RegionName = QStringLiteral("Ленинградская область");
+    project.settlementName = QStringLiteral("Санкт-Петербург");
+    QuorelInterfaces::BuildingType type;
+    type.Id = 1;
+    type.Name = QStringLiteral("Жилое многоквартирное");
+    type.Air = 1.0;
+    type.Vent = 3.0;
+    project.buildingTypes.insert(type);
+    return project;
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name)
+{
+    return Child<QLineEdit>(parent, name);
+}
+
+void AnswerNameDialog(const QString& name, int index, const QString& kindText = QString())
+{
+    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+        Child<QLineEdit>(dialog, "lineEdit")->setText(name);
+        auto* combo = Child<QComboBox>(dialog, "comboBox");
+        combo->setCurrentIndex(kindText.isEmpty() ? index : combo->findText(kindText));
+        Child<QPushButton>(dialog, "m_pOkBtn")->click();
+    });
+}
+
+void AnswerLayerPicker(const QString& lambda, const QString& thickness)
+{
+    QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+        Child<QLineEdit>(dialog, "m_pK")->setText(lambda);
+        Child<QLineEdit>(dialog, "m_pThickness")->setText(thickness);
+        Child<QPushButton>(dialog, "okButton")->click();
+    });
+}
+
+double Number(QLineEdit* edit)
+{
+    return edit->text().toDouble();
+}
+
+} // namespace
+
+class TestHeatLossEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project = Project();
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        m_holder->SetClimateEdition(0);
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void fromClimateToTotalsAndBack()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+
+        // Step 1: the settlement's climate, one residential mode at 20 °C and
+        // 55 %: walls 3.0786, windows 0.5097 (see tst_heatloss_norms).
+        CTab_01* step1 = module->GetTab1();
+        step1->done(1);
+        QCOMPARE(Edit(step1, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        Child<QPushButton>(step1, "m_pAddModeBtn")->click();
+        auto* modes = Child<QTableWidget>(step1, "m_pModesTableWidget");
+        modes->setCurrentCell(0, 2);
+        modes->item(0, 2)->setText(QStringLiteral("20"));
+        modes->item(0, 3)->setText(QStringLiteral("55"));
+        const CModeData mode = *module->GetModes().Modes.begin();
+        QVERIFY(std::fabs(mode.Norms.Walls - 3.0786) < 1e-9);
+
+        // Step 2: a brick wall (20 cm, λ 0.5: R = 0.4 + 0.158 = 0.558), a
+        // ground floor without layers (R 2.1 / 4.3 / 8.6 / 14.2) and an attic
+        // ceiling without layers (R = 1/12 + 0.115 = 0.198333).
+        CTab_02* step2 = module->GetTab2();
+        step2->done(1);
+        AnswerNameDialog(QStringLiteral("Стена кирпичная"), 0);
+        step2->GetWallTree()->OnAddConstruction();
+        step2->GetWallTree()->setCurrentItem(step2->GetWallTree()->topLevelItem(0));
+        AnswerLayerPicker(QStringLiteral("0,5"), QStringLiteral("20"));
+        step2->GetWallTree()->OnAddLayer();
+        AnswerNameDialog(QStringLiteral("Пол по грунту"), 0);
+        step2->GetFloorTree()->OnAddConstruction();
+        AnswerNameDialog(QStringLiteral("Чердак"), 0, QStringLiteral("Перекрытие чердачное"));
+        step2->GetCeilingTree()->OnAddConstruction();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 4); // three names, one layer
+        QuorelTest::ClearAnswers();
+        QCOMPARE(int(module->m_wallConstructions.size()), 1);
+        QCOMPARE(int(module->m_floorConstructions.size()), 1);
+        QCOMPARE(int(module->m_ceilingConstructions.size()), 1);
+        QVERIFY(std::fabs(module->m_wallConstructions.begin()->ThermalResistanceReduced.at(0) - 0.558) < 1e-9);
+
+        // Step 3: the building, then a group with one room.
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        QCOMPARE(Edit(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
+        Edit(step3, "lineEdit_2")->setText(QStringLiteral("9"));
+
+        QuorelTest::AnswerNextDialog([](QDialog* group) {
+            Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("1"));
+            QuorelTest::AnswerNextDialog([](QDialog* room) {
+                Edit(room, "lineEdit_2")->setText(QStringLiteral("20"));
+                emit Edit(room, "lineEdit_2")->editingFinished();
+                // The wall: 5 m x 3 m of the brick construction, north, with a
+                // window by the norms of 1.5 x 1.4 m.
+                QuorelTest::AnswerNextDialog([](QDialog* wall) {
+                    Child<QComboBox>(wall, "m_pWallTypeCmb")->setCurrentText(QStringLiteral("Стена кирпичная"));
+                    Child<QComboBox>(wall, "m_pWallOrientationCmb")->setCurrentText(QStringLiteral("С"));
+                    Edit(wall, "lineEdit_1")->setText(QStringLiteral("5"));
+                    Edit(wall, "lineEdit_2")->setText(QStringLiteral("3"));
+                    QuorelTest::AnswerNextDialog([](QDialog* opening) {
+                        Edit(opening, "lineEdit_1")->setText(QStringLiteral("1,5"));
+                        Edit(opening, "lineEdit_2")->setText(QStringLiteral("1.4"));
+                        Edit(opening, "lineEdit_3")->setText(QStringLiteral("1"));
+                        Child<QPushButton>(opening, "m_pOkBtn")->click();
+                    });
+                    Child<QPushButton>(wall, "m_pAddEmbrasureBtn")->click();
+                    Child<QPushButton>(wall, "m_pOkBtn")->click();
+                });
+                Child<QPushButton>(room, "m_pAddWallBtn")->click();
+                // The floor on the ground: 12 m2 in zone 1 and 8 m2 in zone 2.
+                QuorelTest::AnswerNextDialog([](QDialog* floor) {
+                    Child<QRadioButton>(floor, "radioButton_2")->click();
+                    Child<QComboBox>(floor, "m_pGroundCmb")->setCurrentText(QStringLiteral("Пол по грунту"));
+                    Edit(floor, "lineEdit_2")->setText(QStringLiteral("12"));
+                    Edit(floor, "lineEdit_3")->setText(QStringLiteral("8"));
+                    Child<QPushButton>(floor, "m_pOkBtn")->click();
+                });
+                Child<QPushButton>(room, "m_pAddFloorBtn")->click();
+                // The ceiling: 20 m2 of the attic construction.
+                QuorelTest::AnswerNextDialog([](QDialog* ceiling) {
+                    Child<QComboBox>(ceiling, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Чердак"));
+                    Edit(ceiling, "lineEdit_1")->setText(QStringLiteral("20"));
+                    Child<QPushButton>(ceiling, "m_pOkBtn")->click();
+                });
+                Child<QPushButton>(room, "m_pAddCeilingBtn")->click();
+                Child<QPushButton>(room, "m_pOkBtn")->click();
+            });
+            Child<QPushButton>(group, "m_pAddRoomBtn")->click();
+            Child<QPushButton>(group, "m_pOkBtn")->click();
+        });
+        Child<QPushButton>(step3, "m_pAddGroupBtn")->click();
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        // group, room, wall, opening, floor, ceiling; no message box
+        QVERIFY2(QuorelTest::AnsweredDialogs().size() == 6, qPrintable(texts.join(QLatin1Char('|'))));
+
+        const CTab3Data& building = module->GetTab3Data();
+        QCOMPARE(int(building.Groups.size()), 1);
+        const CGroupData& group = *building.Groups.begin();
+        QCOMPARE(int(group.Rooms.size()), 1);
+        const CRoomData& room = *group.Rooms.begin();
+        QCOMPARE(int(room.Walls.size()), 1);
+        QCOMPARE(int(room.Walls.begin()->Embrasures.size()), 1);
+        QCOMPARE(int(room.Floors.size()), 1);
+        QCOMPARE(int(room.Ceilings.size()), 1);
+
+        // Hand check of the wall: net area 15 - 2.1 = 12.9 m2, k = 1/0.558,
+        // dt = 46, north 0.1: 12.9 * 46 / 0.558 * 1.1 = 1169.79 W.
+        const CWallData& wall = *room.Walls.begin();
+        QVERIFY2(std::fabs(wall.WallHeatLoss - 12.9 * 46.0 / 0.558 * 1.1) < 1e-6,
+                 qPrintable(QString::number(wall.WallHeatLoss, 'f', 6)));
+        // Floor: (12 / 2.1 + 8 / 4.3) * 46 = 348.44 W.
+        QVERIFY(std::fabs(room.Floors.begin()->HeatLoss - (12.0 / 2.1 + 8.0 / 4.3) * 46.0) < 1e-6);
+        QVERIFY(room.CommonHeatLoss > wall.WallHeatLoss + room.Floors.begin()->HeatLoss);
+        QVERIFY(room.CommonNeedInHeat >= room.CommonHeatLoss);
+
+        // The page shows the group and the building total.
+        auto* groups = Child<QTableWidget>(step3, "m_pGroupsTable");
+        QCOMPARE(groups->rowCount(), 1);
+        const QString demand = QString::number(room.CommonNeedInHeat, 'f', 2);
+        QCOMPARE(groups->item(0, 3)->text(), demand);
+        QCOMPARE(Edit(step3, "lineEdit_4")->text(), demand);
+
+        // Saved and opened again: the same totals.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("проект.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        ModulePtr reopened = LaidOut();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        QVERIFY(reopened->LoadData(&document));
+        QCOMPARE(Edit(reopened->GetTab3(), "lineEdit_4")->text(), demand);
+        QCOMPARE(Child<QTableWidget>(reopened->GetTab3(), "m_pGroupsTable")->item(0, 3)->text(), demand);
+        QCOMPARE(reopened->GetTab2()->GetWallTree()->topLevelItemCount(), 1);
+        // Opening the pages again recalculates to the same totals.
+        reopened->GetTab1()->done(1);
+        reopened->GetTab3()->done(1);
+        QCOMPARE(Edit(reopened->GetTab3(), "lineEdit_4")->text(), demand);
+    }
+
+    // A change of a construction on step 2 reaches every room built of it
+    // at once: one layer of 20 cm at λ 0.5 (R 0.558) deleted leaves R 0.158.
+    void constructionEditRecalculatesRooms()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CConstructionData construction(QStringLiteral("Стена"));
+        construction.ConstructionKind = CConstructionData::KindWall;
+        QuorelMaterialDatabase::CLayerData layer;
+        layer.LayerMaterialID = 1;
+        layer.LayerMaterial = QStringLiteral("Кирпич: Кирпич глиняный");
+        layer.Thickness = 20.0;
+        layer.Lambda = 0.5;
+        construction.Layers.insert(layer);
+        CalculateConstruction(construction);
+        module->m_wallConstructions = {construction};
+
+        CTab3Data& building = module->GetTab3Data();
+        SetStreetTemperature(building, -26.0);
+        CGroupData group(1);
+        group.GroupName = QStringLiteral("Квартира");
+        group.Floor = QStringLiteral("1");
+        group.FloorNumber = 1;
+        group.BuildingTypeId = 1;
+        group.BuildingTypeName = QStringLiteral("Жилое многоквартирное");
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Комната");
+        room.Square = 20.0;
+        room.Mode.ModeId = 1;
+        room.Mode.TempInside = 20.0;
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена");
+        wall.WallDirection = QStringLiteral("С");
+        wall.WallLength = 5.0;
+        wall.WallHeight = 3.0;
+        wall.WallSquareWithoutEmbrasure = 15.0;
+        wall.CalculatedTemperatureOuter = -26.0;
+        room.Walls.insert(wall);
+        group.Rooms.insert(room);
+        building.Groups.insert(group);
+        module->GetTab3()->Refresh();
+        module->GetTab3()->RecalculateGroups();
+        auto wallLoss = [&]() { return module->GetTab3Data().Groups.begin()->Rooms.begin()->Walls.begin()->WallHeatLoss; };
+        // 15 * 46 / 0.558 * 1.1 (north)
+        QVERIFY(std::fabs(wallLoss() - 15.0 * 46.0 / 0.558 * 1.1) < 1e-6);
+
+        CTab_02* step2 = module->GetTab2();
+        step2->done(1);
+        QConstructionTree* tree = step2->GetWallTree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(step2->GetReportPageCount(nullptr), 1);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        tree->OnDelLayer();
+        QVERIFY(module->m_wallConstructions.begin()->Layers.empty());
+        QVERIFY(std::fabs(wallLoss() - 15.0 * 46.0 / 0.158 * 1.1) < 1e-6);
+        QCOMPARE(Edit(module->GetTab3(), "lineEdit_4")->text(),
+                 QString::number(module->GetTab3Data().Groups.begin()->Rooms.begin()->CommonNeedInHeat, 'f', 2));
+
+        // A new project empties the trees and the module's sets.
+        module->ResetData();
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QVERIFY(module->m_wallConstructions.empty());
+    }
+};
+
+QTEST_MAIN(TestHeatLossEndToEnd)
+#include "tst_heatloss_endtoend.moc"
