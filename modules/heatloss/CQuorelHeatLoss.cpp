@@ -3,6 +3,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
+#include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "DatabaseSql.h"
 #include "HL_Xml.h"
@@ -73,6 +74,14 @@ void WriteConstructions(QDomDocument& document, QDomElement& module, const QStri
         module.appendChild(element);
         WriteConstructionData(document, element, construction);
     }
+}
+
+// The three climate values of step 1 by their element names.
+std::vector<std::pair<QString, double*>> ClimateValues(CTab1Data& data)
+{
+    return {{QStringLiteral("CalculatedTemp"), &data.CalculatedTemp},
+            {QStringLiteral("HeatingSeason"), &data.HeatingSeason},
+            {QStringLiteral("AverTempHeatingSeason"), &data.AverTempHeatingSeason}};
 }
 
 } // namespace
@@ -193,6 +202,11 @@ void CQuorelHeatLoss::WriteModuleData(QDomDocument& document, QDomElement& eleme
     QDomElement tab1 = document.createElement(XmlNames::Tab1());
     element.appendChild(tab1);
     WriteTab1Data(document, tab1, m_pTab1->m_Tab1Data);
+    // A climate value the database does not hold is left out of the file
+    // (never written as a number) and is missing again when read.
+    for (const auto& value : ClimateValues(m_pTab1->m_Tab1Data))
+        if (!QuorelClimateDatabase::ClimateValueKnown(*value.second))
+            tab1.removeChild(tab1.firstChildElement(value.first));
     QDomElement tab3 = document.createElement(XmlNames::Tab3());
     element.appendChild(tab3);
     WriteTab3Data(document, tab3, m_pTab3->m_Tab3Data);
@@ -209,6 +223,9 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         CTab1Data tab1;
         if (!ReadTab1Data(tab1Element, tab1))
             MarkElementMalformed();
+        for (const auto& value : ClimateValues(tab1))
+            if (tab1Element.firstChildElement(value.first).isNull())
+                *value.second = QuorelClimateDatabase::MissingClimateValue;
         m_pTab1->m_Tab1Data = tab1;
     }
     const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());

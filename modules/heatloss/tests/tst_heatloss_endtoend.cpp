@@ -5,6 +5,7 @@
 // totals after the project was saved and opened again.
 
 #include "CQuorelHeatLoss.h"
+#include "ClimateRecords.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
@@ -327,6 +328,45 @@ private slots:
         module->ResetData();
         QCOMPARE(tree->topLevelItemCount(), 0);
         QVERIFY(module->m_wallConstructions.empty());
+    }
+
+    // A climate value the database does not hold: shown empty, left out of
+    // the project file (no "nan"), missing again after reading, and the same
+    // bytes when saved again.
+    void missingClimateValueRoundTrip()
+    {
+        ModulePtr module = LaidOut();
+        CTab1Data& tab1 = module->GetModes();
+        tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
+        tab1.CalculatedTemp = -26.0;
+        tab1.HeatingSeason = 220.0;
+        tab1.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;
+        module->GetTab1()->Refresh();
+        QCOMPARE(Edit(module->GetTab1(), "lineEdit_3")->text(), QString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.contains("nan"));
+        QVERIFY(!bytes.contains("AverTempHeatingSeason"));
+        ModulePtr reopened = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)));
+        QVERIFY(reopened->LoadData(&document));
+        QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(reopened->GetModes().AverTempHeatingSeason));
+        QCOMPARE(reopened->GetModes().CalculatedTemp, -26.0);
+        QCOMPARE(Edit(reopened->GetTab1(), "lineEdit_3")->text(), QString());
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
+        QVERIFY(reopened->SaveData(again));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        QFile second(again);
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), bytes);
     }
 };
 
