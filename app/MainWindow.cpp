@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLibrary>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -78,6 +80,7 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     ShowModulePages(QString(), tr(ProjectSettingsName));
     BindReportManager();
 
+    qApp->installEventFilter(this);
     // Modules tell of changes only when asked: the title follows them.
     auto* titleTimer = new QTimer(this);
     connect(titleTimer, &QTimer::timeout, this, &CMainWindow::slotUpdateTitle);
@@ -450,7 +453,37 @@ void CMainWindow::RememberProjectFolder(const QString& path)
 void CMainWindow::SetProjectPath(const QString& path)
 {
     m_projectPath = path;
+    // A new project, or one just opened or saved, holds no unsaved edits; a
+    // project that failed to open may hold part of the file.
+    m_edited = path.isEmpty() && IsAnyModuleModified();
     slotUpdateTitle();
+}
+
+bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The modules tell only whether they hold data, not whether it changed
+    // since the last save: typing, clicking or scrolling in a module page, or
+    // in a dialog opened from one, counts as an edit.
+    const QEvent::Type type = event->type();
+    if (!m_edited && (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease || type == QEvent::Wheel)
+        && watched->isWidgetType() && m_pTabWidget)
+    {
+        const auto* key = type == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+        const bool moveOnly = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                      || key->key() == Qt::Key_Escape);
+        if (!moveOnly && !qobject_cast<QTabBar*>(watched))
+        {
+            for (const QWidget* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
+            {
+                if (widget == m_pTabWidget)
+                {
+                    m_edited = true;
+                    break;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainWindow::slotUpdateTitle()
@@ -458,7 +491,7 @@ void CMainWindow::slotUpdateTitle()
     QString title = tr(ProgramTitle);
     if (!m_projectPath.isEmpty())
         title = QFileInfo(m_projectPath).fileName() + QStringLiteral(" - ") + title;
-    if (IsAnyModuleModified())
+    if (m_edited && IsAnyModuleModified())
         title = QStringLiteral("*") + title;
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -500,6 +533,8 @@ bool CMainWindow::SaveProjectTo(const QString& path)
     menubar->setEnabled(true);
     if (!saved)
         ShowError(m_message->GetText(22, path));
+    else
+        m_edited = false;
     slotUpdateTitle();
     return saved;
 }

@@ -74,6 +74,11 @@ private slots:
     void slotsettingsClicked();
     void slotHelpsActions(QAction* pAction);
     void closeEvent(QCloseEvent* pEvent) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
     void slotDblClickTree(QTreeWidgetItem* pItem, int nColumn);
     // The window title: the project's file name and a mark while a module
     // holds unsaved changes.
@@ -134,6 +139,9 @@ private:
     std::vector<QAction*> m_styleActions;
     QString m_lastModuleName;
     bool m_ready = false;
+    // Input reached a module page since the project was opened, saved or
+    // made new.
+    bool m_edited = false;
 };
 
 } // namespace Quorel

@@ -825,18 +825,27 @@ private slots:
     {
         Open();
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
-        SetText(AlphaName, QStringLiteral("изменено"));
+        // Typing into a page marks the project changed.
+        QLineEdit* edit = Page(ProjectName)->findChild<QLineEdit*>();
+        QTest::keyClicks(edit, QStringLiteral("changed"));
         Invoke(m_window.get(), "slotUpdateTitle");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*Комплекс Quorel"));
+        // Saved: the file's name, no mark.
         QTemporaryDir dir;
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/Дом.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotSaveAs");
-        // The test modules count any text as a change.
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("*Дом.xml - Комплекс Quorel"));
-        SetText(AlphaName, QString());
-        Invoke(m_window.get(), "slotUpdateTitle");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
+        QTest::keyClicks(edit, QStringLiteral("!"));
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*Дом.xml - Комплекс Quorel"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
+        // A new project has no file and no mark.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        Invoke(m_window.get(), "slotNew");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
     }
 
     void fileDialogsStartInTheLastFolder()
