@@ -1,0 +1,41 @@
+#include "WS_Message.h"
+
+namespace QuorelWaterExpenceSP
+{
+
+CMessage::CMessage()
+{
+    Add(Title, "Модуль расчета СП 2012");
+    Add(OpenFailed, "Не удалось открыть документ.");
+    Add(SaveFailed, "Не удалось сохранить документ.");
+    Add(DeleteConsumerGroup, "Удалить группу потребителей?");
+    Add(DeleteSection, "Удалить участок?");
+    Add(DeleteDevice, "Удалить прибор?");
+    Add(DeleteConsumer, "Удалить потребителя?");
+    Add(DeleteCirculation, "Удалить участок циркуляции?");
+    Add(SectionNameInUse, "Участок с таким именем уже существует!");
+    Add(ConsumerNotFound, "Не удалось найти потребителя!");
+    Add(SectionNotFound, "Заданный участок не найден!");
+    Add(DeviceNotFound, "Не удалось найти прибор!");
+    Add(CirculationNotFound, "Не удалось найти участок циркуляции!");
+    Add(ConsumerAlreadyChosen, "Потребитель уже выбран!");
+    Add(LayoutAlreadyCreated, "Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
+    Add(NoProjectData, "Не удалось получить параметры проекта!");
+    Add(NoModuleManager, "Не удалось получить указатель на менеджер модулей!");
+    Add(NoDatabases, "Не удалось получить указатель на внешние данные!");
+    Add(LayoutNotCreated, "Не удалось создать раскладку!");
+    Add(ReportManagerNotLoaded, "Не удалось загрузить библиотеку модуля менеджера отчетов!");
+    Add(ReportManagerNotAPlugin,
+        "Модуль \"%1\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
+    Add(ReportManagerNotCreated, "Не удалось создать экземпляр модуля менеджера отчетов!");
+    Add(OneDeviceOnly, "На участке может быть только один прибор!");
+    Add(OnePoolRefillOnly, "Невозможно добавить более одного пополнения бассейна!");
+    Add(NoConsumerChosen, "Не выбран потребитель!");
+    Add(NoCirculationPipe, "Нет ни одного участка циркуляции ГВС!");
+    Add(CirculationNotAllowed, "Невозможно добавить участок циркуляции ГВС!\nИзмените тип циркуляции ГВС!");
+    Add(PoolVolumeNotPositive, "Объем бассейна должен быть больше нуля!");
+    Add(PoolPercentNotPositive, "Процент пополнения бассейна в сутки должно быть больше нуля!");
+    Add(PoolTimeNotPositive, "Время пополнения бассейна в сутки должно быть больше нуля!");
+}
+
+} // namespace QuorelWaterExpenceSP
