@@ -1,4 +1,4 @@
-#include "WS_Message.h"
+#include "SP_Message.h"
 
 namespace QuorelWaterExpenceSP
 {
