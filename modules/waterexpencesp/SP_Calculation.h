@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+#include "SP_FlowTable.h"
+
+#include <QSharedPointer>
+
+#include <set>
+
+namespace QuorelWaterExpenceSP
+{
+
+// Shortest draw duration (h) that a watering consumer is divided by.
+constexpr double MinimumDrawDuration = 1.0 / 60.0;
+// Shortest daily refill time (h) of a pool.
+constexpr double MinimumPoolFillingTime = 1.0;
+
+// A real counts as zero when it prints as "0.00000" in fixed notation.
+bool isZero5(double x);
+
+// Recomputes the section's results and the hourly flows of its consumers.
+void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section& section);
+void calculateAllSections(const QSharedPointer<ExpensesTableManager>& table, std::set<Section>& sections);
+
+// Daily peak coefficient by device count and specific hourly flow (l/h).
+double dailyPeakCoefficient(int devices, double specificHourlyFlow);
+// Heat loss of one circulation pipe, W.
+double circulationHeatLoss(const SectionCirculation& pipe);
+// 1.1 for a distribution pipe, else 1.0.
+double distributionFactor(const Section& section);
+
+} // namespace QuorelWaterExpenceSP

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <set>
+
+class QComboBox;
+class QTableWidget;
+
+namespace QuorelWaterExpenceSP
+{
+
+// Consumer kinds of the section editor.
+enum CalcTypeValue
+{
+    CalcByConsumers = 0, // "По потребителям"
+    CalcByDevices = 1    // "По приборам"
+};
+
+struct ConsumerDevice
+{
+    double ExpenseXVS = 0.0;             // l/h per device, cold
+    double ExpenseGVS = 0.0;             // l/h per device, hot
+    double ExpenseSeparateDevices = 0.0; // l/s per device, sewage
+    double ConsumerDeviceQuhrc = 0.0;    // l/h of the group, cold (calculated)
+    double ConsumerDeviceQuhrh = 0.0;    // l/h of the group, hot (calculated)
+    QString SubDeviceName;
+};
+
+struct SwimmingPool
+{
+    double ProcentFilling = 10.0; // % of the volume per day
+    double TimeFilling = 24.0;    // h per day
+    double Volume = 0.0;          // m3
+};
+
+struct EnterpriseType
+{
+    explicit EnterpriseType(int type = 0) : Type(type) {}
+    int Type = 0; // 0 open type or cafe, 1 canteen, 2 restaurant
+    double SeatsNumber = 1.0;
+    double SeatsInHour = 0.0;
+};
+
+struct Watering
+{
+    int Quantity = 0;     // waterings per day
+    int QuantityTap = 1;  // taps, counted as devices
+    double Expense = 0.0; // l/m2 per watering
+    double Area = 0.0;    // m2
+};
+
+struct ConsumerParams
+{
+    explicit ConsumerParams(unsigned id = 0) : ConsumerParamId(id) {}
+
+    unsigned ConsumerParamId = 0;
+    int NumConsumers = 0;
+    int NumDevices = 0;
+    double ConsumerParamQuhrc = 0.0; // l/h (calculated)
+    double ConsumerParamQuhrh = 0.0; // l/h (calculated)
+    double ExpenseDayGeneral = 0.0;  // l/day per consumer unit
+    double ExpenseDayGVS = 0.0;      // l/day per consumer unit
+    double DrawDuration = 0.0;       // h
+    int CalcType = CalcByConsumers;
+    QString ConsumerName;
+    QString ConsumerGroup;
+    QString ConsumerSubGroup;
+    QString ConsumerUnit;
+    SwimmingPool Pool;
+    EnterpriseType Enterprise;
+    ConsumerDevice Device;
+    Watering WateringData;
+
+    bool operator<(const ConsumerParams& other) const { return ConsumerParamId < other.ConsumerParamId; }
+};
+
+struct SectionCirculation
+{
+    explicit SectionCirculation(unsigned id = 0) : SectionCirculationId(id) {}
+
+    unsigned SectionCirculationId = 0;
+    double Length = 0.0;           // m
+    double DiameterExternal = 0.0; // mm
+    double Temp = 18.0;            // ambient, °C
+    double CircExpense = 0.0;      // kept as read
+    bool Isolation = false;
+
+    bool operator<(const SectionCirculation& other) const
+    {
+        return SectionCirculationId < other.SectionCirculationId;
+    }
+};
+
+// The 47 results of a section; 0..24 working values, 25..46 the design values.
+struct SectionResults
+{
+    enum Field
+    {
+        DevicesCount, HourXVSSum, HourGVSSum, HourGeneralSum, SeparateDevicesSum,
+        SpecHourGeneral, SpecHourXVS, SpecHourGVS, SecSewageCalc, SecGeneralTable,
+        SecGVSTable, SecCircGVSTable, SecXVSTable, MaxHourGeneralTable, MaxHourGVSTable,
+        MaxHourXVSTable, ConsumersCount, DayXVSSum, DayGVSSum, DayGeneralSum,
+        CircHeatLoss, CircFlow, MaxDayGeneralCalc, MaxDayGVSCalc, MaxDayXVSCalc,
+        SecGeneral, SecGVS, SecCircGVS, CircGVS, SecXVS,
+        MaxHourGeneral, MaxHourGVS, MaxHourXVS, HourGeneral, HourXVS,
+        HourGVS, SecSewage, DayGeneral, DayXVS, DayGVS,
+        MaxDayGeneral, MaxDayXVS, MaxDayGVS, HourSewage, MaxHourSewage,
+        DaySewage, MaxDaySewage,
+        FieldCount
+    };
+
+    double& operator[](Field field) { return values[field]; }
+    double operator[](Field field) const { return values[field]; }
+    void clear() { values.fill(0.0); }
+
+    std::array<double, FieldCount> values{};
+};
+
+struct Section
+{
+    explicit Section(const QString& name = QString()) : SectionName(name) {}
+
+    QString SectionName;
+    bool DistributionPipe = false;
+    double MaxExpense = 1.6; // l/s
+    double TempDelta = 8.0;  // °C
+    SectionResults Results;
+    std::set<ConsumerParams> Consumers;
+    std::set<SectionCirculation> Circulations;
+
+    bool operator<(const Section& other) const { return SectionName < other.SectionName; }
+};
+
+bool isWateringConsumer(const ConsumerParams& consumer);
+bool isPoolRefillConsumer(const ConsumerParams& consumer);
+
+// The smallest positive identifier not yet used in the set.
+unsigned nextConsumerId(const std::set<ConsumerParams>& consumers);
+unsigned nextCirculationId(const std::set<SectionCirculation>& circulations);
+
+// Empty a combo box or a table with its signals blocked; the former blocked
+// state is restored afterwards.
+void clearComboSilently(QComboBox* combo);
+void clearTableSilently(QTableWidget* table);
+// A centred item on a striped background (odd rows darker).
+void setStripedItem(QTableWidget* table, int row, int column, const QString& text);
+
+} // namespace QuorelWaterExpenceSP

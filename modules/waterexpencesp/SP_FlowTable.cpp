@@ -1,0 +1,154 @@
+#include "SP_FlowTable.h"
+
+#include "SP_FlowTableData.h"
+
+#include <cmath>
+#include <limits>
+
+namespace QuorelWaterExpenceSP
+{
+
+FlowQuad FlowQuad::operator-(const FlowQuad& other) const
+{
+    return FlowQuad(values[0] - other.values[0], values[1] - other.values[1], values[2] - other.values[2],
+                    values[3] - other.values[3]);
+}
+
+FlowQuad FlowQuad::operator+(const FlowQuad& other) const
+{
+    return FlowQuad(values[0] + other.values[0], values[1] + other.values[1], values[2] + other.values[2],
+                    values[3] + other.values[3]);
+}
+
+FlowQuad FlowQuad::operator*(double factor) const
+{
+    return FlowQuad(values[0] * factor, values[1] * factor, values[2] * factor, values[3] * factor);
+}
+
+FlowQuad FlowQuad::operator/(double divisor) const
+{
+    return FlowQuad(values[0] / divisor, values[1] / divisor, values[2] / divisor, values[3] / divisor);
+}
+
+FlowQuad& FlowQuad::operator+=(const FlowQuad& other)
+{
+    for (int i = 0; i < 4; ++i)
+        values[i] += other.values[i];
+    return *this;
+}
+
+ExpensesTableManager::ExpensesTableManager()
+{
+    fillFlowTable();
+}
+
+ExpensesTableManager::ExpensesTableManager(std::vector<FlowTableRow> rows) : m_rows(std::move(rows))
+{
+}
+
+void ExpensesTableManager::fillFlowTable()
+{
+    m_rows.clear();
+    std::vector<FlowTableCell> cells;
+    for (int i = 0; i < FlowTableSourceCellCount; ++i)
+    {
+        const FlowTableSourceCell& source = FlowTableSourceCells[i];
+        cells.emplace_back(source.specificFlow, FlowQuad(source.values[0], source.values[1], source.values[2],
+                                                         source.values[3]));
+        const bool rowEnds = i + 1 == FlowTableSourceCellCount
+                             || FlowTableSourceCells[i + 1].devices != source.devices;
+        if (rowEnds)
+        {
+            m_rows.emplace_back(static_cast<double>(source.devices), cells);
+            cells.clear();
+        }
+    }
+}
+
+bool ExpensesTableManager::isReconstructed(int devices, int specificFlow)
+{
+    for (const FlowTableSourceCell& source : FlowTableSourceCells)
+    {
+        if (source.devices == devices && source.specificFlow == specificFlow)
+            return source.reconstructed;
+    }
+    return false;
+}
+
+namespace
+{
+
+// The bracketing pair of indices of x among n ascending keys: below the first
+// key the first two, at or beyond the last key (or not a number) the last two,
+// otherwise i and i + 1 with key(i) <= x < key(i + 1).
+template <typename KeyAt>
+bool findBracket(int count, double x, KeyAt keyAt, int& lower, int& upper)
+{
+    lower = 0;
+    upper = 0;
+    if (count < 2)
+        return false;
+    if (static_cast<double>(keyAt(0)) > x)
+    {
+        upper = 1;
+        return true;
+    }
+    for (int i = 0; i + 1 < count; ++i)
+    {
+        if (static_cast<double>(keyAt(i)) <= x && x < static_cast<double>(keyAt(i + 1)))
+        {
+            lower = i;
+            upper = i + 1;
+            return true;
+        }
+    }
+    lower = count - 2;
+    upper = count - 1;
+    return true;
+}
+
+bool interpolateRow(const FlowTableRow& row, double q, FlowQuad& result)
+{
+    int lower = 0;
+    int upper = 0;
+    if (row.cells.size() < 2 || !ExpensesTableManager::findCellBracket(row, q, lower, upper))
+        return false;
+    const FlowTableCell& a = row.cells[lower];
+    const FlowTableCell& b = row.cells[upper];
+    const double span = static_cast<double>(b.q) - static_cast<double>(a.q);
+    if (std::fabs(span) < std::numeric_limits<double>::epsilon())
+        return false;
+    result = a.values + ((b.values - a.values) * (q - a.q)) / span;
+    return true;
+}
+
+} // namespace
+
+bool ExpensesTableManager::findRowBracket(const std::vector<FlowTableRow>& rows, double x, int& lower, int& upper)
+{
+    return findBracket(static_cast<int>(rows.size()), x, [&rows](int i) { return rows[i].n; }, lower, upper);
+}
+
+bool ExpensesTableManager::findCellBracket(const FlowTableRow& row, double x, int& lower, int& upper)
+{
+    return findBracket(static_cast<int>(row.cells.size()), x, [&row](int i) { return row.cells[i].q; }, lower,
+                       upper);
+}
+
+FlowQuad ExpensesTableManager::lookupFlowTable(double devices, double specificFlow) const
+{
+    int lower = 0;
+    int upper = 0;
+    if (m_rows.empty() || !findRowBracket(m_rows, devices, lower, upper))
+        return FlowQuad();
+    const FlowTableRow& lowRow = m_rows[lower];
+    const FlowTableRow& highRow = m_rows[upper];
+    FlowQuad low;
+    FlowQuad high;
+    if (!interpolateRow(lowRow, specificFlow, low) || !interpolateRow(highRow, specificFlow, high))
+        return FlowQuad();
+    const double weight = (devices - lowRow.n) / static_cast<double>(highRow.n - lowRow.n);
+    return (high - low) * weight + low;
+}
+
+} // namespace QuorelWaterExpenceSP

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+namespace QuorelWaterExpenceSP
+{
+
+// The four design flows of one table cell, in the order of the printed table:
+// hot/total second flow (l/s), hot/total maximum hourly flow (m3/h), cold
+// second flow (l/s), cold maximum hourly flow (m3/h).
+struct FlowQuad
+{
+    FlowQuad() = default;
+    FlowQuad(double v1, double v2, double v3, double v4) : values{v1, v2, v3, v4} {}
+
+    double hotSecond() const { return values[0]; }
+    double hotHour() const { return values[1]; }
+    double coldSecond() const { return values[2]; }
+    double coldHour() const { return values[3]; }
+
+    FlowQuad operator-(const FlowQuad& other) const;
+    FlowQuad operator+(const FlowQuad& other) const;
+    FlowQuad operator*(double factor) const;
+    FlowQuad operator/(double divisor) const;
+    FlowQuad& operator+=(const FlowQuad& other);
+
+    double values[4] = {0.0, 0.0, 0.0, 0.0};
+};
+
+// One column of a row: the specific mean hourly flow q (l/h per device).
+struct FlowTableCell
+{
+    FlowTableCell(int key, const FlowQuad& quad) : q(key), values(quad) {}
+    int q = 0;
+    FlowQuad values;
+};
+
+// One row: the device count N and its cells in ascending q.
+struct FlowTableRow
+{
+    FlowTableRow(double devices, const std::vector<FlowTableCell>& rowCells)
+        : n(static_cast<int>(devices)), cells(rowCells) {}
+    int n = 0;
+    std::vector<FlowTableCell> cells;
+};
+
+// The compiled-in table of design flows by number of devices N and specific
+// mean hourly flow q, with a lookup that interpolates linearly in q within
+// the two rows bracketing N and then linearly in N, and extrapolates from the
+// outermost pair beyond either end.
+class ExpensesTableManager
+{
+public:
+    ExpensesTableManager();
+    // A manager over the given rows (ascending N, each row ascending q).
+    explicit ExpensesTableManager(std::vector<FlowTableRow> rows);
+    virtual ~ExpensesTableManager() = default;
+
+    FlowQuad lookupFlowTable(double devices, double specificFlow) const;
+
+    const std::vector<FlowTableRow>& rows() const { return m_rows; }
+    // True when any value of the stored cell (N, q) is a reconstruction
+    // rather than a published value; false for keys not in the table.
+    static bool isReconstructed(int devices, int specificFlow);
+
+    static bool findRowBracket(const std::vector<FlowTableRow>& rows, double x, int& lower, int& upper);
+    static bool findCellBracket(const FlowTableRow& row, double x, int& lower, int& upper);
+
+private:
+    void fillFlowTable();
+
+    std::vector<FlowTableRow> m_rows;
+};
+
+} // namespace QuorelWaterExpenceSP

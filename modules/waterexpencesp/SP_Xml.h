@@ -1,0 +1,42 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+
+#include <set>
+
+namespace QuorelWaterExpenceSP
+{
+
+inline QString ModuleElementName() { return QStringLiteral("QuorelWaterExpenceSP"); }
+
+void writeSection(QDomDocument& doc, QDomElement& element, const Section& section);
+void writeConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& consumer);
+void writeConsumerDevice(QDomDocument& doc, QDomElement& element, const ConsumerDevice& device);
+void writeSwimmingPool(QDomDocument& doc, QDomElement& element, const SwimmingPool& pool);
+void writeEnterpriseType(QDomDocument& doc, QDomElement& element, const EnterpriseType& enterprise);
+void writeWatering(QDomDocument& doc, QDomElement& element, const Watering& watering);
+void writeSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& pipe);
+
+// Readers fill an existing record from its element; every field is assigned,
+// a missing value element giving 0, false or an empty text.
+void readSection(const QDomElement& element, Section& section);
+void readConsumerParams(const QDomElement& element, ConsumerParams& consumer);
+void readConsumerDevice(const QDomElement& element, ConsumerDevice& device);
+void readSwimmingPool(const QDomElement& element, SwimmingPool& pool);
+void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise);
+void readWatering(const QDomElement& element, Watering& watering);
+void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe);
+
+// The module element "QuorelWaterExpenceSP" with one "Section" per section,
+// appended to the document.
+void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections);
+// The module element as project-file text (indentation 1).
+QString moduleElementText(const std::set<Section>& sections);
+// Reads "root"/"QuorelWaterExpenceSP"; a section whose name is already
+// present is dropped (the first stays).
+void readModuleElement(const QDomDocument& doc, std::set<Section>& sections);
+
+} // namespace QuorelWaterExpenceSP

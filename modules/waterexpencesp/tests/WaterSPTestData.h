@@ -1,0 +1,86 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+
+// A section holding every record kind with distinct values.
+inline QuorelWaterExpenceSP::Section fullWaterSection(const QString& name)
+{
+    using namespace QuorelWaterExpenceSP;
+    Section section(name);
+    section.DistributionPipe = true;
+    section.MaxExpense = 1.25;
+    section.TempDelta = 7.5;
+
+    ConsumerParams flats(1);
+    flats.ConsumerName = QStringLiteral("Жилые здания: квартиры с ваннами");
+    flats.ConsumerGroup = QStringLiteral("Жилые здания");
+    flats.ConsumerSubGroup = QStringLiteral("квартиры с ваннами");
+    flats.ConsumerUnit = QStringLiteral("1 житель");
+    flats.NumConsumers = 250;
+    flats.NumDevices = 300;
+    flats.ExpenseDayGeneral = 180;
+    flats.ExpenseDayGVS = 70;
+    flats.DrawDuration = 24;
+    flats.ConsumerParamQuhrc = 1145.8333333333333;
+    flats.ConsumerParamQuhrh = 729.16666666666663;
+    section.Consumers.insert(flats);
+
+    ConsumerParams device(2);
+    device.CalcType = CalcByDevices;
+    device.ConsumerName = QStringLiteral("Умывальник");
+    device.ConsumerUnit = QStringLiteral("шт");
+    device.NumDevices = 12;
+    device.DrawDuration = 8.5;
+    device.Device.ExpenseXVS = 20;
+    device.Device.ExpenseGVS = 10.5;
+    device.Device.ExpenseSeparateDevices = 0.15;
+    device.Device.SubDeviceName = QStringLiteral("Умывальник");
+    device.Device.ConsumerDeviceQuhrc = 240;
+    device.Device.ConsumerDeviceQuhrh = 126;
+    section.Consumers.insert(device);
+
+    ConsumerParams cafe(3);
+    cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
+    cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи");
+    cafe.NumConsumers = 40;
+    cafe.NumDevices = 4;
+    cafe.ExpenseDayGeneral = 12;
+    cafe.ExpenseDayGVS = 4;
+    cafe.DrawDuration = 12;
+    cafe.Enterprise.Type = 2;
+    cafe.Enterprise.SeatsNumber = 40;
+    cafe.Enterprise.SeatsInHour = 1.5;
+    section.Consumers.insert(cafe);
+
+    ConsumerParams watering(4);
+    watering.ConsumerGroup = QStringLiteral("Расход воды на поливку");
+    watering.ConsumerSubGroup = QStringLiteral("травяного покрова");
+    watering.DrawDuration = 2;
+    watering.ExpenseDayGeneral = 3;
+    watering.WateringData.Expense = 3;
+    watering.WateringData.Area = 250.5;
+    watering.WateringData.Quantity = 2;
+    watering.WateringData.QuantityTap = 3;
+    section.Consumers.insert(watering);
+
+    ConsumerParams pool(5);
+    pool.ConsumerGroup = QStringLiteral("Плавательные бассейны");
+    pool.ConsumerSubGroup = QStringLiteral("пополнение бассейна");
+    pool.Pool.Volume = 120;
+    pool.Pool.ProcentFilling = 8;
+    pool.Pool.TimeFilling = 12;
+    section.Consumers.insert(pool);
+
+    SectionCirculation pipe(1);
+    pipe.Length = 12.5;
+    pipe.DiameterExternal = 25;
+    pipe.Temp = 20;
+    pipe.Isolation = true;
+    pipe.CircExpense = 0.5;
+    section.Circulations.insert(pipe);
+    SectionCirculation bare(2);
+    bare.Length = 4;
+    bare.DiameterExternal = 32;
+    section.Circulations.insert(bare);
+    return section;
+}

@@ -1,0 +1,365 @@
+#include "SP_Calculation.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace QuorelWaterExpenceSP;
+using R = SectionResults;
+
+namespace
+{
+
+ConsumerParams deviceConsumer(unsigned id, int devices, double cold, double hot, double hours)
+{
+    ConsumerParams c(id);
+    c.CalcType = CalcByDevices;
+    c.NumDevices = devices;
+    c.Device.ExpenseXVS = cold;
+    c.Device.ExpenseGVS = hot;
+    c.DrawDuration = hours;
+    c.ConsumerUnit = QStringLiteral("шт");
+    return c;
+}
+
+ConsumerParams poolConsumer(unsigned id, double volume, double percent, double hours)
+{
+    ConsumerParams c(id);
+    c.ConsumerGroup = QStringLiteral("Плавательные бассейны");
+    c.ConsumerSubGroup = QStringLiteral("пополнение бассейна");
+    c.Pool.Volume = volume;
+    c.Pool.ProcentFilling = percent;
+    c.Pool.TimeFilling = hours;
+    return c;
+}
+
+ConsumerParams wateringConsumer(unsigned id, double expense, double area, int quantity, int taps, double hours)
+{
+    ConsumerParams c(id);
+    c.ConsumerGroup = QStringLiteral("Расход воды на поливку");
+    c.ConsumerSubGroup = QStringLiteral("травяного покрова");
+    c.ExpenseDayGeneral = expense;
+    c.WateringData.Expense = expense;
+    c.WateringData.Area = area;
+    c.WateringData.Quantity = quantity;
+    c.WateringData.QuantityTap = taps;
+    c.DrawDuration = hours;
+    return c;
+}
+
+const QSharedPointer<ExpensesTableManager>& table()
+{
+    static const QSharedPointer<ExpensesTableManager> t(new ExpensesTableManager);
+    return t;
+}
+
+void verifyFinite(const Section& section)
+{
+    for (double v : section.Results.values)
+        QVERIFY(std::isfinite(v));
+}
+
+} // namespace
+
+class TestWaterSPCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isZero5Rule_data();
+    void isZero5Rule();
+    void dailyPeakCoefficient_data();
+    void dailyPeakCoefficient();
+    void heatLossAndCirculation();
+    void byDevicesSmallGroup();
+    void byDevicesOnPublishedRow();
+    void byConsumers();
+    void poolRefill();
+    void poolWithoutFillingTime();
+    void wateringShortDrawAndSewage();
+    void twoWateringConsumersLeaveSewage();
+    void zeroTempDeltaKeepsFlows();
+    void noDevicesGivesZeroBlock();
+    void allSections();
+};
+
+void TestWaterSPCalculation::isZero5Rule_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("zero");
+    QTest::newRow("0") << 0.0 << true;
+    QTest::newRow("0.000004") << 0.000004 << true;
+    QTest::newRow("0.00001") << 0.00001 << false;
+    QTest::newRow("-0.000001") << -0.000001 << false;
+}
+
+void TestWaterSPCalculation::isZero5Rule()
+{
+    QFETCH(double, x);
+    QFETCH(bool, zero);
+    QCOMPARE(isZero5(x), zero);
+}
+
+void TestWaterSPCalculation::dailyPeakCoefficient_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<double>("k");
+    QTest::newRow("d49 q9.99") << 49 << 9.99 << 1.77;
+    QTest::newRow("d50 q9.99") << 50 << 9.99 << 1.53;
+    QTest::newRow("q10 starts its band") << 10 << 10.0 << 1.61;
+    QTest::newRow("q15") << 10 << 15.0 << 1.53;
+    QTest::newRow("q20") << 10 << 20.0 << 1.41;
+    QTest::newRow("q30") << 10 << 30.0 << 1.17;
+    QTest::newRow("q80") << 10 << 80.0 << 1.1;
+    QTest::newRow("d1000 q80") << 1000 << 80.0 << 1.0;
+    QTest::newRow("d199 q12") << 199 << 12.0 << 1.44;
+    // 200 and 500 open the next band.
+    QTest::newRow("d200 q12") << 200 << 12.0 << 1.38;
+    QTest::newRow("d499 q12") << 499 << 12.0 << 1.38;
+    QTest::newRow("d500 q12") << 500 << 12.0 << 1.36;
+    QTest::newRow("d999 q12") << 999 << 12.0 << 1.36;
+    QTest::newRow("d1000 q12") << 1000 << 12.0 << 1.32;
+    QTest::newRow("not a number") << 10 << std::nan("") << 1.1;
+}
+
+void TestWaterSPCalculation::dailyPeakCoefficient()
+{
+    QFETCH(int, d);
+    QFETCH(double, q);
+    QFETCH(double, k);
+    QCOMPARE(QuorelWaterExpenceSP::dailyPeakCoefficient(d, q), k);
+}
+
+void TestWaterSPCalculation::heatLossAndCirculation()
+{
+    SectionCirculation pipe(1);
+    pipe.Length = 10;
+    pipe.DiameterExternal = 20;
+    pipe.Temp = 20;
+    pipe.Isolation = true;
+    // 0.036738 x 20 x 10 x 0.4 x 50
+    QCOMPARE(circulationHeatLoss(pipe), 146.952);
+    pipe.Isolation = false;
+    QCOMPARE(circulationHeatLoss(pipe), 367.38);
+
+    Section section(QStringLiteral("1"));
+    pipe.Isolation = true;
+    section.Circulations.insert(pipe);
+    section.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));
+    calculateSection(table(), section);
+    QCOMPARE(section.Results[R::CircHeatLoss], 146.952);
+    // 146.952 / (4187 x 8)
+    QVERIFY(std::fabs(section.Results[R::CircGVS] - 146.952 / 33496.0) < 1e-12);
+    QVERIFY(std::fabs(section.Results[R::CircGVS] - 0.00439) < 5e-6);
+}
+
+void TestWaterSPCalculation::byDevicesSmallGroup()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));
+    calculateSection(table(), section);
+    const ConsumerParams& c = *section.Consumers.begin();
+    QCOMPARE(c.Device.ConsumerDeviceQuhrc, 200.0);
+    QCOMPARE(c.Device.ConsumerDeviceQuhrh, 100.0);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::DevicesCount], 10.0);
+    QCOMPARE(r[R::HourGeneralSum], 300.0);
+    QCOMPARE(r[R::DayGeneralSum], 3600.0);
+    QCOMPARE(r[R::SpecHourGeneral], 30.0);
+    QCOMPARE(r[R::ConsumersCount], 0.0);
+    // 3600 l x 1.17 (d = 10, q = 30) / 1000
+    QVERIFY(std::fabs(r[R::MaxDayGeneral] - 4.212) < 1e-12);
+    verifyFinite(section);
+}
+
+// 1000 devices: the table row 1000 is published, so every table value is read
+// from it by hand. General q = 10 + 20 = 30, cold q = 10, hot q = 20.
+void TestWaterSPCalculation::byDevicesOnPublishedRow()
+{
+    Section section(QStringLiteral("1"));
+    section.DistributionPipe = true;
+    ConsumerParams c = deviceConsumer(1, 1000, 10, 20, 10);
+    c.Device.ExpenseSeparateDevices = 0.1;
+    section.Consumers.insert(c);
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::SecGeneral], 15.9);     // row 1000, q 30, l/s
+    QCOMPARE(r[R::MaxHourGeneral], 48.2); // m3/h
+    QCOMPARE(r[R::SecXVS], 6.72);         // q 10, cold l/s
+    QCOMPARE(r[R::MaxHourXVS], 19.6);
+    QCOMPARE(r[R::SecGVS], 12.0);         // q 20, hot l/s
+    QCOMPARE(r[R::MaxHourGVS], 35.5);
+    QVERIFY(std::fabs(r[R::SecCircGVS] - 13.2) < 1e-12); // 1.1 x 12 on a distribution pipe
+    QVERIFY(std::fabs(r[R::SecSewage] - 17.5) < 1e-12);  // 15.9 + 1.6
+    QCOMPARE(r[R::HourGeneral], 30000.0);
+    QCOMPARE(r[R::HourSewage], 30000.0);
+    QCOMPARE(r[R::SeparateDevicesSum], 100.0);
+    // Daily: 30000 l/h x 10 h = 300 m3 x 1.12 (q 30); cold 100 m3 x 1.32 (q 10); hot 200 m3 x 1.2 (q 20).
+    QVERIFY(std::fabs(r[R::MaxDayGeneral] - 336.0) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxDayXVS] - 132.0) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxDayGVS] - 240.0) < 1e-9);
+    QCOMPARE(r[R::MaxDaySewage], r[R::MaxDayGeneral]);
+}
+
+// 250 residents at 180 l/day (70 hot) over 24 h with 250 devices; one
+// device per resident, so q general = 45000 / 24 / 250 = 7.5 l/h.
+void TestWaterSPCalculation::byConsumers()
+{
+    Section section(QStringLiteral("1"));
+    ConsumerParams c(1);
+    c.ConsumerGroup = QStringLiteral("Жилые здания");
+    c.NumConsumers = 250;
+    c.NumDevices = 250;
+    c.ExpenseDayGeneral = 180;
+    c.ExpenseDayGVS = 70;
+    c.DrawDuration = 24;
+    section.Consumers.insert(c);
+    calculateSection(table(), section);
+    const ConsumerParams& out = *section.Consumers.begin();
+    QVERIFY(std::fabs(out.ConsumerParamQuhrc - 27500.0 / 24) < 1e-9);
+    QVERIFY(std::fabs(out.ConsumerParamQuhrh - 17500.0 / 24) < 1e-9);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::ConsumersCount], 250.0);
+    QCOMPARE(r[R::DayGeneral], 45000.0);
+    QCOMPARE(r[R::DayXVS], 27500.0);
+    QCOMPARE(r[R::DayGVS], 17500.0);
+    QVERIFY(std::fabs(r[R::SpecHourGeneral] - 7.5) < 1e-12);
+    // 45 m3 x 1.53 (200 <= d < 500, q < 10)
+    QVERIFY(std::fabs(r[R::MaxDayGeneral] - 45 * 1.53) < 1e-9);
+    verifyFinite(section);
+}
+
+// One device of 2 + 2 l/h and a pool of 100 m3, 10 % a day over 10 h:
+// the pool adds 10000 l/day, 1000 l/h and 0.27778 l/s to total and cold.
+void TestWaterSPCalculation::poolRefill()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, 1, 2, 2, 10));
+    section.Consumers.insert(poolConsumer(2, 100, 10, 10));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    // Row 1: general q 4 -> 0.22 l/s, 0.12 m3/h; cold and hot q 2 extrapolated from
+    // the cells 4 and 6: cold 0.17 - 0.04 = 0.13 l/s, 0.09 - 0.02 = 0.07 m3/h;
+    // hot 0.22 - 0.06 = 0.16 l/s, 0.12 - 0.03 = 0.09 m3/h.
+    QVERIFY(std::fabs(r[R::SecGeneral] - (0.22 + 1000.0 / 3600)) < 1e-9);
+    QVERIFY(std::fabs(r[R::SecXVS] - (0.13 + 1000.0 / 3600)) < 1e-9);
+    QVERIFY(std::fabs(r[R::SecGVS] - 0.16) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxHourGeneral] - (0.12 + 1.0)) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxHourXVS] - (0.07 + 1.0)) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxHourGVS] - 0.09) < 1e-9);
+    QCOMPARE(r[R::HourGeneral], 4.0 + 1000.0);
+    QCOMPARE(r[R::HourGVS], 2.0);
+    QCOMPARE(r[R::DayGeneral], 40.0 + 10000.0);
+    QCOMPARE(r[R::DayGVS], 20.0);
+    // Sewage second flow: table 0.22 + 1.6, without the pool.
+    QVERIFY(std::fabs(r[R::SecSewage] - 1.82) < 1e-9);
+}
+
+// A refill time of 0 h is taken as the 1 h minimum: no division by zero.
+void TestWaterSPCalculation::poolWithoutFillingTime()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, 1, 2, 2, 10));
+    section.Consumers.insert(poolConsumer(2, 100, 10, 0));
+    calculateSection(table(), section);
+    verifyFinite(section);
+    QCOMPARE(section.Results[R::HourXVS], 2.0 + 10000.0);
+}
+
+// Watering 3 l/m2 x 100 m2 x 2 = 600 l/day over half an hour: 1200 l/h (the
+// exact duration, not its whole hours). One tap is one device; q = 1200 lies
+// beyond the cell 80 of row 1: 0.99 + (1200 - 80) x 0.001 = 2.11 l/s.
+void TestWaterSPCalculation::wateringShortDrawAndSewage()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(wateringConsumer(1, 3, 100, 2, 1, 0.5));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::DevicesCount], 1.0);
+    QCOMPARE(r[R::ConsumersCount], 1.0);
+    QCOMPARE(r[R::HourXVS], 1200.0);
+    QCOMPARE(r[R::HourGVS], 0.0);
+    QCOMPARE(r[R::DayXVS], 600.0);
+    QVERIFY(std::fabs(r[R::SecGeneral] - 2.11) < 1e-9);
+    // 2.11 + 1.6 - 0.2 x 1 watering consumer
+    QVERIFY(std::fabs(r[R::SecSewage] - 3.51) < 1e-9);
+    QCOMPARE(r[R::HourSewage], 0.0);
+    QCOMPARE(r[R::DaySewage], 0.0);
+    QVERIFY(std::fabs(r[R::MaxHourSewage] - (r[R::MaxHourGeneral] - 1.2)) < 1e-12);
+    verifyFinite(section);
+}
+
+void TestWaterSPCalculation::twoWateringConsumersLeaveSewage()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(wateringConsumer(3, 3, 100, 2, 1, 2));   // 600 l/day, 300 l/h
+    section.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));     // 300 l/h, 3600 l/day
+    section.Consumers.insert(wateringConsumer(2, 5, 40, 1, 2, 4));    // 200 l/day, 50 l/h
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::HourGeneral], 650.0);
+    QCOMPARE(r[R::HourSewage], 300.0);
+    QCOMPARE(r[R::DayGeneral], 4400.0);
+    QCOMPARE(r[R::DaySewage], 3600.0);
+    QCOMPARE(r[R::DevicesCount], 13.0);
+    QVERIFY(std::fabs(r[R::MaxDaySewage] - (r[R::MaxDayGeneral] - 0.8)) < 1e-12);
+}
+
+// Without a permitted temperature drop only the circulation flow is missing.
+void TestWaterSPCalculation::zeroTempDeltaKeepsFlows()
+{
+    Section section(QStringLiteral("1"));
+    section.TempDelta = 0.0;
+    section.Consumers.insert(deviceConsumer(1, 1000, 10, 20, 10));
+    SectionCirculation pipe(1);
+    pipe.Length = 10;
+    pipe.DiameterExternal = 20;
+    section.Circulations.insert(pipe);
+    calculateSection(table(), section);
+    QCOMPARE(section.Results[R::SecGeneral], 15.9);
+    QCOMPARE(section.Results[R::CircGVS], 0.0);
+    QCOMPARE(section.Results[R::CircFlow], 0.0);
+    verifyFinite(section);
+    section.TempDelta = 0.000004;
+    calculateSection(table(), section);
+    QCOMPARE(section.Results[R::CircGVS], 0.0);
+    section.TempDelta = 0.00001;
+    calculateSection(table(), section);
+    QVERIFY(section.Results[R::CircGVS] > 0.0);
+}
+
+void TestWaterSPCalculation::noDevicesGivesZeroBlock()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(poolConsumer(1, 100, 10, 10));
+    section.Consumers.insert(wateringConsumer(2, 3, 100, 2, 0, 2));
+    calculateSection(table(), section);
+    for (double v : section.Results.values)
+        QCOMPARE(v, 0.0);
+    // A by-consumer consumer without draw duration is skipped.
+    ConsumerParams c(3);
+    c.NumConsumers = 10;
+    c.NumDevices = 10;
+    c.ExpenseDayGeneral = 100;
+    section.Consumers.insert(c);
+    calculateSection(table(), section);
+    for (double v : section.Results.values)
+        QCOMPARE(v, 0.0);
+}
+
+void TestWaterSPCalculation::allSections()
+{
+    std::set<Section> sections;
+    Section a(QStringLiteral("A"));
+    a.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));
+    sections.insert(a);
+    sections.insert(Section(QStringLiteral("B")));
+    calculateAllSections(table(), sections);
+    QCOMPARE(sections.size(), size_t(2));
+    QCOMPARE(sections.begin()->Results[R::HourGeneralSum], 300.0);
+    QCOMPARE(std::next(sections.begin())->Results[R::HourGeneralSum], 0.0);
+}
+
+QTEST_APPLESS_MAIN(TestWaterSPCalculation)
+#include "tst_watersp_calculation.moc"

@@ -1,0 +1,248 @@
+#include "SP_Xml.h"
+#include "WaterSPTestData.h"
+
+#include "ProjectFileText.h"
+
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace QuorelWaterExpenceSP;
+
+namespace
+{
+
+void compareConsumers(const ConsumerParams& a, const ConsumerParams& b)
+{
+    QCOMPARE(a.ConsumerParamId, b.ConsumerParamId);
+    QCOMPARE(a.NumConsumers, b.NumConsumers);
+    QCOMPARE(a.NumDevices, b.NumDevices);
+    QCOMPARE(a.ConsumerParamQuhrc, b.ConsumerParamQuhrc);
+    QCOMPARE(a.ConsumerParamQuhrh, b.ConsumerParamQuhrh);
+    QCOMPARE(a.ExpenseDayGeneral, b.ExpenseDayGeneral);
+    QCOMPARE(a.ExpenseDayGVS, b.ExpenseDayGVS);
+    QCOMPARE(a.DrawDuration, b.DrawDuration);
+    QCOMPARE(a.CalcType, b.CalcType);
+    QCOMPARE(a.ConsumerName, b.ConsumerName);
+    QCOMPARE(a.ConsumerGroup, b.ConsumerGroup);
+    QCOMPARE(a.ConsumerSubGroup, b.ConsumerSubGroup);
+    QCOMPARE(a.ConsumerUnit, b.ConsumerUnit);
+    QCOMPARE(a.Pool.ProcentFilling, b.Pool.ProcentFilling);
+    QCOMPARE(a.Pool.TimeFilling, b.Pool.TimeFilling);
+    QCOMPARE(a.Pool.Volume, b.Pool.Volume);
+    QCOMPARE(a.Enterprise.Type, b.Enterprise.Type);
+    QCOMPARE(a.Enterprise.SeatsNumber, b.Enterprise.SeatsNumber);
+    QCOMPARE(a.Enterprise.SeatsInHour, b.Enterprise.SeatsInHour);
+    QCOMPARE(a.Device.ExpenseXVS, b.Device.ExpenseXVS);
+    QCOMPARE(a.Device.ExpenseGVS, b.Device.ExpenseGVS);
+    QCOMPARE(a.Device.ExpenseSeparateDevices, b.Device.ExpenseSeparateDevices);
+    QCOMPARE(a.Device.ConsumerDeviceQuhrc, b.Device.ConsumerDeviceQuhrc);
+    QCOMPARE(a.Device.ConsumerDeviceQuhrh, b.Device.ConsumerDeviceQuhrh);
+    QCOMPARE(a.Device.SubDeviceName, b.Device.SubDeviceName);
+    QCOMPARE(a.WateringData.Quantity, b.WateringData.Quantity);
+    QCOMPARE(a.WateringData.QuantityTap, b.WateringData.QuantityTap);
+    QCOMPARE(a.WateringData.Expense, b.WateringData.Expense);
+    QCOMPARE(a.WateringData.Area, b.WateringData.Area);
+}
+
+QDomElement parseSection(const QString& text, QDomDocument& doc)
+{
+    doc.setContent(text);
+    return doc.documentElement();
+}
+
+} // namespace
+
+class TestWaterSPRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void roundTrip();
+    void elementOrder();
+    void readingRules();
+    void missingSubRecordsReadAsZero();
+    void duplicateIdsKeepFirst();
+    void nextIdsFillGaps();
+    void cyrillicBytesInProjectFile();
+    void stripedItems();
+};
+
+void TestWaterSPRecords::defaults()
+{
+    const Section section(QStringLiteral("1"));
+    QCOMPARE(section.DistributionPipe, false);
+    QCOMPARE(section.MaxExpense, 1.6);
+    QCOMPARE(section.TempDelta, 8.0);
+    const ConsumerParams consumer(7);
+    QCOMPARE(consumer.ConsumerParamId, 7u);
+    QCOMPARE(consumer.Pool.ProcentFilling, 10.0);
+    QCOMPARE(consumer.Pool.TimeFilling, 24.0);
+    QCOMPARE(consumer.Enterprise.SeatsNumber, 1.0);
+    QCOMPARE(consumer.WateringData.QuantityTap, 1);
+    const SectionCirculation pipe(3);
+    QCOMPARE(pipe.Temp, 18.0);
+    QCOMPARE(pipe.Isolation, false);
+}
+
+void TestWaterSPRecords::roundTrip()
+{
+    std::set<Section> sections{fullWaterSection(QStringLiteral("Участок 1")), Section(QStringLiteral("Участок 2"))};
+    const QString text = moduleElementText(sections);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<root>") + text + QStringLiteral("</root>")));
+    std::set<Section> read;
+    readModuleElement(doc, read);
+    QCOMPARE(read.size(), size_t(2));
+    const Section& a = *sections.begin();
+    const Section& b = *read.begin();
+    QCOMPARE(b.SectionName, a.SectionName);
+    QCOMPARE(b.DistributionPipe, a.DistributionPipe);
+    QCOMPARE(b.MaxExpense, a.MaxExpense);
+    QCOMPARE(b.TempDelta, a.TempDelta);
+    QCOMPARE(b.Consumers.size(), a.Consumers.size());
+    for (auto i = a.Consumers.begin(), j = b.Consumers.begin(); i != a.Consumers.end(); ++i, ++j)
+        compareConsumers(*i, *j);
+    QCOMPARE(b.Circulations.size(), a.Circulations.size());
+    for (auto i = a.Circulations.begin(), j = b.Circulations.begin(); i != a.Circulations.end(); ++i, ++j)
+    {
+        QCOMPARE(j->SectionCirculationId, i->SectionCirculationId);
+        QCOMPARE(j->Length, i->Length);
+        QCOMPARE(j->DiameterExternal, i->DiameterExternal);
+        QCOMPARE(j->Temp, i->Temp);
+        QCOMPARE(j->CircExpense, i->CircExpense);
+        QCOMPARE(j->Isolation, i->Isolation);
+    }
+    // The second text is the first one.
+    QCOMPARE(moduleElementText(read), text);
+}
+
+void TestWaterSPRecords::elementOrder()
+{
+    Section section(QStringLiteral("2"));
+    for (unsigned id : {5u, 1u, 3u})
+        section.Consumers.insert(ConsumerParams(id));
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("Section"));
+    writeSection(doc, element, section);
+    QStringList names;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names << e.tagName();
+    QCOMPARE(names, QStringList({"SectionName", "DistributionPipe", "MaxExpense", "TempDelta", "ConsumerParams",
+                                 "ConsumerParams", "ConsumerParams"}));
+    QStringList ids;
+    for (QDomElement e = element.firstChildElement("ConsumerParams"); !e.isNull();
+         e = e.nextSiblingElement("ConsumerParams"))
+        ids << e.firstChildElement("ConsumerParamId").attribute("value");
+    QCOMPARE(ids, QStringList({"1", "3", "5"}));
+    QStringList consumerChildren;
+    for (QDomElement e = element.firstChildElement("ConsumerParams").firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        consumerChildren << e.tagName();
+    QCOMPARE(consumerChildren.mid(13), QStringList({"ConsumerDevice", "SwimmingPool", "EnterpriseType", "Watering"}));
+
+    // Sections in QString order: "10" before "2".
+    std::set<Section> sections{Section(QStringLiteral("2")), Section(QStringLiteral("10"))};
+    const QString text = moduleElementText(sections);
+    QVERIFY(text.indexOf(QStringLiteral("\"10\"")) < text.indexOf(QStringLiteral("\"2\"")));
+}
+
+void TestWaterSPRecords::readingRules()
+{
+    QDomDocument doc;
+    const QDomElement e = parseSection(
+        "<Section><SectionName value=\"x\"/><DistributionPipe value=\"true\"/>"
+        "<ConsumerParams><ConsumerParamId value=\"4\"/><NumDevices value=\"2.9\"/>"
+        "<Watering><QuantityTap value=\"2.9\"/><Quantity value=\"abc\"/></Watering></ConsumerParams>"
+        "<SectionCirculation><SectionCirculationId value=\"1\"/><Isolation value=\"2\"/>"
+        "<Length value=\"nan\"/></SectionCirculation></Section>",
+        doc);
+    Section section;
+    readSection(e, section);
+    QCOMPARE(section.SectionName, QStringLiteral("x"));
+    QCOMPARE(section.DistributionPipe, false);
+    QCOMPARE(section.MaxExpense, 0.0); // missing element: 0, not the default
+    const ConsumerParams& c = *section.Consumers.begin();
+    QCOMPARE(c.ConsumerParamId, 4u);
+    QCOMPARE(c.NumDevices, 0);
+    QCOMPARE(c.WateringData.QuantityTap, 2);
+    QCOMPARE(c.WateringData.Quantity, 0);
+    const SectionCirculation& p = *section.Circulations.begin();
+    QCOMPARE(p.Isolation, true);
+    QCOMPARE(p.Length, 0.0);
+    QCOMPARE(p.Temp, 0.0);
+}
+
+void TestWaterSPRecords::missingSubRecordsReadAsZero()
+{
+    QDomDocument doc;
+    const QDomElement e = parseSection("<ConsumerParams><ConsumerParamId value=\"1\"/></ConsumerParams>", doc);
+    ConsumerParams c(0);
+    readConsumerParams(e, c);
+    QCOMPARE(c.Pool.ProcentFilling, 0.0);
+    QCOMPARE(c.Pool.TimeFilling, 0.0);
+    QCOMPARE(c.Pool.Volume, 0.0);
+    QCOMPARE(c.WateringData.QuantityTap, 0);
+    QCOMPARE(c.Enterprise.SeatsNumber, 0.0);
+}
+
+void TestWaterSPRecords::duplicateIdsKeepFirst()
+{
+    QDomDocument doc;
+    const QDomElement e = parseSection(
+        "<Section><ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"11\"/></ConsumerParams>"
+        "<ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"22\"/></ConsumerParams></Section>",
+        doc);
+    Section section;
+    readSection(e, section);
+    QCOMPARE(section.Consumers.size(), size_t(1));
+    QCOMPARE(section.Consumers.begin()->NumConsumers, 11);
+
+    QDomDocument project;
+    project.setContent(QStringLiteral("<root><QuorelWaterExpenceSP><Section><SectionName value=\"A\"/>"
+                                      "<TempDelta value=\"5\"/></Section><Section><SectionName value=\"A\"/>"
+                                      "<TempDelta value=\"9\"/></Section></QuorelWaterExpenceSP></root>"));
+    std::set<Section> sections;
+    readModuleElement(project, sections);
+    QCOMPARE(sections.size(), size_t(1));
+    QCOMPARE(sections.begin()->TempDelta, 5.0);
+}
+
+void TestWaterSPRecords::nextIdsFillGaps()
+{
+    std::set<ConsumerParams> consumers{ConsumerParams(1), ConsumerParams(2), ConsumerParams(4)};
+    QCOMPARE(nextConsumerId(consumers), 3u);
+    std::set<SectionCirculation> pipes;
+    QCOMPARE(nextCirculationId(pipes), 1u);
+}
+
+// The project file holds "Участок 1" as Windows-1251 bytes.
+void TestWaterSPRecords::cyrillicBytesInProjectFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.xml"));
+    QDomDocument doc;
+    writeModuleElement(doc, {Section(QStringLiteral("Участок 1"))});
+    QVERIFY(QuorelAuxiliary::AppendDocumentToFile(path, doc));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains(QByteArray("value=\"\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\"")));
+    QVERIFY(!bytes.contains('?'));
+}
+
+void TestWaterSPRecords::stripedItems()
+{
+    QTableWidget table(2, 1);
+    setStripedItem(&table, 0, 0, QStringLiteral("a"));
+    setStripedItem(&table, 1, 0, QStringLiteral("b"));
+    QCOMPARE(table.item(0, 0)->background().color(), QColor(240, 240, 240));
+    QCOMPARE(table.item(1, 0)->background().color(), QColor(230, 230, 230));
+    QCOMPARE(table.item(0, 0)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    clearTableSilently(&table);
+    QCOMPARE(table.rowCount(), 0);
+}
+
+QTEST_MAIN(TestWaterSPRecords)
+#include "tst_watersp_records.moc"
