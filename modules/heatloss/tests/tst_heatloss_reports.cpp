@@ -7,6 +7,7 @@
 #include "IQuorelAddonModule.h"
 #include "ModalAnswerer.h"
 #include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 #include "WorkbookSheet.h"
 
@@ -26,107 +27,7 @@ using QuorelReportManager::CWorkbookSheet;
 namespace
 {
 
-const int kRowsPerPage = 65; // portrait
-
-// Passes every call on to the report manager and keeps the ranges written,
-// with the page they were written on.
-class CRecordingManager : public IReportManager
-{
-public:
-    struct CWritten
-    {
-        CCellRange range;
-        int page = 1;
-        QString text;
-    };
-
-    explicit CRecordingManager(IReportManager* target) : m_target(target) {}
-
-    std::vector<CWritten> written;
-    int page = 1;
-    int newPages = 0;
-    int pictures = 0;
-
-    void AddRef() override {}
-    void Release() override {}
-    void Reset() override { m_target->Reset(); }
-    void NewPage() override
-    {
-        ++page;
-        ++newPages;
-        m_target->NewPage();
-    }
-    void SetNotes(QString a, QString b, QString c) override { m_target->SetNotes(a, b, c); }
-    void SetPipeData(QString m, double o, double i, double r, double w) override { m_target->SetPipeData(m, o, i, r, w); }
-    void GenerateReport(IReportData* data, int kind, const ProjectData* project, int section, int pages,
-                        bool landscape) override
-    {
-        m_target->GenerateReport(data, kind, project, section, pages, landscape);
-    }
-    void WriteCell(int border, QString range, QString text, int size, bool centred, bool italic, bool bold) override
-    {
-        CWritten w;
-        CCellRange::Parse(range, &w.range);
-        w.page = page;
-        w.text = text;
-        written.push_back(w);
-        m_target->WriteCell(border, range, text, size, centred, italic, bold);
-    }
-    void DrawBorders(int weight, QString range) override { m_target->DrawBorders(weight, range); }
-    void InsertPicture(QString path, QString range, int w, int h) override { m_target->InsertPicture(path, range, w, h); }
-    void InsertPictureAt(QString path, int left, int top, int w, int h) override
-    {
-        ++pictures;
-        m_target->InsertPictureAt(path, left, top, w, h);
-    }
-    int GetPageNumber() override { return m_target->GetPageNumber(); }
-    int GetPageRows(int p) override { return m_target->GetPageRows(p); }
-    int GetZero(int v) override { return m_target->GetZero(v); }
-    int GetPageFirstRow(int p) override { return m_target->GetPageFirstRow(p); }
-    void ShowReport() override { m_target->ShowReport(); }
-    void ResetPageNumber() override
-    {
-        page = 1;
-        m_target->ResetPageNumber();
-    }
-
-    // Every range lies on the page it was written on, below the title and
-    // note of page 1 (rows 1 to 3) or the maker's mark of later pages (local
-    // rows 1 and 2), above the stamp of page 1 (from local row 56) and the
-    // notes line of later pages (from local row 61); no two ranges overlap.
-    QString Problems() const
-    {
-        for (std::size_t i = 0; i < written.size(); ++i)
-        {
-            const CWritten& w = written[i];
-            const int top = w.range.firstRow + 1 - (w.page - 1) * kRowsPerPage; // page-local, 1-based
-            const int bottom = w.range.lastRow + 1 - (w.page - 1) * kRowsPerPage;
-            const int firstAllowed = w.page == 1 ? 4 : 3;
-            const int lastAllowed = w.page == 1 ? 55 : 60;
-            if (top < firstAllowed || bottom > lastAllowed)
-                return QStringLiteral("%1 (\"%2\") on page %3 leaves the page's rows")
-                    .arg(w.range.ToString(), w.text)
-                    .arg(w.page);
-            if (w.range.lastColumn > 16)
-                return QStringLiteral("%1 leaves the portrait columns").arg(w.range.ToString());
-            for (std::size_t j = 0; j < i; ++j)
-                if (written[j].range.Intersects(w.range))
-                    return QStringLiteral("%1 overlaps %2").arg(w.range.ToString(), written[j].range.ToString());
-        }
-        return QString();
-    }
-
-    const CWritten* Find(const QString& text) const
-    {
-        for (const CWritten& w : written)
-            if (w.text == text)
-                return &w;
-        return nullptr;
-    }
-
-private:
-    IReportManager* m_target;
-};
+using CRecordingManager = QuorelTest::CRecordingReportManager;
 
 // The heat-loss module as the report manager sees it: its section writer
 // goes through the recording manager.

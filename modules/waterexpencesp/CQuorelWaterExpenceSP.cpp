@@ -1,0 +1,137 @@
+#include "CQuorelWaterExpenceSP.h"
+
+#include "CTab_01.h"
+#include "SP_Xml.h"
+
+#include <QApplication>
+
+namespace QuorelWaterExpenceSP
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = 19;
+    identity.elementName = ModuleElementName();
+    identity.group = Tr("Водоснабжение и канализация");
+    identity.description =
+        Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта расходов воды по СП");
+    identity.name = Tr("Потребность в воде по СП 2012");
+    identity.version = Tr("1.0.1");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = CMessage::LayoutAlreadyCreated;
+    numbers.noDatabases = CMessage::NoDatabases;
+    numbers.noProjectData = CMessage::NoProjectData;
+    numbers.noReportLibrary = CMessage::ReportManagerNotLoaded;
+    numbers.notReportManager = CMessage::ReportManagerNotAPlugin;
+    numbers.noReportInstance = CMessage::ReportManagerNotCreated;
+    return numbers;
+}
+} // namespace
+
+CQuorelWaterExpenceSP::CQuorelWaterExpenceSP(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers()),
+      m_pMessage(QSharedPointer<CMessage>::create()),
+      m_pFlowTable(QSharedPointer<ExpensesTableManager>::create())
+{
+    m_pMessageTable = m_pMessage;
+}
+
+CQuorelWaterExpenceSP::~CQuorelWaterExpenceSP()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelWaterExpenceSP::GetPage() const
+{
+    return m_pPage.data();
+}
+
+void CQuorelWaterExpenceSP::CreatePages()
+{
+    m_pPage = new CTab_01(this, m_pMessage, nullptr);
+    AddPage(m_pPage, Tr("Расчёт расходов воды по СП. Этап 1"));
+}
+
+void CQuorelWaterExpenceSP::ResetData()
+{
+    m_sections.clear();
+    if (m_pPage)
+        m_pPage->clearTables();
+}
+
+bool CQuorelWaterExpenceSP::IsModified()
+{
+    return !m_sections.empty();
+}
+
+void CQuorelWaterExpenceSP::Notify(int code)
+{
+    Q_UNUSED(code);
+}
+
+void CQuorelWaterExpenceSP::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    for (const Section& section : m_sections)
+    {
+        QDomElement sectionElement = document.createElement(QStringLiteral("Section"));
+        writeSection(document, sectionElement, section);
+        element.appendChild(sectionElement);
+    }
+}
+
+void CQuorelWaterExpenceSP::ReadModuleData(const QDomElement& element)
+{
+    for (QDomElement e = element.firstChildElement(QStringLiteral("Section")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Section")))
+    {
+        Section section;
+        readSection(e, section);
+        m_sections.insert(section);
+    }
+}
+
+void CQuorelWaterExpenceSP::RefreshPages()
+{
+    if (m_pPage)
+        m_pPage->reloadPage();
+}
+
+void CQuorelWaterExpenceSP::WriteReportSection(int section)
+{
+    if (section == 1 && m_pPage)
+        m_pPage->fillReportSheet(m_pReportManager);
+}
+
+const QString& CQuorelWaterExpenceSP::GetSectionTitle(int section)
+{
+    m_sectionTitle = section == 1 ? Tr("Определение расчётных расходов воды") : QString();
+    return m_sectionTitle;
+}
+
+const QString& CQuorelWaterExpenceSP::GetSectionNote(int section)
+{
+    Q_UNUSED(section);
+    m_sectionNote = Tr("Расчет ведется в соответствии с СП 30.13330.2012");
+    return m_sectionNote;
+}
+
+const QString& CQuorelWaterExpenceSP::GetStampText()
+{
+    m_stampText = Tr("Определение расчётных расходов воды");
+    return m_stampText;
+}
+
+} // namespace QuorelWaterExpenceSP

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+#include "SP_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_SP_CTab01;
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelWaterExpenceSP
+{
+
+class CQuorelWaterExpenceSP;
+
+// The module's only page: the sections with their consumers, the design
+// flows of the selected section and the report buttons. The sections live in
+// the module; the page shows and edits them there.
+class CTab_01 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelWaterExpenceSP* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CTab_01() override;
+
+    void clearTables();
+    void reloadPage() { OnActivated(1); }
+    void refreshSections();
+    void appendSectionRows(const Section& section);
+    void clearDetailsTable();
+
+    // The report: its page count (starts with IReportManager::Reset) and its
+    // writer for all three outputs.
+    int countReportPages();
+    void fillReportSheet(QuorelInterfaces::IReportManager* reportManager);
+
+    Ui_SP_CTab01* form() const { return m_ui.get(); }
+
+    // The role under which column 0 keeps the row's section name.
+    static constexpr int KeyRole = Qt::UserRole + 1;
+
+public slots:
+    void OnActivated(int nCode);
+    void slotReportPDF();
+    void slotReportExcel();
+    void slotReport();
+    void slotSectionAdd();
+    void slotSectionDelete();
+    void slotSectionModify();
+    void slotSectionSelectionChanged();
+
+private:
+    void runReport(int output);
+    // The section of the current row, or none.
+    const Section* currentSection(QString* key = nullptr) const;
+    void setStripedRow(int row, const Section& section, const ConsumerParams& consumer);
+
+    CQuorelWaterExpenceSP* m_pModule;
+    QSharedPointer<CMessage> m_pMessage;
+    std::unique_ptr<Ui_SP_CTab01> m_ui;
+};
+
+} // namespace QuorelWaterExpenceSP

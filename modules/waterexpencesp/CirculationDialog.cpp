@@ -1,0 +1,32 @@
+#include "CirculationDialog.h"
+
+#include "ui_SP_CirculationDialog.h"
+
+namespace QuorelWaterExpenceSP
+{
+
+CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWidget* parent)
+    : QDialog(parent), m_ui(new Ui_CirculationDialog), m_circulation(circulation)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_ui->okBtn, &QPushButton::clicked, this, &CirculationDialog::slotOkClicked);
+    connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    m_ui->hasIsolation->setChecked(m_circulation.Isolation);
+    m_ui->diamOutside->setValue(m_circulation.DiameterExternal);
+    m_ui->length->setValue(m_circulation.Length);
+    m_ui->tempOutside->setValue(m_circulation.Temp);
+}
+
+CirculationDialog::~CirculationDialog() = default;
+
+void CirculationDialog::slotOkClicked()
+{
+    m_circulation.Isolation = m_ui->hasIsolation->isChecked();
+    m_circulation.Length = m_ui->length->value();
+    m_circulation.Temp = m_ui->tempOutside->value();
+    m_circulation.DiameterExternal = m_ui->diamOutside->value();
+    accept();
+}
+
+} // namespace QuorelWaterExpenceSP

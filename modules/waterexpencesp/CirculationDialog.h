@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class Ui_CirculationDialog;
+
+namespace QuorelWaterExpenceSP
+{
+
+// Edits one hot-water circulation pipe: insulation, outer diameter, length
+// and ambient temperature.
+class CirculationDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CirculationDialog(const SectionCirculation& circulation, QWidget* parent);
+    ~CirculationDialog() override;
+
+    SectionCirculation GetCirculation() const { return m_circulation; }
+    Ui_CirculationDialog* form() const { return m_ui.get(); }
+
+public slots:
+    void slotOkClicked();
+
+private:
+    std::unique_ptr<Ui_CirculationDialog> m_ui;
+    SectionCirculation m_circulation;
+};
+
+} // namespace QuorelWaterExpenceSP

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_ConsumerDialog;
+
+namespace QuorelConsumerSPDatabase
+{
+class CConsumerSPDatabase;
+}
+
+namespace QuorelWaterExpenceSP
+{
+
+bool isWatering(const ConsumerParams& consumer);
+bool isPoolRefilling(const ConsumerParams& consumer);
+bool isCateringEnterprise(const ConsumerParams& consumer);
+
+// Standard seatings per hour of a catering type.
+double defaultSeatsInHour(int type);
+// Conventional dishes per day of a catering enterprise, clamped to the
+// range of an int.
+int conventionalDishes(const EnterpriseType& enterprise, double drawDuration);
+
+// Edits one consumer of a section: calculation type, group, sub-group and
+// device from the SP consumer database, the counts and the inputs of
+// watering, pool refilling and catering.
+class ConsumerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ConsumerDialog(const ConsumerParams& consumer,
+                   const QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& database, bool poolExists,
+                   QWidget* parent);
+    ~ConsumerDialog() override;
+
+    ConsumerParams& GetConsumer() { return m_consumer; }
+    Ui_ConsumerDialog* form() const { return m_ui.get(); }
+
+public slots:
+    void slotOkClicked();
+    void slotGroupChanged(int idx);
+    void slotSubGroupChanged(int idx);
+    void slotDeviceChanged(int idx);
+    void slotEnterpriseTypeChanged(int index);
+    void slotRecalcEnterprise();
+    void slotCalcTypeChanged(int index);
+    // The consumer count follows the device count of a by-device consumer.
+    void slotDevicesChanged(int value);
+
+private:
+    void fillControls();
+    void fillGroupCombo();
+    void updateConsumerCountAccess();
+
+    std::unique_ptr<Ui_ConsumerDialog> m_ui;
+    bool m_poolExists;
+    ConsumerParams m_consumer;
+    QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_pDatabase;
+};
+
+} // namespace QuorelWaterExpenceSP

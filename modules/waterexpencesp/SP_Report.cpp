@@ -1,0 +1,153 @@
+#include "SP_Report.h"
+
+#include "IReportManager.h"
+#include "ReportCursor.h"
+
+namespace QuorelWaterExpenceSP
+{
+
+namespace
+{
+
+QString fixed2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+class CReportWriter
+{
+public:
+    CReportWriter(QuorelInterfaces::IReportManager* manager) : m_pManager(manager), m_cursor(manager, true) {}
+
+    int write(const std::set<Section>& sections)
+    {
+        if (m_pManager)
+            m_pManager->ResetPageNumber();
+        bool first = true;
+        for (const Section& section : sections)
+        {
+            writeSection(section, first);
+            first = false;
+        }
+        if (m_pManager)
+            m_pManager->ShowReport();
+        return m_cursor.Page();
+    }
+
+private:
+    void cell(int border, const char* format, int row, const QString& text, int size, bool centred, bool italic,
+              bool bold = false, int secondRow = 0)
+    {
+        if (!m_pManager)
+            return;
+        QString range = QString::fromLatin1(format);
+        range.replace(QLatin1String("%2"), QString::number(secondRow));
+        range.replace(QLatin1String("%1"), QString::number(row));
+        m_pManager->WriteCell(border, range, text, size, centred, italic, bold);
+    }
+
+    void writeSection(const Section& section, bool first)
+    {
+        // Title, "Исходные данные" and the two header rows, after a blank row
+        // between sections.
+        int r = m_cursor.Place(first ? 4 : 5) + (first ? 0 : 1);
+        cell(0, "A%1:J%1", r, section.SectionName, 10, false, true, true);
+        cell(0, "A%1:J%1", r + 1, QStringLiteral("Исходные данные"), 10, false, true);
+        r += 2;
+        cell(3, "A%1:M%2", r, QStringLiteral("Потребитель или прибор"), 10, true, true, false, r + 1);
+        cell(3, "N%1:P%2", r, QStringLiteral("Ед изм"), 10, true, true, false, r + 1);
+        cell(3, "Q%1:S%1", r, QStringLiteral("Количество"), 10, true, true);
+        cell(3, "Q%1:R%1", r + 1, QStringLiteral("Потреб."), 10, true, true);
+        cell(3, "S%1:S%1", r + 1, QStringLiteral("Приб."), 10, true, true);
+        cell(3, "T%1:Y%1", r, QStringLiteral("Средний часовой расход"), 10, true, true);
+        cell(3, "T%1:U%1", r + 1, QStringLiteral("Общий, л/час"), 10, true, true);
+        cell(3, "V%1:W%1", r + 1, QStringLiteral("ХВС, л/час"), 10, true, true);
+        cell(3, "X%1:Y%1", r + 1, QStringLiteral("ГВС, л/час"), 10, true, true);
+
+        for (const ConsumerParams& c : section.Consumers)
+        {
+            const int row = m_cursor.Place(2);
+            const bool byConsumers = c.CalcType == CalcByConsumers;
+            const double cold = byConsumers ? c.ConsumerParamQuhrc : c.Device.ConsumerDeviceQuhrc;
+            const double hot = byConsumers ? c.ConsumerParamQuhrh : c.Device.ConsumerDeviceQuhrh;
+            cell(1, "A%1:M%2", row, c.ConsumerName, 8, false, false, false, row + 1);
+            cell(1, "N%1:P%2", row, c.ConsumerUnit, 8, false, false, false, row + 1);
+            cell(1, "S%1:S%2", row, QString::number(c.NumDevices), 10, true, false, false, row + 1);
+            cell(1, "Q%1:R%2", row, byConsumers ? QString::number(c.NumConsumers) : QString(), 10, true, false, false,
+                 row + 1);
+            cell(1, "T%1:U%2", row, fixed2(hot + cold), 10, true, false, false, row + 1);
+            cell(1, "V%1:W%2", row, fixed2(cold), 10, true, false, false, row + 1);
+            cell(1, "X%1:Y%2", row, fixed2(hot), 10, true, false, false, row + 1);
+        }
+
+        const SectionResults& res = section.Results;
+        r = m_cursor.Place(2);
+        cell(1, "A%1:M%1", r, QStringLiteral("ИТОГО"), 10, false, true);
+        cell(1, "N%1:P%1", r, QString(), 10, false, true);
+        cell(1, "Q%1:R%1", r, QString::number(res[SectionResults::ConsumersCount], 'g', 6), 10, true, true);
+        cell(1, "S%1:S%1", r, QString::number(res[SectionResults::DevicesCount], 'g', 6), 10, true, true);
+        cell(1, "T%1:U%1", r, fixed2(res[SectionResults::HourGeneralSum]), 10, true, true);
+        cell(1, "V%1:W%1", r, fixed2(res[SectionResults::HourXVSSum]), 10, true, true);
+        cell(1, "X%1:Y%1", r, fixed2(res[SectionResults::HourGVSSum]), 10, true, true);
+        ++r;
+        cell(1, "A%1:M%1", r, QStringLiteral("Удельный средний часовой расход"), 10, false, true);
+        cell(1, "N%1:P%1", r, QString(), 10, false, true);
+        cell(1, "Q%1:R%1", r, QString(), 10, true, true);
+        cell(1, "S%1:S%1", r, QString(), 10, true, true);
+        cell(1, "T%1:U%1", r, fixed2(res[SectionResults::SpecHourGeneral]), 10, true, true);
+        cell(1, "V%1:W%1", r, fixed2(res[SectionResults::SpecHourXVS]), 10, true, true);
+        cell(1, "X%1:Y%1", r, fixed2(res[SectionResults::SpecHourGVS]), 10, true, true);
+        if (m_pManager)
+            m_pManager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(r - 1).arg(r));
+
+        // A blank row, the caption, the two header rows and the seven flows.
+        r = m_cursor.Place(11) + 1;
+        cell(0, "A%1:Y%1", r, QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), 10, true, true);
+        ++r;
+        cell(3, "A%1:M%2", r, QStringLiteral("Показатель"), 10, false, true, false, r + 1);
+        cell(3, "N%1:Y%1", r, QStringLiteral("Расчетные расходы"), 10, true, true);
+        cell(3, "N%1:P%1", r + 1, QStringLiteral("Общий"), 10, true, true);
+        cell(3, "Q%1:S%1", r + 1, QStringLiteral("ХВС"), 10, true, true);
+        cell(3, "T%1:V%1", r + 1, QStringLiteral("ГВС"), 10, true, true);
+        cell(3, "W%1:Y%1", r + 1, QStringLiteral("Стоки"), 10, true, true);
+        r += 2;
+
+        using R = SectionResults;
+        const int none = -1;
+        struct FlowRow
+        {
+            const char* label;
+            int values[4];
+        };
+        static const FlowRow rows[7] = {
+            {"Секундный (без циркуляции), л/сек", {R::SecGeneral, R::SecXVS, R::SecGVS, R::SecSewage}},
+            {"Секундный с циркуляцией, л/сек", {none, none, R::SecCircGVS, none}},
+            {"Секундный циркуляционный, л/сек", {none, none, R::CircGVS, none}},
+            {"Средний часовой, л/час", {R::HourGeneral, R::HourXVS, R::HourGVS, R::HourSewage}},
+            {"Максимальный часовой, м3/час", {R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage}},
+            {"Средний суточный, л/сутки", {R::DayGeneral, R::DayXVS, R::DayGVS, R::DaySewage}},
+            {"Максимальный суточный, м3/сутки", {R::MaxDayGeneral, R::MaxDayXVS, R::MaxDayGVS, R::MaxDaySewage}}};
+        static const char* const columns[4] = {"N%1:P%1", "Q%1:S%1", "T%1:V%1", "W%1:Y%1"};
+        for (const FlowRow& flow : rows)
+        {
+            cell(1, "A%1:M%1", r, QString::fromUtf8(flow.label), 10, false, true);
+            for (int k = 0; k < 4; ++k)
+                cell(1, columns[k], r,
+                     flow.values[k] == none ? QString() : fixed2(res.values[flow.values[k]]), 10, true, false);
+            ++r;
+        }
+    }
+
+    QuorelInterfaces::IReportManager* m_pManager;
+    QuorelModuleSkeleton::CReportRowCursor m_cursor;
+};
+
+} // namespace
+
+int writeSectionsReport(QuorelInterfaces::IReportManager* manager, const std::set<Section>& sections)
+{
+    CReportWriter writer(manager);
+    return writer.write(sections);
+}
+
+} // namespace QuorelWaterExpenceSP

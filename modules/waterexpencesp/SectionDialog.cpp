@@ -1,0 +1,303 @@
+#include "SectionDialog.h"
+
+#include "CQuorelWaterExpenceSP.h"
+#include "CirculationDialog.h"
+#include "CommonDatabaseSet.h"
+#include "ConsumerDialog.h"
+#include "SP_Calculation.h"
+#include "ui_SP_SectionDialog.h"
+
+#include <QMessageBox>
+
+namespace QuorelWaterExpenceSP
+{
+
+namespace
+{
+QString fixed2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+} // namespace
+
+SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* module,
+                             const QSharedPointer<CMessage>& message, QWidget* parent)
+    : QDialog(parent), m_ui(new Ui_SectionDialog), m_section(section), m_pModule(module), m_pMessage(message)
+{
+    m_ui->setupUi(this);
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
+
+    connect(m_ui->addConsumerBtn, &QPushButton::clicked, this, &SectionDialog::slotConsumerAdd);
+    connect(m_ui->delConsumerBtn, &QPushButton::clicked, this, &SectionDialog::slotConsumerDelete);
+    connect(m_ui->modConsumerBtn, &QPushButton::clicked, this, &SectionDialog::slotConsumerModify);
+    connect(m_ui->consumersTable, &QTableWidget::cellDoubleClicked, this, &SectionDialog::slotConsumerModify);
+    connect(m_ui->consumersTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SectionDialog::slotActiveConsumerChanged);
+    connect(m_ui->addCirculationBtn, &QPushButton::clicked, this, &SectionDialog::slotCirculationAdd);
+    connect(m_ui->delCirculationBtn, &QPushButton::clicked, this, &SectionDialog::slotCirculationDelete);
+    connect(m_ui->modCirculationBtn, &QPushButton::clicked, this, &SectionDialog::slotCirculationModify);
+    connect(m_ui->circulationTable, &QTableWidget::cellDoubleClicked, this, &SectionDialog::slotCirculationModify);
+    connect(m_ui->circulationTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SectionDialog::slotCirculationSelectionChanged);
+    connect(m_ui->okBtn, &QPushButton::clicked, this, &SectionDialog::slotOkClicked);
+    connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->distributionPipe, &QCheckBox::clicked, this, &SectionDialog::slotDistributionPipeClicked);
+    connect(m_ui->maxExpense, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &SectionDialog::slotMaxExpenseChanged);
+    connect(m_ui->tempDelta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &SectionDialog::slotTempDeltaChanged);
+
+    calculateSection(m_pModule->GetFlowTable(), m_section);
+    fillConsumersTable();
+    fillCirculationTable();
+    recalculate();
+    m_ui->sectionName->setText(m_section.SectionName);
+    m_ui->distributionPipe->setChecked(m_section.DistributionPipe);
+    m_ui->maxExpense->setValue(m_section.MaxExpense);
+    m_ui->tempDelta->setValue(m_section.TempDelta);
+    // The section takes the values as the boxes hold them.
+    m_section.MaxExpense = m_ui->maxExpense->value();
+    m_section.TempDelta = m_ui->tempDelta->value();
+    recalculate();
+}
+
+SectionDialog::~SectionDialog() = default;
+
+void SectionDialog::recalculate()
+{
+    calculateSection(m_pModule->GetFlowTable(), m_section);
+    const SectionResults& r = m_section.Results;
+    m_ui->consumerExpenseGeneral->setText(fixed2(r[SectionResults::SpecHourGeneral]));
+    m_ui->consumerExpenseXVS->setText(fixed2(r[SectionResults::SpecHourXVS]));
+    m_ui->consumerExpenseGVS->setText(fixed2(r[SectionResults::SpecHourGVS]));
+}
+
+void SectionDialog::fillConsumersTable()
+{
+    QTableWidget* table = m_ui->consumersTable;
+    clearTableSilently(table);
+    for (const ConsumerParams& c : m_section.Consumers)
+    {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const bool byConsumers = c.CalcType == CalcByConsumers;
+        const double cold = byConsumers ? c.ConsumerParamQuhrc : c.Device.ConsumerDeviceQuhrc;
+        const double hot = byConsumers ? c.ConsumerParamQuhrh : c.Device.ConsumerDeviceQuhrh;
+        setStripedItem(table, row, 0, c.ConsumerName);
+        table->item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table->item(row, 0)->setData(IdRole, c.ConsumerParamId);
+        setStripedItem(table, row, 1, c.ConsumerUnit);
+        setStripedItem(table, row, 2, byConsumers ? QString::number(c.NumConsumers) : QString());
+        setStripedItem(table, row, 3, QString::number(c.NumDevices));
+        setStripedItem(table, row, 4, fixed2(hot + cold));
+        setStripedItem(table, row, 5, fixed2(cold));
+        setStripedItem(table, row, 6, fixed2(hot));
+        table->resizeColumnsToContents();
+    }
+    if (m_section.Consumers.empty())
+        return;
+    const SectionResults& r = m_section.Results;
+    int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < 7; ++column)
+        setStripedItem(table, row, column, QString());
+    row = table->rowCount();
+    table->insertRow(row);
+    setStripedItem(table, row, 0, QStringLiteral("ИТОГО"));
+    table->item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setStripedItem(table, row, 1, QString());
+    setStripedItem(table, row, 2, QString::number(r[SectionResults::ConsumersCount], 'g', 6));
+    setStripedItem(table, row, 3, QString::number(r[SectionResults::DevicesCount], 'g', 6));
+    setStripedItem(table, row, 4, fixed2(r[SectionResults::HourGeneralSum]));
+    setStripedItem(table, row, 5, fixed2(r[SectionResults::HourXVSSum]));
+    setStripedItem(table, row, 6, fixed2(r[SectionResults::HourGVSSum]));
+}
+
+void SectionDialog::fillCirculationTable()
+{
+    QTableWidget* table = m_ui->circulationTable;
+    clearTableSilently(table);
+    for (const SectionCirculation& pipe : m_section.Circulations)
+    {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        setStripedItem(table, row, 0, QString::number(pipe.SectionCirculationId));
+        table->item(row, 0)->setData(IdRole, pipe.SectionCirculationId);
+        setStripedItem(table, row, 1, fixed2(pipe.Length));
+        setStripedItem(table, row, 2, fixed2(pipe.DiameterExternal));
+        setStripedItem(table, row, 3, fixed2(pipe.Temp));
+        setStripedItem(table, row, 4, pipe.Isolation ? QStringLiteral("Да") : QStringLiteral("Нет"));
+        setStripedItem(table, row, 5, fixed2(circulationHeatLoss(pipe)));
+        table->resizeColumnsToContents();
+    }
+    if (m_section.Circulations.empty())
+        return;
+    int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < 6; ++column)
+        setStripedItem(table, row, column, QString());
+    row = table->rowCount();
+    table->insertRow(row);
+    setStripedItem(table, row, 0, QStringLiteral("ИТОГО"));
+    for (int column = 1; column < 5; ++column)
+        setStripedItem(table, row, column, QString());
+    setStripedItem(table, row, 5, fixed2(m_section.Results[SectionResults::CircHeatLoss]));
+}
+
+bool SectionDialog::currentId(const QTableWidget* table, unsigned& id)
+{
+    const int row = table->currentRow();
+    if (row < 0 || !table->item(row, 0))
+        return false;
+    const QVariant data = table->item(row, 0)->data(IdRole);
+    if (!data.isValid())
+        return false;
+    id = data.toUInt();
+    return true;
+}
+
+bool SectionDialog::hasOtherPoolConsumer(const ConsumerParams* excluded) const
+{
+    for (const ConsumerParams& c : m_section.Consumers)
+        if ((!excluded || c.ConsumerParamId != excluded->ConsumerParamId) && isPoolRefillConsumer(c))
+            return true;
+    return false;
+}
+
+void SectionDialog::slotConsumerAdd()
+{
+    ConsumerParams consumer(nextConsumerId(m_section.Consumers));
+    if (!m_section.Consumers.empty())
+    {
+        const ConsumerParams& last = *m_section.Consumers.rbegin();
+        consumer.CalcType = last.CalcType;
+        consumer.ConsumerName = last.ConsumerName;
+        consumer.ConsumerGroup = last.ConsumerGroup;
+        consumer.ConsumerSubGroup = last.ConsumerSubGroup;
+        consumer.ConsumerUnit = last.ConsumerUnit;
+    }
+    auto database = m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetConsumerSPDatabase()
+                                              : QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>();
+    ConsumerDialog dialog(consumer, database, hasOtherPoolConsumer(nullptr), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_section.Consumers.insert(dialog.GetConsumer());
+    recalculate();
+    fillConsumersTable();
+}
+
+void SectionDialog::slotConsumerDelete()
+{
+    unsigned id = 0;
+    if (!currentId(m_ui->consumersTable, id) || m_section.Consumers.count(ConsumerParams(id)) == 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::DeleteConsumer),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    m_ui->consumersTable->removeRow(m_ui->consumersTable->currentRow());
+    m_section.Consumers.erase(ConsumerParams(id));
+    recalculate();
+    fillConsumersTable();
+}
+
+void SectionDialog::slotConsumerModify()
+{
+    unsigned id = 0;
+    if (!currentId(m_ui->consumersTable, id))
+        return;
+    const auto it = m_section.Consumers.find(ConsumerParams(id));
+    if (it == m_section.Consumers.end())
+        return;
+    auto database = m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetConsumerSPDatabase()
+                                              : QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>();
+    ConsumerDialog dialog(*it, database, hasOtherPoolConsumer(&*it), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_section.Consumers.erase(ConsumerParams(id));
+    m_section.Consumers.insert(dialog.GetConsumer());
+    recalculate();
+    fillConsumersTable();
+}
+
+void SectionDialog::slotCirculationAdd()
+{
+    CirculationDialog dialog(SectionCirculation(nextCirculationId(m_section.Circulations)), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_section.Circulations.insert(dialog.GetCirculation());
+    recalculate();
+    fillCirculationTable();
+}
+
+void SectionDialog::slotCirculationDelete()
+{
+    unsigned id = 0;
+    if (!currentId(m_ui->circulationTable, id) || m_section.Circulations.count(SectionCirculation(id)) == 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::DeleteCirculation),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    m_ui->circulationTable->removeRow(m_ui->circulationTable->currentRow());
+    m_section.Circulations.erase(SectionCirculation(id));
+    recalculate();
+    fillCirculationTable();
+}
+
+void SectionDialog::slotCirculationModify()
+{
+    unsigned id = 0;
+    if (!currentId(m_ui->circulationTable, id))
+        return;
+    const auto it = m_section.Circulations.find(SectionCirculation(id));
+    if (it == m_section.Circulations.end())
+        return;
+    CirculationDialog dialog(*it, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_section.Circulations.erase(SectionCirculation(id));
+    m_section.Circulations.insert(dialog.GetCirculation());
+    recalculate();
+    fillCirculationTable();
+}
+
+void SectionDialog::slotDistributionPipeClicked(bool clicked)
+{
+    m_section.DistributionPipe = clicked;
+    recalculate();
+}
+
+void SectionDialog::slotMaxExpenseChanged(double value)
+{
+    m_section.MaxExpense = value;
+    recalculate();
+}
+
+void SectionDialog::slotTempDeltaChanged(double value)
+{
+    m_section.TempDelta = value;
+    recalculate();
+}
+
+void SectionDialog::slotActiveConsumerChanged()
+{
+    const bool current = m_ui->consumersTable->currentRow() != -1;
+    m_ui->modConsumerBtn->setEnabled(current);
+    m_ui->delConsumerBtn->setEnabled(current);
+}
+
+void SectionDialog::slotCirculationSelectionChanged()
+{
+    const bool current = m_ui->circulationTable->currentRow() != -1;
+    m_ui->modCirculationBtn->setEnabled(current);
+    m_ui->delCirculationBtn->setEnabled(current);
+}
+
+void SectionDialog::slotOkClicked()
+{
+    m_section.SectionName = m_ui->sectionName->text();
+    accept();
+}
+
+} // namespace QuorelWaterExpenceSP

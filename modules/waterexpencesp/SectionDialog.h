@@ -1,0 +1,63 @@
+#pragma once
+
+#include "SP_DataTypes.h"
+#include "SP_Message.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_SectionDialog;
+
+namespace QuorelWaterExpenceSP
+{
+
+class CQuorelWaterExpenceSP;
+
+// Edits one section on a working copy: name, distribution-pipe flag, sewage
+// flow of a device, permitted temperature drop, consumers and circulation
+// pipes. The copy is recalculated after every change.
+class SectionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SectionDialog(const Section& section, CQuorelWaterExpenceSP* module, const QSharedPointer<CMessage>& message,
+                  QWidget* parent);
+    ~SectionDialog() override;
+
+    Section getSection() const { return m_section; }
+    Ui_SectionDialog* form() const { return m_ui.get(); }
+
+    static constexpr int IdRole = Qt::UserRole + 1;
+
+public slots:
+    void slotOkClicked();
+    void slotConsumerAdd();
+    void slotConsumerDelete();
+    void slotConsumerModify();
+    void slotCirculationAdd();
+    void slotCirculationDelete();
+    void slotCirculationModify();
+    void slotDistributionPipeClicked(bool clicked);
+    void slotMaxExpenseChanged(double value);
+    void slotTempDeltaChanged(double value);
+    void slotActiveConsumerChanged();
+    void slotCirculationSelectionChanged();
+
+private:
+    void recalculate();
+    void fillConsumersTable();
+    void fillCirculationTable();
+    bool hasOtherPoolConsumer(const ConsumerParams* excluded) const;
+    // The id kept in column 0 of the table's current row; false when none.
+    static bool currentId(const QTableWidget* table, unsigned& id);
+
+    std::unique_ptr<Ui_SectionDialog> m_ui;
+    Section m_section;
+    CQuorelWaterExpenceSP* m_pModule;
+    QSharedPointer<CMessage> m_pMessage;
+};
+
+} // namespace QuorelWaterExpenceSP

@@ -1,0 +1,605 @@
+// The SP water plug-in: loading through its factory and the module manager,
+// identity, CreateLayout checks, save and load of its sections (Windows-1251,
+// byte-identical second save), the page, the section, consumer and
+// circulation dialogs driven headless, and the whole path of a user.
+
+#include "CQuorelWaterExpenceSP.h"
+#include "CTab_01.h"
+#include "CirculationDialog.h"
+#include "CommonDatabaseSet.h"
+#include "ConsumerDialog.h"
+#include "ConsumerSPDatabase.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "SP_Calculation.h"
+#include "SP_Xml.h"
+#include "SectionDialog.h"
+#include "WaterSPTestData.h"
+#include "ui_SP_CTab01.h"
+#include "ui_SP_CirculationDialog.h"
+#include "ui_SP_ConsumerDialog.h"
+#include "ui_SP_SectionDialog.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWaterExpenceSP;
+using QuorelConsumerSPDatabase::CConsumerSPCategory;
+using QuorelConsumerSPDatabase::CConsumerSPSubCategory;
+using QuorelConsumerSPDatabase::CConsumerSPSubDevice;
+using QuorelInterfaces::IQuorelAddonModule;
+using R = SectionResults;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Потребность в воде по СП 2012");
+const QString kTitle = QStringLiteral("Модуль расчета СП 2012");
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceSP.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWaterExpenceSP* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWaterExpenceSP, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A project file as the module manager writes it: root, then the modules'
+// elements appended.
+QString SaveProject(CQuorelWaterExpenceSP* module, const QString& path)
+{
+    QFile::remove(path);
+    if (!QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") || !module->SaveData(path)
+        || !QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"))
+        return QString();
+    return path;
+}
+
+bool LoadProject(CQuorelWaterExpenceSP* module, const QString& path)
+{
+    QDomDocument doc;
+    if (!doc.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+        return false;
+    return module->LoadData(&doc);
+}
+
+// The consumer kinds the user path needs, in the shape of the SP consumer table.
+void AddConsumerKinds(QuorelConsumerSPDatabase::CConsumerSPDatabase& database)
+{
+    auto& categories = database.GetCategories();
+    CConsumerSPCategory catering(QStringLiteral("Предприятия общественного питания"));
+    CConsumerSPSubCategory dishes(QStringLiteral("приготовление пищи в зале"));
+    dishes.Unit = QStringLiteral("1 условное блюдо");
+    dishes.ExpenseGeneral = QStringLiteral("12");
+    dishes.ExpenseHour = QStringLiteral("4");
+    dishes.DrawDuration = QStringLiteral("12");
+    dishes.AddSubDevice(CConsumerSPSubDevice(QStringLiteral("Мойка"), QStringLiteral("60"), QStringLiteral("50"),
+                                             QStringLiteral("0.6")));
+    catering.AddSubCategory(dishes);
+    categories.push_back(catering);
+
+    CConsumerSPCategory watering(QStringLiteral("Расход воды на поливку"));
+    CConsumerSPSubCategory lawn(QStringLiteral("травяного покрова"));
+    lawn.Unit = QStringLiteral("1 м2");
+    lawn.ExpenseGeneral = QStringLiteral("3");
+    lawn.ExpenseHour = QStringLiteral("0");
+    lawn.DrawDuration = QStringLiteral("2");
+    lawn.AddSubDevice(CConsumerSPSubDevice(QStringLiteral("Поливочный кран"), QStringLiteral("1080"),
+                                           QStringLiteral("0"), QStringLiteral("0")));
+    watering.AddSubCategory(lawn);
+    categories.push_back(watering);
+
+    CConsumerSPCategory pools(QStringLiteral("Плавательные бассейны"));
+    CConsumerSPSubCategory refill(QStringLiteral("пополнение бассейна"));
+    refill.Unit = QStringLiteral("% вместимости бассейна в сутки");
+    refill.ExpenseGeneral = QStringLiteral("10");
+    refill.ExpenseHour = QStringLiteral("0");
+    refill.DrawDuration = QStringLiteral("24");
+    refill.AddSubDevice(CConsumerSPSubDevice(QStringLiteral("-"), QStringLiteral("0"), QStringLiteral("0"),
+                                             QStringLiteral("0")));
+    pools.AddSubCategory(refill);
+    categories.push_back(pools);
+}
+
+// Chooses calculation type, group and sub-group in an open consumer dialog.
+void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QString& subGroup)
+{
+    Ui_ConsumerDialog* ui = dialog->form();
+    ui->calcTypeBox->setCurrentIndex(calcType);
+    ui->group->setCurrentIndex(ui->group->findText(group));
+    ui->subGroup->setCurrentIndex(ui->subGroup->findText(subGroup));
+}
+
+} // namespace
+
+class TestWaterSPModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWaterExpenceSP(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        QVERIFY(m_holder->GetConsumerSPDatabase());
+        AddConsumerKinds(*m_holder->GetConsumerSPDatabase());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 19);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("1.0.1"));
+        QVERIFY(module->GetLayouts()->empty());
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    void newModuleAndReportTexts()
+    {
+        ModulePtr module(new CQuorelWaterExpenceSP(&m_tabs));
+        module->AddRef();
+        QVERIFY(module->GetSections().empty());
+        QCOMPARE(int(module->GetFlowTable()->rows().size()), 53);
+        QVERIFY(!module->GetDatabases());
+        QVERIFY(!module->GetProjectData());
+        QVERIFY(!module->GetReportManager());
+        QuorelInterfaces::IReportData* report = module->GetReportData();
+        QCOMPARE(report->GetModuleType(), 19);
+        QCOMPARE(report->GetSectionTitle(1), QStringLiteral("Определение расчётных расходов воды"));
+        QVERIFY(report->GetSectionTitle(2).isEmpty());
+        QCOMPARE(report->GetSectionNote(2), QStringLiteral("Расчет ведется в соответствии с СП 30.13330.2012"));
+        QCOMPARE(report->GetStampText(), QStringLiteral("Определение расчётных расходов воды"));
+        report->WriteReportSection(1); // no page: nothing
+        module->Notify(10);
+    }
+
+    void createLayoutWithoutHolder()
+    {
+        ModulePtr module(new CQuorelWaterExpenceSP(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, nullptr));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
+                 QStringLiteral("Не удалось получить указатель на внешние данные!"));
+        QVERIFY(module->GetLayouts()->empty());
+    }
+
+    void layoutAndModified()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        QCOMPARE(module->GetLayouts()->front()->caption, QStringLiteral("Расчёт расходов воды по СП. Этап 1"));
+        QVERIFY(!module->IsModified());
+        module->GetSections().insert(Section(QStringLiteral("Участок 1")));
+        QVERIFY(module->IsModified());
+        module->ResetData();
+        QVERIFY(!module->IsModified());
+    }
+
+    // Every record kind round-trips; the second save is byte-identical and
+    // the name "Участок 1" is stored as Windows-1251 bytes.
+    void saveAndLoad()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetSections().insert(fullWaterSection(QStringLiteral("Участок 1")));
+        module->GetSections().insert(Section(QStringLiteral("Участок 10")));
+        calculateAllSections(module->GetFlowTable(), module->GetSections());
+        QTemporaryDir dir;
+        const QString first = SaveProject(module.get(), dir.filePath(QStringLiteral("a.xml")));
+        QVERIFY(!first.isEmpty());
+        const QByteArray bytes = ReadAll(first);
+        QVERIFY(bytes.contains("<SectionName value=\"\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\"/>"));
+        QVERIFY(!bytes.contains("????"));
+
+        QVERIFY(LoadProject(module.get(), first));
+        QCOMPARE(module->GetSections().size(), std::size_t(2));
+        const Section& loaded = *module->GetSections().begin();
+        QCOMPARE(loaded.SectionName, QStringLiteral("Участок 1"));
+        QCOMPARE(loaded.Consumers.size(), std::size_t(5));
+        QCOMPARE(loaded.Circulations.size(), std::size_t(2));
+        // Recalculated after loading.
+        QVERIFY(loaded.Results[R::SecGeneral] > 0.0);
+        const QString second = SaveProject(module.get(), dir.filePath(QStringLiteral("b.xml")));
+        QCOMPARE(ReadAll(second), bytes);
+    }
+
+    void loadWithoutRootEmptiesModule()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetSections().insert(Section(QStringLiteral("Участок 1")));
+        QDomDocument doc;
+        doc.setContent(QStringLiteral("<other/>"));
+        QVERIFY(module->LoadData(&doc));
+        QVERIFY(module->GetSections().empty());
+    }
+
+    // A name already in use is refused with message 8; nothing is lost.
+    void addingUnderExistingNameIsRefused()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section existing(QStringLiteral("Участок 1"));
+        existing.Consumers.insert(ConsumerParams(1));
+        module->GetSections().insert(existing);
+        module->GetPage()->reloadPage();
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<SectionDialog*>(d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("Участок 2"));
+            dialog->form()->sectionName->setText(QStringLiteral("Участок 1"));
+            dialog->form()->okBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        module->GetPage()->slotSectionAdd();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        QCOMPARE(module->GetSections().begin()->Consumers.size(), std::size_t(1));
+        QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 1);
+    }
+
+    void deleteSectionRemovesAllItsRows()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section section(QStringLiteral("Участок 3"));
+        for (unsigned id : {1u, 2u, 3u})
+            section.Consumers.insert(ConsumerParams(id));
+        module->GetSections().insert(section);
+        Section other(QStringLiteral("Участок 10"));
+        other.Consumers.insert(ConsumerParams(1));
+        module->GetSections().insert(other);
+        CTab_01* page = module->GetPage();
+        page->reloadPage();
+        QCOMPARE(page->form()->sectionsTable->rowCount(), 4);
+        // "Участок 10" comes first (text order).
+        QCOMPARE(page->form()->sectionsTable->item(0, 0)->text(), QStringLiteral("Участок 10"));
+        page->form()->sectionsTable->setCurrentCell(2, 0);
+        QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("0.00"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->slotSectionDelete();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Удалить участок?"));
+        QCOMPARE(page->form()->sectionsTable->rowCount(), 1);
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        // A new section is numbered after the largest number in use.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            QCOMPARE(qobject_cast<SectionDialog*>(d)->form()->sectionName->text(), QStringLiteral("Участок 11"));
+            d->reject();
+        });
+        page->slotSectionAdd();
+    }
+
+    void circulationDialogRoundsAndClamps()
+    {
+        SectionCirculation pipe(4);
+        pipe.Temp = 150;
+        pipe.DiameterExternal = 32.46;
+        pipe.CircExpense = 0.7;
+        CirculationDialog dialog(pipe, nullptr);
+        QCOMPARE(dialog.form()->tempOutside->value(), 100.0);
+        dialog.form()->okBtn->click();
+        const SectionCirculation out = dialog.GetCirculation();
+        QCOMPARE(out.Temp, 100.0);
+        QCOMPARE(out.DiameterExternal, 32.5);
+        QCOMPARE(out.SectionCirculationId, 4u);
+        QCOMPARE(out.CircExpense, 0.7);
+    }
+
+    // Real fields take a decimal comma as well as a decimal point.
+    void decimalCommaAndPoint()
+    {
+        CirculationDialog dialog(SectionCirculation(1), nullptr);
+        QDoubleSpinBox* length = dialog.form()->length;
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("12,5"));
+        length->interpretText();
+        QCOMPARE(length->value(), 12.5);
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("7.5"));
+        length->interpretText();
+        QCOMPARE(length->value(), 7.5);
+        dialog.form()->okBtn->click();
+        QCOMPARE(dialog.GetCirculation().Length, 7.5);
+    }
+
+    // The consumer count follows the device count only for a by-device
+    // consumer; dishes set it only for a catering enterprise.
+    void consumerCountsLinkedOnlyWhereMeant()
+    {
+        auto database = m_holder->GetConsumerSPDatabase();
+        ConsumerParams flats(1);
+        flats.ConsumerGroup = QStringLiteral("Жилые здания");
+        flats.NumConsumers = 250;
+        flats.NumDevices = 100;
+        ConsumerDialog byConsumers(flats, database, false, nullptr);
+        QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
+        byConsumers.form()->numDevices->setValue(120);
+        byConsumers.form()->entTypeSeatsInHr->setValue(3);
+        QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
+        byConsumers.form()->okBtn->click();
+        QCOMPARE(byConsumers.GetConsumer().NumConsumers, 250);
+        QCOMPARE(byConsumers.GetConsumer().NumDevices, 120);
+        QCOMPARE(byConsumers.GetConsumer().ConsumerName,
+                 QStringLiteral("Жилые здания: Квартиры с ваннами длиной от 1500 до 1700 мм"));
+        QCOMPARE(byConsumers.GetConsumer().ConsumerUnit, QStringLiteral("1 житель"));
+
+        ConsumerParams device(2);
+        device.CalcType = CalcByDevices;
+        ConsumerDialog byDevices(device, database, false, nullptr);
+        QVERIFY(!byDevices.form()->numConsumers->isEnabled());
+        byDevices.form()->numDevices->setValue(7);
+        QCOMPARE(byDevices.form()->numConsumers->value(), 7);
+        byDevices.form()->okBtn->click();
+        QCOMPARE(byDevices.GetConsumer().ConsumerUnit, QStringLiteral("шт"));
+        QCOMPARE(byDevices.GetConsumer().ConsumerName, QStringLiteral("Умывальник"));
+        QCOMPARE(byDevices.GetConsumer().Device.ExpenseXVS, 30.0);
+
+        // Catering: 100 seats, type 0, 2 seatings an hour, 12 h:
+        // 2.2 x 100 x 2 x 12 x 0.45 = 2376 dishes, the consumer count.
+        ConsumerParams cafe(3);
+        cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
+        ConsumerDialog catering(cafe, database, false, nullptr);
+        QVERIFY(!catering.form()->numConsumers->isEnabled());
+        QVERIFY(catering.form()->groupBoxEnterpise->isEnabled());
+        catering.form()->entTypeNumPlaces->setValue(100);
+        catering.form()->enterpriseType->setCurrentIndex(1);
+        catering.form()->enterpriseType->setCurrentIndex(0);
+        QCOMPARE(catering.form()->entTypeSeatsInHr->value(), 2.0);
+        QCOMPARE(catering.form()->entTypeNumDishes->value(), 2376);
+        QCOMPARE(catering.form()->numConsumers->value(), 2376);
+        catering.form()->numDevices->setValue(3);
+        QCOMPARE(catering.form()->numConsumers->value(), 2376);
+    }
+
+    // The pool refill time cannot be set below 1 h; a second pool is refused.
+    void poolDialogRules()
+    {
+        auto database = m_holder->GetConsumerSPDatabase();
+        ConsumerParams pool(1);
+        pool.ConsumerGroup = QStringLiteral("Плавательные бассейны");
+        pool.ConsumerSubGroup = QStringLiteral("пополнение бассейна");
+        pool.Pool.TimeFilling = 0;
+        ConsumerDialog dialog(pool, database, true, nullptr);
+        QCOMPARE(dialog.form()->swPoolTime->value(), 1);
+        QVERIFY(dialog.form()->groupBoxSwimmingPool->isEnabled());
+        QuorelTest::AnswerNextMessageBox();
+        dialog.form()->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("На участке может быть только один бассейн!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().title, kTitle);
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    // The path of a user: a residential section by consumers, one by devices
+    // with a catering consumer, watering and a pool refill, circulation pipes;
+    // the 47 results, a save and a reopen that changes nothing.
+    void userPath()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+
+        // Section 1: apartments by consumers and a circulation pipe.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<SectionDialog*>(d);
+            QVERIFY(dialog);
+            QuorelTest::AnswerNextDialog([](QDialog* c) {
+                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+                QVERIFY(consumer);
+                Choose(consumer, 0, QStringLiteral("Жилые здания"),
+                       QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
+                consumer->form()->numDevices->setValue(250);
+                consumer->form()->numConsumers->setValue(250);
+                consumer->form()->okBtn->click();
+            });
+            dialog->form()->addConsumerBtn->click();
+            QuorelTest::AnswerNextDialog([](QDialog* c) {
+                auto* pipe = qobject_cast<CirculationDialog*>(c);
+                QVERIFY(pipe);
+                pipe->form()->length->setValue(10);
+                pipe->form()->diamOutside->setValue(20);
+                pipe->form()->tempOutside->setValue(20);
+                pipe->form()->hasIsolation->setChecked(true);
+                pipe->form()->okBtn->click();
+            });
+            dialog->form()->addCirculationBtn->click();
+            QCOMPARE(dialog->form()->consumersTable->rowCount(), 3);
+            QCOMPARE(dialog->form()->consumersTable->item(2, 0)->text(), QStringLiteral("ИТОГО"));
+            QCOMPARE(dialog->form()->circulationTable->item(0, 5)->text(), QStringLiteral("146.95"));
+            dialog->form()->okBtn->click();
+        });
+        page->slotSectionAdd();
+
+        // Section 2: devices, catering, watering and a pool refill.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<SectionDialog*>(d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("Участок 2"));
+            dialog->form()->distributionPipe->click();
+            QuorelTest::AnswerNextDialog([](QDialog* c) {
+                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+                Choose(consumer, 1, QStringLiteral("Жилые здания"),
+                       QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
+                consumer->form()->deviceType->setCurrentIndex(consumer->form()->deviceType->findText("Ванна"));
+                consumer->form()->numDevices->setValue(40);
+                consumer->form()->okBtn->click();
+            });
+            dialog->form()->addConsumerBtn->click();
+            QuorelTest::AnswerNextDialog([](QDialog* c) {
+                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+                Choose(consumer, 0, QStringLiteral("Предприятия общественного питания"),
+                       QStringLiteral("приготовление пищи в зале"));
+                consumer->form()->numDevices->setValue(6);
+                consumer->form()->entTypeNumPlaces->setValue(50);
+                consumer->form()->enterpriseType->setCurrentIndex(2);
+                consumer->form()->okBtn->click();
+            });
+            dialog->form()->addConsumerBtn->click();
+            QuorelTest::AnswerNextDialog([](QDialog* c) {
+                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+                Choose(consumer, 0, QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова"));
+                consumer->form()->wateringSquare->setValue(500);
+                consumer->form()->wateringCount->setValue(2);
+                consumer->form()->wateringTaps->setValue(2);
+                consumer->form()->okBtn->click();
+            });
+            dialog->form()->addConsumerBtn->click();
+            QuorelTest::AnswerNextDialog([](QDialog* c) {
+                auto* consumer = qobject_cast<ConsumerDialog*>(c);
+                Choose(consumer, 0, QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна"));
+                consumer->form()->swPoolVolume->setValue(100);
+                consumer->form()->swPoolPcnt->setValue(10);
+                consumer->form()->swPoolTime->setValue(10);
+                consumer->form()->okBtn->click();
+            });
+            dialog->form()->addConsumerBtn->click();
+            QCOMPARE(dialog->form()->consumersTable->rowCount(), 6);
+            dialog->form()->okBtn->click();
+        });
+        page->slotSectionAdd();
+
+        std::set<Section>& sections = module->GetSections();
+        QCOMPARE(sections.size(), std::size_t(2));
+        QCOMPARE(page->form()->sectionsTable->rowCount(), 5);
+
+        // Section 1: 250 residents x 180 l (70 hot) over 24 h, 250 devices:
+        // 45000 l/day, q = 7.5 l/h; 45 m3 x 1.53 = 68.85 m3/day.
+        const Section& first = *sections.begin();
+        QCOMPARE(first.SectionName, QStringLiteral("Участок 1"));
+        QCOMPARE(first.Results[R::DayGeneral], 45000.0);
+        QVERIFY(std::fabs(first.Results[R::MaxDayGeneral] - 68.85) < 1e-9);
+        QVERIFY(std::fabs(first.Results[R::CircGVS] - 146.952 / (4187.0 * 8)) < 1e-12);
+
+        // Section 2: watering 3 l/m2 x 500 m2 x 2 = 3000 l/day over 2 h; pool
+        // 100 m3 x 10 % = 10000 l/day over 10 h.
+        const Section& second = *std::next(sections.begin());
+        const SectionResults& r = second.Results;
+        QCOMPARE(second.Consumers.size(), std::size_t(4));
+        // 40 baths, 6 catering devices, 2 taps and the pool consumer's one device.
+        QCOMPARE(r[R::DevicesCount], 40.0 + 6.0 + 2.0 + 1.0);
+        QCOMPARE(r[R::DaySewage], r[R::DayGeneral] - 3000.0);
+        QCOMPARE(r[R::HourSewage], r[R::HourGeneral] - 1500.0);
+        QVERIFY(std::fabs(r[R::SecGeneral] - (r[R::SecGeneralTable] + 1000.0 / 3600)) < 1e-12);
+        QVERIFY(std::fabs(r[R::SecCircGVS] - 1.1 * r[R::SecGVS]) < 1e-12);
+        // Catering, type 2 with 1.5 seatings, 50 seats, 12 h: 2.2 x 50 x 1.5 x 12 x 0.55 = 1089 dishes.
+        const ConsumerParams& cafe = *std::next(second.Consumers.begin());
+        QCOMPARE(cafe.NumConsumers, 1089);
+        for (const Section& s : sections)
+            for (double v : s.Results.values)
+                QVERIFY(std::isfinite(v));
+
+        // The details of the selected section show its values.
+        page->form()->sectionsTable->setCurrentCell(1, 0);
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QCOMPARE(page->form()->detailsTable->item(5, 0)->text(), QStringLiteral("45000.00"));
+        QVERIFY(page->form()->detailsTable->item(1, 0)->text().isEmpty());
+
+        // Save, reopen, save again: the same bytes and the same results.
+        QTemporaryDir dir;
+        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("p.xml")));
+        QVERIFY(!path.isEmpty());
+        const std::set<Section> before = sections;
+        QVERIFY(LoadProject(module.get(), path));
+        QCOMPARE(module->GetSections().size(), std::size_t(2));
+        auto b = before.begin();
+        for (const Section& s : module->GetSections())
+        {
+            QCOMPARE(s.SectionName, b->SectionName);
+            QCOMPARE(s.Results.values, b->Results.values);
+            ++b;
+        }
+        const QString again = SaveProject(module.get(), dir.filePath(QStringLiteral("q.xml")));
+        QCOMPARE(ReadAll(again), ReadAll(path));
+        QCOMPARE(page->form()->sectionsTable->rowCount(), 5);
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelWaterExpenceSP.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(19);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), kModuleName);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(1));
+        manager->NewProject();
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceSP"));
+        QVERIFY(manager->OpenProject(path));
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestWaterSPModule)
+#include "tst_watersp_module.moc"

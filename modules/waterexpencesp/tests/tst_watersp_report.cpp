@@ -1,0 +1,194 @@
+// The report of the SP water module through the real report manager: page
+// counts, the cells of a section on the sheet model, a report of three
+// pages as a workbook and as a PDF (pages, Cyrillic text).
+
+#include "IQuorelAddonModule.h"
+#include "ModalAnswerer.h"
+#include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
+#include "ReportTestSupport.h"
+#include "SP_Calculation.h"
+#include "SP_Report.h"
+#include "WaterSPTestData.h"
+#include "WorkbookSheet.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace QuorelWaterExpenceSP;
+using namespace QuorelInterfaces;
+using QuorelReportManager::CCellRange;
+using QuorelReportManager::CQuorelReportManager;
+using QuorelReportManager::CWorkbookSheet;
+
+namespace
+{
+
+const int kRowsPerPage = 50; // landscape
+
+// Landscape pages of 50 rows, columns A to Y.
+class CRecordingManager : public QuorelTest::CRecordingReportManager
+{
+public:
+    explicit CRecordingManager(IReportManager* target) : CRecordingReportManager(target, kRowsPerPage, 24) {}
+};
+
+class CReportSource : public QuorelTest::CReportDataStub
+{
+public:
+    const std::set<Section>* sections = nullptr;
+    CRecordingManager* recorder = nullptr;
+    void WriteReportSection(int) override { writeSectionsReport(recorder, *sections); }
+};
+
+std::set<Section> Sections(int count, int consumers)
+{
+    static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
+    std::set<Section> sections;
+    for (int s = 1; s <= count; ++s)
+    {
+        Section section(QStringLiteral("Участок %1").arg(s));
+        for (int c = 1; c <= consumers; ++c)
+        {
+            ConsumerParams consumer(c);
+            consumer.ConsumerName = QStringLiteral("Жилые здания: квартиры %1").arg(c);
+            consumer.ConsumerUnit = QStringLiteral("1 житель");
+            consumer.NumConsumers = 10 * c;
+            consumer.NumDevices = 12;
+            consumer.ExpenseDayGeneral = 180;
+            consumer.ExpenseDayGVS = 70;
+            consumer.DrawDuration = 24;
+            section.Consumers.insert(consumer);
+        }
+        calculateSection(table, section);
+        sections.insert(section);
+    }
+    return sections;
+}
+
+} // namespace
+
+class TestWaterSPReport : public QObject
+{
+    Q_OBJECT
+
+    CQuorelReportManager* m_manager = nullptr;
+    ProjectData m_project;
+
+    const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, CReportSource& source,
+                                       const std::set<Section>& sections)
+    {
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        source.sections = &sections;
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportWorkbook, &m_project, 1, writeSectionsReport(nullptr, sections),
+                                  true);
+        writeSectionsReport(&recorder, sections);
+        QFile::remove(m_manager->GetLastWorkbookPath());
+        return m_manager->GetWorkbookSheet();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_manager = CQuorelReportManager::CreateInstance();
+        QVERIFY(m_manager);
+        m_manager->AddRef();
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+    }
+
+    void cleanupTestCase() { m_manager->Release(); }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void pageCounts()
+    {
+        QCOMPARE(writeSectionsReport(nullptr, {}), 1);
+        QCOMPARE(writeSectionsReport(nullptr, Sections(1, 2)), 1);
+        // Sections of 27 rows (with the blank row before every later one):
+        // page 1 holds rows 4 to 40.
+        QCOMPARE(writeSectionsReport(nullptr, Sections(6, 5)), 5);
+    }
+
+    void sectionCells()
+    {
+        const std::set<Section> sections = Sections(1, 2);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        // One section with two consumers: rows 4 to 24.
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("Участок 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("Исходные данные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("Потребитель или прибор"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Жилые здания: квартиры 1"));
+        // 10 residents x 110 l cold over 24 h = 45.83 l/h; total 10 x 180 / 24 = 75.00.
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("45.83"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T8"), QStringLiteral("75.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Q10"), QStringLiteral("20"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ИТОГО"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Q12"), QStringLiteral("30"));
+        QCOMPARE(QuorelTest::CellText(sheet, "S12"), QStringLiteral("24"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("225.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A13"), QStringLiteral("Удельный средний часовой расход"));
+        // 225 l/h over 24 devices = 9.375 l/h, two decimals.
+        QCOMPARE(QuorelTest::CellText(sheet, "T13"), QString::number(225.0 / 24, 'f', 2));
+        QCOMPARE(QuorelTest::CellText(sheet, "A15"), QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("Секундный (без циркуляции), л/сек"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N18"),
+                 QString::number(sections.begin()->Results[SectionResults::SecGeneral], 'f', 2));
+        QVERIFY(QuorelTest::CellAt(sheet, "N18")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "N19"), QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "A24"), QStringLiteral("Максимальный суточный, м3/сутки"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A25"), QString());
+        bool merged = false;
+        for (const CCellRange& range : sheet->Merges())
+            merged = merged || range.ToString() == QStringLiteral("A8:M9");
+        QVERIFY(merged);
+    }
+
+    void threePagesWorkbookAndPdf()
+    {
+        const std::set<Section> sections = Sections(4, 4);
+        const int pages = writeSectionsReport(nullptr, sections);
+        QCOMPARE(pages, 3);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, 3);
+        // The notes line and stamp rows of the pages are the report manager's:
+        // no cell of the module below row 40 on page 1.
+        for (const auto& w : recorder.written)
+            QVERIFY(w.page != 1 || w.range.lastRow + 1 <= 40);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("вода.pdf"));
+        CRecordingManager pdfRecorder(m_manager);
+        source.recorder = &pdfRecorder;
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
+        QVERIFY(QFileInfo(file).size() > 0);
+        QVERIFY2(pdfRecorder.Problems().isEmpty(), qPrintable(pdfRecorder.Problems()));
+        if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))))
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Участок 1")));
+        QVERIFY(QuorelTest::PdfPageText(file, 3).contains(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ")));
+    }
+};
+
+QTEST_MAIN(TestWaterSPReport)
+#include "tst_watersp_report.moc"
