@@ -17,9 +17,12 @@ QString valueText(const QDomElement& element, const QString& name)
     return QuorelAuxiliary::ReadValueText(element, name, QString());
 }
 
+// A real beyond the magnitude any project value reaches reads as 0, so sums
+// and quotients of the calculation stay finite.
 double readReal(const QDomElement& element, const QString& name)
 {
-    return QuorelAuxiliary::ParseDouble(valueText(element, name), 0.0);
+    bool wellFormed = true;
+    return QuorelAuxiliary::ReadValueDoubleInRange(element, name, QuorelAuxiliary::AnyValue, &wellFormed, 0.0);
 }
 
 int readInt(const QDomElement& element, const QString& name)

@@ -156,7 +156,7 @@ void TestWaterSPRecords::readingRules()
         "<ConsumerParams><ConsumerParamId value=\"4\"/><NumDevices value=\"2.9\"/>"
         "<Watering><QuantityTap value=\"2.9\"/><Quantity value=\"abc\"/></Watering></ConsumerParams>"
         "<SectionCirculation><SectionCirculationId value=\"1\"/><Isolation value=\"2\"/>"
-        "<Length value=\"nan\"/></SectionCirculation></Section>",
+        "<Length value=\"nan\"/><DiameterExternal value=\"1e300\"/></SectionCirculation></Section>",
         doc);
     Section section;
     readSection(e, section);
@@ -171,6 +171,7 @@ void TestWaterSPRecords::readingRules()
     const SectionCirculation& p = *section.Circulations.begin();
     QCOMPARE(p.Isolation, true);
     QCOMPARE(p.Length, 0.0);
+    QCOMPARE(p.DiameterExternal, 0.0);
     QCOMPARE(p.Temp, 0.0);
 }
 
