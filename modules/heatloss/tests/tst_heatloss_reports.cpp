@@ -12,6 +12,7 @@
 #include "WorkbookSheet.h"
 
 #include <QDir>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -395,6 +396,27 @@ private slots:
         const QString last = PdfText(file, pages);
         QVERIFY2(last.contains(QStringLiteral("Итого по объекту")), qPrintable(last));
         QVERIFY(last.contains(QStringLiteral("79452.00")));
+    }
+
+    // The print preview of the same section: as many pages as the count.
+    void step3Preview()
+    {
+        const TFloorGroups floors = Building(6, 2, 6);
+        const int pages = Step3ReportPageCount(floors, true);
+        int shown = -1;
+        QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+            if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
+                shown = widget->pageCount();
+            dialog->reject();
+        });
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.writer = [&](IReportManager* m) { WriteStep3Report(m, floors, true); };
+        source.recorder = &recorder;
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPreview, &m_project, 3, pages, false);
+        QCOMPARE(shown, 3);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
     }
 
     void step3LongWorkbook()
