@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DIN_DataTypes.h"
+
+#include <utility>
+
+namespace QuorelWaterExpenceDin
+{
+
+// Sums of the rows' cold and hot totals, l/s.
+std::pair<double, double> sumDeviceFlows(const DeviceSet& rows);
+
+// Large-row flags: a row whose cold (hot) total is 0.5 l/s or more.
+std::pair<bool, bool> deviceFlowFlags(const DeviceSet& rows);
+
+// Design (peak) flow q = A * x^B + C of one water kind for the sum of flows
+// x (l/s), its large-row flag and the purpose id; x itself when no rule
+// applies or the rule gives q <= 0.
+double dinPeakFlow(double sum, bool flag, int purposeId);
+
+// Daily demand split into cold and hot water in the ratio of the design flows.
+struct CDailySplit
+{
+    double cold = 0.0;
+    double hot = 0.0;
+};
+// total (l/day) split as cold = total * qc / (qc + qh); without design flows
+// the whole demand is cold water.
+CDailySplit splitDailyDemand(double total, double designCold, double designHot);
+
+enum class DinStatus
+{
+    Calculated,
+    NoDevices,          // nothing changed
+    UnknownPurpose,     // sums stored, nothing else
+    NegativeConsumers   // nothing changed
+};
+
+// The whole calculation on the stored values: sums, design flows and daily
+// demand of the devices, the consumers and the purpose held in values.
+DinStatus calculateWaterExpence(CDinValues& values);
+
+} // namespace QuorelWaterExpenceDin

@@ -1,0 +1,106 @@
+#include "DIN_Xml.h"
+
+#include "XmlValue.h"
+
+namespace QuorelWaterExpenceDin
+{
+
+namespace
+{
+void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, double value)
+{
+    QDomElement child = document.createElement(name);
+    child.setAttribute(QStringLiteral("value"), value);
+    parent.appendChild(child);
+}
+
+void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, qlonglong value)
+{
+    QDomElement child = document.createElement(name);
+    child.setAttribute(QStringLiteral("value"), value);
+    parent.appendChild(child);
+}
+
+void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, const QString& value)
+{
+    QDomElement child = document.createElement(name);
+    child.setAttribute(QStringLiteral("value"), value);
+    parent.appendChild(child);
+}
+
+// Daily demand in l/day and flows in l/s of a building.
+constexpr QuorelAuxiliary::CValueRange DemandRange{0.0, QuorelAuxiliary::MaxProjectMagnitude};
+constexpr QuorelAuxiliary::CValueRange FlowRange{0.0, 1e6};
+} // namespace
+
+QString DinElementName()
+{
+    return QStringLiteral("QuorelWaterExpenceDin");
+}
+
+void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinValues& values)
+{
+    AppendValue(document, element, QStringLiteral("ExpColdWaterMin"), values.expColdWaterMin);
+    AppendValue(document, element, QStringLiteral("ExpHotWaterMin"), values.expHotWaterMin);
+    AppendValue(document, element, QStringLiteral("ExpColdWaterMax"), values.expColdWaterMax);
+    AppendValue(document, element, QStringLiteral("ExpHotWaterMax"), values.expHotWaterMax);
+    AppendValue(document, element, QStringLiteral("ConsumerNumber"), qlonglong(values.consumerNumber));
+    AppendValue(document, element, QStringLiteral("ExpenditureCalcCold"), values.expenditureCalcCold);
+    AppendValue(document, element, QStringLiteral("ExpenditureCalcHot"), values.expenditureCalcHot);
+    AppendValue(document, element, QStringLiteral("BuildingType"), values.buildingType);
+    for (const DeviceRow& row : values.devices)
+    {
+        QDomElement device = document.createElement(QStringLiteral("Device"));
+        device.setAttribute(QStringLiteral("Name"), row.name);
+        device.setAttribute(QStringLiteral("Count"), qlonglong(row.count));
+        device.setAttribute(QStringLiteral("ExpenditureCold"), row.coldFlow);
+        device.setAttribute(QStringLiteral("ExpenditureHot"), row.hotFlow);
+        element.appendChild(device);
+    }
+}
+
+QString DinElementText(const CDinValues& values)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(DinElementName());
+    document.appendChild(element);
+    WriteDinElement(document, element, values);
+    return document.toString(1);
+}
+
+bool ReadDinElement(const QDomElement& element, CDinValues& values)
+{
+    using namespace QuorelAuxiliary;
+    bool wellFormed = true;
+    values.expColdWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMin"), DemandRange,
+                                                    &wellFormed, values.expColdWaterMin);
+    values.expHotWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMin"), DemandRange,
+                                                   &wellFormed, values.expHotWaterMin);
+    values.expColdWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMax"), DemandRange,
+                                                    &wellFormed, values.expColdWaterMax);
+    values.expHotWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMax"), DemandRange,
+                                                   &wellFormed, values.expHotWaterMax);
+    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), CountRange, &wellFormed,
+                                                values.consumerNumber);
+    values.expenditureCalcCold = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcCold"), FlowRange,
+                                                        &wellFormed, values.expenditureCalcCold);
+    values.expenditureCalcHot = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcHot"), FlowRange,
+                                                       &wellFormed, values.expenditureCalcHot);
+    const QString purpose = ReadValueText(element, QStringLiteral("BuildingType"));
+    if (!purpose.isEmpty())
+        values.buildingType = purpose;
+
+    for (QDomElement device = element.firstChildElement(QStringLiteral("Device")); !device.isNull();
+         device = device.nextSiblingElement(QStringLiteral("Device")))
+    {
+        DeviceRow row;
+        row.name = device.attribute(QStringLiteral("Name"));
+        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), CountRange, &wellFormed);
+        row.coldFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureCold"), FlowRange, &wellFormed);
+        row.hotFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureHot"), FlowRange, &wellFormed);
+        values.devices.insert(row);
+    }
+    return wellFormed;
+}
+
+} // namespace QuorelWaterExpenceDin

@@ -1,0 +1,210 @@
+// The DIN peak-flow rules, the daily split and the whole calculation against
+// values worked out by hand from q = A * x^B + C.
+
+#include "DIN_Calculation.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace QuorelWaterExpenceDin;
+
+class TestWaterExpenceDinCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void peakFlow_data()
+    {
+        QTest::addColumn<int>("purpose");
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<double>("expected");
+
+        // Rule 1 (purposes 1, 2; no flag; 0.07 <= x <= 20): 0.682 x^0.45 - 0.14
+        // 0.35^0.45 = exp(0.45 ln 0.35) = exp(-0.47242) = 0.62349 -> 0.682*0.62349 - 0.14 = 0.28522
+        QTest::newRow("1 rule 1") << 1 << 0.35 << false << 0.28522;
+        // 0.07^0.45 = exp(0.45 * -2.65926) = 0.30220 -> 0.20610 - 0.14 = 0.06610 (lower bound inclusive)
+        QTest::newRow("2 rule 1 at 0.07") << 2 << 0.07 << false << 0.06610;
+        QTest::newRow("2 below 0.07") << 2 << 0.0699 << false << 0.0699;
+        // 20^0.45 = exp(0.45 * 2.99573) = 3.85000 -> 2.62570 - 0.14 = 2.48570 (upper bound inclusive)
+        QTest::newRow("1 rule 1 at 20") << 1 << 20.0 << false << 2.48572;
+        // Rule 2 (x > 20 or flag): 1.7 x^0.21 - 0.7; 25^0.21 = exp(0.21 * 3.21888) = 1.96593 -> 2.64208
+        QTest::newRow("1 rule 2 above 20") << 1 << 25.0 << false << 2.64208;
+        // 5^0.21 = exp(0.21 * 1.60944) = 1.40211 -> 2.38359 - 0.7 = 1.68360
+        QTest::newRow("1 rule 2 flag") << 1 << 5.0 << true << 1.68360;
+        // 0.6^0.21 = exp(0.21 * -0.51083) = 0.89828 -> 1.52708 - 0.7 = 0.82708
+        QTest::newRow("2 rule 2 flag small") << 2 << 0.6 << true << 0.82708;
+        // Rule 3 (3-6, 10; flag; 1 < x <= 20): 0.4 x^0.366; 5^0.366 = exp(0.58905) = 1.80228 -> 0.72091
+        QTest::newRow("3 rule 3") << 3 << 5.0 << true << 0.72091;
+        // 10^0.366 = exp(0.84275) = 2.32274 -> 0.92909
+        QTest::newRow("10 rule 3") << 10 << 10.0 << true << 0.92909;
+        // x = 1 fails 1 < x everywhere; rule 11 needs x > 1.5: x itself
+        QTest::newRow("4 at 1 flag") << 4 << 1.0 << true << 1.0;
+        QTest::newRow("3 at 1") << 3 << 1.0 << false << 1.0;
+        // Rule 4 (3-6, 10-14; no flag; 1 < x <= 20): 0.698 sqrt(x) - 0.12; sqrt 10 = 3.16228 -> 2.08727
+        QTest::newRow("5 rule 4") << 5 << 10.0 << false << 2.08727;
+        QTest::newRow("11 rule 4") << 11 << 10.0 << false << 2.08727;
+        // Rule 5 (3-6; x > 20): 1.08 * 5 - 1.82 = 3.58
+        QTest::newRow("6 rule 5") << 6 << 25.0 << false << 3.58;
+        QTest::newRow("4 rule 5 flag") << 4 << 25.0 << true << 3.58;
+        // Rule 6 (10-14; x > 20): 0.698 * 5 - 0.12 = 3.37
+        QTest::newRow("10 rule 6") << 10 << 25.0 << false << 3.37;
+        QTest::newRow("14 rule 6") << 14 << 25.0 << true << 3.37;
+        // 11-14 with flag fall through to rule 11: 4.4 x^0.27 - 3.41; 10^0.27 = exp(0.62170) = 1.86209 -> 4.78318
+        QTest::newRow("12 flag rule 11") << 12 << 10.0 << true << 4.78318;
+        QTest::newRow("13 flag at 1.5") << 13 << 1.5 << true << 1.5;
+        // Rule 7 (9; x <= 20): as rule 1; at 20 -> 2.48572
+        QTest::newRow("9 rule 7 at 20") << 9 << 20.0 << false << 2.48572;
+        // 0.02^0.45 = exp(0.45 * -3.91202) = 0.17202 -> 0.11732 - 0.14 < 0: x itself
+        QTest::newRow("9 rule 7 negative") << 9 << 0.02 << false << 0.02;
+        // Rule 8 (9; x > 20): 0.4 x^0.54 + 0.48; 25^0.54 = exp(1.73820) = 5.68706 -> 2.27482 + 0.48 = 2.75482
+        QTest::newRow("9 rule 8") << 9 << 25.0 << false << 2.75482;
+        // Rule 9 (15; x <= 20): as rule 4 -> 2.08727
+        QTest::newRow("15 rule 9") << 15 << 10.0 << false << 2.08727;
+        // Rule 10 (15; x > 20): 0.25 x^0.65 + 1.25; 25^0.65 = exp(2.09227) = 8.10328 -> 2.02582 + 1.25 = 3.27582
+        QTest::newRow("15 rule 10") << 15 << 25.0 << false << 3.27582;
+        // Purposes 7 and 8: only rule 11; 20^0.27 = exp(0.80885) = 2.24532 -> 9.87941 - 3.41 = 6.46941
+        QTest::newRow("8 rule 11 at 20") << 8 << 20.0 << false << 6.46941;
+        QTest::newRow("7 at 1.5") << 7 << 1.5 << false << 1.5;
+        QTest::newRow("7 above 20") << 7 << 30.0 << false << 30.0;
+        QTest::newRow("no flow") << 1 << 0.0 << false << 0.0;
+    }
+
+    void peakFlow()
+    {
+        QFETCH(int, purpose);
+        QFETCH(double, sum);
+        QFETCH(bool, flag);
+        QFETCH(double, expected);
+        QVERIFY2(std::abs(dinPeakFlow(sum, flag, purpose) - expected) < 5e-5,
+                 qPrintable(QString::number(dinPeakFlow(sum, flag, purpose), 'f', 6)));
+    }
+
+    void sumsAndFlags()
+    {
+        DeviceSet rows{{QStringLiteral("a"), 2, 0.2, 0.5}, {QStringLiteral("b"), 1, 0.49, 0.0}};
+        const auto sums = sumDeviceFlows(rows);
+        QCOMPARE(sums.first, 0.69);
+        QCOMPARE(sums.second, 0.5);
+        const auto flags = deviceFlowFlags(rows);
+        QVERIFY(!flags.first);
+        QVERIFY(flags.second);
+        QCOMPARE(sumDeviceFlows(DeviceSet()).first, 0.0);
+    }
+
+    void dailySplit_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("qc");
+        QTest::addColumn<double>("qh");
+        QTest::addColumn<double>("cold");
+        QTest::addColumn<double>("hot");
+        QTest::newRow("equal") << 11000.0 << 1.0 << 1.0 << 5500.0 << 5500.0;
+        // 1200 * 3 / 4 = 900
+        QTest::newRow("three to one") << 1200.0 << 0.3 << 0.1 << 900.0 << 300.0;
+        QTest::newRow("no hot") << 1200.0 << 0.3 << 0.0 << 1200.0 << 0.0;
+        // Hot-only devices: all demand hot (no inf)
+        QTest::newRow("hot only") << 1200.0 << 0.0 << 0.4 << 0.0 << 1200.0;
+        // No flows at all: all cold (no NaN)
+        QTest::newRow("no flows") << 1200.0 << 0.0 << 0.0 << 1200.0 << 0.0;
+    }
+
+    void dailySplit()
+    {
+        QFETCH(double, total);
+        QFETCH(double, qc);
+        QFETCH(double, qh);
+        QFETCH(double, cold);
+        QFETCH(double, hot);
+        const CDailySplit split = splitDailyDemand(total, qc, qh);
+        QCOMPARE(split.cold, cold);
+        QCOMPARE(split.hot, hot);
+    }
+
+    void luxuryHotelTenConsumers()
+    {
+        // Purpose 4 (1100 l/day both norms), N = 10, equal cold and hot rows:
+        // 11000 l/day split half and half.
+        CDinValues values;
+        values.buildingType = QStringLiteral("Гостиница люкс");
+        values.consumerNumber = 10;
+        values.devices.insert({QStringLiteral("Мойка"), 5, 0.35, 0.35});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::Calculated);
+        QCOMPARE(values.expColdWaterMin, 5500.0);
+        QCOMPARE(values.expHotWaterMin, 5500.0);
+        QCOMPARE(values.expColdWaterMax, 5500.0);
+        QCOMPARE(values.expHotWaterMax, 5500.0);
+        QCOMPARE(values.sumCold, 0.35);
+        // purpose 4, x = 0.35 <= 1: no rule, x itself
+        QCOMPARE(values.expenditureCalcCold, 0.35);
+    }
+
+    void hotOnlyDevicesGiveFiniteDemand()
+    {
+        CDinValues values;
+        values.consumerNumber = 3;
+        values.devices.insert({QStringLiteral("Бойлер"), 1, 0.0, 0.2});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::Calculated);
+        // 3 * 120 = 360 l/day min, 3 * 200 = 600 max, all hot
+        QCOMPARE(values.expColdWaterMin, 0.0);
+        QCOMPARE(values.expHotWaterMin, 360.0);
+        QCOMPARE(values.expHotWaterMax, 600.0);
+        QVERIFY(std::isfinite(values.expColdWaterMax));
+    }
+
+    void devicesWithoutFlowsAreAllCold()
+    {
+        CDinValues values;
+        values.consumerNumber = 2;
+        values.devices.insert({QStringLiteral("Кран"), 1, 0.0, 0.0});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::Calculated);
+        QCOMPARE(values.expColdWaterMin, 240.0);
+        QCOMPARE(values.expHotWaterMin, 0.0);
+        QCOMPARE(values.expColdWaterMax, 400.0);
+    }
+
+    void manyConsumersDoNotOverflow()
+    {
+        // 3,000,000 * 1100 = 3.3e9 l/day, beyond a 32-bit integer
+        CDinValues values;
+        values.buildingType = QStringLiteral("Гостиница люкс");
+        values.consumerNumber = 3000000;
+        values.devices.insert({QStringLiteral("Мойка"), 1, 0.2, 0.0});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::Calculated);
+        QCOMPARE(values.expColdWaterMax, 3.3e9);
+    }
+
+    void negativeConsumersRefused()
+    {
+        CDinValues values;
+        values.consumerNumber = -1;
+        values.expColdWaterMin = 7.0;
+        values.devices.insert({QStringLiteral("Мойка"), 1, 0.2, 0.0});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::NegativeConsumers);
+        QCOMPARE(values.expColdWaterMin, 7.0);
+        QCOMPARE(values.sumCold, 0.0);
+    }
+
+    void noDevicesKeepsResults()
+    {
+        CDinValues values;
+        values.expenditureCalcCold = 1.25;
+        values.buildingType = QStringLiteral("Офис");
+        QCOMPARE(calculateWaterExpence(values), DinStatus::NoDevices);
+        QCOMPARE(values.expenditureCalcCold, 1.25);
+    }
+
+    void unknownPurposeStoresSumsOnly()
+    {
+        CDinValues values;
+        values.buildingType = QStringLiteral("Склад");
+        values.devices.insert({QStringLiteral("Мойка"), 1, 0.2, 0.1});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::UnknownPurpose);
+        QCOMPARE(values.sumCold, 0.2);
+        QCOMPARE(values.expenditureCalcCold, 0.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWaterExpenceDinCalculation)
+#include "tst_waterexpencedin_calculation.moc"
