@@ -1,0 +1,128 @@
+#include "CQuorelWaterExpenceDin.h"
+
+#include "CTab_01.h"
+#include "DIN_Xml.h"
+
+#include <QApplication>
+
+namespace QuorelWaterExpenceDin
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = 15;
+    identity.elementName = DinElementName();
+    identity.group = Tr("Водоснабжение и канализация");
+    identity.description =
+        Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта расходов воды по ДИН");
+    identity.name = Tr("Потребность в воде по ДИН");
+    identity.version = Tr("3.0.0");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = 4;
+    numbers.noDatabases = 7;
+    numbers.noProjectData = 5;
+    numbers.noReportLibrary = 9;
+    numbers.notReportManager = 10;
+    numbers.noReportInstance = 11;
+    return numbers;
+}
+} // namespace
+
+CQuorelWaterExpenceDin::CQuorelWaterExpenceDin(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+{
+    m_pMessage = QSharedPointer<CMessage>::create();
+    m_pMessageTable = m_pMessage;
+    m_sectionTitle = Tr("Определение расчётных расходов воды");
+    m_sectionNote = Tr("Расчет ведется в соответствии с DIN 1988 ч.3");
+    m_stampText = Tr("Определение расчётных расходов воды по DIN 1988 ч.3");
+}
+
+CQuorelWaterExpenceDin::~CQuorelWaterExpenceDin()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelWaterExpenceDin::GetPage() const
+{
+    return m_pPage.data();
+}
+
+void CQuorelWaterExpenceDin::CreatePages()
+{
+    m_pPage = new CTab_01(this, m_pMessage, nullptr);
+    AddPage(m_pPage, Tr("Расчёт расходов воды по ДИН. Этап 1"));
+}
+
+void CQuorelWaterExpenceDin::ResetData()
+{
+    if (m_pPage)
+        m_pPage->resetPage();
+}
+
+void CQuorelWaterExpenceDin::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    if (m_pPage)
+        WriteDinElement(document, element, m_pPage->GetValues());
+}
+
+void CQuorelWaterExpenceDin::ReadModuleData(const QDomElement& element)
+{
+    if (!m_pPage)
+        return;
+    CDinValues values;
+    if (!ReadDinElement(element, values))
+        MarkElementMalformed();
+    m_pPage->SetValues(values);
+}
+
+void CQuorelWaterExpenceDin::RefreshPages()
+{
+    if (m_pPage)
+        m_pPage->activatePage();
+}
+
+bool CQuorelWaterExpenceDin::IsModified()
+{
+    return m_pPage && !m_pPage->GetValues().devices.empty();
+}
+
+void CQuorelWaterExpenceDin::Notify(int)
+{
+}
+
+void CQuorelWaterExpenceDin::WriteReportSection(int section)
+{
+    if (section == 1 && m_pPage)
+        m_pPage->fillReportSheet(GetReportManager());
+}
+
+const QString& CQuorelWaterExpenceDin::GetSectionTitle(int section)
+{
+    return section == 1 ? m_sectionTitle : m_noText;
+}
+
+const QString& CQuorelWaterExpenceDin::GetSectionNote(int)
+{
+    return m_sectionNote;
+}
+
+const QString& CQuorelWaterExpenceDin::GetStampText()
+{
+    return m_stampText;
+}
+
+} // namespace QuorelWaterExpenceDin

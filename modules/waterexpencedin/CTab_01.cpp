@@ -1,0 +1,264 @@
+#include "CTab_01.h"
+
+#include "CQuorelWaterExpenceDin.h"
+#include "CommonDatabaseSet.h"
+#include "DIN_Calculation.h"
+#include "DIN_Report.h"
+#include "IReportManager.h"
+#include "UserNumber.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+
+namespace QuorelWaterExpenceDin
+{
+
+namespace
+{
+const QColor EvenRowColour(255, 255, 222);
+const QColor OddRowColour(255, 255, 191);
+
+QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> DeviceDatabase(CQuorelWaterExpenceDin* module)
+{
+    if (!module || !module->GetDatabases())
+        return {};
+    return module->GetDatabases()->GetDeviceDINDatabase();
+}
+
+double FlowOf(const QString& text)
+{
+    double value = 0.0;
+    return QuorelAuxiliary::ReadUserDouble(text, value) && value >= 0.0 ? value : 0.0;
+}
+} // namespace
+
+CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pModule(module), m_pMessage(messages)
+{
+    m_ui.setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+    connect(m_ui.m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
+    connect(m_ui.m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
+    connect(m_ui.m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
+    connect(m_ui.m_pAddDeviceBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnDeviceAdd);
+    connect(m_ui.m_pDelDeviceBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnDeviceDelete);
+    connect(m_ui.m_pCalculateBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedCalculateWaterExpence);
+    m_ui.m_pDevicesTable->resizeColumnsToContents();
+}
+
+void CTab_01::resetPage()
+{
+    m_values = CDinValues();
+    m_ui.m_pDevicesTable->setRowCount(0);
+    fillPurposeCombo();
+    updateData(false);
+}
+
+void CTab_01::activatePage()
+{
+    OnActivated(1);
+}
+
+void CTab_01::fillPurposeCombo()
+{
+    if (m_ui.m_pBuildingPurposeCmb->count() == int(BuildingPurposes().size()))
+        return;
+    m_ui.m_pBuildingPurposeCmb->clear();
+    for (const BuildingPurpose& purpose : BuildingPurposes())
+        m_ui.m_pBuildingPurposeCmb->addItem(purpose.name);
+}
+
+void CTab_01::addDeviceRow(const QString& name, int count)
+{
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    const QColor colour = row % 2 == 0 ? EvenRowColour : OddRowColour;
+    auto* nameItem = new QTableWidgetItem(QString());
+    nameItem->setBackground(colour);
+    table->setItem(row, 0, nameItem);
+    auto* countItem = new QTableWidgetItem(QString::number(count));
+    countItem->setBackground(colour);
+    table->setItem(row, 1, countItem);
+    auto* combo = new QComboBox(table);
+    if (const auto database = DeviceDatabase(m_pModule))
+    {
+        for (const auto& entry : database->GetDevices())
+            combo->addItem(entry.Type);
+    }
+    const int index = combo->findText(name);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    table->setCellWidget(row, 0, combo);
+}
+
+void CTab_01::fillDeviceTable()
+{
+    m_ui.m_pDevicesTable->setRowCount(0);
+    for (const DeviceRow& row : m_values.devices)
+        addDeviceRow(row.name, row.count);
+}
+
+bool CTab_01::updateData(bool fromWidgets)
+{
+    if (!fromWidgets)
+    {
+        const int index = m_ui.m_pBuildingPurposeCmb->findText(m_values.buildingType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            m_ui.m_pBuildingPurposeCmb->setCurrentIndex(index);
+        m_ui.m_pNumConsumers->setText(QString::number(m_values.consumerNumber));
+        const double shown[] = {m_values.expColdWaterMin,     m_values.expHotWaterMin,
+                                m_values.expColdWaterMax,     m_values.expHotWaterMax,
+                                m_values.expenditureCalcCold, m_values.expenditureCalcHot,
+                                m_values.sumCold,             m_values.sumHot};
+        QLineEdit* edits[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4,
+                              m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
+        for (int i = 0; i < 8; ++i)
+            edits[i]->setText(QString::number(shown[i], 'f', 2));
+        return true;
+    }
+
+    int consumers = 0;
+    if (!QuorelAuxiliary::ReadUserInt(m_ui.m_pNumConsumers->text(), consumers))
+    {
+        QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ConsumersNotANumber),
+                             QMessageBox::Ok);
+        return false;
+    }
+    const auto database = DeviceDatabase(m_pModule);
+    DeviceSet rows;
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    for (int r = 0; r < table->rowCount(); ++r)
+    {
+        const auto* combo = qobject_cast<QComboBox*>(table->cellWidget(r, 0));
+        QString name = combo ? combo->currentText() : QString();
+        const int cut = name.lastIndexOf(QLatin1Char(';'));
+        if (cut >= 0)
+            name = name.left(cut);
+        int count = 0;
+        const QTableWidgetItem* countItem = table->item(r, 1);
+        if (!QuorelAuxiliary::ReadUserInt(countItem ? countItem->text() : QString(), count) || count < 0)
+        {
+            QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::CountNotANumber, name),
+                                 QMessageBox::Ok);
+            return false;
+        }
+        DeviceRow row(name, count, 0.0, 0.0);
+        const auto present = rows.find(row);
+        if (present != rows.end())
+        {
+            row.count += present->count;
+            rows.erase(present);
+        }
+        const QuorelDeviceDINDatabase::CDeviceDINEntry* entry = nullptr;
+        if (database)
+        {
+            const auto it = database->FindDevice(name);
+            if (it != database->GetDevices().end())
+                entry = &*it;
+        }
+        if (entry)
+        {
+            row.coldFlow = FlowOf(entry->ExpenditureCold) * row.count;
+            row.hotFlow = FlowOf(entry->ExpenditureHot) * row.count;
+        }
+        rows.insert(row);
+    }
+    m_values.buildingType = m_ui.m_pBuildingPurposeCmb->currentText();
+    m_values.consumerNumber = consumers;
+    m_values.devices = rows;
+    return true;
+}
+
+void CTab_01::OnActivated(int code)
+{
+    if (code != 1)
+        return;
+    fillPurposeCombo();
+    fillDeviceTable();
+    updateData(false);
+    OnBnClickedCalculateWaterExpence();
+}
+
+void CTab_01::OnBnClickedCalculateWaterExpence()
+{
+    CDinValues before = m_values;
+    if (!updateData(true))
+        return;
+    CDinValues values = m_values;
+    switch (calculateWaterExpence(values))
+    {
+    case DinStatus::NegativeConsumers:
+        QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NegativeConsumers),
+                             QMessageBox::Ok);
+        m_values = before;
+        return;
+    case DinStatus::NoDevices:
+        return;
+    case DinStatus::UnknownPurpose:
+        m_values = values;
+        return;
+    case DinStatus::Calculated:
+        break;
+    }
+    m_values = values;
+    fillDeviceTable();
+    updateData(false);
+}
+
+void CTab_01::OnBnClickedBtnDeviceAdd()
+{
+    addDeviceRow(QString(), 1);
+}
+
+void CTab_01::OnBnClickedBtnDeviceDelete()
+{
+    const int row = m_ui.m_pDevicesTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::DeleteDevice),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_ui.m_pDevicesTable->removeRow(row);
+}
+
+void CTab_01::report(int kind)
+{
+    QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
+    if (!manager)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NoReportManager),
+                              QMessageBox::Ok);
+        return;
+    }
+    manager->Reset();
+    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1,
+                            DinReportPageCount(m_values), true);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        fillReportSheet(manager);
+}
+
+void CTab_01::OnBnClickedBtnReportPDF()
+{
+    report(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_01::OnBnClickedBtnReportExcel()
+{
+    report(QuorelInterfaces::ReportWorkbook);
+}
+
+void CTab_01::OnBnClickedBtnReport()
+{
+    report(QuorelInterfaces::ReportPreview);
+}
+
+void CTab_01::fillReportSheet(QuorelInterfaces::IReportManager* manager)
+{
+    if (manager)
+        WriteDinReport(manager, m_values);
+}
+
+} // namespace QuorelWaterExpenceDin

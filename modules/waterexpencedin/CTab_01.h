@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DIN_DataTypes.h"
+#include "DIN_Message.h"
+#include "ui_ED_CTab01.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelWaterExpenceDin
+{
+
+class CQuorelWaterExpenceDin;
+
+// The DIN module's page: purpose, consumers, installed devices, the
+// calculation and the report buttons. It owns the module's whole state.
+class CTab_01 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+
+    void resetPage();
+    void activatePage();
+    // Moves the stored values between the state and the widgets. From the
+    // widgets, false when a number field held no number (message shown).
+    bool updateData(bool fromWidgets);
+    void fillReportSheet(QuorelInterfaces::IReportManager* manager);
+
+    const CDinValues& GetValues() const { return m_values; }
+    void SetValues(const CDinValues& values) { m_values = values; }
+
+    Ui_ED_CTab01& Form() { return m_ui; }
+
+public slots:
+    void OnActivated(int code);
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnBnClickedBtnDeviceAdd();
+    void OnBnClickedBtnDeviceDelete();
+    void OnBnClickedCalculateWaterExpence();
+
+private:
+    void fillPurposeCombo();
+    void fillDeviceTable();
+    void addDeviceRow(const QString& name, int count);
+    void report(int kind);
+
+    Ui_ED_CTab01 m_ui;
+    CQuorelWaterExpenceDin* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    CDinValues m_values;
+};
+
+} // namespace QuorelWaterExpenceDin

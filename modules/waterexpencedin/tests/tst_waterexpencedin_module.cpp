@@ -1,0 +1,274 @@
+// The DIN plug-in: loading through its factory and the module manager,
+// identity, CreateLayout checks, the page's calculation path and the
+// project round trip.
+
+#include "CQuorelWaterExpenceDin.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QLibrary>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWaterExpenceDin;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Потребность в воде по ДИН");
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceDin.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWaterExpenceDin* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWaterExpenceDin, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString ProjectWith(const QByteArray& element)
+{
+    return QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(element) + QStringLiteral("</root>");
+}
+
+} // namespace
+
+class TestWaterExpenceDinModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWaterExpenceDin(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        module->ResetData();
+        return module;
+    }
+
+    static void AddRow(CTab_01* page, const QString& device, const QString& count)
+    {
+        page->Form().m_pAddDeviceBtn->click();
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        const int row = table->rowCount() - 1;
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, 0));
+        QVERIFY(combo);
+        combo->setCurrentText(device);
+        table->item(row, 1)->setText(count);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        auto& devices = m_holder->GetDeviceDINDatabase()->GetDevices();
+        devices.clear();
+        devices.emplace_back(QStringLiteral("Умывальник"), QStringLiteral("0,07"), QStringLiteral("0.07"),
+                             QStringLiteral("1"));
+        devices.emplace_back(QStringLiteral("Ванна"), QStringLiteral("0.15"), QStringLiteral("0.15"),
+                             QStringLiteral("1"));
+        devices.emplace_back(QStringLiteral("Смывной бак"), QStringLiteral("0.13"), QStringLiteral("0"),
+                             QStringLiteral("1"));
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 15);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
+        QVERIFY(module->GetLayouts()->empty());
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/x.xml")));
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    void createLayoutChecks()
+    {
+        ModulePtr module(new CQuorelWaterExpenceDin(&m_tabs));
+        module->AddRef();
+        // Both null: the holder is tested first (message 7).
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(nullptr, nullptr));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Не удалось получить указатель на внешние данные!"));
+        QVERIFY(module->GetLayouts()->empty());
+        QuorelTest::AnswerNextMessageBox(); // report manager
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        QCOMPARE(module->GetSectionTitle(1), QStringLiteral("Определение расчётных расходов воды"));
+        QVERIFY(module->GetSectionTitle(2).isEmpty());
+        QCOMPARE(module->GetSectionNote(2), QStringLiteral("Расчет ведется в соответствии с DIN 1988 ч.3"));
+    }
+
+    void residentialBuildingRoundTrip()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        QCOMPARE(page->Form().m_pBuildingPurposeCmb->currentText(), QStringLiteral("Жилое с ванными"));
+        page->Form().m_pNumConsumers->setText(QStringLiteral("10"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("3"));
+        AddRow(page, QStringLiteral("Смывной бак"), QStringLiteral("1"));
+        page->Form().m_pCalculateBtn->click();
+        // Rows merged: 5 basins (0.35 l/s cold and hot) and one cistern (0.13 cold).
+        QCOMPARE(page->Form().m_pDevicesTable->rowCount(), 2);
+        const CDinValues& values = page->GetValues();
+        QCOMPARE(int(values.devices.size()), 2);
+        // cold: x = 0.48, rule 1: 0.48^0.45 = exp(0.45 ln 0.48) = exp(-0.33029) = 0.71871
+        //       q = 0.682 * 0.71871 - 0.14 = 0.35016
+        // hot:  x = 0.35, rule 1: 0.28522
+        QVERIFY(qAbs(values.expenditureCalcCold - 0.35016) < 5e-5);
+        QVERIFY(qAbs(values.expenditureCalcHot - 0.28522) < 5e-5);
+        QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("0.48"));
+        // 10 * 120 = 1200 l/day split 0.35016 : 0.28522 -> cold 1200 * 0.35016 / 0.63538 = 661.3
+        QVERIFY(qAbs(values.expColdWaterMin - 661.32) < 0.05);
+        QVERIFY(qAbs(values.expColdWaterMin + values.expHotWaterMin - 1200.0) < 1e-9);
+        QVERIFY(module->IsModified());
+
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        QVERIFY(module->SaveData(first));
+        const QByteArray saved = ReadAll(first);
+        QVERIFY(saved.contains("QuorelWaterExpenceDin"));
+
+        ModulePtr other = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(ProjectWith(saved)));
+        QVERIFY(other->LoadData(&document));
+        QVERIFY(other->GetPage()->GetValues() == values);
+        QVERIFY(other->IsModified());
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        QVERIFY(other->SaveData(second));
+        QCOMPARE(ReadAll(second), saved);
+    }
+
+    void schoolAndRefusals()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        page->Form().m_pBuildingPurposeCmb->setCurrentText(QStringLiteral("Школа"));
+        page->Form().m_pNumConsumers->setText(QStringLiteral("400"));
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("20"));
+        page->Form().m_pCalculateBtn->click();
+        // x = 3 l/s each, school: rule 11, 3^0.27 = exp(0.29662) = 1.34532 -> 4.4 * 1.34532 - 3.41 = 2.50941
+        const CDinValues& values = page->GetValues();
+        QVERIFY(qAbs(values.expenditureCalcCold - 2.50941) < 5e-5);
+        // 400 * 5 = 2000 l/day split equally.
+        QCOMPARE(values.expColdWaterMax, 1000.0);
+
+        // A negative number of consumers is refused and nothing changes.
+        page->Form().m_pNumConsumers->setText(QStringLiteral("-5"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Количество потребителей не может быть отрицательным!"));
+        QCOMPARE(page->GetValues().consumerNumber, 400);
+        // Text that is no number is refused.
+        page->Form().m_pNumConsumers->setText(QStringLiteral("abc"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Количество потребителей должно быть целым числом!"));
+        QCOMPARE(page->GetValues().consumerNumber, 400);
+        QCOMPARE(page->GetValues().expColdWaterMax, 1000.0);
+    }
+
+    void projectWithoutElementKeepsNewProjectValues()
+    {
+        ModulePtr module = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root/>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->GetPage()->GetValues().buildingType, QStringLiteral("Жилое с ванными"));
+        QCOMPARE(module->GetPage()->Form().m_pBuildingPurposeCmb->currentText(), QStringLiteral("Жилое с ванными"));
+        QVERIFY(!module->IsModified());
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelWaterExpenceDin.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(15);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), kModuleName);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(1));
+        manager->NewProject();
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceDin>"));
+        QVERIFY(manager->OpenProject(path));
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestWaterExpenceDinModule)
+#include "tst_waterexpencedin_module.moc"
