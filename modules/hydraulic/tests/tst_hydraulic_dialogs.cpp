@@ -590,6 +590,17 @@ private slots:
         QVERIFY(m_module->m_Branches.empty());
         QVERIFY(page->Form()->m_pCoolantTypeCmb->isEnabled());
 
+        // A row whose branch is gone from the network: message 13, nothing changes.
+        m_module->m_Branches = {CBranchData(QStringLiteral("Ветка 3"))};
+        page->OnActivated(1);
+        m_module->m_Branches.clear();
+        table->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox();
+        page->Form()->m_pModBranchBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось найти ветку с заданным именем!"));
+        QCOMPARE(table->rowCount(), 1);
+        page->OnActivated(1);
+
         // Report buttons without a report manager: message 10.
         QuorelTest::AnswerNextMessageBox();
         page->Form()->m_pReportPDFBtn->click();

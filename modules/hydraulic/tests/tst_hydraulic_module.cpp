@@ -192,6 +192,26 @@ private slots:
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
     }
 
+    void reportManagerLoading()
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+        const QString real = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so");
+        if (!QFile::exists(real))
+            QSKIP("the report manager is not built");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/QuorelReportManager.so");
+        QFile::remove(target);
+        QVERIFY(QFile::copy(real, target));
+        {
+            ModulePtr module(new CQuorelHydraulic(&m_tabs));
+            module->AddRef();
+            QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QVERIFY(module->GetReportManager());
+        }
+        QDir(folder).removeRecursively();
+    }
+
     void saveAndLoadEveryRecord()
     {
         ModulePtr first = LaidOut();
