@@ -1,0 +1,169 @@
+#pragma once
+
+#include "CoolantDatabase.h"
+#include "LayerData.h"
+#include "LoopData.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <set>
+
+class QDomDocument;
+class QDomElement;
+
+namespace QuorelWarmSquare
+{
+
+// Results of the heat balance of an open area: the snowfall column (_sneg),
+// the snow-transfer column (_perenos) and the accepted values after them.
+struct CSnowMeltResult
+{
+    double Q_nagrev_sneg = 0.0;
+    double Q_plav_sneg = 0.0;
+    double Q_tal_sneg = 0.0;
+    double Q_isp_sneg = 0.0;
+    double Q_konv_sneg = 0.0;
+    double Q_rad_sneg = 0.0;
+    double Q_ud_sneg = 0.0;
+    double Q_nagrev_perenos = 0.0;
+    double Q_plav_perenos = 0.0;
+    double Q_tal_perenos = 0.0;
+    double Q_isp_perenos = 0.0;
+    double Q_konv_perenos = 0.0;
+    double Q_rad_perenos = 0.0;
+    double Q_ud_perenos = 0.0;
+    double Q_raschet = 0.0;     // W/m2, accepted required upward flux
+    double Kpd = 0.0;           // upward share of the pipes' heat, a fraction
+    double T_pl_MAX = 0.0;
+    double T_plav_sneg = 0.0;
+    double T_naled_sneg = 0.0;
+    double T_pl_sneg = 0.0;
+    double T_plav_perenos = 0.0;
+    double T_naled_perenos = 0.0;
+    double T_pl_perenos = 0.0;
+    double Temp_tn = 0.0;       // required coolant temperature, °C
+    double Temp_prin = 0.0;     // accepted coolant temperature (whole degrees), °C
+    double Q_fakt_verh = 0.0;   // W/m2 delivered upwards at Temp_prin
+    double Q_poln = 0.0;        // W/m2 of the pipes
+    double Q_summ = 0.0;        // W of the whole area
+    double Q_pog = 0.0;         // W per metre of pipe
+};
+
+// What lies under the area (only used off the ground).
+struct CSquareDownsideData
+{
+    QString SquareDownsideType;
+    double SquareDownsideK = 0.0; // m2 K/W
+};
+
+// What the area lies on: 1 on the ground, 0 on a slab or roof.
+struct CSquareTypeData
+{
+    QString SquareTypeTypeS = QStringLiteral("По грунту");
+    unsigned int SquareTypeTypeN = 1;
+};
+
+// One fence scheme with its snow coefficients.
+class CSquareSchemeData
+{
+public:
+    CSquareSchemeData() = default;
+    // The number is truncated toward zero.
+    CSquareSchemeData(const QString& description, double number, double k1, double k2,
+                      const QString& picturePath, bool needDelOnHeight, bool withCover);
+    CSquareSchemeData(const CSquareSchemeData& other) = default;
+    CSquareSchemeData& operator=(const CSquareSchemeData& other) = default;
+
+    QString Description = QStringLiteral("Без ограждений");
+    unsigned int SquareSchemaID = 0;
+    double K1 = 0.0;               // snow-transfer coefficient
+    double K2 = 0.0;               // snowfall coefficient
+    QString PicturePath;           // not stored in the project
+    bool NeedDelOnHeight = true;   // K2 is divided by the fence height
+    bool WithCover = false;        // canopy variant
+};
+
+typedef std::set<QuorelCoolantDatabase::CLoopData> TLoopSet;
+
+// The open area of the snow-melting module: inputs, the chosen table
+// entries, layers, loops and the heat-balance results.
+class CSquareData
+{
+public:
+    QString settlement;
+    QString TempCalc = QStringLiteral("0");      // °C as text, "NO" while snow transfer is off
+    double WinvelocitySnowFall = 0.0;            // m/s
+    double WinvelocitySnowMove = 0.0;            // m/s
+    double HumiditySnowFall = 0.0;               // %
+    double HumidityTempCalc = 0.0;               // %
+    double IntensitySnowFall = 0.0;              // m/h
+    double IntensitySnowWind = 0.0;              // m3 per m per h
+    double IntensitySnowMove = 0.0;              // m/h
+    double TempSnowFall = 0.0;                   // °C
+    double SquareWidth = 0.0;                    // m
+    double SquareLength = 0.0;                   // m
+    double SquareHeight = 0.0;                   // m, fence
+    double SquareSquare = 0.0;                   // m2
+    double LayerResistanceUnder = 0.0;           // m2 K/W
+    double LayerResistanceOver = 0.0;            // m2 K/W
+    double LayerResistanceUnderReduced = 0.0;    // m2 K/W, underside included
+    double ResistancePipeReduced = 0.0;
+    double TempDiff = 15.0;                      // K
+    double PipeLengthCommon = 0.0;               // m
+    double TemCalcUnderShowFall = 0.0;           // °C
+    QString TemCalcUnderShowMove = QStringLiteral("0"); // °C as text or "NO"
+    double CalcSnowLevelShowFall = 0.0;
+    double CalcSnowLevelShowMove = 0.0;
+    double KSize = 0.0;
+    QString CoolantType = QStringLiteral("Раствор гликоля с температурой замерзания -30°C");
+    QString PipeType = QStringLiteral("Металлопластиковые 20х2.0");
+    double PipeDiamOutside = 0.0;                // mm
+    double PipeDiamInside = 0.0;                 // mm
+    double PipeUndulation = 0.0;                 // mm
+    double PipeLambda = 0.0;                     // W/(m K)
+    double PipeStep = 0.0;                       // cm
+    bool SnowMoveEnabled = true;
+    CSnowMeltResult Results;
+    CSquareDownsideData Downside;
+    CSquareTypeData SquareType;
+    CSquareSchemeData Scheme;
+    QuorelCoolantDatabase::CCoolantRow CoolantParams;
+    QuorelMaterialDatabase::TLayerSet LayersUnder;
+    QuorelMaterialDatabase::TLayerSet LayersOver;
+    TLoopSet Loops;
+
+    // The modification test: the set sizes and the scalar inputs; results,
+    // table entries and the coolant row are not compared.
+    bool operator==(const CSquareData& other) const;
+    bool operator!=(const CSquareData& other) const { return !(*this == other); }
+};
+
+namespace XmlNames
+{
+inline QString Module() { return QStringLiteral("QuorelWarmSquare"); }
+} // namespace XmlNames
+
+// Writes one value element; a variant of an unsupported type is logged and
+// the element is appended without a value.
+void WriteValueElement(QDomDocument& doc, QDomElement& parent, const QString& name, const QVariant& value);
+
+void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result);
+void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result);
+void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme);
+void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme);
+void WriteSquareType(QDomDocument& doc, QDomElement& parent, const CSquareTypeData& type);
+void ReadSquareType(const QDomElement& parent, CSquareTypeData& type);
+void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDownsideData& downside);
+void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside);
+
+// Appends the record's content to the module element the caller created.
+void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& data);
+// Reads the module element into the record. A value element that is absent
+// (or has no value) leaves the field as it was, so a record reset before the
+// read keeps its new-project values; a null element changes nothing. A value
+// that is no number reads 0 (false for a flag). Layers and loops are added,
+// the first element of a number stays.
+void ReadSquareData(const QDomElement& element, CSquareData& data);
+
+} // namespace QuorelWarmSquare
