@@ -100,6 +100,9 @@ void CQuorelWaterExpenceSP::ReadModuleData(const QDomElement& element)
         Section section;
         readSection(e, section);
         m_sections.insert(section);
+        // Out-of-range numbers read as 0; the document is reported.
+        if (!valuesWithinProjectRange(e))
+            MarkElementMalformed();
     }
 }
 

@@ -230,6 +230,23 @@ void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe
     pipe.CircExpense = readReal(element, QStringLiteral("CircExpense"));
 }
 
+bool valuesWithinProjectRange(const QDomElement& element)
+{
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    {
+        if (e.hasAttribute(QStringLiteral("value")))
+        {
+            bool ok = false;
+            const double value = e.attribute(QStringLiteral("value")).trimmed().toDouble(&ok);
+            if (ok && !(std::fabs(value) <= QuorelAuxiliary::MaxProjectMagnitude))
+                return false;
+        }
+        if (!valuesWithinProjectRange(e))
+            return false;
+    }
+    return true;
+}
+
 void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections)
 {
     QDomElement module = doc.createElement(ModuleElementName());

@@ -30,6 +30,11 @@ void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise);
 void readWatering(const QDomElement& element, Watering& watering);
 void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe);
 
+// False when a value element below the element holds a number beyond the
+// magnitude any project value reaches, or one that is not finite (the readers
+// take 0 for it).
+bool valuesWithinProjectRange(const QDomElement& element);
+
 // The module element "QuorelWaterExpenceSP" with one "Section" per section,
 // appended to the document.
 void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections);

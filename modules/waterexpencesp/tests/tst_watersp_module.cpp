@@ -274,6 +274,26 @@ private slots:
         QVERIFY(module->GetSections().empty());
     }
 
+    // A number beyond any project magnitude reads 0 and the load reports the
+    // element; what could be read is shown.
+    void outOfRangeNumberMarksElement()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral(
+            "<root><QuorelWaterExpenceSP><Section><SectionName value=\"A\"/><TempDelta value=\"8\"/>"
+            "<SectionCirculation><SectionCirculationId value=\"1\"/><Length value=\"1e300\"/>"
+            "</SectionCirculation></Section></QuorelWaterExpenceSP></root>")));
+        QVERIFY(!module->LoadData(&doc));
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        QCOMPARE(module->GetSections().begin()->Circulations.begin()->Length, 0.0);
+        QDomDocument good;
+        QVERIFY(good.setContent(QStringLiteral(
+            "<root><QuorelWaterExpenceSP><Section><SectionName value=\"A\"/></Section></QuorelWaterExpenceSP></root>")));
+        QVERIFY(module->LoadData(&good));
+    }
+
     // A name already in use is refused with message 8; nothing is lost.
     void addingUnderExistingNameIsRefused()
     {
