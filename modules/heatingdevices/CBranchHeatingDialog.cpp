@@ -97,6 +97,7 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
       m_branch(QString())
 {
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetT1Vet, 213);
     SetReadOnlyLook(m_pUi->widgetMoshVet, 213);

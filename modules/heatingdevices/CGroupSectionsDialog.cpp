@@ -15,6 +15,7 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     : QDialog(parent), m_pUi(new Ui_CGroupSectionsDialog), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetCalcTemp, 213);
     m_pSectionDialog = new CSectionHeatingDialog(module, messages, this);

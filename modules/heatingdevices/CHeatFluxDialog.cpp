@@ -16,6 +16,7 @@ CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPoi
     : QDialog(parent), m_pUi(new Ui_CHeatFluxDialog), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->widgetDiamOutside, m_pUi->widgetDiamInside, m_pUi->widgetLambda,
                             m_pUi->widgetHeatFlux})

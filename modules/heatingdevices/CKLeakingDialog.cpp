@@ -30,6 +30,7 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
     : QDialog(parent), m_pUi(new Ui_DH_CKLeakingDialog), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_pUi->label_5->hide();
     m_pUi->widgetRate->hide();

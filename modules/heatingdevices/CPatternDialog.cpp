@@ -15,6 +15,7 @@ CPatternDialog::CPatternDialog(CQuorelHeatingDevices* module, const QSharedPoint
     : QDialog(parent), m_pUi(new Ui_DH_PatternDialog), m_pModule(module), m_pMessages(messages), m_device(-1)
 {
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetSumHeatFlux, 213);
     m_pHeatFluxDialog = new CHeatFluxDialog(module, messages, this);

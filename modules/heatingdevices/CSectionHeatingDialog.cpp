@@ -19,6 +19,7 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
     : QDialog(parent), m_pUi(new Ui_DH_CSectionHeatingDialog), m_section(-1), m_pModule(module), m_pMessages(messages)
 {
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->widgetKIzolation, m_pUi->widgetFlow, m_pUi->widgetVelocity, m_pUi->widgetTempEnd})
         SetReadOnlyLook(edit, 212);

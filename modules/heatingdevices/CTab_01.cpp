@@ -4,6 +4,7 @@
 #include "CommonDatabaseSet.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
+#include "HD_DialogSupport.h"
 #include "HD_Report.h"
 #include "IReportManager.h"
 #include "UserNumber.h"
@@ -49,6 +50,7 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
 {
     InitHeatingDevicesResources();
     m_pUi->setupUi(this);
+    EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     QTableWidget* table = m_pUi->m_pBranchesTable;
@@ -60,6 +62,13 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
     table->resizeColumnsToContents();
+
+    // Enter in a temperature field finishes the edit; it presses no button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+    {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     CreateBranchDialog();
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -30,6 +31,26 @@ void FillNames(QComboBox* combo, const QStringList& all, const QString& select)
     combo->blockSignals(blocked);
 }
 } // namespace
+
+void EmphasiseGroupTitlesOnly(QWidget* root)
+{
+    const QList<QGroupBox*> boxes = root->findChildren<QGroupBox*>();
+    for (QGroupBox* box : boxes)
+    {
+        QFont title = box->font();
+        title.setBold(true);
+        title.setItalic(true);
+        box->setFont(title);
+        const QList<QWidget*> children = box->findChildren<QWidget*>();
+        for (QWidget* child : children)
+        {
+            QFont font = child->font();
+            font.setBold(false);
+            font.setItalic(false);
+            child->setFont(font);
+        }
+    }
+}
 
 void SetReadOnlyLook(QLineEdit* edit, int grey)
 {

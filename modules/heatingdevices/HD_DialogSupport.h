@@ -36,6 +36,9 @@ inline QString Fixed(double value, int decimals = 2)
     return QString::number(value, 'f', decimals);
 }
 
+// Group-box titles bold italic, everything inside them in the normal font.
+void EmphasiseGroupTitlesOnly(QWidget* root);
+
 // Grey base colour of a read-only field (active, inactive and disabled).
 void SetReadOnlyLook(QLineEdit* edit, int grey);
 // A text with the whole table row's colour by its index.

@@ -26,6 +26,7 @@
 #include "ui_DH_CTab01.h"
 #include "ui_DH_PatternDialog.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -172,6 +173,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         emit form->lineEditTemp1->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"9x\" не является числом!")});
+        // Enter in the field presses no button of the page.
+        QVERIFY(!form->m_pAddBranchBtn->autoDefault());
         QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("95.50"));
 
         // Every keystroke recalculates every branch.
@@ -591,6 +594,95 @@ private slots:
         QVERIFY(dialog->GetData().runs.empty());
         QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
         form->m_pModSectionBtn->click();
+    }
+
+    void groupTitlesOnlyAreEmphasised()
+    {
+        QGroupBox* box = Page()->Form()->groupBox_2;
+        QVERIFY(box->font().bold() && box->font().italic());
+        QVERIFY(!Page()->Form()->m_pAddBranchBtn->font().bold());
+        QVERIFY(!Branch()->Form()->widgetVetkaId->font().italic());
+        QVERIFY(Branch()->Form()->groupBox->font().bold());
+        QCOMPARE(Branch()->GroupSectionsDialog()->Form()->label_2->text(), QStringLiteral("Расчетная температура, ºС:"));
+    }
+
+    void sameValueForEveryDevice()
+    {
+        CBranchHeatingDialog* dialog = Branch();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.devices = {CDeviceData(1), CDeviceData(2), CDeviceData(3)};
+        branch.devices[1].common.moshprib = 700.0;
+        dialog->SetBranch(branch);
+        dialog->CellCombo(CBranchHeatingDialog::RowType, 0)->setCurrentText(QStringLiteral("Стальные панельные радиаторы"));
+        // One device: nothing is asked.
+        CBranchHeatingDialog single(m_module.get(), m_module->GetMessage(), nullptr);
+        single.SetBranch(CBranchData(QStringLiteral("Ветка 9")));
+        single.slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
+        QCOMPARE(dialog->GetBranch().devices[2].common.deviceGroupId, 3);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->slotMakeAsFirstButton(CBranchHeatingDialog::RowType);
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Подтверждаете копирование данных с 1-го прибора на все остальные?"));
+        for (int i = 1; i < 3; ++i)
+        {
+            const CDeviceCommonData& d = dialog->GetBranch().devices[i].common;
+            QCOMPARE(d.deviceType, QStringLiteral("Стальные панельные радиаторы"));
+            QCOMPARE(d.deviceGroupId, 7);
+            QCOMPARE(d.qr70, 1500.0);
+            QCOMPARE(dialog->CellCombo(CBranchHeatingDialog::RowModel, i)->currentText(),
+                     QStringLiteral("Образец панельный"));
+        }
+        QCOMPARE(dialog->GetBranch().devices[1].common.moshprib, 700.0);
+        QCOMPARE(dialog->Form()->tableWidget->columnCount(), 3);
+    }
+
+    void pipeHeatOfADevice()
+    {
+        CHeatingDevicesData data = m_module->GetData();
+        data.heatFluxConsider = true;
+        Page()->SetData(data);
+        const QuorelPipeDatabase::CPipeEntry& pipe = m_holder->GetPipeDatabase()->GetPipes().front();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = QStringLiteral("Двухтрубная вертикальная");
+        for (int i = 1; i <= 2; ++i)
+        {
+            CDeviceData device(i);
+            device.common.t_pom = 20.0;
+            device.common.moshprib = 1000.0;
+            device.common.t1_prib = 90.0;
+            device.leaking.kLeaking = 1.0;
+            branch.devices.push_back(device);
+        }
+        CHeatFluxData run;
+        run.pipeType = pipe.pipeType;
+        run.lenHorz = 4.0;
+        branch.devices[0].heatFlux.runs = {run};
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        QVERIFY(!dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 1)->isHidden());
+
+        // The second device's list starts from a copy of the first device's last run.
+        QString shownLength;
+        QuorelTest::AnswerNextDialog([&shownLength](QDialog* list) {
+            QuorelTest::AnswerNextDialog([&shownLength](QDialog* run) {
+                Ui_CHeatFluxDialog* f = qobject_cast<CHeatFluxDialog*>(run)->Form();
+                shownLength = f->widgetLenHorz->text();
+                f->okButton->click();
+            });
+            qobject_cast<CPatternDialog*>(list)->Form()->m_pAddSectionBtn->click();
+            qobject_cast<CPatternDialog*>(list)->Form()->okButton->click();
+        });
+        dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 1)->click();
+        QCOMPARE(shownLength, QStringLiteral("4.00"));
+        const CHeatFluxCommonData& heat = dialog->GetBranch().devices[1].heatFlux;
+        QCOMPARE(heat.runs.size(), std::size_t(1));
+        QVERIFY(heat.heatFluxSum > 0.0);
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowPipeHeat, 1), QString::number(heat.heatFluxSum, 'f', 2));
+        // The first device keeps its own run untouched.
+        QCOMPARE(dialog->GetBranch().devices[0].heatFlux.runs.size(), std::size_t(1));
     }
 
     void calculationSaysWhenPipesCoverTheLoad()

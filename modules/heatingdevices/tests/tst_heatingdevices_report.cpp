@@ -265,6 +265,19 @@ private slots:
         QVERIFY(!pageText(2).contains(QStringLiteral("ВСЕГО")));
     }
 
+    void printPreview()
+    {
+        SetBranches({Branch(2)});
+        QuorelTest::RejectNextDialog();
+        Page()->Form()->m_pReportBtn->click();
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(Manager()->GetOutputKind(), 0);
+        QCOMPARE(Manager()->GetPageCount(), 1);
+        QVERIFY(Manager()->IsLandscape());
+    }
+
     void withoutReportManager()
     {
         ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
