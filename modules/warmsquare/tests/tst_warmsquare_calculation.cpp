@@ -3,6 +3,7 @@
 // step), and the refusals of inputs that give no real answer.
 
 #include "WS_Calculation.h"
+#include "WS_Message.h"
 #include "WS_Tables.h"
 
 #include <QtTest>
@@ -177,23 +178,24 @@ void TestWarmSquareCalculation::refusals_data()
     QTest::addColumn<CSquareData>("area");
     QTest::addColumn<double>("under");
     QTest::addColumn<ESnowMeltStatus>("status");
+    QTest::addColumn<int>("message");
 
     const CSquareData base = BaseArea(QStringLiteral("По грунту"), QString(), QStringLiteral("Без ограждений"),
                                       false, true);
     CSquareData noPitch = base;
     noPitch.PipeStep = 0.0;
-    QTest::newRow("no pipe pitch") << noPitch << 0.5 << ESnowMeltStatus::MissingInput;
+    QTest::newRow("no pipe pitch") << noPitch << 0.5 << ESnowMeltStatus::MissingInput << 12;
 
     CSquareData noWidth = base;
     noWidth.SquareWidth = 0.0;
-    QTest::newRow("no width") << noWidth << 0.5 << ESnowMeltStatus::MissingInput;
+    QTest::newRow("no width") << noWidth << 0.5 << ESnowMeltStatus::MissingInput << 12;
 
     // On a slab with no layers under the pipes and a downside of no
     // resistance: nothing holds the heat back downwards.
     CSquareData bare = base;
     bare.SquareType.SquareTypeTypeN = 0;
     bare.Downside = CSquareDownsideData();
-    QTest::newRow("no resistance downwards") << bare << 0.0 << ESnowMeltStatus::ZeroUnderResistance;
+    QTest::newRow("no resistance downwards") << bare << 0.0 << ESnowMeltStatus::ZeroUnderResistance << 20;
 
     // No snow, still air at 0 °C, no transfer: no flux is needed at all.
     CSquareData calm = base;
@@ -202,18 +204,18 @@ void TestWarmSquareCalculation::refusals_data()
     calm.TempSnowFall = 0.0;
     calm.TempCalc = QStringLiteral("NO");
     calm.TemCalcUnderShowMove = QStringLiteral("NO");
-    QTest::newRow("no flux needed") << calm << 0.5 << ESnowMeltStatus::ZeroDesignFlux;
+    QTest::newRow("no flux needed") << calm << 0.5 << ESnowMeltStatus::ZeroDesignFlux << 19;
 
     // Thaw at +5 °C with no snow: the design surface (0 °C) is colder than
     // the air.
     CSquareData thaw = calm;
     thaw.TempSnowFall = 5.0;
-    QTest::newRow("air above surface, snowfall") << thaw << 0.5 << ESnowMeltStatus::AirAboveSurface;
+    QTest::newRow("air above surface, snowfall") << thaw << 0.5 << ESnowMeltStatus::AirAboveSurface << 22;
 
     CSquareData thawMove = base;
     thawMove.IntensitySnowWind = 0.0;
     thawMove.TempCalc = QStringLiteral("4");
-    QTest::newRow("air above surface, transfer") << thawMove << 0.5 << ESnowMeltStatus::AirAboveSurface;
+    QTest::newRow("air above surface, transfer") << thawMove << 0.5 << ESnowMeltStatus::AirAboveSurface << 22;
 }
 
 void TestWarmSquareCalculation::refusals()
@@ -222,6 +224,11 @@ void TestWarmSquareCalculation::refusals()
     QFETCH(double, under);
     QFETCH(ESnowMeltStatus, status);
     QCOMPARE(CalculateSnowMelt(area, under, 0.1), status);
+    QFETCH(int, message);
+    QCOMPARE(MessageNumberFor(status), message);
+    const CMessage messages;
+    QVERIFY(!messages.GetText(message).isEmpty());
+    QVERIFY(messages.GetText(message).startsWith(QStringLiteral("Невозможно произвести расчёт")));
 }
 
 void TestWarmSquareCalculation::refusedRunKeepsResults()
