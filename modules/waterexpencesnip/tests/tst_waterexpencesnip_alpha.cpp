@@ -1,7 +1,7 @@
 // The alpha tables and their lookups.  Expected values are the printed rows of
 // the norm's tables and interpolations worked out by hand (working in comments).
 
-#include "WS_AlphaTables.h"
+#include "ES_AlphaTables.h"
 
 #include <QtTest>
 

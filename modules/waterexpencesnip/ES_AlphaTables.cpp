@@ -1,4 +1,4 @@
-#include "WS_AlphaTables.h"
+#include "ES_AlphaTables.h"
 
 #include <QString>
 

@@ -1,0 +1,103 @@
+// The design water flows of one section: hot-water temperature, effective norms
+// and probabilities of the consumer groups, the six alphas, the flows of total,
+// cold and hot water, sewage, heat and hot-water circulation.
+//
+// Plain code without widgets: where the user must be told something (an alpha
+// outside the tables, a probability above one) the result says so and the
+// dialog shows the message.
+
+#pragma once
+
+#include "ES_DataTypes.h"
+
+#include <QPointF>
+#include <QVector>
+
+namespace QuorelWaterExpenceSnip
+{
+
+// Consumer texts the calculation recognises.
+QString CateringCategoryName();   // "Предприятия общественного питания"
+QString WateringCategoryName();   // "поливка территории" (compared in lower case)
+QString PoolRefillSubCategoryName(); // "пополнение бассейна"
+// Circulation kinds ("Тип циркуляции ГВС:") and section positions ("Положение участка:").
+QString CirculationEqualResistance();
+QString CirculationDifferentResistance();
+QString CirculationNotInRisers();
+QString CirculationNone();
+QString PositionOther();
+QString PositionRiser();
+QString PositionFromSubstation();
+
+// Upper bound of every count a group takes (devices, consumers, seats, taps):
+// sums over many groups and sections stay exact in 64 bit and finite in double.
+constexpr int MaxGroupCount = 1000000;
+
+// The state of a section calculation.
+struct SectionCalcParams
+{
+    SectionCalcParams();
+
+    double DeviceSecGeneral = 0.0;
+    double DeviceSecXVS = 0.0;
+    double DeviceSecGVS = 0.0;
+    double DeviceHourGeneral = 0.0;
+    double DeviceHourXVS = 0.0;
+    double DeviceHourGVS = 0.0;
+    double DailyNormGeneral = 0.0;
+    double DailyNormXVS = 0.0;
+    double DailyNormGVS = 0.0;
+    qint64 SumDevices = 0;
+    qint64 SumDevicesGVS = 0;
+    double Period = 0.0;
+    double HotWaterFactor = 1.0;
+    double HotWaterTemp = 55.0;
+    QVector<QPointF> CircCurve;
+};
+
+// Finds a group by its category or sub-category name.
+struct GroupNameMatcher
+{
+    QString name;
+    bool found = false;
+    bool byCategory = false;
+
+    void operator()(const ConsumerParams& group);
+};
+
+bool ContainsGroup(const SnipSection& section, const QString& name, bool byCategory);
+
+// Number of consumers of a catering group: seats x 2.2 x seatings, rounded
+// down and bounded by MaxGroupCount.
+int CateringUserBase(int seats, double plantings);
+
+void SelectHotWaterTemperature(const SnipSection& section, double& factor, double& temperature);
+void CalcGroupNorms(ConsumerParams& group, bool washTap, double factor);
+void CalcAllGroupNorms(double factor, SnipSection& section);
+// False when one of the six probabilities exceeds 1.
+bool CalcGroupProbabilities(ConsumerParams& group);
+void CalcSectionProbabilities(SnipSection& section, SectionCalcParams& params);
+void CalcWeightedNorms(SnipSection& section, SectionCalcParams& params);
+// True when one of the section's six probabilities exceeds 1.
+bool SectionProbabilityAboveOne(const SnipSection& section);
+// Alfa1..Alfa6; false when a lookup failed.  The numbers (1..6) of the alphas
+// that could not be determined go to failedAlphas.
+bool CalcAlphas(bool forceTable2, const SectionCalcParams& params, SnipSection& section,
+                QVector<int>* failedAlphas = nullptr);
+void CalcSectionFlows(const SectionCalcParams& params, SnipSection& section);
+// False only when k_cir cannot be interpolated.
+bool CalcCirculation(const SectionCalcParams& params, SnipSection& section);
+
+// The whole calculation of a section, as the section dialog runs it when the
+// user accepts the section.
+enum class SectionCalcResult
+{
+    Done,
+    NoGroups,            // nothing calculated
+    ProbabilityAboveOne, // ask the user; run again with forceTable2 to go on
+    AlphaFailed          // failedAlphas names them; the flows keep their values
+};
+SectionCalcResult CalculateSection(SnipSection& section, SectionCalcParams& params, bool forceTable2,
+                                   QVector<int>* failedAlphas = nullptr);
+
+} // namespace QuorelWaterExpenceSnip

@@ -1,0 +1,465 @@
+// The section calculation against values worked out by hand from the norm's
+// tables and the formulas (working in the comments).
+
+#include "ES_AlphaTables.h"
+#include "ES_Calculation.h"
+#include "WaterSnipTestData.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace QuorelWaterExpenceSnip;
+
+namespace
+{
+
+#define QNEAR(actual, expected, tolerance)                                                                         \
+    QVERIFY2(std::fabs((actual) - (expected)) <= (tolerance),                                                     \
+             qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg((actual), 0, 'g', 12).arg(expected)))
+
+SnipSection ApartmentSection()
+{
+    SnipSection section(QStringLiteral("1"));
+    section.Groups.insert(WaterSnipTestData::Apartments());
+    return section;
+}
+
+const ConsumerParams& FirstGroup(const SnipSection& section)
+{
+    return *section.Groups.begin();
+}
+
+} // namespace
+
+class TestWaterSnipCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hotWaterTemperature_data();
+    void hotWaterTemperature();
+    void groupNorms();
+    void wateringNorms();
+    void groupProbabilities();
+    void poolGroupProbabilities();
+    void zeroDevices();
+    void sectionFlows();
+    void poolRefillInCubicMetres();
+    void drainsAddition_data();
+    void drainsAddition();
+    void probabilityAboveOne();
+    void alphaOutsideTables();
+    void circulationCoefficient_data();
+    void circulationCoefficient();
+    void circulationKinds_data();
+    void circulationKinds();
+    void largeCounts();
+    void cateringUserBase_data();
+    void cateringUserBase();
+};
+
+void TestWaterSnipCalculation::hotWaterTemperature_data()
+{
+    QTest::addColumn<bool>("catering");
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("temperature");
+    QTest::newRow("plain") << false << false << 1.0 << 55.0;
+    QTest::newRow("direct from network") << false << true << 0.85 << 65.0;
+    QTest::newRow("catering") << true << true << 1.0 << 65.0;
+}
+
+void TestWaterSnipCalculation::hotWaterTemperature()
+{
+    QFETCH(bool, catering);
+    QFETCH(bool, direct);
+    QFETCH(double, factor);
+    QFETCH(double, temperature);
+    SnipSection section = ApartmentSection();
+    section.GVS = direct;
+    if (catering) {
+        ConsumerParams group(2);
+        group.CategoryName = CateringCategoryName();
+        section.Groups.insert(group);
+    }
+    double f = 0, t = 0;
+    SelectHotWaterTemperature(section, f, t);
+    QCOMPARE(f, factor);
+    QCOMPARE(t, temperature);
+}
+
+void TestWaterSnipCalculation::groupNorms()
+{
+    ConsumerParams g = WaterSnipTestData::Apartments();
+    CalcGroupNorms(g, false, 0.85);
+    // Hot norms times 0.85: 105 -> 89.25, 120 -> 102, 10 -> 8.5, 0.2 -> 0.17, 200 -> 170.
+    QNEAR(g.Norma_gvs_sred_sut, 89.25, 1e-9);
+    QNEAR(g.Norma_gvs_max_sut, 102.0, 1e-9);
+    QNEAR(g.Norma_gvs_chas, 8.5, 1e-9);
+    QNEAR(g.Norma_prib_sec_gvs, 0.17, 1e-9);
+    QNEAR(g.Norma_prib_chas_gvs, 170.0, 1e-9);
+    QCOMPARE(g.Norma_prib_sec_tot, 0.3);
+    QCOMPARE(g.Norma_prib_sec_cold, 0.2);
+    // Cold = total - hot: 300 - 102 = 198; 15.6 - 8.5 = 7.1.
+    QNEAR(g.Norma_cold_max_sut, 198.0, 1e-9);
+    QNEAR(g.Norma_cold_max_chas, 7.1, 1e-9);
+
+    CalcGroupNorms(g, true, 1.0);
+    QCOMPARE(g.Norma_prib_sec_tot, 1.4);
+    QCOMPARE(g.Norma_prib_sec_cold, 1.4);
+
+    // A hot norm above the total one gives a negative cold norm, set to 0.
+    g.quh = 400;
+    CalcGroupNorms(g, false, 1.0);
+    QCOMPARE(g.Norma_cold_max_sut, 0.0);
+}
+
+void TestWaterSnipCalculation::wateringNorms()
+{
+    ConsumerParams g = WaterSnipTestData::Apartments();
+    g.CategoryName = QStringLiteral("Поливка территории");
+    CalcGroupNorms(g, false, 1.0);
+    QCOMPARE(g.Norma_cold_max_sut, 300.0);
+    QCOMPARE(g.Norma_cold_max_chas, 1080.0);
+}
+
+void TestWaterSnipCalculation::groupProbabilities()
+{
+    ConsumerParams g = WaterSnipTestData::Apartments();
+    CalcGroupNorms(g, false, 1.0);
+    QVERIFY(CalcGroupProbabilities(g));
+    // P = 250 * 15.6 / (3600 * 100 * 0.3) = 3900 / 108000
+    QNEAR(g.ProbabilityActionGeneral, 3900.0 / 108000.0, 1e-12);
+    // Pc = 250 * (15.6 - 10) / (3600 * 100 * 0.2) = 1400 / 72000
+    QNEAR(g.ProbabilityActionXVS, 1400.0 / 72000.0, 1e-12);
+    // Ph = 250 * 10 / (3600 * 100 * 0.2) = 2500 / 72000
+    QNEAR(g.ProbabilityActionGVS, 2500.0 / 72000.0, 1e-12);
+    // Phr = 3600 * P * 0.3 / 300 = 0.13; Phrc = 3600 * Pc * 0.2 / 200 = 0.07; Phrh = 0.125
+    QNEAR(g.ProbabilityUseGeneral, 0.13, 1e-12);
+    QNEAR(g.ProbabilityUseXVS, 0.07, 1e-12);
+    QNEAR(g.ProbabilityUseGVS, 0.125, 1e-12);
+
+    // Few devices for many consumers: P above one.
+    g.NumberDevice = 1;
+    QVERIFY(!CalcGroupProbabilities(g));
+}
+
+void TestWaterSnipCalculation::poolGroupProbabilities()
+{
+    SnipSection section = ApartmentSection();
+    ConsumerParams pool(2);
+    pool.CategoryName = QStringLiteral("бассейны плавательные");
+    pool.SubCategoryName = PoolRefillSubCategoryName();
+    pool.NumberDevice = 1;
+    pool.UserBase = 1;
+    pool.Shift = 30;
+    pool.qhrutot = 1000;
+    pool.q0tot = 0.1;
+    section.Groups.insert(pool);
+    SectionCalcParams params;
+    CalcAllGroupNorms(1.0, section);
+    CalcSectionProbabilities(section, params);
+    const ConsumerParams& stored = *std::next(section.Groups.begin());
+    QCOMPARE(stored.ProbabilityActionGeneral, 0.0);
+    QCOMPARE(stored.ProbabilityUseGVS, 0.0);
+    QCOMPARE(params.SumDevices, qint64(101));
+    QCOMPARE(params.SumDevicesGVS, qint64(101));
+    QCOMPARE(params.Period, 30.0);
+}
+
+void TestWaterSnipCalculation::zeroDevices()
+{
+    ConsumerParams g = WaterSnipTestData::Apartments();
+    g.q0tot = 0;
+    CalcGroupNorms(g, false, 1.0);
+    QVERIFY(CalcGroupProbabilities(g));
+    QCOMPARE(g.ProbabilityActionGeneral, 0.0);
+    QCOMPARE(g.ProbabilityUseGeneral, 0.0);
+
+    SnipSection empty(QStringLiteral("2"));
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(empty, params, false), SectionCalcResult::NoGroups);
+}
+
+void TestWaterSnipCalculation::sectionFlows()
+{
+    SnipSection section = ApartmentSection();
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::Done);
+
+    QCOMPARE(params.SumDevices, qint64(100));
+    QCOMPARE(params.Period, 24.0);
+    QNEAR(section.ProbabilityUseGeneral, 0.13, 1e-12);
+    // Alfa1: table 2 at N*P = 3.6111: 2.065 + 0.1111 * (2.102 - 2.065) = 2.069111
+    QNEAR(section.Alfa1, 2.0691111111, 1e-9);
+    // Alfa2: table 2 at 1.9444: 1.394 + 0.8889 * (1.416 - 1.394) = 1.4135556
+    QNEAR(section.Alfa2, 1.4135555556, 1e-9);
+    // Alfa3: table 2 at 3.4722: 1.991 + 0.7222 * (2.029 - 1.991) = 2.0184444
+    QNEAR(section.Alfa3, 2.0184444444, 1e-9);
+    // Alfa4: table 1, N = 100, P = 0.13: 4.74 + (5.58 - 4.74) * 0.005 / 0.035 = 4.86
+    QNEAR(section.Alfa4, 4.86, 1e-9);
+    // Alfa5: table 2 at 7.0: 3.212
+    QNEAR(section.Alfa5, 3.212, 1e-9);
+    // Alfa6: table 1, N = 100, P = 0.125: 4.74
+    QNEAR(section.Alfa6, 4.74, 1e-9);
+
+    // q = 5 q0 alpha: 5 * 0.3 * 2.0691111 = 3.1036667; 5 * 0.2 * 1.4135556; 5 * 0.2 * 2.0184444
+    QNEAR(section.SecondExpenseGeneral, 3.1036666667, 1e-8);
+    QNEAR(section.SecondExpenseXVS, 1.4135555556, 1e-8);
+    QNEAR(section.SecondExpenseGVS, 2.0184444444, 1e-8);
+    // q_hr = 0.005 q0hr alpha: 0.005 * 300 * 4.86 = 7.29; 0.005 * 200 * 3.212; 0.005 * 200 * 4.74
+    QNEAR(section.MaxHourExpenseGeneral, 7.29, 1e-9);
+    QNEAR(section.MaxHourExpenseXVS, 3.212, 1e-9);
+    QNEAR(section.MaxHourExpenseGVS, 4.74, 1e-9);
+    // Average hour: 250 * 300 / 24000 = 3.125; 250 * 180 / 24000 = 1.875; 250 * 120 / 24000 = 1.25
+    QNEAR(section.AverageHourExpenseGeneral, 3.125, 1e-9);
+    QNEAR(section.AverageHourExpenseXVS, 1.875, 1e-9);
+    QNEAR(section.AverageHourExpenseGVS, 1.25, 1e-9);
+    // Daily: 75, 45, 30 m3
+    QNEAR(section.DailyGeneral, 75.0, 1e-9);
+    QNEAR(section.DailyXVS, 45.0, 1e-9);
+    QNEAR(section.DailyGVS, 30.0, 1e-9);
+    // Sewage: 3.1036667 + 0.3 (not above 8, no flush valves); hourly and daily as the total.
+    QNEAR(section.SecondDrains, 3.4036666667, 1e-8);
+    QNEAR(section.StockMaxHour, 7.29, 1e-9);
+    QNEAR(section.StockAverageHour, 3.125, 1e-9);
+    QNEAR(section.StockAverageDaily, 75.0, 1e-9);
+    // Heat: 1.16 * 4.74 * (55 - 15) = 219.936; * (55 - 5) = 274.92; 1.16 * 1.25 * 40 = 58; * 50 = 72.5
+    QCOMPARE(section.TempGvs, 55.0);
+    QNEAR(section.TermalStreamMaxGVSSummer, 219.936, 1e-9);
+    QNEAR(section.TermalStreamMaxGVSWinter, 274.92, 1e-9);
+    QNEAR(section.TermalStreamAverageGVSSummer, 58.0, 1e-9);
+    QNEAR(section.TermalStreamAverageGVSWinter, 72.5, 1e-9);
+    // No circulation kind chosen: hot water with circulation is the hot second flow;
+    // 4.187 * 2.0184444 * 40 = 338.049 kW
+    QNEAR(section.GVSWithCirculation, section.SecondExpenseGVS, 1e-12);
+    QNEAR(section.TermalStreamSecondGVSSummer, 4.187 * 2.0184444444 * 40.0, 1e-6);
+}
+
+void TestWaterSnipCalculation::poolRefillInCubicMetres()
+{
+    SnipSection plain = ApartmentSection();
+    SnipSection pool = ApartmentSection();
+    // 100 m3, 10 % a day over 24 h: 10000 l/day, 416.67 l/h, 0.11574 l/s.
+    pool.SwimmingPoolDay = 10000.0;
+    pool.SwimmingPoolHour = 10000.0 / 24.0;
+    pool.SwimmingPoolSec = 10000.0 / 86400.0;
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(plain, params, false), SectionCalcResult::Done);
+    QCOMPARE(CalculateSection(pool, params, false), SectionCalcResult::Done);
+    // The refill adds 0.41667 m3/h and 10 m3/day, not 416.7 "m3/h".
+    QNEAR(pool.MaxHourExpenseGeneral - plain.MaxHourExpenseGeneral, 10.0 / 24.0, 1e-9);
+    QNEAR(pool.MaxHourExpenseXVS - plain.MaxHourExpenseXVS, 10.0 / 24.0, 1e-9);
+    QNEAR(pool.AverageHourExpenseGeneral - plain.AverageHourExpenseGeneral, 10.0 / 24.0, 1e-9);
+    QNEAR(pool.DailyGeneral - plain.DailyGeneral, 10.0, 1e-9);
+    QNEAR(pool.DailyXVS - plain.DailyXVS, 10.0, 1e-9);
+    QNEAR(pool.SecondExpenseGeneral - plain.SecondExpenseGeneral, 10000.0 / 86400.0, 1e-12);
+    QCOMPARE(pool.MaxHourExpenseGVS, plain.MaxHourExpenseGVS);
+    // Sewage leaves the refill out.
+    QNEAR(pool.SecondDrains, plain.SecondDrains, 1e-12);
+}
+
+void TestWaterSnipCalculation::drainsAddition_data()
+{
+    QTest::addColumn<double>("second");
+    QTest::addColumn<bool>("washTap");
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<double>("drains");
+    QTest::newRow("8 plus 0.3") << 8.0 << false << 0 << 8.3;
+    QTest::newRow("8 plus 1.4") << 8.0 << true << 0 << 9.4;
+    QTest::newRow("above 8") << 8.5 << false << 0 << 8.5;
+    // One watering group: minus 0.2.
+    QTest::newRow("watering") << 8.5 << false << 3 << 8.3;
+    QTest::newRow("never below 0") << 0.0 << false << 3 << 0.1;
+}
+
+void TestWaterSnipCalculation::drainsAddition()
+{
+    QFETCH(double, second);
+    QFETCH(bool, washTap);
+    QFETCH(int, taps);
+    QFETCH(double, drains);
+    SnipSection section(QStringLiteral("1"));
+    section.WashTap = washTap;
+    ConsumerParams tap(1);
+    tap.QuantityTap = taps;
+    section.Groups.insert(tap);
+    SectionCalcParams params;
+    // Device flow and alpha chosen so that 5 * q0 * alpha is the wanted second flow.
+    params.DeviceSecGeneral = 1.0;
+    section.Alfa1 = second / 5.0;
+    CalcSectionFlows(params, section);
+    QNEAR(section.SecondDrains, drains, 1e-9);
+
+    section.Alfa1 = 0.0;
+    section.WashTap = false;
+    ConsumerParams second2(2);
+    second2.QuantityTap = 1;
+    section.Groups.insert(second2);
+    CalcSectionFlows(params, section);
+    QVERIFY(section.SecondDrains >= 0.0);
+}
+
+void TestWaterSnipCalculation::probabilityAboveOne()
+{
+    SnipSection section = ApartmentSection();
+    ConsumerParams g = WaterSnipTestData::Apartments();
+    g.NumberDevice = 2; // P = 250 * 15.6 / (3600 * 2 * 0.3) = 1.8
+    section.Groups = {g};
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::ProbabilityAboveOne);
+    QCOMPARE(section.SecondExpenseGeneral, 0.0);
+    // Going on reads every alpha from table 2: Alfa1 at N*P = 3.6111 as before.
+    QCOMPARE(CalculateSection(section, params, true), SectionCalcResult::Done);
+    QNEAR(section.Alfa1, 2.0691111111, 1e-9);
+}
+
+void TestWaterSnipCalculation::alphaOutsideTables()
+{
+    SnipSection section(QStringLiteral("1"));
+    SectionCalcParams params;
+    params.SumDevices = 5000;
+    params.SumDevicesGVS = 0;
+    section.ProbabilityActionGeneral = 0.5; // N * P = 2500, above the table
+    section.ProbabilityUseXVS = 0.05;       // 250: inside
+    section.SecondExpenseGeneral = 7.0;
+    QVector<int> failed;
+    QVERIFY(!CalcAlphas(false, params, section, &failed));
+    QCOMPARE(failed, QVector<int>{1});
+    QCOMPARE(section.Alfa1, -1.0);
+    QCOMPARE(section.Alfa2, 0.0);
+    QVERIFY(section.Alfa5 > 0.0);
+    QCOMPARE(section.SecondExpenseGeneral, 7.0);
+}
+
+void TestWaterSnipCalculation::circulationCoefficient_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("kcir");
+    QTest::newRow("1.0") << 1.0 << 0.57;
+    QTest::newRow("1.25") << 1.25 << 0.525; // (0.57 + 0.48) / 2
+    QTest::newRow("2.05") << 2.05 << 0.06;  // (0.12 + 0) / 2
+    QTest::newRow("2.1") << 2.1 << 0.0;
+    QTest::newRow("no circulation flow") << 0.0 << 0.0; // r taken as 3
+}
+
+void TestWaterSnipCalculation::circulationCoefficient()
+{
+    QFETCH(double, ratio);
+    QFETCH(double, kcir);
+    SnipSection section(QStringLiteral("1"));
+    section.ViewCirculation = CirculationEqualResistance();
+    section.TypeCirculation = PositionFromSubstation();
+    section.TempGvs = 55.0;
+    SectionCirculation run;
+    run.SectionCirculationId = 1;
+    run.Length = 50;
+    run.DiameterExternal = 32;
+    run.Isolation = 0.6;
+    run.Temp = 18;
+    section.Circulations.insert(run);
+    SectionCalcParams params;
+    // Loss 0.036738 * 32 * 50 * 0.4 * (55 - 18) = 869.95584 W;
+    // flow 869.95584 * 1.3 * 0.001 / (4.2 * 8.5) = 0.031679064 l/s.
+    const double circulation = 869.95584 * 1.3 * 0.001 / (4.2 * 8.5);
+    section.SecondExpenseGVS = ratio == 0.0 ? 1.0 : ratio * circulation;
+    if (ratio == 0.0)
+        section.Circulations.clear();
+    QVERIFY(CalcCirculation(params, section));
+    if (ratio != 0.0) {
+        QNEAR(section.Circulations.begin()->Waste, 869.95584, 1e-6);
+        QNEAR(section.CirculatingGVS, circulation, 1e-12);
+    }
+    QNEAR(section.GVSWithCirculation, (1.0 + kcir) * section.SecondExpenseGVS, 1e-12);
+    // 4.187 * q * (55 - 15)
+    QNEAR(section.TermalStreamSecondGVSSummer, 4.187 * section.GVSWithCirculation * 40.0, 1e-9);
+}
+
+void TestWaterSnipCalculation::circulationKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<double>("flow");
+    // Loss of the run below: 0.036738 * 20 * 100 * (55 - 20) = 2571.66 W.
+    const double loss = 2571.66;
+    QTest::newRow("different resistance, other") << CirculationDifferentResistance() << PositionOther()
+                                                 << loss * 0.001 / 42.0;
+    QTest::newRow("not in risers, substation") << CirculationNotInRisers() << PositionFromSubstation()
+                                               << loss * 0.001 / 42.0;
+    QTest::newRow("equal resistance, other") << CirculationEqualResistance() << PositionOther()
+                                             << loss * 1.3 * 0.001 / 35.7;
+    QTest::newRow("riser") << CirculationEqualResistance() << PositionRiser() << loss * 0.001 / 35.7;
+    // No circulation: no beta, no drop, no circulation flow.
+    QTest::newRow("none, other") << CirculationNone() << PositionOther() << 0.0;
+    QTest::newRow("none, substation") << CirculationNone() << PositionFromSubstation() << 0.0;
+    QTest::newRow("kind not chosen, other") << QString() << PositionOther() << 0.0;
+}
+
+void TestWaterSnipCalculation::circulationKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, position);
+    QFETCH(double, flow);
+    SnipSection section(QStringLiteral("1"));
+    section.ViewCirculation = kind;
+    section.TypeCirculation = position;
+    section.TempGvs = 55.0;
+    section.SecondExpenseGVS = 1.0;
+    SectionCirculation run;
+    run.SectionCirculationId = 3;
+    run.Length = 100;
+    run.DiameterExternal = 20;
+    run.Temp = 20;
+    section.Circulations.insert(run);
+    SectionCalcParams params;
+    QVERIFY(CalcCirculation(params, section));
+    QNEAR(section.Circulations.begin()->CircExpense, flow, 1e-12);
+    QVERIFY(std::isfinite(section.GVSWithCirculation));
+    if (kind == CirculationNone())
+        QCOMPARE(section.CirculatingGVS, 0.0);
+    if (position != PositionFromSubstation())
+        QCOMPARE(section.GVSWithCirculation, 1.0);
+}
+
+void TestWaterSnipCalculation::largeCounts()
+{
+    // Two groups of 2e9 devices: the sums must not wrap.
+    SnipSection section(QStringLiteral("1"));
+    for (unsigned id = 1; id <= 2; ++id) {
+        ConsumerParams g = WaterSnipTestData::Apartments(id);
+        g.NumberDevice = 2000000000;
+        g.UserBase = 2000000000;
+        section.Groups.insert(g);
+    }
+    SectionCalcParams params;
+    CalcAllGroupNorms(1.0, section);
+    CalcSectionProbabilities(section, params);
+    QCOMPARE(params.SumDevices, qint64(4000000000));
+    // U / N = 1: P = 15.6 / (3600 * 0.3)
+    QNEAR(section.ProbabilityActionGeneral, 15.6 / 1080.0, 1e-12);
+    QNEAR(params.DailyNormGeneral, 2.0 * 2e9 * 300.0, 1.0);
+}
+
+void TestWaterSnipCalculation::cateringUserBase_data()
+{
+    QTest::addColumn<int>("seats");
+    QTest::addColumn<double>("plantings");
+    QTest::addColumn<int>("users");
+    QTest::newRow("50 seats, 3 seatings") << 50 << 3.0 << 330; // 50 * 2.2 * 3
+    QTest::newRow("truncated") << 3 << 1.5 << 9;               // 9.9
+    QTest::newRow("bounded") << 1000000000 << 10.0 << MaxGroupCount;
+    QTest::newRow("negative") << -5 << 2.0 << 0;
+}
+
+void TestWaterSnipCalculation::cateringUserBase()
+{
+    QFETCH(int, seats);
+    QFETCH(double, plantings);
+    QFETCH(int, users);
+    QCOMPARE(CateringUserBase(seats, plantings), users);
+}
+
+QTEST_MAIN(TestWaterSnipCalculation)
+#include "tst_waterexpencesnip_calculation.moc"
