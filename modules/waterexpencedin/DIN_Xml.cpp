@@ -2,30 +2,22 @@
 
 #include "XmlValue.h"
 
+#include <QLocale>
+
 namespace QuorelWaterExpenceDin
 {
 
 namespace
 {
-void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, double value)
+void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, const QVariant& value)
 {
-    QDomElement child = document.createElement(name);
-    child.setAttribute(QStringLiteral("value"), value);
-    parent.appendChild(child);
+    QuorelAuxiliary::WriteValueElement(document, parent, name, value);
 }
 
-void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, qlonglong value)
+// The shortest text that reads back as the same double.
+QString Number(double value)
 {
-    QDomElement child = document.createElement(name);
-    child.setAttribute(QStringLiteral("value"), value);
-    parent.appendChild(child);
-}
-
-void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, const QString& value)
-{
-    QDomElement child = document.createElement(name);
-    child.setAttribute(QStringLiteral("value"), value);
-    parent.appendChild(child);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // Daily demand in l/day and flows in l/s of a building.
@@ -44,7 +36,7 @@ void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinVal
     AppendValue(document, element, QStringLiteral("ExpHotWaterMin"), values.expHotWaterMin);
     AppendValue(document, element, QStringLiteral("ExpColdWaterMax"), values.expColdWaterMax);
     AppendValue(document, element, QStringLiteral("ExpHotWaterMax"), values.expHotWaterMax);
-    AppendValue(document, element, QStringLiteral("ConsumerNumber"), qlonglong(values.consumerNumber));
+    AppendValue(document, element, QStringLiteral("ConsumerNumber"), values.consumerNumber);
     AppendValue(document, element, QStringLiteral("ExpenditureCalcCold"), values.expenditureCalcCold);
     AppendValue(document, element, QStringLiteral("ExpenditureCalcHot"), values.expenditureCalcHot);
     AppendValue(document, element, QStringLiteral("BuildingType"), values.buildingType);
@@ -53,8 +45,8 @@ void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinVal
         QDomElement device = document.createElement(QStringLiteral("Device"));
         device.setAttribute(QStringLiteral("Name"), row.name);
         device.setAttribute(QStringLiteral("Count"), qlonglong(row.count));
-        device.setAttribute(QStringLiteral("ExpenditureCold"), row.coldFlow);
-        device.setAttribute(QStringLiteral("ExpenditureHot"), row.hotFlow);
+        device.setAttribute(QStringLiteral("ExpenditureCold"), Number(row.coldFlow));
+        device.setAttribute(QStringLiteral("ExpenditureHot"), Number(row.hotFlow));
         element.appendChild(device);
     }
 }

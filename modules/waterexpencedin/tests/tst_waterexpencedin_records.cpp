@@ -66,6 +66,9 @@ private slots:
         QCOMPARE(DinElementText(read), text);
         // Devices in name order: "Ванна" before "Умывальник".
         QVERIFY(text.indexOf(QStringLiteral("Ванна")) < text.indexOf(QStringLiteral("Умывальник")));
+        // Doubles in their shortest exact form.
+        QVERIFY(text.contains(QStringLiteral("<ExpenditureCalcCold value=\"1.2345678\"/>")));
+        QVERIFY(text.contains(QStringLiteral("ExpenditureCold=\"0.84\"")));
     }
 
     void emptyElementKeepsNewProjectValues()

@@ -1,0 +1,160 @@
+#include "CA_Calculation.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace QuorelChimneyAerodynamics
+{
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+// Density of air at 0 degC (1.293 kg/m3) times 273.
+constexpr double AirDensityTimes273 = 352.989;
+
+double Finite(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+} // namespace
+
+const double LocalResistanceCoefficients[9] = {0.3, 0.43, 0.9, 1.2, 0.5, 0.5, 1.5, 1.5, 0.5};
+
+ChimneyStatus calcFuelQuantities(ChimneyData& data)
+{
+    const Fuel* fuel = FindFuel(data.FuelType);
+    if (!fuel)
+        return ChimneyStatus::UnknownFuel;
+    if (!(data.KPD > 0.0))
+        return ChimneyStatus::EfficiencyNotGiven;
+    // 858 kcal/h per kW.
+    data.Expenditory = Finite(data.Power * 858.0 / (data.KPD * fuel->calorific));
+    data.AirRequirement = fuel->airFactor * fuel->calorific / 1000.0;
+    data.BurningVolumeSpecific = fuel->volumeFactor * data.AirExcess * data.AirRequirement;
+    data.BurningVolumeNorm = data.Expenditory * data.BurningVolumeSpecific;
+    return ChimneyStatus::Calculated;
+}
+
+void calcSectionGeometry(ChimneySection& s)
+{
+    switch (s.SectionPosition)
+    {
+    case 1:
+        s.PosLengthTotal = s.PosLengthHorz;
+        break;
+    case 2:
+        s.PosLengthTotal = std::sqrt(s.PosLengthVert * s.PosLengthVert + s.PosLengthHorz * s.PosLengthHorz);
+        break;
+    default:
+        s.PosLengthTotal = s.PosLengthVert;
+        break;
+    }
+    if (s.ChimneySize == 0)
+        s.SizeTotal = s.SizeD;
+    else
+        s.SizeTotal = s.SizeA + s.SizeB == 0.0 ? 0.0 : Finite(2.0 * s.SizeA * s.SizeB / (s.SizeA + s.SizeB));
+}
+
+ChimneyStatus calcSection(ChimneySection& s, const FlueGasData& flueGas, double coolingBefore)
+{
+    const ChimneyMaterial* material = FindChimneyMaterial(s.Material.type);
+    if (!material)
+        return ChimneyStatus::UnknownMaterial;
+    s.Material = *material;
+    calcSectionGeometry(s);
+    const Fuel* fuel = FindFuel(flueGas.FuelType);
+    if (!fuel)
+        return ChimneyStatus::UnknownFuel;
+
+    const double length = s.PosLengthTotal;
+    const double size = s.SizeTotal;
+    const double inlet = flueGas.TemperatureGas - coolingBefore;
+    // Cooling through the wall: (t_in - t_around) / (c V / (k 3.6 A) + 0.5),
+    // A the inner wall surface; no surface, no cooling.
+    const double area = size * Pi * length;
+    const double heat = s.Material.koeff * 3.6 * area;
+    s.TempDelta = 0.0;
+    if (heat > 0.0)
+    {
+        const double x = fuel->capacity * flueGas.BurningVolumeNorm / heat + 0.5;
+        if (x > 0.0)
+            s.TempDelta = Finite((inlet - s.TempAround) / x);
+    }
+    s.TempOut = inlet - s.TempDelta;
+    s.TempAver = (s.TempOut + inlet) * 0.5;
+    s.ExpenditoryVolume = flueGas.Expenditory * flueGas.BurningVolumeSpecific / 3600.0 * (s.TempAver / 273.0 + 1.0);
+    s.GasVelocity = size > 0.0 ? s.ExpenditoryVolume * 4.0 / (size * Pi * size) : 0.0;
+    s.GasWeight = s.TempAver + 273.0 > 0.0 ? fuel->density * 273.0 / (273.0 + s.TempAver) : 0.0;
+    double kms = 0.0;
+    for (int i = 0; i < 9; ++i)
+        kms += LocalResistanceCoefficients[i] * s.KMS[i];
+    s.KMSSum = kms;
+    // Pressure loss in mm w.c.: (L/d lambda + sum KMS) w^2 gamma / (2 g)
+    s.PressureLoss = size > 0.0
+        ? Finite((length / size * s.Material.lamda + s.KMSSum) * s.GasVelocity * s.GasVelocity * s.GasWeight / 19.62)
+        : 0.0;
+    return ChimneyStatus::Calculated;
+}
+
+ChimneyStatus calcChimneyTotals(ChimneyData& data)
+{
+    const Fuel* fuel = FindFuel(data.FuelType);
+    if (!fuel)
+        return ChimneyStatus::UnknownFuel;
+    data.PressureLossTotal = 0.0;
+    data.TempAver = 0.0;
+    data.SelfDraft = 0.0;
+    if (data.Sections.empty())
+        return ChimneyStatus::Calculated;
+    double temperatures = 0.0;
+    for (const ChimneySection& s : data.Sections)
+    {
+        data.PressureLossTotal += s.PressureLoss;
+        temperatures += s.TempAver;
+    }
+    data.TempAver = temperatures / double(data.Sections.size());
+    if (data.TemperatureEnv + 273.0 > 0.0 && data.TempAver + 273.0 > 0.0)
+    {
+        data.SelfDraft = (AirDensityTimes273 / (data.TemperatureEnv + 273.0)
+                          - 273.0 / (data.TempAver + 273.0) * fuel->density)
+            * data.ChimneyHeight;
+    }
+    return ChimneyStatus::Calculated;
+}
+
+double chimneyHeight(const ChimneyData& data)
+{
+    double height = 0.0;
+    for (const ChimneySection& s : data.Sections)
+        height += s.PosLengthVert;
+    return height;
+}
+
+double sumTempDelta(const ChimneyData& data, bool all, int serialNumber)
+{
+    double sum = 0.0;
+    for (const ChimneySection& s : data.Sections)
+    {
+        if (all || s.SerialNumber < serialNumber)
+            sum += s.TempDelta;
+    }
+    return sum;
+}
+
+QString draughtVerdict(const ChimneyData& data, bool* sufficient)
+{
+    const double d = data.SelfDraft - data.PressureLossTotal;
+    const bool enough = d >= 0.0;
+    if (sufficient)
+        *sufficient = enough;
+    if (enough)
+        return QCoreApplication::translate("QApplication", "Самотяга дымовой трубы превышает\nаэродинамическое "
+                                                           "сопротивление на %1 мм. вод. ст.")
+            .arg(d);
+    return QCoreApplication::translate("QApplication", "Аэродинамическое сопротивление превышает\nсамотягу дымовой "
+                                                       "трубы на %1 мм. вод. ст.")
+        .arg(data.PressureLossTotal - data.SelfDraft);
+}
+
+} // namespace QuorelChimneyAerodynamics

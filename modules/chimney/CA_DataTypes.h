@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+#include <set>
+
+namespace QuorelChimneyAerodynamics
+{
+
+// The wall material of a chimney section.
+struct ChimneyMaterial
+{
+    QString type;
+    double koeff = 0.0; // heat-transfer coefficient of the wall
+    double lamda = 0.0; // friction factor of the wall
+
+    bool operator<(const ChimneyMaterial& other) const { return type < other.type; }
+};
+
+// A fuel: lower calorific value (kcal/kg), flue-gas heat term of the cooling,
+// flue-gas density at 0 degC (kg/m3), air per 1000 kcal (m3), volume factor.
+struct Fuel
+{
+    QString name;
+    double calorific = 0.0;
+    double capacity = 0.0;
+    double density = 0.0;
+    double airFactor = 0.0;
+    double volumeFactor = 0.0;
+
+    bool operator<(const Fuel& other) const { return name < other.name; }
+};
+
+using FuelTable = std::set<Fuel>;
+using MaterialTable = std::set<ChimneyMaterial>;
+
+// The seven fuels and five wall materials, ordered by name.
+const FuelTable& Fuels();
+const MaterialTable& ChimneyMaterials();
+const Fuel* FindFuel(const QString& name);
+const ChimneyMaterial* FindChimneyMaterial(const QString& type);
+
+// The boiler and fuel inputs and the quantities derived from them.
+struct FlueGasData
+{
+    QString FuelType;
+    double TemperatureGas = 200.0;
+    double TemperatureEnv = 20.0;
+    double BurningVolumeNorm = 0.0;
+    double BurningVolumeSpecific = 0.0;
+    double AirRequirement = 0.0;
+    double Expenditory = 0.0;
+
+    FlueGasData();
+    bool operator==(const FlueGasData& other) const;
+};
+
+struct ChimneySection
+{
+    QString Name;
+    double PosLengthTotal = 0.0;
+    double PosLengthHorz = 0.0;
+    double PosLengthVert = 0.0;
+    double SizeA = 0.0;
+    double SizeB = 0.0;
+    double SizeD = 0.0;
+    double SizeTotal = 0.0;
+    double TempAround = 20.0;
+    int SerialNumber = -1;
+    int KMS[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double TempDelta = 0.0;
+    double TempOut = 0.0;
+    double TempAver = 0.0;
+    double ExpenditoryVolume = 0.0;
+    double GasVelocity = 0.0;
+    double GasWeight = 0.0;
+    double KMSSum = 0.0;
+    double PressureLoss = 0.0;
+    int ChimneySize = 0;     // 0 round, 1 square or rectangular
+    int SectionPosition = 0; // 0 vertical, 1 horizontal, 2 inclined
+    ChimneyMaterial Material;
+
+    explicit ChimneySection(const QString& name = QString()) : Name(name) {}
+    bool operator<(const ChimneySection& other) const { return Name < other.Name; }
+    bool SameValues(const ChimneySection& other) const;
+};
+
+using SectionSet = std::set<ChimneySection>;
+
+struct ChimneyData : FlueGasData
+{
+    SectionSet Sections;
+    double Power = 0.0;
+    double KPD = 0.92;
+    double AirExcess = 1.4;
+    double ChimneyHeight = 0.0;
+    double PressureLossTotal = 0.0;
+    double TempAver = 0.0;
+    double SelfDraft = 0.0;
+
+    // The modified test: section counts, flue-gas part and the page values.
+    bool operator==(const ChimneyData& other) const;
+    bool operator!=(const ChimneyData& other) const { return !(*this == other); }
+};
+
+QString ChimneyElementName();
+void WriteChimneyElement(QDomDocument& document, QDomElement& element, const ChimneyData& data);
+QString ChimneyElementText(const ChimneyData& data);
+// Reads the (present) element into data, which holds the new-project values
+// beforehand; a value missing from the element keeps them. False when a
+// number was out of its range or no number.
+bool ReadChimneyElement(const QDomElement& element, ChimneyData& data);
+
+} // namespace QuorelChimneyAerodynamics
