@@ -105,7 +105,7 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     FillOpeningGroupCombo(m_pUi->m_pEmbrasureTypeCmb, catalogue, isWall, group);
     const auto found = catalogue.find(group);
     if (found != catalogue.end())
-        FillNameCombo(m_pUi->m_pConstructionCmb, found->second, type);
+        FillOpeningTypeNameCombo(m_pUi->m_pConstructionCmb, found->second, type);
 
     BlockInputSignals(false);
     ComposeType(group, type);
@@ -140,7 +140,7 @@ void CEmbrasureDialog::FillOpeningTypeCombo(QComboBox* combo, const std::map<QSt
     if (!combo)
         return;
     QString selected = text;
-    FillNameCombo(combo, types, selected);
+    FillOpeningTypeNameCombo(combo, types, selected);
 }
 
 void CEmbrasureDialog::BlockInputSignals(bool block)
@@ -160,7 +160,7 @@ void CEmbrasureDialog::Recalculate()
     const auto group = catalogue.find(m_pUi->m_pEmbrasureTypeCmb->currentText());
     if (group == catalogue.end())
         return;
-    const auto type = group->second.find(m_pUi->m_pConstructionCmb->currentText());
+    const auto type = group->second.find(ComboKey(m_pUi->m_pConstructionCmb));
     if (type == group->second.end())
         return;
     m_embrasure.SetTypeValues(type->first, type->second);
@@ -187,7 +187,7 @@ void CEmbrasureDialog::OnCbnSelchangeComboType(int nPos)
     Q_UNUSED(nPos);
     BlockInputSignals(true);
     const QString group = m_pUi->m_pEmbrasureTypeCmb->currentText();
-    ComposeType(group, m_pUi->m_pConstructionCmb->currentText());
+    ComposeType(group, ComboKey(m_pUi->m_pConstructionCmb));
     if (m_pModule)
     {
         const auto found = m_pModule->m_embrasureTypes.find(group);
@@ -201,7 +201,7 @@ void CEmbrasureDialog::OnCbnSelchangeComboType(int nPos)
 void CEmbrasureDialog::OnCbnSelchangeComboConstruction(int nPos)
 {
     Q_UNUSED(nPos);
-    ComposeType(m_pUi->m_pEmbrasureTypeCmb->currentText(), m_pUi->m_pConstructionCmb->currentText());
+    ComposeType(m_pUi->m_pEmbrasureTypeCmb->currentText(), ComboKey(m_pUi->m_pConstructionCmb));
     Recalculate();
 }
 

@@ -21,6 +21,16 @@ bool IsByNormsOpeningType(const QString& typeName)
         && typeName.left(separator).trimmed() == QApplication::translate("QApplication", "По нормам");
 }
 
+QString OpeningTypeText(const QString& typeName)
+{
+    QString text = typeName;
+    int end = text.size();
+    while (end > 0 && (text.at(end - 1) == QLatin1Char(':') || text.at(end - 1).isSpace()))
+        --end;
+    text.truncate(end);
+    return text.isEmpty() ? typeName : text;
+}
+
 QString ByNormsWallType()
 {
     return QApplication::translate("QApplication", "По нормам");

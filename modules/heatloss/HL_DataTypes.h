@@ -22,6 +22,11 @@ QString ByNormsWallType();      // "По нормам"
 // by-norms type of one kind, "По нормам: <kind>: " (the door and gate kinds,
 // which differ in their entrance addition).
 bool IsByNormsOpeningType(const QString& typeName);
+// The text the user reads for an opening type ("По нормам: : ") or an opening's
+// full name ("ОКНА И БАЛКОННЫЕ ДВЕРИ: По нормам: : "): the stored text without
+// its empty trailing parts ("По нормам", "По нормам: Одинарные двери"). The
+// stored text stays the key in project files and in the calculation.
+QString OpeningTypeText(const QString& typeName);
 
 // Required reduced thermal resistances of one mode, m2 K/W.
 class CBuildingTypeNorms

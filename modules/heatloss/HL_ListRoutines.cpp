@@ -12,7 +12,10 @@ namespace QuorelHeatLoss
 namespace
 {
 
-void FillNames(QComboBox* combo, const QStringList& names, QString& selected)
+// Every item keeps its name as item data (the key); `shown` gives the text the
+// user reads.
+void FillNames(QComboBox* combo, const QStringList& names, QString& selected,
+               QString (*shown)(const QString&) = nullptr)
 {
     if (!combo)
         return;
@@ -20,17 +23,14 @@ void FillNames(QComboBox* combo, const QStringList& names, QString& selected)
     for (const QString& name : names)
         if (!unique.contains(name))
             unique << name;
-    ClearComboBox(combo);
-    combo->addItems(unique);
-
-    const int byNorms = combo->findText(ByNormsOpeningType(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int byNorms = unique.indexOf(ByNormsOpeningType());
     if (byNorms > 0)
-    {
-        combo->removeItem(byNorms);
-        combo->insertItem(0, ByNormsOpeningType(), QVariant());
-    }
+        unique.move(byNorms, 0);
+    ClearComboBox(combo);
+    for (const QString& name : unique)
+        combo->addItem(shown ? shown(name) : name, name);
 
-    const int index = combo->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = unique.indexOf(selected);
     if (index >= 0)
     {
         combo->setCurrentIndex(index);
@@ -38,7 +38,7 @@ void FillNames(QComboBox* combo, const QStringList& names, QString& selected)
     }
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     if (selected.isEmpty())
-        selected = combo->currentText();
+        selected = ComboKey(combo);
 }
 
 template <class Map>
@@ -79,12 +79,26 @@ void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValue
     FillNames(combo, Keys(types), selected);
 }
 
+void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
+                              QString& selected)
+{
+    FillNames(combo, Keys(types), selected, &OpeningTypeText);
+}
+
 void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected)
 {
     QStringList names;
     for (const QuorelInterfaces::BuildingType& type : types)
         names << type.Name;
     FillNames(combo, names, selected);
+}
+
+QString ComboKey(const QComboBox* combo)
+{
+    if (!combo || combo->currentIndex() < 0)
+        return QString();
+    const QVariant key = combo->currentData();
+    return key.isValid() ? key.toString() : combo->currentText();
 }
 
 void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts)
@@ -105,7 +119,7 @@ void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList&
 void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening)
 {
     SetColouredTableRow(table, row,
-                        {QString::number(opening.EmbrasureId), opening.EmbrasureType,
+                        {QString::number(opening.EmbrasureId), OpeningTypeText(opening.EmbrasureType),
                          QString::number(opening.EmbrasureSquare, 'f', 3), QString::number(opening.EmbrasureNumber)});
 }
 

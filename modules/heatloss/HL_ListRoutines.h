@@ -21,18 +21,27 @@ FindBuildingTypeByName(const std::set<QuorelInterfaces::BuildingType>& types, QS
 
 // Fills the combo box with the container's names (each once, in container
 // order), moves "По нормам: : " to the top and selects `selected`; when it is
-// absent the first item is selected and an empty `selected` takes its text.
+// absent the first item is selected and an empty `selected` takes its name.
+// Each item holds its name as item data and shows it as it is.
 void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::set<QuorelInterfaces::BuildingType>& types, QString& selected);
+// The same for the opening types of one group, each shown as
+// `OpeningTypeText(name)`; read the chosen type with `ComboKey`.
+void FillOpeningTypeNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
+                              QString& selected);
+
+// The name (item data) of the combo box's current item; the item's text when
+// it holds none; empty without a current item.
+QString ComboKey(const QComboBox* combo);
 
 // Writes the texts as new items of an existing row, coloured by the row's
 // parity (even rows 255, 255, 222; odd rows 255, 255, 191), and sizes the
 // table's columns and rows to their contents.
 void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts);
 
-// Writes one row of an opening table: number, type, area (3 decimals), count,
+// Writes one row of an opening table: number, type (`OpeningTypeText`), area (3 decimals), count,
 // coloured by the row's parity; the row must exist.
 void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening);
 

@@ -111,8 +111,11 @@ private slots:
         auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
         QCOMPARE(Items(groups), (QStringList{"ДВЕРЬ", WindowsGroup(), "ОТКРЫТЫЙ ПРОЕМ"}));
         QCOMPARE(groups->currentText(), WindowsGroup());
-        QCOMPARE(Items(types), (QStringList{ByNorms(), PvcWindow()}));
-        QCOMPARE(types->currentText(), ByNorms());
+        // "По нормам: : " shows without its empty frame and glass; the stored
+        // name stays the key.
+        QCOMPARE(Items(types), (QStringList{QStringLiteral("По нормам"), PvcWindow()}));
+        QCOMPARE(types->currentText(), QStringLiteral("По нормам"));
+        QCOMPARE(types->currentData().toString(), ByNorms());
         QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
 
         CEmbrasureDialog skylight(m_module.get(), m_messages);

@@ -61,6 +61,8 @@ private slots:
     void fillNameCombo_data();
     void fillNameCombo();
     void openingTableRow();
+    void openingTypeText_data();
+    void openingTypeText();
     void messageTable_data();
     void messageTable();
     void wholeProjectRoundTrip();
@@ -329,6 +331,51 @@ void TestHeatLossRecords::openingTableRow()
     QCOMPARE(table.item(0, 3)->background().color(), QColor(255, 255, 222));
     SetEmbrasureTableRow(&table, 5, opening); // no such row: nothing
     SetEmbrasureTableRow(nullptr, 0, opening);
+}
+
+void TestHeatLossRecords::openingTypeText_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("by norms") << QStringLiteral("По нормам: : ") << QStringLiteral("По нормам");
+    QTest::newRow("door kind") << QStringLiteral("По нормам: Одинарные двери: ")
+                               << QStringLiteral("По нормам: Одинарные двери");
+    QTest::newRow("opening name") << QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ: По нормам: : ")
+                                  << QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ: По нормам");
+    QTest::newRow("frame and glass") << QStringLiteral("Окно: ПВХ: двойное") << QStringLiteral("Окно: ПВХ: двойное");
+    QTest::newRow("inner colon kept") << QStringLiteral("Дверь: : стекло") << QStringLiteral("Дверь: : стекло");
+    QTest::newRow("nothing but separators") << QStringLiteral(": : ") << QStringLiteral(": : ");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// One display text for the opening types: the type combo of the opening
+// dialog and the opening tables show it, the item data and the record keep
+// the stored name.
+void TestHeatLossRecords::openingTypeText()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(OpeningTypeText(stored), shown);
+
+    std::map<QString, CEmbrasureTypeValues> types;
+    types[QStringLiteral("Окно")] = CEmbrasureTypeValues();
+    types[stored] = CEmbrasureTypeValues();
+    QComboBox combo;
+    QString selected = stored;
+    FillOpeningTypeNameCombo(&combo, types, selected);
+    const int index = combo.findData(stored);
+    QVERIFY(index >= 0);
+    QCOMPARE(combo.currentIndex(), index);
+    QCOMPARE(combo.itemText(index), shown);
+    QCOMPARE(ComboKey(&combo), stored);
+    QCOMPARE(selected, stored);
+
+    QTableWidget table(1, 4);
+    CEmbrasureData opening = FullOpening(1);
+    opening.EmbrasureType = stored;
+    SetEmbrasureTableRow(&table, 0, opening);
+    QCOMPARE(table.item(0, 1)->text(), shown);
+    QCOMPARE(opening.EmbrasureType, stored);
 }
 
 void TestHeatLossRecords::messageTable_data()
