@@ -125,9 +125,12 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         data->*field.member = value.attribute(QStringLiteral("value"));
     }
 
-    // Building types are matched to the catalogue by Id: a type the
-    // catalogue does not know is left out, and air and ventilation outside
-    // their range keep the catalogue's value.
+    // Building types are matched to the catalogue by Id: a type the catalogue
+    // knows takes the catalogue's rates (its stored name is kept); a type the
+    // catalogue lacks (a positive Id) is kept as stored. Rates outside their
+    // range, or an Id that is no positive number, mark the element malformed;
+    // a type the catalogue lacks is then left out, as there is no sound value
+    // to put in its place.
     const std::set<BuildingType> catalogue = BuildingTypeCatalogue();
     for (QDomElement child = element.firstChildElement(QLatin1String(BuildingTypeName)); !child.isNull();
          child = child.nextSiblingElement(QLatin1String(BuildingTypeName)))
@@ -135,10 +138,7 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         BuildingType type;
         bool idOk = false;
         type.Id = child.attribute(QStringLiteral("Id")).trimmed().toInt(&idOk);
-        BuildingType key;
-        key.Id = type.Id;
-        const auto known = catalogue.find(key);
-        if (!idOk || known == catalogue.end())
+        if (!idOk || type.Id <= 0)
         {
             wellFormed = false;
             continue;
@@ -147,11 +147,24 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
         double air = 0.0;
         const bool ventOk = ReadDouble(child, "Vent", &vent) && vent >= 0.0 && vent <= AirExchangeLimit;
         const bool airOk = ReadDouble(child, "Air", &air) && air >= 0.0 && air <= AirExchangeLimit;
-        type.Vent = ventOk ? vent : known->Vent;
-        type.Air = airOk ? air : known->Air;
-        type.Name = child.attribute(QStringLiteral("Name"));
         if (!ventOk || !airOk)
             wellFormed = false;
+        type.Name = child.attribute(QStringLiteral("Name"));
+        const auto known = catalogue.find(type);
+        if (known != catalogue.end())
+        {
+            type.Vent = known->Vent;
+            type.Air = known->Air;
+        }
+        else if (ventOk && airOk)
+        {
+            type.Vent = vent;
+            type.Air = air;
+        }
+        else
+        {
+            continue;
+        }
         data->buildingTypes.insert(type);
     }
     return wellFormed ? ElementRead : ElementMalformed;

@@ -68,6 +68,8 @@ void CProjectSettingsDlg::SetClimateDatabase(QSharedPointer<QuorelClimateDatabas
 void CProjectSettingsDlg::ResetProject()
 {
     *m_pProjectData = QuorelInterfaces::ProjectData();
+    m_unknownBuildingTypes.clear();
+    m_reportedBuildingTypes.clear();
     RefreshPage();
 }
 
@@ -308,8 +310,23 @@ void CProjectSettingsDlg::FillBuildingTypes()
 {
     m_pBuildingType->setRowCount(0);
     m_buildingTypeCatalogue = BuildingTypeCatalogue();
+    // Types the catalogue lacks stay listed once seen, so unticking one can be
+    // undone.
+    QStringList unknownNames;
+    for (const BuildingType& type : m_pProjectData->buildingTypes)
+        if (m_buildingTypeCatalogue.count(type) == 0)
+        {
+            m_unknownBuildingTypes.erase(type);
+            m_unknownBuildingTypes.insert(type);
+            unknownNames << type.Name;
+        }
+    std::vector<std::pair<BuildingType, bool>> rows;
+    for (const BuildingType& type : m_buildingTypeCatalogue)
+        rows.emplace_back(type, false);
+    for (const BuildingType& type : m_unknownBuildingTypes)
+        rows.emplace_back(type, true);
 
-    m_pBuildingType->setRowCount(int(m_buildingTypeCatalogue.size()));
+    m_pBuildingType->setRowCount(int(rows.size()));
     m_pBuildingType->setColumnCount(2);
     // The check column is as wide as its header "Вкл." in every style.
     m_pBuildingType->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -319,14 +336,18 @@ void CProjectSettingsDlg::FillBuildingTypes()
     m_pBuildingType->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pBuildingType->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    for (const BuildingType& type : m_buildingTypeCatalogue)
+    for (int row = 0; row < int(rows.size()); ++row)
     {
-        const int row = type.Id - 1;
+        const BuildingType& type = rows[row].first;
+        const bool unknown = rows[row].second;
         auto* check = new QTableWidgetItem(QString());
-        auto* name = new QTableWidgetItem(type.Name);
+        auto* name = new QTableWidgetItem(unknown ? m_pMessage->GetText(16, type.Name) : type.Name);
+        name->setData(Qt::UserRole, type.Id);
         const QColor colour = row % 2 == 0 ? EvenRow : OddRow;
         check->setBackground(colour);
         name->setBackground(colour);
+        if (unknown)
+            name->setForeground(QColor(Qt::darkRed));
         m_pBuildingType->setItem(row, 0, check);
         m_pBuildingType->setItem(row, 1, name);
 
@@ -344,19 +365,19 @@ void CProjectSettingsDlg::FillBuildingTypes()
         box->setChecked(m_pProjectData->buildingTypes.count(type) != 0);
         box->blockSignals(blocked);
     }
+
+    const QString unknownText = unknownNames.join(QLatin1Char('\n'));
+    if (!unknownNames.isEmpty() && unknownText != m_reportedBuildingTypes)
+    {
+        m_reportedBuildingTypes = unknownText;
+        QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(15, unknownText),
+                                 QMessageBox::Ok);
+    }
 }
 
 void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
 {
-    // Types of the project that the catalogue does not list have no row:
-    // they stay as they are.
-    std::set<BuildingType> kept;
-    for (const BuildingType& type : m_pProjectData->buildingTypes)
-    {
-        if (m_buildingTypeCatalogue.count(type) == 0)
-            kept.insert(type);
-    }
-    m_pProjectData->buildingTypes = kept;
+    std::set<BuildingType> chosen;
     for (int row = 0; row < m_pBuildingType->rowCount(); ++row)
     {
         QWidget* cell = m_pBuildingType->cellWidget(row, 0);
@@ -371,15 +392,24 @@ void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
         const QTableWidgetItem* nameItem = m_pBuildingType->item(row, 1);
         const QString name = nameItem ? nameItem->text() : QString();
         BuildingType key;
-        key.Id = row + 1;
-        const auto found = m_buildingTypeCatalogue.find(key);
-        if (found == m_buildingTypeCatalogue.end())
+        key.Id = nameItem ? nameItem->data(Qt::UserRole).toInt() : 0;
+        const BuildingType* found = nullptr;
+        const auto known = m_buildingTypeCatalogue.find(key);
+        const auto unknown = m_unknownBuildingTypes.find(key);
+        if (known != m_buildingTypeCatalogue.end())
+            found = &*known;
+        else if (unknown != m_unknownBuildingTypes.end())
+            found = &*unknown;
+        if (!found)
         {
             ShowError(10, name);
             continue;
         }
-        m_pProjectData->buildingTypes.insert(*found);
+        // A ticked type the project already holds stays as it is.
+        const auto held = m_pProjectData->buildingTypes.find(key);
+        chosen.insert(held != m_pProjectData->buildingTypes.end() ? *held : *found);
     }
+    m_pProjectData->buildingTypes = chosen;
 }
 
 void CProjectSettingsDlg::OnActivated(int result)
@@ -404,6 +434,8 @@ bool CProjectSettingsDlg::SaveToFile(const QString& path)
 bool CProjectSettingsDlg::LoadFromDocument(const QDomDocument& document)
 {
     const ElementResult result = ReadProjectData(document, m_pProjectData);
+    m_unknownBuildingTypes.clear();
+    m_reportedBuildingTypes.clear();
     RefreshPage();
     return result != ElementMalformed;
 }

@@ -92,6 +92,10 @@ private:
     QString m_storedSettlement;
     // The missing place already told about.
     QString m_reportedLocation;
+    // The project's building types the catalogue lacks (kept as stored, shown
+    // as marked rows) and those already told about.
+    std::set<QuorelInterfaces::BuildingType> m_unknownBuildingTypes;
+    QString m_reportedBuildingTypes;
 };
 
 } // namespace QuorelProject

@@ -412,27 +412,98 @@ private slots:
                                            "</QuorelProjectManager></root>"));
         QCOMPARE(QuorelProject::ReadProjectData(document, &data), QuorelProject::ElementRead);
         QCOMPARE(data.buildingTypes.begin()->Name, QStringLiteral("Первый"));
-        QCOMPARE(data.buildingTypes.begin()->Air, 0.7);
+        // A type the catalogue knows has the catalogue's rates.
+        QCOMPARE(data.buildingTypes.begin()->Air, 0.5);
     }
 
     void buildingTypesMatchTheCatalogue()
     {
-        // An absurd rate keeps the catalogue's value of that Id; an Id the
-        // catalogue lacks is left out.
+        // A type the catalogue knows takes the catalogue's rates (an absurd
+        // rate also marks the element malformed); a type the catalogue lacks
+        // is kept as stored; one the catalogue lacks with an absurd rate, or
+        // an Id that is no positive number, is left out.
         ProjectData data;
         QDomDocument document;
         document.setContent(QStringLiteral("<root><QuorelProjectManager>"
                                            "<BuildingType Id=\"1\" Name=\"Жилое многоквартирное\" Air=\"-1e308\" Vent=\"1e300\"/>"
-                                           "<BuildingType Id=\"4\" Name=\"Детское учреждение\" Air=\"0.8\" Vent=\"7\"/>"
-                                           "<BuildingType Id=\"11\" Name=\"Чужой\" Air=\"0.5\" Vent=\"1\"/>"
+                                           "<BuildingType Id=\"4\" Name=\"Детский сад\" Air=\"0.8\" Vent=\"7\"/>"
+                                           "<BuildingType Id=\"11\" Name=\"Чужой\" Air=\"0.25\" Vent=\"1\"/>"
+                                           "<BuildingType Id=\"12\" Name=\"Негодный\" Air=\"0.5\" Vent=\"1e300\"/>"
+                                           "<BuildingType Id=\"-3\" Name=\"Отрицательный\" Air=\"0.5\" Vent=\"1\"/>"
                                            "</QuorelProjectManager></root>"));
         QCOMPARE(QuorelProject::ReadProjectData(document, &data), QuorelProject::ElementMalformed);
-        QCOMPARE(int(data.buildingTypes.size()), 2);
-        QCOMPARE(data.buildingTypes.begin()->Id, 1);
-        QCOMPARE(data.buildingTypes.begin()->Air, 0.5);
-        QCOMPARE(data.buildingTypes.begin()->Vent, 3.0);
-        QCOMPARE(std::next(data.buildingTypes.begin())->Air, 0.8);
-        QCOMPARE(std::next(data.buildingTypes.begin())->Vent, 7.0);
+        QCOMPARE(int(data.buildingTypes.size()), 3);
+        auto type = data.buildingTypes.begin();
+        QCOMPARE(type->Id, 1);
+        QCOMPARE(type->Air, 0.5);
+        QCOMPARE(type->Vent, 3.0);
+        ++type;
+        QCOMPARE(type->Id, 4);
+        QCOMPARE(type->Name, QStringLiteral("Детский сад"));
+        QCOMPARE(type->Air, 0.5);
+        QCOMPARE(type->Vent, 6.0);
+        ++type;
+        QCOMPARE(type->Id, 11);
+        QCOMPARE(type->Name, QStringLiteral("Чужой"));
+        QCOMPARE(type->Air, 0.25);
+        QCOMPARE(type->Vent, 1.0);
+    }
+
+    // A building type the catalogue lacks is kept, shown as a marked row,
+    // said once, and written back unchanged.
+    void unknownBuildingTypeIsKept()
+    {
+        const QString text = QStringLiteral("<root><QuorelProjectManager>"
+                                            "<BuildingType Id=\"2\" Name=\"Жилое одноквартирное\" Air=\"0.5\" Vent=\"3\"/>"
+                                            "<BuildingType Id=\"99\" Name=\"Ангар\" Air=\"0.3\" Vent=\"1.5\"/>"
+                                            "</QuorelProjectManager></root>");
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QDomDocument document;
+        QVERIFY(document.setContent(text));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Ангар")));
+
+        const ProjectData* data = module->GetProjectData();
+        QCOMPARE(int(data->buildingTypes.size()), 2);
+        QCOMPARE(data->buildingTypes.rbegin()->Id, 99);
+        QTableWidget* table = page->m_pBuildingType;
+        QCOMPARE(table->rowCount(), 11);
+        QCOMPARE(table->item(10, 1)->text(), QStringLiteral("Ангар (нет в каталоге)"));
+        QVERIFY(RowCheck(table, 10)->isChecked());
+        QVERIFY(RowCheck(table, 1)->isChecked());
+
+        // Shown again: no second box. A tick elsewhere keeps the type.
+        page->done(QDialog::Accepted);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        RowCheck(table, 0)->setChecked(true);
+        QCOMPARE(int(data->buildingTypes.size()), 3);
+        QCOMPARE(data->buildingTypes.rbegin()->Name, QStringLiteral("Ангар"));
+
+        // Unticked it leaves the project; ticked again it is back as stored.
+        RowCheck(table, 10)->setChecked(false);
+        QCOMPARE(int(data->buildingTypes.size()), 2);
+        RowCheck(table, 10)->setChecked(true);
+        QCOMPARE(int(data->buildingTypes.size()), 3);
+
+        // Written back unchanged.
+        const QString path = m_dir.filePath(QStringLiteral("unknown-type.xml"));
+        QVERIFY(WriteFile(path, "<root>"));
+        QVERIFY(module->SaveData(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("</root>");
+        file.close();
+        QDomDocument parsed = ParseProjectFile(path);
+        const QDomElement stored = parsed.documentElement()
+                                       .firstChildElement(QStringLiteral("QuorelProjectManager"))
+                                       .lastChildElement(QStringLiteral("BuildingType"));
+        QCOMPARE(stored.attribute(QStringLiteral("Id")), QStringLiteral("99"));
+        QCOMPARE(stored.attribute(QStringLiteral("Name")), QStringLiteral("Ангар"));
+        QCOMPARE(stored.attribute(QStringLiteral("Air")), QStringLiteral("0.3"));
+        QCOMPARE(stored.attribute(QStringLiteral("Vent")), QStringLiteral("1.5"));
     }
 
     void climateEditionChange()
