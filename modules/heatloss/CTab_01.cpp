@@ -141,6 +141,29 @@ void CTab_01::FillClimateAndModes()
             m_Tab1Data.HeatingSeason = KnownOrMissing(cold.AveragetempPairs_LessEqual8_uiDuration);
             m_Tab1Data.CalculatedTemp = KnownOrMissing(cold.MostCold5Days_Supply92);
         }
+        else if (!settlement && !project->settlementName.isEmpty())
+        {
+            // The edition lacks the place: another place's climate must not
+            // stay on the page; values held for this place (typed, or read
+            // from the project) stay. Said once per place.
+            if (m_Tab1Data.BuildingRegion != project->settlementName)
+            {
+                m_Tab1Data.BuildingRegion = project->settlementName;
+                m_Tab1Data.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;
+                m_Tab1Data.HeatingSeason = QuorelClimateDatabase::MissingClimateValue;
+                m_Tab1Data.CalculatedTemp = QuorelClimateDatabase::MissingClimateValue;
+            }
+            const QString place = QStringList{project->CountryName, project->RegionName, project->settlementName}
+                                      .join(QStringLiteral(", "));
+            if (place != m_reportedMissingPlace)
+            {
+                m_reportedMissingPlace = place;
+                QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(101).arg(place),
+                                         QMessageBox::Ok);
+            }
+        }
+        if (settlement)
+            m_reportedMissingPlace.clear();
     }
 
     Refresh();

@@ -78,6 +78,8 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     bool m_bBusy = false;
+    // The project's place the climate edition lacks, already told about.
+    QString m_reportedMissingPlace;
 };
 
 // The page's number texts: 2 decimals, empty for a value the data does not

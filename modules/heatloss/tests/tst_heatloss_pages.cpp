@@ -5,6 +5,7 @@
 #include "CQuorelHeatLoss.h"
 #include "CTab_01.h"
 #include "CTab_03.h"
+#include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "ReportTestSupport.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -148,6 +150,41 @@ private slots:
         QCOMPARE(page->m_Tab1Data.CalculatedTemp, -30.5);
         page->done(1);
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-30.50"));
+    }
+
+    // The project's settlement missing from the edition: said once, the
+    // climate of the place shown before does not stay, the page keeps working
+    // with empty climate values; back to a known place it fills again.
+    void step1SettlementMissingFromTheEdition()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+
+        m_project.settlementName = QStringLiteral("Гатчина");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        page->done(1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Гатчина")));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("Гатчина"));
+        for (const char* name : {"lineEdit_2", "lineEdit_3", "lineEdit_4"})
+            QCOMPARE(Child<QLineEdit>(page, name)->text(), QString());
+        QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab1Data.CalculatedTemp));
+
+        // Opened again: no second box; a value typed for the place stays.
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("-25"));
+        Child<QPushButton>(page, "m_pAddModeBtn")->click();
+        QCOMPARE(Child<QTableWidget>(page, "m_pModesTableWidget")->rowCount(), 1);
+        page->done(1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-25.00"));
+
+        m_project.settlementName = QStringLiteral("Санкт-Петербург");
+        page->done(1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26.00"));
     }
 
     // Modes: numbered 1, 2, 3, computed at once; the norms of Id 1 with
