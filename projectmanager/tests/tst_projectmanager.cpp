@@ -455,7 +455,7 @@ private slots:
     {
         const QString text = QStringLiteral("<root><QuorelProjectManager>"
                                             "<BuildingType Id=\"2\" Name=\"Жилое одноквартирное\" Air=\"0.5\" Vent=\"3\"/>"
-                                            "<BuildingType Id=\"99\" Name=\"Ангар\" Air=\"0.3\" Vent=\"1.5\"/>"
+                                            "<BuildingType Id=\"99\" Name=\"Ангар\" Air=\"0.25\" Vent=\"1.5\"/>"
                                             "</QuorelProjectManager></root>");
         CModulePtr module = NewModule();
         CProjectSettingsDlg* page = module->GetPage();
@@ -502,7 +502,7 @@ private slots:
                                        .lastChildElement(QStringLiteral("BuildingType"));
         QCOMPARE(stored.attribute(QStringLiteral("Id")), QStringLiteral("99"));
         QCOMPARE(stored.attribute(QStringLiteral("Name")), QStringLiteral("Ангар"));
-        QCOMPARE(stored.attribute(QStringLiteral("Air")), QStringLiteral("0.3"));
+        QCOMPARE(stored.attribute(QStringLiteral("Air")), QStringLiteral("0.25"));
         QCOMPARE(stored.attribute(QStringLiteral("Vent")), QStringLiteral("1.5"));
     }
 
