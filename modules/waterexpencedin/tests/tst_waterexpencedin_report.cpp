@@ -1,0 +1,145 @@
+// The DIN report's cells on a recording report manager: the layout of the
+// first page and device lines that continue on new pages before the stamp.
+
+#include "DIN_Report.h"
+#include "IReportManager.h"
+#include "ReportCursor.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace QuorelWaterExpenceDin;
+
+namespace
+{
+struct CRecordingManager : QuorelInterfaces::IReportManager
+{
+    struct Cell
+    {
+        int page;
+        QString range;
+        QString text;
+    };
+    QList<Cell> cells;
+    QStringList borders;
+    int page = 1;
+    int showCount = 0;
+
+    void AddRef() override {}
+    void Release() override {}
+    void Reset() override {}
+    void NewPage() override { ++page; }
+    void SetNotes(QString, QString, QString) override {}
+    void SetPipeData(QString, double, double, double, double) override {}
+    void GenerateReport(QuorelInterfaces::IReportData*, int, const QuorelInterfaces::ProjectData*, int, int,
+                        bool) override
+    {
+    }
+    void WriteCell(int, QString range, QString text, int, bool, bool, bool) override
+    {
+        cells.append({page, range, text});
+    }
+    void DrawBorders(int, QString range) override { borders.append(range); }
+    void InsertPicture(QString, QString, int, int) override {}
+    void InsertPictureAt(QString, int, int, int, int) override {}
+    int GetPageNumber() override { return page; }
+    int GetPageRows(int) override { return QuorelModuleSkeleton::CReportPageGeometry::RowsPerPage(true); }
+    int GetZero(int value) override { return value; }
+    int GetPageFirstRow(int p) override
+    {
+        return ((p < 0 ? page : p) - 1) * QuorelModuleSkeleton::CReportPageGeometry::RowsPerPage(true) + 1;
+    }
+    void ShowReport() override { ++showCount; }
+    void ResetPageNumber() override { page = 1; }
+
+    QString TextAt(const QString& range) const
+    {
+        for (const Cell& cell : cells)
+        {
+            if (cell.range == range)
+                return cell.text;
+        }
+        return QString();
+    }
+};
+
+int FirstRowOf(const QString& range)
+{
+    return QRegularExpression(QStringLiteral("^[A-Z]+(\\d+):")).match(range).captured(1).toInt();
+}
+
+CDinValues WithDevices(int count)
+{
+    CDinValues values;
+    values.consumerNumber = 12;
+    for (int i = 0; i < count; ++i)
+        values.devices.insert({QStringLiteral("Прибор %1").arg(i, 3, 10, QLatin1Char('0')), i + 1, 0.1, 0.1});
+    return values;
+}
+} // namespace
+
+class TestWaterExpenceDinReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threeDevices()
+    {
+        CRecordingManager manager;
+        WriteDinReport(&manager, WithDevices(3));
+        QCOMPARE(manager.TextAt(QStringLiteral("J7:M7")), QStringLiteral("Жилое с ванными"));
+        QCOMPARE(manager.TextAt(QStringLiteral("J8:K8")), QStringLiteral("человек"));
+        QCOMPARE(manager.TextAt(QStringLiteral("L8:M8")), QStringLiteral("12"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A10:A10")), QStringLiteral("4"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Прибор 002"));
+        QCOMPARE(manager.TextAt(QStringLiteral("L12:M12")), QStringLiteral("3"));
+        QCOMPARE(manager.TextAt(QStringLiteral("V8:W9")), QStringLiteral("0.00"));
+        QVERIFY(manager.borders.contains(QStringLiteral("A7:M12")));
+        QVERIFY(manager.borders.contains(QStringLiteral("O8:W26")));
+        QCOMPARE(manager.page, 1);
+        QCOMPARE(manager.showCount, 1);
+        QCOMPARE(DinReportPageCount(WithDevices(3)), 1);
+    }
+
+    void noDevicesAndUnknownPurpose()
+    {
+        CRecordingManager manager;
+        WriteDinReport(&manager, WithDevices(0));
+        QVERIFY(manager.borders.contains(QStringLiteral("A7:M9")));
+        CRecordingManager other;
+        CDinValues values = WithDevices(2);
+        values.buildingType = QStringLiteral("Склад");
+        WriteDinReport(&other, values);
+        QVERIFY(other.TextAt(QStringLiteral("J7:M7")).isEmpty());
+        QVERIFY(other.TextAt(QStringLiteral("O5:S5")).isEmpty());
+        QCOMPARE(other.showCount, 1);
+    }
+
+    void longListContinuesOnNewPages()
+    {
+        // 100 devices: the first page holds rows 10 to 40 (31 lines), later
+        // pages their local rows 3 to 45 (43 lines): 31 + 43 + 26 -> 3 pages.
+        CRecordingManager manager;
+        const CDinValues values = WithDevices(100);
+        WriteDinReport(&manager, values);
+        QCOMPARE(manager.page, 3);
+        QCOMPARE(DinReportPageCount(values), 3);
+        const int rowsPerPage = QuorelModuleSkeleton::CReportPageGeometry::RowsPerPage(true);
+        int numbered = 0;
+        for (const auto& cell : manager.cells)
+        {
+            const int local = FirstRowOf(cell.range) - (cell.page - 1) * rowsPerPage;
+            QVERIFY2(local <= QuorelModuleSkeleton::CReportPageGeometry::LastLocalRow(cell.page, true),
+                     qPrintable(cell.range));
+            if (cell.range.startsWith(QLatin1Char('A')) && cell.range.section(QLatin1Char(':'), 0, 0).mid(1).toInt() >= 10)
+                ++numbered;
+        }
+        QCOMPARE(numbered, 100);
+        // The last device keeps its running number 103.
+        QCOMPARE(manager.cells.last().text, QStringLiteral("100"));
+        QVERIFY(manager.borders.contains(QStringLiteral("A7:M40")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWaterExpenceDinReport)
+#include "tst_waterexpencedin_report.moc"
