@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace QuorelPipeThroughput
+{
+
+// One preset system type with its allowed flow velocity (m/s).
+struct SystemTypeInfo
+{
+    int id = 0;
+    double velocity = 0.0;
+    QString name;
+};
+
+// One size of a pipe type: designation, inner diameter (mm) and the results
+// of the last calculation: flow (l/s), power (kW), pressure loss (Pa/m).
+struct PipeSize
+{
+    QString designation;
+    double innerDiameter = 0.0;
+    double flow = 0.0;
+    double power = 0.0;
+    double pressureLoss = 0.0;
+
+    PipeSize() = default;
+    PipeSize(const QString& size, double diameter) : designation(size), innerDiameter(diameter) {}
+};
+
+// One pipe type with its equivalent roughness (mm) and sizes in table order.
+struct PipeTypeInfo
+{
+    int id = 0;
+    double roughness = 0.0;
+    QString name;
+    QVector<PipeSize> sizes;
+};
+
+// The eight preset system types and the six pipe types, in table order.
+QVector<SystemTypeInfo> BuildSystemTypes();
+QVector<PipeTypeInfo> BuildPipeTypes();
+
+} // namespace QuorelPipeThroughput
