@@ -118,6 +118,40 @@ private slots:
 
     void cleanupTestCase() { m_module.reset(); }
 
+    // The dialog reads the scheme pictures beside the executable: put the
+    // ones drawn into the application directory there and show every type.
+    void schemePictureOfEveryType()
+    {
+        const QString source = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHeatingDevices/");
+        const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/");
+        QVERIFY(QDir().mkpath(target));
+        for (int type = 1; type <= 4; ++type)
+        {
+            const QString name = QString::number(type) + QStringLiteral(".png");
+            QFile::remove(target + name);
+            QVERIFY2(QFile::copy(source + name, target + name), qPrintable(source + name));
+        }
+
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(CBranchData(QStringLiteral("Ветка 1")));
+        QList<QImage> shown;
+        for (int index = 0; index < 4; ++index)
+        {
+            dialog->Form()->widgetTypVet->setCurrentIndex(index);
+            QCOMPARE(dialog->GetBranch().branchTypeIdx, index + 1);
+            const QPixmap pixmap = dialog->Form()->labelTypeVet->pixmap(Qt::ReturnByValue);
+            QVERIFY(!pixmap.isNull());
+            QCOMPARE(pixmap.size(), QSize(280, 150));
+            const QImage image = pixmap.toImage();
+            QVERIFY(!image.allGray()); // coloured pipes drawn, not a blank sheet
+            for (const QImage& other : shown)
+                QVERIFY(image != other);
+            shown << image;
+        }
+        for (int type = 1; type <= 4; ++type)
+            QFile::remove(target + QString::number(type) + QStringLiteral(".png"));
+    }
+
     void cellWidgetsReEmitWithTheirIndex()
     {
         QWidget parent;
