@@ -1,0 +1,177 @@
+#include "CQuorelWarmSquare.h"
+
+#include "CTab_01.h"
+#include "CTab_02.h"
+#include "CTab_03.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace QuorelWarmSquare
+{
+
+namespace
+{
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = 16;
+    identity.elementName = XmlNames::Module();
+    identity.group = Tr("Отопление");
+    identity.subgroup = QStringLiteral("Системы встроенного обогрева");
+    identity.description =
+        Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта отопления тёплых площадок");
+    identity.name = Tr("Обогрев площадок");
+    identity.version = Tr("3.0.0");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = 6;
+    numbers.noDatabases = 9;
+    numbers.noProjectData = 7;
+    numbers.noReportLibrary = 13;
+    numbers.notReportManager = 14;
+    numbers.noReportInstance = 15;
+    return numbers;
+}
+
+} // namespace
+
+CQuorelWarmSquare::CQuorelWarmSquare(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    , m_tables(QCoreApplication::applicationDirPath())
+{
+    m_pMessage = QSharedPointer<CMessage>::create();
+    m_pMessageTable = m_pMessage;
+    MarkUnmodified();
+}
+
+CQuorelWarmSquare::~CQuorelWarmSquare()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelWarmSquare::GetTab1() const
+{
+    return m_pTab1;
+}
+
+CTab_02* CQuorelWarmSquare::GetTab2() const
+{
+    return m_pTab2;
+}
+
+CTab_03* CQuorelWarmSquare::GetTab3() const
+{
+    return m_pTab3;
+}
+
+void CQuorelWarmSquare::CreatePages()
+{
+    m_pTab1 = new CTab_01(this);
+    m_pTab2 = new CTab_02(this);
+    m_pTab3 = new CTab_03(this);
+    AddPage(m_pTab1, Tr("Обогрев площадок. Этап 1"));
+    AddPage(m_pTab2, Tr("Обогрев площадок. Этап 2"));
+    AddPage(m_pTab3, Tr("Обогрев площадок. Этап 3"));
+}
+
+void CQuorelWarmSquare::ResetData()
+{
+    m_data = CSquareData();
+    MarkUnmodified();
+    if (PagesExist())
+        RefreshPages();
+}
+
+bool CQuorelWarmSquare::LoadData(QDomDocument* project)
+{
+    const bool loaded = CCalculationModule::LoadData(project);
+    MarkUnmodified();
+    return loaded;
+}
+
+bool CQuorelWarmSquare::SaveData(const QString& path)
+{
+    const bool saved = CCalculationModule::SaveData(path);
+    if (saved)
+        MarkUnmodified();
+    return saved;
+}
+
+void CQuorelWarmSquare::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    WriteSquareData(document, element, m_data);
+}
+
+void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
+{
+    ReadSquareData(element, m_data);
+}
+
+void CQuorelWarmSquare::RefreshPages()
+{
+    m_pTab1->OnActivated(1);
+    m_pTab2->OnActivated(1);
+    m_pTab3->OnActivated(1);
+}
+
+QString CQuorelWarmSquare::StoredText() const
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(XmlNames::Module());
+    document.appendChild(element);
+    WriteSquareData(document, element, m_data);
+    return document.toString(1);
+}
+
+bool CQuorelWarmSquare::IsModified()
+{
+    return StoredText() != m_savedText;
+}
+
+void CQuorelWarmSquare::Notify(int code)
+{
+    Q_UNUSED(code);
+}
+
+void CQuorelWarmSquare::WriteReportSection(int section)
+{
+    // The heat and hydraulic reports are not written yet.
+    Q_UNUSED(section);
+}
+
+const QString& CQuorelWarmSquare::GetSectionTitle(int section)
+{
+    if (section == 2)
+        m_sectionTitle = Tr("Расчёт обогрева открытых площадок");
+    else if (section == 3)
+        m_sectionTitle = Tr("Гидравлический расчёт");
+    else
+        m_sectionTitle.clear();
+    return m_sectionTitle;
+}
+
+const QString& CQuorelWarmSquare::GetSectionNote(int section)
+{
+    Q_UNUSED(section);
+    return m_emptyText;
+}
+
+const QString& CQuorelWarmSquare::GetStampText()
+{
+    m_stampText = Tr("Расчёт обогрева открытых площадок");
+    return m_stampText;
+}
+
+} // namespace QuorelWarmSquare

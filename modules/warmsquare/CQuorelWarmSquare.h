@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CalculationModule.h"
+#include "WS_DataTypes.h"
+#include "WS_Message.h"
+#include "WS_Tables.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+
+namespace QuorelWarmSquare
+{
+
+class CTab_01;
+class CTab_02;
+class CTab_03;
+
+// The snow-melting plug-in (module type 16): one open area with its
+// reference tables and three step pages.
+class CQuorelWarmSquare : public QuorelModuleSkeleton::CCalculationModule
+{
+public:
+    explicit CQuorelWarmSquare(QWidget* parent);
+    ~CQuorelWarmSquare() override;
+
+    // IQuorelAddonModule
+    void ResetData() override;
+    bool LoadData(QDomDocument* project) override;
+    bool SaveData(const QString& path) override;
+    // True when the record, layers and loops included, differs from the one
+    // last reset, loaded or saved.
+    bool IsModified() override;
+    void Notify(int code) override;
+
+    // IReportData
+    void WriteReportSection(int section) override;
+    const QString& GetSectionTitle(int section) override;
+    const QString& GetSectionNote(int section) override;
+    const QString& GetStampText() override;
+
+    CSquareData& GetData() { return m_data; }
+    const CSquareTables& GetTables() const { return m_tables; }
+    const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
+    CTab_01* GetTab1() const;
+    CTab_02* GetTab2() const;
+    CTab_03* GetTab3() const;
+
+protected:
+    void CreatePages() override;
+    void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    void ReadModuleData(const QDomElement& element) override;
+    void RefreshPages() override;
+
+private:
+    // The record as its project element text: every stored member counts.
+    QString StoredText() const;
+    void MarkUnmodified() { m_savedText = StoredText(); }
+
+    QSharedPointer<CMessage> m_pMessage;
+    CSquareTables m_tables;
+    CSquareData m_data;
+    QString m_savedText;
+    QPointer<CTab_01> m_pTab1;
+    QPointer<CTab_02> m_pTab2;
+    QPointer<CTab_03> m_pTab3;
+    QString m_emptyText;
+    QString m_sectionTitle;
+    QString m_stampText;
+};
+
+} // namespace QuorelWarmSquare

@@ -1,0 +1,204 @@
+// The snow-melting plug-in: identity, pages, the modification test over the
+// whole record, save and load of a project (a second save byte for byte the
+// first), a project without the module's element, and loading through the
+// module manager.
+
+#include "CQuorelWarmSquare.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectData.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDir>
+#include <QDomDocument>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWarmSquare;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmSquare* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmSquare, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the module manager does around SaveData: the root element frame.
+bool SaveProject(CQuorelWarmSquare& module, const QString& path)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write("<root>\n");
+    }
+    if (!module.SaveData(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    file.write("</root>\n");
+    return true;
+}
+
+bool OpenProject(CQuorelWarmSquare& module, const QString& path)
+{
+    QDomDocument document;
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+        return false;
+    return module.LoadData(&document);
+}
+
+} // namespace
+
+class TestWarmSquareModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr Laid()
+    {
+        ModulePtr module(new CQuorelWarmSquare(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void identity()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QCOMPARE(module->GetModuleType(), 16);
+        QCOMPARE(module->GetName(), QStringLiteral("Обогрев площадок"));
+        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
+        QCOMPARE(module->GetSubgroup(), QStringLiteral("Системы встроенного обогрева"));
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(3));
+        QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Расчёт обогрева открытых площадок"));
+        QCOMPARE(module->GetSectionTitle(3), QStringLiteral("Гидравлический расчёт"));
+        QCOMPARE(module->GetSectionTitle(1), QString());
+        QCOMPARE(module->GetStampText(), QStringLiteral("Расчёт обогрева открытых площадок"));
+        QCOMPARE(module->GetTables().Schemes.size(), std::size_t(18));
+        QVERIFY(!module->IsModified());
+    }
+
+    // Every stored member counts, the scheme and layers included.
+    void modification()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->GetData().Scheme.SquareSchemaID = 3;
+        QVERIFY(module->IsModified());
+        module->ResetData();
+        QVERIFY(!module->IsModified());
+        module->GetData().Results.Q_raschet = 120.0;
+        QVERIFY(module->IsModified());
+        module->ResetData();
+        module->GetData().LayersOver.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("a"), 2.0, 1.0));
+        QVERIFY(module->IsModified());
+    }
+
+    void saveAndReopen()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        CSquareData& d = module->GetData();
+        d.settlement = QStringLiteral("Озёрск");
+        d.SquareWidth = 12.5;
+        d.TempCalc = QStringLiteral("NO");
+        d.Scheme = *module->GetTables().Schemes.begin();
+        d.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("Бетоны: Бетон"), 10.0, 1.86));
+        d.Loops.insert(QuorelCoolantDatabase::CLoopData(1));
+        QVERIFY(SaveProject(*module, first));
+        QVERIFY(!module->IsModified());
+
+        ModulePtr other = Laid();
+        QVERIFY(other);
+        QVERIFY(OpenProject(*other, first));
+        QVERIFY(!other->IsModified());
+        QCOMPARE(other->GetData().settlement, QStringLiteral("Озёрск"));
+        QCOMPARE(other->GetData().Scheme.Description, QStringLiteral("L-образное ограждение"));
+        QCOMPARE(other->GetData().LayersUnder.size(), std::size_t(1));
+        QVERIFY(SaveProject(*other, second));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+        QVERIFY(ReadAll(first).contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("Озёрск"))));
+    }
+
+    // A project without the element opens with the new-project values.
+    void projectWithoutElement()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->GetData().TempDiff = 7.0;
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><Other/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->GetData().TempDiff, 15.0);
+        QVERIFY(module->GetData().SnowMoveEnabled);
+        QVERIFY(!module->IsModified());
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmSquare.so"),
+                            modules + QStringLiteral("/QuorelWarmSquare.so")));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
+                            modules + QStringLiteral("/QuorelTestProject.so")));
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(16);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), QStringLiteral("Обогрев площадок"));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(3));
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelWarmSquare>"));
+        QVERIFY(manager->OpenProject(path));
+        QVERIFY(!module->IsModified());
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestWarmSquareModule)
+#include "tst_warmsquare_module.moc"
