@@ -2,6 +2,7 @@
 // manager, identity, CreateLayout checks, report-manager loading, the page
 // records, the opening-type catalogue, and reset, save and load of its data.
 
+#include "PluginFolder.h"
 #include "CQuorelHeatLoss.h"
 #include "CTab_01.h"
 #include "CTab_03.h"
@@ -450,11 +451,10 @@ private slots:
     void throughModuleManager()
     {
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelHeatLoss.so")));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
-                            modules + QStringLiteral("/QuorelTestProject.so")));
+        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(),
+                                                             QStringLiteral("QuorelHeatLoss.so"),
+                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
 
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager =

@@ -2,6 +2,7 @@
 // manager, identity, CreateLayout checks, the page record, reset, save and
 // load of the network (byte-identical second save), and the report texts.
 
+#include "PluginFolder.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
@@ -312,11 +313,10 @@ private slots:
     void throughModuleManager()
     {
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelHydraulic.so")));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
-                            modules + QStringLiteral("/QuorelTestProject.so")));
+        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(),
+                                                             QStringLiteral("QuorelHydraulic.so"),
+                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager =
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);

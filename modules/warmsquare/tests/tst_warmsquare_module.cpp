@@ -3,6 +3,7 @@
 // first), a project without the module's element, and loading through the
 // module manager.
 
+#include "PluginFolder.h"
 #include "CQuorelWarmSquare.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
@@ -174,12 +175,10 @@ private slots:
     void throughModuleManager()
     {
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmSquare.so"),
-                            modules + QStringLiteral("/QuorelWarmSquare.so")));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
-                            modules + QStringLiteral("/QuorelTestProject.so")));
+        const QString modules = QuorelTest::MakePluginFolder(dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmSquare.so"),
+                                                             QStringLiteral("QuorelWarmSquare.so"),
+                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager =
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);

@@ -3,6 +3,7 @@
 // first), the rooms page with its totals, a project without the module's
 // element, and loading through the module manager.
 
+#include "PluginFolder.h"
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
@@ -184,12 +185,10 @@ private slots:
     void throughModuleManager()
     {
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmWall.so"),
-                            modules + QStringLiteral("/QuorelWarmWall.so")));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
-                            modules + QStringLiteral("/QuorelTestProject.so")));
+        const QString modules = QuorelTest::MakePluginFolder(dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmWall.so"),
+                                                             QStringLiteral("QuorelWarmWall.so"),
+                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager =
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);

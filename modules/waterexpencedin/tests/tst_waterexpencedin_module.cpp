@@ -2,6 +2,7 @@
 // identity, CreateLayout checks, the page's calculation path and the
 // project round trip.
 
+#include "PluginFolder.h"
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
@@ -245,11 +246,9 @@ private slots:
     void throughModuleManager()
     {
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelWaterExpenceDin.so")));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
-                            modules + QStringLiteral("/QuorelTestProject.so")));
+        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(), QStringLiteral("QuorelWaterExpenceDin.so"),
+                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager =
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);

@@ -3,6 +3,7 @@
 // byte-identical second save), the page, the section, consumer and
 // circulation dialogs driven headless, and the whole path of a user.
 
+#include "PluginFolder.h"
 #include "CQuorelWaterExpenceSP.h"
 #include "CTab_01.h"
 #include "CirculationDialog.h"
@@ -596,11 +597,9 @@ private slots:
     void throughModuleManager()
     {
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        QVERIFY(QFile::copy(PluginPath(), modules + QStringLiteral("/QuorelWaterExpenceSP.so")));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_TEST_PLUGIN_DIR) + QStringLiteral("/QuorelTestProject.so"),
-                            modules + QStringLiteral("/QuorelTestProject.so")));
+        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(), QStringLiteral("QuorelWaterExpenceSP.so"),
+                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QuorelInterfaces::IQuorelModuleManager* manager =
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);

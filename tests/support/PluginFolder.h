@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace QuorelTest
+{
+
+// A "Modules" folder inside dir holding the plug-in under test (copied from
+// pluginPath as fileName) and the test project-settings plug-in, as the
+// module manager expects it. Returns the folder, or an empty text when a copy
+// failed.
+inline QString MakePluginFolder(const QTemporaryDir& dir, const QString& pluginPath, const QString& fileName,
+                                const QString& projectPluginDir)
+{
+    const QString modules = dir.filePath(QStringLiteral("Modules"));
+    if (!QDir().mkpath(modules))
+        return QString();
+    if (!QFile::copy(pluginPath, modules + QLatin1Char('/') + fileName))
+        return QString();
+    if (!QFile::copy(projectPluginDir + QStringLiteral("/QuorelTestProject.so"),
+                     modules + QStringLiteral("/QuorelTestProject.so")))
+        return QString();
+    return modules;
+}
+
+} // namespace QuorelTest
