@@ -1,5 +1,7 @@
 #include "PT_Calculation.h"
 
+#include "LoopCalculation.h"
+
 #include <cmath>
 
 namespace QuorelPipeThroughput
@@ -27,9 +29,10 @@ void CalcPipeThroughput(double velocity, double delta, const QString& pipeType, 
             // Kinematic viscosity 1.01e-6 m2/s.
             const double re = (velocity * d * 0.001) / (std::pow(10.0, -8) * 101.0);
             const double q = std::pow(velocity, 2) * 500.0;
-            const double b = 1.0 + std::log10(re) / std::log10(500.0 * d / k);
-            const double a = std::log10(3.7 * d / k);
-            const double lambda = std::pow(0.5 * (b / 2.0 + (2.0 - b) * 1.312 * a / (std::log10(re) - 1.0)) / a, 2);
+            // The suite's friction factor of a rough pipe wall (flow-regime
+            // similarity number b = 1 + lg Re / lg(500 d / k)); the page's
+            // smallest velocity and pipe keep Re above the laminar limit.
+            const double lambda = QuorelCoolantDatabase::CLoopCalculation::FrictionFactor(re, d, k);
             const double loss = lambda * 1000.0 * q / d;
             size.flow = flow;
             size.pressureLoss = std::isfinite(loss) ? loss : 0.0;

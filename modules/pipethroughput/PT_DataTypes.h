@@ -37,6 +37,33 @@ struct PipeTypeInfo
     QVector<PipeSize> sizes;
 };
 
+// The page's state, the only thing the module keeps in a project: the
+// allowed velocity (m/s) and design temperature difference (degC) the table
+// is calculated with, whether the velocity comes from a preset system type,
+// and the names of the chosen pipe type and system type.
+struct PipeThroughputSettings
+{
+    double Velocity = 0.0;
+    double Delta = 0.0;
+    bool AutoSystemType = true;
+    QString PipeType;
+    QString SystemType;
+
+    // Equal in Velocity, Delta, PipeType and SystemType (doubles exactly,
+    // texts case-sensitively); AutoSystemType takes no part.
+    bool operator==(const PipeThroughputSettings& other) const
+    {
+        return Velocity == other.Velocity && Delta == other.Delta && PipeType == other.PipeType
+            && SystemType == other.SystemType;
+    }
+    bool operator!=(const PipeThroughputSettings& other) const { return !(*this == other); }
+    // Equal in all five fields, as they are stored.
+    bool SameStoredState(const PipeThroughputSettings& other) const
+    {
+        return *this == other && AutoSystemType == other.AutoSystemType;
+    }
+};
+
 // The eight preset system types and the six pipe types, in table order.
 QVector<SystemTypeInfo> BuildSystemTypes();
 QVector<PipeTypeInfo> BuildPipeTypes();

@@ -1,0 +1,248 @@
+#include "CTab_01.h"
+
+#include "IReportManager.h"
+#include "PT_Calculation.h"
+#include "PT_Report.h"
+#include "ui_PT_CTab01.h"
+
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+namespace QuorelPipeThroughput
+{
+
+namespace
+{
+const QString ReadOnlyStyle = QStringLiteral("background-color: rgb(240, 240, 240);");
+
+// Removes every row with the table's signals blocked.
+void removeTableRows(QTableWidget* table)
+{
+    const QSignalBlocker blocker(table);
+    const int rows = table->rowCount();
+    for (int i = 0; i < rows; ++i)
+        table->removeRow(0);
+}
+
+// A cell of a striped table: lighter on even rows, darker on odd ones.
+void SetStripedCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setBackground(row % 2 == 0 ? QColor(240, 240, 240) : QColor(230, 230, 230));
+    table->setItem(row, column, item);
+}
+
+void SelectText(QComboBox* combo, const QString& text)
+{
+    const QSignalBlocker blocker(combo);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+} // namespace
+
+CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_pModule(module), m_pMessage(messages), m_ui(new Ui_PT_CTab01)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(m_ui->systemTypeCheckBox, &QCheckBox::toggled, this, &CTab_01::slotSystemTypeClicked);
+    connect(m_ui->reportBtn, &QPushButton::clicked, this, &CTab_01::slotReport);
+    connect(m_ui->reportPDFBtn, &QPushButton::clicked, this, &CTab_01::slotReportPDF);
+    connect(m_ui->reportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotReportExcel);
+    connect(m_ui->delta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CTab_01::slotRefillTable);
+    connect(m_ui->velocity, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CTab_01::slotRefillTable);
+    connect(m_ui->pipeType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::slotRefillTable);
+    connect(m_ui->systemType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { slotSystemTypeChanged(m_ui->systemType->currentText()); });
+    connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+
+    m_ui->pipeExposuresTable->resizeColumnsToContents();
+
+    // The first item of each combo box becomes current and runs its slot.
+    for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
+        m_ui->systemType->addItem(system.name);
+    for (const PipeTypeInfo& pipe : *m_pModule->GetPipeTypes())
+        m_ui->pipeType->addItem(pipe.name);
+    slotRefillTable();
+
+    m_ui->delta->setLocale(QLocale::c());
+    m_ui->velocity->setLocale(QLocale::c());
+}
+
+CTab_01::~CTab_01() = default;
+
+void CTab_01::storeSettings()
+{
+    PipeThroughputSettings& settings = m_pModule->GetSettings();
+    settings.Velocity = m_ui->velocity->value();
+    settings.Delta = m_ui->delta->value();
+    settings.PipeType = m_ui->pipeType->currentText();
+    settings.SystemType = m_ui->systemType->currentText();
+    settings.AutoSystemType = m_ui->systemTypeCheckBox->isChecked();
+}
+
+void CTab_01::slotRefillTable()
+{
+    storeSettings();
+    removeTableRows(m_ui->pipeExposuresTable);
+    const QString pipeType = m_ui->pipeType->currentText();
+    QVector<PipeTypeInfo>* types = m_pModule->GetPipeTypes();
+    CalcPipeThroughput(m_ui->velocity->value(), m_ui->delta->value(), pipeType, types);
+    for (const PipeTypeInfo& type : *types)
+    {
+        if (type.name != pipeType)
+            continue;
+        for (const PipeSize& size : type.sizes)
+            addSizeRow(size);
+    }
+    m_ui->pipeExposuresTable->resizeRowsToContents();
+}
+
+void CTab_01::addSizeRow(const PipeSize& size)
+{
+    QTableWidget* table = m_ui->pipeExposuresTable;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    SetStripedCell(table, row, 0, size.designation);
+    SetStripedCell(table, row, 1, QString::number(size.innerDiameter, 'f', 1));
+    SetStripedCell(table, row, 2, QString::number(size.flow, 'f', 2));
+    SetStripedCell(table, row, 3, QString::number(size.power, 'f', 2));
+    SetStripedCell(table, row, 4, QString::number(size.pressureLoss, 'f', 2));
+}
+
+bool CTab_01::isWaterSupply(const QString& systemType) const
+{
+    return m_ui->systemType->isEnabled()
+        && (systemType == tr("Водопровод холодной воды") || systemType == tr("Водопровод горячей воды"));
+}
+
+void CTab_01::setVelocityFromPreset(bool preset)
+{
+    m_ui->velocity->setReadOnly(preset);
+    m_ui->velocity->setStyleSheet(preset ? ReadOnlyStyle : QString());
+    m_ui->systemType->setEnabled(preset);
+}
+
+void CTab_01::setDeltaLocked(bool locked)
+{
+    m_ui->delta->setReadOnly(locked);
+    m_ui->delta->setStyleSheet(locked ? ReadOnlyStyle : QString());
+}
+
+void CTab_01::slotSystemTypeClicked(bool state)
+{
+    setVelocityFromPreset(state);
+    slotSystemTypeChanged(m_ui->systemType->currentText());
+}
+
+void CTab_01::slotSystemTypeChanged(const QString& text)
+{
+    {
+        // Water supply carries no heat: no temperature difference.
+        const QSignalBlocker blocker(m_ui->delta);
+        const bool water = isWaterSupply(text);
+        setDeltaLocked(water);
+        m_ui->delta->setValue(water ? 0.0 : 20.0);
+    }
+    {
+        const QSignalBlocker blocker(m_ui->velocity);
+        for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
+        {
+            if (system.name == text)
+            {
+                m_ui->velocity->setValue(system.velocity);
+                break;
+            }
+        }
+    }
+    slotRefillTable();
+}
+
+void CTab_01::OnActivated(int nCode)
+{
+    if (nCode != 1)
+        return;
+    const PipeThroughputSettings settings = m_pModule->GetSettings();
+    {
+        const QSignalBlocker blocker(m_ui->delta);
+        m_ui->delta->setValue(settings.Delta);
+    }
+    {
+        const QSignalBlocker blocker(m_ui->velocity);
+        m_ui->velocity->setValue(settings.Velocity);
+    }
+    SelectText(m_ui->pipeType, settings.PipeType);
+    SelectText(m_ui->systemType, settings.SystemType);
+    // The mode follows the stored flag; the stored velocity and temperature
+    // difference stay (a typed velocity is not replaced by the preset).
+    if (m_ui->systemTypeCheckBox->isChecked() != settings.AutoSystemType)
+    {
+        {
+            const QSignalBlocker blocker(m_ui->systemTypeCheckBox);
+            m_ui->systemTypeCheckBox->setChecked(settings.AutoSystemType);
+        }
+        setVelocityFromPreset(settings.AutoSystemType);
+        setDeltaLocked(isWaterSupply(m_ui->systemType->currentText()));
+    }
+    slotRefillTable();
+}
+
+void CTab_01::refreshAfterReset()
+{
+    OnActivated(1);
+    slotSystemTypeChanged(m_ui->systemType->currentText());
+}
+
+void CTab_01::refreshAfterLoad()
+{
+    OnActivated(1);
+}
+
+int CTab_01::reportPageCount(QuorelInterfaces::IReportManager* manager)
+{
+    if (manager)
+        manager->Reset();
+    return WritePipeThroughputReport(nullptr, m_pModule->GetSettings(), m_ui->pipeType->currentText(),
+                                     *m_pModule->GetPipeTypes());
+}
+
+void CTab_01::WriteReport(QuorelInterfaces::IReportManager* manager)
+{
+    if (!manager)
+        return;
+    WritePipeThroughputReport(manager, m_pModule->GetSettings(), m_ui->pipeType->currentText(),
+                              *m_pModule->GetPipeTypes());
+}
+
+void CTab_01::slotReport()
+{
+    runReport(QuorelInterfaces::ReportPreview);
+}
+
+void CTab_01::slotReportPDF()
+{
+    runReport(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_01::slotReportExcel()
+{
+    runReport(QuorelInterfaces::ReportWorkbook);
+}
+
+void CTab_01::runReport(int output)
+{
+    QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
+    if (!manager)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ReportManagerNotCreated),
+                              QMessageBox::Ok);
+        return;
+    }
+    const int pages = reportPageCount(manager);
+    manager->GenerateReport(m_pModule->GetReportData(), output, m_pModule->GetProjectData(), 1, pages, true);
+    if (output == QuorelInterfaces::ReportWorkbook)
+        WriteReport(manager);
+}
+
+} // namespace QuorelPipeThroughput

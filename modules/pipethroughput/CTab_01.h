@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CQuorelPipeThroughput.h"
+#include "PT_DataTypes.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+#include <memory>
+
+class Ui_PT_CTab01;
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelPipeThroughput
+{
+
+// The module's page: pipe type, temperature difference and allowed
+// velocity (typed, or taken from a preset system type), the table of every
+// size of the pipe type recalculated on each change, and the report buttons.
+// The module's settings follow the widgets.
+class CTab_01 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+    ~CTab_01() override;
+
+    // The new-project state: the settings shown, then the preset of the
+    // system type applied.
+    void refreshAfterReset();
+    // The loaded settings shown as they were stored.
+    void refreshAfterLoad();
+    // Resets the report manager; the pages of the report.
+    int reportPageCount(QuorelInterfaces::IReportManager* manager);
+    void WriteReport(QuorelInterfaces::IReportManager* manager);
+
+    Ui_PT_CTab01* Form() const { return m_ui.get(); }
+
+public slots:
+    void slotSystemTypeClicked(bool state);
+    void slotSystemTypeChanged(const QString& text);
+    void OnActivated(int nCode);
+    void slotReportPDF();
+    void slotReportExcel();
+    void slotReport();
+    void slotRefillTable();
+
+private:
+    void storeSettings();
+    void addSizeRow(const PipeSize& size);
+    bool isWaterSupply(const QString& systemType) const;
+    void setVelocityFromPreset(bool preset);
+    void setDeltaLocked(bool locked);
+    void runReport(int output);
+
+    CQuorelPipeThroughput* m_pModule = nullptr;
+    QSharedPointer<CMessage> m_pMessage;
+    std::unique_ptr<Ui_PT_CTab01> m_ui;
+};
+
+} // namespace QuorelPipeThroughput

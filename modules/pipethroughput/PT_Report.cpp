@@ -1,0 +1,111 @@
+#include "PT_Report.h"
+
+#include "IReportManager.h"
+#include "ReportCursor.h"
+
+#include <QCoreApplication>
+
+namespace QuorelPipeThroughput
+{
+
+namespace
+{
+using QuorelModuleSkeleton::CReportPageGeometry;
+using QuorelModuleSkeleton::CReportRowCursor;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QuorelPipeThroughput::CTab_01", text);
+}
+
+QString Range(const char* pattern, int row)
+{
+    return QString::fromLatin1(pattern).arg(row);
+}
+
+// The five columns of the table: size, inner diameter, flow, power, loss.
+const char* const ColumnRanges[] = {"A%1:D%1", "E%1:J%1", "K%1:O%1", "P%1:S%1", "T%1:Y%1"};
+
+void WriteHeader(QuorelInterfaces::IReportManager* manager, int row)
+{
+    const QString texts[] = {Tr("Размер трубы"), Tr("Внутренний диаметр, мм"), Tr("Допустимый расход, л/сек"),
+                             Tr("Мощность, КВт"), Tr("Потери давления, Па/м")};
+    for (int column = 0; column < 5; ++column)
+        manager->WriteCell(3, Range(ColumnRanges[column], row), texts[column], 10, true, true, true);
+}
+
+void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSize& size)
+{
+    const QString texts[] = {size.designation, QString::number(size.innerDiameter, 'f', 1),
+                             QString::number(size.flow, 'f', 2), QString::number(size.power, 'f', 2),
+                             QString::number(size.pressureLoss, 'f', 2)};
+    for (int column = 0; column < 5; ++column)
+        manager->WriteCell(1, Range(ColumnRanges[column], row), texts[column], 9, true, false, false);
+}
+
+void WriteInput(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings)
+{
+    manager->WriteCell(0, Range("A%1:Y%1", 4), Tr("1. Исходные данные"), 10, false, true, true);
+    manager->WriteCell(0, Range("A%1:O%1", 5), Tr("1.1 Тип системы: ") + settings.SystemType, 10, false, true,
+                       false);
+    manager->WriteCell(0, Range("P%1:Y%1", 5),
+                       Tr("1.2 Допустимая скорость потока:") + QString::number(settings.Velocity, 'g', 6)
+                           + Tr(" м/сек"),
+                       10, false, true, false);
+    manager->WriteCell(0, Range("A%1:O%1", 6),
+                       Tr("1.3 Расчетный перепад температур: ") + QString::number(settings.Delta, 'g', 6)
+                           + Tr(" °С"),
+                       10, false, true, false);
+    manager->WriteCell(0, Range("P%1:Y%1", 6), Tr("1.4 Тип труб: ") + settings.PipeType, 10, false, true, false);
+    manager->WriteCell(0, Range("A%1:Y%1", 8), Tr("Таблица допустимых расходов"), 10, true, true, true);
+}
+} // namespace
+
+int WritePipeThroughputReport(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings,
+                              const QString& pipeType, const QVector<PipeTypeInfo>& types)
+{
+    if (manager)
+        manager->ResetPageNumber();
+    CReportRowCursor cursor(manager, true, CReportPageGeometry::FirstPageFirstRow);
+    // Rows 4 to 8: the input lines, an empty row and the table title.
+    cursor.Place(5);
+    if (manager)
+        WriteInput(manager, settings);
+    int headerRow = cursor.Place(1);
+    if (manager)
+        WriteHeader(manager, headerRow);
+    int lastRow = headerRow;
+    int page = cursor.Page();
+    for (const PipeTypeInfo& type : types)
+    {
+        if (type.name != pipeType)
+            continue;
+        for (const PipeSize& size : type.sizes)
+        {
+            int row = cursor.Place(1);
+            if (cursor.Page() != page)
+            {
+                // The page's table is closed; the next one starts with the header.
+                if (manager)
+                {
+                    manager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(headerRow).arg(lastRow));
+                    WriteHeader(manager, row);
+                }
+                page = cursor.Page();
+                headerRow = row;
+                row = cursor.Place(1);
+            }
+            if (manager)
+                WriteSize(manager, row, size);
+            lastRow = row;
+        }
+    }
+    if (manager)
+    {
+        manager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(headerRow).arg(lastRow));
+        manager->ShowReport();
+    }
+    return cursor.Page();
+}
+
+} // namespace QuorelPipeThroughput

@@ -1,0 +1,213 @@
+// The running program's path, headless: the module manager loads the project
+// settings and pipe-throughput plug-ins; on the page a user lists steel pipes
+// for a heating system, saves, reopens the project unchanged, types a
+// velocity and a temperature difference of their own, saves and reopens
+// again, and prints the report to PDF and to a workbook. Everything is
+// reached through the widgets by their object names, as a user reaches it.
+
+#include "CommonDatabaseSet.h"
+#include "IQuorelModuleManager.h"
+#include "ModalAnswerer.h"
+#include "QuorelModuleManager.h"
+#include "RecordingReportManager.h"
+#include "ReportTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Пропускная способность труб");
+const QString kSteel = QStringLiteral("Стальные водогазопроводные");
+const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ModuleElement(const QByteArray& bytes)
+{
+    const int from = bytes.indexOf("<QuorelPipeThroughput>");
+    const QByteArray end("</QuorelPipeThroughput>");
+    const int to = bytes.indexOf(end);
+    return from >= 0 && to > from ? bytes.mid(from, to + end.size() - from) : QByteArray();
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+QStringList Row(QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+void Type(QDoubleSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+} // namespace
+
+class TestPipeThroughputEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
+                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QVERIFY(m_holder->IsOpen());
+        QDir(ReportFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(ReportFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+    }
+
+    void cleanupTestCase() { QDir(ReportFolder()).removeRecursively(); }
+
+    void userPath()
+    {
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+            QSKIP("the project settings module is not built");
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        for (const QString& name : {QStringLiteral("QuorelPipeThroughput.so"), QStringLiteral("QuorelProjectManager.so")})
+            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
+
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QuorelInterfaces::IQuorelAddonModule* module = manager->GetModuleByType(20);
+        QVERIFY(module);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts && layouts->size() == 1);
+        QWidget* page = layouts->front()->page;
+        manager->NewProject();
+
+        // Steel pipes for a residential heating system without regulating fittings: 1.5 m/s, 20 degC.
+        Child<QComboBox>(page, "pipeType")->setCurrentText(kSteel);
+        Child<QComboBox>(page, "systemType")->setCurrentText(kHeating);
+        auto* velocity = Child<QDoubleSpinBox>(page, "velocity");
+        auto* delta = Child<QDoubleSpinBox>(page, "delta");
+        QCOMPARE(velocity->value(), 1.5);
+        QCOMPARE(delta->value(), 20.0);
+        QTableWidget* table = Child<QTableWidget>(page, "pipeExposuresTable");
+        QCOMPARE(table->rowCount(), 8);
+        // flow = (d/100)^2 * 7.85 * 1.5; power = flow * 4.187 * 20; Re = 1.5 d 0.001 / 1.01e-6;
+        // b = 1 + lg Re / lg(500 d / 0.2); A = lg(3.7 d / 0.2);
+        // lambda = (0.5 (b/2 + (2 - b) 1.312 A / (lg Re - 1)) / A)^2; loss = lambda * 1000 * 1125 / d
+        // 1/2", d 15.7: flow 0.290242, power 24.3049, Re 23316.8, b 1.95077, A 2.46307, lambda 0.043094, loss 3087.97
+        QCOMPARE(Row(table, 0), (QStringList{"1/2", "15.7", "0.29", "24.30", "3087.97"}));
+        // 1 1/4", d 35.9: flow 1.517574, power 127.0816, Re 53316.8, b 1.95434, A 2.82227, lambda 0.032817, loss 1028.40
+        QCOMPARE(Row(table, 3), (QStringList{"1 1/4", "35.9", "1.52", "127.08", "1028.40"}));
+        // 2", d 53.0: flow 3.307598, power 276.9782, Re 78712.9, b 1.95585, A 2.99145, lambda 0.029203, loss 619.87
+        QCOMPARE(Row(table, 5), (QStringList{"2", "53.0", "3.31", "276.98", "619.87"}));
+        // 3", d 80.5: flow 7.630494, power 638.9776, Re 119554.5, b 1.95736, A 3.17297, lambda 0.025947, loss 362.62
+        QCOMPARE(Row(table, 7), (QStringList{"3", "80.5", "7.63", "638.98", "362.62"}));
+        QVERIFY(module->IsModified());
+
+        // Saved and reopened: the same page, and saved again the same bytes.
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(!module->IsModified());
+        const QByteArray saved = ModuleElement(ReadAll(path));
+        QVERIFY(!saved.isEmpty());
+        // "Стальные" in Windows-1251.
+        QVERIFY(saved.contains(QByteArray("\xD1\xF2\xE0\xEB\xFC\xED\xFB\xE5")));
+        manager->NewProject();
+        QCOMPARE(table->rowCount(), 5);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Child<QComboBox>(page, "pipeType")->currentText(), kSteel);
+        QCOMPARE(Child<QComboBox>(page, "systemType")->currentText(), kHeating);
+        QCOMPARE(Row(table, 7), (QStringList{"3", "80.5", "7.63", "638.98", "362.62"}));
+        QVERIFY(!module->IsModified());
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ModuleElement(ReadAll(again)), saved);
+
+        // A velocity and a temperature difference of the user's own survive saving and reopening.
+        Child<QCheckBox>(page, "systemTypeCheckBox")->setChecked(false);
+        Type(velocity, QStringLiteral("1,2"));
+        Type(delta, QStringLiteral("30"));
+        // 1/2": flow 0.024649 * 7.85 * 1.2 = 0.232194, power * 4.187 * 30 = 29.1659; Re 18653.5, lg Re 4.27076,
+        // b = 1 + 4.27076 / 4.59384 = 1.92967, A 2.46307, lambda 0.044086, loss 0.044086 * 1000 * 720 / 15.7 = 2021.76
+        QCOMPARE(Row(table, 0), (QStringList{"1/2", "15.7", "0.23", "29.17", "2021.76"}));
+        const QString typed = dir.filePath(QStringLiteral("typed.xml"));
+        QVERIFY(manager->SaveProject(typed));
+        manager->NewProject();
+        QVERIFY(manager->OpenProject(typed));
+        QVERIFY(!Child<QCheckBox>(page, "systemTypeCheckBox")->isChecked());
+        QCOMPARE(velocity->value(), 1.2);
+        QCOMPARE(delta->value(), 30.0);
+        // 3": flow 0.648025 * 7.85 * 1.2 = 6.104395, power 766.77; Re 95643.6, b 1.93908, A 3.17297,
+        // lambda 0.026510, loss 0.026510 * 1000 * 720 / 80.5 = 237.11
+        QCOMPARE(Row(table, 7), (QStringList{"3", "80.5", "6.10", "766.77", "237.11"}));
+        const QString typedAgain = dir.filePath(QStringLiteral("typed-again.xml"));
+        QVERIFY(manager->SaveProject(typedAgain));
+        QCOMPARE(ModuleElement(ReadAll(typedAgain)), ModuleElement(ReadAll(typed)));
+
+        // The report as a PDF file and as a workbook.
+        if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+        {
+            const QString base = dir.filePath(QStringLiteral("report"));
+            QuorelTest::AnswerNextFileDialog(base);
+            QuorelTest::AnswerNextMessageBox();
+            Child<QPushButton>(page, "reportPDFBtn")->click();
+            const QString file = base + QStringLiteral(".pdf");
+            QCOMPARE(QuorelTest::PdfPageCount(file), 1);
+            const QString text = QuorelTest::PdfPageText(file, 1);
+            for (const QString& expected : {QStringLiteral("Пропускная способность труб"), kSteel,
+                                            QStringLiteral("2021.76"), QStringLiteral("766.77")})
+                QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        }
+        QuorelTest::AnswerNextMessageBox();
+        Child<QPushButton>(page, "reportExcelBtn")->click();
+        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/\\S+\\.xlsx)")).match(shown);
+        QVERIFY2(match.hasMatch(), qPrintable(shown));
+        const QString workbook = match.captured(1);
+        QVERIFY(QFileInfo(workbook).size() > 0);
+        if (QuorelTest::HaveTool(QStringLiteral("unzip")))
+        {
+            const QByteArray strings = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/sharedStrings.xml"));
+            const QByteArray sheet = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
+            QVERIFY(QString::fromUtf8(strings + sheet).contains(QStringLiteral("Таблица допустимых расходов")));
+        }
+        QFile::remove(workbook);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        delete manager;
+    }
+};
+
+QTEST_MAIN(TestPipeThroughputEndToEnd)
+#include "tst_pipethroughput_endtoend.moc"

@@ -1,0 +1,286 @@
+// The pipe-throughput page driven headless: its start state, the preset
+// system-type logic, typed velocities, loading a project (a typed velocity
+// and temperature difference stay as loaded) and the report buttons without
+// a report manager.
+
+#include "CQuorelPipeThroughput.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ui_PT_CTab01.h"
+
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelPipeThroughput;
+
+namespace
+{
+
+const QString kColdWater = QStringLiteral("Водопровод холодной воды");
+const QString kHotWater = QStringLiteral("Водопровод горячей воды");
+const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
+const QString kGreyStyle = QStringLiteral("background-color: rgb(240, 240, 240);");
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelPipeThroughput* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelPipeThroughput, ModuleDeleter>;
+
+QString Cell(const Ui_PT_CTab01* form, int row, int column)
+{
+    const QTableWidgetItem* item = form->pipeExposuresTable->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QStringList Column(const Ui_PT_CTab01* form, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < form->pipeExposuresTable->rowCount(); ++row)
+        texts << Cell(form, row, column);
+    return texts;
+}
+
+QString Project(const QString& velocity, const QString& delta, const QString& pipe, const QString& system,
+                bool automatic)
+{
+    return QStringLiteral("<root><QuorelPipeThroughput><ProjectData><Velocity value=\"%1\"/><Delta value=\"%2\"/>"
+                          "<PipeType value=\"%3\"/><SystemType value=\"%4\"/><AutoSystemType value=\"%5\"/>"
+                          "</ProjectData></QuorelPipeThroughput></root>")
+        .arg(velocity, delta, pipe, system, automatic ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// Types into a number field as a user does and leaves it with Enter.
+void Type(QDoubleSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+} // namespace
+
+class TestPipeThroughputPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+
+    Ui_PT_CTab01* Form() const { return m_module->GetPage()->Form(); }
+
+    bool Load(const QString& project)
+    {
+        QDomDocument document;
+        return document.setContent(project) && m_module->LoadData(&document);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        m_module.reset(new CQuorelPipeThroughput(&m_tabs));
+        m_module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QuorelTest::ClearAnswers();
+    }
+
+    void cleanupTestCase() { m_module.reset(); }
+
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+        m_module->ResetData();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void startState()
+    {
+        Ui_PT_CTab01* form = Form();
+        QCOMPARE(m_module->GetPage()->objectName(), QStringLiteral("PT_CTab01"));
+        QCOMPARE(m_module->GetPage()->windowTitle(), QStringLiteral("Шаг 1"));
+        QCOMPARE(form->pipeType->count(), 6);
+        QCOMPARE(form->systemType->count(), 8);
+        QCOMPARE(form->pipeType->currentText(), QStringLiteral("Металлополимерные PEX-AL-PEX"));
+        QCOMPARE(form->systemType->currentText(), kColdWater);
+        QVERIFY(form->systemTypeCheckBox->isChecked());
+        QVERIFY(form->systemType->isEnabled());
+        QCOMPARE(form->velocity->value(), 1.5);
+        QVERIFY(form->velocity->isReadOnly());
+        QCOMPARE(form->delta->value(), 0.0);
+        QVERIFY(form->delta->isReadOnly());
+        QCOMPARE(form->delta->styleSheet(), kGreyStyle);
+        QCOMPARE(form->pipeExposuresTable->columnCount(), 5);
+        QCOMPARE(form->pipeExposuresTable->horizontalHeaderItem(4)->text(), QStringLiteral("Потери давления, Па/м"));
+        // 16х2.0, d 12, k 0.01, v 1.5: flow (0.12)^2 * 7.85 * 1.5 = 0.16956 -> 0.17; Re = 1.5 * 0.012 / 1.01e-6
+        // = 17821.78; b = 1 + 4.25096 / 5.77815 = 1.73569; A = lg 4440 = 3.64738;
+        // lambda = (0.5 * (0.86785 + 0.26431 * 1.312 * 3.64738 / 3.25096) / 3.64738)^2 = 0.029688;
+        // loss = 0.029688 * 1000 * 1125 / 12 = 2783.25; water supply: no power.
+        QCOMPARE(Cell(form, 0, 0), QStringLiteral("16\u04452.0"));
+        QCOMPARE(Cell(form, 0, 1), QStringLiteral("12.0"));
+        QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.17"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("0.00"));
+        QCOMPARE(Cell(form, 0, 4), QStringLiteral("2783.25"));
+        // Striped rows.
+        QCOMPARE(form->pipeExposuresTable->item(0, 2)->background().color(), QColor(240, 240, 240));
+        QCOMPARE(form->pipeExposuresTable->item(1, 2)->background().color(), QColor(230, 230, 230));
+        QCOMPARE(form->pipeExposuresTable->item(2, 0)->background().color(), QColor(240, 240, 240));
+    }
+
+    void uncheckingGivesPresetAndTwenty()
+    {
+        Ui_PT_CTab01* form = Form();
+        form->systemTypeCheckBox->setChecked(false);
+        QVERIFY(!form->velocity->isReadOnly());
+        QVERIFY(form->velocity->styleSheet().isEmpty());
+        QVERIFY(!form->systemType->isEnabled());
+        QCOMPARE(form->velocity->value(), 1.5);
+        // Even for water supply: the lock applies only to a preset type.
+        QCOMPARE(form->delta->value(), 20.0);
+        QVERIFY(!form->delta->isReadOnly());
+        // power = 0.16956 * 4.187 * 20 = 14.199
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("14.20"));
+        QVERIFY(!m_module->GetSettings().AutoSystemType);
+        QCOMPARE(m_module->GetSettings().Delta, 20.0);
+    }
+
+    void checkingWithHotWaterLocksTheDifference()
+    {
+        Ui_PT_CTab01* form = Form();
+        form->systemTypeCheckBox->setChecked(false);
+        form->systemType->setCurrentText(kHotWater);
+        QCOMPARE(form->delta->value(), 20.0);
+        form->systemTypeCheckBox->setChecked(true);
+        QCOMPARE(form->delta->value(), 0.0);
+        QVERIFY(form->delta->isReadOnly());
+        QCOMPARE(form->delta->styleSheet(), kGreyStyle);
+        QCOMPARE(Column(form, 3), QStringList({"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        // A heating type: 20 and editable, its preset velocity.
+        form->systemType->setCurrentText(QStringLiteral("Отопление производственных зданий"));
+        QCOMPARE(form->delta->value(), 20.0);
+        QVERIFY(!form->delta->isReadOnly());
+        QCOMPARE(form->velocity->value(), 3.0);
+        QCOMPARE(m_module->GetSettings().Velocity, 3.0);
+    }
+
+    void typedVelocity_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("velocity");
+        QTest::newRow("below the range") << "0.2" << 0.5;
+        QTest::newRow("decimal point") << "2.5" << 2.5;
+        QTest::newRow("decimal comma") << "3,5" << 3.5;
+    }
+
+    void typedVelocity()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, velocity);
+        Form()->systemTypeCheckBox->setChecked(false);
+        Type(Form()->velocity, typed);
+        QCOMPARE(Form()->velocity->value(), velocity);
+        QCOMPARE(m_module->GetSettings().Velocity, velocity);
+        // 16х2.0: flow = 0.0144 * 7.85 * v
+        QCOMPARE(Cell(Form(), 0, 2), QString::number(0.0144 * 7.85 * velocity, 'f', 2));
+    }
+
+    void typedDeltaWithComma()
+    {
+        Form()->systemTypeCheckBox->setChecked(false);
+        Type(Form()->delta, QStringLiteral("12,5"));
+        QCOMPARE(Form()->delta->value(), 12.5);
+        // power = 0.16956 * 4.187 * 12.5 = 8.8743
+        QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("8.87"));
+    }
+
+    // A project saved with a typed velocity and temperature difference opens
+    // with them, not with the preset's velocity and 20 degC.
+    void loadingTypedValuesKeepsThem_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("delta");
+        QTest::newRow("heating") << kHeating << 2.4 << 25.0;
+        QTest::newRow("water supply") << kColdWater << 0.8 << 0.0;
+        QTest::newRow("industrial") << QStringLiteral("Отопление производственных зданий") << 0.5 << 35.5;
+    }
+
+    void loadingTypedValuesKeepsThem()
+    {
+        QFETCH(QString, system);
+        QFETCH(double, velocity);
+        QFETCH(double, delta);
+        QVERIFY(Load(Project(QString::number(velocity), QString::number(delta), QStringLiteral("Медные"), system,
+                             false)));
+        Ui_PT_CTab01* form = Form();
+        QVERIFY(!form->systemTypeCheckBox->isChecked());
+        QVERIFY(!form->systemType->isEnabled());
+        QCOMPARE(form->systemType->currentText(), system);
+        QVERIFY(!form->velocity->isReadOnly());
+        QVERIFY(!form->delta->isReadOnly());
+        QCOMPARE(form->velocity->value(), velocity);
+        QCOMPARE(form->delta->value(), delta);
+        const PipeThroughputSettings& settings = m_module->GetSettings();
+        QCOMPARE(settings.Velocity, velocity);
+        QCOMPARE(settings.Delta, delta);
+        QVERIFY(!settings.AutoSystemType);
+        QVERIFY(!m_module->IsModified());
+        // Copper 8х1, d 6: flow = 0.0036 * 7.85 * v, power = flow * 4.187 * dt.
+        QCOMPARE(form->pipeExposuresTable->rowCount(), 14);
+        QCOMPARE(Cell(form, 0, 2), QString::number(0.0036 * 7.85 * velocity, 'f', 2));
+        QCOMPARE(Cell(form, 0, 3), QString::number(0.0036 * 7.85 * velocity * 4.187 * delta, 'f', 2));
+    }
+
+    void loadingPresetShowsStoredValues()
+    {
+        QVERIFY(Load(Project(QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("Медные"),
+                             QStringLiteral("Отопление административно-бытовых зданий"), true)));
+        Ui_PT_CTab01* form = Form();
+        QVERIFY(form->systemTypeCheckBox->isChecked());
+        QVERIFY(form->velocity->isReadOnly());
+        QCOMPARE(form->velocity->value(), 2.0);
+        QCOMPARE(form->delta->value(), 30.0);
+        QCOMPARE(m_module->GetSettings().Delta, 30.0);
+    }
+
+    void unknownNamesShowTheFirstItems()
+    {
+        QVERIFY(Load(Project(QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("Пластиковые PEX"),
+                             QStringLiteral("Нет такой"), true)));
+        QCOMPARE(Form()->pipeType->currentIndex(), 0);
+        QCOMPARE(Form()->systemType->currentIndex(), 0);
+        QCOMPARE(m_module->GetSettings().PipeType, QStringLiteral("Металлополимерные PEX-AL-PEX"));
+        QCOMPARE(m_module->GetSettings().SystemType, kColdWater);
+    }
+
+    void reportButtonsWithoutReportManager()
+    {
+        for (QPushButton* button : {Form()->reportBtn, Form()->reportExcelBtn, Form()->reportPDFBtn})
+        {
+            QuorelTest::ClearAnswers();
+            QuorelTest::AnswerNextMessageBox();
+            button->click();
+            QCOMPARE(QuorelTest::AnsweredTexts(),
+                     QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});
+        }
+    }
+};
+
+QTEST_MAIN(TestPipeThroughputPage)
+#include "tst_pipethroughput_page.moc"

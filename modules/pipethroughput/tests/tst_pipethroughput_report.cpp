@@ -1,0 +1,337 @@
+// The pipe-throughput report: its cells on a recording report manager over
+// the real one (layout, a pipe type the table lacks, a long table continuing
+// on three pages clear of the stamp), and produced through the page's
+// buttons with the report manager the module loads, as a workbook (sheet
+// model) and as a PDF file.
+
+#include "CQuorelPipeThroughput.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "PT_Calculation.h"
+#include "PT_Report.h"
+#include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
+#include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
+#include "ui_PT_CTab01.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelPipeThroughput;
+using namespace QuorelInterfaces;
+using QuorelReportManager::CCell;
+using QuorelReportManager::CQuorelReportManager;
+using QuorelReportManager::CWorkbookSheet;
+
+namespace
+{
+
+const QString kSteel = QStringLiteral("Стальные водогазопроводные");
+const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
+const int kMedium = QuorelReportManager::BorderMedium;
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelPipeThroughput* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelPipeThroughput, ModuleDeleter>;
+
+QString ReportFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+PipeThroughputSettings SteelHeating()
+{
+    PipeThroughputSettings settings;
+    settings.Velocity = 1.5;
+    settings.Delta = 20.0;
+    settings.AutoSystemType = true;
+    settings.PipeType = kSteel;
+    settings.SystemType = kHeating;
+    return settings;
+}
+
+// A made-up pipe type of many sizes, for a report of several pages.
+QVector<PipeTypeInfo> LongTable(int sizes)
+{
+    PipeTypeInfo type;
+    type.id = 7;
+    type.roughness = 0.01;
+    type.name = QStringLiteral("Опытные");
+    for (int i = 1; i <= sizes; ++i)
+        type.sizes.append(PipeSize(QStringLiteral("Размер %1").arg(i), 10.0 + i));
+    return {type};
+}
+
+// The rows of a landscape page a report may use: 4 to 40 on the first, 3 to 45 on later pages.
+bool RowInWritableArea(int zeroBasedRow)
+{
+    const int page = zeroBasedRow / 50 + 1;
+    const int local = zeroBasedRow % 50 + 1;
+    return page == 1 ? local >= 4 && local <= 40 : local >= 3 && local <= 45;
+}
+
+class CRecordingManager : public QuorelTest::CRecordingReportManager
+{
+public:
+    explicit CRecordingManager(IReportManager* target) : CRecordingReportManager(target, 50, 24) {}
+};
+
+} // namespace
+
+class TestPipeThroughputReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    CQuorelReportManager* m_manager = nullptr;
+    ModulePtr m_module;
+
+    // The sheet of a workbook the recorder wrote directly, as the Excel button does.
+    const CWorkbookSheet* Written(CRecordingManager& recorder, const PipeThroughputSettings& settings,
+                                 const QString& pipeType, const QVector<PipeTypeInfo>& types)
+    {
+        QuorelTest::CReportDataStub source;
+        source.name = QStringLiteral("Пропускная способность труб");
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportWorkbook, &m_project, 1,
+                                  WritePipeThroughputReport(nullptr, settings, pipeType, types), true);
+        WritePipeThroughputReport(&recorder, settings, pipeType, types);
+        QFile::remove(m_manager->GetLastWorkbookPath());
+        return m_manager->GetWorkbookSheet();
+    }
+
+    Ui_PT_CTab01* Form() const { return m_module->GetPage()->Form(); }
+    CQuorelReportManager* ModuleManager() const
+    {
+        return static_cast<CQuorelReportManager*>(m_module->GetReportManager());
+    }
+
+    void ChooseSteelHeating()
+    {
+        m_module->ResetData();
+        Form()->pipeType->setCurrentText(kSteel);
+        Form()->systemType->setCurrentText(kHeating);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+        m_manager = CQuorelReportManager::CreateInstance();
+        QVERIFY(m_manager);
+        m_manager->AddRef();
+
+        QDir(ReportFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(ReportFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        m_module.reset(new CQuorelPipeThroughput(&m_tabs));
+        m_module->AddRef();
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(m_module->GetReportManager());
+    }
+
+    void cleanupTestCase()
+    {
+        m_module.reset();
+        m_manager->Release();
+        QDir(ReportFolder()).removeRecursively();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void layout()
+    {
+        QVector<PipeTypeInfo> types = BuildPipeTypes();
+        const PipeThroughputSettings settings = SteelHeating();
+        CalcPipeThroughput(settings.Velocity, settings.Delta, kSteel, &types);
+        QCOMPARE(WritePipeThroughputReport(nullptr, settings, kSteel, types), 1);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = Written(recorder, settings, kSteel, types);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, 0);
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("1. Исходные данные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1.1 Тип системы: ") + kHeating);
+        QCOMPARE(QuorelTest::CellText(sheet, "P5"), QStringLiteral("1.2 Допустимая скорость потока:1.5 м/сек"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("1.3 Расчетный перепад температур: 20 \u00B0\u0421"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
+        QVERIFY(QuorelTest::CellText(sheet, "A7").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Таблица допустимых расходов"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Размер трубы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("Внутренний диаметр, мм"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K9"), QStringLiteral("Допустимый расход, л/сек"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P9"), QStringLiteral("Мощность, КВт"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T9"), QStringLiteral("Потери давления, Па/м"));
+        QVERIFY(QuorelTest::CellAt(sheet, "A9")->format.bold);
+        // 1/2": d 15.7, k 0.2, v 1.5: flow 0.024649 * 7.85 * 1.5 = 0.290242; power 0.290242 * 4.187 * 20
+        // = 24.3049; Re = 1.5 * 0.0157 / 1.01e-6 = 23316.8, lg Re = 4.36766; lg(500 * 15.7 / 0.2) = lg 39250
+        // = 4.59384, b = 1 + 4.36766 / 4.59384 = 1.95077; A = lg(3.7 * 15.7 / 0.2) = lg 290.45 = 2.46307;
+        // lambda = (0.5 * (0.97539 + 0.04923 * 1.312 * 2.46307 / 3.36766) / 2.46307)^2 = 0.043094;
+        // loss = 0.043094 * 1000 * 1125 / 15.7 = 3087.97
+        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("1/2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E10"), QStringLiteral("15.7"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K10"), QStringLiteral("0.29"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("24.30"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T10"), QStringLiteral("3087.97"));
+        QVERIFY(QuorelTest::CellAt(sheet, "T10")->isNumber);
+        // 3": d 80.5: flow 0.648025 * 11.775 = 7.630494; power 638.9776; loss 362.62
+        QCOMPARE(QuorelTest::CellText(sheet, "A17"), QStringLiteral("3"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K17"), QStringLiteral("7.63"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P17"), QStringLiteral("638.98"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T17"), QStringLiteral("362.62"));
+        QVERIFY(QuorelTest::CellText(sheet, "A18").isEmpty());
+        // The medium outline round header and body, rows 9 to 17.
+        QCOMPARE(QuorelTest::CellAt(sheet, "A9")->format.borderTop, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A12")->format.borderLeft, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "Y12")->format.borderRight, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M17")->format.borderBottom, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M16")->format.borderBottom, int(QuorelReportManager::BorderThin));
+    }
+
+    void unknownPipeTypeWritesHeaderOnly()
+    {
+        const QVector<PipeTypeInfo> types = BuildPipeTypes();
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet =
+            Written(recorder, SteelHeating(), QStringLiteral("Пластиковые PEX"), types); // Latin PEX
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Размер трубы"));
+        QVERIFY(QuorelTest::CellText(sheet, "A10").isEmpty());
+        QCOMPARE(QuorelTest::CellAt(sheet, "A9")->format.borderBottom, kMedium);
+        QCOMPARE(int(recorder.written.size()), 6 + 5);
+    }
+
+    // 100 sizes: 31 on the first page (rows 10 to 40), the header repeated
+    // at the top of each later page, 42 on the second (local rows 4 to 45),
+    // the last 27 on the third.
+    void longTableContinuesOnNewPages()
+    {
+        const QVector<PipeTypeInfo> types = LongTable(100);
+        const QString name = types.first().name;
+        QCOMPARE(WritePipeThroughputReport(nullptr, SteelHeating(), name, types), 3);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = Written(recorder, SteelHeating(), name, types);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, 2);
+        QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("Размер 31"));
+        QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("Размер трубы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A54"), QStringLiteral("Размер 32"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("Размер 73"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("Размер трубы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A104"), QStringLiteral("Размер 74"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A130"), QStringLiteral("Размер 100"));
+        // Each page's table is closed at its last row.
+        QCOMPARE(QuorelTest::CellAt(sheet, "A40")->format.borderBottom, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A95")->format.borderBottom, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A53")->format.borderTop, kMedium);
+        int sizes = 0;
+        for (const auto& entry : sheet->Cells())
+        {
+            const CCell& cell = entry.second;
+            if (entry.first.second != 0 || !cell.text.startsWith(QStringLiteral("Размер")))
+                continue;
+            QVERIFY2(RowInWritableArea(entry.first.first), qPrintable(QString::number(entry.first.first + 1)));
+            if (cell.text != QStringLiteral("Размер трубы"))
+                ++sizes;
+        }
+        QCOMPARE(sizes, 100);
+        const auto& merges = sheet->Merges();
+        for (std::size_t i = 0; i < merges.size(); ++i)
+            for (std::size_t j = i + 1; j < merges.size(); ++j)
+                QVERIFY(!merges[i].Intersects(merges[j]));
+    }
+
+    // Through the page's "Печать в Excel" with the report manager the module loaded.
+    void workbookFromThePage()
+    {
+        ChooseSteelHeating();
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Form()->reportExcelBtn->click();
+        const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(ModuleManager()->GetLastWorkbookPath());
+        QCOMPARE(ModuleManager()->GetOutputKind(), int(ReportWorkbook));
+        QCOMPARE(ModuleManager()->GetPageCount(), 1);
+        QVERIFY(ModuleManager()->IsLandscape());
+        QCOMPARE(sheet->GetName(), QStringLiteral("Пропускная способность труб"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1.1 Тип системы: ") + kHeating);
+        QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
+        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("1/2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T10"), QStringLiteral("3087.97"));
+        // The page's table and the report agree.
+        for (int row = 0; row < 8; ++row)
+        {
+            const QByteArray reference = "T" + QByteArray::number(row + 10);
+            QCOMPARE(QuorelTest::CellText(sheet, reference.constData()), Form()->pipeExposuresTable->item(row, 4)->text());
+        }
+        // Nothing of the report below row 40 of the page: the stamp is the manager's.
+        for (const auto& entry : sheet->Cells())
+        {
+            const CCell& cell = entry.second;
+            if (cell.text == QStringLiteral("1/2") || cell.text == QStringLiteral("3") || cell.text.startsWith("1."))
+                QVERIFY(RowInWritableArea(entry.first.first));
+        }
+        for (int row = 18; row <= 40; ++row)
+            QVERIFY(QuorelTest::CellText(sheet, QByteArray("A" + QByteArray::number(row)).constData()).isEmpty());
+    }
+
+    void pdfFromThePage()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        ChooseSteelHeating();
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("трубы"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        Form()->reportPDFBtn->click();
+        const QString file = base + QStringLiteral(".pdf");
+        QVERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(QuorelTest::PdfPageCount(file), 1);
+        const QString text = QuorelTest::PdfPageText(file, 1);
+        for (const QString& expected : {QStringLiteral("Пропускная способность труб"), QStringLiteral("Исходные данные"),
+                                        kSteel, QStringLiteral("Таблица допустимых расходов"),
+                                        QStringLiteral("3087.97"), QStringLiteral("1 1/4")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+    }
+
+    void printPreviewFromThePage()
+    {
+        ChooseSteelHeating();
+        QuorelTest::RejectNextDialog();
+        Form()->reportBtn->click();
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().className, QStringLiteral("QPrintPreviewDialog"));
+        QCOMPARE(ModuleManager()->GetOutputKind(), int(ReportPreview));
+        QCOMPARE(ModuleManager()->GetPageCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestPipeThroughputReport)
+#include "tst_pipethroughput_report.moc"
