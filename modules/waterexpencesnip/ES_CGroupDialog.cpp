@@ -1,0 +1,598 @@
+#include "ES_CGroupDialog.h"
+
+#include "CommonDatabaseSet.h"
+#include "ConsumerDatabase.h"
+#include "ES_AlphaTables.h"
+#include "ES_Calculation.h"
+#include "MessageTable.h"
+#include "UserNumber.h"
+#include "ui_ES_CGroupDialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace QuorelWaterExpenceSnip
+{
+
+using QuorelConsumerDatabase::CConsumerCategory;
+using QuorelConsumerDatabase::CConsumerDatabase;
+using QuorelConsumerDatabase::CConsumerSubCategory;
+
+namespace
+{
+
+// Message numbers of the module's table.
+enum GroupMessage
+{
+    MsgNoConsumers = 19,
+    MsgProbabilityAboveOne = 21,
+    MsgFewerDevicesThanWithoutGVS = 22,
+    MsgNoDevices = 23,
+    MsgCategoryNotFound = 24,
+    MsgSubCategoryNotFound = 25,
+    MsgNoPoolVolume = 32,
+    MsgNoPoolPercentage = 33,
+    MsgNoPoolTime = 34
+};
+
+QString Lower(const char* text)
+{
+    return QApplication::translate("QApplication", text).toLower();
+}
+
+// A norm stored as text in the consumer database; a text that is no finite
+// number gives 0.
+double Norm(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+int Truncated(double value)
+{
+    if (!(value > 0.0))
+        return 0;
+    return value >= double(MaxGroupCount) ? MaxGroupCount : static_cast<int>(value);
+}
+
+} // namespace
+
+void CalcPoolRefill(SwimmingPoolRefill& pool)
+{
+    pool.Day = pool.Volume * 10.0 * pool.ProcentFilling;
+    pool.Hour = pool.TimeFilling > 0.0 ? pool.Day / pool.TimeFilling : 0.0;
+    pool.Sec = pool.Hour / 3600.0;
+    for (double* value : {&pool.Day, &pool.Hour, &pool.Sec})
+        if (!std::isfinite(*value))
+            *value = 0.0;
+}
+
+SwimmingPoolRefill PoolRefillOf(const SnipSection& section)
+{
+    SwimmingPoolRefill pool;
+    pool.ProcentFilling = section.SwimmingPoolProcentFilling;
+    pool.TimeFilling = section.SwimmingPoolTimeFilling;
+    pool.Volume = section.SwimmingPoolVolume;
+    pool.Day = section.SwimmingPoolDay;
+    pool.Hour = section.SwimmingPoolHour;
+    pool.Sec = section.SwimmingPoolSec;
+    return pool;
+}
+
+void SetPoolRefill(SnipSection& section, const SwimmingPoolRefill& pool)
+{
+    section.SwimmingPoolProcentFilling = pool.ProcentFilling;
+    section.SwimmingPoolTimeFilling = pool.TimeFilling;
+    section.SwimmingPoolVolume = pool.Volume;
+    section.SwimmingPoolDay = pool.Day;
+    section.SwimmingPoolHour = pool.Hour;
+    section.SwimmingPoolSec = pool.Sec;
+}
+
+bool IsWatering(const ConsumerParams& group)
+{
+    return group.CategoryName.toLower() == Lower("поливка территории");
+}
+
+bool IsPoolRefill(const ConsumerParams& group)
+{
+    return group.CategoryName.toLower() == Lower("бассейны плавательные") &&
+           group.SubCategoryName.toLower() == Lower("пополнение бассейна");
+}
+
+bool IsCatering(const ConsumerParams& group)
+{
+    return group.CategoryName.toLower() == Lower("предприятия общественного питания");
+}
+
+// ---------------------------------------------------------------------------
+// Number fields
+
+QValidator::State CCountSpinBox::validate(QString& text, int&) const
+{
+    if (text.trimmed().isEmpty())
+        return QValidator::Intermediate;
+    int value = 0;
+    if (!QuorelAuxiliary::ReadUserInt(text, value) || value < minimum() || value > maximum())
+        return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+int CCountSpinBox::valueFromText(const QString& text) const
+{
+    int read = value();
+    QuorelAuxiliary::ReadUserInt(text, read);
+    return read;
+}
+
+void CCountSpinBox::fixup(QString& text) const
+{
+    text = textFromValue(value());
+}
+
+QValidator::State CRealSpinBox::validate(QString& text, int&) const
+{
+    if (text.trimmed().isEmpty())
+        return QValidator::Intermediate;
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < minimum() || value > maximum())
+        return QValidator::Invalid;
+    // A count takes no fraction, not even a separator.
+    if (decimals() == 0 && (value != std::floor(value) || text.contains(QLatin1Char('.')) ||
+                            text.contains(QLatin1Char(','))))
+        return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+double CRealSpinBox::valueFromText(const QString& text) const
+{
+    double read = value();
+    QuorelAuxiliary::ReadUserDouble(text, read);
+    return read;
+}
+
+void CRealSpinBox::fixup(QString& text) const
+{
+    text = textFromValue(value());
+}
+
+// ---------------------------------------------------------------------------
+// The dialog
+
+CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMessageTable* messages,
+                           std::map<QString, double> wateringNorms, std::map<QString, double> cateringSeatings,
+                           QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui_ES_CGroupDialog), m_pDatabases(databases), m_pMessage(messages),
+      m_wateringNorms(std::move(wateringNorms)), m_cateringSeatings(std::move(cateringSeatings)), m_group(0)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    // Every count of a group is bounded, so sums over groups and sections
+    // stay exact.
+    for (QSpinBox* box : {static_cast<QSpinBox*>(m_pUi->numDevices), static_cast<QSpinBox*>(m_pUi->numDevicesWithoutGVS),
+                          static_cast<QSpinBox*>(m_pUi->numConsumers)})
+        box->setRange(0, MaxGroupCount);
+    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->enterprise1),
+                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise3),
+                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea2),
+                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea3)})
+        box->setRange(0, MaxGroupCount);
+    const QLocale c(QLocale::C, QLocale::AnyCountry);
+    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->wateringArea1),
+                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool1),
+                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool2),
+                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3),
+                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise2)})
+        box->setLocale(c);
+
+    connect(m_pUi->okBtn, &QPushButton::clicked, this, &CGroupDialog::slotClickedBtnOK);
+    connect(m_pUi->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_pUi->categoryCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CGroupDialog::slotSelchangeComboCategory);
+    connect(m_pUi->subCategoryCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CGroupDialog::slotSelchangeComboSubCategory);
+    connect(m_pUi->enterpriseTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CGroupDialog::slotSelchangeComboEnterprisetype);
+    connect(m_pUi->numDevices, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &CGroupDialog::slotChangeNumberDevice);
+    connect(m_pUi->numConsumers, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &CGroupDialog::slotChangeUserBase);
+    connect(m_pUi->numDevicesWithoutGVS, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &CGroupDialog::slotChangeNumberDeviceWithoutGVS);
+    connect(m_pUi->shift, QOverload<int>::of(&QSpinBox::valueChanged), this, &CGroupDialog::slotChangeShift);
+    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->enterprise1),
+                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise2)})
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &CGroupDialog::slotEnterpriseChanged);
+    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->wateringArea1),
+                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea2),
+                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea3)})
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CGroupDialog::slotWateringChanged);
+    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool1),
+                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool2),
+                                static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3)})
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &CGroupDialog::slotSwimmingPoolChanged);
+}
+
+CGroupDialog::~CGroupDialog() = default;
+
+const CConsumerDatabase* CGroupDialog::ConsumerDatabase() const
+{
+    return m_pDatabases ? m_pDatabases->GetConsumerDatabase().data() : nullptr;
+}
+
+void CGroupDialog::Critical(const QString& text)
+{
+    QMessageBox::critical(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text, QMessageBox::Ok);
+}
+
+void CGroupDialog::BlockInputSignals(bool block)
+{
+    const std::initializer_list<QObject*> inputs = {
+        m_pUi->categoryCmb,    m_pUi->subCategoryCmb, m_pUi->enterpriseTypeCmb, m_pUi->numDevices,
+        m_pUi->numConsumers,   m_pUi->numDevicesWithoutGVS, m_pUi->shift,      m_pUi->enterprise1,
+        m_pUi->enterprise2,    m_pUi->wateringArea1,  m_pUi->wateringArea2,     m_pUi->wateringArea3,
+        m_pUi->swimmingPool1,  m_pUi->swimmingPool2,  m_pUi->swimmingPool3};
+    for (QObject* input : inputs)
+        input->blockSignals(block);
+}
+
+namespace
+{
+// Fills a combo with its signals blocked and selects the exact text, or the
+// first item.
+void FillCombo(QComboBox* combo, const QStringList& names, const QString& select)
+{
+    const bool blocked = combo->blockSignals(true);
+    ClearComboBox(combo);
+    combo->addItems(names);
+    const int index = names.indexOf(select);
+    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    combo->blockSignals(blocked);
+}
+} // namespace
+
+void CGroupDialog::FillCategoryCombo(const QString& select)
+{
+    QStringList names;
+    if (const CConsumerDatabase* database = ConsumerDatabase())
+        for (const CConsumerCategory& category : database->GetCategories())
+            names.append(category.Category);
+    FillCombo(m_pUi->categoryCmb, names, select);
+}
+
+void CGroupDialog::FillSubCategoryCombo(const QString& category, const QString& select)
+{
+    QStringList names;
+    const CConsumerDatabase* database = ConsumerDatabase();
+    if (const CConsumerCategory* found = database ? database->FindCategory(category) : nullptr)
+        for (const CConsumerSubCategory& sub : found->subCategories)
+            names.append(sub.SubCategory);
+    FillCombo(m_pUi->subCategoryCmb, names, select);
+}
+
+void CGroupDialog::FillEnterpriseTypeCombo(const QString& select)
+{
+    QStringList names;
+    for (const auto& entry : m_cateringSeatings)
+        names.append(entry.first);
+    FillCombo(m_pUi->enterpriseTypeCmb, names, select);
+}
+
+void CGroupDialog::ClearNormFields()
+{
+    for (QLineEdit* field : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
+                             m_pUi->lineEdit_5, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
+                             m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11, m_pUi->lineEdit_12})
+        field->clear();
+}
+
+void CGroupDialog::ShowNormFields()
+{
+    m_pUi->label_20->setText(QApplication::translate("QApplication", "* ед. изм: ") + m_group.Unit);
+    m_pUi->label_20->adjustSize();
+    const std::pair<QLineEdit*, double> fields[] = {
+        {m_pUi->lineEdit_1, m_group.qutot},
+        {m_pUi->lineEdit_2, m_group.Norma_cold_max_sut},
+        {m_pUi->lineEdit_3, m_group.Norma_gvs_max_sut},
+        {m_pUi->lineEdit_4, m_group.qhrutot},
+        {m_pUi->lineEdit_5, m_group.Norma_cold_max_chas},
+        {m_pUi->lineEdit_6, m_group.Norma_gvs_chas},
+        {m_pUi->lineEdit_7, m_group.Norma_prib_sec_tot},
+        {m_pUi->lineEdit_8, m_group.Norma_prib_sec_cold},
+        {m_pUi->lineEdit_9, m_group.Norma_prib_sec_gvs},
+        {m_pUi->lineEdit_10, m_group.q0hrtot},
+        {m_pUi->lineEdit_11, m_group.q0hrc},
+        {m_pUi->lineEdit_12, m_group.Norma_prib_chas_gvs},
+    };
+    for (const auto& field : fields)
+        field.first->setText(std::isfinite(field.second) ? QString::number(field.second, 'f', 2) : QString());
+}
+
+void CGroupDialog::ShowCounts()
+{
+    BlockInputSignals(true);
+    m_pUi->numDevices->setValue(m_group.NumberDevice);
+    m_pUi->numDevicesWithoutGVS->setValue(m_group.WithoutGVS);
+    m_pUi->numConsumers->setValue(m_group.UserBase);
+    m_pUi->shift->setValue(m_group.Shift);
+    BlockInputSignals(false);
+}
+
+void CGroupDialog::ReadGroupNorms(double factor)
+{
+    ClearNormFields();
+    const CConsumerDatabase* database = ConsumerDatabase();
+    const CConsumerCategory* category = database ? database->FindCategory(m_group.CategoryName) : nullptr;
+    if (!category)
+    {
+        Critical(m_pMessage ? m_pMessage->GetText(MsgCategoryNotFound, m_group.CategoryName) : QString());
+        return;
+    }
+    const CConsumerSubCategory* sub = category->FindSubCategory(m_group.SubCategoryName);
+    if (!sub)
+    {
+        Critical(m_pMessage ? m_pMessage->GetText(MsgSubCategoryNotFound, m_group.SubCategoryName) : QString());
+        return;
+    }
+    m_group.Unit = sub->Unit;
+    if (IsWatering(m_group))
+    {
+        // Daily norm per tap: the norm per square metre and watering over the
+        // whole area, all waterings of the day, shared by the taps.
+        m_group.qumtot = 0.0;
+        const auto norm = m_wateringNorms.find(m_group.SubCategoryName);
+        if (norm != m_wateringNorms.end() && m_group.QuantityTap != 0)
+            m_group.qumtot = norm->second * m_group.AreaWatering * m_group.QuantityWatering / m_group.QuantityTap;
+        if (!std::isfinite(m_group.qumtot))
+            m_group.qumtot = 0.0;
+        m_group.qumh = 0.0;
+        m_group.qutot = m_group.qumtot;
+        m_group.quh = 0.0;
+        m_group.qhrutot = m_group.qumtot / 24.0;
+        m_group.qhruh = 0.0;
+        m_group.q0tot = 0.3;
+        m_group.q0hrtot = 1080.0;
+        m_group.q0c = 0.3;
+        m_group.q0hrc = 1080.0;
+        m_group.q0h = 0.0;
+        m_group.q0hrh = 0.0;
+        m_group.qs = 0.0;
+    }
+    else
+    {
+        m_group.qumtot = Norm(sub->ExpenseGeneral);
+        m_group.qumh = Norm(sub->ExpenseHour);
+        m_group.qutot = Norm(sub->ExpenseDayGeneral);
+        m_group.quh = Norm(sub->ExpenseHotWaterSupplyDay);
+        m_group.qhrutot = Norm(sub->ExpenseHourGeneral);
+        m_group.qhruh = Norm(sub->ExpenseHotWaterSupplyHour);
+        m_group.q0tot = Norm(sub->ExpenseSecondDeviceGeneral);
+        m_group.q0hrtot = Norm(sub->ExpenseHourDeviceGeneral);
+        m_group.q0c = Norm(sub->ExpenseColdWaterSupplySecondDevice);
+        m_group.q0hrc = Norm(sub->ExpenseColdWaterSupplyHourDevice);
+        m_group.q0h = Norm(sub->ExpenseHotWaterSupplySecondDevice);
+        m_group.q0hrh = Norm(sub->ExpenseHotWaterSupplyHourDevice);
+        m_group.qs = Norm(sub->ExpenseSeparateDevices);
+    }
+    CalcGroupNorms(m_group, m_washTaps, factor);
+    ShowNormFields();
+}
+
+void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool, double hotWaterFactor,
+                            bool washTaps)
+{
+    m_pUi->groupBox_2->setEnabled(true);
+    m_pUi->groupBox_5->setEnabled(false);
+    m_group = group;
+    m_poolRefill = pool;
+    m_hotWaterFactor = hotWaterFactor;
+    m_washTaps = washTaps;
+    FillCategoryCombo(m_group.CategoryName);
+    FillEnterpriseTypeCombo(m_group.TypeEnterprise);
+
+    BlockInputSignals(true);
+    m_pUi->numDevices->setValue(m_group.NumberDevice);
+    m_pUi->numConsumers->setValue(m_group.UserBase);
+    m_pUi->numDevicesWithoutGVS->setValue(m_group.WithoutGVS);
+    m_pUi->shift->setValue(m_group.Shift);
+    m_pUi->enterprise1->setValue(m_group.QuantitySeats);
+    m_pUi->enterprise2->setValue(m_group.QuantityPlantings);
+    m_pUi->enterprise3->setValue(CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings));
+    m_pUi->wateringArea1->setValue(m_group.AreaWatering);
+    m_pUi->wateringArea2->setValue(m_group.QuantityWatering);
+    m_pUi->wateringArea3->setValue(m_group.QuantityTap);
+    m_pUi->swimmingPool1->setValue(m_poolRefill.ProcentFilling);
+    m_pUi->swimmingPool2->setValue(m_poolRefill.Volume);
+    m_pUi->swimmingPool3->setValue(m_poolRefill.TimeFilling);
+    BlockInputSignals(false);
+    // The record mirrors its inputs: a count stored beyond its field's bound
+    // takes the bounded value it shows.
+    m_group.NumberDevice = m_pUi->numDevices->value();
+    m_group.UserBase = m_pUi->numConsumers->value();
+    m_group.WithoutGVS = m_pUi->numDevicesWithoutGVS->value();
+    m_group.Shift = m_pUi->shift->value();
+    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->value());
+    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->value());
+    m_group.QuantityTap = Truncated(m_pUi->wateringArea3->value());
+
+    slotSelchangeComboCategory();
+    ShowNormFields();
+}
+
+void CGroupDialog::slotSelchangeComboCategory()
+{
+    m_group.CategoryName = m_pUi->categoryCmb->currentText();
+    const CConsumerDatabase* database = ConsumerDatabase();
+    if (!database || !database->FindCategory(m_group.CategoryName))
+    {
+        Critical(m_pMessage ? m_pMessage->GetText(MsgCategoryNotFound, m_group.CategoryName) : QString());
+        return;
+    }
+    FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName);
+    slotSelchangeComboSubCategory();
+}
+
+void CGroupDialog::slotSelchangeComboSubCategory()
+{
+    m_group.SubCategoryName = m_pUi->subCategoryCmb->currentText();
+    m_pUi->numConsumers->setEnabled(true);
+    m_pUi->groupBox_2->setEnabled(true);
+    m_pUi->groupBox_3->setEnabled(false);
+    m_pUi->groupBox_4->setEnabled(false);
+    m_pUi->groupBox_5->setEnabled(false);
+    m_pUi->label_20->setText(QApplication::translate("QApplication", "* ед. изм: "));
+    if (IsWatering(m_group))
+    {
+        slotWateringChanged(); // reads the norms
+    }
+    else if (IsPoolRefill(m_group))
+    {
+        slotSwimmingPoolChanged();
+        ReadGroupNorms(m_hotWaterFactor);
+    }
+    else if (IsCatering(m_group))
+    {
+        m_pUi->numConsumers->setEnabled(false);
+        m_pUi->groupBox_3->setEnabled(true);
+        slotSelchangeComboEnterprisetype(0);
+    }
+    else
+    {
+        ReadGroupNorms(m_hotWaterFactor);
+    }
+}
+
+void CGroupDialog::slotSelchangeComboEnterprisetype(int)
+{
+    m_group.TypeEnterprise = m_pUi->enterpriseTypeCmb->currentText();
+    const auto seatings = m_cateringSeatings.find(m_group.TypeEnterprise);
+    if (seatings == m_cateringSeatings.end())
+        return;
+    BlockInputSignals(true);
+    m_pUi->enterprise2->setValue(seatings->second);
+    BlockInputSignals(false);
+    slotEnterpriseChanged();
+}
+
+void CGroupDialog::slotEnterpriseChanged()
+{
+    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->value());
+    m_group.QuantityPlantings = m_pUi->enterprise2->value();
+    // Conventional dishes per hour, U = 2.2 n m, bounded like every count.
+    m_group.UserBase = CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings);
+    BlockInputSignals(true);
+    m_pUi->numConsumers->setValue(m_group.UserBase);
+    m_pUi->enterprise3->setValue(m_group.UserBase);
+    BlockInputSignals(false);
+    // A catering group always takes the hot-water factor 1.
+    ReadGroupNorms(1.0);
+    ShowNormFields();
+}
+
+void CGroupDialog::slotChangeNumberDevice(int value)
+{
+    m_group.NumberDevice = value;
+    slotSelchangeComboSubCategory();
+}
+
+void CGroupDialog::slotChangeUserBase(int value)
+{
+    m_group.UserBase = value;
+    slotSelchangeComboSubCategory();
+}
+
+void CGroupDialog::slotChangeShift(int value)
+{
+    m_group.Shift = value;
+    slotSelchangeComboSubCategory();
+}
+
+void CGroupDialog::slotChangeNumberDeviceWithoutGVS(int value)
+{
+    m_group.WithoutGVS = value;
+    slotSelchangeComboSubCategory();
+}
+
+void CGroupDialog::slotWateringChanged()
+{
+    m_pUi->groupBox_2->setEnabled(false);
+    m_pUi->groupBox_4->setEnabled(true);
+    // Every tap is a device without hot water and one consumer unit.
+    const int taps = Truncated(m_pUi->wateringArea3->value());
+    m_group.NumberDevice = taps;
+    m_group.WithoutGVS = taps;
+    m_group.UserBase = taps;
+    m_group.Shift = 24;
+    ShowCounts();
+    m_group.AreaWatering = m_pUi->wateringArea1->value();
+    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->value());
+    m_group.QuantityTap = taps;
+    ReadGroupNorms(m_hotWaterFactor);
+}
+
+void CGroupDialog::slotSwimmingPoolChanged()
+{
+    m_poolRefill.ProcentFilling = m_pUi->swimmingPool1->value();
+    m_poolRefill.Volume = m_pUi->swimmingPool2->value();
+    m_poolRefill.TimeFilling = m_pUi->swimmingPool3->value();
+    CalcPoolRefill(m_poolRefill);
+    m_pUi->groupBox_2->setEnabled(false);
+    m_pUi->groupBox_5->setEnabled(true);
+    m_group.NumberDevice = 1;
+    m_group.WithoutGVS = 0;
+    m_group.UserBase = 1;
+    m_group.Shift = 24;
+    ShowCounts();
+}
+
+void CGroupDialog::slotClickedBtnOK()
+{
+    auto text = [this](int number) { return m_pMessage ? m_pMessage->GetText(number) : QString(); };
+    if (IsPoolRefill(m_group))
+    {
+        if (IsZero(m_poolRefill.Volume))
+            Critical(text(MsgNoPoolVolume));
+        else if (IsZero(m_poolRefill.ProcentFilling))
+            Critical(text(MsgNoPoolPercentage));
+        else if (IsZero(m_poolRefill.TimeFilling))
+            Critical(text(MsgNoPoolTime));
+        else
+            accept();
+        return;
+    }
+    if (m_pUi->groupBox_2->isEnabled())
+    {
+        if (m_group.NumberDevice == 0)
+        {
+            Critical(text(MsgNoDevices));
+            return;
+        }
+        if (m_group.UserBase == 0)
+        {
+            Critical(text(MsgNoConsumers));
+            return;
+        }
+        if (m_group.NumberDevice < m_group.WithoutGVS)
+        {
+            Critical(text(MsgFewerDevicesThanWithoutGVS));
+            return;
+        }
+    }
+    if (!CalcGroupProbabilities(m_group))
+    {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text(MsgProbabilityAboveOne),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    accept();
+}
+
+} // namespace QuorelWaterExpenceSnip

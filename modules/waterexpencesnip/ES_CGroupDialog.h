@@ -1,0 +1,147 @@
+// The dialog of one consumer group of a SNiP section: the consumer chosen
+// from the SNiP consumer database, its counts and its norms, and the inputs
+// of the three special kinds (catering, watering, pool refill).
+
+#pragma once
+
+#include "ES_DataTypes.h"
+
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+#include <map>
+#include <memory>
+
+class CCommonDatabaseSet;
+class Ui_ES_CGroupDialog;
+
+namespace QuorelConsumerDatabase
+{
+class CConsumerDatabase;
+}
+
+namespace QuorelInterfaces
+{
+class CMessageTable;
+}
+
+namespace QuorelWaterExpenceSnip
+{
+
+// The pool refill of a section, as the group dialog enters and computes it:
+// percentage of the volume per day, refill time per day (h), volume (m3), and
+// the refill flows per day (l/day), per hour (l/h) and per second (l/s).
+struct SwimmingPoolRefill
+{
+    double ProcentFilling = 10.0;
+    double TimeFilling = 24.0;
+    double Volume = 0.0;
+    double Day = 0.0;
+    double Hour = 0.0;
+    double Sec = 0.0;
+};
+
+// Day = volume x 1000 l x percentage / 100; Hour = Day / time; Sec = Hour / 3600.
+// No refill time gives no hourly and no second flow (the dialog refuses it).
+void CalcPoolRefill(SwimmingPoolRefill& pool);
+// The six pool fields of a section and back.
+SwimmingPoolRefill PoolRefillOf(const SnipSection& section);
+void SetPoolRefill(SnipSection& section, const SwimmingPoolRefill& pool);
+
+// The special kinds of group, by their (lower-cased) names.
+bool IsWatering(const ConsumerParams& group);
+bool IsPoolRefill(const ConsumerParams& group);
+bool IsCatering(const ConsumerParams& group);
+
+// Number fields of the dialog: a typed number is read as every number field
+// of the suite reads it (decimal comma or point); a text that is no number,
+// or a number outside the field's range, is refused as it is typed, and an
+// entry left empty returns to the value before it.
+class CCountSpinBox : public QSpinBox
+{
+    Q_OBJECT
+
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    void fixup(QString& text) const override;
+};
+
+class CRealSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    double valueFromText(const QString& text) const override;
+    void fixup(QString& text) const override;
+};
+
+class CGroupDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // databases: the module's database holder (its SNiP consumer database);
+    // messages: the module's message table; wateringNorms: the watering
+    // norm (l/m2 per watering) of each watering kind; cateringSeatings: the
+    // seatings per seat of each kind of catering enterprise.
+    CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMessageTable* messages,
+                 std::map<QString, double> wateringNorms, std::map<QString, double> cateringSeatings,
+                 QWidget* parent = nullptr);
+    ~CGroupDialog() override;
+
+    // Loads a group, the section's pool refill, its hot-water factor and its
+    // wash-tap switch. The caller then runs exec().
+    void SetGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool, double hotWaterFactor, bool washTaps);
+
+    // After exec() returned Accepted: the edited group and pool refill.
+    const ConsumerParams& GetGroup() const { return m_group; }
+    const SwimmingPoolRefill& GetPoolRefill() const { return m_poolRefill; }
+
+    Ui_ES_CGroupDialog* Form() const { return m_pUi.get(); }
+
+public slots:
+    void slotClickedBtnOK();
+    void slotSelchangeComboCategory();
+    void slotSelchangeComboSubCategory();
+    void slotSelchangeComboEnterprisetype(int nPos);
+    void slotEnterpriseChanged();
+    void slotChangeNumberDevice(int value);
+    void slotChangeUserBase(int value);
+    void slotChangeShift(int value);
+    void slotChangeNumberDeviceWithoutGVS(int value);
+    void slotSwimmingPoolChanged();
+    void slotWateringChanged();
+
+private:
+    const QuorelConsumerDatabase::CConsumerDatabase* ConsumerDatabase() const;
+    void FillCategoryCombo(const QString& select);
+    void FillSubCategoryCombo(const QString& category, const QString& select);
+    void FillEnterpriseTypeCombo(const QString& select);
+    void BlockInputSignals(bool block);
+    void ReadGroupNorms(double factor);
+    void ClearNormFields();
+    void ShowNormFields();
+    void ShowCounts();
+    void Critical(const QString& text);
+
+    std::unique_ptr<Ui_ES_CGroupDialog> m_pUi;
+    CCommonDatabaseSet* m_pDatabases;
+    QuorelInterfaces::CMessageTable* m_pMessage;
+    std::map<QString, double> m_wateringNorms;
+    std::map<QString, double> m_cateringSeatings;
+    ConsumerParams m_group;
+    SwimmingPoolRefill m_poolRefill;
+    double m_hotWaterFactor = 1.0;
+    bool m_washTaps = false;
+};
+
+} // namespace QuorelWaterExpenceSnip

@@ -1,0 +1,590 @@
+// The group dialog of the SNiP water module driven headless: each kind of
+// group (ordinary, catering, watering, pool refill) with its norms worked out
+// by hand, the refusals of OK, typed text that is no number or lies beyond a
+// field's bound, and the pool refill flows.
+
+#include "CommonDatabaseSet.h"
+#include "ConsumerDatabase.h"
+#include "ES_CGroupDialog.h"
+#include "ES_Calculation.h"
+#include "MessageTable.h"
+#include "ModalAnswerer.h"
+#include "ui_ES_CGroupDialog.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWaterExpenceSnip;
+using QuorelConsumerDatabase::CConsumerCategory;
+using QuorelConsumerDatabase::CConsumerSubCategory;
+
+namespace
+{
+
+// Messages that name their number ("сообщение 23"), so a test sees which one
+// was shown.
+class CNumberedMessages : public QuorelInterfaces::CMessageTable
+{
+public:
+    CNumberedMessages()
+    {
+        for (int n = 0; n <= 34; ++n)
+            Add(n, QStringLiteral("сообщение %1").arg(n).toUtf8().constData());
+        Add(24, "сообщение 24: %1");
+        Add(25, "сообщение 25: %1");
+    }
+};
+
+QString Shown(int number)
+{
+    return QStringLiteral("сообщение %1").arg(number);
+}
+
+CConsumerSubCategory Consumer(const QString& name, const QString& unit, const QStringList& norms)
+{
+    CConsumerSubCategory sub(name);
+    sub.SetField(1, unit);
+    for (int i = 0; i < norms.size(); ++i)
+        sub.SetField(2 + i, norms.at(i));
+    return sub;
+}
+
+const QStringList NoNorms = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+// The consumer database of the tests. Flats: 250 / 105 l a day on average,
+// 300 / 120 on the day of largest use, 15.6 / 10 l in the hour of largest use,
+// device flows 0.3, 300, 0.2, 200, 0.2, 200, sewage 1.6.
+std::vector<CConsumerCategory> Categories()
+{
+    CConsumerCategory flats(DefaultCategoryName());
+    flats.AddSubCategory(Consumer(DefaultSubCategoryName(), QStringLiteral("1 житель"),
+                                  {"250", "105", "300", "120", "15.6", "10", "0.3", "300", "0.2", "200", "0.2", "200",
+                                   "1.6"}));
+    flats.AddSubCategory(Consumer(QStringLiteral("с водопроводом и канализацией без ванн"), QStringLiteral("1 житель"),
+                                  {"95", "0", "120", "0", "6.5", "0", "0.2", "50", "0.2", "50", "0", "0", "0.8"}));
+    CConsumerCategory hostels(QStringLiteral("Общежития"));
+    hostels.AddSubCategory(Consumer(QStringLiteral("с общими душевыми"), QStringLiteral("1 житель"),
+                                    {"85", "50", "100", "60", "10.4", "6.3", "0.2", "100", "0.14", "60", "0.14", "60",
+                                     "0.6"}));
+    hostels.AddSubCategory(Consumer(QStringLiteral("с водопроводом и канализацией без ванн"),
+                                    QStringLiteral("1 житель"), {"50", "0", "60", "0", "5", "0", "0.2", "50", "0.2",
+                                                                   "50", "0", "0", "0.8"}));
+    // Catering: 12 / 4 l a dish, 12 / 4 in the hour, device 0.3 l/s.
+    CConsumerCategory catering(QStringLiteral("Предприятия общественного питания"));
+    catering.AddSubCategory(Consumer(QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"),
+                                     QStringLiteral("1 условное блюдо"),
+                                     {"12", "4", "12", "4", "12", "4", "0.3", "300", "0.2", "200", "0.2", "200",
+                                      "1.6"}));
+    CConsumerCategory pools(QStringLiteral("Бассейны плавательные"));
+    pools.AddSubCategory(Consumer(QStringLiteral("Пополнение бассейна"), QStringLiteral("% вместимости"), NoNorms));
+    CConsumerCategory watering(QStringLiteral("Поливка территории"));
+    watering.AddSubCategory(Consumer(QStringLiteral("Поливка травяного покрова"), QStringLiteral("1 м2"), NoNorms));
+    watering.AddSubCategory(Consumer(QStringLiteral("Поливка без нормы"), QStringLiteral("1 м2"), NoNorms));
+    return {flats, hostels, catering, pools, watering};
+}
+
+std::map<QString, double> WateringNorms()
+{
+    return {{QStringLiteral("Поливка травяного покрова"), 3.0}, {QStringLiteral("Поливка футбольного поля"), 0.5},
+            {QStringLiteral("Поливка спортивных сооружений"), 1.5}, {QStringLiteral("Поливка проездов и площадок"), 0.5},
+            {QStringLiteral("Поливка зеленых насаждений и газонов"), 6.0}, {QStringLiteral("Заливка катка"), 0.5}};
+}
+
+std::map<QString, double> CateringSeatings()
+{
+    return {{QStringLiteral("Открытого типа или кафе"), 2.0},
+            {QStringLiteral("Студенческая или заводская столовая"), 3.0},
+            {QStringLiteral("Ресторан"), 1.5}};
+}
+
+ConsumerParams Group(const QString& category, const QString& sub)
+{
+    ConsumerParams group(1);
+    group.CategoryName = category;
+    group.SubCategoryName = sub;
+    return group;
+}
+
+// Types into a number field as the user does and leaves it.
+void Type(QAbstractSpinBox* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    box->interpretText();
+}
+
+QStringList Norms(const Ui_ES_CGroupDialog* ui)
+{
+    QStringList texts;
+    for (const QLineEdit* field : {ui->lineEdit_1, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4, ui->lineEdit_5,
+                                   ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8, ui->lineEdit_9, ui->lineEdit_10,
+                                   ui->lineEdit_11, ui->lineEdit_12})
+        texts << field->text();
+    return texts;
+}
+
+bool Near(double a, double b, double tolerance = 1e-9)
+{
+    return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b));
+}
+
+} // namespace
+
+class TestWaterSnipGroupDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    CNumberedMessages m_messages;
+
+    std::unique_ptr<CGroupDialog> Dialog()
+    {
+        return std::unique_ptr<CGroupDialog>(
+            new CGroupDialog(m_holder.get(), &m_messages, WateringNorms(), CateringSeatings()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->GetConsumerDatabase());
+        m_holder->GetConsumerDatabase()->GetCategories() = Categories();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void form()
+    {
+        auto dialog = Dialog();
+        QCOMPARE(dialog->objectName(), QStringLiteral("ES_CGroupDialog"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Группа потребителей"));
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
+        const Ui_ES_CGroupDialog* ui = dialog->Form();
+        QCOMPARE(ui->okBtn->text(), QStringLiteral("Принять"));
+        QCOMPARE(ui->cancelBtn->text(), QStringLiteral("Отменить"));
+        QVERIFY(ui->lineEdit_1->isReadOnly());
+        // Every count is bounded.
+        QCOMPARE(ui->numDevices->maximum(), MaxGroupCount);
+        QCOMPARE(ui->numDevicesWithoutGVS->maximum(), MaxGroupCount);
+        QCOMPARE(ui->numConsumers->maximum(), MaxGroupCount);
+        QCOMPARE(ui->shift->maximum(), 24);
+        QCOMPARE(ui->enterprise1->maximum(), double(MaxGroupCount));
+        QCOMPARE(ui->wateringArea3->maximum(), double(MaxGroupCount));
+        QCOMPARE(ui->numDevices->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    }
+
+    // Flats with the hot-water factor and the flush-valve switch of the
+    // section. Norms: hot = factor x database hot norm; cold = total - hot;
+    // device second flows 1.4 l/s with flush valves.
+    void ordinaryGroupNorms_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("washTaps");
+        QTest::addColumn<QStringList>("norms");
+        QTest::newRow("factor 1") << 1.0 << false
+                                  << QStringList{"300.00", "180.00", "120.00", "15.60", "5.60", "10.00",
+                                                 "0.30",   "0.20",   "0.20",   "300.00", "200.00", "200.00"};
+        // 1.1 x 120 = 132, 300 - 132 = 168; 1.1 x 10 = 11, 15.6 - 11 = 4.6;
+        // 1.1 x 0.2 = 0.22; 1.1 x 200 = 220.
+        QTest::newRow("factor 1.1 with flush valves")
+            << 1.1 << true
+            << QStringList{"300.00", "168.00", "132.00", "15.60", "4.60", "11.00",
+                           "1.40",   "1.40",   "0.22",   "300.00", "200.00", "220.00"};
+    }
+
+    void ordinaryGroupNorms()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, washTaps);
+        QFETCH(QStringList, norms);
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), factor, washTaps);
+        const Ui_ES_CGroupDialog* ui = dialog->Form();
+        QCOMPARE(ui->categoryCmb->currentText(), DefaultCategoryName());
+        QCOMPARE(ui->subCategoryCmb->currentText(), DefaultSubCategoryName());
+        QCOMPARE(Norms(ui), norms);
+        QCOMPARE(ui->label_20->text(), QStringLiteral("* ед. изм: 1 житель"));
+        QVERIFY(ui->groupBox_2->isEnabled());
+        QVERIFY(!ui->groupBox_3->isEnabled());
+        QVERIFY(!ui->groupBox_4->isEnabled());
+        QVERIFY(!ui->groupBox_5->isEnabled());
+        QCOMPARE(dialog->GetGroup().Unit, QStringLiteral("1 житель"));
+        QCOMPARE(dialog->GetGroup().qumtot, 250.0);
+        QCOMPARE(dialog->GetGroup().qs, 1.6);
+    }
+
+    // A new group (N = U = 0) is refused with message 23, then 19; N below
+    // the devices without hot water with 22; then it is accepted through
+    // the dialog's own run, with its probabilities.
+    void ordinaryGroupAccepted()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(7), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QuorelTest::AnswerNextDialog([&](QDialog*) {
+            QuorelTest::AnswerNextMessageBox();
+            ui->okBtn->click();
+            Type(ui->numDevices, QStringLiteral("3"));
+            QuorelTest::AnswerNextMessageBox();
+            ui->okBtn->click();
+            Type(ui->numConsumers, QStringLiteral("250"));
+            Type(ui->numDevicesWithoutGVS, QStringLiteral("4"));
+            QuorelTest::AnswerNextMessageBox();
+            ui->okBtn->click();
+            Type(ui->numDevices, QStringLiteral("100"));
+            Type(ui->shift, QStringLiteral("24"));
+            ui->okBtn->click();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{QString(), Shown(23), Shown(19), Shown(22)}));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, Shown(0));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).icon, int(QMessageBox::Critical));
+        const ConsumerParams& g = dialog->GetGroup();
+        QCOMPARE(g.ConsumerParamId, 7u);
+        QCOMPARE(g.NumberDevice, 100);
+        QCOMPARE(g.UserBase, 250);
+        QCOMPARE(g.WithoutGVS, 4);
+        QCOMPARE(g.Shift, 24);
+        // P = U qhr,u / (3600 N q0): 250 x 15.6 / (3600 x 100 x 0.3) = 0.0361111;
+        // hot: 250 x 10 / (3600 x 96 x 0.2) = 0.0361690.
+        QVERIFY(Near(g.ProbabilityActionGeneral, 3900.0 / 108000.0));
+        QVERIFY(Near(g.ProbabilityActionGVS, 2500.0 / 69120.0));
+    }
+
+    // A probability above one asks message 21: No keeps the dialog open, Yes
+    // accepts.
+    void probabilityAboveOne()
+    {
+        auto dialog = Dialog();
+        ConsumerParams g(1);
+        g.NumberDevice = 1;
+        g.UserBase = 1000; // 1000 x 15.6 / (3600 x 1 x 0.3) = 15600 / 1080 = 14.44
+        dialog->SetGroup(g, SwimmingPoolRefill(), 1.0, false);
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            dialog->Form()->okBtn->click();
+            QVERIFY(shown->isVisible());
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            dialog->Form()->okBtn->click();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{QString(), Shown(21), Shown(21)}));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).icon, int(QMessageBox::Question));
+        QVERIFY(Near(dialog->GetGroup().ProbabilityActionGeneral, 15600.0 / 1080.0));
+    }
+
+    void cancelKeepsNothing()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
+        QuorelTest::AnswerNextDialog([&](QDialog*) { dialog->Form()->cancelBtn->click(); });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    }
+
+    // Catering: U = trunc(seats x 2.2 x seatings), shown and not editable;
+    // the norms take the factor 1 whatever the section's factor.
+    void catering_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("seats");
+        QTest::addColumn<double>("seatings");
+        QTest::addColumn<int>("users");
+        QTest::newRow("cafe, 50 seats") << QStringLiteral("Открытого типа или кафе") << 50 << 2.0 << 220;
+        QTest::newRow("restaurant, 5 seats: 16.5 truncated") << QStringLiteral("Ресторан") << 5 << 1.5 << 16;
+        QTest::newRow("canteen, 0 seats") << QStringLiteral("Студенческая или заводская столовая") << 0 << 3.0 << 0;
+        // 1e6 x 2.2 x 3: bounded to the largest count.
+        QTest::newRow("bounded") << QStringLiteral("Студенческая или заводская столовая") << MaxGroupCount << 3.0
+                                 << MaxGroupCount;
+    }
+
+    void catering()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, seats);
+        QFETCH(double, seatings);
+        QFETCH(int, users);
+        auto dialog = Dialog();
+        ConsumerParams g = Group(QStringLiteral("Предприятия общественного питания"),
+                                 QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
+        g.TypeEnterprise = type;
+        dialog->SetGroup(g, SwimmingPoolRefill(), 1.2, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QVERIFY(ui->groupBox_3->isEnabled());
+        QVERIFY(ui->groupBox_2->isEnabled());
+        QVERIFY(!ui->numConsumers->isEnabled());
+        QCOMPARE(ui->enterpriseTypeCmb->currentText(), type);
+        QCOMPARE(ui->enterprise2->value(), seatings);
+        Type(ui->enterprise1, QString::number(seats));
+        QCOMPARE(dialog->GetGroup().QuantitySeats, seats);
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, seatings);
+        QCOMPARE(dialog->GetGroup().UserBase, users);
+        QCOMPARE(ui->numConsumers->value(), users);
+        QCOMPARE(int(ui->enterprise3->value()), users);
+        // Hot 4 l a dish with the factor 1, not 1.2: cold 12 - 4 = 8.
+        QCOMPARE(ui->lineEdit_3->text(), QStringLiteral("4.00"));
+        QCOMPARE(ui->lineEdit_2->text(), QStringLiteral("8.00"));
+        QCOMPARE(ui->label_20->text(), QStringLiteral("* ед. изм: 1 условное блюдо"));
+        // The consumer count cannot be typed.
+        Type(ui->numConsumers, QStringLiteral("5"));
+        QCOMPARE(dialog->GetGroup().UserBase, users);
+        // No devices yet: message 23; with devices and no seats: 19.
+        Type(ui->numDevices, QStringLiteral("10"));
+        if (users == 0)
+        {
+            QuorelTest::AnswerNextMessageBox();
+            ui->okBtn->click();
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{Shown(19)});
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        }
+        else
+        {
+            QCOMPARE(dialog->GetGroup().UserBase, users); // devices change nothing of U
+        }
+    }
+
+    // Watering of 1000 m2 at 3 l/m2, twice a day, 4 taps: 3 x 1000 x 2 / 4 =
+    // 1500 l a day per tap, 62.5 l/h; every tap a device without hot water
+    // and one consumer; devices 0.3 l/s and 1080 l/h; the counts are not
+    // checked on OK.
+    void watering()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(Group(QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова")),
+                         SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QVERIFY(!ui->groupBox_2->isEnabled());
+        QVERIFY(ui->groupBox_4->isEnabled());
+        Type(ui->wateringArea1, QStringLiteral("1000"));
+        Type(ui->wateringArea2, QStringLiteral("2"));
+        Type(ui->wateringArea3, QStringLiteral("4"));
+        const ConsumerParams& g = dialog->GetGroup();
+        QCOMPARE(g.qumtot, 1500.0);
+        QCOMPARE(g.qutot, 1500.0);
+        QCOMPARE(g.qhrutot, 62.5);
+        QCOMPARE(g.NumberDevice, 4);
+        QCOMPARE(g.UserBase, 4);
+        QCOMPARE(g.WithoutGVS, 4);
+        QCOMPARE(g.Shift, 24);
+        QCOMPARE(ui->numDevices->value(), 4);
+        QCOMPARE(ui->shift->value(), 24);
+        QCOMPARE(Norms(ui), (QStringList{"1500.00", "1500.00", "0.00", "62.50", "1080.00", "0.00", "0.30", "0.30",
+                                         "0.00", "1080.00", "1080.00", "0.00"}));
+        ui->okBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        // P = 4 x 62.5 / (3600 x 4 x 0.3) = 0.0578704.
+        QVERIFY(Near(dialog->GetGroup().ProbabilityActionGeneral, 250.0 / 4320.0));
+
+        // Decimal comma; no taps or a kind without a norm: norm 0, no message.
+        Type(ui->wateringArea1, QStringLiteral("12,5"));
+        QCOMPARE(dialog->GetGroup().AreaWatering, 12.5);
+        Type(ui->wateringArea3, QStringLiteral("0"));
+        QCOMPARE(dialog->GetGroup().qumtot, 0.0);
+        ui->subCategoryCmb->setCurrentText(QStringLiteral("Поливка без нормы"));
+        Type(ui->wateringArea3, QStringLiteral("2"));
+        QCOMPARE(dialog->GetGroup().SubCategoryName, QStringLiteral("Поливка без нормы"));
+        QCOMPARE(dialog->GetGroup().qumtot, 0.0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // Pool refill of 100 m3, 10 % a day over 24 h: 100 x 1000 l x 10 / 100 =
+    // 10000 l a day, 10000 / 24 = 416.667 l/h, 416.667 / 3600 = 0.115741 l/s;
+    // N = U = 1.
+    void poolRefill()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна")),
+                         SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QVERIFY(!ui->groupBox_2->isEnabled());
+        QVERIFY(ui->groupBox_5->isEnabled());
+        QCOMPARE(ui->swimmingPool1->value(), 10.0);
+        QCOMPARE(ui->swimmingPool3->value(), 24.0);
+        // Volume 0: message 32.
+        QuorelTest::AnswerNextMessageBox();
+        ui->okBtn->click();
+        Type(ui->swimmingPool2, QStringLiteral("100"));
+        const SwimmingPoolRefill& pool = dialog->GetPoolRefill();
+        QCOMPARE(pool.Volume, 100.0);
+        QCOMPARE(pool.Day, 10000.0);
+        QVERIFY(Near(pool.Hour, 10000.0 / 24.0));
+        QVERIFY(Near(pool.Sec, 10000.0 / 86400.0));
+        QCOMPARE(dialog->GetGroup().NumberDevice, 1);
+        QCOMPARE(dialog->GetGroup().UserBase, 1);
+        QCOMPARE(dialog->GetGroup().Shift, 24);
+        // No percentage: 33; no refill time: 34, and no flow per hour rather
+        // than an infinite one.
+        Type(ui->swimmingPool1, QStringLiteral("0"));
+        QuorelTest::AnswerNextMessageBox();
+        ui->okBtn->click();
+        Type(ui->swimmingPool1, QStringLiteral("12,5"));
+        Type(ui->swimmingPool3, QStringLiteral("0"));
+        QCOMPARE(pool.Hour, 0.0);
+        QCOMPARE(pool.Sec, 0.0);
+        QuorelTest::AnswerNextMessageBox();
+        ui->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{Shown(32), Shown(33), Shown(34)}));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // 12.5 % of 100 m3 over 10 h: 12500 l a day, 1250 l/h.
+        Type(ui->swimmingPool3, QStringLiteral("10"));
+        QCOMPARE(pool.Day, 12500.0);
+        QCOMPARE(pool.Hour, 1250.0);
+        ui->okBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
+    void poolRefillByHand_data()
+    {
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<double>("day");
+        QTest::addColumn<double>("hour");
+        QTest::newRow("100 m3, 10 %, 24 h") << 100.0 << 10.0 << 24.0 << 10000.0 << 10000.0 / 24.0;
+        QTest::newRow("250 m3, 5 %, 8 h") << 250.0 << 5.0 << 8.0 << 12500.0 << 1562.5;
+        QTest::newRow("no time") << 100.0 << 10.0 << 0.0 << 10000.0 << 0.0;
+        QTest::newRow("nothing") << 0.0 << 10.0 << 24.0 << 0.0 << 0.0;
+    }
+
+    void poolRefillByHand()
+    {
+        QFETCH(double, volume);
+        QFETCH(double, percent);
+        QFETCH(double, hours);
+        QFETCH(double, day);
+        QFETCH(double, hour);
+        SwimmingPoolRefill pool;
+        pool.Volume = volume;
+        pool.ProcentFilling = percent;
+        pool.TimeFilling = hours;
+        CalcPoolRefill(pool);
+        QVERIFY(Near(pool.Day, day));
+        QVERIFY(Near(pool.Hour, hour));
+        QVERIFY(Near(pool.Sec, hour / 3600.0));
+        // Into a section and back unchanged.
+        SnipSection section(QStringLiteral("1"));
+        SetPoolRefill(section, pool);
+        QCOMPARE(section.SwimmingPoolDay, pool.Day);
+        QCOMPARE(PoolRefillOf(section).Hour, pool.Hour);
+        QCOMPARE(PoolRefillOf(section).Volume, volume);
+    }
+
+    // Typed text that is no number, or a number beyond a field's bound, is
+    // refused as it is typed; an emptied field returns to its value.
+    void refusedInputs()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        Type(ui->numDevices, QStringLiteral("abc"));
+        QCOMPARE(ui->numDevices->value(), 0);
+        Type(ui->numDevices, QStringLiteral("1x2"));
+        QCOMPARE(ui->numDevices->value(), 12);
+        QCOMPARE(dialog->GetGroup().NumberDevice, 12);
+        // One digit too many: the last one is refused.
+        Type(ui->numDevices, QStringLiteral("2000000"));
+        QCOMPARE(ui->numDevices->value(), 200000);
+        Type(ui->numDevices, QString::number(MaxGroupCount));
+        QCOMPARE(dialog->GetGroup().NumberDevice, MaxGroupCount);
+        Type(ui->numConsumers, QStringLiteral("12,5"));
+        QCOMPARE(ui->numConsumers->value(), 125); // a count takes no decimal separator
+        Type(ui->shift, QStringLiteral("25"));
+        QCOMPARE(ui->shift->value(), 2);
+        // Emptied and left: the value before, never 0.
+        ui->numConsumers->selectAll();
+        QTest::keyClick(ui->numConsumers, Qt::Key_Delete);
+        ui->numConsumers->interpretText();
+        QCOMPARE(ui->numConsumers->value(), 125);
+        QCOMPARE(ui->numConsumers->text(), QStringLiteral("125"));
+        // Reals: letters refused, comma or point, no negative values.
+        dialog->SetGroup(Group(QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова")),
+                         SwimmingPoolRefill(), 1.0, false);
+        Type(ui->wateringArea1, QStringLiteral("-5"));
+        QCOMPARE(ui->wateringArea1->value(), 5.0);
+        Type(ui->wateringArea1, QStringLiteral("1x,2"));
+        QCOMPARE(ui->wateringArea1->value(), 1.2);
+        dialog->SetGroup(Group(QStringLiteral("Предприятия общественного питания"),
+                               QStringLiteral("Приготовление пищи, реализуемой в обеденном зале")),
+                         SwimmingPoolRefill(), 1.0, false);
+        Type(ui->enterprise2, QStringLiteral("2.5"));
+        QCOMPARE(ui->enterprise2->value(), 2.5);
+        Type(ui->enterprise1, QStringLiteral("1000001"));
+        QCOMPARE(ui->enterprise1->value(), 100000.0);
+        Type(ui->enterprise1, QStringLiteral("3.5"));
+        QCOMPARE(ui->enterprise1->value(), 35.0); // seats are whole
+        dialog->SetGroup(Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна")),
+                         SwimmingPoolRefill(), 1.0, false);
+        Type(ui->swimmingPool2, QStringLiteral("1e400"));
+        QVERIFY(std::isfinite(ui->swimmingPool2->value()));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // Counts stored beyond the bound show, and are kept, bounded.
+    void storedCountsBounded()
+    {
+        auto dialog = Dialog();
+        ConsumerParams g(1);
+        g.NumberDevice = 2000000000;
+        g.UserBase = 2000000000;
+        g.QuantityTap = 2000000000;
+        dialog->SetGroup(g, SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(dialog->Form()->numDevices->value(), MaxGroupCount);
+        QCOMPARE(dialog->GetGroup().NumberDevice, MaxGroupCount);
+        QCOMPARE(dialog->GetGroup().UserBase, MaxGroupCount);
+        QCOMPARE(dialog->GetGroup().QuantityTap, MaxGroupCount);
+    }
+
+    // Another category keeps the sub-category only where it has one of the
+    // same name; a category the database lost shows as its first category.
+    void categoryChanges()
+    {
+        auto dialog = Dialog();
+        ConsumerParams g = Group(DefaultCategoryName(), QStringLiteral("с водопроводом и канализацией без ванн"));
+        dialog->SetGroup(g, SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        ui->categoryCmb->setCurrentText(QStringLiteral("Общежития"));
+        QCOMPARE(ui->subCategoryCmb->currentText(), QStringLiteral("с водопроводом и канализацией без ванн"));
+        QCOMPARE(dialog->GetGroup().qutot, 60.0);
+        ui->categoryCmb->setCurrentText(QStringLiteral("Предприятия общественного питания"));
+        QCOMPARE(dialog->GetGroup().SubCategoryName,
+                 QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
+        QVERIFY(ui->groupBox_3->isEnabled());
+
+        dialog->SetGroup(Group(QStringLiteral("Снесённая категория"), QStringLiteral("нет")), SwimmingPoolRefill(),
+                         1.0, false);
+        QCOMPARE(dialog->GetGroup().CategoryName, DefaultCategoryName());
+        QCOMPARE(dialog->GetGroup().SubCategoryName, DefaultSubCategoryName());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // No consumer database: message 24 with an empty name; the norm fields
+    // show the record's earlier norms.
+    void emptyDatabase()
+    {
+        CGroupDialog dialog(nullptr, &m_messages, WateringNorms(), CateringSeatings());
+        ConsumerParams g(1);
+        g.qutot = 300;
+        QuorelTest::AnswerNextMessageBox();
+        dialog.SetGroup(g, SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("сообщение 24: ")});
+        QCOMPARE(dialog.Form()->lineEdit_1->text(), QStringLiteral("300.00"));
+    }
+
+    void kinds()
+    {
+        QVERIFY(IsWatering(Group(QStringLiteral("ПОЛИВКА ТЕРРИТОРИИ"), QString())));
+        QVERIFY(IsPoolRefill(Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("пополнение бассейна"))));
+        QVERIFY(!IsPoolRefill(Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Душевые"))));
+        QVERIFY(IsCatering(Group(QStringLiteral("Предприятия общественного питания"), QString())));
+        QVERIFY(!IsCatering(Group(DefaultCategoryName(), QString())));
+    }
+};
+
+QTEST_MAIN(TestWaterSnipGroupDialog)
+#include "tst_waterexpencesnip_groupdialog.moc"
