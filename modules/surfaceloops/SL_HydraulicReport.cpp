@@ -2,6 +2,8 @@
 // formula sheet, the loops grouped by surface with a subtotal per surface
 // and a grand total, and the collectors with their loops.
 
+#include "SL_HydraulicReport.h"
+
 #include "IReportManager.h"
 #include "ReportCursor.h"
 #include "SL_LoopsPage.h"
@@ -73,9 +75,10 @@ void WriteFormulaSheet(QuorelInterfaces::IReportManager* m, const QString& folde
     }
 }
 
-// Lays the report out; with no report manager it only counts the pages.
-int LayOut(QuorelInterfaces::IReportManager* m, const TSurfaces& surfaces, const TCollectorSet& collectors,
-           const QString& folder, bool centredTitle)
+} // namespace
+
+int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfaces& surfaces,
+                              const TCollectorSet& collectors, const QString& folder, bool centredTitle)
 {
     CReportRowCursor cursor(m, true);
     if (m)
@@ -202,20 +205,18 @@ int LayOut(QuorelInterfaces::IReportManager* m, const TSurfaces& surfaces, const
     return cursor.Page();
 }
 
-} // namespace
-
 void CLoopsPage::WriteHydraulicReport(QuorelInterfaces::IReportManager* reportManager)
 {
     if (!reportManager)
         return;
     m_collectors = CalculateCollectors(Surfaces(), m_coolantRow.RO);
-    LayOut(reportManager, Surfaces(), m_collectors, PictureFolder(), !m_walls);
+    WriteHydraulicReportSheet(reportManager, Surfaces(), m_collectors, PictureFolder(), !m_walls);
 }
 
 int CLoopsPage::HydraulicReportPageCount()
 {
     m_collectors = CalculateCollectors(Surfaces(), m_coolantRow.RO);
-    return LayOut(nullptr, Surfaces(), m_collectors, PictureFolder(), !m_walls);
+    return WriteHydraulicReportSheet(nullptr, Surfaces(), m_collectors, PictureFolder(), !m_walls);
 }
 
 } // namespace QuorelSurfaceLoops

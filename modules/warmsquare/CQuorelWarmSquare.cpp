@@ -3,6 +3,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
+#include "WS_Report.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -147,8 +148,44 @@ void CQuorelWarmSquare::Notify(int code)
 
 void CQuorelWarmSquare::WriteReportSection(int section)
 {
-    // The heat and hydraulic reports are not written yet.
-    Q_UNUSED(section);
+    if (m_pTab2 && m_pTab3)
+        WriteSection(section);
+}
+
+void CQuorelWarmSquare::WriteSection(int section)
+{
+    // The collectors follow from the loops alone, as the step-3 page shows them.
+    QuorelInterfaces::IReportManager* manager = GetReportManager();
+    if (!manager)
+        return;
+    if (section == 2)
+        WriteHeatReport(manager, m_data);
+    else if (section == 3)
+        WriteHydraulicReport(manager, m_data, SquareCollectors(m_data));
+}
+
+int CQuorelWarmSquare::ReportPageCount(int section)
+{
+    if (section == 2)
+        return HeatReportPageCount(m_data);
+    if (section == 3)
+        return HydraulicReportPageCount(m_data, SquareCollectors(m_data));
+    return 0;
+}
+
+bool CQuorelWarmSquare::StartReport(int section, int kind)
+{
+    QuorelInterfaces::IReportManager* manager = GetReportManager();
+    if (!manager)
+        return false;
+    manager->Reset();
+    if (section == 2)
+        manager->SetPipeData(m_data.PipeType, m_data.PipeDiamOutside, m_data.PipeDiamInside, m_data.PipeUndulation,
+                             m_data.PipeLambda);
+    manager->GenerateReport(GetReportData(), kind, GetProjectData(), section, ReportPageCount(section), true);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        WriteSection(section);
+    return true;
 }
 
 const QString& CQuorelWarmSquare::GetSectionTitle(int section)

@@ -41,6 +41,15 @@ public:
     CSquareData& GetData() { return m_data; }
     const CSquareTables& GetTables() const { return m_tables; }
     const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
+    // Pages of report section 2 (heat) or 3 (hydraulic) for the record as it
+    // stands; 0 for any other section.
+    int ReportPageCount(int section);
+    // Starts report section 2 or 3 in that output kind (QuorelInterfaces::
+    // ReportOutput), as the pages' report buttons do: the workbook's cells are
+    // written here, preview and PDF call WriteReportSection back. False, and
+    // nothing started, without a report manager (the page says so).
+    bool StartReport(int section, int kind);
+
     CTab_01* GetTab1() const;
     CTab_02* GetTab2() const;
     CTab_03* GetTab3() const;
@@ -55,6 +64,7 @@ private:
     // The record as its project element text: every stored member counts.
     QString StoredText() const;
     void MarkUnmodified() { m_savedText = StoredText(); }
+    void WriteSection(int section);
 
     QSharedPointer<CMessage> m_pMessage;
     CSquareTables m_tables;

@@ -4,15 +4,12 @@
 // radiators and the flow directions, with
 // a short caption, sized for the branch dialog's picture (280 x 150).
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
+#include "PictureKit.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
-
-#include <cstdio>
 
 namespace
 {
@@ -163,35 +160,19 @@ void OnePipeHorizontal(QPainter& painter)
     Caption(painter, QStringLiteral("Однотрубная горизонтальная"));
 }
 
-bool Draw(const QString& path, void (*scheme)(QPainter&))
-{
-    QImage image(PictureSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        scheme(painter);
-    }
-    return image.save(path, "PNG");
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    if (argc < 2)
-    {
-        std::fprintf(stderr, "usage: %s <Modules folder>\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/QuorelHeatingDevices");
-    if (!QDir().mkpath(folder))
-        return 1;
-    void (*const schemes[])(QPainter&) = {TwoPipeVertical, TwoPipeRadial, OnePipeVertical, OnePipeHorizontal};
-    for (int type = 1; type <= 4; ++type)
-        if (!Draw(folder + QLatin1Char('/') + QString::number(type) + QStringLiteral(".png"), schemes[type - 1]))
-            return 1;
-    return 0;
+    return QuorelPictures::RunPictureProgram(argc, argv, [](const QString& modules) {
+        const QString folder = QuorelPictures::PluginFolder(modules, QStringLiteral("QuorelHeatingDevices"));
+        if (folder.isEmpty())
+            return false;
+        void (*const schemes[])(QPainter&) = {TwoPipeVertical, TwoPipeRadial, OnePipeVertical, OnePipeHorizontal};
+        for (int type = 1; type <= 4; ++type)
+            if (!QuorelPictures::DrawPicture(folder + QLatin1Char('/') + QString::number(type) + QStringLiteral(".png"),
+                                             PictureSize, schemes[type - 1]))
+                return false;
+        return true;
+    });
 }

@@ -1,23 +1,13 @@
 // Draws the formula pictures of the surface-heating reports into
-// <folder>/QuorelWarmFloor/ and <folder>/QuorelWarmWall/ (form1.bmp to
-// form9.bmp): each formula set as rich text on a white picture.
+// <folder>/QuorelWarmFloor/, <folder>/QuorelWarmWall/ and
+// <folder>/QuorelWarmSquare/ (form1.bmp to form9.bmp): each formula set as
+// rich text on a white picture. The hydraulic formulas (form3 to form9) are
+// the same in every report.
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTextDocument>
-
-#include <cstdio>
+#include "PictureKit.h"
 
 namespace
 {
-
-struct CFormula
-{
-    const char* file;
-    const char* html;
-};
 
 const char* const Hydraulics[][2] = {
     {"form3.bmp", "Δp = Δp<sub>лин</sub> + Δp<sub>кмс</sub>"},
@@ -46,32 +36,29 @@ const char* const Wall[][2] = {
      "R<sub>пр,тр</sub> = ln(D<sub>дн</sub> / D<sub>вн</sub>) / (2π · λ<sub>ст</sub>) + 1 / (a<sub>вн</sub> · "
      "D<sub>вн</sub>)"}};
 
-bool Draw(const QString& path, const char* html)
-{
-    QTextDocument document;
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(17);
-    font.setItalic(true);
-    document.setDefaultFont(font);
-    document.setHtml(QString::fromUtf8(html));
-    document.setTextWidth(-1);
-    const QSize size = document.size().toSize() + QSize(24, 16);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(12, 8);
-        document.drawContents(&painter);
-    }
-    return image.save(path, "BMP");
-}
+// Snow melting: the upward heat-flux density of an open area and its terms
+// (snow heating and melting, melt water, evaporation, convection,
+// radiation); small enough to stand left of the legend above the input data.
+const char* const Square[][2] = {
+    {"form1.bmp",
+     "q<sub>в</sub> = q<sub>нагр</sub> + q<sub>пл</sub> + q<sub>тал</sub> + q<sub>исп</sub> + q<sub>конв</sub> + "
+     "M · q<sub>изл</sub>"},
+    {"form2.bmp",
+     "<p style='margin-top:0px; margin-bottom:5px'>q<sub>нагр</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · c<sub>с</sub> · (0 − t<sub>р</sub>) / 3600;"
+     "&nbsp;&nbsp;&nbsp;q<sub>пл</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · r<sub>с,р</sub> / 3600</p>"
+     "<p style='margin-top:0px; margin-bottom:5px'>q<sub>тал</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · c<sub>в</sub> · t<sub>пл</sub> / (2 · 3600);"
+     "&nbsp;&nbsp;&nbsp;q<sub>исп</sub> = i · ρ<sub>в</sub> · r<sub>в,исп</sub> / 3600</p>"
+     "<p style='margin-top:0px; margin-bottom:5px'>q<sub>конв</sub> = ( 2,26 · (t<sub>п</sub> − t<sub>р</sub>)<sup>1/3</sup> + 2,6 · "
+     "v<sub>р</sub> ) · (t<sub>п</sub> − t<sub>р</sub>);&nbsp;&nbsp;&nbsp;M = 0,7 − 0,25 / (2 · (v<sub>р</sub> + 0,25))</p>"
+     "<p style='margin-top:0px; margin-bottom:0px'>q<sub>изл</sub> = ε · C<sub>0</sub> · [ ((t<sub>п</sub> + 273) / 100)<sup>4</sup> − "
+     "((t<sub>р</sub> + 273) / 100)<sup>4</sup> ]</p>"}};
 
 template <size_t N>
-bool DrawAll(const QString& folder, const char* const (&formulas)[N][2])
+bool DrawAll(const QString& folder, const char* const (&formulas)[N][2], int pixelSize = 17)
 {
     for (const auto& formula : formulas)
-        if (!Draw(folder + QLatin1Char('/') + QLatin1String(formula[0]), formula[1]))
+        if (!QuorelPictures::DrawFormula(folder + QLatin1Char('/') + QLatin1String(formula[0]),
+                                         QString::fromUtf8(formula[1]), pixelSize))
             return false;
     return true;
 }
@@ -80,18 +67,13 @@ bool DrawAll(const QString& folder, const char* const (&formulas)[N][2])
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    if (argc < 2)
-    {
-        std::fprintf(stderr, "usage: %s <Modules folder>\n", argv[0]);
-        return 2;
-    }
-    const QString modules = QString::fromLocal8Bit(argv[1]);
-    const QString floor = modules + QStringLiteral("/QuorelWarmFloor");
-    const QString wall = modules + QStringLiteral("/QuorelWarmWall");
-    if (!QDir().mkpath(floor) || !QDir().mkpath(wall))
-        return 1;
-    const bool ok = DrawAll(floor, Floor) && DrawAll(floor, Hydraulics) && DrawAll(wall, Wall)
-        && DrawAll(wall, Hydraulics);
-    return ok ? 0 : 1;
+    return QuorelPictures::RunPictureProgram(argc, argv, [](const QString& modules) {
+        const QString floor = QuorelPictures::PluginFolder(modules, QStringLiteral("QuorelWarmFloor"));
+        const QString wall = QuorelPictures::PluginFolder(modules, QStringLiteral("QuorelWarmWall"));
+        const QString square = QuorelPictures::PluginFolder(modules, QStringLiteral("QuorelWarmSquare"));
+        if (floor.isEmpty() || wall.isEmpty() || square.isEmpty())
+            return false;
+        return DrawAll(floor, Floor) && DrawAll(floor, Hydraulics) && DrawAll(wall, Wall)
+            && DrawAll(wall, Hydraulics) && DrawAll(square, Square, 14) && DrawAll(square, Hydraulics);
+    });
 }

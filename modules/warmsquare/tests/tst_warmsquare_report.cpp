@@ -1,0 +1,478 @@
+// The heat report and the hydraulic report of the snow-melting plug-in: on
+// the sheet model of a workbook through the real report manager, recorded
+// call by call (every range on its page's writable rows, nothing in the
+// stamp or the notes line, no overlaps), with long lists continuing on new
+// pages, and as PDF files started from the module as the pages' buttons do.
+
+#include "CQuorelWarmSquare.h"
+#include "ClimateRecords.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
+#include "ReportTestSupport.h"
+#include "WS_Calculation.h"
+#include "WS_Report.h"
+#include "WarmSquareTestData.h"
+#include "WorkbookSheet.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+using namespace QuorelWarmSquare;
+using namespace QuorelInterfaces;
+using QuorelCoolantDatabase::CLoopData;
+using QuorelMaterialDatabase::CLayerData;
+using QuorelReportManager::CCellRange;
+using QuorelReportManager::CQuorelReportManager;
+using QuorelReportManager::CWorkbookSheet;
+using QuorelTest::CellText;
+
+namespace
+{
+
+// Landscape pages of 50 rows, columns A to Y.
+class CRecordingManager : public QuorelTest::CRecordingReportManager
+{
+public:
+    explicit CRecordingManager(IReportManager* target) : CRecordingReportManager(target, 50, 24) {}
+};
+
+class CReportSource : public QuorelTest::CReportDataStub
+{
+public:
+    std::function<void()> write;
+    void WriteReportSection(int) override { write(); }
+};
+
+// The worked area of square_reference.py ("ground_scheme1"): on the ground,
+// no fence, snow transfer governing; two layers over the pipes and one under.
+CSquareData WorkedArea()
+{
+    CSquareData d = BaseArea(QStringLiteral("По грунту"), QString(), QStringLiteral("Без ограждений"), false, true);
+    d.settlement = QStringLiteral("Москва");
+    d.IntensitySnowMove = 0.002;
+    if (CalculateSnowMelt(d, 0.5, 0.1) != ESnowMeltStatus::Ok)
+        qFatal("the worked area does not calculate");
+    d.LayersOver.insert(CLayerData(1, QStringLiteral("Бетоны: Бетон на гравии"), 8.0, 1.86));
+    d.LayersOver.insert(CLayerData(2, QStringLiteral("Плитка тротуарная"), 6.0, 1.2));
+    d.LayersUnder.insert(CLayerData(1, QStringLiteral("Пенополистирол экструдированный"), 10.0, 0.032));
+    return d;
+}
+
+CLoopData Loop(unsigned int id, unsigned int collector, double length, double load, double flow, double velocity,
+               double loss, double diameter)
+{
+    CLoopData loop(id);
+    loop.IdCollector = collector;
+    loop.LoopLengthSumm = length;
+    loop.LoopHeatLoad = load;
+    loop.Expenditure = flow;
+    loop.Velocity = velocity;
+    loop.NumJoints = 2;
+    loop.LoopPressureLoss = loss;
+    loop.DiamCollector = diameter;
+    return loop;
+}
+
+// Three loops on two collectors (two and one), water of 1000 kg/m3.
+CSquareData LoopedArea()
+{
+    CSquareData d = WorkedArea();
+    d.CoolantParams.RO = 1000.0;
+    d.Loops.insert(Loop(1, 1, 50.0, 1000.0, 0.04, 0.3, 1000.0, 25.0));
+    d.Loops.insert(Loop(2, 1, 60.0, 1500.0, 0.06, 0.35, 2500.0, 25.0));
+    d.Loops.insert(Loop(3, 2, 40.0, 800.0, 0.03, 0.25, 1200.0, 20.0));
+    return d;
+}
+
+bool MergesOverlap(const CWorkbookSheet* sheet)
+{
+    const auto& merges = sheet->Merges();
+    for (std::size_t i = 0; i < merges.size(); ++i)
+        for (std::size_t j = i + 1; j < merges.size(); ++j)
+            if (merges[i].Intersects(merges[j]))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestWarmSquareReport : public QObject
+{
+    Q_OBJECT
+
+    CQuorelReportManager* m_manager = nullptr;
+    ProjectData m_project;
+
+    // The workbook of one section as the Excel button makes it: the frame of
+    // page 1 by the report manager, then the section's cells.
+    const CWorkbookSheet* Workbook(int section, int pages, const std::function<void()>& write)
+    {
+        CReportSource source;
+        source.write = write;
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportWorkbook, &m_project, section, pages, true);
+        write();
+        QFile::remove(m_manager->GetLastWorkbookPath());
+        return m_manager->GetWorkbookSheet();
+    }
+
+    const CWorkbookSheet* HeatWorkbook(CRecordingManager& recorder, const CSquareData& d)
+    {
+        return Workbook(2, HeatReportPageCount(d), [&recorder, &d] { WriteHeatReport(&recorder, d); });
+    }
+
+    const CWorkbookSheet* HydraulicWorkbook(CRecordingManager& recorder, const CSquareData& d)
+    {
+        const QuorelSurfaceLoops::TCollectorSet collectors = SquareCollectors(d);
+        return Workbook(3, HydraulicReportPageCount(d, collectors),
+                        [&recorder, &d, &collectors] { WriteHydraulicReport(&recorder, d, collectors); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_manager = CQuorelReportManager::CreateInstance();
+        QVERIFY(m_manager);
+        m_manager->AddRef();
+        m_project.ObjectName = QStringLiteral("Площадка у въезда");
+    }
+
+    void cleanupTestCase() { m_manager->Release(); }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // The worked area: page 1 the formulas and inputs, page 2 the layers,
+    // page 3 the results; values as square_reference.py works them out,
+    // in fixed notation.
+    void heatReportCells()
+    {
+        const CSquareData d = WorkedArea();
+        QCOMPARE(HeatReportPageCount(d), 3);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, 3);
+        QCOMPARE(recorder.pictures, 2);
+        QVERIFY(!MergesOverlap(sheet));
+
+        // Page 1.
+        QCOMPARE(CellText(sheet, "A4"),
+                 QStringLiteral("1. Плотность теплового потока, направленного \"вверх\" определяется по формуле:"));
+        QCOMPARE(CellText(sheet, "P6"), QStringLiteral("где: δс расчетная толщина выпавшего или перенесенного снега, м;"));
+        QCOMPARE(CellText(sheet, "B19"), QStringLiteral("2. Исходные данные"));
+        QCOMPARE(CellText(sheet, "F21"), QStringLiteral("Москва"));
+        QCOMPARE(CellText(sheet, "F22"), QStringLiteral("-5.000"));
+        QVERIFY(QuorelTest::CellAt(sheet, "F22")->isNumber);
+        QCOMPARE(CellText(sheet, "I22"), QStringLiteral("-10"));
+        QCOMPARE(CellText(sheet, "I24"), QStringLiteral("80.000"));
+        QCOMPARE(CellText(sheet, "I25"), QStringLiteral("0.002"));
+        QCOMPARE(CellText(sheet, "L26"), QStringLiteral("м3/м ч"));
+        // Design snow layers: 1 x 1.0 x 0.003 + 0.12 x 0.2 / 10 and 0.12 x 0.2 / 10.
+        QCOMPARE(CellText(sheet, "F28"), QStringLiteral("0.0054"));
+        QCOMPARE(CellText(sheet, "I28"), QStringLiteral("0.0024"));
+        QCOMPARE(CellText(sheet, "B32"), QStringLiteral("Длина"));
+        QCOMPARE(CellText(sheet, "F32"), QStringLiteral("20.000"));
+        QCOMPARE(CellText(sheet, "F35"), QStringLiteral("200.000"));
+        QCOMPARE(CellText(sheet, "F36"), QStringLiteral("15.000"));
+
+        // Page 2: the layers from row 53, below the maker's mark.
+        QCOMPARE(CellText(sheet, "E53"), QStringLiteral("3. Слои площадки"));
+        QCOMPARE(CellText(sheet, "A55"), QStringLiteral("над трубами"));
+        QCOMPARE(CellText(sheet, "W55"), QStringLiteral("λ, Вт/м К"));
+        QCOMPARE(CellText(sheet, "A57"), QStringLiteral("Бетоны: Бетон на гравии"));
+        QCOMPARE(CellText(sheet, "T57"), QStringLiteral("8.000"));
+        QCOMPARE(CellText(sheet, "W57"), QStringLiteral("1.860"));
+        QCOMPARE(CellText(sheet, "A58"), QStringLiteral("Плитка тротуарная"));
+        QCOMPARE(CellText(sheet, "A61"), QStringLiteral("под трубами"));
+        QCOMPARE(CellText(sheet, "A63"), QStringLiteral("Пенополистирол экструдированный"));
+        QCOMPARE(CellText(sheet, "W63"), QStringLiteral("0.032"));
+
+        // Page 3 (square_reference.py, ground_scheme1).
+        QCOMPARE(CellText(sheet, "E103"), QStringLiteral("4. Расчетные данные"));
+        QCOMPARE(CellText(sheet, "A106"), QStringLiteral("- нагрев снега:"));
+        QCOMPARE(CellText(sheet, "L106"), QStringLiteral("0.780"));   // 0.7802925
+        QCOMPARE(CellText(sheet, "S106"), QStringLiteral("0.681"));   // 0.68052
+        QCOMPARE(CellText(sheet, "L107"), QStringLiteral("24.750"));  // 0.0054 / 72 x 330000
+        QCOMPARE(CellText(sheet, "S107"), QStringLiteral("11.000"));  // 0.0024 / 72 x 330000
+        QCOMPARE(CellText(sheet, "L112"), QStringLiteral("135.248")); // 135.2475156
+        QCOMPARE(CellText(sheet, "S112"), QStringLiteral("442.636")); // 442.6364442
+        QCOMPARE(CellText(sheet, "S113"), QStringLiteral("442.636"));
+        QCOMPARE(CellText(sheet, "A114"), QStringLiteral("КПД:"));
+        QCOMPARE(CellText(sheet, "S114"), QStringLiteral("0.953"));   // 0.9528847294
+        QCOMPARE(CellText(sheet, "S116"), QStringLiteral("449.869")); // 449.869461
+        QCOMPARE(CellText(sheet, "S118"), QStringLiteral("472.113")); // 472.1132023
+        QCOMPARE(CellText(sheet, "S120"), QStringLiteral("70.817"));  // 70.81698035
+        QCOMPARE(CellText(sheet, "W120"), QStringLiteral("Вт/м"));
+        QCOMPARE(CellText(sheet, "L125"), QStringLiteral("0.011"));   // 0.01148863163
+        QCOMPARE(CellText(sheet, "S127"), QStringLiteral("2.640"));   // 2.640230201
+        QCOMPARE(CellText(sheet, "L129"), QStringLiteral("0.919"));   // 0.9187784077
+        QCOMPARE(CellText(sheet, "S131"), QStringLiteral("2.640"));
+        QCOMPARE(CellText(sheet, "A134"), QStringLiteral("Температура теплоносителя"));
+        QCOMPARE(CellText(sheet, "S136"), QStringLiteral("56.126"));  // 56.12600173
+        QCOMPARE(CellText(sheet, "S138"), QStringLiteral("57.000"));
+        QCOMPARE(CellText(sheet, "A144"), QStringLiteral("Полная мощность:"));
+        QCOMPARE(CellText(sheet, "S144"), QStringLiteral("94422.640")); // 94422.64046
+        QVERIFY(QuorelTest::CellAt(sheet, "S144")->isNumber);
+        // The empty framed cells beside the accepted values.
+        QVERIFY(CellText(sheet, "L113").isEmpty());
+        QCOMPARE(QuorelTest::CellAt(sheet, "L113")->format.borderTop, int(QuorelReportManager::BorderThin));
+
+        // Nothing of the report in the stamp or the notes line of any page.
+        for (const auto& w : recorder.written)
+        {
+            const int local = (w.range.lastRow) % 50 + 1;
+            QVERIFY2(w.page == 1 ? local <= 40 : local <= 45, qPrintable(w.range.ToString()));
+        }
+    }
+
+    // Snow transfer switched off writes the stored "NO"; values that are not
+    // finite (a climate value the database lacks, an efficiency that could
+    // not be worked out) are empty cells; a record never calculated shows
+    // zeros.
+    void heatReportTextsAndUnknownValues()
+    {
+        CSquareData d = BaseArea(QStringLiteral("По грунту"), QString(), QStringLiteral("Без ограждений"), false, false);
+        d.TempSnowFall = QuorelClimateDatabase::MissingClimateValue;
+        d.Results.Kpd = std::numeric_limits<double>::infinity();
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(CellText(sheet, "I22"), QStringLiteral("NO"));
+        QCOMPARE(CellText(sheet, "I27"), QStringLiteral("NO"));
+        QCOMPARE(CellText(sheet, "I23"), QStringLiteral("8.000"));
+        QVERIFY(CellText(sheet, "F22").isEmpty());
+        QVERIFY(CellText(sheet, "S114").isEmpty());
+        QCOMPARE(CellText(sheet, "S116"), QStringLiteral("0.000"));
+        QVERIFY(CellText(sheet, "A57").isEmpty()); // no layers: the two headers only
+        QCOMPARE(CellText(sheet, "A59"), QStringLiteral("под трубами"));
+        for (const auto& w : recorder.written)
+            QVERIFY2(!w.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
+                         && !w.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                     qPrintable(w.text));
+    }
+
+    // Sixty layers over the pipes: 39 on page 2, the rest on page 3 under
+    // the repeated header, then the layers under the pipes; the results on
+    // page 4.
+    void heatReportLongLayerList()
+    {
+        CSquareData d = WorkedArea();
+        d.LayersOver.clear();
+        for (int i = 1; i <= 60; ++i)
+            d.LayersOver.insert(CLayerData(i, QStringLiteral("Слой %1").arg(i), 1.0, 1.0));
+        QCOMPARE(HeatReportPageCount(d), 4);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, 4);
+        QVERIFY(!MergesOverlap(sheet));
+        QCOMPARE(CellText(sheet, "A57"), QStringLiteral("Слой 1"));
+        QCOMPARE(CellText(sheet, "A95"), QStringLiteral("Слой 39"));
+        QCOMPARE(CellText(sheet, "A103"), QStringLiteral("над трубами"));
+        QCOMPARE(CellText(sheet, "A105"), QStringLiteral("Слой 40"));
+        QCOMPARE(CellText(sheet, "A125"), QStringLiteral("Слой 60"));
+        QCOMPARE(CellText(sheet, "A128"), QStringLiteral("под трубами"));
+        QCOMPARE(CellText(sheet, "A130"), QStringLiteral("Пенополистирол экструдированный"));
+        QCOMPARE(CellText(sheet, "E153"), QStringLiteral("4. Расчетные данные"));
+        QCOMPARE(CellText(sheet, "S194"), QStringLiteral("94422.640"));
+    }
+
+    // Three loops on two collectors: the loop table with its total, the
+    // collectors with their loops, valve openings and hydraulics worked by
+    // hand: collector 1, 0.1 kg/s through 25 mm: v = 4 x 0.1 / (1000 x pi x
+    // 0.025^2) = 0.2037 m/s, loss 1.5 x 1000 x v^2 + 2500 = 2562.252 Pa;
+    // collector 2, 0.03 kg/s through 20 mm: 0.0955 m/s, 1213.678 Pa.
+    void hydraulicReportCells()
+    {
+        const CSquareData d = LoopedArea();
+        QCOMPARE(HydraulicReportPageCount(d, SquareCollectors(d)), 2);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, 2);
+        QCOMPARE(recorder.pictures, 7);
+        QVERIFY(!MergesOverlap(sheet));
+
+        QCOMPARE(CellText(sheet, "A4"), QStringLiteral("Гидравлический расчёт ведётся по следующим формулам:"));
+        QCOMPARE(CellText(sheet, "M7"), QStringLiteral("Δр - общие потери давления,Па;"));
+        QCOMPARE(CellText(sheet, "D53"), QStringLiteral("Данные о петлях"));
+        QCOMPARE(CellText(sheet, "A55"), QStringLiteral("Помещение"));
+        QVERIFY(CellText(sheet, "A57").isEmpty()); // one area, no room
+        QCOMPARE(CellText(sheet, "D57"), QStringLiteral("1"));
+        QCOMPARE(CellText(sheet, "F57"), QStringLiteral("50.000"));
+        QCOMPARE(CellText(sheet, "K57"), QStringLiteral("0.040"));
+        QCOMPARE(CellText(sheet, "T58"), QStringLiteral("2500.000"));
+        QCOMPARE(CellText(sheet, "W59"), QStringLiteral("2"));
+        QCOMPARE(CellText(sheet, "A60"), QStringLiteral("ИТОГО"));
+        QCOMPARE(CellText(sheet, "H60"), QStringLiteral("3300.000"));
+        QCOMPARE(CellText(sheet, "Q60"), QStringLiteral("6"));
+        QCOMPARE(CellText(sheet, "A62"), QStringLiteral("ВСЕГО"));
+        QCOMPARE(CellText(sheet, "F62"), QStringLiteral("150.000"));
+        QCOMPARE(CellText(sheet, "D63"), QStringLiteral("Данные о коллекторах"));
+        QCOMPARE(CellText(sheet, "A67"), QStringLiteral("1"));
+        QCOMPARE(CellText(sheet, "D67"), QStringLiteral("25.00"));
+        QCOMPARE(CellText(sheet, "W67"), QStringLiteral("40.000"));  // 1000 of 2500 Pa
+        QCOMPARE(CellText(sheet, "W68"), QStringLiteral("100.000"));
+        QCOMPARE(CellText(sheet, "A69"), QStringLiteral("ИТОГО"));
+        QCOMPARE(CellText(sheet, "F69"), QStringLiteral("2"));
+        QCOMPARE(CellText(sheet, "N69"), QStringLiteral("0.100"));
+        QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.204"));
+        QCOMPARE(CellText(sheet, "T69"), QStringLiteral("2562.252"));
+        QCOMPARE(CellText(sheet, "D71"), QStringLiteral("20.00"));
+        QCOMPARE(CellText(sheet, "Q72"), QStringLiteral("0.095"));
+        QCOMPARE(CellText(sheet, "T72"), QStringLiteral("1213.678"));
+        QCOMPARE(CellText(sheet, "A74"), QStringLiteral("ВСЕГО"));
+        QCOMPARE(CellText(sheet, "F74"), QStringLiteral("3"));
+        QCOMPARE(CellText(sheet, "H74"), QStringLiteral("150.00"));
+        QCOMPARE(CellText(sheet, "K74"), QStringLiteral("3300.00"));
+    }
+
+    // A collector without a diameter, or a coolant without density: its
+    // velocity and pressure loss are unknown, the cells stay empty.
+    void hydraulicReportUnknownVelocity()
+    {
+        CSquareData d = LoopedArea();
+        CLoopData third = *d.Loops.rbegin();
+        d.Loops.erase(third);
+        third.DiamCollector = 0.0;
+        d.Loops.insert(third);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.204"));
+        QCOMPARE(CellText(sheet, "N72"), QStringLiteral("0.030"));
+        QVERIFY(CellText(sheet, "Q72").isEmpty());
+        QVERIFY(CellText(sheet, "T72").isEmpty());
+
+        d.CoolantParams.RO = 0.0;
+        CRecordingManager second(m_manager);
+        sheet = HydraulicWorkbook(second, d);
+        QVERIFY(sheet);
+        QVERIFY(CellText(sheet, "Q69").isEmpty());
+        QVERIFY(CellText(sheet, "T69").isEmpty());
+        QCOMPARE(CellText(sheet, "W68"), QStringLiteral("100.000"));
+    }
+
+    // 150 loops on three collectors run over several pages, clear of every
+    // stamp and notes line, with as many pages as the count says.
+    void hydraulicReportLongLoopList()
+    {
+        CSquareData d = LoopedArea();
+        d.Loops.clear();
+        for (unsigned int id = 1; id <= 150; ++id)
+            d.Loops.insert(Loop(id, 1 + (id - 1) / 50, 40.0, 500.0, 0.02, 0.3, 1000.0 + id, 32.0));
+        const int pages = HydraulicReportPageCount(d, SquareCollectors(d));
+        QVERIFY(pages >= 7);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, pages);
+        QVERIFY(!MergesOverlap(sheet));
+        int loopRows = 0;
+        int totals = 0;
+        for (const auto& w : recorder.written)
+        {
+            // The loop number column of both tables.
+            if ((w.range.firstColumn == 3 || w.range.firstColumn == 5) && w.range.lastColumn == w.range.firstColumn + 1
+                && w.text.toInt() > 0 && w.range.firstRow >= 50)
+                ++loopRows;
+            if (w.text == QStringLiteral("ВСЕГО"))
+                ++totals;
+        }
+        // Each loop twice, the loop count of each collector's total and the
+        // count of the final total.
+        QCOMPARE(loopRows, 300 + 3 + 1);
+        QCOMPARE(totals, 2);
+    }
+
+    // Both sections as PDF files started from the module as the pages'
+    // buttons start them: the page counts, the Cyrillic text of the pages.
+    void pdfThroughTheModule()
+    {
+        const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+        QDir(modules).removeRecursively();
+        QVERIFY(QDir().mkpath(modules));
+        const QString built = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        QVERIFY(QFile::copy(built + QStringLiteral("/QuorelReportManager.so"),
+                            modules + QStringLiteral("/QuorelReportManager.so")));
+        // The formula pictures, as the application directory holds them.
+        QVERIFY(QDir().mkpath(modules + QStringLiteral("/QuorelWarmSquare")));
+        for (int i = 1; i <= 9; ++i)
+        {
+            const QString name = QStringLiteral("/QuorelWarmSquare/form%1.bmp").arg(i);
+            QVERIFY(QFile::copy(built + name, modules + name));
+        }
+        CCommonDatabaseSet holder{QStringLiteral(QUOREL_FIXTURE_DATABASE)};
+        QVERIFY(holder.IsOpen());
+        QTabWidget tabs;
+        CQuorelWarmSquare* module = new CQuorelWarmSquare(&tabs);
+        module->AddRef();
+        QVERIFY(!module->StartReport(2, ReportPdf)); // no report manager before the layout
+        QVERIFY(module->CreateLayout(&m_project, &holder));
+        QuorelTest::ClearAnswers();
+        QVERIFY(module->GetReportManager());
+        module->GetData() = LoopedArea();
+        QCOMPARE(module->ReportPageCount(2), 3);
+        QCOMPARE(module->ReportPageCount(3), 2);
+        QCOMPARE(module->ReportPageCount(1), 0);
+
+        QTemporaryDir dir;
+        const QString heat = dir.filePath(QStringLiteral("обогрев.pdf"));
+        QuorelTest::AnswerNextFileDialog(heat);
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->StartReport(2, ReportPdf));
+        QVERIFY(QFileInfo(heat).size() > 0);
+        const QString hydraulic = dir.filePath(QStringLiteral("гидравлика.pdf"));
+        QuorelTest::AnswerNextFileDialog(hydraulic);
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->StartReport(3, ReportPdf));
+        QVERIFY(QFileInfo(hydraulic).size() > 0);
+
+        // The workbook of the heat report is written by the module itself.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->StartReport(2, ReportWorkbook));
+        auto* manager = static_cast<CQuorelReportManager*>(module->GetReportManager());
+        QFile::remove(manager->GetLastWorkbookPath());
+        QCOMPARE(CellText(manager->GetWorkbookSheet(), "S138"), QStringLiteral("57.000"));
+
+        module->Release();
+        QDir(modules).removeRecursively();
+
+        if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))))
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(QuorelTest::PdfPageCount(heat), 3);
+        QVERIFY(QuorelTest::PdfPageText(heat, 1).contains(QStringLiteral("Исходные данные")));
+        QVERIFY(QuorelTest::PdfPageText(heat, 1).contains(QStringLiteral("Москва")));
+        QVERIFY(QuorelTest::PdfPageText(heat, 2).contains(QStringLiteral("Слои площадки")));
+        QVERIFY(QuorelTest::PdfPageText(heat, 3).contains(QStringLiteral("Расчетные данные")));
+        QVERIFY(QuorelTest::PdfPageText(heat, 3).contains(QStringLiteral("94422.640")));
+        QCOMPARE(QuorelTest::PdfPageCount(hydraulic), 2);
+        QVERIFY(QuorelTest::PdfPageText(hydraulic, 1).contains(QStringLiteral("Гидравлический расчёт")));
+        QVERIFY(QuorelTest::PdfPageText(hydraulic, 2).contains(QStringLiteral("Данные о коллекторах")));
+        QVERIFY(QuorelTest::PdfPageText(hydraulic, 2).contains(QStringLiteral("2562.252")));
+    }
+};
+
+QTEST_MAIN(TestWarmSquareReport)
+#include "tst_warmsquare_report.moc"
