@@ -10,6 +10,13 @@
 #include <QComboBox>
 #include <QMessageBox>
 
+// The icon of the delete button, compiled into the module's static library
+// (the add icon comes with the database library).
+static void InitWaterExpenceDinResources()
+{
+    Q_INIT_RESOURCE(DIN_Icons);
+}
+
 namespace QuorelWaterExpenceDin
 {
 
@@ -35,6 +42,7 @@ double FlowOf(const QString& text)
 CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pModule(module), m_pMessage(messages)
 {
+    InitWaterExpenceDinResources();
     m_ui.setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
@@ -82,15 +90,29 @@ void CTab_01::addDeviceRow(const QString& name, int count)
     countItem->setBackground(colour);
     table->setItem(row, 1, countItem);
     auto* combo = new QComboBox(table);
+    fillDeviceCombo(combo, name);
+    table->setCellWidget(row, 0, combo);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CTab_01::fillDeviceCombo(QComboBox* combo, const QString& name)
+{
+    // Every device of the database with its flows as stored; the device's
+    // name rides along as the item's data, so a name holding ";" reads back
+    // whole. A name the database no longer has leaves its first device.
+    combo->clear();
     if (const auto database = DeviceDatabase(m_pModule))
     {
         for (const auto& entry : database->GetDevices())
-            combo->addItem(entry.Type);
+            combo->addItem(entry.Type + tr("; (Расход ХВ: %1, Расход ГВ: %2)")
+                                            .arg(entry.ExpenditureCold, entry.ExpenditureHot),
+                           entry.Type);
     }
-    const int index = combo->findText(name);
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    const int index = combo->findData(name);
     if (index >= 0)
         combo->setCurrentIndex(index);
-    table->setCellWidget(row, 0, combo);
 }
 
 void CTab_01::fillDeviceTable()
@@ -132,10 +154,7 @@ bool CTab_01::updateData(bool fromWidgets)
     for (int r = 0; r < table->rowCount(); ++r)
     {
         const auto* combo = qobject_cast<QComboBox*>(table->cellWidget(r, 0));
-        QString name = combo ? combo->currentText() : QString();
-        const int cut = name.lastIndexOf(QLatin1Char(';'));
-        if (cut >= 0)
-            name = name.left(cut);
+        const QString name = combo && combo->currentIndex() >= 0 ? combo->currentData().toString() : QString();
         int count = 0;
         const QTableWidgetItem* countItem = table->item(r, 1);
         if (!QuorelAuxiliary::ReadUserInt(countItem ? countItem->text() : QString(), count) || count < 0)
@@ -209,7 +228,7 @@ void CTab_01::OnBnClickedCalculateWaterExpence()
 
 void CTab_01::OnBnClickedBtnDeviceAdd()
 {
-    addDeviceRow(QString(), 1);
+    addDeviceRow(QString(), 0);
 }
 
 void CTab_01::OnBnClickedBtnDeviceDelete()

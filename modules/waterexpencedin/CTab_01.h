@@ -5,6 +5,8 @@
 #include "ui_ED_CTab01.h"
 
 #include <QDialog>
+
+class QComboBox;
 #include <QSharedPointer>
 
 namespace QuorelInterfaces
@@ -51,6 +53,7 @@ private:
     void fillPurposeCombo();
     void fillDeviceTable();
     void addDeviceRow(const QString& name, int count);
+    void fillDeviceCombo(QComboBox* combo, const QString& name);
     void report(int kind);
 
     Ui_ED_CTab01 m_ui;

@@ -1,10 +1,18 @@
 #include "ReportTestSupport.h"
 
+#include "IReportManager.h"
+#include "QuorelReportManager.h"
 #include "WorkbookSheet.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <set>
 
 namespace QuorelTest
 {
@@ -64,6 +72,99 @@ QString CellText(const QuorelReportManager::CWorkbookSheet* sheet, const char* r
 {
     const QuorelReportManager::CCell* cell = CellAt(sheet, reference);
     return cell && cell->hasValue ? cell->text : QString();
+}
+
+namespace
+{
+QString TestModulesFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+} // namespace
+
+bool PlaceReportManager()
+{
+    const QString folder = TestModulesFolder();
+    QDir(folder).removeRecursively();
+    return QDir().mkpath(folder)
+        && QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                       folder + QStringLiteral("/QuorelReportManager.so"));
+}
+
+void RemoveReportManager()
+{
+    QDir(TestModulesFolder()).removeRecursively();
+}
+
+std::unique_ptr<QuorelReportManager::CWorkbookSheet>
+BareWorkbookSheet(QuorelInterfaces::IReportManager* manager, QuorelInterfaces::IReportData* data,
+                  const QuorelInterfaces::ProjectData& project, int section, int pages, bool landscape)
+{
+    if (!manager)
+        return nullptr;
+    manager->GenerateReport(data, QuorelInterfaces::ReportWorkbook, &project, section, pages, landscape);
+    for (int page = 1; page < pages; ++page)
+        manager->NewPage();
+    const QuorelReportManager::CWorkbookSheet* sheet =
+        static_cast<QuorelReportManager::CQuorelReportManager*>(manager)->GetWorkbookSheet();
+    std::unique_ptr<QuorelReportManager::CWorkbookSheet> copy;
+    if (sheet)
+        copy.reset(new QuorelReportManager::CWorkbookSheet(*sheet));
+    manager->Reset();
+    return copy;
+}
+
+QStringList StampRowDifferences(const QuorelReportManager::CWorkbookSheet& sheet,
+                                const QuorelReportManager::CWorkbookSheet& bare, bool landscape, int pages)
+{
+    using QuorelReportManager::CCell;
+    using QuorelReportManager::CCellRange;
+    const int rowsPerPage = landscape ? 50 : 65;
+    // Zero-based rows of the stamps and notes lines.
+    auto inStamp = [rowsPerPage, pages](int row) {
+        const int page = row / rowsPerPage + 1;
+        const int local = row % rowsPerPage + 1;
+        if (page > pages)
+            return false;
+        return page == 1 ? local > rowsPerPage - 10 : local > rowsPerPage - 5;
+    };
+    auto same = [](const CCell* a, const CCell* b) {
+        const bool aValue = a && a->hasValue;
+        const bool bValue = b && b->hasValue;
+        return aValue == bValue && (!aValue || a->text == b->text);
+    };
+    QStringList differences;
+    std::set<std::pair<int, int>> cells;
+    for (const auto& entry : sheet.Cells())
+        cells.insert(entry.first);
+    for (const auto& entry : bare.Cells())
+        cells.insert(entry.first);
+    for (const auto& cell : cells)
+    {
+        if (inStamp(cell.first) && !same(sheet.Cell(cell.first, cell.second), bare.Cell(cell.first, cell.second)))
+            differences << CCellRange::CellName(cell.first, cell.second);
+    }
+    auto touchesStamp = [&inStamp](const CCellRange& range) {
+        for (int row = range.firstRow; row <= range.lastRow; ++row)
+        {
+            if (inStamp(row))
+                return true;
+        }
+        return false;
+    };
+    const auto& bareMerges = bare.Merges();
+    for (const CCellRange& range : sheet.Merges())
+    {
+        if (touchesStamp(range) && std::find(bareMerges.begin(), bareMerges.end(), range) == bareMerges.end())
+            differences << range.ToString();
+    }
+    for (const CCellRange& range : bareMerges)
+    {
+        const auto& merges = sheet.Merges();
+        if (touchesStamp(range) && std::find(merges.begin(), merges.end(), range) == merges.end())
+            differences << range.ToString();
+    }
+    return differences;
 }
 
 } // namespace QuorelTest

@@ -7,6 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+struct ProjectData;
+}
+
 namespace QuorelReportManager
 {
 class CWorkbookSheet;
@@ -54,5 +62,28 @@ QStringList MergeRefs(const QByteArray& sheetXml);
 const QuorelReportManager::CCell* CellAt(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference);
 // The value text of that cell; empty when it has none.
 QString CellText(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference);
+
+// The report-manager library copied from the application's Modules folder
+// into the Modules folder beside the test program, where a module loads it
+// from as in the running program (a stale folder is replaced); false when
+// the copy failed. RemoveReportManager deletes that folder again.
+bool PlaceReportManager();
+void RemoveReportManager();
+
+// A copy of the workbook sheet the report manager (the real one, as the
+// module holds it) lays out for data with that many pages and no cells of
+// its own: frames, titles, notes and stamps only. Notes set before are used;
+// the manager is reset afterwards, its present workbook discarded (copy a
+// report's sheet first). Null when no workbook came about.
+std::unique_ptr<QuorelReportManager::CWorkbookSheet>
+BareWorkbookSheet(QuorelInterfaces::IReportManager* manager, QuorelInterfaces::IReportData* data,
+                  const QuorelInterfaces::ProjectData& project, int section, int pages, bool landscape);
+
+// The cells of the stamp and notes rows of pages 1..pages (the last 10 rows
+// of the first page, the last 5 of every later page) whose value or merge in
+// sheet differs from bare (see BareWorkbookSheet): a report that leaves its
+// pages' stamps alone gives an empty list.
+QStringList StampRowDifferences(const QuorelReportManager::CWorkbookSheet& sheet,
+                                const QuorelReportManager::CWorkbookSheet& bare, bool landscape, int pages);
 
 } // namespace QuorelTest

@@ -69,6 +69,93 @@ private slots:
         QTest::newRow("7 at 1.5") << 7 << 1.5 << false << 1.5;
         QTest::newRow("7 above 20") << 7 << 30.0 << false << 30.0;
         QTest::newRow("no flow") << 1 << 0.0 << false << 0.0;
+
+        // Both sides of every rule's limits.
+        // Rule 1 ends at 20, just above it rule 2 (no flag):
+        // 20.01^0.21 = exp(0.21 * 2.996232) = exp(0.629209) = 1.876126 -> 3.189413 - 0.7 = 2.489413
+        QTest::newRow("2 rule 2 just above 20") << 2 << 20.01 << false << 2.489413;
+        // Rule 3 just above 1: 1.01^0.366 = exp(0.366 * 0.009950) = 1.003648 -> 0.401459
+        QTest::newRow("5 rule 3 just above 1") << 5 << 1.01 << true << 0.401459;
+        // Rule 3 at 20: 20^0.366 = exp(0.366 * 2.995732) = exp(1.096438) = 2.993484 -> 1.197394
+        QTest::newRow("6 rule 3 at 20") << 6 << 20.0 << true << 1.197394;
+        QTest::newRow("4 rule 3 at 20") << 4 << 20.0 << true << 1.197394;
+        // Rule 4 just above 1: sqrt 1.2 = 1.095445 -> 0.764621 - 0.12 = 0.644621
+        QTest::newRow("13 rule 4 just above 1") << 13 << 1.2 << false << 0.644621;
+        // Rule 4 at 20: sqrt 20 = 4.472136 -> 3.121551 - 0.12 = 3.001551
+        QTest::newRow("3 rule 4 at 20") << 3 << 20.0 << false << 3.001551;
+        QTest::newRow("14 rule 4 at 20") << 14 << 20.0 << false << 3.001551;
+        // Purposes 11 to 14 up to 1 l/s: the sum itself.
+        QTest::newRow("11 at 1") << 11 << 1.0 << false << 1.0;
+        QTest::newRow("12 below 1") << 12 << 0.8 << false << 0.8;
+        // Rule 5 just above 20: sqrt 20.01 = 4.473254 -> 4.831114 - 1.82 = 3.011114
+        QTest::newRow("3 rule 5 just above 20") << 3 << 20.01 << false << 3.011114;
+        QTest::newRow("5 rule 5 flag just above 20") << 5 << 20.01 << true << 3.011114;
+        // Rule 6 just above 20: 0.698 * 4.473254 - 0.12 = 3.002331; purpose 10
+        // with the flag leaves rule 3 above 20.
+        QTest::newRow("10 rule 6 flag just above 20") << 10 << 20.01 << true << 3.002331;
+        QTest::newRow("12 rule 6 just above 20") << 12 << 20.01 << false << 3.002331;
+        // Rule 8 just above 20: 20.01^0.54 = exp(0.54 * 2.996232) = exp(1.617965) = 5.042820
+        // -> 2.017128 + 0.48 = 2.497128
+        QTest::newRow("9 rule 8 just above 20") << 9 << 20.01 << false << 2.497128;
+        // Rule 9 at 20 (3.001551) and below zero at 0.02:
+        // 0.698 * sqrt 0.02 - 0.12 = 0.098712 - 0.12 < 0: x itself
+        QTest::newRow("15 rule 9 at 20") << 15 << 20.0 << false << 3.001551;
+        QTest::newRow("15 rule 9 negative") << 15 << 0.02 << false << 0.02;
+        // Rule 10 just above 20: 20.01^0.65 = exp(0.65 * 2.996232) = exp(1.947551) = 7.011495
+        // -> 1.752874 + 1.25 = 3.002874
+        QTest::newRow("15 rule 10 just above 20") << 15 << 20.01 << true << 3.002874;
+        // Rule 11 just above 1.5: 1.6^0.27 = exp(0.27 * 0.470004) = exp(0.126901) = 1.135305
+        // -> 4.995340 - 3.41 = 1.585340; just above 20 no rule: x itself
+        QTest::newRow("7 rule 11 just above 1.5") << 7 << 1.6 << false << 1.585340;
+        QTest::newRow("8 just above 20") << 8 << 20.01 << false << 20.01;
+    }
+
+    // Every purpose of the table by its name reaches its rule: a sum of
+    // 10 l/s without the flag.
+    //   rules 1 and 7: 10^0.45 = exp(0.45 * 2.302585) = exp(1.036163) = 2.818383
+    //                  -> 0.682 * 2.818383 - 0.14 = 1.782137
+    //   rules 4 and 9: 0.698 * sqrt 10 - 0.12 = 0.698 * 3.162278 - 0.12 = 2.087270
+    //   rule 11:       10^0.27 = exp(0.621698) = 1.862087 -> 8.193183 - 3.41 = 4.783183
+    void peakFlowOfEveryPurpose_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("1") << QStringLiteral("Жилое с ванными") << 1 << 1.782137;
+        QTest::newRow("2") << QStringLiteral("Жилое с душами") << 2 << 1.782137;
+        QTest::newRow("3") << QStringLiteral("Гостиница") << 3 << 2.087270;
+        QTest::newRow("4") << QStringLiteral("Гостиница люкс") << 4 << 2.087270;
+        QTest::newRow("5") << QStringLiteral("Санаторий") << 5 << 2.087270;
+        QTest::newRow("6") << QStringLiteral("Пансионат") << 6 << 2.087270;
+        QTest::newRow("7") << QStringLiteral("Школа") << 7 << 4.783183;
+        QTest::newRow("8") << QStringLiteral("Детский сад") << 8 << 4.783183;
+        QTest::newRow("9") << QStringLiteral("Офис") << 9 << 1.782137;
+        QTest::newRow("10") << QStringLiteral("Торговый центр") << 10 << 2.087270;
+        QTest::newRow("11") << QStringLiteral("Кафе") << 11 << 2.087270;
+        QTest::newRow("12") << QStringLiteral("Ресторан") << 12 << 2.087270;
+        QTest::newRow("13") << QStringLiteral("Спортивный комплекс") << 13 << 2.087270;
+        QTest::newRow("14") << QStringLiteral("Бытовые помещения промзданий") << 14 << 2.087270;
+        QTest::newRow("15") << QStringLiteral("Больница") << 15 << 2.087270;
+    }
+
+    void peakFlowOfEveryPurpose()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        QFETCH(double, expected);
+        const BuildingPurpose* purpose = FindPurpose(name);
+        QVERIFY(purpose);
+        QCOMPARE(purpose->id, id);
+        CDinValues values;
+        values.buildingType = name;
+        values.consumerNumber = 1;
+        // 25 rows of 0.4 l/s: 10 l/s, no row of 0.5 l/s or more (no flag).
+        for (int i = 0; i < 25; ++i)
+            values.devices.insert({QStringLiteral("Прибор %1").arg(i, 2, 10, QLatin1Char('0')), 1, 0.4, 0.0});
+        QCOMPARE(calculateWaterExpence(values), DinStatus::Calculated);
+        QVERIFY(std::abs(values.sumCold - 10.0) < 1e-9);
+        QVERIFY2(std::abs(values.expenditureCalcCold - expected) < 5e-6,
+                 qPrintable(QString::number(values.expenditureCalcCold, 'f', 6)));
     }
 
     void peakFlow()

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QLibrary>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,7 +85,10 @@ private:
         const int row = table->rowCount() - 1;
         auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, 0));
         QVERIFY(combo);
-        combo->setCurrentText(device);
+        QCOMPARE(table->item(row, 1)->text(), QStringLiteral("0"));
+        const int index = combo->findText(device + QStringLiteral("; ("), Qt::MatchStartsWith);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
         table->item(row, 1)->setText(count);
     }
 
@@ -229,6 +234,41 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Количество потребителей должно быть целым числом!"));
         QCOMPARE(page->GetValues().consumerNumber, 400);
         QCOMPARE(page->GetValues().expColdWaterMax, 1000.0);
+    }
+
+    void deviceRowsAndButtons()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        // The buttons carry their icons.
+        for (QPushButton* button : {page->Form().m_pAddDeviceBtn, page->Form().m_pDelDeviceBtn})
+            QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->text()));
+        // A new row shows the database's first device with its flows as
+        // stored, and the count 0.
+        page->Form().m_pAddDeviceBtn->click();
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, 0));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentText(), QStringLiteral("Умывальник; (Расход ХВ: 0,07, Расход ГВ: 0.07)"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0"));
+        // Counted 0, the row is kept with no flow.
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(int(page->GetValues().devices.size()), 1);
+        QCOMPARE(page->GetValues().devices.begin()->name, QStringLiteral("Умывальник"));
+        QCOMPARE(page->GetValues().sumCold, 0.0);
+        // Deleting asks once; No keeps the row, Yes removes it.
+        table->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        page->Form().m_pDelDeviceBtn->click();
+        QCOMPARE(table->rowCount(), 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->Form().m_pDelDeviceBtn->click();
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList({QStringLiteral("Подтверждаете удаление прибора?"),
+                              QStringLiteral("Подтверждаете удаление прибора?")}));
     }
 
     void projectWithoutElementKeepsNewProjectValues()

@@ -1,0 +1,291 @@
+// The running program's path, headless: the module manager loads the project
+// settings and DIN water plug-ins; on the page a user computes the design
+// flows of a residential building and of a school from devices of the DIN
+// device database, saves, reopens unchanged and prints the report to PDF.
+// Everything is reached through the widgets by their object names.
+
+#include "CommonDatabaseSet.h"
+#include "DIN_Xml.h"
+#include "IQuorelModuleManager.h"
+#include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+#include "QuorelModuleManager.h"
+#include "ReportTestSupport.h"
+#include "RecordingReportManager.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace QuorelWaterExpenceDin;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Потребность в воде по ДИН");
+
+// Devices of the program's DIN device database (cold and hot flow, l/s).
+const QString kBasin = QStringLiteral("Waschtisch / Bidet (смеситель умывальника / биде)"); // 0.07, 0.07
+const QString kSink = QStringLiteral("Küchenspüle (смеситель кухонной мойки)");              // 0.07, 0.07
+const QString kBath = QStringLiteral("Mischarmatur Bade-/Duschwanne (смеситель ванны/душа)"); // 0.15, 0.15
+const QString kCistern = QStringLiteral("WC-Spülkasten (смывной бачок унитаза)");           // 0.13, 0
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ModuleElement(const QByteArray& bytes)
+{
+    const int from = bytes.indexOf("<QuorelWaterExpenceDin>");
+    const int to = bytes.indexOf("</QuorelWaterExpenceDin>");
+    return from >= 0 && to > from ? bytes.mid(from, to - from) : QByteArray();
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+QString Shown(QWidget* page, const char* edit)
+{
+    return Child<QLineEdit>(page, edit)->text();
+}
+
+// "Добавить", the device picked from its combo as the user sees it (name and
+// flows), the count typed.
+void AddDevice(QWidget* page, const QString& device, const QString& count)
+{
+    Child<QPushButton>(page, "m_pAddDeviceBtn")->click();
+    QTableWidget* table = Child<QTableWidget>(page, "m_pDevicesTable");
+    const int row = table->rowCount() - 1;
+    auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, 0));
+    QVERIFY(combo);
+    const int index = combo->findText(device + QStringLiteral("; ("), Qt::MatchStartsWith);
+    QVERIFY2(index >= 0, qPrintable(device));
+    combo->setCurrentIndex(index);
+    table->item(row, 1)->setText(count);
+}
+
+// The values saved in the project file.
+CDinValues Saved(const QString& path)
+{
+    CDinValues values;
+    QDomDocument document;
+    if (document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+        ReadDinElement(document.documentElement().firstChildElement(DinElementName()), values);
+    return values;
+}
+
+} // namespace
+
+class TestWaterExpenceDinEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    QTemporaryDir m_dir;
+    QuorelInterfaces::IQuorelModuleManager* m_manager = nullptr;
+    QWidget* m_page = nullptr;
+
+    // Saved, reopened and saved again: the module's element byte for byte.
+    void SaveReopenUnchanged(const QString& name)
+    {
+        const QString path = m_dir.filePath(name + QStringLiteral(".xml"));
+        QVERIFY(m_manager->SaveProject(path));
+        QVERIFY(!ModuleElement(ReadAll(path)).isEmpty());
+        m_manager->NewProject();
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.00"));
+        QVERIFY(m_manager->OpenProject(path));
+        const QString again = m_dir.filePath(name + QStringLiteral("-again.xml"));
+        QVERIFY(m_manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), ReadAll(path));
+    }
+
+    // "Печать в pdf": the report's one page with its texts.
+    QString PrintPdf(const QString& name)
+    {
+        const QString base = m_dir.filePath(name);
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        Child<QPushButton>(m_page, "m_pReportPDFBtn")->click();
+        const QString file = base + QStringLiteral(".pdf");
+        if (QFileInfo(file).size() <= 0)
+            return QStringLiteral("no file");
+        if (!QuorelTest::HaveTool(QStringLiteral("pdftotext")) || !QuorelTest::HaveTool(QStringLiteral("pdfinfo")))
+            return QString();
+        if (QuorelTest::PdfPageCount(file) != 1)
+            return QStringLiteral("not one page");
+        // Texts wrapped in their cells read back over several lines.
+        return QuorelTest::PdfPageText(file, 1).simplified();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
+                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QVERIFY(m_holder->IsOpen());
+        QVERIFY(QuorelTest::PlaceReportManager());
+
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        const QString modules = m_dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        for (const QString& name : {QStringLiteral("QuorelWaterExpenceDin.so"), QStringLiteral("QuorelProjectManager.so")})
+            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
+        m_manager = QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(m_manager);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(m_manager->GetModuleByType(15));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = m_manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts && layouts->size() == 1);
+        m_page = layouts->front()->page;
+        QVERIFY(m_page);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_manager;
+        QuorelTest::RemoveReportManager();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // Sixteen residents, the devices of four flats: 2 + 2 wash basins (one row
+    // merged from two), 4 kitchen sinks, 3 bath mixers, 4 cisterns. Device
+    // database: basin and sink 0.07 l/s cold and hot, bath mixer 0.15 and
+    // 0.15, cistern 0.13 cold and no hot flow.
+    //   cold: rows 0.28 + 0.28 + 0.45 + 0.52 = 1.53 l/s; the cisterns' row
+    //         0.52 >= 0.5 sets the flag: rule 2, q = 1.7 x^0.21 - 0.7
+    //         ln 1.53 = 0.425268, x 0.21 = 0.089306, exp = 1.093415,
+    //         x 1.7 = 1.858806, - 0.7 = 1.158806 l/s
+    //   hot:  rows 0.28 + 0.28 + 0.45 + 0 = 1.01 l/s, largest row 0.45: no
+    //         flag, 0.07 <= x <= 20: rule 1, q = 0.682 x^0.45 - 0.14
+    //         ln 1.01 = 0.009950, x 0.45 = 0.004478, exp = 1.004488,
+    //         x 0.682 = 0.685061, - 0.14 = 0.545061 l/s
+    //   daily: min 16 x 120 = 1920 l, max 16 x 200 = 3200 l, split as
+    //         qc : qh, cold share 1.158806 / 1.703867 = 0.680103:
+    //         min cold 1305.80, hot 614.20; max cold 2176.33, hot 1023.67
+    void residentialBuilding()
+    {
+        m_manager->NewProject();
+        QDialog* page = qobject_cast<QDialog*>(m_page);
+        QVERIFY(page);
+        page->done(1); // the tab becomes current
+        auto* purpose = Child<QComboBox>(m_page, "m_pBuildingPurposeCmb");
+        QCOMPARE(purpose->count(), 15);
+        QCOMPARE(purpose->currentText(), QStringLiteral("Жилое с ванными"));
+        Child<QLineEdit>(m_page, "m_pNumConsumers")->setText(QStringLiteral("16"));
+        AddDevice(m_page, kBasin, QStringLiteral("2"));
+        AddDevice(m_page, kSink, QStringLiteral("4"));
+        AddDevice(m_page, kBath, QStringLiteral("3"));
+        AddDevice(m_page, kCistern, QStringLiteral("4"));
+        AddDevice(m_page, kBasin, QStringLiteral("2"));
+        Child<QPushButton>(m_page, "m_pCalculateBtn")->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
+
+        // One row per device, in name order ("Kü", "Mi", "WC", "Wa").
+        QTableWidget* table = Child<QTableWidget>(m_page, "m_pDevicesTable");
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(3, 1)->text(), QStringLiteral("4"));
+        QVERIFY(qobject_cast<QComboBox*>(table->cellWidget(3, 0))->currentText().startsWith(kBasin + QLatin1Char(';')));
+        QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("1.53"));
+        QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.01"));
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("1.16"));
+        QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("0.55"));
+        QCOMPARE(Shown(m_page, "lineEdit_1"), QStringLiteral("1305.80"));
+        QCOMPARE(Shown(m_page, "lineEdit_2"), QStringLiteral("614.20"));
+        QCOMPARE(Shown(m_page, "lineEdit_3"), QStringLiteral("2176.33"));
+        QCOMPARE(Shown(m_page, "lineEdit_4"), QStringLiteral("1023.67"));
+        QVERIFY(m_manager->GetModuleByType(15)->IsModified());
+
+        SaveReopenUnchanged(QStringLiteral("residential"));
+        const CDinValues saved = Saved(m_dir.filePath(QStringLiteral("residential.xml")));
+        QCOMPARE(saved.buildingType, QStringLiteral("Жилое с ванными"));
+        QCOMPARE(saved.consumerNumber, 16);
+        QCOMPARE(int(saved.devices.size()), 4);
+        QVERIFY(std::fabs(saved.expenditureCalcCold - 1.158806) < 5e-6);
+        QVERIFY(std::fabs(saved.expenditureCalcHot - 0.545061) < 5e-6);
+        QVERIFY(std::fabs(saved.expColdWaterMin - 1305.799) < 1e-3);
+        QVERIFY(std::fabs(saved.expHotWaterMax - 1023.668) < 1e-3);
+        // The reopened page shows the same.
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("1.16"));
+        QCOMPARE(table->rowCount(), 4);
+
+        const QString text = PrintPdf(QStringLiteral("жилой дом"));
+        if (text.isEmpty())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        for (const QString& expected : {QStringLiteral("Жилое с ванными"), QStringLiteral("человек"),
+                                        QStringLiteral("WC-Spülkasten"), QStringLiteral("1.16"),
+                                        QStringLiteral("1305.80")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+    }
+
+    // 200 pupils; 20 wash basins and 10 cisterns.
+    //   cold: 20 x 0.07 + 10 x 0.13 = 1.4 + 1.3 = 2.7 l/s; a school is reached
+    //         only by rule 11 (1.5 < x <= 20): q = 4.4 x^0.27 - 3.41
+    //         ln 2.7 = 0.993252, x 0.27 = 0.268178, exp = 1.307580,
+    //         x 4.4 = 5.753351, - 3.41 = 2.343351 l/s
+    //   hot:  20 x 0.07 = 1.4 l/s, not above 1.5: the sum itself, 1.40 l/s
+    //   daily: 200 x 5 = 1000 l both minimum and maximum, cold share
+    //         2.343351 / 3.743351 = 0.626004: cold 626.00, hot 374.00
+    void school()
+    {
+        m_manager->NewProject();
+        qobject_cast<QDialog*>(m_page)->done(1);
+        Child<QComboBox>(m_page, "m_pBuildingPurposeCmb")->setCurrentText(QStringLiteral("Школа"));
+        QCOMPARE(Child<QComboBox>(m_page, "m_pBuildingPurposeCmb")->currentText(), QStringLiteral("Школа"));
+        Child<QLineEdit>(m_page, "m_pNumConsumers")->setText(QStringLiteral("200"));
+        AddDevice(m_page, kBasin, QStringLiteral("20"));
+        AddDevice(m_page, kCistern, QStringLiteral("10"));
+        Child<QPushButton>(m_page, "m_pCalculateBtn")->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
+        QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("2.70"));
+        QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.40"));
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("2.34"));
+        QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("1.40"));
+        for (const char* edit : {"lineEdit_1", "lineEdit_3"})
+            QCOMPARE(Shown(m_page, edit), QStringLiteral("626.00"));
+        for (const char* edit : {"lineEdit_2", "lineEdit_4"})
+            QCOMPARE(Shown(m_page, edit), QStringLiteral("374.00"));
+
+        SaveReopenUnchanged(QStringLiteral("school"));
+        const CDinValues saved = Saved(m_dir.filePath(QStringLiteral("school.xml")));
+        QCOMPARE(saved.buildingType, QStringLiteral("Школа"));
+        QVERIFY(std::fabs(saved.expenditureCalcCold - 2.343351) < 5e-6);
+        QVERIFY(std::fabs(saved.expenditureCalcHot - 1.4) < 1e-9);
+        QVERIFY(std::fabs(saved.expColdWaterMax - 626.004) < 1e-3);
+        QCOMPARE(Child<QComboBox>(m_page, "m_pBuildingPurposeCmb")->currentText(), QStringLiteral("Школа"));
+        // "Школа" in Windows-1251.
+        QVERIFY(ReadAll(m_dir.filePath(QStringLiteral("school.xml"))).contains(QByteArray("\xD8\xEA\xEE\xEB\xE0")));
+
+        const QString text = PrintPdf(QStringLiteral("школа"));
+        if (text.isEmpty())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        for (const QString& expected : {QStringLiteral("Школа"), QStringLiteral("ученик"), QStringLiteral("200"),
+                                        QStringLiteral("Waschtisch"), QStringLiteral("2.34")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+    }
+};
+
+QTEST_MAIN(TestWaterExpenceDinEndToEnd)
+#include "tst_waterexpencedin_endtoend.moc"

@@ -1,0 +1,310 @@
+// The DIN report through the page's buttons and the report manager loaded by
+// the module, as in the running program: the workbook's sheet model (cells,
+// merges, frames, the stamp rows left to the report manager) and the PDF file
+// (page count, Cyrillic text).
+
+#include "CQuorelWaterExpenceDin.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "DIN_Report.h"
+#include "ModalAnswerer.h"
+#include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
+#include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWaterExpenceDin;
+using QuorelReportManager::CQuorelReportManager;
+using QuorelReportManager::CWorkbookSheet;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWaterExpenceDin* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWaterExpenceDin, ModuleDeleter>;
+
+QString ReportFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+// Calculated values as a page holds them; devices "Прибор 000", "Прибор 001"
+// ... with counts 1, 2, ...
+CDinValues WithDevices(int count)
+{
+    CDinValues values;
+    values.buildingType = QStringLiteral("Офис");
+    values.consumerNumber = 12;
+    values.expenditureCalcCold = 1.25;
+    values.expenditureCalcHot = 0.5;
+    values.expColdWaterMax = 514.29;
+    values.sumCold = 3.5;
+    for (int i = 0; i < count; ++i)
+        values.devices.insert({QStringLiteral("Прибор %1").arg(i, 3, 10, QLatin1Char('0')), i + 1, 0.1, 0.1});
+    return values;
+}
+
+} // namespace
+
+class TestWaterExpenceDinOutput : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+    ModulePtr m_module;
+
+    CTab_01* Page() const { return m_module->GetPage(); }
+    CQuorelReportManager* Manager() const { return static_cast<CQuorelReportManager*>(m_module->GetReportManager()); }
+
+    // The workbook of the page's "Печать в Excel" button.
+    const CWorkbookSheet* Workbook(const CDinValues& values)
+    {
+        Page()->SetValues(values);
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Page()->Form().m_pReportExcelBtn->click();
+        const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
+        if (sheet)
+            QFile::remove(Manager()->GetLastWorkbookPath());
+        return sheet;
+    }
+
+    // The stamp and notes rows of the sheet hold what the report manager
+    // writes there for this module and no more.
+    void VerifyStampRowsUntouched(const CWorkbookSheet* sheet, int pages)
+    {
+        // The bare workbook replaces the report's in the manager.
+        const CWorkbookSheet report(*sheet);
+        const std::unique_ptr<CWorkbookSheet> bare =
+            QuorelTest::BareWorkbookSheet(Manager(), m_module->GetReportData(), m_project, 1, pages, true);
+        QVERIFY(bare);
+        const QStringList changed = QuorelTest::StampRowDifferences(report, *bare, true, pages);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QuorelTest::PlaceReportManager());
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        m_project.ObjectName = QStringLiteral("Школа №5");
+        m_project.Developer = QStringLiteral("Иванов");
+        m_module.reset(new CQuorelWaterExpenceDin(&m_tabs));
+        m_module->AddRef();
+        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(m_module->GetReportManager());
+    }
+
+    void cleanupTestCase()
+    {
+        m_module.reset();
+        QuorelTest::RemoveReportManager();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void firstPage()
+    {
+        const CDinValues values = WithDevices(3);
+        const CWorkbookSheet* sheet = Workbook(values);
+        QVERIFY(sheet);
+        QCOMPARE(Manager()->GetPageCount(), 1);
+        QVERIFY(Manager()->IsLandscape());
+        QCOMPARE(sheet->GetName(), QStringLiteral("Потребность в воде по ДИН"));
+        // The frame's title and note come from the module.
+        QCOMPARE(QuorelTest::CellText(sheet, "C2"), QStringLiteral("Определение расчётных расходов воды"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A3"), QStringLiteral("Расчет ведется в соответствии с DIN 1988 ч.3"));
+
+        // Input block.
+        QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1. Исходные данные"));
+        QVERIFY(QuorelTest::CellAt(sheet, "A5")->format.bold);
+        QVERIFY(QuorelTest::CellAt(sheet, "A5")->format.italic);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A5")->format.fontSize, 10);
+        QCOMPARE(QuorelTest::CellText(sheet, "B6"), QStringLiteral("Наименование характеристики"));
+        QCOMPARE(QuorelTest::CellText(sheet, "J6"), QStringLiteral("Ед.изм."));
+        QCOMPARE(QuorelTest::CellText(sheet, "L6"), QStringLiteral("Значение"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B7"), QStringLiteral("Назначение здания: "));
+        QVERIFY(QuorelTest::CellAt(sheet, "B7")->format.italic);
+        QVERIFY(!QuorelTest::CellAt(sheet, "B7")->format.centred);
+        QCOMPARE(QuorelTest::CellText(sheet, "J7"), QStringLiteral("Офис"));
+        QCOMPARE(QuorelTest::CellText(sheet, "J8"), QStringLiteral("сотрудник"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L8"), QStringLiteral("12"));
+        QVERIFY(QuorelTest::CellAt(sheet, "L8")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы:"));
+        // Device lines on rows 10 to 12, numbered 4 to 6; names stay text.
+        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("4"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B10"), QStringLiteral("Прибор 000"));
+        QVERIFY(!QuorelTest::CellAt(sheet, "B10")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "J11"), QStringLiteral("шт"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("6"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L12"), QStringLiteral("3"));
+        QVERIFY(QuorelTest::CellText(sheet, "A13").isEmpty());
+
+        // Results block.
+        QCOMPARE(QuorelTest::CellText(sheet, "O5"), QStringLiteral("2. Результаты расчета"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("Расчетный расход холодной воды"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T8"), QStringLiteral("л/сек"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("1.25"));
+        QVERIFY(QuorelTest::CellAt(sheet, "V8")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("0.50"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("Макс. суточный расход холодной воды"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("л/сутки"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V12"), QStringLiteral("514.29"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O22"), QStringLiteral("8"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V20"), QStringLiteral("3.50"));
+        QVERIFY(QuorelTest::CellText(sheet, "O24").startsWith(QStringLiteral("Расчетный расход находится по формуле")));
+
+        const auto& merges = sheet->Merges();
+        for (const char* merge : {"A5:E5", "B6:I6", "J7:M7", "A9:M9", "B12:I12", "L12:M12", "O6:O7", "P6:S7",
+                                  "P8:S9", "V22:W23", "O24:W26"})
+        {
+            QuorelReportManager::CCellRange range;
+            QVERIFY(QuorelReportManager::CCellRange::Parse(QLatin1String(merge), &range));
+            QVERIFY2(std::find(merges.begin(), merges.end(), range) != merges.end(), merge);
+        }
+        for (std::size_t i = 0; i < merges.size(); ++i)
+            for (std::size_t j = i + 1; j < merges.size(); ++j)
+                QVERIFY(!merges[i].Intersects(merges[j]));
+        // The medium outlines of A7:M12 and O8:W26.
+        const int medium = QuorelReportManager::BorderMedium;
+        QCOMPARE(QuorelTest::CellAt(sheet, "A7")->format.borderTop, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A7")->format.borderLeft, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M12")->format.borderBottom, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "W26")->format.borderRight, medium);
+        VerifyStampRowsUntouched(sheet, 1);
+    }
+
+    void unknownPurposeWritesTheHeadingsOnly()
+    {
+        CDinValues values = WithDevices(2);
+        values.buildingType = QStringLiteral("Склад");
+        const CWorkbookSheet* sheet = Workbook(values);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы:"));
+        QVERIFY(QuorelTest::CellText(sheet, "J7").isEmpty());
+        QVERIFY(QuorelTest::CellText(sheet, "A10").isEmpty());
+        QVERIFY(QuorelTest::CellText(sheet, "O5").isEmpty());
+        VerifyStampRowsUntouched(sheet, 1);
+    }
+
+    // 100 devices: rows 10 to 40 of the first page (31 lines, numbers 4 to
+    // 34), rows 53 to 95 of the second (43 lines, 35 to 77), the last 26 from
+    // row 103 of the third (78 to 103).
+    void hundredDevicesOnThreePages()
+    {
+        const CDinValues values = WithDevices(100);
+        QCOMPARE(DinReportPageCount(values), 3);
+        const CWorkbookSheet* sheet = Workbook(values);
+        QVERIFY(sheet);
+        QCOMPARE(Manager()->GetPageCount(), 3);
+        QCOMPARE(Manager()->GetPageNumber(), 3);
+        QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("34"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B40"), QStringLiteral("Прибор 030"));
+        QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("35"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("77"));
+        QVERIFY(QuorelTest::CellText(sheet, "A96").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("78"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A128"), QStringLiteral("103"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B128"), QStringLiteral("Прибор 099"));
+        QCOMPARE(QuorelTest::CellText(sheet, "L128"), QStringLiteral("100"));
+        QVERIFY(QuorelTest::CellText(sheet, "A129").isEmpty());
+        // Every page's device lines are outlined on their own page.
+        const int medium = QuorelReportManager::BorderMedium;
+        QCOMPARE(QuorelTest::CellAt(sheet, "M40")->format.borderBottom, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A53")->format.borderTop, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M95")->format.borderBottom, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A103")->format.borderTop, medium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M128")->format.borderBottom, medium);
+        // Page 2's stamp numbers its sheet; page 1's counts three.
+        QCOMPARE(QuorelTest::CellText(sheet, "Y47"), QStringLiteral("3"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Y99"), QStringLiteral("2"));
+        const auto& merges = sheet->Merges();
+        for (std::size_t i = 0; i < merges.size(); ++i)
+            for (std::size_t j = i + 1; j < merges.size(); ++j)
+                QVERIFY(!merges[i].Intersects(merges[j]));
+        VerifyStampRowsUntouched(sheet, 3);
+    }
+
+    void hundredDevicesPdf()
+    {
+        Page()->SetValues(WithDevices(100));
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("расходы"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        Page()->Form().m_pReportPDFBtn->click();
+        const QString file = base + QStringLiteral(".pdf");
+        QVERIFY(QFileInfo(file).size() > 0);
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        // Texts wrapped in their cells read back over several lines.
+        const QString first = QuorelTest::PdfPageText(file, 1).simplified();
+        for (const QString& text : {QStringLiteral("Исходные данные"), QStringLiteral("Результаты расчета"),
+                                    QStringLiteral("Офис"), QStringLiteral("сотрудник"), QStringLiteral("Прибор 000"),
+                                    QStringLiteral("Расчетный расход холодной воды"),
+                                    QStringLiteral("Определение расчётных расходов воды по DIN 1988 ч.3")})
+            QVERIFY2(first.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + first));
+        const QString second = QuorelTest::PdfPageText(file, 2);
+        QVERIFY(second.contains(QStringLiteral("Прибор 031")));
+        QVERIFY(!second.contains(QStringLiteral("Результаты расчета")));
+        QVERIFY(QuorelTest::PdfPageText(file, 3).contains(QStringLiteral("Прибор 099")));
+    }
+
+    // The same report through a recorder on the real manager: every range on
+    // its page's writable rows, none overlapping another.
+    void recordedRangesStayOnTheirPages()
+    {
+        QuorelTest::CRecordingReportManager recorder(Manager(), 50, 24);
+        const CDinValues values = WithDevices(100);
+        recorder.Reset();
+        recorder.GenerateReport(m_module->GetReportData(), QuorelInterfaces::ReportWorkbook, &m_project, 1,
+                                DinReportPageCount(values), true);
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        WriteDinReport(&recorder, values);
+        QFile::remove(Manager()->GetLastWorkbookPath());
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, 2);
+        Manager()->Reset();
+    }
+
+    void withoutReportManager()
+    {
+        ModulePtr module(new CQuorelWaterExpenceDin(&m_tabs));
+        module->AddRef();
+        QDir(ReportFolder()).rename(QStringLiteral("QuorelReportManager.so"), QStringLiteral("hidden.so"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        QDir(ReportFolder()).rename(QStringLiteral("hidden.so"), QStringLiteral("QuorelReportManager.so"));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        module->GetPage()->Form().m_pReportBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});
+    }
+};
+
+QTEST_MAIN(TestWaterExpenceDinOutput)
+#include "tst_waterexpencedin_output.moc"
