@@ -187,7 +187,7 @@ bool CCalculationModule::SaveData(const QString& path)
     QString error;
     if (!QuorelAuxiliary::AppendDocumentToFile(path, document, &error))
     {
-        QMessageBox::warning(nullptr, QString(),
+        QMessageBox::warning(nullptr, m_pMessageTable->GetTitle(),
                              Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
                              QMessageBox::Ok);
         return false;

@@ -393,7 +393,7 @@ private slots:
         QVERIFY(!module->SaveData(path));
         const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().title.isEmpty());
+        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета теплопотерь"));
         QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для записи %1:\n").arg(path)));
         QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
         QVERIFY(!QFile::exists(path));

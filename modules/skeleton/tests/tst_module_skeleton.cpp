@@ -198,8 +198,13 @@ private slots:
         QVERIFY(!module->IsModified());
 
         // A write that cannot be done is reported and returns false.
+        // The box carries the module's title.
+        QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверочный модуль"));
+        QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(QStringLiteral("missing/p.xml")));
         module->Release();
     }
 };
