@@ -32,6 +32,14 @@ double LayerResistance(const CLayerData& layer)
     return layer.Thickness * 0.01 / layer.Lambda;
 }
 
+double LayerSetResistance(const TLayerSet& layers)
+{
+    double sum = 0.0;
+    for (const CLayerData& layer : layers)
+        sum += LayerResistance(layer);
+    return sum;
+}
+
 void WriteLayerAttributes(QDomElement& element, const CLayerData& layer)
 {
     element.setAttribute(QStringLiteral("LayerMaterialID"), layer.LayerMaterialID);

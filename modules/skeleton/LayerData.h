@@ -34,6 +34,9 @@ typedef std::set<CLayerData> TLayerSet;
 // conductivity (see IsLayerUsable).
 double LayerResistance(const CLayerData& layer);
 
+// Thermal resistance of a set of layers: the sum of LayerResistance.
+double LayerSetResistance(const TLayerSet& layers);
+
 // A layer can enter a resistance only with a positive, finite conductivity
 // and a finite, non-negative thickness.
 bool IsLayerUsable(const CLayerData& layer);

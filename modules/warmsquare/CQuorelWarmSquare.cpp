@@ -4,6 +4,7 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "WS_Report.h"
+#include "CommonDatabaseSet.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -77,6 +78,20 @@ CTab_03* CQuorelWarmSquare::GetTab3() const
     return m_pTab3;
 }
 
+void CQuorelWarmSquare::CollectLayers()
+{
+    if (m_pTab1)
+        m_pTab1->CollectLayers();
+}
+
+QuorelCoolantDatabase::CCoolantRow CQuorelWarmSquare::CoolantRowAt(double temperature) const
+{
+    CCommonDatabaseSet* databases = GetDatabases();
+    if (!databases || !databases->GetCoolantDatabase())
+        return QuorelCoolantDatabase::CCoolantRow();
+    return databases->GetCoolantDatabase()->GetCoolantProperties(temperature, m_data.CoolantType);
+}
+
 void CQuorelWarmSquare::CreatePages()
 {
     m_pTab1 = new CTab_01(this);
@@ -123,7 +138,7 @@ void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 void CQuorelWarmSquare::RefreshPages()
 {
     m_pTab1->OnActivated(1);
-    m_pTab2->OnActivated(1);
+    m_pTab2->LoadPage();
     m_pTab3->OnActivated(1);
 }
 

@@ -50,6 +50,11 @@ public:
     // nothing started, without a report manager (the page says so).
     bool StartReport(int section, int kind);
 
+    // The step-1 page's layer tables become the record's layer sets.
+    void CollectLayers();
+    // The coolant's properties at that temperature (°C) from the coolant
+    // database: the row of zeros without a database or for an unknown coolant.
+    QuorelCoolantDatabase::CCoolantRow CoolantRowAt(double temperature) const;
     CTab_01* GetTab1() const;
     CTab_02* GetTab2() const;
     CTab_03* GetTab3() const;

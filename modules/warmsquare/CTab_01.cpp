@@ -18,4 +18,9 @@ void CTab_01::OnActivated(int code)
     Q_UNUSED(code);
 }
 
+void CTab_01::CollectLayers()
+{
+    // The layer tables are still to come; the record's sets stay.
+}
+
 } // namespace QuorelWarmSquare

@@ -19,6 +19,10 @@ public slots:
     // Code 1: the page is shown and refreshes from the record.
     void OnActivated(int code);
 
+public:
+    // Rebuilds the record's layer sets from the page's layer tables.
+    void CollectLayers();
+
 private:
     CQuorelWarmSquare* m_pModule = nullptr;
 };

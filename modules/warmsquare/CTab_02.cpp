@@ -1,21 +1,245 @@
 #include "CTab_02.h"
 
 #include "CQuorelWarmSquare.h"
+#include "CRecalculationRunner.h"
+#include "CommonDatabaseSet.h"
+#include "IReportManager.h"
+#include "SL_LayerTable.h"
+#include "UserNumber.h"
+#include "WS_Calculation.h"
+#include "WS_Message.h"
+#include "WS_Recalculation.h"
+#include "ui_WS_CTab02.h"
+
+#include <QMessageBox>
+
+#include <cmath>
 
 namespace QuorelWarmSquare
 {
 
-CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
-    : QDialog(parent)
-    , m_pModule(module)
+namespace
 {
-    setObjectName(QStringLiteral("CTab_02"));
-    connect(this, &QDialog::finished, this, &CTab_02::OnActivated);
+
+// The message for a typed value that is no number.
+constexpr int MessageNotNumber = 24;
+// The heat report is section 2 of the module.
+constexpr int HeatReportSection = 2;
+
+// A result as the page shows it; a value that is no finite number stays
+// empty.
+QString Shown(double value, int decimals)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
 }
 
-void CTab_02::OnActivated(int code)
+} // namespace
+
+CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
+    : QDialog(parent)
+    , m_pUi(new Ui::WS_CTab02)
+    , m_pModule(module)
+    , m_pMessage(module ? module->GetMessage().data() : nullptr)
 {
-    Q_UNUSED(code);
+    m_pUi->setupUi(this);
+    setObjectName(QStringLiteral("CTab_02"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (edit->isReadOnly())
+            QuorelSurfaceLoops::SetReadOnlyColours(edit);
+    m_pRunner = new CRecalculationRunner(this);
+
+    connect(this, &QDialog::finished, this, &CTab_02::OnActivated);
+    connect(m_pUi->m_pStopCalculateBtn_2, &QPushButton::clicked, this, &CTab_02::OnBnClickedStopReCalculateBtn);
+    connect(m_pUi->m_pCalculateBtn_2, &QPushButton::clicked, this, &CTab_02::OnBnClickedReCalculateBtn);
+    connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedCalculateBtn);
+    connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReport);
+    connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportPDF);
+    connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportExcel);
+    connect(m_pUi->lineEdit_24, &QLineEdit::textChanged, this, &CTab_02::OnEnChangeEdit24);
+    connect(m_pUi->lineEdit_24, &QLineEdit::editingFinished, this, &CTab_02::OnEditingFinishedEdit24);
+}
+
+CTab_02::~CTab_02() = default;
+
+CSquareData& CTab_02::Data() const
+{
+    return m_pModule->GetData();
+}
+
+void CTab_02::ShowMessage(int number)
+{
+    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(number), QMessageBox::Ok);
+}
+
+void CTab_02::OnActivated(int nCode)
+{
+    if (nCode == QDialog::Accepted)
+        ShowResults();
+}
+
+void CTab_02::ShowResults()
+{
+    const CSquareData& d = Data();
+    ShowValues(d.Results, d.CalcSnowLevelShowFall, d.CalcSnowLevelShowMove);
+}
+
+void CTab_02::LoadPage()
+{
+    m_dTempPrin = Data().Results.Temp_prin;
+    m_bTargetEdited = false;
+    ShowResults();
+}
+
+void CTab_02::ShowStep(const CRecalculationStep& step)
+{
+    ShowValues(step.results, step.levelFall, step.levelMove);
+}
+
+void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double levelMove)
+{
+    Ui::WS_CTab02& ui = *m_pUi;
+    m_bUpdating = true;
+    ui.lineEdit_1->setText(Shown(r.Q_nagrev_sneg, 3));
+    ui.lineEdit_3->setText(Shown(r.Q_plav_sneg, 3));
+    ui.lineEdit_5->setText(Shown(r.Q_tal_sneg, 3));
+    ui.lineEdit_7->setText(Shown(r.Q_isp_sneg, 3));
+    ui.lineEdit_9->setText(Shown(r.Q_konv_sneg, 3));
+    ui.lineEdit_11->setText(Shown(r.Q_rad_sneg, 3));
+    ui.lineEdit_13->setText(Shown(r.Q_ud_sneg, 3));
+    ui.lineEdit_2->setText(Shown(r.Q_nagrev_perenos, 3));
+    ui.lineEdit_4->setText(Shown(r.Q_plav_perenos, 3));
+    ui.lineEdit_6->setText(Shown(r.Q_tal_perenos, 3));
+    ui.lineEdit_8->setText(Shown(r.Q_isp_perenos, 3));
+    ui.lineEdit_10->setText(Shown(r.Q_konv_perenos, 3));
+    ui.lineEdit_12->setText(Shown(r.Q_rad_perenos, 3));
+    ui.lineEdit_14->setText(Shown(r.Q_ud_perenos, 3));
+    ui.lineEdit_15->setText(Shown(r.Q_raschet, 3));
+    ui.lineEdit_16->setText(Shown(r.Kpd, 3)); // the fraction, beside "%"
+    ui.lineEdit_17->setText(Shown(r.T_plav_sneg, 3));
+    ui.lineEdit_18->setText(Shown(r.T_plav_perenos, 3));
+    ui.lineEdit_19->setText(Shown(r.T_naled_sneg, 3));
+    ui.lineEdit_20->setText(Shown(r.T_naled_perenos, 3));
+    ui.lineEdit_21->setText(Shown(r.T_pl_sneg, 3));
+    ui.lineEdit_22->setText(Shown(r.T_pl_perenos, 3));
+    ui.lineEdit_23->setText(Shown(r.Temp_tn, 3));
+    ui.lineEdit_24->setText(Shown(r.Temp_prin, 3));
+    ui.lineEdit_25->setText(Shown(r.Q_fakt_verh, 3));
+    ui.lineEdit_26->setText(Shown(r.Q_poln, 3));
+    ui.lineEdit_27->setText(Shown(r.Q_summ, 3));
+    ui.lineEdit_28->setText(Shown(r.Q_pog, 3));
+    ui.lineEdit_29->setText(Shown(levelFall, 4));
+    ui.lineEdit_30->setText(Shown(levelMove, 4));
+    ui.lineEdit_31->setText(Shown(r.T_pl_MAX, 3));
+    m_bUpdating = false;
+}
+
+void CTab_02::OnBnClickedCalculateBtn()
+{
+    if (m_pRunner->IsRunning())
+        return;
+    // The step-1 page's layer tables become the record's layer sets first.
+    m_pModule->CollectLayers();
+    CSquareData& d = Data();
+    const ESnowMeltStatus status = CalculateSnowMelt(d, QuorelMaterialDatabase::LayerSetResistance(d.LayersUnder),
+                                                   QuorelMaterialDatabase::LayerSetResistance(d.LayersOver));
+    if (status != ESnowMeltStatus::Ok)
+    {
+        ShowMessage(MessageNumberFor(status));
+        return;
+    }
+    m_dTempPrin = d.Results.Temp_prin;
+    m_bTargetEdited = false;
+    d.CoolantParams = m_pModule->CoolantRowAt(d.Results.Temp_prin);
+    ShowResults();
+    AskDeleteLoops();
+}
+
+void CTab_02::OnBnClickedReCalculateBtn()
+{
+    if (m_pRunner->IsRunning())
+        return;
+    m_bStopRequested = false;
+    CSquareData& d = Data();
+    const CRecalculationOutcome outcome =
+        m_pRunner->Run(d, RecalculationMode(d), m_dTempPrin, m_bStopRequested, m_pMessage->GetTitle(),
+                       [this](const CRecalculationStep& step) { ShowStep(step); });
+    ShowResults();
+    if (const int message = MessageNumberFor(outcome))
+        ShowMessage(message);
+    AskDeleteLoops();
+}
+
+void CTab_02::OnBnClickedStopReCalculateBtn()
+{
+    m_bStopRequested = true;
+}
+
+void CTab_02::OnEnChangeEdit24(const QString& sStr)
+{
+    if (m_bUpdating)
+        return;
+    double value = 0.0;
+    // A text that is no number is said when the edit is finished.
+    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+        return;
+    m_dTempPrin = value;
+    Data().CoolantParams = m_pModule->CoolantRowAt(value);
+    m_bTargetEdited = true;
+}
+
+void CTab_02::OnEditingFinishedEdit24()
+{
+    // The message box below takes the focus, which finishes the edit again.
+    if (m_bUpdating)
+        return;
+    m_bUpdating = true;
+    const QString text = m_pUi->lineEdit_24->text();
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+    {
+        m_pUi->lineEdit_24->setText(Shown(m_dTempPrin, 3));
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(MessageNotNumber).arg(text),
+                              QMessageBox::Ok);
+    }
+    if (m_bTargetEdited)
+    {
+        m_bTargetEdited = false;
+        AskDeleteLoops();
+    }
+    m_bUpdating = false;
+}
+
+void CTab_02::AskDeleteLoops()
+{
+    CSquareData& d = Data();
+    if (d.Loops.empty())
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(18),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes)
+        d.Loops.clear();
+}
+
+void CTab_02::StartHeatReport(int kind)
+{
+    if (!m_pModule->StartReport(HeatReportSection, kind))
+        ShowMessage(15);
+}
+
+void CTab_02::OnBnClickedBtnReport()
+{
+    StartHeatReport(QuorelInterfaces::ReportPreview);
+}
+
+void CTab_02::OnBnClickedBtnReportPDF()
+{
+    StartHeatReport(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_02::OnBnClickedBtnReportExcel()
+{
+    StartHeatReport(QuorelInterfaces::ReportWorkbook);
 }
 
 } // namespace QuorelWarmSquare

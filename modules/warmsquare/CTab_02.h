@@ -1,26 +1,78 @@
 #pragma once
 
+#include "WS_DataTypes.h"
+
 #include <QDialog>
+#include <QScopedPointer>
+
+#include <atomic>
+
+namespace Ui
+{
+class WS_CTab02;
+}
 
 namespace QuorelWarmSquare
 {
 
+class CMessage;
 class CQuorelWarmSquare;
+class CRecalculationRunner;
+struct CRecalculationStep;
 
-// Step-2 page of the snow-melting module (its controls are still to come).
+// Step-2 page of the snow-melting module: the heat balance of the area, the
+// results of snowfall and snow transfer side by side, the accepted coolant
+// temperature and its recalculation, and the heat report.
 class CTab_02 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit CTab_02(CQuorelWarmSquare* module, QWidget* parent = nullptr);
+    ~CTab_02() override;
+
+    // Writes the record's results into the fields; the accepted-temperature
+    // field shows Temp_prin without changing the recalculation target.
+    void ShowResults();
+    // After a project was opened or reset: the fields and the recalculation
+    // target both take the record's Temp_prin.
+    void LoadPage();
+
+    // The recalculation target, °C.
+    double GetTempPrin() const { return m_dTempPrin; }
+    CRecalculationRunner* GetRecalculationRunner() const { return m_pRunner; }
 
 public slots:
     // Code 1: the page is shown and refreshes from the record.
-    void OnActivated(int code);
+    void OnActivated(int nCode);
+    void OnBnClickedReCalculateBtn();
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnBnClickedCalculateBtn();
+    void OnBnClickedStopReCalculateBtn();
+    void OnEnChangeEdit24(const QString& sStr);
+    // The accepted temperature typed to its end: a text that is no number
+    // is said and put back; a changed target asks about the loops once.
+    void OnEditingFinishedEdit24();
 
 private:
+    void ShowValues(const CSnowMeltResult& results, double levelFall, double levelMove);
+    void ShowStep(const CRecalculationStep& step);
+    void AskDeleteLoops();
+    void StartHeatReport(int kind);
+    void ShowMessage(int number);
+    CSquareData& Data() const;
+
+    QScopedPointer<Ui::WS_CTab02> m_pUi;
     CQuorelWarmSquare* m_pModule = nullptr;
+    CMessage* m_pMessage = nullptr;
+    double m_dTempPrin = 0.0;
+    bool m_bUpdating = false;
+    std::atomic<bool> m_bStopRequested{false};
+    // A new target was typed since the loops were last asked about.
+    bool m_bTargetEdited = false;
+    CRecalculationRunner* m_pRunner = nullptr;
 };
 
 } // namespace QuorelWarmSquare

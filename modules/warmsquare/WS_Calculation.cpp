@@ -13,28 +13,13 @@ namespace
 // Resistance of the ground under an area that lies on it, m2 K/W.
 constexpr double GroundResistance = 2.1;
 
-struct CColumnInput
-{
-    bool enabled = true;
-    double H = 0.0;      // design snow layer
-    double t = 0.0;      // air temperature, °C
-    double v = 0.0;      // wind speed, m/s
-    double phi = 0.0;    // humidity, %
-};
+} // namespace
 
-struct CColumn
+bool CalculateSnowColumn(const CSnowColumnInput& in, CSnowColumn& c)
 {
-    double Q_nagrev = 0.0, Q_plav = 0.0, Q_tal = 0.0, Q_isp = 0.0, Q_konv = 0.0, Q_rad = 0.0, Q_ud = 0.0;
-    double T_plav = 0.0, T_naled = 0.0, T_pl = 0.0;
-};
-
-// Surface temperatures of one column; the losses follow once the surface
-// is known to be at least as warm as the air.
-CColumn SurfaceTemperatures(const CColumnInput& in)
-{
-    CColumn c;
+    c = CSnowColumn();
     if (!in.enabled)
-        return c;
+        return true;
     const double H = in.H;
     const double t = in.t;
     c.Q_nagrev = (1.0 + 0.0037 * t) * (H * 0.013888888888888888 * 2120.0) * (-t);
@@ -50,23 +35,96 @@ CColumn SurfaceTemperatures(const CColumnInput& in)
     c.Q_isp = I * 1000.0 * 2500000.0 / 3600.0;
     c.T_naled = (c.Q_tal + c.Q_isp) * (sloyVoda / 0.6 + 0.0408);
     c.T_pl = c.T_naled > c.T_plav ? c.T_naled : c.T_plav;
-    return c;
-}
 
-void Losses(const CColumnInput& in, CColumn& c)
-{
-    if (!in.enabled)
-        return;
-    const double dT = c.T_pl - in.t;
+    // A surface colder than the air has no real convective loss.
+    const double dT = c.T_pl - t;
+    if (dT < 0.0)
+        return false;
     c.Q_konv = (std::pow(dT, 0.3333333333333333) * 2.26 + 2.6 * in.v) * dT;
     const double surface = (c.T_pl + 273.0) / 100.0;
-    const double air = (in.t + 273.0) / 100.0;
+    const double air = (t + 273.0) / 100.0;
     c.Q_rad = 5.4815 * (std::pow(surface, 4) - std::pow(air, 4));
     const double M = 0.7 - 0.25 / (2.0 * (in.v + 0.25));
     c.Q_ud = c.Q_plav + c.Q_nagrev + c.Q_tal + c.Q_isp + c.Q_konv + c.Q_rad * M;
+    return true;
 }
 
-} // namespace
+void StoreSnowfallColumn(CSnowMeltResult& r, const CSnowColumn& c)
+{
+    r.Q_nagrev_sneg = c.Q_nagrev;
+    r.Q_plav_sneg = c.Q_plav;
+    r.Q_tal_sneg = c.Q_tal;
+    r.Q_isp_sneg = c.Q_isp;
+    r.Q_konv_sneg = c.Q_konv;
+    r.Q_rad_sneg = c.Q_rad;
+    r.Q_ud_sneg = c.Q_ud;
+    r.T_plav_sneg = c.T_plav;
+    r.T_naled_sneg = c.T_naled;
+    r.T_pl_sneg = c.T_pl;
+}
+
+void StoreTransferColumn(CSnowMeltResult& r, const CSnowColumn& c)
+{
+    r.Q_nagrev_perenos = c.Q_nagrev;
+    r.Q_plav_perenos = c.Q_plav;
+    r.Q_tal_perenos = c.Q_tal;
+    r.Q_isp_perenos = c.Q_isp;
+    r.Q_konv_perenos = c.Q_konv;
+    r.Q_rad_perenos = c.Q_rad;
+    r.Q_ud_perenos = c.Q_ud;
+    r.T_plav_perenos = c.T_plav;
+    r.T_naled_perenos = c.T_naled;
+    r.T_pl_perenos = c.T_pl;
+}
+
+ESnowMeltStatus CompleteSnowMelt(const CSquareData& d, CSnowMeltResult& r, double rPipe, double tMove,
+                                 double tUnderMove, bool* transferGoverns)
+{
+    r.T_pl_MAX = r.T_pl_sneg > r.T_pl_perenos ? r.T_pl_sneg : r.T_pl_perenos;
+
+    double T_pl = r.T_pl_sneg;
+    double t = d.TempSnowFall;
+    double tUnder = d.TemCalcUnderShowFall;
+    r.Q_raschet = r.Q_ud_sneg;
+    const bool transfer = r.Q_ud_perenos > r.Q_ud_sneg;
+    if (transfer)
+    {
+        r.Q_raschet = r.Q_ud_perenos;
+        T_pl = r.T_pl_perenos;
+        t = tMove;
+        tUnder = tUnderMove;
+    }
+    if (transferGoverns)
+        *transferGoverns = transfer;
+    const double Q = r.Q_raschet;
+    if (Q == 0.0)
+        return ESnowMeltStatus::ZeroDesignFlux;
+    if (d.LayerResistanceUnderReduced == 0.0)
+        return ESnowMeltStatus::ZeroUnderResistance;
+
+    r.Kpd = Q / (Q + (Q * ((T_pl - t) / Q + d.LayerResistanceOver) + (t - tUnder)) / d.LayerResistanceUnderReduced);
+    if (r.Kpd == 0.0)
+        return ESnowMeltStatus::ZeroEfficiency;
+    r.Temp_tn = Q * 0.01 * d.PipeStep * rPipe / r.Kpd + (d.LayerResistanceOver * Q + T_pl);
+    r.Temp_prin = std::ceil(r.Temp_tn);
+    r.Q_fakt_verh = (r.Temp_prin - T_pl) / (d.PipeStep * 0.01 * rPipe / r.Kpd + d.LayerResistanceOver);
+    r.Q_poln = r.Q_fakt_verh / r.Kpd;
+    r.Q_pog = r.Q_poln * 0.01 * d.PipeStep;
+    r.Q_summ = r.Q_poln * d.SquareSquare;
+
+    const double shown[] = {r.Kpd, r.Temp_tn, r.Temp_prin, r.Q_fakt_verh, r.Q_poln, r.Q_pog, r.Q_summ,
+                            r.Q_ud_sneg, r.Q_ud_perenos, r.T_pl_MAX};
+    for (double value : shown)
+        if (!std::isfinite(value))
+            return ESnowMeltStatus::NoFiniteResult;
+    return ESnowMeltStatus::Ok;
+}
+
+bool MissingSnowMeltInput(const CSquareData& d)
+{
+    return d.SquareWidth == 0.0 || d.SquareLength == 0.0 || d.SquareSquare == 0.0 || d.PipeStep == 0.0
+        || d.PipeDiamOutside == 0.0 || d.PipeDiamInside == 0.0 || d.PipeLambda == 0.0;
+}
 
 double PipeWallResistance(double diamOutside, double diamInside, double lambda)
 {
@@ -80,8 +138,7 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
         + (d.SquareType.SquareTypeTypeN != 0 ? GroundResistance : d.Downside.SquareDownsideK);
     d.LayerResistanceOver = layerResistanceOver;
 
-    if (d.SquareWidth == 0.0 || d.SquareLength == 0.0 || d.SquareSquare == 0.0 || d.PipeStep == 0.0
-        || d.PipeDiamOutside == 0.0 || d.PipeDiamInside == 0.0 || d.PipeLambda == 0.0)
+    if (MissingSnowMeltInput(d))
         return ESnowMeltStatus::MissingInput;
     if (d.LayerResistanceUnderReduced == 0.0)
         return ESnowMeltStatus::ZeroUnderResistance;
@@ -92,76 +149,29 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
     const double h = d.Scheme.NeedDelOnHeight ? d.SquareHeight : 1.0;
     const double schemeFactor = h != 0.0 ? d.Scheme.K2 / h : 1.0;
     const double levelFall = d.KSize * schemeFactor * d.IntensitySnowFall + levelMove;
+    if (!std::isfinite(levelFall) || !std::isfinite(levelMove))
+        return ESnowMeltStatus::NoFiniteResult;
 
     bool moveTempOk = false;
     bool moveUnderOk = false;
     const double tMove = d.TempCalc.toDouble(&moveTempOk);
     const double tUnderMove = d.TemCalcUnderShowMove.toDouble(&moveUnderOk);
 
-    CColumnInput fall{true, levelFall, d.TempSnowFall, d.WinvelocitySnowFall, d.HumiditySnowFall};
-    CColumnInput move{moveTempOk && moveUnderOk, levelMove, tMove, d.WinvelocitySnowMove, d.HumidityTempCalc};
-    CColumn sneg = SurfaceTemperatures(fall);
-    CColumn perenos = SurfaceTemperatures(move);
-    // A surface colder than the air has no real convective loss.
-    if (sneg.T_pl < fall.t || (move.enabled && perenos.T_pl < move.t))
+    const CSnowColumnInput fall{true, levelFall, d.TempSnowFall, d.WinvelocitySnowFall, d.HumiditySnowFall};
+    const CSnowColumnInput move{moveTempOk && moveUnderOk, levelMove, tMove, d.WinvelocitySnowMove,
+                                d.HumidityTempCalc};
+    CSnowColumn sneg;
+    CSnowColumn perenos;
+    if (!CalculateSnowColumn(fall, sneg) || !CalculateSnowColumn(move, perenos))
         return ESnowMeltStatus::AirAboveSurface;
-    Losses(fall, sneg);
-    Losses(move, perenos);
 
     CSnowMeltResult r;
-    r.Q_nagrev_sneg = sneg.Q_nagrev;
-    r.Q_plav_sneg = sneg.Q_plav;
-    r.Q_tal_sneg = sneg.Q_tal;
-    r.Q_isp_sneg = sneg.Q_isp;
-    r.Q_konv_sneg = sneg.Q_konv;
-    r.Q_rad_sneg = sneg.Q_rad;
-    r.Q_ud_sneg = sneg.Q_ud;
-    r.T_plav_sneg = sneg.T_plav;
-    r.T_naled_sneg = sneg.T_naled;
-    r.T_pl_sneg = sneg.T_pl;
-    r.Q_nagrev_perenos = perenos.Q_nagrev;
-    r.Q_plav_perenos = perenos.Q_plav;
-    r.Q_tal_perenos = perenos.Q_tal;
-    r.Q_isp_perenos = perenos.Q_isp;
-    r.Q_konv_perenos = perenos.Q_konv;
-    r.Q_rad_perenos = perenos.Q_rad;
-    r.Q_ud_perenos = perenos.Q_ud;
-    r.T_plav_perenos = perenos.T_plav;
-    r.T_naled_perenos = perenos.T_naled;
-    r.T_pl_perenos = perenos.T_pl;
-    r.T_pl_MAX = r.T_pl_sneg > r.T_pl_perenos ? r.T_pl_sneg : r.T_pl_perenos;
-
-    double T_pl = r.T_pl_sneg;
-    double t = d.TempSnowFall;
-    double tUnder = d.TemCalcUnderShowFall;
-    r.Q_raschet = r.Q_ud_sneg;
-    const bool transferGoverns = r.Q_ud_perenos > r.Q_ud_sneg;
-    if (transferGoverns)
-    {
-        r.Q_raschet = r.Q_ud_perenos;
-        T_pl = r.T_pl_perenos;
-        t = tMove;
-        tUnder = tUnderMove;
-    }
-    const double Q = r.Q_raschet;
-    if (Q == 0.0)
-        return ESnowMeltStatus::ZeroDesignFlux;
-
-    r.Kpd = Q / (Q + (Q * ((T_pl - t) / Q + d.LayerResistanceOver) + (t - tUnder)) / d.LayerResistanceUnderReduced);
-    if (r.Kpd == 0.0)
-        return ESnowMeltStatus::ZeroEfficiency;
-    r.Temp_tn = Q * 0.01 * d.PipeStep * rPipe / r.Kpd + (d.LayerResistanceOver * Q + T_pl);
-    r.Temp_prin = std::ceil(r.Temp_tn);
-    r.Q_fakt_verh = (r.Temp_prin - T_pl) / (d.PipeStep * 0.01 * rPipe / r.Kpd + d.LayerResistanceOver);
-    r.Q_poln = r.Q_fakt_verh / r.Kpd;
-    r.Q_pog = r.Q_poln * 0.01 * d.PipeStep;
-    r.Q_summ = r.Q_poln * d.SquareSquare;
-
-    const double shown[] = {r.Kpd, r.Temp_tn, r.Temp_prin, r.Q_fakt_verh, r.Q_poln, r.Q_pog, r.Q_summ,
-                            r.Q_ud_sneg, r.Q_ud_perenos, levelFall, levelMove};
-    for (double value : shown)
-        if (!std::isfinite(value))
-            return ESnowMeltStatus::NoFiniteResult;
+    StoreSnowfallColumn(r, sneg);
+    StoreTransferColumn(r, perenos);
+    bool transferGoverns = false;
+    const ESnowMeltStatus status = CompleteSnowMelt(d, r, rPipe, tMove, tUnderMove, &transferGoverns);
+    if (status != ESnowMeltStatus::Ok)
+        return status;
 
     qDebug().noquote() << (transferGoverns ? "------------perenos" : "------------sneg");
     d.CalcSnowLevelShowMove = levelMove;

@@ -11,14 +11,6 @@ namespace
 
 constexpr double TwoPi = 6.283185307179586;
 
-double Resistance(const QuorelMaterialDatabase::TLayerSet& layers)
-{
-    double sum = 0.0;
-    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
-        sum += QuorelMaterialDatabase::LayerResistance(layer);
-    return sum;
-}
-
 bool Finite(std::initializer_list<double> values)
 {
     for (double value : values)
@@ -43,9 +35,9 @@ CWallResistances WallResistances(const CHeatedWallData& wall)
 {
     CWallResistances r;
     r.AlphaAfter = AlphaBehind(wall.StreetAfterWall);
-    r.BeforeSum = Resistance(wall.LayersUnder);
+    r.BeforeSum = QuorelMaterialDatabase::LayerSetResistance(wall.LayersUnder);
     r.Before = r.BeforeSum + FrontSurfaceResistance;
-    r.AfterSum = Resistance(wall.LayersOver);
+    r.AfterSum = QuorelMaterialDatabase::LayerSetResistance(wall.LayersOver);
     r.After = 1.0 / r.AlphaAfter + r.AfterSum;
     if (wall.PipeDiamInside > 0.0 && wall.PipeDiamOutside > 0.0 && wall.PipeLambda != 0.0)
         r.Pipe = std::log(wall.PipeDiamOutside / wall.PipeDiamInside) / (TwoPi * wall.PipeLambda)

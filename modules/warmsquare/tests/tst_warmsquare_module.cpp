@@ -7,6 +7,7 @@
 #include "CQuorelWarmSquare.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "WS_TestModule.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
 
@@ -27,12 +28,6 @@ using QuorelInterfaces::IQuorelAddonModule;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmSquare* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmSquare, ModuleDeleter>;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -77,15 +72,7 @@ private:
     QuorelInterfaces::ProjectData m_project;
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 
-    ModulePtr Laid()
-    {
-        ModulePtr module(new CQuorelWarmSquare(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        return module;
-    }
+    ModulePtr Laid() { return LaidModule(&m_tabs, &m_project, m_holder.get()); }
 
 private slots:
     void initTestCase()

@@ -1,0 +1,439 @@
+// The step-2 page of the snow-melting module driven headless: the heat
+// balance from the record's layers with the coolant row of the fixture
+// database, refusals, the loop question, the accepted coolant temperature,
+// the target after a project is opened or reset, the recalculation through
+// the page (found, limit, stopped from its progress window while the rest of
+// the program is blocked) and the report buttons without a report manager.
+
+#include "CQuorelWarmSquare.h"
+#include "CRecalculationRunner.h"
+#include "CTab_02.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "WS_TestModule.h"
+#include "ProjectData.h"
+#include "WarmSquareTestData.h"
+
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace QuorelWarmSquare;
+
+namespace
+{
+
+QuorelMaterialDatabase::CLayerData Layer(unsigned int id, double thickness, double lambda)
+{
+    QuorelMaterialDatabase::CLayerData layer;
+    layer.LayerMaterialID = id;
+    layer.LayerMaterial = QStringLiteral("БЕТОНЫ: Бетон");
+    layer.Thickness = thickness;
+    layer.Lambda = lambda;
+    return layer;
+}
+
+// The ground area of the calculation tests with its layers in the record:
+// under the pipes 30 cm at 1.2 and 10 cm at 0.5 W/(m K) (0.25 + 0.2 + ...
+// = 0.5 m2 K/W with 2 cm at 0.4: 0.05), over them 5 cm at 0.5 (0.1).
+// Water is the coolant.
+CSquareData GroundRecord()
+{
+    CSquareData d = BaseArea(QStringLiteral("По грунту"), QString(), QStringLiteral("Без ограждений"), false, true);
+    d.LayersUnder.insert(Layer(0, 30.0, 1.2));
+    d.LayersUnder.insert(Layer(1, 10.0, 0.5));
+    d.LayersUnder.insert(Layer(2, 2.0, 0.4));
+    d.LayersOver.insert(Layer(0, 5.0, 0.5));
+    d.CoolantType = QStringLiteral("Вода");
+    return d;
+}
+
+QuorelCoolantDatabase::CLoopData OneLoop()
+{
+    return QuorelCoolantDatabase::CLoopData(1);
+}
+
+QPushButton* Button(CTab_02* page, const char* name)
+{
+    return page->findChild<QPushButton*>(QLatin1String(name));
+}
+
+QLineEdit* Field(CTab_02* page, const char* name)
+{
+    return page->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+// A click as the window system delivers it, so a modal window blocks it.
+void SystemClick(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+} // namespace
+
+class TestWarmSquarePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr Laid() { return LaidModule(&m_tabs, &m_project, m_holder.get()); }
+
+    // A module whose record holds the ground area, calculated on the page.
+    ModulePtr Calculated()
+    {
+        ModulePtr module = Laid();
+        if (!module)
+            return module;
+        module->GetData() = GroundRecord();
+        module->GetTab2()->OnBnClickedCalculateBtn();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void form()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        QCOMPARE(page->windowTitle(), QStringLiteral("Шаг 2"));
+        QCOMPARE(Button(page, "m_pCalculateBtn")->text(), QStringLiteral("Рассчитать"));
+        QCOMPARE(Button(page, "m_pCalculateBtn_2")->text(), QStringLiteral("Пересчитать"));
+        QCOMPARE(Button(page, "m_pStopCalculateBtn_2")->text(), QStringLiteral("Остановить \nрасчет"));
+        QCOMPARE(Button(page, "m_pReportBtn")->text(), QStringLiteral("Бланк..."));
+        int fields = 0;
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        {
+            ++fields;
+            QCOMPARE(edit->isReadOnly(), edit->objectName() != QLatin1String("lineEdit_24"));
+            if (edit->isReadOnly())
+            {
+                QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(211, 211, 211));
+                QCOMPARE(edit->palette().color(QPalette::Disabled, QPalette::Base), QColor(236, 233, 216));
+            }
+        }
+        QCOMPARE(fields, 31);
+    }
+
+    // Layers 0.3 / 1.2 + 0.1 / 0.5 + 0.02 / 0.4 = 0.25 + 0.2 + 0.05 = 0.5
+    // under, 0.05 / 0.5 = 0.1 over: the values of the calculation table
+    // (transfer governs, Temp_tn 56.126 -> 57). Water at 57 °C lies between
+    // the rows 50 (4180.4, 988.21, 0.5531) and 60 (4184.1, 983.37, 0.474):
+    // 0.7 of the way, C 4182.99, RO 984.822, VZK 0.49773.
+    void calculation()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        const CSquareData& d = module->GetData();
+        QCOMPARE(d.LayerResistanceUnder, 0.5);
+        QVERIFY(std::fabs(d.LayerResistanceOver - 0.1) < 1e-12);
+        QCOMPARE(d.Results.Temp_prin, 57.0);
+        QCOMPARE(page->GetTempPrin(), 57.0);
+        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("57.000"));
+        QCOMPARE(Field(page, "lineEdit_23")->text(), QStringLiteral("56.126"));
+        QCOMPARE(Field(page, "lineEdit_29")->text(), QStringLiteral("0.0054"));
+        QCOMPARE(Field(page, "lineEdit_30")->text(), QStringLiteral("0.0024"));
+        QCOMPARE(Field(page, "lineEdit_13")->text(), QStringLiteral("135.248"));
+        QCOMPARE(Field(page, "lineEdit_14")->text(), QStringLiteral("442.636"));
+        QCOMPARE(Field(page, "lineEdit_15")->text(), QStringLiteral("442.636"));
+        QCOMPARE(Field(page, "lineEdit_16")->text(), QStringLiteral("0.953")); // a fraction beside "%"
+        QCOMPARE(Field(page, "lineEdit_22")->text(), QStringLiteral("2.640"));
+        QCOMPARE(Field(page, "lineEdit_31")->text(), QStringLiteral("2.640"));
+        QCOMPARE(Field(page, "lineEdit_25")->text(), QStringLiteral("449.869"));
+        QCOMPARE(Field(page, "lineEdit_26")->text(), QStringLiteral("472.113"));
+        QCOMPARE(Field(page, "lineEdit_28")->text(), QStringLiteral("70.817"));
+        QCOMPARE(Field(page, "lineEdit_27")->text(), QStringLiteral("94422.640"));
+        QCOMPARE(d.CoolantParams.T, 57);
+        QVERIFY(std::fabs(d.CoolantParams.C - 4182.99) < 1e-9);
+        QVERIFY(std::fabs(d.CoolantParams.RO - 984.822) < 1e-9);
+        QVERIFY(std::fabs(d.CoolantParams.VZK - 0.49773) < 1e-9);
+        QVERIFY(QuorelTest::AnsweredDialogs().size() == 1); // only the report-manager box of CreateLayout
+    }
+
+    void refusal()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        CSquareData area = GroundRecord();
+        area.PipeStep = 0.0;
+        area.Loops.insert(OneLoop());
+        module->GetData() = area;
+        QuorelTest::AnswerNextMessageBox();
+        module->GetTab2()->OnBnClickedCalculateBtn();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные введены!"));
+        // The layer sums are taken; no result, no loop question.
+        QCOMPARE(module->GetData().LayerResistanceUnder, 0.5);
+        QCOMPARE(module->GetData().Results.Temp_prin, 0.0);
+        QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
+    }
+
+    void loopQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("loopsLeft");
+        QTest::newRow("yes deletes the loops") << int(QMessageBox::Yes) << 0;
+        QTest::newRow("no keeps them") << int(QMessageBox::No) << 1;
+    }
+
+    void loopQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, loopsLeft);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->GetData() = GroundRecord();
+        module->GetData().Loops.insert(OneLoop());
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        module->GetTab2()->OnBnClickedCalculateBtn();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(int(module->GetData().Loops.size()), loopsLeft);
+    }
+
+    // Typing 4, 5, ",", 5 looks the coolant up at 4, 45 and 45.5 (the
+    // comma alone leaves "45," which is no number yet); the loop question
+    // comes once, when the edit is finished. Water at 45.5: 0.55 between
+    // 40 (992.39) and 50 (988.21): RO 990.091.
+    void acceptedTemperature()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        module->GetData().Loops.insert(OneLoop());
+        QLineEdit* edit = Field(page, "lineEdit_24");
+        edit->clear();
+        QCOMPARE(page->GetTempPrin(), 57.0); // an empty field is no number
+        QTest::keyClick(edit, Qt::Key_4);
+        QCOMPARE(page->GetTempPrin(), 4.0);
+        QCOMPARE(module->GetData().CoolantParams.T, 4);
+        QTest::keyClicks(edit, QStringLiteral("5,5"));
+        QCOMPARE(page->GetTempPrin(), 45.5);
+        QCOMPARE(module->GetData().CoolantParams.T, 45);
+        QVERIFY(std::fabs(module->GetData().CoolantParams.RO - 990.091) < 1e-9);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        emit edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        // Finishing again without a change asks nothing.
+        emit edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+
+        // Text that is no number is said and replaced by the target.
+        edit->setText(QStringLiteral("сорок"));
+        QCOMPARE(page->GetTempPrin(), 45.5);
+        QuorelTest::AnswerNextMessageBox();
+        emit edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Значение \"сорок\" не является числом!"));
+        QCOMPARE(edit->text(), QStringLiteral("45.500"));
+        QCOMPARE(page->GetTempPrin(), 45.5);
+    }
+
+    // An opened project and a reset both set the target with the field;
+    // switching to the page shows the results without touching the target.
+    void targetAfterOpenAndReset()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        QLineEdit* edit = Field(page, "lineEdit_24");
+        edit->setText(QStringLiteral("50"));
+        QCOMPARE(page->GetTempPrin(), 50.0);
+
+        CSquareData stored = GroundRecord();
+        stored.Results.Temp_prin = 46.0;
+        stored.Results.Temp_tn = 45.2;
+        QDomDocument document;
+        QDomElement root = document.createElement(QStringLiteral("root"));
+        document.appendChild(root);
+        QDomElement element = document.createElement(QStringLiteral("QuorelWarmSquare"));
+        root.appendChild(element);
+        WriteSquareData(document, element, stored);
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(edit->text(), QStringLiteral("46.000"));
+        QCOMPARE(page->GetTempPrin(), 46.0);
+
+        edit->setText(QStringLiteral("48"));
+        page->OnActivated(QDialog::Accepted);
+        QCOMPARE(edit->text(), QStringLiteral("46.000"));
+        QCOMPARE(page->GetTempPrin(), 48.0);
+
+        module->ResetData();
+        QCOMPARE(edit->text(), QStringLiteral("0.000"));
+        QCOMPARE(page->GetTempPrin(), 0.0);
+    }
+
+    // Transfer layer 0.0004 m/h gives Temp_prin 40 (square_reference.py,
+    // ground_mode2_found_40).
+    void recalculationFound()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        Field(page, "lineEdit_24")->setText(QStringLiteral("40"));
+        Button(page, "m_pCalculateBtn_2")->click();
+        const CSquareData& d = module->GetData();
+        QCOMPARE(d.Results.Temp_prin, 40.0);
+        QVERIFY(std::fabs(d.CalcSnowLevelShowMove - 0.0004) < 1e-12);
+        QCOMPARE(d.CalcSnowLevelShowFall, 0.0054);
+        QCOMPARE(Field(page, "lineEdit_30")->text(), QStringLiteral("0.0004"));
+        QCOMPARE(Field(page, "lineEdit_14")->text(), QStringLiteral("318.691"));
+        QCOMPARE(Field(page, "lineEdit_27")->text(), QStringLiteral("68590.255"));
+        QCOMPARE(page->GetTempPrin(), 40.0);
+        QVERIFY(!page->GetRecalculationRunner()->IsRunning());
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        // Straight away again: nothing to do, nothing asked.
+        Button(page, "m_pCalculateBtn_2")->click();
+        QCOMPARE(d.Results.Temp_prin, 40.0);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+    }
+
+    // 45.5 is never met: message 16 after the layer 0.1; the field shows the
+    // last step (Temp_prin 122) and the target stays.
+    void recalculationLimit()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        Field(page, "lineEdit_24")->setText(QStringLiteral("45.5"));
+        QuorelTest::AnswerNextMessageBox();
+        Button(page, "m_pCalculateBtn_2")->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит итераций в 1000 шт.!"));
+        QCOMPARE(module->GetData().Results.Temp_prin, 122.0);
+        QVERIFY(std::fabs(module->GetData().CalcSnowLevelShowMove - 0.1) < 1e-12);
+        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("122.000"));
+        QCOMPARE(page->GetTempPrin(), 45.5);
+    }
+
+    // The search is stopped from its progress window after the fifth step.
+    // Meanwhile the progress window is the application-modal window: a click
+    // on the page's buttons or on a command of the main window does not
+    // arrive, the main window does not close, and a calculation asked for
+    // directly is refused. The record then holds the fifth step (transfer
+    // layer 0.0005: Q_ud 326.979 W/m2, Temp_tn 40.230 -> 41, Q_summ
+    // 70074.180 W; square_reference.py, ground_mode2_stopped_5) and the loop
+    // question still comes.
+    void recalculationStopped()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        module->GetData().Loops.insert(OneLoop());
+
+        QMainWindow mainWindow;
+        auto* openCommand = new QPushButton(QStringLiteral("Открыть"), &mainWindow);
+        mainWindow.setCentralWidget(openCommand);
+        int opened = 0;
+        connect(openCommand, &QPushButton::clicked, [&opened] { ++opened; });
+        mainWindow.show();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        SystemClick(openCommand);
+        QCOMPARE(opened, 1); // a click arrives while nothing runs
+
+        int pageClicks = 0;
+        for (const char* name : {"m_pCalculateBtn", "m_pCalculateBtn_2"})
+            connect(Button(page, name), &QPushButton::clicked, [&pageClicks] { ++pageClicks; });
+
+        CRecalculationRunner* runner = page->GetRecalculationRunner();
+        bool checked = false;
+        bool closed = true;
+        QString modalName;
+        Qt::WindowModality modality = Qt::NonModal;
+        double recordTempPrin = 0.0;
+        connect(runner, &CRecalculationRunner::StepShown, this, [&](int step) {
+            if (step != 5)
+                return;
+            checked = true;
+            QCOMPARE(Field(page, "lineEdit_30")->text(), QStringLiteral("0.0005"));
+            if (QWidget* modal = QApplication::activeModalWidget())
+            {
+                modalName = modal->objectName();
+                modality = modal->windowModality();
+            }
+            SystemClick(openCommand);
+            SystemClick(Button(page, "m_pCalculateBtn"));
+            SystemClick(Button(page, "m_pCalculateBtn_2"));
+            closed = mainWindow.close();
+            page->OnBnClickedCalculateBtn();
+            recordTempPrin = module->GetData().Results.Temp_prin;
+            runner->GetProgressWindow()->GetStopButton()->click();
+        });
+        Field(page, "lineEdit_24")->setText(QStringLiteral("45.5"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        Button(page, "m_pCalculateBtn_2")->click();
+        QCOMPARE(pageClicks, 1); // the click that started the search
+
+        QVERIFY(checked);
+        QCOMPARE(modalName, QStringLiteral("CRecalculationProgress"));
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(opened, 1);
+        QVERIFY(!closed);
+        QVERIFY(mainWindow.isVisible());
+        QCOMPARE(recordTempPrin, 57.0); // the record is written when the search ends
+
+        const CSquareData& d = module->GetData();
+        QVERIFY(std::fabs(d.CalcSnowLevelShowMove - 0.0005) < 1e-12);
+        QVERIFY(std::fabs(d.Results.Q_ud_perenos - 326.9788024) < 1e-6);
+        QVERIFY(std::fabs(d.Results.Q_raschet - 326.9788024) < 1e-6);
+        QVERIFY(std::fabs(d.Results.Temp_tn - 40.22986362) < 1e-7);
+        QCOMPARE(d.Results.Temp_prin, 41.0);
+        QVERIFY(std::fabs(d.Results.Q_summ - 70074.1801) < 1e-3);
+        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("41.000"));
+        QCOMPARE(page->GetTempPrin(), 45.5);
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
+        QCOMPARE(d.Loops.size(), std::size_t(1));
+
+        // Afterwards the program takes input and closes again.
+        QVERIFY(!runner->IsRunning());
+        QVERIFY(!runner->GetProgressWindow());
+        SystemClick(openCommand);
+        QCOMPARE(opened, 2);
+        QVERIFY(mainWindow.close());
+        page->hide();
+    }
+
+    // Without a report manager each report button says so and does nothing
+    // else.
+    void reportsWithoutManager()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        for (const char* name : {"m_pReportBtn", "m_pReportPDFBtn", "m_pReportExcelBtn"})
+        {
+            QuorelTest::AnswerNextMessageBox();
+            Button(page, name)->click();
+            QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                     QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+        }
+    }
+};
+
+QTEST_MAIN(TestWarmSquarePage)
+#include "tst_warmsquare_page.moc"
