@@ -139,6 +139,20 @@ bool ChimneyData::operator==(const ChimneyData& other) const
         && SelfDraft == other.SelfDraft;
 }
 
+bool SameChimneyData(const ChimneyData& a, const ChimneyData& b)
+{
+    if (!(a == b))
+        return false;
+    auto other = b.Sections.begin();
+    for (const ChimneySection& s : a.Sections)
+    {
+        if (!s.SameValues(*other))
+            return false;
+        ++other;
+    }
+    return true;
+}
+
 QString ChimneyElementName()
 {
     return QStringLiteral("QuorelChimneyAerodynamics");

@@ -105,6 +105,10 @@ struct ChimneyData : FlueGasData
     bool operator!=(const ChimneyData& other) const { return !(*this == other); }
 };
 
+// Every value equal, the sections' contents included (the project's
+// modified test).
+bool SameChimneyData(const ChimneyData& a, const ChimneyData& b);
+
 QString ChimneyElementName();
 void WriteChimneyElement(QDomDocument& document, QDomElement& element, const ChimneyData& data);
 QString ChimneyElementText(const ChimneyData& data);

@@ -32,6 +32,7 @@ CCalculationModule::CCalculationModule(QWidget* parent, const CModuleIdentity& i
       m_version(identity.version),
       m_moduleType(identity.moduleType),
       m_elementName(identity.elementName),
+      m_needsDatabases(identity.needsDatabases),
       m_numbers(numbers)
 {
 }
@@ -97,8 +98,8 @@ bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CC
                                  QMessageBox::Ok);
         return false;
     }
-    m_pDatabases = databases;
-    if (!m_pDatabases)
+    m_pDatabases = m_needsDatabases ? databases : nullptr;
+    if (m_needsDatabases && !m_pDatabases)
     {
         QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noDatabases),
                               QMessageBox::Ok);

@@ -43,6 +43,9 @@ struct CModuleIdentity
     QString description;
     QString name;
     QString version;
+    // A module that reads no reference database lays out without a holder
+    // and does not keep one.
+    bool needsDatabases = true;
 };
 
 // The common part of every calculation plug-in: reference counting, the
@@ -134,6 +137,7 @@ private:
 
     int m_moduleType = 0;
     QString m_elementName;
+    bool m_needsDatabases = true;
     CSkeletonMessageNumbers m_numbers;
     bool m_pagesCreated = false;
     bool m_elementMalformed = false;

@@ -1,0 +1,241 @@
+#include "CA_Report.h"
+
+#include "CA_Calculation.h"
+#include "IReportManager.h"
+#include "ReportCursor.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace QuorelChimneyAerodynamics
+{
+
+namespace
+{
+using QuorelModuleSkeleton::CReportRowCursor;
+
+// The first page: two tables with their titles on rows 4 to 40 (row 3 holds
+// the report's note), the verdict beside them.
+constexpr int FirstPageFirstRow = 4;
+constexpr int FirstPageRows = 37;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+QString Number(double value, int decimals = 2)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString Range(const char* from, int fromRow, const char* to, int toRow)
+{
+    return QStringLiteral("%1%2:%3%4").arg(QLatin1String(from)).arg(fromRow).arg(QLatin1String(to)).arg(toRow);
+}
+
+struct Line
+{
+    const char* name;
+    const char* unit;
+    QString value;
+};
+
+// A titled table of numbered lines, two rows each, from row top: the title
+// (2 rows), the header (2 rows), the lines. Cells column by column.
+void WriteTable(QuorelInterfaces::IReportManager* m, int top, const char* title, const std::vector<Line>& lines,
+                int lineFont)
+{
+    m->WriteCell(0, Range("A", top, "E", top + 1), Tr(title), 10, true, true, true);
+    const int header = top + 2;
+    m->WriteCell(3, Range("A", header, "A", header + 1), Tr("№"), 10, true, false, false);
+    m->WriteCell(3, Range("B", header, "M", header + 1), Tr("Наименование характеристики"), 10, true, false, false);
+    m->WriteCell(3, Range("N", header, "O", header + 1), Tr("Ед.изм."), 10, true, false, false);
+    m->WriteCell(3, Range("P", header, "Q", header + 1), Tr("Значение"), 10, true, false, false);
+    const int first = header + 2;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const int row = first + 2 * int(i);
+        m->WriteCell(1, Range("A", row, "A", row + 1), QString::number(i + 1), lineFont, true, false, false);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const int row = first + 2 * int(i);
+        m->WriteCell(1, Range("B", row, "M", row + 1), Tr(lines[i].name), lineFont, false, true, false);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const int row = first + 2 * int(i);
+        if (lines[i].unit)
+            m->WriteCell(1, Range("N", row, "O", row + 1), Tr(lines[i].unit), lineFont, true, false, false);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const int row = first + 2 * int(i);
+        if (lines[i].unit)
+            m->WriteCell(1, Range("P", row, "Q", row + 1), lines[i].value, lineFont, true, false, false);
+        else // the line's value spans the unit and value columns
+            m->WriteCell(1, Range("N", row, "Q", row + 1), lines[i].value, lineFont, true, false, false);
+    }
+    m->DrawBorders(3, Range("A", header, "Q", first + 2 * int(lines.size()) - 1));
+}
+
+void WriteFirstPage(QuorelInterfaces::IReportManager* m, const ChimneyData& d)
+{
+    const int top = FirstPageFirstRow;
+    WriteTable(m, top, "1. Исходные данные",
+               {{"Мощность теплогенератора", "кВт", Number(d.Power)},
+                {"Высота дымовой трубы", "м", Number(d.ChimneyHeight)},
+                {"Коэффициент избытка воздуха горелки", "", Number(d.AirExcess)},
+                {"Паспортная  температура дымовых газов", "°C", Number(d.TemperatureGas)},
+                {"Расчетная температура наружного воздуха", "°C", Number(d.TemperatureEnv)},
+                {"КПД теплогенератора", "", Number(d.KPD)},
+                {"Тип топлива", nullptr, d.FuelType}},
+               10);
+    const int results = top + 19;
+    WriteTable(m, results, "2. Расчётные данные",
+               {{"Расход топлива котельной", "кг/час", Number(d.Expenditory)},
+                {"Удельная потребность в воздухе для горения", "м3/кг", Number(d.AirRequirement)},
+                {"Удельный объем продуктов сгорания", "м3/кг", Number(d.BurningVolumeSpecific)},
+                {"Нормативный объем продуктов сгорания", "м3/ч", Number(d.BurningVolumeNorm)},
+                {"Полное аэродинамич. сопротив. газового тракта", "мм. вод. ст.", Number(d.PressureLossTotal)},
+                {"Средняя температура дымовых газов", "°C", Number(d.TempAver)},
+                {"Самотяга", "мм. вод. ст.", Number(d.SelfDraft)}},
+               8);
+    bool sufficient = false;
+    QString verdict = draughtVerdict(d, &sufficient);
+    if (sufficient)
+        verdict.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m->WriteCell(0, Range("S", top + 12, "Y", top + 22), verdict, 10, true, false, true);
+}
+
+struct Column
+{
+    const char* from;
+    const char* to;
+    const char* header;
+};
+
+const Column SectionColumns[] = {
+    {"A", "B", "Название"},      {"C", "C", "L, м"},           {"D", "D", "O, м"},
+    {"E", "E", "t_окр, °C"},     {"F", "F", "t_ост, °C"},      {"G", "G", "t_кон, °C"},
+    {"H", "H", "t_ср, °C"},      {"I", "J", "V расх, м3/сек"}, {"K", "L", "V д.г., м/с"},
+    {"M", "N", "W д.г., кг/м3"}, {"O", "O", "Σ КМС"},          {"P", "Q", "Pv, мм.вод.ст"},
+    {"R", "S", "Положение"},     {"T", "U", "Форма"},          {"V", "Y", "Материал дымохода"},
+};
+
+QString PositionText(int position)
+{
+    switch (position)
+    {
+    case 0:
+        return Tr("Верт.");
+    case 1:
+        return Tr("Гориз.");
+    case 2:
+        return Tr("Накл.");
+    default:
+        return QString();
+    }
+}
+
+QString ShapeText(int shape)
+{
+    switch (shape)
+    {
+    case 0:
+        return Tr("Круг");
+    case 1:
+        return Tr("Квадрат");
+    default:
+        return QString();
+    }
+}
+
+void WriteSectionHeader(QuorelInterfaces::IReportManager* m, int row)
+{
+    for (const Column& c : SectionColumns)
+        m->WriteCell(3, Range(c.from, row, c.to, row + 1), Tr(c.header), 8, true, false, false);
+}
+
+void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const ChimneySection& s)
+{
+    const QString texts[] = {s.Name,
+                             Number(s.PosLengthTotal),
+                             Number(s.SizeTotal),
+                             Number(s.TempAround),
+                             Number(s.TempDelta),
+                             Number(s.TempOut),
+                             Number(s.TempAver),
+                             Number(s.ExpenditoryVolume, 3),
+                             Number(s.GasVelocity, 5),
+                             Number(s.GasWeight),
+                             Number(s.KMSSum),
+                             Number(s.PressureLoss, 5),
+                             PositionText(s.SectionPosition),
+                             ShapeText(s.ChimneySize),
+                             s.Material.type};
+    int i = 0;
+    for (const Column& c : SectionColumns)
+        m->WriteCell(1, Range(c.from, row, c.to, row + 1), texts[i++], 8, true, false, false);
+}
+} // namespace
+
+QString ChimneyReportNote(int line)
+{
+    switch (line)
+    {
+    case 1:
+        return Tr("V расх - Фактический объемный расход продуктов сгорания");
+    case 2:
+        return Tr("V д.г. - Скорость дымовых газов; W д.г. - Удельный вес д. газов");
+    case 3:
+        return Tr("Pv - Потери давления на участке; t_ост - Темпер. остывания");
+    default:
+        return QString();
+    }
+}
+
+int WriteChimneyReport(QuorelInterfaces::IReportManager* manager, const ChimneyData& data)
+{
+    if (manager)
+        manager->ResetPageNumber();
+    CReportRowCursor cursor(manager, true, FirstPageFirstRow);
+    cursor.Place(FirstPageRows);
+    if (manager)
+        WriteFirstPage(manager, data);
+
+    // Section lines, two rows each, from the second page on; every page of
+    // the table starts with its header one row below the maker's mark and is
+    // outlined on its own.
+    int outlineFirst = 0;
+    int outlineLast = 0;
+    auto closePage = [&]() {
+        if (manager && outlineLast > 0)
+            manager->DrawBorders(3, Range("A", outlineFirst, "Y", outlineLast));
+    };
+    for (const ChimneySection& section : data.Sections)
+    {
+        if (outlineLast == 0 || cursor.RowsLeft() < 2)
+        {
+            closePage();
+            cursor.BreakPage();
+            cursor.Skip(1);
+            const int header = cursor.Place(2);
+            if (manager)
+                WriteSectionHeader(manager, header);
+            outlineFirst = cursor.Row();
+        }
+        const int row = cursor.Place(2);
+        if (manager)
+            WriteSectionLine(manager, row, section);
+        outlineLast = row + 1;
+    }
+    closePage();
+    if (manager)
+        manager->ShowReport();
+    return cursor.Page();
+}
+
+} // namespace QuorelChimneyAerodynamics

@@ -1,0 +1,146 @@
+#include "CQuorelChimneyAerodynamics.h"
+
+#include "CTab_01.h"
+
+#include <QApplication>
+
+namespace QuorelChimneyAerodynamics
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = 17;
+    identity.elementName = ChimneyElementName();
+    identity.description = Tr("Модуль содержит необходимые виды, процедуры и типы данных для аэродинамического "
+                              "расчета дымовой трубы");
+    identity.name = Tr("Аэродинамический расчет дымовой трубы");
+    identity.version = Tr("2.0.0");
+    // The fuels and wall materials are compiled in: no reference database.
+    identity.needsDatabases = false;
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = CMessage::SecondLayout;
+    numbers.noDatabases = CMessage::NoDatabases;
+    numbers.noProjectData = CMessage::NoProjectData;
+    numbers.noReportLibrary = CMessage::NoReportLibrary;
+    numbers.notReportManager = CMessage::NotReportManager;
+    numbers.noReportInstance = CMessage::NoReportManager;
+    return numbers;
+}
+} // namespace
+
+CQuorelChimneyAerodynamics::CQuorelChimneyAerodynamics(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+{
+    m_pMessage = QSharedPointer<CMessage>::create();
+    m_pMessageTable = m_pMessage;
+    m_sectionTitle = Tr("Аэродинамический расчет дымовой трубы");
+    m_stampText = Tr("Аэродинамический расчет дымовой трубы");
+}
+
+CQuorelChimneyAerodynamics::~CQuorelChimneyAerodynamics()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelChimneyAerodynamics::GetPage() const
+{
+    return m_pPage.data();
+}
+
+void CQuorelChimneyAerodynamics::CreatePages()
+{
+    m_pPage = new CTab_01(this, m_pMessage, nullptr);
+    AddPage(m_pPage, Tr("Аэродинамический расчет дымовой трубы. Этап 1"));
+}
+
+void CQuorelChimneyAerodynamics::KeepState()
+{
+    if (m_pPage)
+        m_kept = m_pPage->GetData();
+}
+
+void CQuorelChimneyAerodynamics::ResetData()
+{
+    if (!m_pPage)
+        return;
+    m_pPage->resetData();
+    KeepState();
+}
+
+void CQuorelChimneyAerodynamics::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    if (m_pPage)
+        WriteChimneyElement(document, element, m_pPage->GetData());
+}
+
+void CQuorelChimneyAerodynamics::ReadModuleData(const QDomElement& element)
+{
+    if (!m_pPage)
+        return;
+    // Values missing from the element keep the new-project values.
+    ChimneyData data;
+    if (!ReadChimneyElement(element, data))
+        MarkElementMalformed();
+    m_pPage->SetData(data);
+}
+
+void CQuorelChimneyAerodynamics::RefreshPages()
+{
+    if (!m_pPage)
+        return;
+    m_pPage->updateControls();
+    KeepState();
+}
+
+bool CQuorelChimneyAerodynamics::SaveData(const QString& path)
+{
+    if (!CCalculationModule::SaveData(path))
+        return false;
+    KeepState();
+    return true;
+}
+
+bool CQuorelChimneyAerodynamics::IsModified()
+{
+    return m_pPage && !SameChimneyData(m_pPage->GetData(), m_kept);
+}
+
+void CQuorelChimneyAerodynamics::Notify(int)
+{
+}
+
+void CQuorelChimneyAerodynamics::WriteReportSection(int section)
+{
+    if (section == 1 && m_pPage)
+        m_pPage->writeReportSheet(GetReportManager());
+}
+
+const QString& CQuorelChimneyAerodynamics::GetSectionTitle(int section)
+{
+    return section == 1 ? m_sectionTitle : m_noText;
+}
+
+const QString& CQuorelChimneyAerodynamics::GetSectionNote(int)
+{
+    return m_noText;
+}
+
+const QString& CQuorelChimneyAerodynamics::GetStampText()
+{
+    return m_stampText;
+}
+
+} // namespace QuorelChimneyAerodynamics

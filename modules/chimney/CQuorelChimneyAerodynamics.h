@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CA_DataTypes.h"
+#include "CA_Message.h"
+#include "CalculationModule.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+
+namespace QuorelChimneyAerodynamics
+{
+
+class CTab_01;
+
+// The chimney-draught plug-in (module type 17): one page with the boiler,
+// the fuel and the chimney sections, and one report. It reads no reference
+// database.
+class CQuorelChimneyAerodynamics : public QuorelModuleSkeleton::CCalculationModule
+{
+public:
+    explicit CQuorelChimneyAerodynamics(QWidget* parent);
+    ~CQuorelChimneyAerodynamics() override;
+
+    // IQuorelAddonModule
+    void ResetData() override;
+    bool SaveData(const QString& path) override;
+    bool IsModified() override;
+    void Notify(int code) override;
+
+    // IReportData
+    void WriteReportSection(int section) override;
+    const QString& GetSectionTitle(int section) override;
+    const QString& GetSectionNote(int section) override;
+    const QString& GetStampText() override;
+
+    const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
+    CTab_01* GetPage() const;
+
+protected:
+    void CreatePages() override;
+    void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    void ReadModuleData(const QDomElement& element) override;
+    void RefreshPages() override;
+
+private:
+    void KeepState();
+
+    QSharedPointer<CMessage> m_pMessage;
+    QPointer<CTab_01> m_pPage;
+    // The data as last reset, loaded or saved: what IsModified compares with.
+    ChimneyData m_kept;
+    QString m_sectionTitle;
+    QString m_stampText;
+    QString m_noText;
+};
+
+} // namespace QuorelChimneyAerodynamics

@@ -1,0 +1,422 @@
+#include "CTab_01.h"
+
+#include "CA_Calculation.h"
+#include "CA_Report.h"
+#include "CChimneySectionDialog.h"
+#include "CQuorelChimneyAerodynamics.h"
+#include "IReportManager.h"
+#include "UserNumber.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <utility>
+
+namespace QuorelChimneyAerodynamics
+{
+
+namespace
+{
+const QColor EvenRowColour(255, 255, 191);
+const QColor OddRowColour(255, 255, 222);
+
+QString Shown(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+
+enum class FieldText
+{
+    Empty,
+    Number,
+    NotANumber
+};
+
+FieldText ReadField(const QLineEdit* edit, double& value)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return FieldText::Empty;
+    return QuorelAuxiliary::ReadUserDouble(text, value) ? FieldText::Number : FieldText::NotANumber;
+}
+} // namespace
+
+CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
+    : QDialog(parent), m_messages(messages), m_pModule(module)
+{
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_pSectionDialog = new CChimneySectionDialog(module, messages, this);
+
+    connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+    connect(m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
+    connect(m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
+    connect(m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
+    for (QLineEdit* edit : {m_ebPower, m_ebTemperature, m_ebTemperatureEnv, m_ebKPD, m_ebAirExcess, m_ebChimneyHeight})
+    {
+        connect(edit, &QLineEdit::textChanged, this, &CTab_01::OnUpdateData);
+        connect(edit, &QLineEdit::editingFinished, this, &CTab_01::OnInputFinished);
+    }
+    connect(m_cbFuelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnUpdateData);
+    connect(m_pAddSectionBtn, &QPushButton::clicked, this, &CTab_01::OnAddSection);
+    connect(m_pModSectionBtn, &QPushButton::clicked, this, &CTab_01::OnModSection);
+    connect(m_pDelSectionBtn, &QPushButton::clicked, this, &CTab_01::OnDelSection);
+    connect(m_pSectionsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnModSection);
+
+    m_pSectionsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pSectionsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pSectionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pSectionsTable->resizeRowsToContents();
+}
+
+void CTab_01::critical(int message)
+{
+    QMessageBox::critical(this, m_messages->GetTitle(), m_messages->GetText(message), QMessageBox::Ok);
+}
+
+const ChimneySection* CTab_01::findSection(const QString& name) const
+{
+    const auto it = m_data.Sections.find(ChimneySection(name));
+    return it == m_data.Sections.end() ? nullptr : &*it;
+}
+
+void CTab_01::OnUpdateData()
+{
+    // A field that holds no number keeps the value it had (the finished edit
+    // says so); an empty field is no value.
+    struct Field
+    {
+        QLineEdit* edit;
+        double* value;
+    };
+    const Field fields[] = {{m_ebKPD, &m_data.KPD},
+                            {m_ebPower, &m_data.Power},
+                            {m_ebAirExcess, &m_data.AirExcess},
+                            {m_ebChimneyHeight, &m_data.ChimneyHeight},
+                            {m_ebTemperature, &m_data.TemperatureGas},
+                            {m_ebTemperatureEnv, &m_data.TemperatureEnv}};
+    for (const Field& field : fields)
+    {
+        double value = 0.0;
+        switch (ReadField(field.edit, value))
+        {
+        case FieldText::Empty:
+            *field.value = 0.0;
+            break;
+        case FieldText::Number:
+            *field.value = value;
+            break;
+        case FieldText::NotANumber:
+            break;
+        }
+    }
+    m_data.FuelType = m_cbFuelType->currentText();
+
+    switch (calcFuelQuantities(m_data))
+    {
+    case ChimneyStatus::UnknownFuel:
+        critical(CMessage::UnknownFuel);
+        return;
+    case ChimneyStatus::EfficiencyNotGiven:
+        // Without an efficiency there is no fuel consumption to speak of.
+        m_data.Expenditory = 0.0;
+        m_data.AirRequirement = 0.0;
+        m_data.BurningVolumeSpecific = 0.0;
+        m_data.BurningVolumeNorm = 0.0;
+        break;
+    default:
+        break;
+    }
+    showFuelQuantities();
+    calcChimneyTotals();
+}
+
+void CTab_01::showFuelQuantities()
+{
+    m_ebExpenditory->setText(Shown(m_data.Expenditory));
+    m_ebAirRequirement->setText(Shown(m_data.AirRequirement));
+    m_ebBurningVolumeSpecific->setText(Shown(m_data.BurningVolumeSpecific));
+    m_ebBurningVolumeNorm->setText(Shown(m_data.BurningVolumeNorm));
+}
+
+void CTab_01::OnInputFinished()
+{
+    auto* edit = qobject_cast<QLineEdit*>(sender());
+    if (!edit)
+        return;
+    const std::pair<QLineEdit*, QLabel*> captions[] = {
+        {m_ebPower, label_2}, {m_ebTemperature, label_6}, {m_ebTemperatureEnv, label_10},
+        {m_ebKPD, label_11},  {m_ebAirExcess, label_8},  {m_ebChimneyHeight, label_13}};
+    double value = 0.0;
+    const FieldText read = ReadField(edit, value);
+    if (read == FieldText::NotANumber)
+    {
+        for (const auto& caption : captions)
+        {
+            if (caption.first == edit)
+                QMessageBox::critical(this, m_messages->GetTitle(),
+                                      m_messages->GetText(CMessage::NotANumber, FieldCaption(caption.second)),
+                                      QMessageBox::Ok);
+        }
+        return;
+    }
+    if (edit == m_ebKPD && !(read == FieldText::Number && value > 0.0))
+        critical(CMessage::NoEfficiency);
+}
+
+void CTab_01::calcChimneyTotals()
+{
+    if (QuorelChimneyAerodynamics::calcChimneyTotals(m_data) == ChimneyStatus::UnknownFuel)
+    {
+        critical(CMessage::UnknownFuel);
+        return;
+    }
+    m_ebFullResistance->setText(Shown(m_data.PressureLossTotal));
+    m_ebAverageTemp->setText(Shown(m_data.TempAver));
+    m_ebSelfDraft->setText(Shown(m_data.SelfDraft));
+    showDraughtVerdict();
+}
+
+void CTab_01::showDraughtVerdict()
+{
+    bool sufficient = false;
+    m_pAnswerLabel->setText(draughtVerdict(m_data, &sufficient));
+    m_pAnswerLabel->setStyleSheet(sufficient ? QStringLiteral("QLabel { color : black; }")
+                                             : QStringLiteral("QLabel { color : red; }"));
+}
+
+bool CTab_01::checkInputs()
+{
+    struct Check
+    {
+        QLineEdit* edit;
+        QLabel* label;
+        int message;
+        bool positive; // the value must be above 0
+    };
+    // The outdoor temperature is not given only when its field is empty: a
+    // design temperature of 0 degC or below is a value like any other.
+    const Check checks[] = {{m_ebPower, label_2, CMessage::NoPower, true},
+                            {m_ebTemperatureEnv, label_10, CMessage::NoOutdoorTemperature, false},
+                            {m_ebTemperature, label_6, CMessage::NoGasTemperature, true},
+                            {m_ebKPD, label_11, CMessage::NoEfficiency, true}};
+    for (const Check& check : checks)
+    {
+        double value = 0.0;
+        switch (ReadField(check.edit, value))
+        {
+        case FieldText::Empty:
+            critical(check.message);
+            return false;
+        case FieldText::NotANumber:
+            QMessageBox::critical(this, m_messages->GetTitle(),
+                                  m_messages->GetText(CMessage::NotANumber, FieldCaption(check.label)), QMessageBox::Ok);
+            return false;
+        case FieldText::Number:
+            if (check.positive && !(value > 0.0))
+            {
+                critical(check.message);
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+int CTab_01::nextSerialNumber() const
+{
+    int next = 0;
+    for (const ChimneySection& s : m_data.Sections)
+        next = std::max(next, s.SerialNumber + 1);
+    return next;
+}
+
+void CTab_01::addSectionRow(const QString& name)
+{
+    const int row = m_pSectionsTable->rowCount();
+    m_pSectionsTable->insertRow(row);
+    auto* item = new QTableWidgetItem(name);
+    item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
+    m_pSectionsTable->setItem(row, 0, item);
+    m_pSectionsTable->resizeColumnsToContents();
+    m_pSectionsTable->resizeRowsToContents();
+}
+
+void CTab_01::calcChimneyHeight()
+{
+    m_data.ChimneyHeight = chimneyHeight(m_data);
+    // Not blocked: the page takes the height back from the shown text.
+    m_ebChimneyHeight->setText(Shown(m_data.ChimneyHeight));
+}
+
+void CTab_01::OnAddSection()
+{
+    if (!checkInputs())
+        return;
+    int number = 0;
+    for (const ChimneySection& s : m_data.Sections)
+    {
+        const QStringList parts = s.Name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!parts.isEmpty())
+            number = std::max(number, parts.last().toInt());
+    }
+    const ChimneySection section(QCoreApplication::translate("QApplication", "Участок %1").arg(number + 1));
+    m_pSectionDialog->SetSectionData(section, m_data, sumTempDelta(m_data, true, 0));
+    if (m_pSectionDialog->exec() != QDialog::Accepted)
+        return;
+    ChimneySection added = m_pSectionDialog->m_section;
+    if (findSection(added.Name))
+    {
+        critical(CMessage::SectionExists);
+        return;
+    }
+    added.SerialNumber = nextSerialNumber();
+    m_data.Sections.insert(added);
+    addSectionRow(added.Name);
+    calcChimneyHeight();
+    calcChimneyTotals();
+}
+
+void CTab_01::OnModSection()
+{
+    const int row = m_pSectionsTable->currentRow();
+    QTableWidgetItem* item = row >= 0 ? m_pSectionsTable->item(row, 0) : nullptr;
+    if (!item)
+        return;
+    const ChimneySection* found = findSection(item->text());
+    if (!found)
+    {
+        critical(CMessage::SectionNotFound);
+        return;
+    }
+    const ChimneySection edited = *found;
+    m_pSectionDialog->SetSectionData(edited, m_data, sumTempDelta(m_data, false, edited.SerialNumber));
+    if (m_pSectionDialog->exec() != QDialog::Accepted)
+        return;
+    const ChimneySection changed = m_pSectionDialog->m_section;
+    if (changed.Name != edited.Name && findSection(changed.Name))
+    {
+        critical(CMessage::SectionExists);
+        return;
+    }
+    m_data.Sections.erase(edited);
+    m_data.Sections.insert(changed);
+    item->setText(changed.Name);
+    calcChimneyHeight();
+    calcChimneyTotals();
+}
+
+void CTab_01::OnDelSection()
+{
+    const int row = m_pSectionsTable->currentRow();
+    QTableWidgetItem* item = row >= 0 ? m_pSectionsTable->item(row, 0) : nullptr;
+    if (!item)
+        return;
+    if (QMessageBox::question(this, m_messages->GetTitle(), m_messages->GetText(CMessage::DeleteSection),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    const ChimneySection* found = findSection(item->text());
+    if (!found)
+    {
+        critical(CMessage::SectionNotFound);
+        return;
+    }
+    m_data.Sections.erase(*found);
+    m_pSectionsTable->removeRow(row);
+    calcChimneyHeight();
+    calcChimneyTotals();
+}
+
+void CTab_01::fillFuelCombo(QComboBox* combo, const QString& name)
+{
+    for (const Fuel& fuel : Fuels())
+        combo->addItem(fuel.name);
+    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void CTab_01::updateControls()
+{
+    QWidget* inputs[] = {m_ebKPD, m_ebPower, m_ebAirExcess, m_ebTemperature, m_ebTemperatureEnv, m_ebChimneyHeight,
+                         m_cbFuelType};
+    for (QWidget* input : inputs)
+        input->blockSignals(true);
+    m_cbFuelType->clear();
+    m_ebKPD->setText(Shown(m_data.KPD));
+    m_ebPower->setText(Shown(m_data.Power));
+    m_ebAirExcess->setText(Shown(m_data.AirExcess));
+    m_ebChimneyHeight->setText(Shown(m_data.ChimneyHeight));
+    m_ebFullResistance->setText(Shown(m_data.PressureLossTotal));
+    m_ebAverageTemp->setText(Shown(m_data.TempAver));
+    m_ebSelfDraft->setText(Shown(m_data.SelfDraft));
+    m_ebTemperature->setText(Shown(m_data.TemperatureGas));
+    m_ebTemperatureEnv->setText(Shown(m_data.TemperatureEnv));
+    showFuelQuantities();
+    showDraughtVerdict();
+    fillFuelCombo(m_cbFuelType, m_data.FuelType);
+    m_pSectionsTable->setRowCount(0);
+    for (const ChimneySection& s : m_data.Sections)
+        addSectionRow(s.Name);
+    for (QWidget* input : inputs)
+        input->blockSignals(false);
+}
+
+void CTab_01::resetData()
+{
+    m_data = ChimneyData();
+    m_pSectionsTable->setRowCount(0);
+    updateControls();
+}
+
+void CTab_01::OnActivated(int nCode)
+{
+    if (nCode == 1)
+        updateControls();
+}
+
+int CTab_01::prepareReport(QuorelInterfaces::IReportManager* manager)
+{
+    manager->Reset();
+    manager->SetNotes(ChimneyReportNote(1), ChimneyReportNote(2), ChimneyReportNote(3));
+    return WriteChimneyReport(nullptr, m_data);
+}
+
+void CTab_01::report(int kind)
+{
+    QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
+    if (!manager)
+    {
+        critical(CMessage::NoReportManager);
+        return;
+    }
+    const int pages = prepareReport(manager);
+    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1, pages, true);
+    if (kind == QuorelInterfaces::ReportWorkbook)
+        writeReportSheet(manager);
+}
+
+void CTab_01::writeReportSheet(QuorelInterfaces::IReportManager* manager)
+{
+    if (manager)
+        WriteChimneyReport(manager, m_data);
+}
+
+void CTab_01::OnBnClickedBtnReportPDF()
+{
+    report(QuorelInterfaces::ReportPdf);
+}
+
+void CTab_01::OnBnClickedBtnReportExcel()
+{
+    report(QuorelInterfaces::ReportWorkbook);
+}
+
+void CTab_01::OnBnClickedBtnReport()
+{
+    report(QuorelInterfaces::ReportPreview);
+}
+
+} // namespace QuorelChimneyAerodynamics

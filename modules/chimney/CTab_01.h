@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CA_DataTypes.h"
+#include "CA_Message.h"
+#include "ui_CA_CTab01.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+
+namespace QuorelInterfaces
+{
+class IReportManager;
+}
+
+namespace QuorelChimneyAerodynamics
+{
+
+class CQuorelChimneyAerodynamics;
+class CChimneySectionDialog;
+
+// The chimney page: boiler, fuel and temperatures, the fuel quantities, the
+// sections of the chimney (edited in the section dialog), the totals, the
+// verdict on the draught and the report buttons. It owns the module's data.
+class CTab_01 : public QDialog, public Ui_CA_CTab01
+{
+    Q_OBJECT
+
+public:
+    CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessage>& messages, QWidget* parent);
+
+    void resetData();
+    void updateControls();
+    void writeReportSheet(QuorelInterfaces::IReportManager* manager);
+    // Resets the manager, sets the report's notes and returns the page count.
+    int prepareReport(QuorelInterfaces::IReportManager* manager);
+
+    const ChimneyData& GetData() const { return m_data; }
+    void SetData(const ChimneyData& data) { m_data = data; }
+    CChimneySectionDialog* SectionDialog() const { return m_pSectionDialog; }
+
+public slots:
+    void OnActivated(int nCode);
+    void OnBnClickedBtnReportPDF();
+    void OnBnClickedBtnReportExcel();
+    void OnBnClickedBtnReport();
+    void OnAddSection();
+    void OnModSection();
+    void OnDelSection();
+    void OnUpdateData();
+
+private:
+    void OnInputFinished();
+    void calcChimneyHeight();
+    void calcChimneyTotals();
+    void showDraughtVerdict();
+    bool checkInputs();
+    int nextSerialNumber() const;
+    void addSectionRow(const QString& name);
+    void fillFuelCombo(QComboBox* combo, const QString& name);
+    void showFuelQuantities();
+    void report(int kind);
+    void critical(int message);
+    const ChimneySection* findSection(const QString& name) const;
+
+    QSharedPointer<CMessage> m_messages;
+    CQuorelChimneyAerodynamics* m_pModule = nullptr;
+    CChimneySectionDialog* m_pSectionDialog = nullptr;
+    ChimneyData m_data;
+};
+
+} // namespace QuorelChimneyAerodynamics

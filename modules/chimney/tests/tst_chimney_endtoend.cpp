@@ -1,0 +1,220 @@
+// The running program's path, headless: the module manager loads the project
+// settings and chimney plug-ins; on the page a 100 kW gas boiler gets a
+// chimney of three sections entered in the section dialog, the verdict is
+// shown, the project is saved, reopened unchanged and saved again byte for
+// byte, and the report is printed to PDF. Everything is reached through the
+// widgets by their object names, as a user reaches it.
+
+#include "CommonDatabaseSet.h"
+#include "IQuorelModuleManager.h"
+#include "ModalAnswerer.h"
+#include "QuorelModuleManager.h"
+#include "ReportTestSupport.h"
+#include "RecordingReportManager.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Аэродинамический расчет дымовой трубы");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qWarning("no %s", name);
+    return child;
+}
+
+struct SectionInput
+{
+    const char* vertical;   // "" leaves the projection empty
+    const char* horizontal;
+    bool round;
+    const char* size;       // diameter, or both sides of a square
+    const char* around;
+    const char* kmsEdit;    // the one local resistance of the section
+};
+
+void AnswerSection(const SectionInput& input)
+{
+    QuorelTest::AnswerNextDialog([input](QDialog* dialog) {
+        Child<QLineEdit>(dialog, "m_ebLengthVert")->setText(QString::fromLatin1(input.vertical));
+        Child<QLineEdit>(dialog, "m_ebLengthHorz")->setText(QString::fromLatin1(input.horizontal));
+        Child<QRadioButton>(dialog, input.round ? "m_pRoundRadioButton" : "m_pSquareRadioButton")->setChecked(true);
+        const QString size = QString::fromLatin1(input.size);
+        if (input.round)
+        {
+            Child<QLineEdit>(dialog, "m_ebFormD")->setText(size);
+        }
+        else
+        {
+            Child<QLineEdit>(dialog, "m_ebFormA")->setText(size);
+            Child<QLineEdit>(dialog, "m_ebFormB")->setText(size);
+        }
+        Child<QComboBox>(dialog, "m_cbMaterial")->setCurrentText(QStringLiteral("Сталь утепленная"));
+        Child<QLineEdit>(dialog, "m_ebTempAround")->setText(QString::fromLatin1(input.around));
+        Child<QLineEdit>(dialog, input.kmsEdit)->setText(QStringLiteral("1"));
+        Child<QPushButton>(dialog, "m_pOkBtn")->click();
+    });
+}
+
+} // namespace
+
+class TestChimneyEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
+                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QVERIFY(m_holder->IsOpen());
+        QDir(ReportFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(ReportFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+    }
+
+    void cleanupTestCase() { QDir(ReportFolder()).removeRecursively(); }
+
+    // The boiler: 100 kW of natural gas at 0.92, excess air 1.4, 200 degC at
+    // the boiler, -25 degC outdoors:
+    //   consumption 100 * 858 / (0.92 * 8000) = 11.657609 kg/h; air 1.12 * 8 = 8.96 m3/kg;
+    //   specific volume 1.11 * 1.4 * 8.96 = 13.92384 m3/kg; normal volume 162.318678 m3/h.
+    // Three sections of insulated steel (k 2.9, lambda 0.02), 0.2 m across,
+    // cooling X = 1.38 * 162.318678 / (2.9 * 3.6 * pi * d * L) + 0.5:
+    //   1: vertical 5 m, 20 degC around, one 90° bend (0.9): A = 3.14159, X = 7.32963,
+    //      cooling 180 / 7.32963 = 24.5579, mean 187.7211,
+    //      flow 11.657609 * 13.92384 / 3600 * (187.7211 / 273 + 1) = 0.0760924 m3/s,
+    //      velocity 0.0760924 * 4 / (pi * 0.04) = 2.42210, weight 1.26 * 273 / 460.7211 = 0.746612,
+    //      loss (25 * 0.02 + 0.9) * 2.42210^2 * 0.746612 / 19.62 = 0.312541
+    //   2: horizontal 2 m, square 0.2 x 0.2 (d = 0.2), 20 degC, widening bend (1.2):
+    //      inlet 175.4421, X = 17.57408, cooling 155.4421 / 17.57408 = 8.84497, mean 171.0197,
+    //      flow 0.0733340, velocity 2.33429, weight 0.774695, loss (10 * 0.02 + 1.2) * ... = 0.301211
+    //   3: vertical 6 m, -10 degC around, exit (1.5): inlet 166.5972, X = 6.19136,
+    //      cooling 176.5972 / 6.19136 = 28.5232, mean 152.3356, flow 0.0702482, velocity 2.23607,
+    //      weight 0.808726, loss (30 * 0.02 + 1.5) * ... = 0.432805
+    // Height 5 + 6 = 11 m; resistance 0.312541 + 0.301211 + 0.432805 = 1.046557;
+    // mean (187.7211 + 171.0197 + 152.3356) / 3 = 170.3588;
+    // draught (352.989 / 248 - 273 / 443.3588 * 1.26) * 11 = (1.423343 - 0.775849) * 11 = 7.122418;
+    // margin 7.122418 - 1.046557 = 6.07586.
+    void userPath()
+    {
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+            QSKIP("the project settings module is not built");
+        QTemporaryDir dir;
+        const QString modules = dir.filePath(QStringLiteral("Modules"));
+        QVERIFY(QDir().mkpath(modules));
+        for (const QString& name :
+             {QStringLiteral("QuorelChimneyAerodynamics.so"), QStringLiteral("QuorelProjectManager.so")})
+            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
+
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(manager->GetModuleByType(17));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts && layouts->size() == 1);
+        QWidget* page = layouts->front()->page;
+        manager->NewProject();
+        QCOMPARE(Child<QComboBox>(page, "m_cbFuelType")->currentText(), QStringLiteral("Газ природный"));
+
+        Child<QLineEdit>(page, "m_ebPower")->setText(QStringLiteral("100"));
+        Child<QLineEdit>(page, "m_ebTemperatureEnv")->setText(QStringLiteral("-25"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebExpenditory")->text(), QStringLiteral("11.66"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebBurningVolumeNorm")->text(), QStringLiteral("162.32"));
+
+        AnswerSection({"5", "", true, "0.2", "20", "m_ebKMS3"});
+        Child<QPushButton>(page, "m_pAddSectionBtn")->click();
+        AnswerSection({"", "2", false, "0.2", "20", "m_ebKMS4"});
+        Child<QPushButton>(page, "m_pAddSectionBtn")->click();
+        AnswerSection({"6", "", true, "0,2", "-10", "m_ebKMS8"});
+        Child<QPushButton>(page, "m_pAddSectionBtn")->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QTableWidget* sections = Child<QTableWidget>(page, "m_pSectionsTable");
+        QCOMPARE(sections->rowCount(), 3);
+        QCOMPARE(sections->item(2, 0)->text(), QStringLiteral("Участок 3"));
+
+        QCOMPARE(Child<QLineEdit>(page, "m_ebChimneyHeight")->text(), QStringLiteral("11.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebFullResistance")->text(), QStringLiteral("1.05"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebAverageTemp")->text(), QStringLiteral("170.36"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
+        QLabel* verdict = Child<QLabel>(page, "m_pAnswerLabel");
+        QCOMPARE(verdict->text(),
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.07586 мм. вод. ст."));
+        QVERIFY(verdict->styleSheet().contains(QStringLiteral("black")));
+        QVERIFY(QuorelTest::AnsweredDialogs().size() == 3); // the three section dialogs, no message
+
+        // Saved, reopened, saved again: the same bytes.
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        const QByteArray saved = ReadAll(path);
+        QVERIFY(saved.contains("<QuorelChimneyAerodynamics>"));
+        QCOMPARE(saved.count("<ChimneySection>"), 3);
+        // "Участок 1" in Windows-1251.
+        QVERIFY(saved.contains(QByteArray("\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1")));
+        manager->NewProject();
+        QCOMPARE(sections->rowCount(), 0);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(sections->rowCount(), 3);
+        QCOMPARE(Child<QLineEdit>(page, "m_ebPower")->text(), QStringLiteral("100.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebTemperatureEnv")->text(), QStringLiteral("-25.00"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
+        QCOMPARE(verdict->text(),
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.07586 мм. вод. ст."));
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), saved);
+
+        // The report as a PDF file: the input and results page, then the sections.
+        if (QuorelTest::HaveTool(QStringLiteral("pdftotext")) && QuorelTest::HaveTool(QStringLiteral("pdfinfo")))
+        {
+            const QString base = dir.filePath(QStringLiteral("труба"));
+            QuorelTest::AnswerNextFileDialog(base);
+            QuorelTest::AnswerNextMessageBox();
+            Child<QPushButton>(page, "m_pReportPDFBtn")->click();
+            const QString file = base + QStringLiteral(".pdf");
+            QCOMPARE(QuorelTest::PdfPageCount(file), 2);
+            const QString first = QuorelTest::PdfPageText(file, 1);
+            for (const QString& expected : {QStringLiteral("Исходные данные"), QStringLiteral("Газ природный"),
+                                            QStringLiteral("162.32"), QStringLiteral("7.12")})
+                QVERIFY2(first.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + first));
+            const QString second = QuorelTest::PdfPageText(file, 2);
+            for (const QString& expected : {QStringLiteral("Участок 3"), QStringLiteral("Гориз."),
+                                            QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная")})
+                QVERIFY2(second.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + second));
+        }
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        delete manager;
+    }
+};
+
+QTEST_MAIN(TestChimneyEndToEnd)
+#include "tst_chimney_endtoend.moc"

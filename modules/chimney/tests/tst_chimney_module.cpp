@@ -1,0 +1,301 @@
+// The chimney plug-in: its message table, loading through its factory and the
+// module manager, identity, the CreateLayout checks (no database holder
+// needed), the modified test and a project without the module's element.
+
+#include "CA_Message.h"
+#include "CQuorelChimneyAerodynamics.h"
+#include "CTab_01.h"
+#include "ModalAnswerer.h"
+#include "PluginFolder.h"
+#include "ProjectFileText.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "CommonDatabaseSet.h"
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDomDocument>
+#include <QLibrary>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelChimneyAerodynamics;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Аэродинамический расчет дымовой трубы");
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelChimneyAerodynamics.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelChimneyAerodynamics* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelChimneyAerodynamics, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestChimneyModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+
+    // Laid out without a database holder, as the chimney needs none.
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelChimneyAerodynamics(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, nullptr))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        module->ResetData();
+        return module;
+    }
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << 0 << QStringLiteral("Модуль расчета аэродинамики трубы");
+        QTest::newRow("second layout")
+            << 3 << QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
+        QTest::newRow("project") << 4 << QStringLiteral("Не удалось получить параметры проекта!");
+        QTest::newRow("library") << 8 << QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!");
+        QTest::newRow("instance") << 10 << QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!");
+        QTest::newRow("power") << 11 << QStringLiteral("Не задана тепловая мощность котла!");
+        QTest::newRow("outdoor") << 12 << QStringLiteral("Не задана расчетная температура наружного воздуха!");
+        QTest::newRow("efficiency") << 14 << QStringLiteral("Не задан КПД установки!");
+        QTest::newRow("fuel") << 16 << QStringLiteral("Не задан или не удалось найти тип топлива!");
+        QTest::newRow("exists") << 18 << QStringLiteral("Участок с таким именем уже существует!");
+        QTest::newRow("delete") << 19 << QStringLiteral("Подтверждаете удаление участка?");
+        QTest::newRow("absent") << 21 << QString();
+    }
+
+    void messages()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        CMessage table;
+        QCOMPARE(table.GetText(number), text);
+    }
+
+    void messageWithArgument()
+    {
+        CMessage table;
+        QCOMPARE(table.GetText(9, QStringLiteral("/x/Q.so")),
+                 QStringLiteral("Модуль \"/x/Q.so\" не является подключаемым модулем менеджера отчетов комплекса Quorel."));
+        QCOMPARE(table.GetText(20, QStringLiteral("КПД теплогенератора")),
+                 QStringLiteral("Значение \"КПД теплогенератора\" не является числом!"));
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 17);
+        QCOMPARE(module->GetName(), kModuleName);
+        QVERIFY(module->GetGroup().isEmpty());
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("2.0.0"));
+        QVERIFY(module->GetLayouts()->empty());
+        // Before CreateLayout: nothing to load, save or report as modified.
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/x.xml")));
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    void createLayoutChecks()
+    {
+        ModulePtr module(new CQuorelChimneyAerodynamics(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(nullptr, nullptr));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не удалось получить параметры проекта!")});
+        QVERIFY(module->GetLayouts()->empty());
+        QVERIFY(!module->GetPage());
+
+        // No holder is needed; without the report-manager library beside the
+        // test the layout still succeeds after message 8.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, nullptr));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")});
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        QCOMPARE(module->GetLayouts()->front()->caption,
+                 QStringLiteral("Аэродинамический расчет дымовой трубы. Этап 1"));
+        QCOMPARE(module->GetLayouts()->front()->page, static_cast<QWidget*>(module->GetPage()));
+        QVERIFY(!module->GetDatabases());
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, nullptr));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+
+        QCOMPARE(module->GetSectionTitle(1), kModuleName);
+        QVERIFY(module->GetSectionTitle(2).isEmpty());
+        QVERIFY(module->GetSectionNote(1).isEmpty());
+        QCOMPARE(module->GetStampText(), kModuleName);
+        module->WriteReportSection(2); // nothing, no manager needed
+
+        // The report buttons without a report manager say so.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        module->GetPage()->m_pReportPDFBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+                 QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+    }
+
+    // A project without the module's element opens with the new-project
+    // values, not with zeros, and counts as unmodified.
+    void projectWithoutElementKeepsNewProjectValues()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->m_ebPower->setText(QStringLiteral("50"));
+        QVERIFY(module->IsModified());
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root/>")));
+        QVERIFY(module->LoadData(&document));
+        const ChimneyData& data = page->GetData();
+        QCOMPARE(data.KPD, 0.92);
+        QCOMPARE(data.AirExcess, 1.4);
+        QCOMPARE(data.TemperatureGas, 200.0);
+        QCOMPARE(data.TemperatureEnv, 20.0);
+        QCOMPARE(data.FuelType, QStringLiteral("Газ природный"));
+        QCOMPARE(page->m_ebKPD->text(), QStringLiteral("0.92"));
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_cbFuelType->currentText(), QStringLiteral("Газ природный"));
+        QVERIFY(!module->IsModified());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // Modified means changed since the last reset, load or save, a section's
+    // contents included.
+    void modifiedSinceLastSave()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(!module->IsModified());
+        CTab_01* page = module->GetPage();
+        page->m_ebPower->setText(QStringLiteral("100"));
+        QVERIFY(module->IsModified());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->IsModified());
+
+        ChimneyData data = page->GetData();
+        ChimneySection s(QStringLiteral("Участок 1"));
+        s.PosLengthVert = 5.0;
+        data.Sections.insert(s);
+        page->SetData(data);
+        QVERIFY(module->IsModified());
+        // The module appends its element: a file of its own.
+        const QString withSection = dir.filePath(QStringLiteral("section.xml"));
+        QVERIFY(module->SaveData(withSection));
+        QVERIFY(!module->IsModified());
+        // A section's value alone.
+        data.Sections.clear();
+        s.PosLengthVert = 6.0;
+        data.Sections.insert(s);
+        page->SetData(data);
+        QVERIFY(module->IsModified());
+
+        // Reading the saved file back: unmodified, the saved values.
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(ReadAll(withSection))
+                                    + QStringLiteral("</root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
+        QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 5.0);
+        QCOMPARE(page->GetData().Power, 100.0);
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 1);
+        module->ResetData();
+        QVERIFY(!module->IsModified());
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+    }
+
+    void failedSaveIsReported()
+    {
+        ModulePtr module = LaidOut();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/folder/p.xml")));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = QuorelTest::MakePluginFolder(
+            dir, PluginPath(), QStringLiteral("QuorelChimneyAerodynamics.so"), QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        CCommonDatabaseSet holder(QStringLiteral(QUOREL_FIXTURE_DATABASE));
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, &holder, modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(17);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), kModuleName);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(1));
+        QVERIFY(layouts->front()->page);
+        manager->NewProject();
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        const QByteArray saved = ReadAll(path);
+        QVERIFY(saved.contains("<QuorelChimneyAerodynamics>"));
+        // "Газ природный" in Windows-1251.
+        QVERIFY(saved.contains(QByteArray("\xC3\xE0\xE7 \xEF\xF0\xE8\xF0\xEE\xE4\xED\xFB\xE9")));
+        QVERIFY(manager->OpenProject(path));
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), saved);
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestChimneyModule)
+#include "tst_chimney_module.moc"

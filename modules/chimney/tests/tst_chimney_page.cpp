@@ -1,0 +1,507 @@
+// The chimney page and the section dialog, driven headless: the fuel
+// quantities, the refusals before a section is added (no efficiency, an
+// empty outdoor temperature, text that is no number), the section dialog's
+// calculation, adding, renaming and deleting sections, and the verdict.
+
+#include "CChimneySectionDialog.h"
+#include "CQuorelChimneyAerodynamics.h"
+#include "CTab_01.h"
+#include "ModalAnswerer.h"
+
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace QuorelChimneyAerodynamics;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelChimneyAerodynamics* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelChimneyAerodynamics, ModuleDeleter>;
+
+const QString kBrick25 = QStringLiteral("Кирпич толщиной 25см сечение  25х25 см");
+const QString kSteelInsulated = QStringLiteral("Сталь утепленная");
+
+// Answers the next section dialog: fills it through its widgets and accepts it.
+void AnswerSection(std::function<void(CChimneySectionDialog*)> fill)
+{
+    QuorelTest::AnswerNextDialog([fill](QDialog* dialog) {
+        auto* section = qobject_cast<CChimneySectionDialog*>(dialog);
+        QVERIFY(section);
+        fill(section);
+        section->m_pOkBtn->click();
+    });
+}
+
+// A vertical round section of the given length and diameter.
+std::function<void(CChimneySectionDialog*)> Vertical(const QString& length, const QString& diameter,
+                                                     const QString& name = QString())
+{
+    return [=](CChimneySectionDialog* d) {
+        if (!name.isEmpty())
+            d->m_ebSectionName->setText(name);
+        d->m_ebLengthHorz->clear();
+        d->m_ebLengthVert->setText(length);
+        d->m_pRoundRadioButton->setChecked(true);
+        d->m_ebFormD->setText(diameter);
+        d->m_cbMaterial->setCurrentText(kSteelInsulated);
+    };
+}
+
+QStringList RowNames(const QTableWidget* table)
+{
+    QStringList names;
+    for (int r = 0; r < table->rowCount(); ++r)
+        names << table->item(r, 0)->text();
+    return names;
+}
+
+} // namespace
+
+class TestChimneyPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    ModulePtr m_module;
+
+    CTab_01* Page() const { return m_module->GetPage(); }
+
+    // A new project with a 100 kW gas boiler.
+    void NewBoiler()
+    {
+        m_module->ResetData();
+        Page()->m_ebPower->setText(QStringLiteral("100"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_module.reset(new CQuorelChimneyAerodynamics(&m_tabs));
+        m_module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(m_module->CreateLayout(&m_project, nullptr));
+    }
+
+    void cleanupTestCase() { m_module.reset(); }
+
+    void init()
+    {
+        QuorelTest::ClearAnswers();
+        m_module->ResetData();
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void newPage()
+    {
+        CTab_01* page = Page();
+        QCOMPARE(page->windowTitle(), QStringLiteral("Шаг 1"));
+        QCOMPARE(page->m_ebKPD->text(), QStringLiteral("0.92"));
+        QCOMPARE(page->m_ebAirExcess->text(), QStringLiteral("1.40"));
+        QCOMPARE(page->m_ebTemperature->text(), QStringLiteral("200.00"));
+        QCOMPARE(page->m_ebTemperatureEnv->text(), QStringLiteral("20.00"));
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_cbFuelType->currentText(), QStringLiteral("Газ природный"));
+        QCOMPARE(page->m_cbFuelType->count(), 7);
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+        QCOMPARE(page->m_pAnswerLabel->text(),
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0 мм. вод. ст."));
+        QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
+    }
+
+    void fuelQuantities_data()
+    {
+        QTest::addColumn<QString>("fuel");
+        QTest::addColumn<QString>("efficiency");
+        QTest::addColumn<QString>("consumption");
+        QTest::addColumn<QString>("air");
+        QTest::addColumn<QString>("specific");
+        QTest::addColumn<QString>("normal");
+        // 100 kW, excess air 1.4.
+        // Gas: 100 * 858 / (0.92 * 8000) = 11.6576 kg/h; air 1.12 * 8000 / 1000 = 8.96;
+        //      1.11 * 1.4 * 8.96 = 13.92384; 11.6576 * 13.92384 = 162.3187
+        QTest::newRow("gas, point") << "Газ природный" << "0.92" << "11.66" << "8.96" << "13.92" << "162.32";
+        QTest::newRow("gas, comma") << "Газ природный" << "0,92" << "11.66" << "8.96" << "13.92" << "162.32";
+        // Wood at 0.8: 85800 / (0.8 * 2960) = 36.2331; air 1.6 * 2.96 = 4.736;
+        //      1.18 * 1.4 * 4.736 = 7.823872; 36.2331 * 7.823872 = 283.4832
+        QTest::newRow("wood") << "Дрова" << "0.8" << "36.23" << "4.74" << "7.82" << "283.48";
+    }
+
+    void fuelQuantities()
+    {
+        QFETCH(QString, fuel);
+        QFETCH(QString, efficiency);
+        CTab_01* page = Page();
+        page->m_cbFuelType->setCurrentText(fuel);
+        page->m_ebKPD->setText(efficiency);
+        page->m_ebPower->setText(QStringLiteral("100"));
+        QTEST(page->m_ebExpenditory->text(), "consumption");
+        QTEST(page->m_ebAirRequirement->text(), "air");
+        QTEST(page->m_ebBurningVolumeSpecific->text(), "specific");
+        QTEST(page->m_ebBurningVolumeNorm->text(), "normal");
+        QCOMPARE(page->GetData().Power, 100.0);
+        QCOMPARE(page->GetData().FuelType, fuel);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // An efficiency of 0 (or a cleared field) gives no consumption instead of
+    // a division by zero, is named when the edit is finished, and no section
+    // can be added.
+    void zeroEfficiencyRefused_data()
+    {
+        QTest::addColumn<QString>("efficiency");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("cleared") << "";
+        QTest::newRow("negative") << "-0.9";
+    }
+
+    void zeroEfficiencyRefused()
+    {
+        QFETCH(QString, efficiency);
+        NewBoiler();
+        CTab_01* page = Page();
+        page->m_ebKPD->setText(efficiency);
+        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->GetData().Expenditory, 0.0);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // nothing while typing
+        QuorelTest::AnswerNextMessageBox();
+        emit page->m_ebKPD->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        page->m_pAddSectionBtn->click(); // no dialog opens: the one answer is the message
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан КПД установки!")});
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+    }
+
+    // The outdoor temperature is missing only when its field is empty; 0 degC
+    // and frosty values are design temperatures like any other.
+    void outdoorTemperature_data()
+    {
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("outdoor");
+        QTest::addColumn<QString>("message"); // empty: the section dialog opens
+        QTest::newRow("frost") << "100" << "-25" << "";
+        QTest::newRow("zero") << "100" << "0" << "";
+        QTest::newRow("comma") << "100" << "-3,5" << "";
+        QTest::newRow("empty") << "100" << "" << "Не задана расчетная температура наружного воздуха!";
+        QTest::newRow("blank") << "100" << "  " << "Не задана расчетная температура наружного воздуха!";
+        QTest::newRow("no power first") << "0" << "" << "Не задана тепловая мощность котла!";
+        QTest::newRow("not a number")
+            << "100" << "мороз" << "Значение \"Расчетная температура наружного воздуха, °C\" не является числом!";
+    }
+
+    void outdoorTemperature()
+    {
+        QFETCH(QString, power);
+        QFETCH(QString, outdoor);
+        QFETCH(QString, message);
+        CTab_01* page = Page();
+        page->m_ebPower->setText(power);
+        page->m_ebTemperatureEnv->setText(outdoor);
+        if (message.isEmpty())
+            QuorelTest::RejectNextDialog();
+        else
+            QuorelTest::AnswerNextMessageBox();
+        page->m_pAddSectionBtn->click();
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        if (message.isEmpty())
+            QCOMPARE(shown[0].className, QStringLiteral("QuorelChimneyAerodynamics::CChimneySectionDialog"));
+        else
+            QCOMPARE(shown[0].text, message);
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+    }
+
+    // Text that is no number is never read as 0: the value stays and the
+    // finished edit names the field.
+    void textThatIsNoNumber()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        page->m_ebPower->setText(QStringLiteral("1O0"));
+        QCOMPARE(page->GetData().Power, 100.0);
+        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
+        QuorelTest::AnswerNextMessageBox();
+        emit page->m_ebPower->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение \"Мощность теплогенератора, кВт\" не является числом!")});
+    }
+
+    // The worked section: natural gas, 200 degC at the boiler, 10 kg/h,
+    // 15 m3/kg, 150 m3/h; brick 25x25 (k 3.71, lambda 0.04), round 0.2 m,
+    // vertical 5 m, 20 degC around, one sudden contraction and one 90° bend.
+    //   A = 0.2 * pi * 5 = 3.14159; X = 1.38 * 150 / (3.71 * 3.6 * 3.14159) + 0.5 = 5.43337
+    //   cooling (200 - 20) / 5.43337 = 33.1286; end 166.8714; mean 183.4357
+    //   flow 10 * 15 / 3600 * (183.4357 / 273 + 1) = 0.069664 m3/s
+    //   velocity 0.069664 * 4 / (pi * 0.04) = 2.21746 m/s; weight 1.26 * 273 / 456.4357 = 0.75362
+    //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.21746^2 * 0.75362 / 19.62 = 0.41552
+    void dialogWorkedSection()
+    {
+        CChimneySectionDialog* d = Page()->SectionDialog();
+        FlueGasData gas;
+        gas.Expenditory = 10.0;
+        gas.BurningVolumeSpecific = 15.0;
+        gas.BurningVolumeNorm = 150.0;
+        ChimneySection section(QStringLiteral("Участок 1"));
+        section.Material.type = kBrick25;
+        d->SetSectionData(section, gas, 0.0);
+        QCOMPARE(d->m_cbMaterial->currentText(), kBrick25);
+        d->m_ebLengthHorz->clear();
+        d->m_ebLengthVert->setText(QStringLiteral("5"));
+        d->m_ebFormD->setText(QStringLiteral("0,2"));
+        d->m_ebKMS1->setText(QStringLiteral("1"));
+        d->m_ebKMS3->setText(QStringLiteral("1"));
+        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5.00"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.1286"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.8714"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("183.4357"));
+        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.0697"));
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.2175"));
+        QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7536"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.2000"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4155"));
+        QCOMPARE(d->m_section.SectionPosition, 0);
+        // 10 degC of cooling before: inlet 190, cooling 170 / 5.43337 = 31.2881.
+        d->SetSectionData(d->m_section, gas, 10.0);
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("31.2881"));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    void dialogPosition_data()
+    {
+        QTest::addColumn<QString>("horizontal");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("length");
+        QTest::newRow("horizontal") << "2" << "" << 1 << "2.00";
+        QTest::newRow("vertical") << "" << "3" << 0 << "3.00";
+        QTest::newRow("inclined") << "3" << "4" << 2 << "5.00";
+        QTest::newRow("zero is given") << "0" << "4" << 2 << "4.00";
+    }
+
+    void dialogPosition()
+    {
+        QFETCH(QString, horizontal);
+        QFETCH(QString, vertical);
+        CChimneySectionDialog* d = Page()->SectionDialog();
+        d->SetSectionData(ChimneySection(QStringLiteral("x")), FlueGasData(), 0.0);
+        d->m_ebLengthHorz->setText(horizontal);
+        d->m_ebLengthVert->setText(vertical);
+        QTEST(d->m_section.SectionPosition, "position");
+        QTEST(d->m_ebLengthTotal->text(), "length");
+        // Both emptied at once: the position stays.
+        const int position = d->m_section.SectionPosition;
+        d->m_ebLengthHorz->blockSignals(true);
+        d->m_ebLengthHorz->clear();
+        d->m_ebLengthHorz->blockSignals(false);
+        d->m_ebLengthVert->clear();
+        QCOMPARE(d->m_section.SectionPosition, position);
+    }
+
+    void dialogShape()
+    {
+        CChimneySectionDialog* d = Page()->SectionDialog();
+        FlueGasData gas;
+        gas.Expenditory = 10.0;
+        gas.BurningVolumeSpecific = 15.0;
+        gas.BurningVolumeNorm = 150.0;
+        d->SetSectionData(ChimneySection(QStringLiteral("x")), gas, 0.0);
+        QVERIFY(d->m_pRoundRadioButton->isChecked());
+        QVERIFY(!d->m_ebFormA->isEnabled());
+        QVERIFY(!d->m_ebFormB->isEnabled());
+        QVERIFY(d->m_ebFormD->isEnabled());
+        d->m_ebLengthVert->setText(QStringLiteral("5"));
+        d->m_pSquareRadioButton->setChecked(true);
+        QVERIFY(d->m_ebFormA->isEnabled());
+        QVERIFY(!d->m_ebFormD->isEnabled());
+        QCOMPARE(d->m_section.ChimneySize, 1);
+        // No size yet: no velocity and no loss, nothing divided by zero.
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.00"));
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0.0000"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.0000"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0.0000"));
+        // 2 * 0.2 * 0.3 / 0.5 = 0.24
+        d->m_ebFormA->setText(QStringLiteral("0.2"));
+        d->m_ebFormB->setText(QStringLiteral("0.3"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.24"));
+        // One of each of the nine resistances: 0.3 + 0.43 + 0.9 + 1.2 + 0.5 + 0.5 + 1.5 + 1.5 + 0.5 = 7.33
+        for (QLineEdit* e : {d->m_ebKMS1, d->m_ebKMS2, d->m_ebKMS3, d->m_ebKMS4, d->m_ebKMS5, d->m_ebKMS6,
+                             d->m_ebKMS7, d->m_ebKMS8, d->m_ebKMS9})
+            e->setText(QStringLiteral("1"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("7.3300"));
+        // A section of another material name opens on the first material.
+        ChimneySection other(QStringLiteral("y"));
+        other.Material.type = QStringLiteral("Бетон");
+        d->SetSectionData(other, gas, 0.0);
+        QCOMPARE(d->m_cbMaterial->currentText(), QStringLiteral("Кирпич толщиной 12 см"));
+        QCOMPARE(d->m_section.Material.koeff, 2.55);
+    }
+
+    // A fuel the table does not know: said once per run, not per character.
+    void dialogUnknownFuel()
+    {
+        CChimneySectionDialog* d = Page()->SectionDialog();
+        FlueGasData gas;
+        gas.FuelType.clear();
+        QuorelTest::AnswerNextMessageBox();
+        d->SetSectionData(ChimneySection(QStringLiteral("x")), gas, 0.0);
+        d->m_ebLengthVert->setText(QStringLiteral("3"));
+        d->m_ebFormD->setText(QStringLiteral("0.25"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не задан или не удалось найти тип топлива!")});
+        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("3.00"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.25"));
+    }
+
+    // The dialog refuses to be accepted while a field holds no number, and
+    // Escape cancels it: nothing is added.
+    void dialogRefusalsAndEscape()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        CChimneySectionDialog* d = page->SectionDialog();
+        d->SetSectionData(ChimneySection(QStringLiteral("x")), page->GetData(), 0.0);
+        d->setResult(QDialog::Rejected);
+        d->m_ebLengthVert->setText(QStringLiteral("5"));
+        d->m_ebFormD->setText(QStringLiteral("0.2м"));
+        QuorelTest::AnswerNextMessageBox();
+        d->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"Диаметр, м\" не является числом!")});
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            auto* section = qobject_cast<CChimneySectionDialog*>(dialog);
+            section->m_ebLengthVert->setText(QStringLiteral("5"));
+            section->m_ebFormD->setText(QStringLiteral("0.2"));
+            QTest::keyClick(section, Qt::Key_Escape);
+        });
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+        QVERIFY(page->GetData().Sections.empty());
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+    }
+
+    void addRenameDelete()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        AnswerSection(Vertical(QStringLiteral("5"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        AnswerSection(Vertical(QStringLiteral("3"), QStringLiteral("0.2"), QStringLiteral("Участок 7")));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(RowNames(page->m_pSectionsTable), (QStringList{QStringLiteral("Участок 1"), QStringLiteral("Участок 7")}));
+        QCOMPARE(page->m_pSectionsTable->item(0, 0)->background().color(), QColor(255, 255, 191));
+        QCOMPARE(page->m_pSectionsTable->item(1, 0)->background().color(), QColor(255, 255, 222));
+        const ChimneyData& data = page->GetData();
+        QCOMPARE(data.Sections.begin()->SerialNumber, 0);
+        QCOMPARE(data.Sections.rbegin()->SerialNumber, 1);
+        // 5 + 3 m of vertical projection.
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("8.00"));
+        QCOMPARE(data.ChimneyHeight, 8.0);
+        QVERIFY(data.Sections.begin()->TempDelta > 0.0);
+
+        // The next default name follows the highest number: 8.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            QCOMPARE(d->m_ebSectionName->text(), QStringLiteral("Участок 8"));
+            d->m_ebSectionName->setText(QStringLiteral("Участок 7"));
+            d->m_pOkBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 2);
+
+        // Renaming to another section's name is refused, to its own accepted.
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        AnswerSection([](CChimneySectionDialog* d) { d->m_ebSectionName->setText(QStringLiteral("Участок 7")); });
+        QuorelTest::AnswerNextMessageBox();
+        page->m_pModSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 5.0);
+        AnswerSection([](CChimneySectionDialog* d) { d->m_ebLengthVert->setText(QStringLiteral("6")); });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 6.0);
+        QCOMPARE(page->GetData().Sections.begin()->SerialNumber, 0);
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("9.00"));
+        AnswerSection([](CChimneySectionDialog* d) { d->m_ebSectionName->setText(QStringLiteral("Дымоход")); });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(RowNames(page->m_pSectionsTable), (QStringList{QStringLiteral("Дымоход"), QStringLiteral("Участок 7")}));
+
+        // The second section edited again starts with the first one's cooling.
+        page->m_pSectionsTable->setCurrentCell(1, 0);
+        double shownCooling = -1.0;
+        QuorelTest::AnswerNextDialog([&shownCooling](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            shownCooling = d->m_section.TempOut + d->m_section.TempDelta;
+            dialog->reject();
+        });
+        page->m_pModSectionBtn->click();
+        QVERIFY(qAbs(shownCooling - (200.0 - page->GetData().Sections.begin()->TempDelta)) < 1e-9);
+
+        // Delete: No keeps the section, Yes removes it.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        page->m_pDelSectionBtn->click();
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->m_pDelSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Подтверждаете удаление участка?"));
+        QCOMPARE(RowNames(page->m_pSectionsTable), QStringList{QStringLiteral("Дымоход")});
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("6.00"));
+        // "Дымоход" has no number: the next default name ends in 1.
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            QCOMPARE(qobject_cast<CChimneySectionDialog*>(dialog)->m_ebSectionName->text(), QStringLiteral("Участок 1"));
+            dialog->reject();
+        });
+        page->m_pAddSectionBtn->click();
+        // The last section deleted: height and totals back to 0.
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->m_pDelSectionBtn->click();
+        QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+        QCOMPARE(page->GetData().ChimneyHeight, 0.0);
+        QCOMPARE(page->GetData().PressureLossTotal, 0.0);
+        QCOMPARE(page->GetData().SelfDraft, 0.0);
+        QCOMPARE(page->m_ebFullResistance->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebSelfDraft->text(), QStringLiteral("0.00"));
+    }
+
+    void verdictColours()
+    {
+        ChimneyData data;
+        data.SelfDraft = 3.0;
+        data.PressureLossTotal = 4.5;
+        Page()->SetData(data);
+        Page()->updateControls();
+        QCOMPARE(Page()->m_pAnswerLabel->text(),
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.5 мм. вод. ст."));
+        QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
+        data.SelfDraft = 4.5;
+        Page()->SetData(data);
+        Page()->updateControls();
+        QVERIFY(Page()->m_pAnswerLabel->text().endsWith(QStringLiteral("на 0 мм. вод. ст.")));
+        QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
+    }
+};
+
+QTEST_MAIN(TestChimneyPage)
+#include "tst_chimney_page.moc"
