@@ -24,6 +24,17 @@ public:
         return QDoubleSpinBox::validate(withPoint, pos);
     }
 
+    // A number out of the range becomes the nearest bound; a field left
+    // empty, or holding no number, shows its value again (never 0).
+    void fixup(QString& text) const override
+    {
+        double typed = 0.0;
+        if (QuorelAuxiliary::ReadUserDouble(text, typed))
+            text = textFromValue(qBound(minimum(), typed, maximum()));
+        else
+            text = textFromValue(value());
+    }
+
     double valueFromText(const QString& text) const override
     {
         double typed = value();

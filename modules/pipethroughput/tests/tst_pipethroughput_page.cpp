@@ -60,6 +60,7 @@ void Type(QDoubleSpinBox* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Enter);
 }
@@ -207,6 +208,14 @@ private slots:
         QCOMPARE(Form()->delta->value(), 12.5);
         // power = 0.16956 * 4.187 * 12.5 = 8.8743
         QCOMPARE(Cell(Form(), 0, 3), QStringLiteral("8.87"));
+        // A cleared field is no number: the value stays, never 0.
+        Type(Form()->delta, QString());
+        QCOMPARE(Form()->delta->value(), 12.5);
+        QCOMPARE(Form()->delta->text(), QStringLiteral("12.5"));
+        QCOMPARE(m_module->GetSettings().Delta, 12.5);
+        // Letters are refused as they are typed.
+        Type(Form()->velocity, QStringLiteral("abc"));
+        QCOMPARE(Form()->velocity->value(), 1.5);
     }
 
     // A project saved with a typed velocity and temperature difference opens
