@@ -79,6 +79,17 @@ bool RowInWritableArea(int zeroBasedRow)
     return page == 1 ? local >= 4 && local <= 40 : local >= 3 && local <= 45;
 }
 
+// The module as the report manager sees it, writing a given table.
+class CReportSource : public QuorelTest::CReportDataStub
+{
+public:
+    IReportManager* manager = nullptr;
+    PipeThroughputSettings settings;
+    QString pipeType;
+    QVector<PipeTypeInfo> types;
+    void WriteReportSection(int) override { WritePipeThroughputReport(manager, settings, pipeType, types); }
+};
+
 class CRecordingManager : public QuorelTest::CRecordingReportManager
 {
 public:
@@ -264,6 +275,40 @@ private slots:
         for (std::size_t i = 0; i < merges.size(); ++i)
             for (std::size_t j = i + 1; j < merges.size(); ++j)
                 QVERIFY(!merges[i].Intersects(merges[j]));
+    }
+
+    void longTableAsPdf()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.name = QStringLiteral("Пропускная способность труб");
+        source.manager = &recorder;
+        source.settings = SteelHeating();
+        source.types = LongTable(100);
+        source.pipeType = source.types.first().name;
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("длинная"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1,
+                                  WritePipeThroughputReport(nullptr, source.settings, source.pipeType, source.types),
+                                  true);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        const QString file = base + QStringLiteral(".pdf");
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        const QString first = QuorelTest::PdfPageText(file, 1);
+        QVERIFY2(first.contains(QStringLiteral("Исходные данные")), qPrintable(first));
+        QVERIFY(first.contains(QStringLiteral("Размер 31")));
+        QVERIFY(!first.contains(QStringLiteral("Размер 32")));
+        const QString second = QuorelTest::PdfPageText(file, 2);
+        QVERIFY2(second.contains(QStringLiteral("Размер трубы")) && second.contains(QStringLiteral("Размер 32"))
+                     && second.contains(QStringLiteral("Размер 73")),
+                 qPrintable(second));
+        const QString third = QuorelTest::PdfPageText(file, 3);
+        QVERIFY2(third.contains(QStringLiteral("Размер 100")), qPrintable(third));
     }
 
     // Through the page's "Печать в Excel" with the report manager the module loaded.
