@@ -42,7 +42,7 @@ bool DrawPicture(const QString& path, const QSize& size, const std::function<voi
     return image.save(path, QFileInfo(path).suffix().toUpper().toLatin1().constData());
 }
 
-bool DrawFormula(const QString& path, const QString& html, int pixelSize)
+bool DrawFormula(const QString& path, const QString& html, int pixelSize, int verticalPadding)
 {
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Serif"));
@@ -51,9 +51,9 @@ bool DrawFormula(const QString& path, const QString& html, int pixelSize)
     document.setDefaultFont(font);
     document.setHtml(html);
     document.setTextWidth(-1);
-    const QSize size = document.size().toSize() + QSize(24, 16);
-    return DrawPicture(path, size, [&document](QPainter& painter) {
-        painter.translate(12, 8);
+    const QSize size = document.size().toSize() + QSize(24, 2 * verticalPadding);
+    return DrawPicture(path, size, [&document, verticalPadding](QPainter& painter) {
+        painter.translate(12, verticalPadding);
         document.drawContents(&painter);
     });
 }

@@ -24,7 +24,8 @@ QString PluginFolder(const QString& modulesFolder, const QString& plugin);
 bool DrawPicture(const QString& path, const QSize& size, const std::function<void(QPainter&)>& paint);
 
 // A formula set as rich text (HTML with <sub>, <sup>, <br/>) in an italic
-// serif face on a white picture just large enough for it.
-bool DrawFormula(const QString& path, const QString& html, int pixelSize = 17);
+// serif face on a white picture just large enough for it, with that much
+// white above and below.
+bool DrawFormula(const QString& path, const QString& html, int pixelSize = 17, int verticalPadding = 8);
 
 } // namespace QuorelPictures

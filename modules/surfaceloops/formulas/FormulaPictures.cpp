@@ -38,27 +38,33 @@ const char* const Wall[][2] = {
 
 // Snow melting: the upward heat-flux density of an open area and its terms
 // (snow heating and melting, melt water, evaporation, convection,
-// radiation); small enough to stand left of the legend above the input data.
+// radiation). Both stand left of the legend between the heading and the
+// input data, on the sheet as in the preview: form1 within 70 pixels of
+// height, form2 within 78, neither wider than 570; little white around them.
+#define QUOREL_LINE "<p style='margin-top:0px; margin-bottom:2px'>"
+#define QUOREL_LAST_LINE "<p style='margin-top:0px; margin-bottom:0px'>"
 const char* const Square[][2] = {
     {"form1.bmp",
-     "q<sub>в</sub> = q<sub>нагр</sub> + q<sub>пл</sub> + q<sub>тал</sub> + q<sub>исп</sub> + q<sub>конв</sub> + "
-     "M · q<sub>изл</sub>"},
+     QUOREL_LINE "q<sub>в</sub> = q<sub>нагр</sub> + q<sub>пл</sub> + q<sub>тал</sub> + q<sub>исп</sub> + "
+     "q<sub>конв</sub> + M · q<sub>изл</sub></p>"
+     QUOREL_LAST_LINE "q<sub>конв</sub> = ( 2,26 · (t<sub>п</sub> − t<sub>р</sub>)<sup>1/3</sup> + 2,6 · v<sub>р</sub> ) · "
+     "(t<sub>п</sub> − t<sub>р</sub>);&nbsp;&nbsp;&nbsp;M = 0,7 − 0,25 / (2 · (v<sub>р</sub> + 0,25))</p>"},
     {"form2.bmp",
-     "<p style='margin-top:0px; margin-bottom:5px'>q<sub>нагр</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · c<sub>с</sub> · (0 − t<sub>р</sub>) / 3600;"
+     QUOREL_LINE "q<sub>нагр</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · c<sub>с</sub> · (0 − t<sub>р</sub>) / 3600;"
      "&nbsp;&nbsp;&nbsp;q<sub>пл</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · r<sub>с,р</sub> / 3600</p>"
-     "<p style='margin-top:0px; margin-bottom:5px'>q<sub>тал</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · c<sub>в</sub> · t<sub>пл</sub> / (2 · 3600);"
+     QUOREL_LINE "q<sub>тал</sub> = δ<sub>с</sub> · ρ<sub>с</sub> · c<sub>в</sub> · t<sub>пл</sub> / (2 · 3600);"
      "&nbsp;&nbsp;&nbsp;q<sub>исп</sub> = i · ρ<sub>в</sub> · r<sub>в,исп</sub> / 3600</p>"
-     "<p style='margin-top:0px; margin-bottom:5px'>q<sub>конв</sub> = ( 2,26 · (t<sub>п</sub> − t<sub>р</sub>)<sup>1/3</sup> + 2,6 · "
-     "v<sub>р</sub> ) · (t<sub>п</sub> − t<sub>р</sub>);&nbsp;&nbsp;&nbsp;M = 0,7 − 0,25 / (2 · (v<sub>р</sub> + 0,25))</p>"
-     "<p style='margin-top:0px; margin-bottom:0px'>q<sub>изл</sub> = ε · C<sub>0</sub> · [ ((t<sub>п</sub> + 273) / 100)<sup>4</sup> − "
+     QUOREL_LAST_LINE "q<sub>изл</sub> = ε · C<sub>0</sub> · [ ((t<sub>п</sub> + 273) / 100)<sup>4</sup> − "
      "((t<sub>р</sub> + 273) / 100)<sup>4</sup> ]</p>"}};
+#undef QUOREL_LINE
+#undef QUOREL_LAST_LINE
 
 template <size_t N>
-bool DrawAll(const QString& folder, const char* const (&formulas)[N][2], int pixelSize = 17)
+bool DrawAll(const QString& folder, const char* const (&formulas)[N][2], int pixelSize = 17, int padding = 8)
 {
     for (const auto& formula : formulas)
         if (!QuorelPictures::DrawFormula(folder + QLatin1Char('/') + QLatin1String(formula[0]),
-                                         QString::fromUtf8(formula[1]), pixelSize))
+                                         QString::fromUtf8(formula[1]), pixelSize, padding))
             return false;
     return true;
 }
@@ -74,6 +80,6 @@ int main(int argc, char* argv[])
         if (floor.isEmpty() || wall.isEmpty() || square.isEmpty())
             return false;
         return DrawAll(floor, Floor) && DrawAll(floor, Hydraulics) && DrawAll(wall, Wall)
-            && DrawAll(wall, Hydraulics) && DrawAll(square, Square, 14) && DrawAll(square, Hydraulics);
+            && DrawAll(wall, Hydraulics) && DrawAll(square, Square, 13, 4) && DrawAll(square, Hydraulics);
     });
 }

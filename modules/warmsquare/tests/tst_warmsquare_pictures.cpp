@@ -63,10 +63,12 @@ private slots:
     }
 
     // form1 and form2 (heat report) and form3 to form9 (hydraulic report)
-    // in the folder the reports read. The two of the heat report stand at
-    // the left of the legend (column P, 645 units from the left) between the
-    // heading and the input data (rows 6 to 18, 15 units a row): form1 from
-    // 80 down to 150, form2 from 150 down to 270.
+    // in the folder the reports read. The two of the heat report stand left
+    // of the legend (column P) between the heading and the input data (row
+    // 19): form1 from 80 down to 150, form2 from 150 on. In the preview a
+    // column is 43 units and a row 15 (legend at 645, row 19 at 270); on the
+    // sheet positions are points, a picture pixel is 0.75 pt, a column 40
+    // pixels (legend at 600 px) and a row 11.6 pt (row 19 at 208.8 pt).
     void formulaPictures()
     {
         QCOMPARE(PictureFolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmSquare/"));
@@ -80,10 +82,15 @@ private slots:
         }
         const QImage form1(folder + QStringLiteral("form1.bmp"));
         const QImage form2(folder + QStringLiteral("form2.bmp"));
-        QVERIFY(form1.width() + 5 < 645);
+        for (const QImage& form : {form1, form2})
+        {
+            QVERIFY(5 + form.width() < 645);
+            QVERIFY(5 / 0.75 + form.width() < 600);
+        }
         QVERIFY(80 + form1.height() <= 150);
-        QVERIFY(form2.width() + 5 < 645);
-        QVERIFY2(150 + form2.height() <= 270, qPrintable(QString::number(form2.height())));
+        QVERIFY(80 + 0.75 * form1.height() <= 150);
+        QVERIFY(150 + form2.height() <= 270);
+        QVERIFY2(150 + 0.75 * form2.height() <= 18 * 11.6, qPrintable(QString::number(form2.height())));
     }
 };
 
