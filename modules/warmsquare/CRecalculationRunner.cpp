@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 #include <thread>
@@ -60,8 +61,14 @@ CRecalculationProgress::CRecalculationProgress(const QString& title, double targ
     adjustSize();
     if (owner && owner->window()->isVisible())
     {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - rect().center());
+        QWidget* ownerWindow = owner->window();
+        move(ownerWindow->frameGeometry().center() - rect().center());
+        // Kept above the window it blocks.
+        if (ownerWindow->windowHandle())
+        {
+            create();
+            windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
     }
 }
 
