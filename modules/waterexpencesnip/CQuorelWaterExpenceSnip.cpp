@@ -1,0 +1,176 @@
+#include "CQuorelWaterExpenceSnip.h"
+
+#include "CTab_01.h"
+
+#include <QApplication>
+#include <QDomDocument>
+
+namespace QuorelWaterExpenceSnip
+{
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QString ModuleElementName()
+{
+    return QStringLiteral("QuorelWaterExpenceSnip");
+}
+
+QuorelModuleSkeleton::CModuleIdentity Identity()
+{
+    QuorelModuleSkeleton::CModuleIdentity identity;
+    identity.moduleType = 12;
+    identity.elementName = ModuleElementName();
+    identity.group = Tr("Водоснабжение и канализация");
+    identity.description =
+        Tr("Модуль содержит необходимые виды, процедуры и типы данных для расчёта расходов воды по СНиП");
+    identity.name = Tr("Потребность в воде по СНиП");
+    identity.version = Tr("3.1.0");
+    return identity;
+}
+
+QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
+{
+    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
+    numbers.secondLayout = CMessage::LayoutAlreadyCreated;
+    numbers.noDatabases = CMessage::NoDatabases;
+    numbers.noProjectData = CMessage::NoProjectData;
+    numbers.noReportLibrary = CMessage::ReportManagerNotLoaded;
+    numbers.notReportManager = CMessage::ReportManagerNotAPlugin;
+    numbers.noReportInstance = CMessage::ReportManagerNotCreated;
+    return numbers;
+}
+
+void WriteSections(QDomDocument& document, QDomElement& element, const std::set<SnipSection>& sections)
+{
+    for (const SnipSection& section : sections)
+    {
+        QDomElement sectionElement = document.createElement(QStringLiteral("Section"));
+        WriteSection(document, sectionElement, section);
+        element.appendChild(sectionElement);
+    }
+}
+} // namespace
+
+CQuorelWaterExpenceSnip::CQuorelWaterExpenceSnip(QWidget* parent)
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers()),
+      WateringTable(MakeWateringTable()),
+      CateringTable(MakeCateringTable()),
+      m_pMessage(QSharedPointer<CMessage>::create())
+{
+    m_pMessageTable = m_pMessage;
+    MarkUnmodified();
+}
+
+CQuorelWaterExpenceSnip::~CQuorelWaterExpenceSnip()
+{
+    ReleaseReportManager();
+}
+
+CTab_01* CQuorelWaterExpenceSnip::GetPage() const
+{
+    return m_pPage.data();
+}
+
+void CQuorelWaterExpenceSnip::CreatePages()
+{
+    m_pPage = new CTab_01(this, m_pMessage.data(), nullptr);
+    AddPage(m_pPage, Tr("Расчёт расходов воды по СНиП. Этап 1"));
+}
+
+void CQuorelWaterExpenceSnip::ResetData()
+{
+    m_sections.clear();
+    if (m_pPage)
+        m_pPage->ResetPage();
+    MarkUnmodified();
+}
+
+bool CQuorelWaterExpenceSnip::LoadData(QDomDocument* project)
+{
+    const bool loaded = CCalculationModule::LoadData(project);
+    if (PagesExist())
+        MarkUnmodified();
+    return loaded;
+}
+
+bool CQuorelWaterExpenceSnip::SaveData(const QString& path)
+{
+    const bool saved = CCalculationModule::SaveData(path);
+    if (saved)
+        MarkUnmodified();
+    return saved;
+}
+
+QString CQuorelWaterExpenceSnip::ElementText() const
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(ModuleElementName());
+    document.appendChild(element);
+    WriteSections(document, element, m_sections);
+    return document.toString(1);
+}
+
+bool CQuorelWaterExpenceSnip::IsModified()
+{
+    return ElementText() != m_savedText;
+}
+
+void CQuorelWaterExpenceSnip::Notify(int code)
+{
+    Q_UNUSED(code);
+}
+
+void CQuorelWaterExpenceSnip::WriteModuleData(QDomDocument& document, QDomElement& element)
+{
+    WriteSections(document, element, m_sections);
+}
+
+void CQuorelWaterExpenceSnip::ReadModuleData(const QDomElement& element)
+{
+    for (QDomElement e = element.firstChildElement(QStringLiteral("Section")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Section")))
+    {
+        SnipSection section;
+        ReadSection(e, section);
+        // A second section of the same name is dropped; the first one stays.
+        m_sections.insert(section);
+    }
+}
+
+void CQuorelWaterExpenceSnip::RefreshPages()
+{
+    if (m_pPage)
+        m_pPage->RefreshSections();
+}
+
+void CQuorelWaterExpenceSnip::WriteReportSection(int section)
+{
+    if (section == 1 && m_pPage)
+        m_pPage->WriteReport(m_pReportManager);
+}
+
+const QString& CQuorelWaterExpenceSnip::GetSectionTitle(int section)
+{
+    m_sectionTitle = section == 1 ? Tr("Определение расчётных расходов воды") : QString();
+    return m_sectionTitle;
+}
+
+const QString& CQuorelWaterExpenceSnip::GetSectionNote(int section)
+{
+    Q_UNUSED(section);
+    m_sectionNote.clear();
+    return m_sectionNote;
+}
+
+const QString& CQuorelWaterExpenceSnip::GetStampText()
+{
+    m_stampText = Tr("Определение расчётных расходов воды");
+    return m_stampText;
+}
+
+} // namespace QuorelWaterExpenceSnip

@@ -1,0 +1,565 @@
+#include "ES_CSectionDialog.h"
+
+#include "CQuorelWaterExpenceSnip.h"
+#include "UserNumber.h"
+#include "ui_ES_CSectionDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace QuorelWaterExpenceSnip
+{
+
+namespace
+{
+const QColor EvenRowColour(255, 255, 222);
+const QColor OddRowColour(255, 255, 191);
+
+QString Tr(const char* text)
+{
+    return QApplication::translate("QApplication", text);
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::number(std::isfinite(value) ? value : 0.0, 'f', decimals);
+}
+
+bool IsPoolRefill(const ConsumerParams& group)
+{
+    return group.SubCategoryName == PoolRefillSubCategoryName();
+}
+
+void Colour(QTableWidget* table, int row)
+{
+    const QColor& colour = row % 2 == 0 ? EvenRowColour : OddRowColour;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (QTableWidgetItem* item = table->item(row, column))
+            item->setBackground(colour);
+}
+
+QCheckBox* IsolationBox(QTableWidget* table, int row)
+{
+    QWidget* cell = table->cellWidget(row, 4);
+    return cell ? cell->findChild<QCheckBox*>() : nullptr;
+}
+
+// Heat loss of a circulation run, W: diameter in mm, length in m.
+double RunWaste(const SectionCirculation& run, double hotWaterTemp)
+{
+    const double waste =
+        run.DiameterExternal * 0.036738 * run.Length * (1.0 - run.Isolation) * (hotWaterTemp - run.Temp);
+    return std::isfinite(waste) ? waste : 0.0;
+}
+} // namespace
+
+CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* parent)
+    : QDialog(parent), m_ui(new Ui_ES_CSectionDialog), m_pModule(module), m_pMessage(messages)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(m_ui->okBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
+    connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->addGroupBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnGroupAdd);
+    connect(m_ui->delGroupBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnGroupDelete);
+    connect(m_ui->modGroupBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnGroupModify);
+    connect(m_ui->groupsTable, &QTableWidget::cellDoubleClicked, this, &CSectionDialog::OnCellDoubleClickedG);
+    connect(m_ui->groupsTable, &QTableWidget::cellClicked, this, &CSectionDialog::OnCellClickedG);
+    connect(m_ui->addCirculationBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnCirculationAdd);
+    connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
+            &CSectionDialog::OnBnClickedBtnCirculationDelete);
+    connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
+    connect(m_ui->lineEdit_TempWinter, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempWinter);
+    connect(m_ui->lineEdit_TempSummer, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempSummer);
+    connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
+    connect(m_ui->checkBox_2, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckUnitaz);
+    connect(m_ui->circulationTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSectionDialog::OnCbnSelchangeComboCirculationType);
+    connect(m_ui->sectionLayoutCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSectionDialog::OnCbnSelchangeComboSectionLayout);
+
+    m_ui->groupsTable->hideColumn(0);
+    m_ui->circulationTable->hideColumn(0);
+    m_ui->groupsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui->groupsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui->groupsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+CSectionDialog::~CSectionDialog() = default;
+
+void CSectionDialog::ShowCritical(const QString& text)
+{
+    QMessageBox::critical(this, m_pMessage->GetTitle(), text, QMessageBox::Ok);
+}
+
+bool CSectionDialog::CirculationNone() const
+{
+    return m_section.ViewCirculation == QuorelWaterExpenceSnip::CirculationNone();
+}
+
+void CSectionDialog::LoadSection(const SnipSection& section)
+{
+    m_section = section;
+    // The rows of the section shown before go first, so that the switch
+    // slots below never look up a row of another section.
+    ClearTableWidget(m_ui->groupsTable);
+    ClearTableWidget(m_ui->circulationTable);
+
+    m_ui->sectionName->setText(section.SectionName);
+    m_ui->lineEdit_TempWinter->setText(QString::number(section.TempWinterXVS, 'g', 6));
+    m_ui->lineEdit_TempSummer->setText(QString::number(section.TempSummerXVS, 'g', 6));
+    m_ui->checkBox->setChecked(section.GVS);
+    m_ui->checkBox_2->setChecked(section.WashTap);
+    const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    const int view = m_ui->circulationTypeCmb->findText(section.ViewCirculation, exact);
+    m_ui->circulationTypeCmb->setCurrentIndex(view >= 0 ? view : 0);
+    const int position = m_ui->sectionLayoutCmb->findText(section.TypeCirculation, exact);
+    m_ui->sectionLayoutCmb->setCurrentIndex(position >= 0 ? position : 0);
+    OnCbnSelchangeComboCirculationType(0);
+
+    for (const ConsumerParams& group : m_section.Groups)
+    {
+        const int row = m_ui->groupsTable->rowCount();
+        m_ui->groupsTable->insertRow(row);
+        FillGroupRow(m_ui->groupsTable, row, group);
+    }
+    for (const SectionCirculation& run : m_section.Circulations)
+        AddCirculationRow(m_ui->circulationTable, m_ui->circulationTable->rowCount(), run);
+    for (QLineEdit* edit : {m_ui->lineEdit_1, m_ui->lineEdit_2, m_ui->lineEdit_3, m_ui->lineEdit_4, m_ui->lineEdit_5,
+                            m_ui->lineEdit_6, m_ui->lineEdit_7, m_ui->lineEdit_8, m_ui->lineEdit_9,
+                            m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12})
+        edit->setText(QString());
+}
+
+void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group)
+{
+    const QString texts[5] = {QString::number(group.ConsumerParamId),
+                              group.CategoryName + QStringLiteral(": ") + group.SubCategoryName,
+                              QString::number(group.UserBase), group.Unit, QString::number(group.NumberDevice)};
+    for (int column = 0; column < 5; ++column)
+        table->setItem(row, column, new QTableWidgetItem(texts[column]));
+    Colour(table, row);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run)
+{
+    m_fillingRow = true;
+    table->insertRow(row);
+    const QString texts[6] = {QString::number(run.SectionCirculationId), Fixed(run.Length, 2),
+                              Fixed(run.DiameterExternal, 2), Fixed(run.Temp, 2), QString(), Fixed(run.Waste, 3)};
+    for (int column = 0; column < 6; ++column)
+    {
+        auto* item = new QTableWidgetItem(texts[column]);
+        if (column != 0 && column != 4)
+            item->setTextAlignment(Qt::AlignCenter);
+        if (column == 0 || column == 5)
+        {
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(Qt::black);
+        }
+        table->setItem(row, column, item);
+    }
+    Colour(table, row);
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* box = new QCheckBox(cell);
+    layout->addWidget(box, 0, Qt::AlignCenter);
+    table->setCellWidget(row, 4, cell);
+    connect(box, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckIsolation);
+    box->setChecked(run.Isolation != 0.0);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    m_fillingRow = false;
+}
+
+unsigned CSectionDialog::FindFreeGroupId() const
+{
+    unsigned id = 1;
+    while (m_section.Groups.count(ConsumerParams(id)) != 0)
+        ++id;
+    return id;
+}
+
+unsigned CSectionDialog::FindFreeCirculationId() const
+{
+    SectionCirculation key;
+    key.SectionCirculationId = 1;
+    while (m_section.Circulations.count(key) != 0)
+        ++key.SectionCirculationId;
+    return key.SectionCirculationId;
+}
+
+void CSectionDialog::EditRecalculation()
+{
+    SelectHotWaterTemperature(m_section, m_params.HotWaterFactor, m_params.HotWaterTemp);
+    CalcCirculation(m_params, m_section);
+    CalcAllGroupNorms(m_params.HotWaterFactor, m_section);
+    RefreshCirculationLosses();
+}
+
+void CSectionDialog::RefreshCirculationLosses()
+{
+    // Rows are matched by the run's id: a new run with a small free id is
+    // listed last.
+    QTableWidget* table = m_ui->circulationTable;
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        const QTableWidgetItem* idItem = table->item(row, 0);
+        QTableWidgetItem* lossItem = table->item(row, 5);
+        if (!idItem || !lossItem)
+            continue;
+        SectionCirculation key;
+        key.SectionCirculationId = idItem->text().toUInt();
+        const auto it = m_section.Circulations.find(key);
+        if (it == m_section.Circulations.end())
+            continue;
+        const bool wasBlocked = table->blockSignals(true);
+        lossItem->setText(Fixed(it->Waste, 3));
+        table->blockSignals(wasBlocked);
+    }
+}
+
+const ConsumerParams* CSectionDialog::GroupOfRow(int row)
+{
+    const QTableWidgetItem* idItem = m_ui->groupsTable->item(row, 0);
+    const ConsumerParams key(idItem ? idItem->text().toUInt() : 0u);
+    const auto it = m_section.Groups.find(key);
+    if (it == m_section.Groups.end())
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::GroupNotFound,
+                                         key.CategoryName + QStringLiteral("; ") + key.SubCategoryName));
+        return nullptr;
+    }
+    return &*it;
+}
+
+bool CSectionDialog::EditGroup(ConsumerParams& group, PoolRefill& pool)
+{
+    // The group dialog is opened here.
+    Q_UNUSED(group);
+    Q_UNUSED(pool);
+    return false;
+}
+
+void CSectionDialog::OnBnClickedBtnGroupAdd()
+{
+    ConsumerParams group(FindFreeGroupId());
+    PoolRefill pool;
+    if (!EditGroup(group, pool))
+        return;
+    AddGroup(group, pool);
+}
+
+bool CSectionDialog::AddGroup(const ConsumerParams& group, const PoolRefill& pool)
+{
+    if (ContainsGroup(m_section, group.SubCategoryName, false))
+    {
+        if (IsPoolRefill(group))
+            ShowCritical(m_pMessage->GetText(CMessage::OnePoolRefillOnly));
+        ShowCritical(m_pMessage->GetText(CMessage::ConsumerAlreadyAdded));
+        return false;
+    }
+    if (m_section.Groups.count(group) != 0)
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::GroupIdInUse));
+        return false;
+    }
+    m_section.Groups.insert(group);
+    // Only the pool refill brings pool values; any other group leaves them.
+    if (IsPoolRefill(group))
+        SetPoolRefill(m_section, pool);
+    const int row = m_ui->groupsTable->rowCount();
+    m_ui->groupsTable->insertRow(row);
+    FillGroupRow(m_ui->groupsTable, row, group);
+    EditRecalculation();
+    return true;
+}
+
+void CSectionDialog::OnBnClickedBtnGroupModify()
+{
+    const int row = m_ui->groupsTable->currentRow();
+    if (row < 0)
+        return;
+    const ConsumerParams* found = GroupOfRow(row);
+    if (!found)
+        return;
+    ConsumerParams group = *found;
+    PoolRefill pool = GetPoolRefill(m_section);
+    if (!EditGroup(group, pool))
+        return;
+    ReplaceGroup(row, group, pool);
+}
+
+void CSectionDialog::ReplaceGroup(int row, const ConsumerParams& group, const PoolRefill& pool)
+{
+    const auto old = m_section.Groups.find(group);
+    const bool wasPool = old != m_section.Groups.end() && IsPoolRefill(*old);
+    if (old != m_section.Groups.end())
+        m_section.Groups.erase(old);
+    m_section.Groups.insert(group);
+    if (IsPoolRefill(group))
+        SetPoolRefill(m_section, pool);
+    else if (wasPool)
+        SetPoolRefill(m_section, PoolRefill());
+    if (row >= 0 && row < m_ui->groupsTable->rowCount())
+        FillGroupRow(m_ui->groupsTable, row, group);
+    EditRecalculation();
+}
+
+void CSectionDialog::OnCellDoubleClickedG(int row, int column)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    OnBnClickedBtnGroupModify();
+}
+
+void CSectionDialog::OnBnClickedBtnGroupDelete()
+{
+    const int row = m_ui->groupsTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::DeleteGroup),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    const ConsumerParams* found = GroupOfRow(row);
+    if (!found)
+        return;
+    const bool wasPool = IsPoolRefill(*found);
+    m_section.Groups.erase(*found);
+    // The pool's flows leave with its group.
+    if (wasPool)
+        SetPoolRefill(m_section, PoolRefill());
+    m_ui->groupsTable->removeRow(row);
+    for (int r = row; r < m_ui->groupsTable->rowCount(); ++r)
+        Colour(m_ui->groupsTable, r);
+    EditRecalculation();
+}
+
+void CSectionDialog::OnCellClickedG(int row, int column)
+{
+    Q_UNUSED(column);
+    if (row < 0)
+        return;
+    const ConsumerParams* found = GroupOfRow(row);
+    if (!found)
+        return;
+    const ConsumerParams& g = *found;
+    m_ui->lineEdit_1->setText(Fixed(g.qutot, 2));
+    m_ui->lineEdit_2->setText(Fixed(g.Norma_cold_max_sut, 2));
+    m_ui->lineEdit_3->setText(Fixed(g.Norma_gvs_max_sut, 2));
+    m_ui->lineEdit_4->setText(Fixed(g.qhrutot, 2));
+    m_ui->lineEdit_5->setText(Fixed(g.Norma_cold_max_chas, 2));
+    m_ui->lineEdit_6->setText(Fixed(g.Norma_gvs_chas, 2));
+    m_ui->lineEdit_7->setText(Fixed(g.Norma_prib_sec_tot, 2));
+    m_ui->lineEdit_8->setText(Fixed(g.Norma_prib_sec_cold, 2));
+    m_ui->lineEdit_9->setText(Fixed(g.Norma_prib_sec_gvs, 2));
+    m_ui->lineEdit_10->setText(Fixed(g.q0hrtot, 2));
+    m_ui->lineEdit_11->setText(Fixed(g.q0hrc, 2));
+    m_ui->lineEdit_12->setText(Fixed(g.Norma_prib_chas_gvs, 2));
+}
+
+void CSectionDialog::OnBnClickedBtnCirculationAdd()
+{
+    if (CirculationNone())
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::CirculationNotAllowed));
+        return;
+    }
+    SectionCirculation run;
+    run.SectionCirculationId = FindFreeCirculationId();
+    m_section.Circulations.insert(run);
+    AddCirculationRow(m_ui->circulationTable, m_ui->circulationTable->rowCount(), run);
+}
+
+void CSectionDialog::OnBnClickedBtnCirculationDelete()
+{
+    if (CirculationNone())
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::CirculationNotAllowed));
+        return;
+    }
+    const int row = m_ui->circulationTable->currentRow();
+    if (row < 0)
+        return;
+    if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::DeleteCirculation),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    SectionCirculation key;
+    const QTableWidgetItem* idItem = m_ui->circulationTable->item(row, 0);
+    key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
+    if (m_section.Circulations.count(key) == 0)
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::CirculationNotFound));
+        return;
+    }
+    m_ui->circulationTable->removeRow(row);
+    m_section.Circulations.erase(key);
+}
+
+void CSectionDialog::OnCellChangedC(int row, int column)
+{
+    if (m_fillingRow)
+        return;
+    QTableWidget* table = m_ui->circulationTable;
+    SectionCirculation key;
+    const QTableWidgetItem* idItem = table->item(row, 0);
+    key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
+    const auto it = m_section.Circulations.find(key);
+    if (it == m_section.Circulations.end())
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::CirculationNotFound));
+        return;
+    }
+    SectionCirculation run = *it;
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+        return;
+    if (column >= 1 && column <= 3)
+    {
+        double* field = column == 1 ? &run.Length : column == 2 ? &run.DiameterExternal : &run.Temp;
+        double value = *field;
+        if (!QuorelAuxiliary::ReadUserDouble(item->text(), value))
+        {
+            const QString typed = item->text();
+            const bool wasBlocked = table->blockSignals(true);
+            item->setText(Fixed(*field, 2));
+            table->blockSignals(wasBlocked);
+            QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NotANumber, typed),
+                                 QMessageBox::Ok);
+            return;
+        }
+        *field = value;
+    }
+    else if (column == 4)
+    {
+        const QCheckBox* box = IsolationBox(table, row);
+        run.Isolation = box && box->isChecked() ? 0.6 : 0.0;
+    }
+    run.Waste = RunWaste(run, m_params.HotWaterTemp);
+    if (QTableWidgetItem* loss = table->item(row, 5))
+    {
+        const bool wasBlocked = table->blockSignals(true);
+        loss->setText(Fixed(run.Waste, 3));
+        table->blockSignals(wasBlocked);
+    }
+    m_section.Circulations.erase(it);
+    m_section.Circulations.insert(run);
+    table->resizeColumnsToContents();
+}
+
+void CSectionDialog::OnBnClickedCheckIsolation(int state)
+{
+    Q_UNUSED(state);
+    if (m_fillingRow)
+        return;
+    for (int row = 0; row < m_ui->circulationTable->rowCount(); ++row)
+        OnCellChangedC(row, 4);
+}
+
+void CSectionDialog::OnEnChangetempWinter(const QString& sText)
+{
+    // A text that is no number keeps the last value; OK says so.
+    QuorelAuxiliary::ReadUserDouble(sText, m_section.TempWinterXVS);
+}
+
+void CSectionDialog::OnEnChangetempSummer(const QString& sText)
+{
+    QuorelAuxiliary::ReadUserDouble(sText, m_section.TempSummerXVS);
+}
+
+bool CSectionDialog::CheckTemperature(const QString& text)
+{
+    double value = 0.0;
+    if (QuorelAuxiliary::ReadUserDouble(text, value))
+        return true;
+    QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NotANumber, text),
+                         QMessageBox::Ok);
+    return false;
+}
+
+void CSectionDialog::OnBnClickedCheckGVS(int nState)
+{
+    m_section.GVS = nState != 0;
+    EditRecalculation();
+    OnCellClickedG(m_ui->groupsTable->currentRow(), 0);
+}
+
+void CSectionDialog::OnBnClickedCheckUnitaz(int nState)
+{
+    m_section.WashTap = nState != 0;
+    CalcAllGroupNorms(m_params.HotWaterFactor, m_section);
+    OnCellClickedG(m_ui->groupsTable->currentRow(), 0);
+}
+
+void CSectionDialog::OnCbnSelchangeComboCirculationType(int nPos)
+{
+    Q_UNUSED(nPos);
+    m_section.ViewCirculation = m_ui->circulationTypeCmb->currentText();
+    m_ui->sectionLayoutCmb->setEnabled(!CirculationNone());
+    OnCbnSelchangeComboSectionLayout(m_ui->sectionLayoutCmb->currentIndex());
+}
+
+void CSectionDialog::OnCbnSelchangeComboSectionLayout(int nPos)
+{
+    Q_UNUSED(nPos);
+    m_section.TypeCirculation = m_ui->sectionLayoutCmb->currentText();
+    CalcCirculation(m_params, m_section);
+    RefreshCirculationLosses();
+}
+
+void CSectionDialog::OnBnClickedBtnOK()
+{
+    if (m_section.Groups.empty())
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::NoGroups));
+        return;
+    }
+    if (!CheckTemperature(m_ui->lineEdit_TempWinter->text()) || !CheckTemperature(m_ui->lineEdit_TempSummer->text()))
+        return;
+    QVector<int> failed;
+    SectionCalcResult result = CalculateSection(m_section, m_params, false, &failed);
+    if (result == SectionCalcResult::ProbabilityAboveOne)
+    {
+        if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ProbabilityAboveOne),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+            != QMessageBox::Yes)
+            return;
+        result = CalculateSection(m_section, m_params, true, &failed);
+    }
+    if (result == SectionCalcResult::AlphaFailed)
+    {
+        const QString title = QCoreApplication::applicationName();
+        for (int alpha : failed)
+        {
+            QMessageBox::critical(this, title,
+                                  Tr("Невозможно определить Альфу %1! Измените исходные данные!").arg(alpha),
+                                  QMessageBox::Ok);
+            QMessageBox::critical(this, title, Tr("Ошибка программы при определении Альфы %1!").arg(alpha),
+                                  QMessageBox::Ok);
+        }
+        return;
+    }
+    if (result != SectionCalcResult::Done)
+        return;
+    RefreshCirculationLosses();
+    if (!CirculationNone() && m_section.Circulations.empty())
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::NoCirculationRun));
+        return;
+    }
+    m_section.SectionName = m_ui->sectionName->text();
+    accept();
+}
+
+} // namespace QuorelWaterExpenceSnip

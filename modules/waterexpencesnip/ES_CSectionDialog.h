@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ES_Calculation.h"
+#include "ES_DataTypes.h"
+#include "ES_Message.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QTableWidget;
+class Ui_ES_CSectionDialog;
+
+namespace QuorelWaterExpenceSnip
+{
+
+class CQuorelWaterExpenceSnip;
+
+// Edits one section on its own copy: name, circulation kind and position,
+// the two switches, the cold-water temperatures, the consumer groups (through
+// the group dialog) and the circulation runs. Edits recompute what they
+// affect; OK calculates the whole section and closes only when the
+// calculation went through.
+class CSectionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* parent);
+    ~CSectionDialog() override;
+
+    void LoadSection(const SnipSection& section);
+    // The edited section; read it after exec() returned Accepted.
+    const SnipSection& GetSection() const { return m_section; }
+    const SectionCalcParams& GetCalcParams() const { return m_params; }
+
+    // What follows an accepted group dialog. Adding: the group is checked
+    // (one pool refill, no sub-category twice, a free id) and inserted;
+    // false when refused. Changing: the group replaces the one with its id.
+    // Only a pool-refill group brings its pool values into the section.
+    bool AddGroup(const ConsumerParams& group, const PoolRefill& pool);
+    void ReplaceGroup(int row, const ConsumerParams& group, const PoolRefill& pool);
+
+    Ui_ES_CSectionDialog* form() const { return m_ui.get(); }
+
+public slots:
+    void OnBnClickedBtnOK();
+    void OnBnClickedBtnGroupAdd();
+    void OnBnClickedBtnGroupDelete();
+    void OnBnClickedBtnGroupModify();
+    void OnCellDoubleClickedG(int row, int column);
+    void OnCellClickedG(int row, int column);
+    void OnBnClickedBtnCirculationAdd();
+    void OnBnClickedBtnCirculationDelete();
+    void OnCellChangedC(int row, int column);
+    void OnBnClickedCheckIsolation(int state);
+    void OnEnChangetempWinter(const QString& sText);
+    void OnEnChangetempSummer(const QString& sText);
+    void OnBnClickedCheckGVS(int nState);
+    void OnBnClickedCheckUnitaz(int nState);
+    void OnCbnSelchangeComboCirculationType(int nPos);
+    void OnCbnSelchangeComboSectionLayout(int nPos);
+
+private:
+    // Runs the group dialog on a group and pool values; true when the user
+    // accepted it, with the edited values.
+    bool EditGroup(ConsumerParams& group, PoolRefill& pool);
+    void FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group);
+    void AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run);
+    unsigned FindFreeGroupId() const;
+    unsigned FindFreeCirculationId() const;
+    void EditRecalculation();
+    void RefreshCirculationLosses();
+    // The group of a table row, or null (message 24 shown).
+    const ConsumerParams* GroupOfRow(int row);
+    bool CheckTemperature(const QString& text);
+    bool CirculationNone() const;
+    void ShowCritical(const QString& text);
+
+    std::unique_ptr<Ui_ES_CSectionDialog> m_ui;
+    CQuorelWaterExpenceSnip* m_pModule;
+    CMessage* m_pMessage;
+    bool m_fillingRow = false;
+    SnipSection m_section;
+    SectionCalcParams m_params;
+};
+
+} // namespace QuorelWaterExpenceSnip

@@ -1,0 +1,48 @@
+#include "ES_Message.h"
+
+namespace QuorelWaterExpenceSnip
+{
+
+CMessage::CMessage()
+{
+    Add(Title, "Модуль расчета расходов по СНиП");
+    Add(OpenFailed, "Не удалось открыть документ.");
+    Add(SaveFailed, "Не удалось сохранить документ.");
+    Add(DeleteSection, "Подтверждаете удаление участка?");
+    Add(LayoutAlreadyCreated, "Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
+    Add(NoProjectData, "Не удалось получить параметры проекта!");
+    Add(NoModuleManager, "Не удалось получить указатель на менеджер модулей!");
+    Add(NoDatabases, "Не удалось получить указатель на внешние данные!");
+    Add(LayoutNotCreated, "Не удалось создать раскладку!");
+    Add(ReportManagerNotLoaded, "Не удалось загрузить библиотеку модуля менеджера отчетов!");
+    Add(ReportManagerNotAPlugin,
+        "Модуль \"%1\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
+    Add(ReportManagerNotCreated, "Не удалось создать экземпляр модуля менеджера отчетов!");
+    Add(SectionNameInUse, "Участок с таким идентификатором уже существует!");
+    Add(SectionNotFound, "Заданный участок не найден!");
+    Add(NoGroups, "Необходимо добавить группы потребителей!");
+    Add(DeleteGroup, "Подтверждаете удаление группы потребителей?");
+    Add(GroupIdInUse, "Группа потребителей с таким идентификатором уже существует!");
+    Add(ConsumerAlreadyAdded, "Выбранный потребитель уже добавлен!");
+    Add(DeleteCirculation, "Подтверждаете удаление участка циркуляции?");
+    Add(NoConsumers, "Введенное количество потребителей должно быть больше нуля!");
+    Add(NoWateringParameters, "Параметры поливки не заданы!");
+    Add(ProbabilityAboveOne,
+        "Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?");
+    Add(FewerDevicesThanWithoutGVS, "Число приборов в группе не должно быть меньше числа приборов без ГВС!");
+    Add(NoDevices, "Введенное число приборов должно быть больше нуля!");
+    Add(GroupNotFound, "Не удалось найти группу потребителей %1!");
+    Add(SubGroupNotFound, "Не удалось найти подгруппу потребителей %1!");
+    Add(OneDeviceOnly, "На участке может быть только один прибор!");
+    Add(OnePoolRefillOnly, "Невозможно добавить более одного пополнения бассейна!");
+    Add(CirculationNotFound, "Не удалось найти участок циркуляции!");
+    Add(NoCirculationRun, "Нет ни одного участка циркуляции ГВС!");
+    Add(CirculationNotAllowed, "Невозможно добавить участок циркуляции ГВС!\nИзмените тип циркуляции ГВС!");
+    Add(UnknownError, "Неизвестная ошибка в расчете модуля!");
+    Add(PoolVolumeNotPositive, "Объем бассейна должен быть больше нуля!");
+    Add(PoolPercentNotPositive, "Процент пополнения бассейна в сутки должно быть больше нуля!");
+    Add(PoolTimeNotPositive, "Время пополнения бассейна в сутки должно быть больше нуля!");
+    Add(NotANumber, "Значение \"%1\" не является числом!");
+}
+
+} // namespace QuorelWaterExpenceSnip

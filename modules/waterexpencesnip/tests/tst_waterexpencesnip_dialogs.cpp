@@ -1,0 +1,421 @@
+// The section dialog driven headless: loading, temperatures, circulation runs
+// and their losses, the pool values of the section (only the pool group sets
+// them, its deletion clears them), OK with its refusals, the probability
+// question and the alpha failure boxes; the page adding and changing
+// sections through it.
+
+#include "CQuorelWaterExpenceSnip.h"
+#include "CTab_01.h"
+#include "ES_CSectionDialog.h"
+#include "ModalAnswerer.h"
+#include "WaterSnipTestData.h"
+#include "ui_ES_CSectionDialog.h"
+#include "ui_ES_CTab01.h"
+
+#include <QCheckBox>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWaterExpenceSnip;
+
+namespace
+{
+
+const QString kPool = QStringLiteral("пополнение бассейна");
+
+ConsumerParams Group(unsigned id, const QString& category, const QString& subCategory)
+{
+    ConsumerParams group = WaterSnipTestData::Apartments(id);
+    group.CategoryName = category;
+    group.SubCategoryName = subCategory;
+    return group;
+}
+
+ConsumerParams PoolGroup(unsigned id)
+{
+    ConsumerParams group(id);
+    group.CategoryName = QStringLiteral("Плавательные бассейны");
+    group.SubCategoryName = kPool;
+    group.Unit = QStringLiteral("% вместимости бассейна");
+    group.NumberDevice = 1;
+    group.UserBase = 1;
+    return group;
+}
+
+// 100 m3 refilled by 10 % a day over 10 h: 10000 l/day, 1000 l/h, 0.2778 l/s.
+PoolRefill Refill()
+{
+    PoolRefill pool;
+    pool.ProcentFilling = 10;
+    pool.TimeFilling = 10;
+    pool.Volume = 100;
+    pool.Day = 10000;
+    pool.Hour = 1000;
+    pool.Sec = 1000.0 / 3600;
+    return pool;
+}
+
+bool SamePool(const SnipSection& section, const PoolRefill& pool)
+{
+    return section.SwimmingPoolProcentFilling == pool.ProcentFilling
+        && section.SwimmingPoolTimeFilling == pool.TimeFilling && section.SwimmingPoolVolume == pool.Volume
+        && section.SwimmingPoolDay == pool.Day && section.SwimmingPoolHour == pool.Hour
+        && section.SwimmingPoolSec == pool.Sec;
+}
+
+void SetCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->item(row, column)->setText(text);
+}
+
+} // namespace
+
+class TestWaterSnipDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget m_parent;
+    std::unique_ptr<CQuorelWaterExpenceSnip, void (*)(CQuorelWaterExpenceSnip*)> m_module{
+        nullptr, [](CQuorelWaterExpenceSnip* m) { m->Release(); }};
+    CMessage m_messages;
+
+    std::unique_ptr<CSectionDialog> Dialog(const SnipSection& section)
+    {
+        std::unique_ptr<CSectionDialog> dialog(new CSectionDialog(m_module.get(), &m_messages, nullptr));
+        dialog->LoadSection(section);
+        return dialog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_module.reset(new CQuorelWaterExpenceSnip(&m_parent));
+        m_module->AddRef();
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void loadsNewSection()
+    {
+        auto dialog = Dialog(SnipSection(QStringLiteral("3")));
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Участок"));
+        QCOMPARE(ui->sectionName->text(), QStringLiteral("3"));
+        QCOMPARE(ui->circulationTypeCmb->currentText(), QStringLiteral("Нет циркуляции"));
+        QCOMPARE(ui->sectionLayoutCmb->currentText(), QStringLiteral("Начальный от ИТП"));
+        QVERIFY(!ui->sectionLayoutCmb->isEnabled());
+        QCOMPARE(dialog->GetSection().ViewCirculation, QStringLiteral("Нет циркуляции"));
+        QCOMPARE(dialog->GetSection().TypeCirculation, QStringLiteral("Начальный от ИТП"));
+        QCOMPARE(ui->lineEdit_TempWinter->text(), QStringLiteral("5"));
+        QVERIFY(ui->groupsTable->isColumnHidden(0));
+        QVERIFY(ui->circulationTable->isColumnHidden(0));
+        ui->circulationTypeCmb->setCurrentIndex(2);
+        QVERIFY(ui->sectionLayoutCmb->isEnabled());
+        QCOMPARE(dialog->GetSection().ViewCirculation,
+                 QStringLiteral("Циркуляция по стоякам с разным сопротивлением"));
+    }
+
+    // Decimal comma and point; 5.1234567 shows and stores 5.12346; text that
+    // is no number keeps the value and is named on OK.
+    void temperatures()
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.TempWinterXVS = 5.1234567;
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QCOMPARE(ui->lineEdit_TempWinter->text(), QStringLiteral("5.12346"));
+        QCOMPARE(dialog->GetSection().TempWinterXVS, 5.12346);
+        ui->lineEdit_TempSummer->setText(QStringLiteral("12,5"));
+        QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
+        ui->lineEdit_TempSummer->setText(QStringLiteral("abc"));
+        QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
+        QuorelTest::AnswerNextMessageBox();
+        ui->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"abc\" не является числом!"));
+        QVERIFY(dialog->result() != QDialog::Accepted);
+    }
+
+    void okWithoutGroups()
+    {
+        auto dialog = Dialog(SnipSection(QStringLiteral("1")));
+        QuorelTest::AnswerNextMessageBox();
+        dialog->form()->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Необходимо добавить группы потребителей!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().title, QStringLiteral("Модуль расчета расходов по СНиП"));
+        QCOMPARE(dialog->GetSection().SecondExpenseGeneral, 0.0);
+        QVERIFY(dialog->result() != QDialog::Accepted);
+    }
+
+    void noCirculationRefusesRuns()
+    {
+        SnipSection section(QStringLiteral("1"));
+        SectionCirculation run;
+        run.SectionCirculationId = 1;
+        section.Circulations.insert(run);
+        auto dialog = Dialog(section);
+        dialog->form()->circulationTable->setCurrentCell(0, 1);
+        for (QPushButton* button : {dialog->form()->addCirculationBtn, dialog->form()->delCirculationBtn})
+        {
+            QuorelTest::AnswerNextMessageBox();
+            button->click();
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                     QStringLiteral("Невозможно добавить участок циркуляции ГВС!\nИзмените тип циркуляции ГВС!"));
+        }
+        QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(1));
+    }
+
+    // Loss = Ø x 0.036738 x L x (1 - insulation) x (55 - t):
+    // 20 x 0.036738 x 10 x 35 = 257.166 W; insulated (0.6) 102.866 W.
+    void circulationRuns()
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        QTableWidget* table = ui->circulationTable;
+        ui->addCirculationBtn->click();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.00"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.00"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("18.00"));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("0.000"));
+        QCheckBox* box = table->cellWidget(0, 4)->findChild<QCheckBox*>();
+        QVERIFY(box && !box->isChecked());
+        QVERIFY(!(table->item(0, 5)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(dialog->GetCalcParams().HotWaterTemp, 55.0);
+        SetCell(table, 0, 2, QStringLiteral("20"));
+        SetCell(table, 0, 1, QStringLiteral("10"));
+        SetCell(table, 0, 3, QStringLiteral("20,0"));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("257.166"));
+        box->setChecked(true);
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("102.866"));
+        QCOMPARE(dialog->GetSection().Circulations.begin()->Isolation, 0.6);
+        // Text that is no number: named, the cell keeps its value.
+        QuorelTest::AnswerNextMessageBox();
+        SetCell(table, 0, 1, QStringLiteral("ten"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"ten\" не является числом!"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10.00"));
+        QCOMPARE(dialog->GetSection().Circulations.begin()->Length, 10.0);
+
+        // Runs 1, 2, 3; deleting 2 and adding gives id 2 as the last row.
+        ui->addCirculationBtn->click();
+        ui->addCirculationBtn->click();
+        table->setCurrentCell(1, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        ui->delCirculationBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Подтверждаете удаление участка циркуляции?"));
+        QCOMPARE(table->rowCount(), 2);
+        ui->addCirculationBtn->click();
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(dialog->GetSection().Circulations.size(), std::size_t(3));
+        // The losses are refreshed by id, not by row: run 1 keeps its loss.
+        ui->checkBox->setChecked(true); // direct from the network: 65 degC
+        QCOMPARE(dialog->GetCalcParams().HotWaterTemp, 65.0);
+        QCOMPARE(table->item(0, 5)->text(), QString::number(dialog->GetSection().Circulations.begin()->Waste, 'f', 3));
+        QCOMPARE(table->item(2, 5)->text(), QStringLiteral("0.000"));
+    }
+
+    // Only the pool group sets the section's pool values, and its deletion
+    // clears them; an ordinary group or a refused add leaves them.
+    void poolValuesFollowThePoolGroup()
+    {
+        auto dialog = Dialog(SnipSection(QStringLiteral("1")));
+        QVERIFY(dialog->AddGroup(PoolGroup(1), Refill()));
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        // An ordinary group added after the refill, with fresh pool values.
+        QVERIFY(dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), PoolRefill()));
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        // A refused add: the same sub-category again.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!dialog->AddGroup(Group(3, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), PoolRefill()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Выбранный потребитель уже добавлен!"));
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        // A second pool refill: messages 27 and 17, nothing taken.
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextMessageBox();
+        PoolRefill other = Refill();
+        other.Volume = 500;
+        QVERIFY(!dialog->AddGroup(PoolGroup(3), other));
+        const auto answered = QuorelTest::AnsweredTexts();
+        QCOMPARE(answered.at(answered.size() - 2),
+                 QStringLiteral("Невозможно добавить более одного пополнения бассейна!"));
+        QCOMPARE(answered.last(), QStringLiteral("Выбранный потребитель уже добавлен!"));
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(2));
+        // An identifier in use.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")), other));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Группа потребителей с таким идентификатором уже существует!"));
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        // Changing the ordinary group keeps the pool values.
+        dialog->ReplaceGroup(1, Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")), PoolRefill());
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        QCOMPARE(dialog->form()->groupsTable->item(1, 1)->text(), QStringLiteral("Жилые здания: общежития"));
+        // Deleting the pool group clears them.
+        dialog->form()->groupsTable->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->form()->delGroupBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Подтверждаете удаление группы потребителей?"));
+        QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(1));
+        QVERIFY(SamePool(dialog->GetSection(), PoolRefill()));
+        QCOMPARE(dialog->form()->groupsTable->rowCount(), 1);
+        QCOMPARE(dialog->form()->groupsTable->item(0, 1)->background().color(), QColor(255, 255, 222));
+        // A pool group changed into another consumer takes its flows with it.
+        QVERIFY(dialog->AddGroup(PoolGroup(1), Refill()));
+        dialog->ReplaceGroup(1, Group(1, QStringLiteral("Бани"), QStringLiteral("душевые")), Refill());
+        QVERIFY(SamePool(dialog->GetSection(), PoolRefill()));
+    }
+
+    void clickedGroupShowsNorms()
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.Groups.insert(WaterSnipTestData::Apartments(4));
+        auto dialog = Dialog(section);
+        QVERIFY(dialog->form()->lineEdit_1->text().isEmpty());
+        dialog->OnCellClickedG(0, 1);
+        // qutot 300 l/day, q0hrtot 300 l/h, cold per hour of the apartments
+        // computed by the group norms (hot factor 1): 15.6 - 10 = 5.6 l/h.
+        QCOMPARE(dialog->form()->lineEdit_1->text(), QStringLiteral("300.00"));
+        QCOMPARE(dialog->form()->lineEdit_10->text(), QStringLiteral("300.00"));
+    }
+
+    // A calculation that is refused keeps the dialog open; "Без циркуляции
+    // по стоякам" without runs calculates and then asks for a run.
+    void okNeedsRunWhereCirculationIsOn()
+    {
+        SnipSection section(QStringLiteral("1"));
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        section.ViewCirculation = CirculationNotInRisers();
+        auto dialog = Dialog(section);
+        dialog->form()->sectionName->setText(QStringLiteral("Жилой дом"));
+        QuorelTest::AnswerNextMessageBox();
+        dialog->form()->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Нет ни одного участка циркуляции ГВС!"));
+        QVERIFY(dialog->GetSection().SecondExpenseGeneral > 0.0);
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        dialog->form()->circulationTypeCmb->setCurrentIndex(0);
+        dialog->form()->okBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetSection().SectionName, QStringLiteral("Жилой дом"));
+    }
+
+    void probabilityAboveOneAsks()
+    {
+        SnipSection section(QStringLiteral("1"));
+        ConsumerParams g = WaterSnipTestData::Apartments(1);
+        g.NumberDevice = 2; // P = 250 x 15.6 / (3600 x 2 x 0.3) = 1.8
+        section.Groups.insert(g);
+        auto dialog = Dialog(section);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        dialog->form()->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?"));
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QCOMPARE(dialog->GetSection().SecondExpenseGeneral, 0.0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->form()->okBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        // Every alpha from table 2: Alfa1 at N x P = 3.6111.
+        QVERIFY(std::fabs(dialog->GetSection().Alfa1 - 2.0691111111) < 1e-9);
+    }
+
+    // 200000 consumers x 15.6 l/h on 100000 devices of 0.3 l/s: N x P = 2889,
+    // beyond table 2 (2000): each alpha that fails gets its two boxes.
+    void alphaFailureShown()
+    {
+        SnipSection section(QStringLiteral("1"));
+        ConsumerParams g = WaterSnipTestData::Apartments(1);
+        g.UserBase = 200000;
+        g.NumberDevice = 100000;
+        section.Groups.insert(g);
+        SnipSection copy = section;
+        SectionCalcParams params;
+        QVector<int> failed;
+        QCOMPARE(CalculateSection(copy, params, false, &failed), SectionCalcResult::AlphaFailed);
+        QVERIFY(failed.contains(1));
+        auto dialog = Dialog(section);
+        for (int i = 0; i < 2 * failed.size(); ++i)
+            QuorelTest::AnswerNextMessageBox();
+        dialog->form()->okBtn->click();
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2 * failed.size());
+        for (int i = 0; i < failed.size(); ++i)
+        {
+            QCOMPARE(shown.at(2 * i).text, QStringLiteral("Невозможно определить Альфу %1! Измените исходные данные!")
+                                                .arg(failed.at(i)));
+            QCOMPARE(shown.at(2 * i + 1).text, QStringLiteral("Ошибка программы при определении Альфы %1!").arg(failed.at(i)));
+            QCOMPARE(shown.at(2 * i).icon, int(QMessageBox::Critical));
+        }
+        QCOMPARE(dialog->GetSection().Alfa1, -1.0);
+    }
+
+    // The page adds and changes sections through its one section dialog.
+    void pageAddsAndChangesSections()
+    {
+        QuorelInterfaces::ProjectData project;
+        // The page only; the module object stands for the laid-out one.
+        CTab_01 page(m_module.get(), &m_messages);
+        m_module->GetSections().clear();
+        SnipSection existing(QStringLiteral("Дом 7"));
+        existing.Groups.insert(WaterSnipTestData::Apartments(1));
+        m_module->GetSections().insert(existing);
+        page.RefreshSections();
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("8"));
+            QVERIFY(dialog->AddGroup(WaterSnipTestData::Apartments(1), PoolRefill()));
+            dialog->form()->okBtn->click();
+        });
+        page.form()->addSectionBtn->click();
+        QCOMPARE(m_module->GetSections().size(), std::size_t(2));
+        QCOMPARE(page.form()->sectionNumCmb->count(), 2);
+        QCOMPARE(page.form()->sectionNumCmb->currentText(), QStringLiteral("8"));
+        QVERIFY(!page.form()->sectionsTable2->item(4, 0)->text().isEmpty());
+        QVERIFY(page.form()->sectionsTable2->item(4, 0)->text() != QStringLiteral("0.00000"));
+
+        // Renaming "8" to the name of the other section is refused.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            dialog->form()->sectionName->setText(QStringLiteral("Дом 7"));
+            dialog->form()->okBtn->click();
+        });
+        QuorelTest::AnswerNextMessageBox();
+        page.form()->modSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Участок с таким идентификатором уже существует!"));
+        QCOMPARE(m_module->GetSections().size(), std::size_t(2));
+        // Renamed to "Дом 8": the combo entry keeps its place.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            dialog->form()->sectionName->setText(QStringLiteral("Дом 8"));
+            dialog->form()->okBtn->click();
+        });
+        page.form()->modSectionBtn->click();
+        QCOMPARE(page.form()->sectionNumCmb->itemText(1), QStringLiteral("Дом 8"));
+        QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("Дом 8"))), std::size_t(1));
+        QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("8"))), std::size_t(0));
+        // Cancelled: nothing changes.
+        QuorelTest::RejectNextDialog();
+        page.form()->addSectionBtn->click();
+        QCOMPARE(m_module->GetSections().size(), std::size_t(2));
+        m_module->GetSections().clear();
+    }
+};
+
+QTEST_MAIN(TestWaterSnipDialogs)
+#include "tst_waterexpencesnip_dialogs.moc"

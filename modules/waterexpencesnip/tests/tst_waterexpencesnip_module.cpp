@@ -1,0 +1,534 @@
+// The SNiP water plug-in: loading through its factory and the module manager,
+// identity, message table, module data, CreateLayout checks, save and load of
+// its sections (Windows-1251, byte-identical second save), the modified state
+// and the page driven headless.
+
+#include "CQuorelWaterExpenceSnip.h"
+#include "CTab_01.h"
+#include "CommonDatabaseSet.h"
+#include "ES_Calculation.h"
+#include "ES_Report.h"
+#include "ModalAnswerer.h"
+#include "PluginFolder.h"
+#include "ProjectFileText.h"
+#include "WaterSnipTestData.h"
+#include "ui_ES_CTab01.h"
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+#include "QuorelModuleManager.h"
+#endif
+
+#include <QDomDocument>
+#include <QLibrary>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QuorelWaterExpenceSnip;
+using QuorelInterfaces::IQuorelAddonModule;
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Потребность в воде по СНиП");
+const QString kTitle = QStringLiteral("Модуль расчета расходов по СНиП");
+
+QString PluginPath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceSnip.so");
+}
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWaterExpenceSnip* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWaterExpenceSnip, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A project file as the module manager writes it: root, then the modules'
+// elements appended.
+QString SaveProject(CQuorelWaterExpenceSnip* module, const QString& path)
+{
+    QFile::remove(path);
+    if (!QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") || !module->SaveData(path)
+        || !QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"))
+        return QString();
+    return path;
+}
+
+bool LoadText(CQuorelWaterExpenceSnip* module, const QString& text)
+{
+    QDomDocument doc;
+    if (!doc.setContent(text))
+        return false;
+    return module->LoadData(&doc);
+}
+
+bool LoadProject(CQuorelWaterExpenceSnip* module, const QString& path)
+{
+    return LoadText(module, QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+// A calculated section: apartments (Cyrillic texts), a circulation run.
+SnipSection CalculatedSection(const QString& name)
+{
+    SnipSection section(name);
+    ConsumerParams flats = WaterSnipTestData::Apartments(1);
+    flats.CategoryName = QStringLiteral("Жилые здания");
+    flats.SubCategoryName = QStringLiteral("квартиры с ваннами");
+    section.Groups.insert(flats);
+    section.ViewCirculation = CirculationEqualResistance();
+    section.TypeCirculation = PositionFromSubstation();
+    SectionCirculation run;
+    run.SectionCirculationId = 1;
+    run.Length = 10;
+    run.DiameterExternal = 20;
+    run.Temp = 20;
+    section.Circulations.insert(run);
+    SectionCalcParams params;
+    if (CalculateSection(section, params, false) != SectionCalcResult::Done)
+        qWarning("fixture section not calculated");
+    return section;
+}
+
+// Counts the pages only: what CountReportPages asks of a report manager.
+class CPageRowsManager : public QuorelInterfaces::IReportManager
+{
+public:
+    int resets = 0;
+    int pageRows = 40;
+    void AddRef() override {}
+    void Release() override {}
+    void Reset() override { ++resets; }
+    void NewPage() override {}
+    void SetNotes(QString, QString, QString) override {}
+    void SetPipeData(QString, double, double, double, double) override {}
+    void GenerateReport(QuorelInterfaces::IReportData*, int, const QuorelInterfaces::ProjectData*, int, int,
+                        bool) override
+    {
+    }
+    void WriteCell(int, QString, QString, int, bool, bool, bool) override {}
+    void DrawBorders(int, QString) override {}
+    void InsertPicture(QString, QString, int, int) override {}
+    void InsertPictureAt(QString, int, int, int, int) override {}
+    int GetPageNumber() override { return 1; }
+    int GetPageRows(int) override { return pageRows; }
+    int GetZero(int v) override { return v; }
+    int GetPageFirstRow(int) override { return 1; }
+    void ShowReport() override {}
+    void ResetPageNumber() override {}
+};
+
+} // namespace
+
+class TestWaterSnipModule : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWaterExpenceSnip(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void loadsThroughFactory()
+    {
+        QLibrary library(PluginPath());
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
+        QVERIFY(create);
+        QVERIFY(!create(nullptr));
+        IQuorelAddonModule* module = create(&m_tabs);
+        QVERIFY(module);
+        module->AddRef();
+        QCOMPARE(module->GetModuleType(), 12);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
+        QCOMPARE(module->GetDescription(),
+                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта расходов "
+                                "воды по СНиП"));
+        QVERIFY(module->GetSubgroup().isEmpty());
+        QCOMPARE(module->GetVersion(), QStringLiteral("3.1.0"));
+        QVERIFY(module->GetLayouts()->empty());
+        QDomDocument empty;
+        QVERIFY(!module->LoadData(&empty));
+        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/never.xml")));
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    void messageTable()
+    {
+        CMessage messages;
+        for (int number = 0; number <= 34; ++number)
+            QVERIFY2(messages.Contains(number), qPrintable(QString::number(number)));
+        // 35 words the refusal of a text that is no number.
+        QCOMPARE(messages.GetText(CMessage::NotANumber, QStringLiteral("x")),
+                 QStringLiteral("Значение \"x\" не является числом!"));
+        QVERIFY(!messages.Contains(36));
+        QVERIFY(messages.GetText(36).isEmpty());
+        QVERIFY(messages.GetText(-1, QStringLiteral("x")).isEmpty());
+        QCOMPARE(messages.GetTitle(), kTitle);
+        // Spelled correctly in the table.
+        QCOMPARE(messages.GetText(CMessage::ReportManagerNotLoaded),
+                 QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!"));
+        QCOMPARE(messages.GetText(CMessage::GroupNotFound, QStringLiteral("Жилые; квартиры")),
+                 QStringLiteral("Не удалось найти группу потребителей Жилые; квартиры!"));
+        QCOMPARE(messages.GetText(CMessage::SubGroupNotFound, QStringLiteral("душ")),
+                 QStringLiteral("Не удалось найти подгруппу потребителей душ!"));
+        QCOMPARE(messages.GetText(CMessage::ReportManagerNotAPlugin, QStringLiteral("/a/b.so")),
+                 QStringLiteral("Модуль \"/a/b.so\" не является подключаемым модулем менеджера отчетов комплекса "
+                                "Quorel."));
+        QCOMPARE(messages.GetText(CMessage::ProbabilityAboveOne),
+                 QStringLiteral("Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?"));
+        QCOMPARE(messages.GetText(CMessage::CirculationNotAllowed),
+                 QStringLiteral("Невозможно добавить участок циркуляции ГВС!\nИзмените тип циркуляции ГВС!"));
+    }
+
+    void newModuleData()
+    {
+        ModulePtr module(new CQuorelWaterExpenceSnip(&m_tabs));
+        module->AddRef();
+        QVERIFY(module->GetSections().empty());
+        QVERIFY(!module->GetDatabases());
+        QVERIFY(!module->GetProjectData());
+        QVERIFY(!module->GetReportManager());
+        QVERIFY(!module->GetPage());
+        // Watering kinds in text order, whatever the order they were entered in.
+        QStringList watering;
+        for (const auto& entry : module->WateringTable)
+            watering << entry.first;
+        QCOMPARE(watering, QStringList({QStringLiteral("Заливка катка"), QStringLiteral("Поливка зеленых насаждений и газонов"),
+                                        QStringLiteral("Поливка проездов и площадок"),
+                                        QStringLiteral("Поливка спортивных сооружений"),
+                                        QStringLiteral("Поливка травяного покрова"),
+                                        QStringLiteral("Поливка футбольного поля")}));
+        QCOMPARE(module->WateringTable.at(QStringLiteral("Поливка травяного покрова")).Norm, 3.0);
+        QCOMPARE(module->WateringTable.at(QStringLiteral("Поливка зеленых насаждений и газонов")).Norm, 6.0);
+        QCOMPARE(module->WateringTable.at(QStringLiteral("Заливка катка")).Taps, 0);
+        QCOMPARE(module->CateringTable.size(), std::size_t(3));
+        QCOMPARE(module->CateringTable.at(QStringLiteral("Открытого типа или кафе")), 2.0);
+        QCOMPARE(module->CateringTable.at(QStringLiteral("Студенческая или заводская столовая")), 3.0);
+        QCOMPARE(module->CateringTable.at(QStringLiteral("Ресторан")), 1.5);
+
+        QuorelInterfaces::IReportData* report = module->GetReportData();
+        QCOMPARE(report->GetModuleType(), 12);
+        QCOMPARE(report->GetSectionTitle(1), QStringLiteral("Определение расчётных расходов воды"));
+        QVERIFY(report->GetSectionTitle(2).isEmpty());
+        QVERIFY(report->GetSectionNote(1).isEmpty());
+        QCOMPARE(report->GetStampText(), QStringLiteral("Определение расчётных расходов воды"));
+        report->WriteReportSection(1); // no page: nothing
+        module->Notify(10);
+        QVERIFY(!module->IsModified());
+    }
+
+    void createLayoutChecks()
+    {
+        {
+            ModulePtr module(new CQuorelWaterExpenceSnip(&m_tabs));
+            module->AddRef();
+            QuorelTest::AnswerNextMessageBox();
+            QVERIFY(!module->CreateLayout(&m_project, nullptr));
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().title, kTitle);
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                     QStringLiteral("Не удалось получить указатель на внешние данные!"));
+            QuorelTest::AnswerNextMessageBox();
+            QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                     QStringLiteral("Не удалось получить параметры проекта!"));
+            QVERIFY(module->GetLayouts()->empty());
+        }
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        QCOMPARE(module->GetLayouts()->front()->caption, QStringLiteral("Расчёт расходов воды по СНиП. Этап 1"));
+        QVERIFY(module->GetDatabases() == m_holder.get());
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+    }
+
+    // Modified means: differs from what was last loaded or saved.
+    void modifiedAgainstLastLoadOrSave()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(!module->IsModified());
+        module->GetSections().insert(SnipSection(QStringLiteral("1")));
+        QVERIFY(module->IsModified());
+        QTemporaryDir dir;
+        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("m.xml")));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(!module->IsModified());
+        SnipSection changed = *module->GetSections().begin();
+        changed.TempWinterXVS = 7;
+        module->GetSections().erase(module->GetSections().begin());
+        module->GetSections().insert(changed);
+        QVERIFY(module->IsModified());
+        QVERIFY(LoadProject(module.get(), path));
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        QVERIFY(!module->IsModified());
+        module->ResetData();
+        QVERIFY(module->GetSections().empty());
+        QVERIFY(!module->IsModified());
+    }
+
+    // Every record kind round-trips; the second save is byte-identical and the
+    // Cyrillic names are stored as Windows-1251 bytes.
+    void saveAndReopen()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetSections().insert(CalculatedSection(QStringLiteral("Участок 2")));
+        module->GetSections().insert(CalculatedSection(QStringLiteral("10")));
+        SnipSection pool(QStringLiteral("Бассейн"));
+        pool.SwimmingPoolVolume = 100;
+        pool.SwimmingPoolDay = 10000;
+        pool.SwimmingPoolHour = 10000.0 / 24;
+        pool.SwimmingPoolSec = 10000.0 / 86400;
+        module->GetSections().insert(pool);
+        const std::set<SnipSection> before = module->GetSections();
+
+        QTemporaryDir dir;
+        const QString first = SaveProject(module.get(), dir.filePath(QStringLiteral("a.xml")));
+        QVERIFY(!first.isEmpty());
+        const QByteArray bytes = ReadAll(first);
+        // "Участок 2" and "Жилые здания" in Windows-1251.
+        QVERIFY(bytes.contains("<SectionName value=\"\xD3\xF7\xE0\xF1\xF2\xEE\xEA 2\"/>"));
+        QVERIFY(bytes.contains("\xC6\xE8\xEB\xFB\xE5 \xE7\xE4\xE0\xED\xE8\xFF"));
+        QVERIFY(!bytes.contains("????"));
+        QVERIFY(!bytes.contains("\xD0\xA3")); // no UTF-8 "У"
+        // "10" before "Участок 2" and "Бассейн" (text order).
+        QVERIFY(bytes.indexOf("value=\"10\"") < bytes.indexOf("\xD3\xF7\xE0\xF1\xF2\xEE\xEA 2"));
+
+        module->ResetData();
+        QVERIFY(module->GetSections().empty());
+        QVERIFY(LoadProject(module.get(), first));
+        QVERIFY(!module->IsModified());
+        const std::set<SnipSection>& after = module->GetSections();
+        QCOMPARE(after.size(), before.size());
+        auto b = before.begin();
+        for (const SnipSection& s : after)
+        {
+            QCOMPARE(s.SectionName, b->SectionName);
+            QCOMPARE(s.Groups.size(), b->Groups.size());
+            QCOMPARE(s.Circulations.size(), b->Circulations.size());
+            QCOMPARE(s.SecondExpenseGeneral, b->SecondExpenseGeneral);
+            QCOMPARE(s.CirculatingGVS, b->CirculatingGVS);
+            QCOMPARE(s.SwimmingPoolDay, b->SwimmingPoolDay);
+            QCOMPARE(s.SwimmingPoolHour, b->SwimmingPoolHour);
+            if (!s.Groups.empty())
+                QCOMPARE(s.Groups.begin()->CategoryName, QStringLiteral("Жилые здания"));
+            ++b;
+        }
+        const QString second = SaveProject(module.get(), dir.filePath(QStringLiteral("b.xml")));
+        QCOMPARE(ReadAll(second), bytes);
+    }
+
+    void emptyModuleWritesEmptyElement()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QTemporaryDir dir;
+        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("e.xml")));
+        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceSnip/>"));
+    }
+
+    void saveToUnwritablePathFails()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetSections().insert(SnipSection(QStringLiteral("1")));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/dir/p.xml")));
+        QVERIFY(QuorelTest::AnsweredDialogs().last().text.startsWith(
+            QStringLiteral("Не удалось открыть файл для записи /nonexistent/dir/p.xml")));
+        QVERIFY(module->IsModified());
+    }
+
+    void loadEdgeCases()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // Two sections of one name: the first stays.
+        QVERIFY(LoadText(module.get(),
+                         QStringLiteral("<root><QuorelWaterExpenceSnip>"
+                                        "<Section><SectionName value=\"A\"/><TempWinterXVS value=\"3\"/></Section>"
+                                        "<Section><SectionName value=\"A\"/><TempWinterXVS value=\"9\"/></Section>"
+                                        "</QuorelWaterExpenceSnip></root>")));
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        QCOMPARE(module->GetSections().begin()->TempWinterXVS, 3.0);
+        // A project without the module's element opens with new-project values.
+        QVERIFY(LoadText(module.get(), QStringLiteral("<root><Other/></root>")));
+        QVERIFY(module->GetSections().empty());
+        QCOMPARE(module->GetPage()->form()->sectionNumCmb->count(), 0);
+        QVERIFY(!module->IsModified());
+        // No root: empty module, still loaded.
+        module->GetSections().insert(SnipSection(QStringLiteral("1")));
+        QVERIFY(LoadText(module.get(), QStringLiteral("<other/>")));
+        QVERIFY(module->GetSections().empty());
+    }
+
+    // After a load the combo lists the names in text order and shows the
+    // first; results with five decimals, norms of a clicked group with two.
+    void pageShowsSections()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetSections().insert(CalculatedSection(QStringLiteral("2")));
+        module->GetSections().insert(CalculatedSection(QStringLiteral("10")));
+        QTemporaryDir dir;
+        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("p.xml")));
+        QVERIFY(LoadProject(module.get(), path));
+        Ui_ES_CTab01* ui = module->GetPage()->form();
+        QCOMPARE(ui->sectionNumCmb->count(), 2);
+        QCOMPARE(ui->sectionNumCmb->itemText(0), QStringLiteral("10"));
+        QCOMPARE(ui->sectionNumCmb->currentText(), QStringLiteral("10"));
+        QCOMPARE(ui->sectionsTable->rowCount(), 1);
+        QVERIFY(ui->sectionsTable->isColumnHidden(0));
+        QCOMPARE(ui->sectionsTable->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(ui->sectionsTable->item(0, 1)->text(), QStringLiteral("Жилые здания: квартиры с ваннами"));
+        QCOMPARE(ui->sectionsTable->item(0, 2)->text(), QStringLiteral("250"));
+        QCOMPARE(ui->sectionsTable->item(0, 4)->text(), QStringLiteral("100"));
+        QCOMPARE(ui->sectionsTable->item(0, 1)->background().color(), QColor(255, 255, 222));
+        QCOMPARE(ui->sectionsTable2->rowCount(), 13);
+        QCOMPARE(ui->sectionsTable2->columnCount(), 5);
+        const SnipSection& shown = *module->GetSections().begin();
+        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QString::number(shown.SecondExpenseGeneral, 'f', 5));
+        QCOMPARE(ui->sectionsTable2->item(8, 3)->text(), QString::number(shown.CirculatingGVS, 'f', 5));
+        QVERIFY(ui->sectionsTable2->item(8, 0)->text().isEmpty());
+        QVERIFY(ui->sectionsTable2->item(0, 4)->text().isEmpty());
+        QCOMPARE(ui->sectionsTable2->item(0, 0)->text().split('.').last().size(), 5);
+        QVERIFY(ui->lineEdit_1->text().isEmpty());
+        module->GetPage()->OnCellClickedS(0, 1);
+        // Apartments: qutot 300 l/day, q0hrtot 300 l/h.
+        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300.00"));
+        QCOMPARE(ui->lineEdit_10->text(), QStringLiteral("300.00"));
+        // Choosing the other section shows it and empties the norms.
+        ui->sectionNumCmb->setCurrentIndex(1);
+        QCOMPARE(ui->sectionsTable->rowCount(), 1);
+        QVERIFY(ui->lineEdit_1->text().isEmpty());
+    }
+
+    void deleteSection()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetSections().insert(CalculatedSection(QStringLiteral("1")));
+        module->GetSections().insert(SnipSection(QStringLiteral("2")));
+        module->GetPage()->RefreshSections();
+        Ui_ES_CTab01* ui = module->GetPage()->form();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        ui->delSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Подтверждаете удаление участка?"));
+        QCOMPARE(module->GetSections().size(), std::size_t(2));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        ui->delSectionBtn->click();
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        QCOMPARE(ui->sectionNumCmb->count(), 1);
+        QCOMPARE(ui->sectionNumCmb->currentText(), QStringLiteral("2"));
+        QCOMPARE(ui->sectionsTable->rowCount(), 0);
+        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QStringLiteral("0.00000"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        ui->delSectionBtn->click();
+        QVERIFY(module->GetSections().empty());
+        QCOMPARE(ui->sectionNumCmb->count(), 0);
+        QVERIFY(ui->sectionsTable2->item(4, 0)->text().isEmpty());
+        // Nothing left: delete does nothing.
+        ui->delSectionBtn->click();
+    }
+
+    void reportWithoutManager()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::AnswerNextMessageBox();
+        module->GetPage()->form()->reportPDFBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+    }
+
+    // The page count comes from the report writer, after a reset.
+    void reportPageCount()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CPageRowsManager manager;
+        QCOMPARE(module->GetPage()->CountReportPages(&manager), CountSnipReportPages(module->GetSections()));
+        QCOMPARE(manager.resets, 1);
+        for (int s = 1; s <= 6; ++s)
+        {
+            SnipSection section(QString::number(s));
+            for (unsigned id = 1; id <= 6; ++id)
+                section.Groups.insert(ConsumerParams(id));
+            module->GetSections().insert(section);
+        }
+        const int pages = module->GetPage()->CountReportPages(&manager);
+        QCOMPARE(pages, CountSnipReportPages(module->GetSections()));
+        QVERIFY(pages >= 3);
+    }
+
+#ifdef QUOREL_WITH_MODULE_MANAGER
+    void throughModuleManager()
+    {
+        QTemporaryDir dir;
+        const QString modules = QuorelTest::MakePluginFolder(
+            dir, PluginPath(), QStringLiteral("QuorelWaterExpenceSnip.so"), QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        IQuorelAddonModule* module = manager->GetModuleByType(12);
+        QVERIFY(module);
+        QCOMPARE(module->GetName(), kModuleName);
+        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts);
+        QCOMPARE(layouts->size(), std::size_t(1));
+        manager->NewProject();
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceSnip"));
+        QVERIFY(manager->OpenProject(path));
+        delete manager;
+    }
+#endif
+};
+
+QTEST_MAIN(TestWaterSnipModule)
+#include "tst_waterexpencesnip_module.moc"
