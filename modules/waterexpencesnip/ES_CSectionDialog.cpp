@@ -29,11 +29,6 @@ QString Fixed(double value, int decimals)
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', decimals);
 }
 
-bool IsPoolRefill(const ConsumerParams& group)
-{
-    return group.SubCategoryName == PoolRefillSubCategoryName();
-}
-
 void Colour(QTableWidget* table, int row)
 {
     const QColor& colour = row % 2 == 0 ? EvenRowColour : OddRowColour;
@@ -88,6 +83,12 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     m_ui->groupsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->groupsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->groupsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    std::map<QString, double> wateringNorms;
+    for (const auto& entry : m_pModule->WateringTable)
+        wateringNorms[entry.first] = entry.second.Norm;
+    m_pGroupDialog = new CGroupDialog(m_pModule->GetDatabases(), m_pMessage, wateringNorms, m_pModule->CateringTable,
+                                      this);
 }
 
 CSectionDialog::~CSectionDialog() = default;
@@ -242,24 +243,26 @@ const ConsumerParams* CSectionDialog::GroupOfRow(int row)
     return &*it;
 }
 
-bool CSectionDialog::EditGroup(ConsumerParams& group, PoolRefill& pool)
+bool CSectionDialog::EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool)
 {
-    // The group dialog is opened here.
-    Q_UNUSED(group);
-    Q_UNUSED(pool);
-    return false;
+    m_pGroupDialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap);
+    if (m_pGroupDialog->exec() != QDialog::Accepted)
+        return false;
+    group = m_pGroupDialog->GetGroup();
+    pool = m_pGroupDialog->GetPoolRefill();
+    return true;
 }
 
 void CSectionDialog::OnBnClickedBtnGroupAdd()
 {
     ConsumerParams group(FindFreeGroupId());
-    PoolRefill pool;
+    SwimmingPoolRefill pool;
     if (!EditGroup(group, pool))
         return;
     AddGroup(group, pool);
 }
 
-bool CSectionDialog::AddGroup(const ConsumerParams& group, const PoolRefill& pool)
+bool CSectionDialog::AddGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool)
 {
     if (ContainsGroup(m_section, group.SubCategoryName, false))
     {
@@ -293,13 +296,13 @@ void CSectionDialog::OnBnClickedBtnGroupModify()
     if (!found)
         return;
     ConsumerParams group = *found;
-    PoolRefill pool = GetPoolRefill(m_section);
+    SwimmingPoolRefill pool = PoolRefillOf(m_section);
     if (!EditGroup(group, pool))
         return;
     ReplaceGroup(row, group, pool);
 }
 
-void CSectionDialog::ReplaceGroup(int row, const ConsumerParams& group, const PoolRefill& pool)
+void CSectionDialog::ReplaceGroup(int row, const ConsumerParams& group, const SwimmingPoolRefill& pool)
 {
     const auto old = m_section.Groups.find(group);
     const bool wasPool = old != m_section.Groups.end() && IsPoolRefill(*old);
@@ -309,7 +312,7 @@ void CSectionDialog::ReplaceGroup(int row, const ConsumerParams& group, const Po
     if (IsPoolRefill(group))
         SetPoolRefill(m_section, pool);
     else if (wasPool)
-        SetPoolRefill(m_section, PoolRefill());
+        SetPoolRefill(m_section, SwimmingPoolRefill());
     if (row >= 0 && row < m_ui->groupsTable->rowCount())
         FillGroupRow(m_ui->groupsTable, row, group);
     EditRecalculation();
@@ -338,7 +341,7 @@ void CSectionDialog::OnBnClickedBtnGroupDelete()
     m_section.Groups.erase(*found);
     // The pool's flows leave with its group.
     if (wasPool)
-        SetPoolRefill(m_section, PoolRefill());
+        SetPoolRefill(m_section, SwimmingPoolRefill());
     m_ui->groupsTable->removeRow(row);
     for (int r = row; r < m_ui->groupsTable->rowCount(); ++r)
         Colour(m_ui->groupsTable, r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ES_CGroupDialog.h"
 #include "ES_Calculation.h"
 #include "ES_DataTypes.h"
 #include "ES_Message.h"
@@ -38,10 +39,11 @@ public:
     // (one pool refill, no sub-category twice, a free id) and inserted;
     // false when refused. Changing: the group replaces the one with its id.
     // Only a pool-refill group brings its pool values into the section.
-    bool AddGroup(const ConsumerParams& group, const PoolRefill& pool);
-    void ReplaceGroup(int row, const ConsumerParams& group, const PoolRefill& pool);
+    bool AddGroup(const ConsumerParams& group, const SwimmingPoolRefill& pool);
+    void ReplaceGroup(int row, const ConsumerParams& group, const SwimmingPoolRefill& pool);
 
     Ui_ES_CSectionDialog* form() const { return m_ui.get(); }
+    CGroupDialog* groupDialog() const { return m_pGroupDialog; }
 
 public slots:
     void OnBnClickedBtnOK();
@@ -64,7 +66,7 @@ public slots:
 private:
     // Runs the group dialog on a group and pool values; true when the user
     // accepted it, with the edited values.
-    bool EditGroup(ConsumerParams& group, PoolRefill& pool);
+    bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool);
     void FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group);
     void AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run);
     unsigned FindFreeGroupId() const;
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Ui_ES_CSectionDialog> m_ui;
     CQuorelWaterExpenceSnip* m_pModule;
     CMessage* m_pMessage;
+    CGroupDialog* m_pGroupDialog = nullptr;
     bool m_fillingRow = false;
     SnipSection m_section;
     SectionCalcParams m_params;

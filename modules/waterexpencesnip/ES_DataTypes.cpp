@@ -157,26 +157,4 @@ void ClearTableWidget(QTableWidget* table)
         table->blockSignals(false);
 }
 
-PoolRefill GetPoolRefill(const SnipSection& section)
-{
-    PoolRefill pool;
-    pool.ProcentFilling = section.SwimmingPoolProcentFilling;
-    pool.TimeFilling = section.SwimmingPoolTimeFilling;
-    pool.Volume = section.SwimmingPoolVolume;
-    pool.Day = section.SwimmingPoolDay;
-    pool.Hour = section.SwimmingPoolHour;
-    pool.Sec = section.SwimmingPoolSec;
-    return pool;
-}
-
-void SetPoolRefill(SnipSection& section, const PoolRefill& pool)
-{
-    section.SwimmingPoolProcentFilling = pool.ProcentFilling;
-    section.SwimmingPoolTimeFilling = pool.TimeFilling;
-    section.SwimmingPoolVolume = pool.Volume;
-    section.SwimmingPoolDay = pool.Day;
-    section.SwimmingPoolHour = pool.Hour;
-    section.SwimmingPoolSec = pool.Sec;
-}
-
 } // namespace QuorelWaterExpenceSnip

@@ -149,21 +149,6 @@ struct SnipSection
     bool operator<(const SnipSection& other) const { return SectionName < other.SectionName; }
 };
 
-// The six pool-refill values of a section, in the order of its fields; the
-// group dialog takes and returns them. A new value block (and a section
-// without a pool refill) has 10 %, 24 h and no volume or flows.
-struct PoolRefill
-{
-    double ProcentFilling = 10.0;
-    double TimeFilling = 24.0;
-    double Volume = 0.0;
-    double Day = 0.0;  // l/day
-    double Hour = 0.0; // l/h
-    double Sec = 0.0;  // l/s
-};
-PoolRefill GetPoolRefill(const SnipSection& section);
-void SetPoolRefill(SnipSection& section, const PoolRefill& pool);
-
 // The element "Section" and its children.
 void WriteSection(QDomDocument& doc, QDomElement& sectionElement, const SnipSection& section);
 void ReadSection(const QDomElement& sectionElement, SnipSection& section);

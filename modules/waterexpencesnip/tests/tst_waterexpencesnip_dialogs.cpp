@@ -35,7 +35,7 @@ ConsumerParams Group(unsigned id, const QString& category, const QString& subCat
 ConsumerParams PoolGroup(unsigned id)
 {
     ConsumerParams group(id);
-    group.CategoryName = QStringLiteral("Плавательные бассейны");
+    group.CategoryName = QStringLiteral("Бассейны плавательные");
     group.SubCategoryName = kPool;
     group.Unit = QStringLiteral("% вместимости бассейна");
     group.NumberDevice = 1;
@@ -44,9 +44,9 @@ ConsumerParams PoolGroup(unsigned id)
 }
 
 // 100 m3 refilled by 10 % a day over 10 h: 10000 l/day, 1000 l/h, 0.2778 l/s.
-PoolRefill Refill()
+SwimmingPoolRefill Refill()
 {
-    PoolRefill pool;
+    SwimmingPoolRefill pool;
     pool.ProcentFilling = 10;
     pool.TimeFilling = 10;
     pool.Volume = 100;
@@ -56,7 +56,7 @@ PoolRefill Refill()
     return pool;
 }
 
-bool SamePool(const SnipSection& section, const PoolRefill& pool)
+bool SamePool(const SnipSection& section, const SwimmingPoolRefill& pool)
 {
     return section.SwimmingPoolProcentFilling == pool.ProcentFilling
         && section.SwimmingPoolTimeFilling == pool.TimeFilling && section.SwimmingPoolVolume == pool.Volume
@@ -234,17 +234,17 @@ private slots:
         QVERIFY(dialog->AddGroup(PoolGroup(1), Refill()));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // An ordinary group added after the refill, with fresh pool values.
-        QVERIFY(dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), PoolRefill()));
+        QVERIFY(dialog->AddGroup(Group(2, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), SwimmingPoolRefill()));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // A refused add: the same sub-category again.
         QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!dialog->AddGroup(Group(3, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), PoolRefill()));
+        QVERIFY(!dialog->AddGroup(Group(3, QStringLiteral("Жилые здания"), QStringLiteral("квартиры")), SwimmingPoolRefill()));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // A second pool refill: messages 27 and 17, nothing taken.
         QuorelTest::AnswerNextMessageBox();
         QuorelTest::AnswerNextMessageBox();
-        PoolRefill other = Refill();
+        SwimmingPoolRefill other = Refill();
         other.Volume = 500;
         QVERIFY(!dialog->AddGroup(PoolGroup(3), other));
         const auto answered = QuorelTest::AnsweredTexts();
@@ -260,7 +260,7 @@ private slots:
                  QStringLiteral("Группа потребителей с таким идентификатором уже существует!"));
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         // Changing the ordinary group keeps the pool values.
-        dialog->ReplaceGroup(1, Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")), PoolRefill());
+        dialog->ReplaceGroup(1, Group(2, QStringLiteral("Жилые здания"), QStringLiteral("общежития")), SwimmingPoolRefill());
         QVERIFY(SamePool(dialog->GetSection(), Refill()));
         QCOMPARE(dialog->form()->groupsTable->item(1, 1)->text(), QStringLiteral("Жилые здания: общежития"));
         // Deleting the pool group clears them.
@@ -270,13 +270,22 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
                  QStringLiteral("Подтверждаете удаление группы потребителей?"));
         QCOMPARE(dialog->GetSection().Groups.size(), std::size_t(1));
-        QVERIFY(SamePool(dialog->GetSection(), PoolRefill()));
+        QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
         QCOMPARE(dialog->form()->groupsTable->rowCount(), 1);
         QCOMPARE(dialog->form()->groupsTable->item(0, 1)->background().color(), QColor(255, 255, 222));
+        // The database spells the sub-category with a capital letter.
+        ConsumerParams capital = PoolGroup(1);
+        capital.SubCategoryName = QStringLiteral("Пополнение бассейна");
+        QVERIFY(dialog->AddGroup(capital, Refill()));
+        QVERIFY(SamePool(dialog->GetSection(), Refill()));
+        dialog->form()->groupsTable->setCurrentCell(1, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        dialog->form()->delGroupBtn->click();
+        QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
         // A pool group changed into another consumer takes its flows with it.
         QVERIFY(dialog->AddGroup(PoolGroup(1), Refill()));
         dialog->ReplaceGroup(1, Group(1, QStringLiteral("Бани"), QStringLiteral("душевые")), Refill());
-        QVERIFY(SamePool(dialog->GetSection(), PoolRefill()));
+        QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
     }
 
     void clickedGroupShowsNorms()
@@ -378,7 +387,7 @@ private slots:
             auto* dialog = qobject_cast<CSectionDialog*>(d);
             QVERIFY(dialog);
             QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("8"));
-            QVERIFY(dialog->AddGroup(WaterSnipTestData::Apartments(1), PoolRefill()));
+            QVERIFY(dialog->AddGroup(WaterSnipTestData::Apartments(1), SwimmingPoolRefill()));
             dialog->form()->okBtn->click();
         });
         page.form()->addSectionBtn->click();

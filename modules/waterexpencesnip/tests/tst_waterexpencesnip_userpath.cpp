@@ -1,0 +1,280 @@
+// The running program's path, headless: the module manager loads the SNiP
+// water plug-in; on its page a user adds a section of a residential building
+// with apartments, a catering group, watering and a pool refill, with a
+// circulation run, reads the results table, saves and reopens the project
+// unchanged and prints the report as PDF. Everything is reached through the
+// widgets by their object names, as a user reaches it; the consumers come
+// from the reference database the program ships.
+
+#include "CommonDatabaseSet.h"
+#include "IQuorelModuleManager.h"
+#include "ModalAnswerer.h"
+#include "PluginFolder.h"
+#include "QuorelModuleManager.h"
+#include "RecordingReportManager.h"
+#include "ReportTestSupport.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+const QString kModuleName = QStringLiteral("Потребность в воде по СНиП");
+
+template <class T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qWarning("no widget %s", name);
+    return child;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ModuleElement(const QByteArray& bytes)
+{
+    const int from = bytes.indexOf("<QuorelWaterExpenceSnip");
+    const int to = bytes.indexOf("</QuorelWaterExpenceSnip>");
+    return from >= 0 && to > from ? bytes.mid(from, to - from) : QByteArray();
+}
+
+void Choose(QDialog* dialog, const QString& category, const QString& subCategory)
+{
+    QComboBox* categories = Child<QComboBox>(dialog, "categoryCmb");
+    categories->setCurrentIndex(categories->findText(category));
+    QComboBox* subCategories = Child<QComboBox>(dialog, "subCategoryCmb");
+    subCategories->setCurrentIndex(subCategories->findText(subCategory));
+}
+
+void SetInt(QDialog* dialog, const char* name, int value)
+{
+    Child<QSpinBox>(dialog, name)->setValue(value);
+}
+
+void SetReal(QDialog* dialog, const char* name, double value)
+{
+    Child<QDoubleSpinBox>(dialog, name)->setValue(value);
+}
+
+// One group through the group dialog, opened by "Добавить" of the groups box.
+void AddGroup(QDialog* section, std::function<void(QDialog*)> fill)
+{
+    QuorelTest::AnswerNextDialog([fill](QDialog* group) {
+        fill(group);
+        Child<QPushButton>(group, "okBtn")->click();
+    });
+    Child<QPushButton>(section, "addGroupBtn")->click();
+}
+
+// The results table of the page, row by row.
+QStringList Results(QTableWidget* table)
+{
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+} // namespace
+
+class TestWaterSnipUserPath : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
+                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        QVERIFY(m_holder->IsOpen());
+        // The plug-in loads the report manager from beside the program.
+        QDir(ReportFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(ReportFolder()));
+        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
+                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+    }
+
+    void cleanupTestCase() { QDir(ReportFolder()).removeRecursively(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    void userPath()
+    {
+        QTemporaryDir dir;
+        const QString modules = QuorelTest::MakePluginFolder(
+            dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceSnip.so"),
+            QStringLiteral("QuorelWaterExpenceSnip.so"), QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
+        QVERIFY(!modules.isEmpty());
+        QuorelInterfaces::IQuorelModuleManager* manager =
+            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
+        QVERIFY(manager);
+        QVERIFY2(QuorelTest::AnsweredDialogs().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+        QVERIFY(manager->GetModuleByType(12));
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts && layouts->size() == 1);
+        QWidget* page = layouts->front()->page;
+        manager->NewProject();
+
+        QuorelTest::AnswerNextDialog([](QDialog* section) {
+            QCOMPARE(Child<QLineEdit>(section, "sectionName")->text(), QStringLiteral("1"));
+            Child<QLineEdit>(section, "sectionName")->setText(QStringLiteral("Жилой дом"));
+            Child<QComboBox>(section, "circulationTypeCmb")->setCurrentIndex(3); // equal resistance
+            Child<QComboBox>(section, "sectionLayoutCmb")->setCurrentIndex(0);   // from the substation
+
+            // 500 residents on 200 devices, 24 h.
+            AddGroup(section, [](QDialog* g) {
+                Choose(g, QStringLiteral("Образец (не норматив; заменить данными СНиП 2.04.01-85*)"),
+                       QStringLiteral("Жилой дом с ваннами (образец)"));
+                SetInt(g, "numDevices", 200);
+                SetInt(g, "numConsumers", 500);
+                SetInt(g, "shift", 24);
+            });
+            // A restaurant of 50 seats (1.5 seatings): 2.2 x 50 x 1.5 = 165 dishes an hour, 10 devices, 12 h.
+            AddGroup(section, [](QDialog* g) {
+                Choose(g, QStringLiteral("Предприятия общественного питания"),
+                       QStringLiteral("Приготовление пищи, реализуемой в обеденном зале (образец)"));
+                QComboBox* type = Child<QComboBox>(g, "enterpriseTypeCmb");
+                type->setCurrentIndex(type->findText(QStringLiteral("Ресторан")));
+                SetReal(g, "enterprise1", 50);
+                SetInt(g, "numDevices", 10);
+                SetInt(g, "shift", 12);
+            });
+            // Lawn of 1000 m2 watered twice a day from 4 taps: 3 x 1000 x 2 / 4 = 1500 l/day a tap.
+            AddGroup(section, [](QDialog* g) {
+                Choose(g, QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова"));
+                SetReal(g, "wateringArea1", 1000);
+                SetReal(g, "wateringArea2", 2);
+                SetReal(g, "wateringArea3", 4);
+            });
+            // A pool of 100 m3 refilled by 10 % a day over 10 h: 10000 l/day, 1000 l/h.
+            AddGroup(section, [](QDialog* g) {
+                Choose(g, QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна"));
+                SetReal(g, "swimmingPool1", 10);
+                SetReal(g, "swimmingPool2", 100);
+                SetReal(g, "swimmingPool3", 10);
+            });
+            QTableWidget* groups = Child<QTableWidget>(section, "groupsTable");
+            QCOMPARE(groups->rowCount(), 4);
+            QCOMPARE(groups->item(1, 2)->text(), QStringLiteral("165"));
+
+            // One run: 800 m of 50 mm at 20 degC around, hot water 65 degC (catering):
+            // 0.036738 x 50 x 800 x 45 = 66128.4 W.
+            Child<QPushButton>(section, "addCirculationBtn")->click();
+            QTableWidget* runs = Child<QTableWidget>(section, "circulationTable");
+            runs->item(0, 1)->setText(QStringLiteral("800"));
+            runs->item(0, 2)->setText(QStringLiteral("50"));
+            runs->item(0, 3)->setText(QStringLiteral("20"));
+            QCOMPARE(runs->item(0, 5)->text(), QStringLiteral("66128.400"));
+            Child<QPushButton>(section, "okBtn")->click();
+        });
+        Child<QPushButton>(page, "addSectionBtn")->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY2(QuorelTest::AnsweredDialogs().size() == 5, qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+        QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->currentText(), QStringLiteral("Жилой дом"));
+        QCOMPARE(Child<QTableWidget>(page, "sectionsTable")->rowCount(), 4);
+
+        // Worked by hand from the norms of the database rows (per group: U, N, q_hr,u tot/cold/hot,
+        // q0 tot/cold/hot l/s, q0,hr l/h, q_u day tot/cold/hot):
+        //   flats   500, 200, 15/5/10,   0.3/0.2/0.2, 300/200/200, 300/180/120
+        //   dining  165,  10, 12/8/4,    0.3/0.2/0.2, 300/200/200,  12/8/4
+        //   lawn      4,   4 (none hot), 62.5/1080/0, 0.3/0.3/0, 1080/1080/0, 1500/1500/0
+        //   pool      1,   1, no norms
+        // P = U q_hr / (3600 N q0); the section sums N P over the groups:
+        //   tot  500x15/1080 + 165x12/1080 + 4x62.5/1080  = 6.94444 + 1.83333 + 0.23148 = 9.00926
+        //   cold 500x5/720 + 165x8/720 + 4x1080/1080       = 3.47222 + 1.83333 + 4       = 9.30556
+        //   hot  500x10/720 + 165x4/720                    = 6.94444 + 0.91667          = 7.86111
+        //   P_hr = 3600 P q0 / q0,hr: 25 + 6.6 + 0.23148 = 31.83148; 12.5 + 6.6 + 4 = 23.1; 25 + 3.3 = 28.3
+        // N = 215 (211 with hot water) > 200: every alpha from table 2 at N P:
+        //   9.00926 -> 3.828 + 0.0926 x 0.30 = 3.83078;  9.30556 -> 3.918 + 0.0556 x 0.30 = 3.91967
+        //   7.86111 -> 3.462 + 0.6111 x 0.31 = 3.48094; 31.83148 -> 9.832 + 0.66296 x 0.125 = 9.91487
+        //   23.1    -> 7.677 + 0.2 x 0.129   = 7.70280; 28.3     -> 8.955 + 0.6 x 0.126      = 9.03060
+        // q0 weighted by N P: tot 0.3; cold (3.47222 x 0.2 + 1.83333 x 0.2 + 4 x 0.3) / 9.30556 = 0.242985; hot 0.2;
+        //   q0,hr tot (7500 + 1980 + 250) / 31.83148 = 305.672; cold (2500 + 1320 + 4320) / 23.1 = 352.381; hot 200.
+        // Second flow q = 5 q0 alpha (+ pool 1000/3600 l/s on total and cold):
+        //   tot 1.5 x 3.83078 + 0.27778 = 6.02394; cold 1.214925 x 3.91967 + 0.27778 = 5.03988; hot 3.48094
+        // Max hour q_hr = 0.005 q0,hr alpha (+ pool 1 m3/h): 16.15350, 14.57160, 9.03060
+        // Day: 157980 l + 10 m3 = 167.98; cold 97.32 + 10 = 107.32; hot 60.66 m3; average hour /24 h:
+        //   6.99917, 4.47167, 2.52750
+        // Sewage: second 6.02394 + 0.3 - 0.27778 - 0.2 (one watering group) = 5.84617; watering
+        //   6000 l/day off day, average and max hour: 161.98, 6.74917, 15.90350
+        // Circulation: 66128.4 W x 1.3 x 0.001 / (4.2 x 8.5) = 2.40804 l/s; 3.48094 / 2.40804 = 1.44555
+        //   -> k = 0.43 - 0.4555 x 0.03 = 0.41633; hot with circulation 1.41633 x 3.48094 = 4.93018
+        // Heat: 1.16 x 9.0306 x (65 - 15 | 65 - 5) = 523.7748 | 628.52976; 1.16 x 2.5275 x 50 | 60 =
+        //   146.595 | 175.914; 4.187 x 4.93018 x 50 | 60 = 1032.13331 | 1238.55997
+        const QStringList expected = {
+            "0.04190", "0.04328", "0.03726", "0.03726", "",
+            "0.14805", "0.10744", "0.13412", "0.13412", "",
+            "3.83078", "3.91967", "3.48094", "3.48094", "",
+            "9.91487", "7.70280", "9.03060", "9.03060", "",
+            "6.02394", "5.03988", "3.48094", "3.48094", "5.84617",
+            "167.98000", "107.32000", "60.66000", "60.66000", "161.98000",
+            "6.99917", "4.47167", "2.52750", "2.52750", "6.74917",
+            "16.15350", "14.57160", "9.03060", "9.03060", "15.90350",
+            "", "", "2.40804", "2.40804", "",
+            "", "", "4.93018", "4.93018", "",
+            "", "", "523.77480", "628.52976", "",
+            "", "", "146.59500", "175.91400", "",
+            "", "", "1032.13331", "1238.55997", ""};
+        QTableWidget* results = Child<QTableWidget>(page, "sectionsTable2");
+        QCOMPARE(Results(results), expected);
+
+        // Save, reopen: the same element and the same results.
+        const QString path = dir.filePath(QStringLiteral("проект.xml"));
+        QVERIFY(manager->SaveProject(path));
+        const QByteArray saved = ModuleElement(ReadAll(path));
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(saved.contains("\xC6\xE8\xEB\xEE\xE9 \xE4\xEE\xEC")); // "Жилой дом" in Windows-1251
+        manager->NewProject();
+        QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->count(), 0);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->currentText(), QStringLiteral("Жилой дом"));
+        QCOMPARE(Results(results), expected);
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ModuleElement(ReadAll(again)), saved);
+
+        // The report as PDF.
+        const QString pdf = dir.filePath(QStringLiteral("расходы.pdf"));
+        QuorelTest::AnswerNextFileDialog(pdf);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Child<QPushButton>(page, "reportPDFBtn")->click();
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+        {
+            QString text;
+            for (int p = 1; p <= QuorelTest::PdfPageCount(pdf); ++p)
+                text += QuorelTest::PdfPageText(pdf, p);
+            QVERIFY(text.contains(QStringLiteral("Жилой дом")));
+            QVERIFY(text.contains(QStringLiteral("Ресторан")) || text.contains(QStringLiteral("Приготовление пищи")));
+        }
+        delete manager;
+    }
+};
+
+QTEST_MAIN(TestWaterSnipUserPath)
+#include "tst_waterexpencesnip_userpath.moc"
