@@ -272,6 +272,47 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("Жилой дом")));
             QVERIFY(text.contains(QStringLiteral("Ресторан")) || text.contains(QStringLiteral("Приготовление пищи")));
         }
+
+        // After the pool refill: an ordinary group, and a refused second
+        // dining group, leave the pool values; deleting the pool group clears them.
+        QuorelTest::AnswerNextDialog([](QDialog* section) {
+            AddGroup(section, [](QDialog* g) {
+                Choose(g, QStringLiteral("Образец (не норматив; заменить данными СНиП 2.04.01-85*)"),
+                       QStringLiteral("Общежитие с общими душевыми (образец)"));
+                SetInt(g, "numDevices", 20);
+                SetInt(g, "numConsumers", 40);
+                SetInt(g, "shift", 24);
+            });
+            QuorelTest::AnswerNextDialog([](QDialog* g) {
+                Choose(g, QStringLiteral("Предприятия общественного питания"),
+                       QStringLiteral("Приготовление пищи, реализуемой в обеденном зале (образец)"));
+                SetReal(g, "enterprise1", 10);
+                SetInt(g, "numDevices", 2);
+                Child<QPushButton>(g, "okBtn")->click();
+            });
+            QuorelTest::AnswerNextMessageBox(); // "Выбранный потребитель уже добавлен!"
+            Child<QPushButton>(section, "addGroupBtn")->click();
+            QCOMPARE(Child<QTableWidget>(section, "groupsTable")->rowCount(), 5);
+            Child<QPushButton>(section, "okBtn")->click();
+        });
+        Child<QPushButton>(page, "modSectionBtn")->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Выбранный потребитель уже добавлен!"));
+        QVERIFY(manager->SaveProject(again));
+        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolDay value=\"10000\"/>"));
+        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolHour value=\"1000\"/>"));
+
+        QuorelTest::AnswerNextDialog([](QDialog* section) {
+            QTableWidget* groups = Child<QTableWidget>(section, "groupsTable");
+            groups->setCurrentCell(3, 1); // the pool refill
+            QCOMPARE(groups->item(3, 1)->text(), QStringLiteral("Бассейны плавательные: Пополнение бассейна"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            Child<QPushButton>(section, "delGroupBtn")->click();
+            Child<QPushButton>(section, "okBtn")->click();
+        });
+        Child<QPushButton>(page, "modSectionBtn")->click();
+        QVERIFY(manager->SaveProject(again));
+        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolDay value=\"0\"/>"));
+        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolSec value=\"0\"/>"));
         delete manager;
     }
 };
