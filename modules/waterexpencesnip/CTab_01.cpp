@@ -6,7 +6,9 @@
 #include "IReportManager.h"
 #include "ui_ES_CTab01.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,7 @@ CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* p
     m_ui->sectionsTable2->resizeRowsToContents();
 
     m_pSectionDialog = new CSectionDialog(m_pModule, m_pMessage, this);
+    CenterOnScreen(m_pSectionDialog, QGuiApplication::primaryScreen());
 
     QTableWidget* results = m_ui->sectionsTable2;
     for (int row = 0; row < results->rowCount(); ++row)

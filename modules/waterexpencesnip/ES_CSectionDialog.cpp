@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <cmath>
 
@@ -52,6 +54,14 @@ double RunWaste(const SectionCirculation& run, double hotWaterTemp)
 }
 } // namespace
 
+void CenterOnScreen(QWidget* dialog, const QScreen* screen)
+{
+    if (!dialog || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    dialog->move(area.x() + (area.width() - dialog->width()) / 2, area.y() + (area.height() - dialog->height()) / 2);
+}
+
 CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* parent)
     : QDialog(parent), m_ui(new Ui_ES_CSectionDialog), m_pModule(module), m_pMessage(messages)
 {
@@ -89,6 +99,7 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
         wateringNorms[entry.first] = entry.second.Norm;
     m_pGroupDialog = new CGroupDialog(m_pModule->GetDatabases(), m_pMessage, wateringNorms, m_pModule->CateringTable,
                                       this);
+    CenterOnScreen(m_pGroupDialog, parent ? parent->screen() : QGuiApplication::primaryScreen());
 }
 
 CSectionDialog::~CSectionDialog() = default;

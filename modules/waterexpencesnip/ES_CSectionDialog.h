@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QScreen;
 class QTableWidget;
 class Ui_ES_CSectionDialog;
 
@@ -16,6 +17,9 @@ namespace QuorelWaterExpenceSnip
 {
 
 class CQuorelWaterExpenceSnip;
+
+// Places a dialog, keeping its size, in the middle of the screen's available area.
+void CenterOnScreen(QWidget* dialog, const QScreen* screen);
 
 // Edits one section on its own copy: name, circulation kind and position,
 // the two switches, the cold-water temperatures, the consumer groups (through

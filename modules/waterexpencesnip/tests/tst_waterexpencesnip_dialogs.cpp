@@ -13,6 +13,8 @@
 #include "ui_ES_CTab01.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -378,6 +380,11 @@ private slots:
         QuorelInterfaces::ProjectData project;
         // The page only; the module object stands for the laid-out one.
         CTab_01 page(m_module.get(), &m_messages);
+        // The section dialog waits in the middle of the screen.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QWidget* sectionDialog = page.sectionDialog();
+        QCOMPARE(sectionDialog->pos(), QPoint(area.x() + (area.width() - sectionDialog->width()) / 2,
+                                              area.y() + (area.height() - sectionDialog->height()) / 2));
         m_module->GetSections().clear();
         SnipSection existing(QStringLiteral("Дом 7"));
         existing.Groups.insert(WaterSnipTestData::Apartments(1));
