@@ -114,6 +114,24 @@ BareWorkbookSheet(QuorelInterfaces::IReportManager* manager, QuorelInterfaces::I
     return copy;
 }
 
+QStringList StampRowsChangedInWorkbook(QuorelInterfaces::IReportManager* manager,
+                                       QuorelInterfaces::IReportData* data,
+                                       const QuorelInterfaces::ProjectData& project)
+{
+    auto* real = static_cast<QuorelReportManager::CQuorelReportManager*>(manager);
+    const QuorelReportManager::CWorkbookSheet* sheet = real ? real->GetWorkbookSheet() : nullptr;
+    if (!sheet)
+        return {QStringLiteral("no workbook")};
+    const QuorelReportManager::CWorkbookSheet report(*sheet);
+    const bool landscape = real->IsLandscape();
+    const int pages = std::max(real->GetPageCount(), real->GetPageNumber());
+    const std::unique_ptr<QuorelReportManager::CWorkbookSheet> bare =
+        BareWorkbookSheet(manager, data, project, 1, pages, landscape);
+    if (!bare)
+        return {QStringLiteral("no workbook")};
+    return StampRowDifferences(report, *bare, landscape, pages);
+}
+
 QStringList StampRowDifferences(const QuorelReportManager::CWorkbookSheet& sheet,
                                 const QuorelReportManager::CWorkbookSheet& bare, bool landscape, int pages)
 {

@@ -86,4 +86,13 @@ BareWorkbookSheet(QuorelInterfaces::IReportManager* manager, QuorelInterfaces::I
 QStringList StampRowDifferences(const QuorelReportManager::CWorkbookSheet& sheet,
                                 const QuorelReportManager::CWorkbookSheet& bare, bool landscape, int pages);
 
+// The same for the workbook the report manager holds now (after a page's
+// "Печать в Excel"), with its orientation and its pages (as many as were
+// laid out, at least the count it was generated with); data is the module
+// that made it. The workbook is discarded afterwards. {"no workbook"} when
+// there was none.
+QStringList StampRowsChangedInWorkbook(QuorelInterfaces::IReportManager* manager,
+                                       QuorelInterfaces::IReportData* data,
+                                       const QuorelInterfaces::ProjectData& project);
+
 } // namespace QuorelTest

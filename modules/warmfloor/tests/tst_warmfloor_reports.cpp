@@ -116,6 +116,15 @@ private:
         m_module->GetTab2()->OnActivated(1);
     }
 
+    // The stamp and notes rows of the last workbook hold only what the report
+    // manager writes there.
+    void VerifyStampRowsUntouched()
+    {
+        const QStringList changed =
+            QuorelTest::StampRowsChangedInWorkbook(m_module->GetReportManager(), m_module->GetReportData(), m_project);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    }
+
     QString Pdf(const std::function<void()>& press, const QString& name)
     {
         const QString file = m_dir.filePath(name);
@@ -226,6 +235,7 @@ private slots:
         // 20 rooms do not fit on page 2: the blocks continue on page 3 (from row 103).
         QVERIFY(QRegularExpression(QStringLiteral("<row r=\"1(0[3-9]|[1-3][0-9])\"")).match(QString::fromUtf8(xml)).hasMatch());
         QFile::remove(path);
+        VerifyStampRowsUntouched();
     }
 
     // A room without any layer still gets one line of its own: its cells
@@ -271,6 +281,7 @@ private slots:
         for (const char* range : {"A4:O4", "D53:V54", "A55:C56", "W55:Y56", "A57:C57"})
             QVERIFY2(merges.contains(QLatin1String(range)), range);
         QFile::remove(path);
+        VerifyStampRowsUntouched();
     }
 };
 

@@ -112,6 +112,15 @@ private:
         m_module->GetTab2()->OnActivated(1);
     }
 
+    // The stamp and notes rows of the last workbook hold only what the report
+    // manager writes there.
+    void VerifyStampRowsUntouched()
+    {
+        const QStringList changed =
+            QuorelTest::StampRowsChangedInWorkbook(m_module->GetReportManager(), m_module->GetReportData(), m_project);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -195,6 +204,7 @@ private slots:
         for (const char* range : {"A53:Y53", "A54:C56", "L54:Q54", "D57:E57", "A57:C59", "R63:S63", "A103:C105"})
             QVERIFY2(merges.contains(QLatin1String(range)), range);
         QFile::remove(path);
+        VerifyStampRowsUntouched();
     }
 
     void hydraulicReport()
@@ -209,6 +219,11 @@ private slots:
         const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Комната 1:Стена 1")));
         QVERIFY(text.contains(QStringLiteral("Данные о коллекторах")));
+
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_module->GetTab2()->OnBnClickedBtnReportExcel();
+        QFile::remove(LastWorkbook());
+        VerifyStampRowsUntouched();
     }
 };
 

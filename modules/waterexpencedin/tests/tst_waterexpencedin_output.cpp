@@ -81,16 +81,12 @@ private:
         return sheet;
     }
 
-    // The stamp and notes rows of the sheet hold what the report manager
-    // writes there for this module and no more.
-    void VerifyStampRowsUntouched(const CWorkbookSheet* sheet, int pages)
+    // The stamp and notes rows of the last workbook hold what the report
+    // manager writes there for this module and no more.
+    void VerifyStampRowsUntouched()
     {
-        // The bare workbook replaces the report's in the manager.
-        const CWorkbookSheet report(*sheet);
-        const std::unique_ptr<CWorkbookSheet> bare =
-            QuorelTest::BareWorkbookSheet(Manager(), m_module->GetReportData(), m_project, 1, pages, true);
-        QVERIFY(bare);
-        const QStringList changed = QuorelTest::StampRowDifferences(report, *bare, true, pages);
+        const QStringList changed =
+            QuorelTest::StampRowsChangedInWorkbook(Manager(), m_module->GetReportData(), m_project);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
     }
 
@@ -191,7 +187,7 @@ private slots:
         QCOMPARE(QuorelTest::CellAt(sheet, "A7")->format.borderLeft, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "M12")->format.borderBottom, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "W26")->format.borderRight, medium);
-        VerifyStampRowsUntouched(sheet, 1);
+        VerifyStampRowsUntouched();
     }
 
     void unknownPurposeWritesTheHeadingsOnly()
@@ -204,7 +200,7 @@ private slots:
         QVERIFY(QuorelTest::CellText(sheet, "J7").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A10").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "O5").isEmpty());
-        VerifyStampRowsUntouched(sheet, 1);
+        VerifyStampRowsUntouched();
     }
 
     // 100 devices: rows 10 to 40 of the first page (31 lines, numbers 4 to
@@ -243,7 +239,7 @@ private slots:
         for (std::size_t i = 0; i < merges.size(); ++i)
             for (std::size_t j = i + 1; j < merges.size(); ++j)
                 QVERIFY(!merges[i].Intersects(merges[j]));
-        VerifyStampRowsUntouched(sheet, 3);
+        VerifyStampRowsUntouched();
     }
 
     void hundredDevicesPdf()
