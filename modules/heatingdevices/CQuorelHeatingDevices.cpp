@@ -102,7 +102,8 @@ void CQuorelHeatingDevices::ReadModuleData(const QDomElement& element)
     if (!m_pPage)
         return;
     CHeatingDevicesData data;
-    ReadHeatingDevicesElement(element, data);
+    if (!ReadHeatingDevicesElement(element, data))
+        MarkElementMalformed();
     m_pPage->SetData(data);
 }
 

@@ -1,5 +1,7 @@
 #include "HD_Xml.h"
 
+#include "XmlValue.h"
+
 #include <QHash>
 #include <QXmlStreamWriter>
 
@@ -29,22 +31,27 @@ QString Text(const QDomElement& element, const char* name)
     return element.attribute(QString::fromLatin1(name), QString());
 }
 
-int Int(const QDomElement& element, const char* name)
-{
-    return Text(element, name).toInt(nullptr, 10);
-}
-
 bool Bool(const QDomElement& element, const char* name)
 {
-    return Int(element, name) != 0;
+    return Text(element, name).toInt(nullptr, 10) != 0;
 }
 
-// A missing attribute, or a text that is not a finite number, reads as 0.
-double Double(const QDomElement& element, const char* name)
+using QuorelAuxiliary::AnyValue;
+using QuorelAuxiliary::CountRange;
+using QuorelAuxiliary::CValueRange;
+using QuorelAuxiliary::LengthRange;
+using QuorelAuxiliary::NonNegative;
+
+// A number within its range; a missing attribute reads 0. A value outside
+// the range, or a text that is no finite number, reads 0 and clears *ok.
+double Double(const QDomElement& element, const char* name, CValueRange range, bool* ok)
 {
-    bool ok = false;
-    const double value = Text(element, name).toDouble(&ok);
-    return ok && qIsFinite(value) ? value : 0.0;
+    return QuorelAuxiliary::ReadAttributeDoubleInRange(element, QString::fromLatin1(name), range, ok);
+}
+
+int Int(const QDomElement& element, const char* name, CValueRange range, bool* ok)
+{
+    return QuorelAuxiliary::ReadAttributeIntInRange(element, QString::fromLatin1(name), range, ok);
 }
 
 QDomElement AppendElement(QDomDocument& doc, QDomNode& parent, const char* name)
@@ -261,156 +268,172 @@ void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& s
     SetText(e, "izolationType", s.izolationType);
 }
 
-void ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data)
+bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data)
 {
     const QDomElement element = doc.firstChildElement(QStringLiteral("root")).firstChildElement(XmlNames::Module());
     if (element.isNull())
-        return;
-    ReadHeatingDevicesElement(element, data);
+        return true;
+    return ReadHeatingDevicesElement(element, data);
 }
 
-void ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data)
+bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data)
 {
+    bool ok = true;
     data.coolantType = Text(element, "coolantType");
-    data.coolantTypeId = Int(element, "coolantTypeId");
-    data.coolantTempOut = Double(element, "coolantTempOut");
-    data.coolantTempIn = Double(element, "coolantTempIn");
+    data.coolantTypeId = Int(element, "coolantTypeId", AnyValue, &ok);
+    data.coolantTempOut = Double(element, "coolantTempOut", AnyValue, &ok);
+    data.coolantTempIn = Double(element, "coolantTempIn", AnyValue, &ok);
     data.heatFluxConsider = Bool(element, "heatFluxConsider");
-    data.c = Double(element, "c");
-    data.ro = Double(element, "ro");
+    data.c = Double(element, "c", NonNegative, &ok);
+    data.ro = Double(element, "ro", NonNegative, &ok);
     for (QDomElement branchElement = FirstChild(element, "Branch"); !branchElement.isNull();
          branchElement = branchElement.nextSiblingElement(QStringLiteral("Branch")))
     {
         CBranchData branch{QString()};
-        ReadBranchData(branchElement, branch);
+        ok = ReadBranchData(branchElement, branch) && ok;
         data.branches.push_back(branch);
     }
+    return ok;
 }
 
-void ReadBranchData(const QDomElement& e, CBranchData& branch)
+bool ReadBranchData(const QDomElement& e, CBranchData& branch)
 {
+    bool ok = true;
     branch.branchId = Text(e, "branchId");
     branch.branchTypeName = Text(e, "branchTypeName");
-    branch.branchNumDevices = Int(e, "branchNumDevices");
-    branch.branchTypeIdx = Int(e, "branchTypeIdx");
-    branch.branchHeatLoad = Double(e, "branchHeatLoad");
-    branch.branchTempIn = Double(e, "branchTempIn");
-    ReadSections(e, branch.sections);
+    branch.branchNumDevices = Int(e, "branchNumDevices", CountRange, &ok);
+    branch.branchTypeIdx = Int(e, "branchTypeIdx", AnyValue, &ok);
+    branch.branchHeatLoad = Double(e, "branchHeatLoad", AnyValue, &ok);
+    branch.branchTempIn = Double(e, "branchTempIn", AnyValue, &ok);
+    ok = ReadSections(e, branch.sections) && ok;
     for (QDomElement deviceElement = FirstChild(e, "Device"); !deviceElement.isNull();
          deviceElement = deviceElement.nextSiblingElement(QStringLiteral("Device")))
     {
         CDeviceData device(-1);
-        ReadDeviceCommonData(deviceElement, device.common);
-        ReadKLeakingData(deviceElement, device.leaking);
-        ReadSections(deviceElement, device.sections);
-        ReadHeatFluxCommonData(deviceElement, device.heatFlux);
+        ok = ReadDeviceCommonData(deviceElement, device.common) && ok;
+        ok = ReadKLeakingData(deviceElement, device.leaking) && ok;
+        ok = ReadSections(deviceElement, device.sections) && ok;
+        ok = ReadHeatFluxCommonData(deviceElement, device.heatFlux) && ok;
         branch.devices.push_back(device);
     }
     // The device list is what the branch holds: a count that disagrees with
     // it (a file edited by hand) would pair table columns with wrong devices.
     branch.branchNumDevices = int(branch.devices.size());
+    return ok;
 }
 
-void ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
+bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
 {
+    bool ok = true;
     const QDomElement e = FirstChild(parent, "DeviceCommon");
     d.deviceType = Text(e, "deviceType");
     d.deviceModel = Text(e, "deviceModel");
     d.deviceMarka = Text(e, "deviceMarka");
-    d.nomprib = Int(e, "nomprib");
-    d.direction = Int(e, "direction");
-    d.kol_sek = Int(e, "kol_sek");
-    d.deviceGroupId = Int(e, "deviceGroupId");
+    d.nomprib = Int(e, "nomprib", AnyValue, &ok);
+    d.direction = Int(e, "direction", AnyValue, &ok);
+    d.kol_sek = Int(e, "kol_sek", CountRange, &ok);
+    d.deviceGroupId = Int(e, "deviceGroupId", AnyValue, &ok);
     d.vtor = Bool(e, "vtor");
-    d.moshprib = Double(e, "moshprib");
-    d.qr70 = Double(e, "qr70");
-    d.qz70 = Double(e, "qz70");
-    d.nr = Double(e, "nr");
-    d.nz = Double(e, "nz");
-    d.t1_prib = Double(e, "t1_prib");
-    d.t_pom = Double(e, "t_pom");
-    d.kPipe = Double(e, "kPipe");
-    d.rasprib = Double(e, "rasprib");
-    d.t2_prib = Double(e, "t2_prib");
-    d.koef_p = Double(e, "koef_p");
-    d.napor = Double(e, "napor");
-    d.rek_dlina = Double(e, "rek_dlina");
+    d.moshprib = Double(e, "moshprib", AnyValue, &ok);
+    d.qr70 = Double(e, "qr70", AnyValue, &ok);
+    d.qz70 = Double(e, "qz70", AnyValue, &ok);
+    d.nr = Double(e, "nr", AnyValue, &ok);
+    d.nz = Double(e, "nz", AnyValue, &ok);
+    d.t1_prib = Double(e, "t1_prib", AnyValue, &ok);
+    d.t_pom = Double(e, "t_pom", AnyValue, &ok);
+    d.kPipe = Double(e, "kPipe", AnyValue, &ok);
+    d.rasprib = Double(e, "rasprib", AnyValue, &ok);
+    d.t2_prib = Double(e, "t2_prib", AnyValue, &ok);
+    d.koef_p = Double(e, "koef_p", AnyValue, &ok);
+    d.napor = Double(e, "napor", AnyValue, &ok);
+    d.rek_dlina = Double(e, "rek_dlina", LengthRange, &ok);
+    return ok;
 }
 
-void ReadKLeakingData(const QDomNode& parent, CKLeakingData& k)
+bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& k)
 {
+    bool ok = true;
     const QDomElement e = FirstChild(parent, "KLeaking");
     k.wasEntered = Bool(e, "wasEntered");
     k.wasCalculated = Bool(e, "wasCalculated");
     k.canCalculated = Bool(e, "canCalculated");
-    k.diamInsideBranch = Double(e, "diamInsideBranch");
-    k.diamInsideDevice = Double(e, "diamInsideDevice");
-    k.diamInsideBypass = Double(e, "diamInsideBypass");
-    k.kLeaking = Double(e, "kLeaking");
-    k.valveInputK = Double(e, "valveInputK");
-    k.valveOutputK = Double(e, "valveOutputK");
-    k.rate = Double(e, "rate");
+    k.diamInsideBranch = Double(e, "diamInsideBranch", LengthRange, &ok);
+    k.diamInsideDevice = Double(e, "diamInsideDevice", LengthRange, &ok);
+    k.diamInsideBypass = Double(e, "diamInsideBypass", LengthRange, &ok);
+    k.kLeaking = Double(e, "kLeaking", AnyValue, &ok);
+    k.valveInputK = Double(e, "valveInputK", AnyValue, &ok);
+    k.valveOutputK = Double(e, "valveOutputK", AnyValue, &ok);
+    k.rate = Double(e, "rate", AnyValue, &ok);
     k.valveInputMark = Text(e, "valveInputMark");
     k.valveOutputMark = Text(e, "valveOutputMark");
     k.connectionNode = Text(e, "connectionNode");
+    return ok;
 }
 
-void ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux)
+bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux)
 {
+    bool ok = true;
     const QDomElement e = FirstChild(parent, "HeatFluxCommon");
-    heatFlux.heatFluxSum = Double(e, "heatFluxSum");
+    heatFlux.heatFluxSum = Double(e, "heatFluxSum", AnyValue, &ok);
     for (QDomElement wrapper = FirstChild(e, "HeatFlux"); !wrapper.isNull();
          wrapper = wrapper.nextSiblingElement(QStringLiteral("HeatFlux")))
     {
         CHeatFluxData run;
-        ReadHeatFluxData(wrapper, run);
+        ok = ReadHeatFluxData(wrapper, run) && ok;
         heatFlux.runs.push_back(run);
     }
+    return ok;
 }
 
-void ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run)
+bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run)
 {
+    bool ok = true;
     const QDomElement e = FirstChild(parent, "KLeaking");
-    run.heatFlux = Double(e, "heatFlux");
-    run.lenHorz = Double(e, "lenHorz");
-    run.lenVert = Double(e, "lenVert");
-    run.pipeDiamI = Double(e, "pipeDiamI");
-    run.pipeDiamO = Double(e, "pipeDiamO");
-    run.pipeLambda = Double(e, "pipeLambda");
+    run.heatFlux = Double(e, "heatFlux", AnyValue, &ok);
+    run.lenHorz = Double(e, "lenHorz", LengthRange, &ok);
+    run.lenVert = Double(e, "lenVert", LengthRange, &ok);
+    run.pipeDiamI = Double(e, "pipeDiamI", LengthRange, &ok);
+    run.pipeDiamO = Double(e, "pipeDiamO", LengthRange, &ok);
+    run.pipeLambda = Double(e, "pipeLambda", AnyValue, &ok);
     run.pipeType = Text(e, "pipeType");
+    return ok;
 }
 
-void ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections)
+bool ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections)
 {
+    bool ok = true;
     for (QDomElement wrapper = FirstChild(parent, "Section"); !wrapper.isNull();
          wrapper = wrapper.nextSiblingElement(QStringLiteral("Section")))
     {
         CSectionData section(-1);
-        ReadSectionData(wrapper, section);
+        ok = ReadSectionData(wrapper, section) && ok;
         sections.push_back(section);
     }
+    return ok;
 }
 
-void ReadSectionData(const QDomNode& parent, CSectionData& s)
+bool ReadSectionData(const QDomNode& parent, CSectionData& s)
 {
+    bool ok = true;
     const QDomElement e = FirstChild(parent, "SectionData");
-    s.id = Int(e, "id");
-    s.tempBeg = Double(e, "tempBeg");
-    s.tempEnd = Double(e, "tempEnd");
-    s.heatLoad = Double(e, "heatLoad");
-    s.pipeDiamO = Double(e, "pipeDiamO");
-    s.pipeDiamI = Double(e, "pipeDiamI");
-    s.pipeLambda = Double(e, "pipeLambda");
-    s.izolationWidth = Double(e, "izolationWidth");
-    s.izolationLamda = Double(e, "izolationLamda");
-    s.tempEnv = Double(e, "tempEnv");
-    s.lenHorz = Double(e, "lenHorz");
-    s.lenVert = Double(e, "lenVert");
-    s.lenComm = Double(e, "lenComm");
-    s.flow = Double(e, "flow");
-    s.velocity = Double(e, "velocity");
+    s.id = Int(e, "id", AnyValue, &ok);
+    s.tempBeg = Double(e, "tempBeg", AnyValue, &ok);
+    s.tempEnd = Double(e, "tempEnd", AnyValue, &ok);
+    s.heatLoad = Double(e, "heatLoad", AnyValue, &ok);
+    s.pipeDiamO = Double(e, "pipeDiamO", LengthRange, &ok);
+    s.pipeDiamI = Double(e, "pipeDiamI", LengthRange, &ok);
+    s.pipeLambda = Double(e, "pipeLambda", AnyValue, &ok);
+    s.izolationWidth = Double(e, "izolationWidth", LengthRange, &ok);
+    s.izolationLamda = Double(e, "izolationLamda", AnyValue, &ok);
+    s.tempEnv = Double(e, "tempEnv", AnyValue, &ok);
+    s.lenHorz = Double(e, "lenHorz", LengthRange, &ok);
+    s.lenVert = Double(e, "lenVert", LengthRange, &ok);
+    s.lenComm = Double(e, "lenComm", LengthRange, &ok);
+    s.flow = Double(e, "flow", AnyValue, &ok);
+    s.velocity = Double(e, "velocity", AnyValue, &ok);
     s.pipeType = Text(e, "pipeType");
     s.izolationType = Text(e, "izolationType");
+    return ok;
 }
 
 } // namespace QuorelHeatingDevices

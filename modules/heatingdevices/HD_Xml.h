@@ -24,8 +24,11 @@ QString HeatingDevicesElementText(const CHeatingDevicesData& data);
 
 // Reads the element "root"/"QuorelHeatingDevices" of the document. A document
 // without that element leaves the data as they are (new-project values).
-void ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data);
-void ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data);
+// Every reader returns false when a number was no finite number or outside
+// its physical range (a negative length or diameter, a section count beyond
+// any device); such a value reads 0.
+bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data);
+bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data);
 
 void WriteBranchData(QDomDocument& doc, QDomNode& parent, const CBranchData& branch);
 void WriteDeviceCommonData(QDomDocument& doc, QDomNode& parent, const CDeviceCommonData& common);
@@ -37,12 +40,12 @@ void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& s
 
 // ReadBranchData takes the Branch element itself; the others read the first
 // child element of their name of the given node.
-void ReadBranchData(const QDomElement& branchElement, CBranchData& branch);
-void ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& common);
-void ReadKLeakingData(const QDomNode& parent, CKLeakingData& leaking);
-void ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux);
-void ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run);
-void ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections);
-void ReadSectionData(const QDomNode& parent, CSectionData& section);
+bool ReadBranchData(const QDomElement& branchElement, CBranchData& branch);
+bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& common);
+bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& leaking);
+bool ReadHeatFluxCommonData(const QDomNode& parent, CHeatFluxCommonData& heatFlux);
+bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run);
+bool ReadSections(const QDomNode& parent, std::vector<CSectionData>& sections);
+bool ReadSectionData(const QDomNode& parent, CSectionData& section);
 
 } // namespace QuorelHeatingDevices

@@ -100,14 +100,18 @@ void CQuorelHydraulic::ReadModuleData(const QDomElement& element)
     m_pTab1->SystemType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("SystemType"));
     m_pTab1->ConnectionType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("ConnectionType"));
     m_pTab1->CoolantType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("CoolantType"));
-    m_pTab1->IndSteelNew = QuorelAuxiliary::ReadValueDouble(element, QStringLiteral("IndSteelNew"));
+    bool ok = true;
+    m_pTab1->IndSteelNew = QuorelAuxiliary::ReadValueDoubleInRange(element, QStringLiteral("IndSteelNew"),
+                                                                   QuorelAuxiliary::AnyValue, &ok);
     for (QDomElement child = element.firstChildElement(XmlNames::Branch()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Branch()))
     {
         CBranchData branch;
-        ReadHydraulicBranch(child, branch);
+        ok = ReadHydraulicBranch(child, branch) && ok;
         m_Branches.insert(branch);
     }
+    if (!ok)
+        MarkElementMalformed();
 }
 
 // A new project: the page shows the coolants and the first items.

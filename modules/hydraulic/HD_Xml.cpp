@@ -31,14 +31,21 @@ QString Text(const QDomElement& element, const char* name)
     return QuorelAuxiliary::ReadValueText(element, QString::fromLatin1(name));
 }
 
-double Double(const QDomElement& element, const char* name)
+using QuorelAuxiliary::AnyValue;
+using QuorelAuxiliary::CountRange;
+using QuorelAuxiliary::CValueRange;
+using QuorelAuxiliary::LengthRange;
+
+// A number within its range; a missing element reads 0. A value outside the
+// range, or a text that is no finite number, reads 0 and clears *ok.
+double Double(const QDomElement& element, const char* name, CValueRange range, bool* ok)
 {
-    return QuorelAuxiliary::ReadValueDouble(element, QString::fromLatin1(name));
+    return QuorelAuxiliary::ReadValueDoubleInRange(element, QString::fromLatin1(name), range, ok);
 }
 
-int Int(const QDomElement& element, const char* name)
+int Int(const QDomElement& element, const char* name, CValueRange range, bool* ok)
 {
-    return QuorelAuxiliary::ReadValueInt(element, QString::fromLatin1(name));
+    return QuorelAuxiliary::ReadValueIntInRange(element, QString::fromLatin1(name), range, ok);
 }
 
 } // namespace
@@ -51,16 +58,18 @@ void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementD
         "KMSElement", kms.KMSElement);
 }
 
-void ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
+bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
 {
-    kms.KMSId = Int(element, "KMSId");
+    bool ok = true;
+    kms.KMSId = Int(element, "KMSId", AnyValue, &ok);
     kms.TypeDevice = Text(element, "TypeDevice");
     kms.SubTypeDevice = Text(element, "SubTypeDevice");
     kms.DiameterPass = Text(element, "DiameterPass");
     kms.Type_Number = Text(element, "Type_Number");
-    kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement");
-    kms.KMSSumResult = Double(element, "KMSSumResult");
-    kms.KMSElement = Double(element, "KMSElement");
+    kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement", CountRange, &ok);
+    kms.KMSSumResult = Double(element, "KMSSumResult", AnyValue, &ok);
+    kms.KMSElement = Double(element, "KMSElement", AnyValue, &ok);
+    return ok;
 }
 
 void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& s)
@@ -85,43 +94,46 @@ void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSecti
     }
 }
 
-void ReadHydraulicSection(const QDomElement& element, CSectionData& s)
+bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
 {
+    bool ok = true;
     s.SectionName = Text(element, "SectionName");
     s.PipeMaterial = Text(element, "PipeMaterial");
     const QString asperity = QStringLiteral("Asperity");
     const QDomElement mode = element.firstChildElement(asperity);
     s.AsperityMode = mode.attribute(QStringLiteral("value"));
-    s.Asperity = QuorelAuxiliary::ParseDouble(mode.nextSiblingElement(asperity).attribute(QStringLiteral("value")));
-    s.DiameterInner = Double(element, "DiameterInner");
-    s.Temperature = Double(element, "Temperature");
-    s.HeatCapacity = Double(element, "HeatCapacity");
-    s.Compactness = Double(element, "Compactness");
-    s.Viscosity = Double(element, "Viscosity");
-    s.ExpenseVolume = Double(element, "ExpenseVolume");
-    s.ExpenseMass = Double(element, "ExpenseMass");
-    s.CalculateThermalStream = Int(element, "CalculateThermalStream");
-    s.TermalStream = Double(element, "TermalStream");
-    s.DeltaC = Double(element, "DeltaC");
-    s.Length = Double(element, "Length");
-    s.Speed = Double(element, "Speed");
-    s.Re = Double(element, "Re");
-    s.IndexKrit = Double(element, "IndexKrit");
-    s.Lambda = Double(element, "Lambda");
-    s.DynamicPressure = Double(element, "DynamicPressure");
-    s.LinearLossesPressure = Double(element, "LinearLossesPressure");
-    s.DifferenceHeights = Double(element, "DifferenceHeights");
-    s.GravitationalLosses = Double(element, "GravitationalLosses");
-    s.TotalLossesPressure = Double(element, "TotalLossesPressure");
-    s.LossesLocalResistance = Double(element, "LossesLocalResistance");
-    s.SumKMS = Double(element, "SumKMS");
+    s.Asperity = QuorelAuxiliary::ReadAttributeDoubleInRange(mode.nextSiblingElement(asperity),
+                                                             QStringLiteral("value"), LengthRange, &ok);
+    s.DiameterInner = Double(element, "DiameterInner", LengthRange, &ok);
+    s.Temperature = Double(element, "Temperature", AnyValue, &ok);
+    s.HeatCapacity = Double(element, "HeatCapacity", AnyValue, &ok);
+    s.Compactness = Double(element, "Compactness", AnyValue, &ok);
+    s.Viscosity = Double(element, "Viscosity", AnyValue, &ok);
+    s.ExpenseVolume = Double(element, "ExpenseVolume", AnyValue, &ok);
+    s.ExpenseMass = Double(element, "ExpenseMass", AnyValue, &ok);
+    s.CalculateThermalStream = Int(element, "CalculateThermalStream", AnyValue, &ok);
+    s.TermalStream = Double(element, "TermalStream", AnyValue, &ok);
+    s.DeltaC = Double(element, "DeltaC", AnyValue, &ok);
+    s.Length = Double(element, "Length", LengthRange, &ok);
+    s.Speed = Double(element, "Speed", AnyValue, &ok);
+    s.Re = Double(element, "Re", AnyValue, &ok);
+    s.IndexKrit = Double(element, "IndexKrit", AnyValue, &ok);
+    s.Lambda = Double(element, "Lambda", AnyValue, &ok);
+    s.DynamicPressure = Double(element, "DynamicPressure", AnyValue, &ok);
+    s.LinearLossesPressure = Double(element, "LinearLossesPressure", AnyValue, &ok);
+    s.DifferenceHeights = Double(element, "DifferenceHeights", AnyValue, &ok);
+    s.GravitationalLosses = Double(element, "GravitationalLosses", AnyValue, &ok);
+    s.TotalLossesPressure = Double(element, "TotalLossesPressure", AnyValue, &ok);
+    s.LossesLocalResistance = Double(element, "LossesLocalResistance", AnyValue, &ok);
+    s.SumKMS = Double(element, "SumKMS", AnyValue, &ok);
     for (QDomElement child = element.firstChildElement(XmlNames::Kms()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Kms()))
     {
         CKmsElementData kms(0);
-        ReadKmsElement(child, kms);
+        ok = ReadKmsElement(child, kms) && ok;
         s.Elements.insert(kms);
     }
+    return ok;
 }
 
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& b)
@@ -138,21 +150,23 @@ void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranch
     }
 }
 
-void ReadHydraulicBranch(const QDomElement& element, CBranchData& b)
+bool ReadHydraulicBranch(const QDomElement& element, CBranchData& b)
 {
+    bool ok = true;
     b.BranchName = Text(element, "BranchName");
-    b.TotalLinearLossesPressure = Double(element, "TotalLinearLossesPressure");
-    b.TotalLossesPressureLocalResistance = Double(element, "TotalLossesPressureLocalResistance");
-    b.TotalGravitationalLossesPressure = Double(element, "TotalGravitationalLossesPressure");
-    b.TotalLossesPressureBranch = Double(element, "TotalLossesPressureBranch");
-    b.TotalLength = Double(element, "TotalLength");
+    b.TotalLinearLossesPressure = Double(element, "TotalLinearLossesPressure", AnyValue, &ok);
+    b.TotalLossesPressureLocalResistance = Double(element, "TotalLossesPressureLocalResistance", AnyValue, &ok);
+    b.TotalGravitationalLossesPressure = Double(element, "TotalGravitationalLossesPressure", AnyValue, &ok);
+    b.TotalLossesPressureBranch = Double(element, "TotalLossesPressureBranch", AnyValue, &ok);
+    b.TotalLength = Double(element, "TotalLength", LengthRange, &ok);
     for (QDomElement child = element.firstChildElement(XmlNames::Section()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Section()))
     {
         CSectionData section;
-        ReadHydraulicSection(child, section);
+        ok = ReadHydraulicSection(child, section) && ok;
         b.Sections.insert(section);
     }
+    return ok;
 }
 
 } // namespace QuorelHydraulic

@@ -24,9 +24,11 @@ void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSecti
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch);
 
 // Readers fill a fresh record. A missing value gives "" or 0; a child record
-// whose key repeats one already read is dropped.
-void ReadKmsElement(const QDomElement& element, CKmsElementData& kms);
-void ReadHydraulicSection(const QDomElement& element, CSectionData& section);
-void ReadHydraulicBranch(const QDomElement& element, CBranchData& branch);
+// whose key repeats one already read is dropped. False when a number was no
+// finite number or outside its physical range (a negative length or
+// diameter, a count beyond any network); such a number reads 0.
+bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms);
+bool ReadHydraulicSection(const QDomElement& element, CSectionData& section);
+bool ReadHydraulicBranch(const QDomElement& element, CBranchData& branch);
 
 } // namespace QuorelHydraulic

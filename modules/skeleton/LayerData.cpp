@@ -48,7 +48,7 @@ void WriteLayerAttributes(QDomElement& element, const CLayerData& layer)
     element.setAttribute(QStringLiteral("Lambda"), layer.Lambda);
 }
 
-void ReadLayerAttributes(const QDomElement& element, CLayerData& layer)
+bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer)
 {
     const QString number = element.attribute(QStringLiteral("LayerMaterialID")).trimmed();
     bool ok = false;
@@ -58,8 +58,12 @@ void ReadLayerAttributes(const QDomElement& element, CLayerData& layer)
     if (!ok)
         layer.LayerMaterialID = 0;
     layer.LayerMaterial = element.attribute(QStringLiteral("LayerMaterial"));
-    layer.Thickness = QuorelAuxiliary::ParseDouble(element.attribute(QStringLiteral("Thickness")));
-    layer.Lambda = QuorelAuxiliary::ParseDouble(element.attribute(QStringLiteral("Lambda")));
+    bool wellFormed = true;
+    layer.Thickness = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Thickness"),
+                                                                  QuorelAuxiliary::LengthRange, &wellFormed);
+    layer.Lambda = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Lambda"),
+                                                               QuorelAuxiliary::NonNegative, &wellFormed);
+    return wellFormed;
 }
 
 } // namespace QuorelMaterialDatabase

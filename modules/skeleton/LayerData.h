@@ -45,7 +45,9 @@ bool IsLayerUsable(const CLayerData& layer);
 // Thickness and Lambda of the given element (the caller creates, names and
 // appends the element).
 void WriteLayerAttributes(QDomElement& element, const CLayerData& layer);
-// Missing or malformed attributes read as 0 or the empty text.
-void ReadLayerAttributes(const QDomElement& element, CLayerData& layer);
+// Missing or malformed attributes read as 0 or the empty text. False when a
+// number was no finite number or outside its range (a negative thickness or
+// conductivity); such a number reads 0.
+bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer);
 
 } // namespace QuorelMaterialDatabase

@@ -22,15 +22,17 @@ void WriteLoopSettings(QDomDocument& doc, QDomElement& moduleElement, const CLoo
     QuorelAuxiliary::WriteValueElement(doc, moduleElement, QStringLiteral("CoolantType"), settings.CoolantType);
 }
 
-void ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)
+bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)
 {
     const CLoopSettings defaults;
-    const double tempDiff =
-        QuorelAuxiliary::ReadValueDouble(moduleElement, QStringLiteral("TempDiff"), defaults.TempDiff);
+    bool ok = true;
+    const double tempDiff = QuorelAuxiliary::ReadValueDoubleInRange(
+        moduleElement, QStringLiteral("TempDiff"), QuorelAuxiliary::NonNegative, &ok, defaults.TempDiff);
     settings.TempDiff = tempDiff > 0.0 ? tempDiff : defaults.TempDiff;
     const QString coolant =
         QuorelAuxiliary::ReadValueText(moduleElement, QStringLiteral("CoolantType"), defaults.CoolantType);
     settings.CoolantType = coolant.isEmpty() ? defaults.CoolantType : coolant;
+    return ok;
 }
 
 } // namespace QuorelSurfaceLoops

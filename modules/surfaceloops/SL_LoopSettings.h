@@ -29,7 +29,8 @@ QString DefaultCoolant();
 
 void WriteLoopSettings(QDomDocument& doc, QDomElement& moduleElement, const CLoopSettings& settings);
 // A missing child keeps the new-project value; a temperature difference that
-// is not a positive number keeps it too.
-void ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings);
+// is not a positive number keeps it too. False when the temperature
+// difference was negative or no finite number.
+bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings);
 
 } // namespace QuorelSurfaceLoops

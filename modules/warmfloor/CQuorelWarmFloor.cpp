@@ -98,14 +98,16 @@ void CQuorelWarmFloor::WriteModuleData(QDomDocument& document, QDomElement& elem
 
 void CQuorelWarmFloor::ReadModuleData(const QDomElement& element)
 {
-    QuorelSurfaceLoops::ReadLoopSettings(element, m_loopSettings);
+    bool ok = QuorelSurfaceLoops::ReadLoopSettings(element, m_loopSettings);
     for (QDomElement roomElement = element.firstChildElement(XmlNames::Room()); !roomElement.isNull();
          roomElement = roomElement.nextSiblingElement(XmlNames::Room()))
     {
         CFloorRoomData room;
-        ReadFloorRoom(roomElement, room);
+        ok = ReadFloorRoom(roomElement, room) && ok;
         m_rooms.insert(std::make_pair(room.RoomName, room));
     }
+    if (!ok)
+        MarkElementMalformed();
 }
 
 void CQuorelWarmFloor::RefreshPages()

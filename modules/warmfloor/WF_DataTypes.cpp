@@ -9,7 +9,9 @@
 namespace QuorelWarmFloor
 {
 
-using QuorelAuxiliary::ReadValueDouble;
+using QuorelAuxiliary::AnyValue;
+using QuorelAuxiliary::AreaRange;
+using QuorelAuxiliary::LengthRange;
 using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
@@ -41,17 +43,31 @@ void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZon
     WriteValueElement(doc, zoneElement, QStringLiteral("TempFloorMin"), zone.TempFloorMin);
 }
 
-void ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
+namespace
 {
-    zone.FlatSquare = ReadValueDouble(zoneElement, QStringLiteral("FlatSquare"));
-    zone.HeatFluxAver = ReadValueDouble(zoneElement, QStringLiteral("HeatFluxAver"));
-    zone.HeatFluxDown = ReadValueDouble(zoneElement, QStringLiteral("HeatFluxDown"));
-    zone.HeatFluxPog = ReadValueDouble(zoneElement, QStringLiteral("HeatFluxPog"));
-    zone.HeatFluxSum = ReadValueDouble(zoneElement, QStringLiteral("HeatFluxSum"));
-    zone.HeatFluxUp = ReadValueDouble(zoneElement, QStringLiteral("HeatFluxUp"));
-    zone.PipeStep = ReadValueDouble(zoneElement, QStringLiteral("PipeStep"));
-    zone.TempFloorMax = ReadValueDouble(zoneElement, QStringLiteral("TempFloorMax"));
-    zone.TempFloorMin = ReadValueDouble(zoneElement, QStringLiteral("TempFloorMin"));
+
+// A number within its range; a missing element reads 0. A value outside the
+// range, or a text that is no finite number, reads 0 and clears *ok.
+double Number(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok)
+{
+    return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok);
+}
+
+} // namespace
+
+bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
+{
+    bool ok = true;
+    zone.FlatSquare = Number(zoneElement, "FlatSquare", AreaRange, &ok);
+    zone.HeatFluxAver = Number(zoneElement, "HeatFluxAver", AnyValue, &ok);
+    zone.HeatFluxDown = Number(zoneElement, "HeatFluxDown", AnyValue, &ok);
+    zone.HeatFluxPog = Number(zoneElement, "HeatFluxPog", AnyValue, &ok);
+    zone.HeatFluxSum = Number(zoneElement, "HeatFluxSum", AnyValue, &ok);
+    zone.HeatFluxUp = Number(zoneElement, "HeatFluxUp", AnyValue, &ok);
+    zone.PipeStep = Number(zoneElement, "PipeStep", LengthRange, &ok);
+    zone.TempFloorMax = Number(zoneElement, "TempFloorMax", AnyValue, &ok);
+    zone.TempFloorMin = Number(zoneElement, "TempFloorMin", AnyValue, &ok);
+    return ok;
 }
 
 namespace
@@ -68,15 +84,17 @@ void WriteLayers(QDomDocument& doc, QDomElement& parent, const QString& name,
     }
 }
 
-void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
+bool ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
 {
+    bool ok = true;
     for (QDomElement element = parent.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
         QuorelMaterialDatabase::CLayerData layer;
-        QuorelMaterialDatabase::ReadLayerAttributes(element, layer);
+        ok = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && ok;
         layers.insert(layer);
     }
+    return ok;
 }
 
 } // namespace
@@ -117,44 +135,46 @@ void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoo
     WriteFloorZone(doc, edgeZone, room.RegionalZone);
 }
 
-void ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
+bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
 {
+    bool ok = true;
     room.HeatFluxWndEnabled = ReadValueInt(roomElement, QStringLiteral("HeatFluxWndEnabled"));
-    room.OverlapeAlpha = ReadValueDouble(roomElement, QStringLiteral("OverlapeAlpha"));
-    room.AverTempCoolant = ReadValueDouble(roomElement, QStringLiteral("AverTempCoolant"));
-    room.PipeLambda = ReadValueDouble(roomElement, QStringLiteral("PipeLambda"));
-    room.PipeDiamInside = ReadValueDouble(roomElement, QStringLiteral("PipeDiamInside"));
-    room.PipeDiamOutside = ReadValueDouble(roomElement, QStringLiteral("PipeDiamOutside"));
-    room.PipeUndulation = ReadValueDouble(roomElement, QStringLiteral("PipeUndulation"));
-    room.TempInRoom = ReadValueDouble(roomElement, QStringLiteral("TempInRoom"));
-    room.TempUnderRoom = ReadValueDouble(roomElement, QStringLiteral("TempUnderRoom"));
+    room.OverlapeAlpha = Number(roomElement, "OverlapeAlpha", AnyValue, &ok);
+    room.AverTempCoolant = Number(roomElement, "AverTempCoolant", AnyValue, &ok);
+    room.PipeLambda = Number(roomElement, "PipeLambda", AnyValue, &ok);
+    room.PipeDiamInside = Number(roomElement, "PipeDiamInside", LengthRange, &ok);
+    room.PipeDiamOutside = Number(roomElement, "PipeDiamOutside", LengthRange, &ok);
+    room.PipeUndulation = Number(roomElement, "PipeUndulation", LengthRange, &ok);
+    room.TempInRoom = Number(roomElement, "TempInRoom", AnyValue, &ok);
+    room.TempUnderRoom = Number(roomElement, "TempUnderRoom", AnyValue, &ok);
     // The room's temperature difference is a whole number; anything else reads as 0.
     room.TempDiff = ReadValueInt(roomElement, QStringLiteral("TempDiff"));
-    room.PipeLengthCommon = ReadValueDouble(roomElement, QStringLiteral("PipeLengthCommon"));
+    room.PipeLengthCommon = Number(roomElement, "PipeLengthCommon", LengthRange, &ok);
     room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"));
     room.OverlapeType = ReadValueText(roomElement, QStringLiteral("OverlapeType"));
     room.PipeType = ReadValueText(roomElement, QStringLiteral("PipeType"));
     room.RoomName = ReadValueText(roomElement, QStringLiteral("RoomName"));
     room.IsRZHidden = ReadValueInt(roomElement, QStringLiteral("IsRZHidden")) != 0;
-    room.FlatSquareSumm = ReadValueDouble(roomElement, QStringLiteral("FlatSquareSumm"));
+    room.FlatSquareSumm = Number(roomElement, "FlatSquareSumm", AreaRange, &ok);
 
-    ReadLayers(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver);
-    ReadLayers(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder);
+    ok = ReadLayers(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver) && ok;
+    ok = ReadLayers(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder) && ok;
     for (QDomElement element = roomElement.firstChildElement(QStringLiteral("Loop")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("Loop")))
     {
         QuorelCoolantDatabase::CLoopData loop(0);
-        QuorelCoolantDatabase::ReadLoopAttributes(element, loop);
+        ok = QuorelCoolantDatabase::ReadLoopAttributes(element, loop) && ok;
         room.Loop.insert(loop);
     }
     room.MainZone = CFloorZoneData();
     room.RegionalZone = CFloorZoneData();
     const QDomElement mainZone = roomElement.firstChildElement(QStringLiteral("MainZone"));
     if (!mainZone.isNull())
-        ReadFloorZone(mainZone, room.MainZone);
+        ok = ReadFloorZone(mainZone, room.MainZone) && ok;
     const QDomElement edgeZone = roomElement.firstChildElement(QStringLiteral("RegionalZone"));
     if (!edgeZone.isNull())
-        ReadFloorZone(edgeZone, room.RegionalZone);
+        ok = ReadFloorZone(edgeZone, room.RegionalZone) && ok;
+    return ok;
 }
 
 } // namespace QuorelWarmFloor

@@ -75,11 +75,11 @@ inline QString Room() { return QStringLiteral("Room"); }
 } // namespace XmlNames
 
 void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZoneData& zone);
-void ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone);
+bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone);
 // Fills a "Room" element that the caller created and appends.
 void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoomData& room);
 // Reads into a record the caller built; the sets are added to (the first
 // element of a number stays). Missing values read as 0 or empty.
-void ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room);
+bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room);
 
 } // namespace QuorelWarmFloor

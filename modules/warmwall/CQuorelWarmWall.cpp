@@ -98,14 +98,16 @@ void CQuorelWarmWall::WriteModuleData(QDomDocument& document, QDomElement& eleme
 
 void CQuorelWarmWall::ReadModuleData(const QDomElement& element)
 {
-    QuorelSurfaceLoops::ReadLoopSettings(element, m_loopSettings);
+    bool ok = QuorelSurfaceLoops::ReadLoopSettings(element, m_loopSettings);
     for (QDomElement roomElement = element.firstChildElement(XmlNames::Room()); !roomElement.isNull();
          roomElement = roomElement.nextSiblingElement(XmlNames::Room()))
     {
         CWallRoomData room;
-        ReadWallRoom(roomElement, room);
+        ok = ReadWallRoom(roomElement, room) && ok;
         m_rooms.insert(room);
     }
+    if (!ok)
+        MarkElementMalformed();
 }
 
 void CQuorelWarmWall::RefreshPages()

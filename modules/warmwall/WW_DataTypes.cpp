@@ -9,7 +9,9 @@
 namespace QuorelWarmWall
 {
 
-using QuorelAuxiliary::ReadValueDouble;
+using QuorelAuxiliary::AnyValue;
+using QuorelAuxiliary::AreaRange;
+using QuorelAuxiliary::LengthRange;
 using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
@@ -41,18 +43,33 @@ void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData&
     WriteValueElement(doc, element, QStringLiteral("ZoneSquare"), zone.ZoneSquare);
 }
 
-void ReadWallZone(const QDomElement& element, CWallZoneData& zone)
+namespace
 {
-    zone.WallZoneID = static_cast<unsigned int>(ReadValueInt(element, QStringLiteral("WallZoneID")));
-    zone.HeatFluxAfter = ReadValueDouble(element, QStringLiteral("HeatFluxAfter"));
-    zone.HeatFluxBefore = ReadValueDouble(element, QStringLiteral("HeatFluxBefore"));
-    zone.PipeStep = ReadValueDouble(element, QStringLiteral("PipeStep"));
-    zone.TempAVR = ReadValueDouble(element, QStringLiteral("TempAVR"));
-    zone.TempIN = ReadValueDouble(element, QStringLiteral("TempIN"));
-    zone.TempOUT = ReadValueDouble(element, QStringLiteral("TempOUT"));
-    zone.TempWallSurfaceAfter = ReadValueDouble(element, QStringLiteral("TempWallSurfaceAfter"));
-    zone.TempWallSurfaceBefore = ReadValueDouble(element, QStringLiteral("TempWallSurfaceBefore"));
-    zone.ZoneSquare = ReadValueDouble(element, QStringLiteral("ZoneSquare"));
+
+// A number within its range; a missing element reads 0. A value outside the
+// range, or a text that is no finite number, reads 0 and clears *ok.
+double Number(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok)
+{
+    return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok);
+}
+
+} // namespace
+
+bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
+{
+    bool ok = true;
+    zone.WallZoneID = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(
+        element, QStringLiteral("WallZoneID"), QuorelAuxiliary::NonNegative, &ok));
+    zone.HeatFluxAfter = Number(element, "HeatFluxAfter", AnyValue, &ok);
+    zone.HeatFluxBefore = Number(element, "HeatFluxBefore", AnyValue, &ok);
+    zone.PipeStep = Number(element, "PipeStep", LengthRange, &ok);
+    zone.TempAVR = Number(element, "TempAVR", AnyValue, &ok);
+    zone.TempIN = Number(element, "TempIN", AnyValue, &ok);
+    zone.TempOUT = Number(element, "TempOUT", AnyValue, &ok);
+    zone.TempWallSurfaceAfter = Number(element, "TempWallSurfaceAfter", AnyValue, &ok);
+    zone.TempWallSurfaceBefore = Number(element, "TempWallSurfaceBefore", AnyValue, &ok);
+    zone.ZoneSquare = Number(element, "ZoneSquare", AreaRange, &ok);
+    return ok;
 }
 
 namespace
@@ -69,15 +86,17 @@ void WriteLayers(QDomDocument& doc, QDomElement& parent, const QString& name,
     }
 }
 
-void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
+bool ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
 {
+    bool ok = true;
     for (QDomElement element = parent.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
         QuorelMaterialDatabase::CLayerData layer;
-        QuorelMaterialDatabase::ReadLayerAttributes(element, layer);
+        ok = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && ok;
         layers.insert(layer);
     }
+    return ok;
 }
 
 } // namespace
@@ -114,38 +133,40 @@ void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallD
     }
 }
 
-void ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
+bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
 {
+    bool ok = true;
     wall.StreetAfterWall = ReadValueInt(element, QStringLiteral("StreetAfterWall")) != 0;
-    wall.HeatFluxAfter2 = ReadValueDouble(element, QStringLiteral("HeatFluxAfter2"));
-    wall.HeatFluxBefore2 = ReadValueDouble(element, QStringLiteral("HeatFluxBefore2"));
-    wall.PipeDiamInside = ReadValueDouble(element, QStringLiteral("PipeDiamInside"));
-    wall.PipeDiamOutside = ReadValueDouble(element, QStringLiteral("PipeDiamOutside"));
-    wall.PipeLambda = ReadValueDouble(element, QStringLiteral("PipeLambda"));
-    wall.PipeUndulation = ReadValueDouble(element, QStringLiteral("PipeUndulation"));
-    wall.TempAfterWall = ReadValueDouble(element, QStringLiteral("TempAfterWall"));
-    wall.TempHeatCarrierIN = ReadValueDouble(element, QStringLiteral("TempHeatCarrierIN"));
-    wall.TempHeatCarrierOUT = ReadValueDouble(element, QStringLiteral("TempHeatCarrierOUT"));
-    wall.WallSquare = ReadValueDouble(element, QStringLiteral("WallSquare"));
-    wall.PipeLengthCommon = ReadValueDouble(element, QStringLiteral("PipeLengthCommon"));
+    wall.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", AnyValue, &ok);
+    wall.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", AnyValue, &ok);
+    wall.PipeDiamInside = Number(element, "PipeDiamInside", LengthRange, &ok);
+    wall.PipeDiamOutside = Number(element, "PipeDiamOutside", LengthRange, &ok);
+    wall.PipeLambda = Number(element, "PipeLambda", AnyValue, &ok);
+    wall.PipeUndulation = Number(element, "PipeUndulation", LengthRange, &ok);
+    wall.TempAfterWall = Number(element, "TempAfterWall", AnyValue, &ok);
+    wall.TempHeatCarrierIN = Number(element, "TempHeatCarrierIN", AnyValue, &ok);
+    wall.TempHeatCarrierOUT = Number(element, "TempHeatCarrierOUT", AnyValue, &ok);
+    wall.WallSquare = Number(element, "WallSquare", AreaRange, &ok);
+    wall.PipeLengthCommon = Number(element, "PipeLengthCommon", LengthRange, &ok);
     wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"));
     wall.WallName = ReadValueText(element, QStringLiteral("WallName"));
-    ReadLayers(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver);
-    ReadLayers(element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder);
+    ok = ReadLayers(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
+    ok = ReadLayers(element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder) && ok;
     for (QDomElement loopElement = element.firstChildElement(QStringLiteral("Loop")); !loopElement.isNull();
          loopElement = loopElement.nextSiblingElement(QStringLiteral("Loop")))
     {
         QuorelCoolantDatabase::CLoopData loop(0);
-        QuorelCoolantDatabase::ReadLoopAttributes(loopElement, loop);
+        ok = QuorelCoolantDatabase::ReadLoopAttributes(loopElement, loop) && ok;
         wall.Loops.insert(loop);
     }
     for (QDomElement zoneElement = element.firstChildElement(XmlNames::Zone()); !zoneElement.isNull();
          zoneElement = zoneElement.nextSiblingElement(XmlNames::Zone()))
     {
         CWallZoneData zone;
-        ReadWallZone(zoneElement, zone);
+        ok = ReadWallZone(zoneElement, zone) && ok;
         wall.WallZones.insert(zone);
     }
+    return ok;
 }
 
 void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData& room)
@@ -162,19 +183,21 @@ void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData&
     }
 }
 
-void ReadWallRoom(const QDomElement& element, CWallRoomData& room)
+bool ReadWallRoom(const QDomElement& element, CWallRoomData& room)
 {
-    room.TempInRoom = ReadValueDouble(element, QStringLiteral("TempInRoom"));
-    room.HeatFluxAfter2 = ReadValueDouble(element, QStringLiteral("HeatFluxAfter2"));
-    room.HeatFluxBefore2 = ReadValueDouble(element, QStringLiteral("HeatFluxBefore2"));
+    bool ok = true;
+    room.TempInRoom = Number(element, "TempInRoom", AnyValue, &ok);
+    room.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", AnyValue, &ok);
+    room.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", AnyValue, &ok);
     room.RoomName = ReadValueText(element, QStringLiteral("RoomName"));
     for (QDomElement wallElement = element.firstChildElement(XmlNames::Wall()); !wallElement.isNull();
          wallElement = wallElement.nextSiblingElement(XmlNames::Wall()))
     {
         CHeatedWallData wall;
-        ReadHeatedWall(wallElement, wall);
+        ok = ReadHeatedWall(wallElement, wall) && ok;
         room.Walls.insert(wall);
     }
+    return ok;
 }
 
 } // namespace QuorelWarmWall

@@ -92,10 +92,10 @@ inline QString Zone() { return QStringLiteral("WallZone"); }
 // Writers append the record's children to the element the caller created;
 // readers fill a fresh record (sets are added to, the first key stays).
 void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData& zone);
-void ReadWallZone(const QDomElement& element, CWallZoneData& zone);
+bool ReadWallZone(const QDomElement& element, CWallZoneData& zone);
 void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallData& wall);
-void ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall);
+bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall);
 void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData& room);
-void ReadWallRoom(const QDomElement& element, CWallRoomData& room);
+bool ReadWallRoom(const QDomElement& element, CWallRoomData& room);
 
 } // namespace QuorelWarmWall

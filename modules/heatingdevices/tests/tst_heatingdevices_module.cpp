@@ -250,6 +250,60 @@ private slots:
         QCOMPARE(second->GetData().coolantTempOut, 90.0);
     }
 
+    // A physically impossible number in the file (a negative length, a
+    // diameter that is no number, a section count beyond any device, a
+    // negative density) reads 0, and the document is reported.
+    void impossibleValuesReportTheDocument_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("negative length") << "SectionData" << "lenHorz" << "-3.5";
+        QTest::newRow("no number") << "KLeaking" << "diamInsideBranch" << "nan";
+        QTest::newRow("infinite") << "KLeaking" << "diamInsideDevice" << "inf";
+        QTest::newRow("count beyond range") << "DeviceCommon" << "kol_sek" << "2000000";
+        QTest::newRow("negative density") << "QuorelHeatingDevices" << "ro" << "-980";
+    }
+
+    void impossibleValuesReportTheDocument()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        first->GetPage()->SetData(Project());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        QVERIFY(first->SaveData(path));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        // The file as the program wrote it reads back well formed.
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QVERIFY(second->LoadData(&document));
+
+        QDomElement element = document.elementsByTagName(tag).item(0).toElement();
+        QVERIFY(element.hasAttribute(attribute));
+        element.setAttribute(attribute, value);
+        QVERIFY(!second->LoadData(&document));
+        const CHeatingDevicesData& data = second->GetData();
+        QCOMPARE(data.branches.size(), std::size_t(2));
+        const CDeviceData& device = data.branches[0].devices[0];
+        if (attribute == QLatin1String("lenHorz"))
+            QCOMPARE(data.branches[0].sections[0].lenHorz, 0.0);
+        if (attribute == QLatin1String("diamInsideBranch"))
+            QCOMPARE(device.leaking.diamInsideBranch, 0.0);
+        if (attribute == QLatin1String("diamInsideDevice"))
+            QCOMPARE(device.leaking.diamInsideDevice, 0.0);
+        if (attribute == QLatin1String("kol_sek"))
+            QVERIFY(device.common.kol_sek < 1000000);
+        if (attribute == QLatin1String("ro"))
+            QVERIFY(data.ro >= 0.0);
+    }
+
     void absentElementKeepsNewProjectValues()
     {
         ModulePtr module = LaidOut();

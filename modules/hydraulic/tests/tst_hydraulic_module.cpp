@@ -266,6 +266,55 @@ private slots:
         QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
     }
 
+    // A physically impossible number in the file (a negative length, an
+    // infinite diameter, a count beyond any network) reads 0, and the
+    // document is reported.
+    void impossibleValuesReportTheDocument_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("negative section length") << "Section" << "Length" << "-12";
+        QTest::newRow("infinite diameter") << "Section" << "DiameterInner" << "inf";
+        QTest::newRow("count beyond range") << "KMS" << "QuantityHomogeneousElement" << "2000000";
+        QTest::newRow("negative branch length") << "Branch" << "TotalLength" << "-1";
+    }
+
+    void impossibleValuesReportTheDocument()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        first->m_Branches = Network();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(SaveProject(*first, path));
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QVERIFY(second->LoadData(&document));
+
+        QDomElement element = document.elementsByTagName(tag).item(0).toElement().firstChildElement(name);
+        QVERIFY(element.hasAttribute(QStringLiteral("value")));
+        element.setAttribute(QStringLiteral("value"), value);
+        QVERIFY(!second->LoadData(&document));
+        QCOMPARE(second->m_Branches.size(), Network().size());
+        const auto& section = *second->m_Branches.begin()->Sections.begin();
+        if (name == QLatin1String("Length"))
+            QCOMPARE(section.Length, 0.0);
+        if (name == QLatin1String("DiameterInner"))
+            QVERIFY(qIsFinite(section.DiameterInner));
+        for (const auto& branch : second->m_Branches)
+            for (const auto& anySection : branch.Sections)
+                for (const auto& kms : anySection.Elements)
+                    QVERIFY(kms.QuantityHomogeneousElement < 1000000);
+        if (name == QLatin1String("TotalLength"))
+            QVERIFY(second->m_Branches.begin()->TotalLength >= 0.0);
+    }
+
     void absentElementKeepsDefaults()
     {
         ModulePtr module = LaidOut();
@@ -286,7 +335,8 @@ private slots:
             "<Branch><BranchName value=\"Б\"/><TotalLength value=\"nan\"/></Branch>"
             "<Branch><BranchName value=\"Б\"/><TotalLength value=\"7\"/></Branch>"
             "</QuorelHydraulic></root>")));
-        QVERIFY(module->LoadData(&document));
+        // The document is reported: its numbers were no numbers.
+        QVERIFY(!module->LoadData(&document));
         QCOMPARE(module->m_Branches.size(), std::size_t(1));
         QCOMPARE(module->m_Branches.begin()->TotalLength, 0.0);
         // Water supply forces water; the connection rule gives 0.2.

@@ -204,6 +204,60 @@ private slots:
         QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
     }
 
+    // A physically impossible number in the file (a negative area, length or
+    // thickness, an infinite or non-numeric value, a count beyond any loop)
+    // reads 0 (the temperature difference keeps 10 K), and the document is
+    // reported.
+    void impossibleValuesReportTheDocument_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("field");
+        const QString room = QStringLiteral("<Room><RoomName value=\"A\"/>%1</Room>");
+        QTest::newRow("negative area") << room.arg("<FlatSquareSumm value=\"-18.4\"/>") << "FlatSquareSumm";
+        QTest::newRow("infinite zone area") << room.arg("<MainZone><FlatSquare value=\"inf\"/></MainZone>")
+                                            << "FlatSquare";
+        QTest::newRow("negative pipe length") << room.arg("<PipeLengthCommon value=\"-64.5\"/>")
+                                              << "PipeLengthCommon";
+        QTest::newRow("diameter no number") << room.arg("<PipeDiamInside value=\"abc\"/>") << "PipeDiamInside";
+        QTest::newRow("negative thickness")
+            << room.arg("<LayerMaterialOver LayerMaterialID=\"0\" LayerMaterial=\"Стяжка\" Thickness=\"-5\" "
+                        "Lambda=\"0.93\"/>")
+            << "Thickness";
+        QTest::newRow("count beyond range") << room.arg("<Loop LoopId=\"1\" NumJoints=\"2000000\"/>") << "NumJoints";
+        QTest::newRow("negative temperature difference") << "<TempDiff value=\"-8\"/>" << "TempDiff";
+    }
+
+    void impossibleValuesReportTheDocument()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, field);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelWarmFloor>") + content
+                                    + QStringLiteral("</QuorelWarmFloor></root>")));
+        QVERIFY(!module->LoadData(&document));
+        if (field == QLatin1String("TempDiff"))
+        {
+            QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
+            return;
+        }
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        const CFloorRoomData& room = module->GetRooms().begin()->second;
+        if (field == QLatin1String("FlatSquareSumm"))
+            QCOMPARE(room.FlatSquareSumm, 0.0);
+        if (field == QLatin1String("FlatSquare"))
+            QCOMPARE(room.MainZone.FlatSquare, 0.0);
+        if (field == QLatin1String("PipeLengthCommon"))
+            QCOMPARE(room.PipeLengthCommon, 0.0);
+        if (field == QLatin1String("PipeDiamInside"))
+            QCOMPARE(room.PipeDiamInside, 0.0);
+        if (field == QLatin1String("Thickness"))
+            QCOMPARE(room.LayerMaterialOver.begin()->Thickness, 0.0);
+        if (field == QLatin1String("NumJoints"))
+            QCOMPARE(room.Loop.begin()->NumJoints, 0);
+    }
+
     void duplicateRoomsKeepTheFirst()
     {
         ModulePtr module = LaidOut();

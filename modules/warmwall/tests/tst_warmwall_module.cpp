@@ -169,6 +169,70 @@ private slots:
         QCOMPARE(reader->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("0.00"));
     }
 
+    // A physically impossible number in the file (a negative area, length or
+    // thickness, an infinite or non-numeric value, a count beyond any loop)
+    // reads 0 (the temperature difference keeps 10 K), and the document is
+    // reported.
+    void impossibleValuesReportTheDocument_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("field");
+        const QString wall =
+            QStringLiteral("<Room><RoomName value=\"A\"/><Wall><WallName value=\"Стена 1\"/>%1</Wall></Room>");
+        QTest::newRow("negative area") << wall.arg("<WallSquare value=\"-3\"/>") << "WallSquare";
+        QTest::newRow("infinite zone area") << wall.arg("<WallZone><ZoneSquare value=\"inf\"/></WallZone>")
+                                            << "ZoneSquare";
+        QTest::newRow("negative pipe length") << wall.arg("<PipeLengthCommon value=\"-20\"/>") << "PipeLengthCommon";
+        QTest::newRow("diameter no number") << wall.arg("<PipeDiamOutside value=\"abc\"/>") << "PipeDiamOutside";
+        QTest::newRow("negative thickness")
+            << wall.arg("<LayerMaterialUnder LayerMaterialID=\"0\" LayerMaterial=\"Штукатурка\" Thickness=\"-2\" "
+                        "Lambda=\"0.93\"/>")
+            << "Thickness";
+        QTest::newRow("count beyond range") << wall.arg("<Loop LoopId=\"1\" NumPipeBends=\"2000000\"/>")
+                                            << "NumPipeBends";
+        QTest::newRow("room temperature no number")
+            << QStringLiteral("<Room><RoomName value=\"A\"/><TempInRoom value=\"nan\"/></Room>") << "TempInRoom";
+        QTest::newRow("negative temperature difference") << "<TempDiff value=\"-8\"/>" << "TempDiff";
+    }
+
+    void impossibleValuesReportTheDocument()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, field);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelWarmWall>") + content
+                                    + QStringLiteral("</QuorelWarmWall></root>")));
+        QVERIFY(!module->LoadData(&document));
+        if (field == QLatin1String("TempDiff"))
+        {
+            QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
+            return;
+        }
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        const CWallRoomData& room = *module->GetRooms().begin();
+        if (field == QLatin1String("TempInRoom"))
+        {
+            QCOMPARE(room.TempInRoom, 0.0);
+            return;
+        }
+        QCOMPARE(room.Walls.size(), std::size_t(1));
+        const CHeatedWallData& wall = *room.Walls.begin();
+        if (field == QLatin1String("WallSquare"))
+            QCOMPARE(wall.WallSquare, 0.0);
+        if (field == QLatin1String("ZoneSquare"))
+            QCOMPARE(wall.WallZones.begin()->ZoneSquare, 0.0);
+        if (field == QLatin1String("PipeLengthCommon"))
+            QCOMPARE(wall.PipeLengthCommon, 0.0);
+        if (field == QLatin1String("PipeDiamOutside"))
+            QCOMPARE(wall.PipeDiamOutside, 0.0);
+        if (field == QLatin1String("Thickness"))
+            QCOMPARE(wall.LayersUnder.begin()->Thickness, 0.0);
+        if (field == QLatin1String("NumPipeBends"))
+            QCOMPARE(wall.Loops.begin()->NumPipeBends, 0);
+    }
+
     void projectWithoutElement()
     {
         ModulePtr module = LaidOut();
