@@ -120,6 +120,9 @@ private slots:
         QCOMPARE(page->m_pAnswerLabel->text(),
                  QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0 мм. вод. ст."));
         QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
+        for (QPushButton* button : {page->m_pAddSectionBtn, page->m_pModSectionBtn, page->m_pDelSectionBtn,
+                                    page->SectionDialog()->m_pOkBtn, page->SectionDialog()->m_pCancelBtn})
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
     }
 
     void fuelQuantities_data()

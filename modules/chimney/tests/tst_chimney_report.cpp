@@ -276,6 +276,22 @@ private slots:
                 QVERIFY(!merges[i].Intersects(merges[j]));
     }
 
+    // The page's "Печать в Excel" button: the workbook of the page's data.
+    void excelButton()
+    {
+        ChimneyData data = Boiler();
+        data.Sections.insert(Section(QStringLiteral("Участок 1"), 0, 0));
+        Page()->SetData(data);
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Page()->m_pReportExcelBtn->click();
+        const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(Manager()->GetLastWorkbookPath());
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("100.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A56"), QStringLiteral("Участок 1"));
+        QVERIFY(QuorelTest::CellText(sheet, "A58").isEmpty());
+    }
+
     void thirtySectionsPdf()
     {
         if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
