@@ -167,7 +167,10 @@ void CTab_02::OnBnClickedReCalculateBtn()
     ShowResults();
     if (const int message = MessageNumberFor(outcome))
         ShowMessage(message);
-    AskDeleteLoops();
+    // A search refused before its first step changed nothing the loops
+    // depend on.
+    if (outcome.end != ERecalculationEnd::Refused || outcome.iterations > 0)
+        AskDeleteLoops();
 }
 
 void CTab_02::OnBnClickedStopReCalculateBtn()

@@ -329,6 +329,26 @@ private slots:
         QCOMPARE(page->GetTempPrin(), 45.5);
     }
 
+    // Inputs that give no answer: the search says so before its first step
+    // and, having changed nothing, does not ask about the loops.
+    void recalculationRefused()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        module->GetData().Loops.insert(OneLoop());
+        module->GetData().PipeStep = 0.0;
+        Field(page, "lineEdit_24")->setText(QStringLiteral("40"));
+        QuorelTest::AnswerNextMessageBox();
+        Button(page, "m_pCalculateBtn_2")->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Невозможно произвести расчёт, т.к. не все входные данные введены!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QCOMPARE(module->GetData().Results.Temp_prin, 57.0);
+        QCOMPARE(module->GetData().CalcSnowLevelShowMove, 0.0024);
+        QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
+    }
+
     // The search is stopped from its progress window after the fifth step.
     // Meanwhile the progress window is the application-modal window: a click
     // on the page's buttons or on a command of the main window does not
