@@ -347,6 +347,29 @@ private slots:
         QCOMPARE(CellText(sheet, "K74"), QStringLiteral("3300.00"));
     }
 
+    // An area without loops: the formula sheet, then both table heads and
+    // nothing else; no totals.
+    void hydraulicReportWithoutLoops()
+    {
+        CSquareData d = LoopedArea();
+        d.Loops.clear();
+        QCOMPARE(HydraulicReportPageCount(d, SquareCollectors(d)), 2);
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, 2);
+        QCOMPARE(CellText(sheet, "D53"), QStringLiteral("Данные о петлях"));
+        QCOMPARE(CellText(sheet, "D57"), QStringLiteral("Данные о коллекторах"));
+        QCOMPARE(CellText(sheet, "A59"), QStringLiteral("Номер колл."));
+        QVERIFY(!recorder.Find(QStringLiteral("ИТОГО")));
+        QVERIFY(!recorder.Find(QStringLiteral("ВСЕГО")));
+        int below = 0;
+        for (const auto& w : recorder.written)
+            below += w.range.firstRow + 1 > 60 ? 1 : 0;
+        QCOMPARE(below, 0);
+    }
+
     // A collector without a diameter, or a coolant without density: its
     // velocity and pressure loss are unknown, the cells stay empty.
     void hydraulicReportUnknownVelocity()
@@ -455,6 +478,12 @@ private slots:
         auto* manager = static_cast<CQuorelReportManager*>(module->GetReportManager());
         QFile::remove(manager->GetLastWorkbookPath());
         QCOMPARE(CellText(manager->GetWorkbookSheet(), "S138"), QStringLiteral("57.000"));
+        // There is no section 1.
+        const std::size_t cells = manager->GetWorkbookSheet()->Cells().size();
+        module->WriteReportSection(1);
+        QCOMPARE(manager->GetWorkbookSheet()->Cells().size(), cells);
+        QVERIFY(module->GetSectionTitle(1).isEmpty());
+        QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Расчёт обогрева открытых площадок"));
 
         module->Release();
         QDir(modules).removeRecursively();
