@@ -346,7 +346,7 @@ bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
     d.t2_prib = Double(e, "t2_prib", AnyValue, &ok);
     d.koef_p = Double(e, "koef_p", AnyValue, &ok);
     d.napor = Double(e, "napor", AnyValue, &ok);
-    d.rek_dlina = Double(e, "rek_dlina", LengthRange, &ok);
+    d.rek_dlina = Double(e, "rek_dlina", NonNegative, &ok);
     return ok;
 }
 

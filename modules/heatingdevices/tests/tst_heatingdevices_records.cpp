@@ -140,6 +140,29 @@ private slots:
     }
 
     // A file whose count disagrees with its device list opens with the list's count.
+    // Values the program writes read back well formed: a long panel (its
+    // recommended length in mm beyond ten metres), temperatures below zero,
+    // the "no group" and "no coolant" numbers -1.
+    void largeAndNegativeValuesTheProgramWrites()
+    {
+        CHeatingDevicesData data;
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        CDeviceData device(1);
+        device.common.rek_dlina = 25000;
+        device.common.t_pom = -5;
+        branch.devices = {device};
+        branch.branchNumDevices = 1;
+        data.branches = {branch};
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<root>") + Written(data) + QStringLiteral("</root>")));
+        CHeatingDevicesData read;
+        QVERIFY(ReadHeatingDevicesData(doc, read));
+        QCOMPARE(read.coolantTypeId, -1);
+        QCOMPARE(read.branches.front().devices.front().common.rek_dlina, 25000.0);
+        QCOMPARE(read.branches.front().devices.front().common.t_pom, -5.0);
+        QCOMPARE(read.branches.front().devices.front().common.deviceGroupId, -1);
+    }
+
     void deviceCountFromTheList()
     {
         const CHeatingDevicesData data = ReadBack(QStringLiteral(
