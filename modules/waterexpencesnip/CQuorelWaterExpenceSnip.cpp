@@ -136,7 +136,11 @@ void CQuorelWaterExpenceSnip::ReadModuleData(const QDomElement& element)
          e = e.nextSiblingElement(QStringLiteral("Section")))
     {
         SnipSection section;
-        ReadSection(e, section);
+        bool wellFormed = true;
+        ReadSection(e, section, &wellFormed);
+        // Out-of-range numbers read as 0; the document is reported.
+        if (!wellFormed)
+            MarkElementMalformed();
         // A second section of the same name is dropped; the first one stays.
         m_sections.insert(section);
     }

@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <QVariant>
 
-using QuorelAuxiliary::ReadValueDouble;
-using QuorelAuxiliary::ReadValueInt;
+using QuorelAuxiliary::ReadValueDoubleInRange;
+using QuorelAuxiliary::ReadValueIntInRange;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::ReadValueUInt;
 using QuorelAuxiliary::WriteValueElement;
@@ -78,8 +78,12 @@ SnipSection::SnipSection(const QString& name) : SectionName(name)
 
 #define ES_WRITE(field) WriteValueElement(doc, element, QStringLiteral(#field), QVariant(record.field));
 #define ES_READ_TEXT(field) record.field = ReadValueText(element, QStringLiteral(#field));
-#define ES_READ_REAL(field) record.field = ReadValueDouble(element, QStringLiteral(#field), 0.0);
-#define ES_READ_COUNT(field) record.field = ReadValueInt(element, QStringLiteral(#field), 0);
+// Numbers out of their range (or no number) read 0 and clear *wellFormed;
+// counts are bounded as the group dialog bounds them.
+#define ES_READ_REAL(field)                                                                                        \
+    record.field = ReadValueDoubleInRange(element, QStringLiteral(#field), QuorelAuxiliary::AnyValue, wellFormed, 0.0);
+#define ES_READ_COUNT(field)                                                                                       \
+    record.field = ReadValueIntInRange(element, QStringLiteral(#field), QuorelAuxiliary::CountRange, wellFormed, 0);
 #define ES_READ_ID(field) record.field = ReadValueUInt(element, QStringLiteral(#field), 0);
 #define ES_READ_FLAG(field) record.field = ReadFlag(element, QStringLiteral(#field));
 
@@ -88,7 +92,7 @@ void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const Consumer
     ES_GROUP_FIELDS(ES_WRITE, ES_WRITE, ES_WRITE, ES_WRITE)
 }
 
-void ReadConsumerParams(const QDomElement& element, ConsumerParams& record)
+void ReadConsumerParams(const QDomElement& element, ConsumerParams& record, bool* wellFormed)
 {
     ES_GROUP_FIELDS(ES_READ_ID, ES_READ_COUNT, ES_READ_TEXT, ES_READ_REAL)
 }
@@ -98,7 +102,7 @@ void WriteSectionCirculation(QDomDocument& doc, QDomElement& element, const Sect
     ES_RUN_FIELDS(ES_WRITE, ES_WRITE)
 }
 
-void ReadSectionCirculation(const QDomElement& element, SectionCirculation& record)
+void ReadSectionCirculation(const QDomElement& element, SectionCirculation& record, bool* wellFormed)
 {
     ES_RUN_FIELDS(ES_READ_ID, ES_READ_REAL)
 }
@@ -118,19 +122,19 @@ void WriteSection(QDomDocument& doc, QDomElement& element, const SnipSection& re
     }
 }
 
-void ReadSection(const QDomElement& element, SnipSection& record)
+void ReadSection(const QDomElement& element, SnipSection& record, bool* wellFormed)
 {
     ES_SECTION_FIELDS_1(ES_READ_TEXT, ES_READ_REAL, ES_READ_FLAG)
     for (QDomElement child = element.firstChildElement(QStringLiteral("ConsumerParams")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("ConsumerParams"))) {
         ConsumerParams group(0);
-        ReadConsumerParams(child, group);
+        ReadConsumerParams(child, group, wellFormed);
         record.Groups.insert(group);
     }
     for (QDomElement child = element.firstChildElement(QStringLiteral("SectionCirculation")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("SectionCirculation"))) {
         SectionCirculation run;
-        ReadSectionCirculation(child, run);
+        ReadSectionCirculation(child, run, wellFormed);
         record.Circulations.insert(run);
     }
 }

@@ -149,13 +149,14 @@ struct SnipSection
     bool operator<(const SnipSection& other) const { return SectionName < other.SectionName; }
 };
 
-// The element "Section" and its children.
+// The element "Section" and its children. A reader given wellFormed clears it
+// when a number is out of its range or no number (it reads 0).
 void WriteSection(QDomDocument& doc, QDomElement& sectionElement, const SnipSection& section);
-void ReadSection(const QDomElement& sectionElement, SnipSection& section);
+void ReadSection(const QDomElement& sectionElement, SnipSection& section, bool* wellFormed = nullptr);
 void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& group);
-void ReadConsumerParams(const QDomElement& element, ConsumerParams& group);
+void ReadConsumerParams(const QDomElement& element, ConsumerParams& group, bool* wellFormed = nullptr);
 void WriteSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& run);
-void ReadSectionCirculation(const QDomElement& element, SectionCirculation& run);
+void ReadSectionCirculation(const QDomElement& element, SectionCirculation& run, bool* wellFormed = nullptr);
 
 // Empty a combo box or a table with its signals blocked, restoring the
 // previous blocked state.

@@ -403,6 +403,37 @@ private slots:
         QVERIFY(module->GetSections().empty());
     }
 
+    // A count beyond what the group dialog takes (1e6), or a number that is
+    // none, reads 0 and the load reports the element; what could be read is shown.
+    void outOfRangeNumbersMarkElement()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(!LoadText(module.get(),
+                          QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
+                                         "<TempWinterXVS value=\"4\"/>"
+                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                         "<NumberDevice value=\"1000000000\"/><UserBase value=\"250\"/>"
+                                         "</ConsumerParams>"
+                                         "<SectionCirculation><SectionCirculationId value=\"1\"/>"
+                                         "<Length value=\"nan\"/><Temp value=\"20\"/></SectionCirculation>"
+                                         "</Section></QuorelWaterExpenceSnip></root>")));
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        const SnipSection& section = *module->GetSections().begin();
+        QCOMPARE(section.TempWinterXVS, 4.0);
+        QCOMPARE(section.Groups.begin()->NumberDevice, 0);
+        QCOMPARE(section.Groups.begin()->UserBase, 250);
+        QCOMPARE(section.Circulations.begin()->Length, 0.0);
+        QCOMPARE(section.Circulations.begin()->Temp, 20.0);
+        QCOMPARE(module->GetPage()->form()->sectionNumCmb->currentText(), QStringLiteral("A"));
+        QVERIFY(LoadText(module.get(),
+                         QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
+                                        "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                        "<NumberDevice value=\"1000000\"/></ConsumerParams>"
+                                        "</Section></QuorelWaterExpenceSnip></root>")));
+        QCOMPARE(module->GetSections().begin()->Groups.begin()->NumberDevice, 1000000);
+    }
+
     // After a load the combo lists the names in text order and shows the
     // first; results with five decimals, norms of a clicked group with two.
     void pageShowsSections()
