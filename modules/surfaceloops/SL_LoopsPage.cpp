@@ -90,6 +90,11 @@ CCoolantRow CLoopsPage::CoolantAt(double temperature)
     return databases->GetCoolantDatabase()->GetCoolantProperties(temperature, Settings().CoolantType);
 }
 
+CCoolantRow CLoopsPage::SurfaceCoolant(const CSurface& surface)
+{
+    return CoolantAt(surface.MeanTemperature);
+}
+
 QString CLoopsPage::CurrentRoom() const
 {
     return m_pUi->m_pRoomNameCmb->currentText();
@@ -210,7 +215,7 @@ void CLoopsPage::ShowSurface()
         return;
     for (const CLoopData& loop : surface->Loops)
         AppendLoopRow(surface->Label, loop);
-    m_coolantRow = CoolantAt(surface->MeanTemperature);
+    m_coolantRow = SurfaceCoolant(*surface);
     m_pUi->m_pCommonPipeLength->setText(Number(surface->PipeLengthCommon));
     if (m_walls)
     {
@@ -242,12 +247,16 @@ void CLoopsPage::FillLoopTables()
                            Number(loop.LoopPressureLoss, 3), Number(loop.OpenProcent, 3)});
             ++row;
         }
+        // A collector without a diameter, or a coolant without a density,
+        // has no velocity and so no collector loss: empty cells, not 0.
+        const bool flowKnown = collector.DiamCollector > 0.0 && m_coolantRow.RO > 0.0;
         table->insertRow(row);
         WriteTableRow(table, row,
                       {QCoreApplication::translate("SL_CLoopsPage", "ИТОГО"), QString(),
                        QString::number(collector.Loops.size()), Number(collector.LoopLengthSumm, 3),
                        Number(collector.LoopHeatLoad, 3), Number(collector.Expenditure, 3),
-                       Number(collector.Velocity, 3), Number(collector.PressureLoss, 3), QString()});
+                       flowKnown ? Number(collector.Velocity, 3) : QString(),
+                       flowKnown ? Number(collector.PressureLoss, 3) : QString(), QString()});
         table->insertRow(row + 1);
         row += 2;
         loops += static_cast<int>(collector.Loops.size());
@@ -286,7 +295,7 @@ bool CLoopsPage::ShowLoopDialog(const CSurface& surface, CLoopData loop, CLoopDa
         return false;
     QuorelCoolantDatabase::CCoolantDatabase& coolants = *databases->GetCoolantDatabase();
     loop.HideZoneChoice = surface.HideZoneChoice;
-    m_coolantRow = CoolantAt(surface.MeanTemperature);
+    m_coolantRow = SurfaceCoolant(surface);
     if (!coolants.ShowLoopsDialog(m_collectors, surface.TempDiff, m_coolantRow, loop, surface.HeatFluxMain,
                                   surface.PipeDiamInside, surface.PipeUndulation, surface.PipeLengthCommon,
                                   surface.HeatFluxEdge, surface.SquareEdge, surface.PipeStepEdge, surface.SquareMain))
@@ -395,7 +404,7 @@ bool CLoopsPage::RecalculateLoops()
     TSurfaces after = before;
     for (CSurface& surface : after)
     {
-        const CCoolantRow coolant = CoolantAt(surface.MeanTemperature);
+        const CCoolantRow coolant = SurfaceCoolant(surface);
         TLoopSet loops;
         for (CLoopData loop : surface.Loops)
         {
@@ -468,7 +477,7 @@ void CLoopsPage::Report(int kind)
         return;
     }
     manager->Reset();
-    manager->GenerateReport(ReportData(), kind, Project(), 2, HydraulicReportPageCount(), true);
+    manager->GenerateReport(ReportData(), kind, Project(), ReportSection(), HydraulicReportPageCount(), true);
     if (kind == 1)
         WriteHydraulicReport(manager);
 }

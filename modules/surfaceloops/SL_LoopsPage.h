@@ -52,9 +52,10 @@ public:
 
     // A new project: empty tables and combos, the first coolant.
     void ResetPage();
-    // Report section 2.
-    void WriteHydraulicReport(QuorelInterfaces::IReportManager* reportManager);
-    int HydraulicReportPageCount();
+    // Report section 2 (a module with its own hydraulic report writes it
+    // in place of this one).
+    virtual void WriteHydraulicReport(QuorelInterfaces::IReportManager* reportManager);
+    virtual int HydraulicReportPageCount();
 
     const TCollectorSet& Collectors() const { return m_collectors; }
     const QuorelCoolantDatabase::CCoolantRow& CoolantRow() const { return m_coolantRow; }
@@ -92,6 +93,11 @@ protected:
     virtual QuorelInterfaces::ProjectData* Project() const = 0;
     // Folder of the module's formula pictures (ends in '/').
     virtual QString PictureFolder() const = 0;
+    // The coolant row the loops of a surface run with: by default the
+    // page's coolant at the surface's mean temperature.
+    virtual QuorelCoolantDatabase::CCoolantRow SurfaceCoolant(const CSurface& surface);
+    // The module's report section of the hydraulic report.
+    virtual int ReportSection() const { return 2; }
 
 private:
     QuorelCoolantDatabase::CCoolantRow CoolantAt(double temperature);

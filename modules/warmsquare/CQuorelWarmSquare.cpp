@@ -10,6 +10,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <algorithm>
+
 namespace QuorelWarmSquare
 {
 
@@ -94,9 +96,9 @@ QuorelCoolantDatabase::CCoolantRow CQuorelWarmSquare::CoolantRowAt(double temper
 
 void CQuorelWarmSquare::CreatePages()
 {
-    m_pTab1 = new CTab_01(this);
+    m_pTab1 = new CTab_01(this, m_pMessage.data());
     m_pTab2 = new CTab_02(this);
-    m_pTab3 = new CTab_03(this);
+    m_pTab3 = new CTab_03(this, m_pMessage.data());
     AddPage(m_pTab1, Tr("Обогрев площадок. Этап 1"));
     AddPage(m_pTab2, Tr("Обогрев площадок. Этап 2"));
     AddPage(m_pTab3, Tr("Обогрев площадок. Этап 3"));
@@ -105,9 +107,13 @@ void CQuorelWarmSquare::CreatePages()
 void CQuorelWarmSquare::ResetData()
 {
     m_data = CSquareData();
-    MarkUnmodified();
     if (PagesExist())
-        RefreshPages();
+    {
+        m_pTab1->ResetPage();
+        m_pTab2->LoadPage(); // the results and the recalculation target of the new record
+        m_pTab3->ResetPage();
+    }
+    MarkUnmodified();
 }
 
 bool CQuorelWarmSquare::LoadData(QDomDocument* project)
@@ -119,6 +125,9 @@ bool CQuorelWarmSquare::LoadData(QDomDocument* project)
 
 bool CQuorelWarmSquare::SaveData(const QString& path)
 {
+    // The layer tables of step 1 reach the record only here.
+    if (PagesExist())
+        m_pTab1->CollectLayers();
     const bool saved = CCalculationModule::SaveData(path);
     if (saved)
         MarkUnmodified();
@@ -132,12 +141,13 @@ void CQuorelWarmSquare::WriteModuleData(QDomDocument& document, QDomElement& ele
 
 void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 {
-    ReadSquareData(element, m_data);
+    if (!ReadSquareData(element, m_data))
+        MarkElementMalformed();
 }
 
 void CQuorelWarmSquare::RefreshPages()
 {
-    m_pTab1->OnActivated(1);
+    m_pTab1->LoadPage();
     m_pTab2->LoadPage();
     m_pTab3->OnActivated(1);
 }
@@ -151,8 +161,32 @@ QString CQuorelWarmSquare::StoredText() const
     return document.toString(1);
 }
 
+namespace
+{
+
+// Two layer lists alike in order, names and numbers (their numbering aside).
+bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const QuorelMaterialDatabase::CLayerData& x, const QuorelMaterialDatabase::CLayerData& y) {
+                          return x.LayerMaterial == y.LayerMaterial && x.Thickness == y.Thickness
+                              && x.Lambda == y.Lambda;
+                      });
+}
+
+} // namespace
+
 bool CQuorelWarmSquare::IsModified()
 {
+    // Layers changed in the tables of step 1 count before they are collected.
+    if (PagesExist())
+    {
+        QuorelMaterialDatabase::TLayerSet over;
+        QuorelMaterialDatabase::TLayerSet under;
+        if (m_pTab1->LayersOnPage(over, under)
+            && (!SameLayers(over, m_data.LayersOver) || !SameLayers(under, m_data.LayersUnder)))
+            return true;
+    }
     return StoredText() != m_savedText;
 }
 

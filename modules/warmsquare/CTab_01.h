@@ -1,30 +1,117 @@
 #pragma once
 
+#include "LayerData.h"
+
 #include <QDialog>
+#include <QScopedPointer>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace Ui
+{
+class WS_CTab01;
+}
 
 namespace QuorelWarmSquare
 {
 
+class CMessage;
 class CQuorelWarmSquare;
 
-// Step-1 page of the snow-melting module (its controls are still to come).
+// Step 1 of the snow-melting module: the climate of the project's
+// settlement for the snowfall and snow-transfer cases, the area with its
+// fence scheme, base and underside, the coolant, the pipe and the layers
+// over and under the pipes. Every input goes straight into the module's
+// open-area record; the layer tables reach it through CollectLayers.
 class CTab_01 : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CTab_01(CQuorelWarmSquare* module, QWidget* parent = nullptr);
+    CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent = nullptr);
+    ~CTab_01() override;
+
+    // After the record was reset: empty layer tables, the record shown.
+    void ResetPage();
+    // After the record was read from a project.
+    void LoadPage();
+    // The layer tables into the record's two layer sets (rows numbered 0,
+    // 1, 2 ... in row order).
+    void CollectLayers();
+    // The layers the tables show, numbered as CollectLayers numbers them;
+    // false (nothing given) while the tables have not shown the record yet.
+    bool LayersOnPage(QuorelMaterialDatabase::TLayerSet& over, QuorelMaterialDatabase::TLayerSet& under) const;
+
+    QTableWidget* LayerOverTable() const;
+    QTableWidget* LayerUnderTable() const;
+    Ui::WS_CTab01* Form() const { return m_pUi.data(); }
 
 public slots:
-    // Code 1: the page is shown and refreshes from the record.
-    void OnActivated(int code);
-
-public:
-    // Rebuilds the record's layer sets from the page's layer tables.
-    void CollectLayers();
+    void OnNextStep();
+    void OnEnableSnowMove(bool bState);
+    void OnBnClickedBtnOAdd();
+    void OnBnClickedBtnOModify();
+    void OnBnClickedBtnODelete();
+    void OnBnClickedBtnUAdd();
+    void OnBnClickedBtnUModify();
+    void OnBnClickedBtnUDelete();
+    void OnPipeComboChanged(int nIndex);
+    void OnSquareDownsideComboChanged(int nIndex);
+    void OnSquareSchemaComboChanged(int nIndex);
+    void OnSquareTypeComboChanged(int nIndex);
+    void OnCoolantTypeComboChanged(int nIndex);
+    void OnCellDoubleClickedO(int nRow, int nCol);
+    void OnCellDoubleClickedU(int nRow, int nCol);
+    void OnActivated(int nCode);
+    void OnEnChangeEdit(QString sStr);
+    void OnEnChangeEdit2(QString sStr);
+    void OnEnChangeEdit3(QString sStr);
+    void OnEnChangeEdit5(QString sStr);
+    void OnEnChangeEdit10(QString sStr);
+    void OnEnChangeEdit11(QString sStr);
+    void OnEnChangeEdit14(QString sStr);
+    void OnEnChangeEdit15(QString sStr);
+    void OnEnChangeEdit16(QString sStr);
 
 private:
+    // Fills the page from the record and refreshes the looked-up values.
+    void ShowRecord(bool loading);
+    void UpdateData(bool save);
+    void BlockInputSignals(bool block);
+    // force: the whole climate, unless the record already holds the
+    // project's settlement; otherwise only the snow-transfer values.
+    void ReadSettlementClimate(bool force, bool say = true);
+    void FillInputControls();
+    void FillNameCombo(QComboBox* combo, const QStringList& names, const QString& current);
+    void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
+    void FillLayerTables();
+    // Asks once whether to delete the loops of step 3 (while any exist).
+    void AskDiscardHydraulics();
+    // A typed change: the question follows when the edit is finished.
+    void NoteTypedChange();
+    void OnEditFinished();
+    void OnLayerCellChanged(QTableWidgetItem* item);
+    void ShowSchemePicture();
+    void EnableSnowMoveInputs();
+    void LayerPick(QTableWidget* table, int row, double lambdaLimit);
+    void LayerModify(QTableWidget* table, double lambdaLimit);
+    void LayerDelete(QTableWidget* table);
+    double UnderLambdaLimit() const;
+
+    QScopedPointer<Ui::WS_CTab01> m_pUi;
     CQuorelWarmSquare* m_pModule = nullptr;
+    CMessage* m_pMessage = nullptr;
+    bool m_bAskOnChange = true;
+    bool m_bTypedChange = false;
+    // The layer tables show the record's layers (after a reset, a load or
+    // an activation): only then do they replace the record's sets.
+    bool m_bTablesShown = false;
+    // What was last said about the climate, so it is said once.
+    QString m_lastClimateNotice;
 };
 
 } // namespace QuorelWarmSquare

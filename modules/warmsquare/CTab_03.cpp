@@ -1,21 +1,222 @@
 #include "CTab_03.h"
 
 #include "CQuorelWarmSquare.h"
+#include "IReportManager.h"
+#include "UserNumber.h"
+#include "WS_Message.h"
+#include "ui_SL_CLoopsPage.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cmath>
 
 namespace QuorelWarmSquare
 {
 
-CTab_03::CTab_03(CQuorelWarmSquare* module, QWidget* parent)
-    : QDialog(parent)
-    , m_pModule(module)
+namespace
+{
+
+QuorelSurfaceLoops::CLoopsPageMessages Numbers()
+{
+    QuorelSurfaceLoops::CLoopsPageMessages numbers;
+    numbers.deleteLoop = 5;
+    numbers.roomMissing = 11;
+    numbers.wallMissing = 11;
+    numbers.loopMissing = 11;
+    numbers.collectorTemperature = 11; // one area, one mean temperature: never shown
+    numbers.noReportManager = 15;
+    numbers.coolantRefused = 11;       // the coolant is chosen on step 1
+    return numbers;
+}
+
+// The area is the page's one surface.
+QString AreaName()
+{
+    return QCoreApplication::translate("WS_CTab03", "Площадка");
+}
+
+QString Shown(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+}
+
+} // namespace
+
+CTab_03::CTab_03(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
+    : CLoopsPage(module->GetMessage(), Numbers(), false, parent), m_pModule(module), m_pMessage(message)
 {
     setObjectName(QStringLiteral("CTab_03"));
+    setWindowTitle(QCoreApplication::translate("WS_CTab03", "Шаг 3"));
+    Ui::SL_CLoopsPage* form = Form();
+    // The coolant is chosen on step 1 and there is one area: no coolant and
+    // no room choice here, no room column.
+    for (QWidget* widget : {static_cast<QWidget*>(form->label_2), static_cast<QWidget*>(form->m_pCoolantTypeCmb),
+                            static_cast<QWidget*>(form->label_3), static_cast<QWidget*>(form->m_pRoomNameCmb)})
+        widget->setVisible(false);
+    form->m_pLoopsTable->setColumnHidden(0, true);
+    // The net pipe length is typed here.
+    form->m_pCommonPipeLength->setReadOnly(false);
+    form->m_pCommonPipeLength->setPalette(form->m_pTempDiff->palette());
+    // This page's own handling of the two values and of its activation.
+    disconnect(form->m_pTempDiff, nullptr, this, nullptr);
+    disconnect(this, &QDialog::finished, this, nullptr);
+    connect(form->m_pTempDiff, &QLineEdit::editingFinished, this, &CTab_03::slotTempDiffChanged);
+    connect(form->m_pCommonPipeLength, &QLineEdit::editingFinished, this, &CTab_03::slotCommonPipeLength);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
 }
 
-void CTab_03::OnActivated(int code)
+CTab_03::~CTab_03() = default;
+
+QuorelSurfaceLoops::TSurfaces CTab_03::Surfaces()
 {
-    Q_UNUSED(code);
+    const CSquareData& d = m_pModule->GetData();
+    QuorelSurfaceLoops::CSurface area;
+    area.Room = AreaName();
+    area.MeanTemperature = d.Results.Temp_prin;
+    area.TempDiff = static_cast<int>(d.TempDiff); // truncated toward zero
+    area.HideZoneChoice = true;
+    area.HeatFluxMain = d.Results.Q_pog;
+    area.PipeDiamInside = d.PipeDiamInside;
+    area.PipeUndulation = d.PipeUndulation;
+    area.PipeLengthCommon = d.PipeLengthCommon;
+    area.SquareMain = d.SquareSquare;
+    area.Loops = d.Loops;
+    return {area};
+}
+
+void CTab_03::StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces)
+{
+    if (!surfaces.empty())
+        m_pModule->GetData().Loops = surfaces.front().Loops;
+}
+
+QStringList CTab_03::RoomNames()
+{
+    return {AreaName()};
+}
+
+QStringList CTab_03::WallNames(const QString& room)
+{
+    Q_UNUSED(room);
+    return QStringList();
+}
+
+CCommonDatabaseSet* CTab_03::Databases() const
+{
+    return m_pModule->GetDatabases();
+}
+
+QuorelSurfaceLoops::CLoopSettings& CTab_03::Settings()
+{
+    const CSquareData& d = m_pModule->GetData();
+    m_settings.TempDiff = d.TempDiff;
+    m_settings.CoolantType = d.CoolantType;
+    return m_settings;
+}
+
+QuorelInterfaces::IReportManager* CTab_03::ReportManager() const
+{
+    return m_pModule->GetReportManager();
+}
+
+QuorelInterfaces::IReportData* CTab_03::ReportData()
+{
+    return m_pModule->GetReportData();
+}
+
+QuorelInterfaces::ProjectData* CTab_03::Project() const
+{
+    return m_pModule->GetProjectData();
+}
+
+QString CTab_03::PictureFolder() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmSquare/");
+}
+
+QuorelCoolantDatabase::CCoolantRow CTab_03::SurfaceCoolant(const QuorelSurfaceLoops::CSurface& surface)
+{
+    Q_UNUSED(surface);
+    return m_pModule->GetData().CoolantParams;
+}
+
+void CTab_03::ShowEdits()
+{
+    const CSquareData& d = m_pModule->GetData();
+    Ui::SL_CLoopsPage* form = Form();
+    for (QLineEdit* box : {form->m_pCommonPipeLength, form->m_pTempDiff})
+        box->blockSignals(true);
+    form->m_pCommonPipeLength->setText(Shown(d.PipeLengthCommon));
+    form->m_pTempDiff->setText(Shown(d.TempDiff));
+    for (QLineEdit* box : {form->m_pCommonPipeLength, form->m_pTempDiff})
+        box->blockSignals(false);
+}
+
+void CTab_03::ResetPage()
+{
+    CLoopsPage::ResetPage();
+    ShowEdits();
+}
+
+void CTab_03::OnActivated(int nCode)
+{
+    if (nCode != 1)
+        return;
+    CSquareData& d = m_pModule->GetData();
+    if (d.PipeLengthCommon == 0.0 && d.PipeStep != 0.0)
+        d.PipeLengthCommon = d.SquareSquare / (d.PipeStep * 0.01);
+    CLoopsPage::OnActivated(1);
+    if (!d.Loops.empty())
+        RecalculateLoops();
+    ShowEdits();
+}
+
+bool CTab_03::ReadTyped(QLineEdit* box, double inForce, double& value)
+{
+    const QString text = box->text();
+    if (QuorelAuxiliary::ReadUserDouble(text, value))
+        return true;
+    const bool blocked = box->blockSignals(true);
+    box->setText(Shown(inForce));
+    box->blockSignals(blocked);
+    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(24).arg(text), QMessageBox::Ok);
+    return false;
+}
+
+void CTab_03::slotTempDiffChanged()
+{
+    CSquareData& d = m_pModule->GetData();
+    double value = 0.0;
+    if (!ReadTyped(Form()->m_pTempDiff, d.TempDiff, value) || value == d.TempDiff)
+        return;
+    d.TempDiff = value;
+    RecalculateLoops();
+    ShowEdits();
+}
+
+void CTab_03::slotCommonPipeLength()
+{
+    CSquareData& d = m_pModule->GetData();
+    double value = 0.0;
+    if (!ReadTyped(Form()->m_pCommonPipeLength, d.PipeLengthCommon, value) || value == d.PipeLengthCommon)
+        return;
+    d.PipeLengthCommon = value;
+    RecalculateLoops();
+    ShowEdits();
+}
+
+int CTab_03::HydraulicReportPageCount()
+{
+    // Counted by the report writer itself, so the count and the pages agree.
+    return m_pModule->ReportPageCount(3);
+}
+
+void CTab_03::WriteHydraulicReport(QuorelInterfaces::IReportManager* reportManager)
+{
+    Q_UNUSED(reportManager);
+    // The module writes the section with its report manager.
+    m_pModule->WriteReportSection(3);
 }
 
 } // namespace QuorelWarmSquare

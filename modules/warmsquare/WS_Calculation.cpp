@@ -140,6 +140,15 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
 
     if (MissingSnowMeltInput(d))
         return ESnowMeltStatus::MissingInput;
+    // A climate value the database lacks and the user has not typed is no
+    // value: the balance is refused, never run with it as 0 or without it.
+    const double climate[] = {d.TempSnowFall, d.TemCalcUnderShowFall, d.WinvelocitySnowFall, d.HumiditySnowFall,
+                              d.IntensitySnowFall, d.IntensitySnowWind};
+    for (double value : climate)
+        if (!std::isfinite(value))
+            return ESnowMeltStatus::MissingInput;
+    if (d.SnowMoveEnabled && (!std::isfinite(d.WinvelocitySnowMove) || !std::isfinite(d.HumidityTempCalc)))
+        return ESnowMeltStatus::MissingInput;
     if (d.LayerResistanceUnderReduced == 0.0)
         return ESnowMeltStatus::ZeroUnderResistance;
 

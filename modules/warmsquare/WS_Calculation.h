@@ -10,7 +10,8 @@ namespace QuorelWarmSquare
 enum class ESnowMeltStatus
 {
     Ok,
-    MissingInput,          // width, length, area, pitch, a pipe diameter or its conductivity is 0
+    MissingInput,          // width, length, area, pitch, a pipe diameter or its conductivity is 0,
+                           // or a climate value is missing
     ZeroDesignFlux,        // the accepted required flux is 0
     ZeroUnderResistance,   // no resistance downwards
     ZeroEfficiency,        // the upward share of the pipes' heat is 0

@@ -1,9 +1,12 @@
 #include "WS_DataTypes.h"
 
+#include "ClimateRecords.h"
 #include "XmlValue.h"
 
 #include <QDomDocument>
 #include <QDomElement>
+
+#include <cmath>
 
 namespace QuorelWarmSquare
 {
@@ -68,21 +71,44 @@ void ReadText(const QDomElement& parent, const QString& name, QString& field)
         field = text;
 }
 
-void ReadDouble(const QDomElement& parent, const QString& name, double& field)
+using QuorelAuxiliary::CValueRange;
+
+// Fence schemes are numbered 1 to 9 and 11 to 99 (0 before one is chosen);
+// the coefficients of the schemes lie within 0 and 1;
+// the base type is 0 (on a slab) or 1 (on the ground).
+constexpr CValueRange SchemeIdRange{0.0, 99.0};
+constexpr CValueRange CoefficientRange{0.0, 1.0};
+constexpr CValueRange BaseTypeRange{0.0, 1.0};
+
+// Present values are range-checked: one outside its range, or text that is
+// no finite number, reads 0 and clears *wellFormed. An absent value leaves
+// the field alone.
+void ReadDouble(const QDomElement& parent, const QString& name, double& field, CValueRange range,
+                bool* wellFormed)
 {
     QString text;
     if (FindValue(parent, name, text))
-        field = QuorelAuxiliary::ParseDouble(text, 0.0);
+        field = QuorelAuxiliary::ReadValueDoubleInRange(parent, name, range, wellFormed, 0.0);
 }
 
-void ReadUInt(const QDomElement& parent, const QString& name, unsigned int& field)
+// A climate value may be stored empty: the climate database lacks it and
+// the user has not typed one, so it stays missing.
+void ReadClimate(const QDomElement& parent, const QString& name, double& field, CValueRange range,
+                 bool* wellFormed)
 {
     QString text;
-    if (!FindValue(parent, name, text))
-        return;
-    bool ok = false;
-    const unsigned int value = text.trimmed().toUInt(&ok);
-    field = ok ? value : 0u;
+    if (FindValue(parent, name, text) && text.trimmed().isEmpty())
+        field = QuorelClimateDatabase::MissingClimateValue;
+    else
+        ReadDouble(parent, name, field, range, wellFormed);
+}
+
+void ReadUInt(const QDomElement& parent, const QString& name, unsigned int& field, CValueRange range,
+              bool* wellFormed)
+{
+    QString text;
+    if (FindValue(parent, name, text))
+        field = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(parent, name, range, wellFormed, 0));
 }
 
 void ReadBool(const QDomElement& parent, const QString& name, bool& field)
@@ -145,13 +171,19 @@ void WriteLayers(QDomDocument& doc, QDomElement& parent, const QString& name,
     }
 }
 
-void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
+void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers,
+                bool* wellFormed)
 {
     for (QDomElement element = parent.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
         QuorelMaterialDatabase::CLayerData layer;
         QuorelMaterialDatabase::ReadLayerAttributes(element, layer);
+        // A negative thickness or conductivity is no layer of a building.
+        for (const char* attribute : {"Thickness", "Lambda"})
+            if (element.hasAttribute(QLatin1String(attribute)))
+                (attribute[0] == 'T' ? layer.Thickness : layer.Lambda) = QuorelAuxiliary::ReadAttributeDoubleInRange(
+                    element, QLatin1String(attribute), QuorelAuxiliary::NonNegative, wellFormed);
         layers.insert(layer);
     }
 }
@@ -164,10 +196,12 @@ void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMelt
         WriteValueElement(doc, parent, QLatin1String(field.name), result.*field.member);
 }
 
-void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result)
+void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed)
 {
+    bool ignored = true;
     for (const CDoubleField& field : ResultFields)
-        ReadDouble(parent, QLatin1String(field.name), result.*field.member);
+        ReadDouble(parent, QLatin1String(field.name), result.*field.member, QuorelAuxiliary::AnyValue,
+                   wellFormed ? wellFormed : &ignored);
 }
 
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme)
@@ -180,11 +214,13 @@ void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSche
     WriteValueElement(doc, parent, QStringLiteral("NeedDelOnHeight"), scheme.NeedDelOnHeight);
 }
 
-void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme)
+void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool* wellFormed)
 {
-    ReadUInt(parent, QStringLiteral("SquareSchemaID"), scheme.SquareSchemaID);
-    ReadDouble(parent, QStringLiteral("K1"), scheme.K1);
-    ReadDouble(parent, QStringLiteral("K2"), scheme.K2);
+    bool ignored = true;
+    bool* ok = wellFormed ? wellFormed : &ignored;
+    ReadUInt(parent, QStringLiteral("SquareSchemaID"), scheme.SquareSchemaID, SchemeIdRange, ok);
+    ReadDouble(parent, QStringLiteral("K1"), scheme.K1, CoefficientRange, ok);
+    ReadDouble(parent, QStringLiteral("K2"), scheme.K2, CoefficientRange, ok);
     ReadBool(parent, QStringLiteral("WithCover"), scheme.WithCover);
     ReadText(parent, QStringLiteral("Description"), scheme.Description);
     ReadBool(parent, QStringLiteral("NeedDelOnHeight"), scheme.NeedDelOnHeight);
@@ -196,10 +232,12 @@ void WriteSquareType(QDomDocument& doc, QDomElement& parent, const CSquareTypeDa
     WriteValueElement(doc, parent, QStringLiteral("SquareTypeTypeN"), type.SquareTypeTypeN);
 }
 
-void ReadSquareType(const QDomElement& parent, CSquareTypeData& type)
+void ReadSquareType(const QDomElement& parent, CSquareTypeData& type, bool* wellFormed)
 {
+    bool ignored = true;
     ReadText(parent, QStringLiteral("SquareTypeTypeS"), type.SquareTypeTypeS);
-    ReadUInt(parent, QStringLiteral("SquareTypeTypeN"), type.SquareTypeTypeN);
+    ReadUInt(parent, QStringLiteral("SquareTypeTypeN"), type.SquareTypeTypeN, BaseTypeRange,
+             wellFormed ? wellFormed : &ignored);
 }
 
 void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDownsideData& downside)
@@ -208,23 +246,40 @@ void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDo
     WriteValueElement(doc, parent, QStringLiteral("SquareDownsideK"), downside.SquareDownsideK);
 }
 
-void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside)
+void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside, bool* wellFormed)
 {
+    bool ignored = true;
     ReadText(parent, QStringLiteral("SquareDownsideType"), downside.SquareDownsideType);
-    ReadDouble(parent, QStringLiteral("SquareDownsideK"), downside.SquareDownsideK);
+    ReadDouble(parent, QStringLiteral("SquareDownsideK"), downside.SquareDownsideK, QuorelAuxiliary::NonNegative,
+               wellFormed ? wellFormed : &ignored);
 }
+
+namespace
+{
+
+// A climate value the database lacks (and the user has not typed) is
+// written empty, never as a number, and read back as missing.
+void WriteClimateValue(QDomDocument& doc, QDomElement& parent, const QString& name, double value)
+{
+    if (QuorelClimateDatabase::ClimateValueKnown(value) && std::isfinite(value))
+        WriteValueElement(doc, parent, name, value);
+    else
+        WriteValueElement(doc, parent, name, QString());
+}
+
+} // namespace
 
 void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& d)
 {
     WriteValueElement(doc, parent, QStringLiteral("TempCalc"), d.TempCalc);
-    WriteValueElement(doc, parent, QStringLiteral("WinvelocitySnowFall"), d.WinvelocitySnowFall);
-    WriteValueElement(doc, parent, QStringLiteral("WinvelocitySnowMove"), d.WinvelocitySnowMove);
-    WriteValueElement(doc, parent, QStringLiteral("HumiditySnowFall"), d.HumiditySnowFall);
-    WriteValueElement(doc, parent, QStringLiteral("HumidityTempCalc"), d.HumidityTempCalc);
-    WriteValueElement(doc, parent, QStringLiteral("IntensitySnowFall"), d.IntensitySnowFall);
-    WriteValueElement(doc, parent, QStringLiteral("IntensitySnowWind"), d.IntensitySnowWind);
+    WriteClimateValue(doc, parent, QStringLiteral("WinvelocitySnowFall"), d.WinvelocitySnowFall);
+    WriteClimateValue(doc, parent, QStringLiteral("WinvelocitySnowMove"), d.WinvelocitySnowMove);
+    WriteClimateValue(doc, parent, QStringLiteral("HumiditySnowFall"), d.HumiditySnowFall);
+    WriteClimateValue(doc, parent, QStringLiteral("HumidityTempCalc"), d.HumidityTempCalc);
+    WriteClimateValue(doc, parent, QStringLiteral("IntensitySnowFall"), d.IntensitySnowFall);
+    WriteClimateValue(doc, parent, QStringLiteral("IntensitySnowWind"), d.IntensitySnowWind);
     WriteValueElement(doc, parent, QStringLiteral("IntensitySnowMove"), d.IntensitySnowMove);
-    WriteValueElement(doc, parent, QStringLiteral("TempSnowFall"), d.TempSnowFall);
+    WriteClimateValue(doc, parent, QStringLiteral("TempSnowFall"), d.TempSnowFall);
     WriteValueElement(doc, parent, QStringLiteral("SquareWidth"), d.SquareWidth);
     WriteValueElement(doc, parent, QStringLiteral("SquareLength"), d.SquareLength);
     WriteValueElement(doc, parent, QStringLiteral("SquareHeight"), d.SquareHeight);
@@ -235,7 +290,7 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
     WriteValueElement(doc, parent, QStringLiteral("PipeUndulation"), d.PipeUndulation);
     WriteValueElement(doc, parent, QStringLiteral("PipeLambda"), d.PipeLambda);
     WriteValueElement(doc, parent, QStringLiteral("PipeStep"), d.PipeStep);
-    WriteValueElement(doc, parent, QStringLiteral("TemCalcUnderShowFall"), d.TemCalcUnderShowFall);
+    WriteClimateValue(doc, parent, QStringLiteral("TemCalcUnderShowFall"), d.TemCalcUnderShowFall);
     WriteValueElement(doc, parent, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove);
     WriteValueElement(doc, parent, QStringLiteral("CalcSnowLevelShowFall"), d.CalcSnowLevelShowFall);
     WriteValueElement(doc, parent, QStringLiteral("CalcSnowLevelShowMove"), d.CalcSnowLevelShowMove);
@@ -267,62 +322,72 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
     }
 }
 
-void ReadSquareData(const QDomElement& e, CSquareData& d)
+bool ReadSquareData(const QDomElement& e, CSquareData& d)
 {
     if (e.isNull())
-        return;
+        return true;
+    using namespace QuorelAuxiliary;
+    bool ok = true;
+    const auto number = [&](const char* name, double& field, CValueRange range) {
+        ReadDouble(e, QLatin1String(name), field, range, &ok);
+    };
+    const auto climate = [&](const char* name, double& field, CValueRange range) {
+        ReadClimate(e, QLatin1String(name), field, range, &ok);
+    };
     ReadText(e, QStringLiteral("TempCalc"), d.TempCalc);
-    ReadDouble(e, QStringLiteral("WinvelocitySnowFall"), d.WinvelocitySnowFall);
-    ReadDouble(e, QStringLiteral("WinvelocitySnowMove"), d.WinvelocitySnowMove);
-    ReadDouble(e, QStringLiteral("HumiditySnowFall"), d.HumiditySnowFall);
-    ReadDouble(e, QStringLiteral("HumidityTempCalc"), d.HumidityTempCalc);
-    ReadDouble(e, QStringLiteral("IntensitySnowFall"), d.IntensitySnowFall);
-    ReadDouble(e, QStringLiteral("IntensitySnowWind"), d.IntensitySnowWind);
-    ReadDouble(e, QStringLiteral("IntensitySnowMove"), d.IntensitySnowMove);
-    ReadDouble(e, QStringLiteral("TempSnowFall"), d.TempSnowFall);
-    ReadDouble(e, QStringLiteral("SquareWidth"), d.SquareWidth);
-    ReadDouble(e, QStringLiteral("SquareLength"), d.SquareLength);
-    ReadDouble(e, QStringLiteral("SquareHeight"), d.SquareHeight);
-    ReadDouble(e, QStringLiteral("SquareSquare"), d.SquareSquare);
-    ReadDouble(e, QStringLiteral("KSize"), d.KSize);
-    ReadDouble(e, QStringLiteral("PipeDiamOutside"), d.PipeDiamOutside);
-    ReadDouble(e, QStringLiteral("PipeDiamInside"), d.PipeDiamInside);
-    ReadDouble(e, QStringLiteral("PipeUndulation"), d.PipeUndulation);
-    ReadDouble(e, QStringLiteral("PipeLambda"), d.PipeLambda);
-    ReadDouble(e, QStringLiteral("PipeStep"), d.PipeStep);
-    ReadDouble(e, QStringLiteral("TemCalcUnderShowFall"), d.TemCalcUnderShowFall);
+    climate("WinvelocitySnowFall", d.WinvelocitySnowFall, NonNegative);
+    climate("WinvelocitySnowMove", d.WinvelocitySnowMove, NonNegative);
+    climate("HumiditySnowFall", d.HumiditySnowFall, PercentRange);
+    climate("HumidityTempCalc", d.HumidityTempCalc, PercentRange);
+    climate("IntensitySnowFall", d.IntensitySnowFall, NonNegative);
+    climate("IntensitySnowWind", d.IntensitySnowWind, NonNegative);
+    number("IntensitySnowMove", d.IntensitySnowMove, NonNegative);
+    climate("TempSnowFall", d.TempSnowFall, TemperatureRange);
+    number("SquareWidth", d.SquareWidth, LengthRange);
+    number("SquareLength", d.SquareLength, LengthRange);
+    number("SquareHeight", d.SquareHeight, LengthRange);
+    number("SquareSquare", d.SquareSquare, AreaRange);
+    number("KSize", d.KSize, NonNegative);
+    number("PipeDiamOutside", d.PipeDiamOutside, NonNegative);
+    number("PipeDiamInside", d.PipeDiamInside, NonNegative);
+    number("PipeUndulation", d.PipeUndulation, NonNegative);
+    number("PipeLambda", d.PipeLambda, NonNegative);
+    number("PipeStep", d.PipeStep, NonNegative);
+    climate("TemCalcUnderShowFall", d.TemCalcUnderShowFall, TemperatureRange);
     ReadText(e, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove);
-    ReadDouble(e, QStringLiteral("CalcSnowLevelShowFall"), d.CalcSnowLevelShowFall);
-    ReadDouble(e, QStringLiteral("CalcSnowLevelShowMove"), d.CalcSnowLevelShowMove);
+    number("CalcSnowLevelShowFall", d.CalcSnowLevelShowFall, AnyValue);
+    number("CalcSnowLevelShowMove", d.CalcSnowLevelShowMove, AnyValue);
     ReadBool(e, QStringLiteral("SnowMoveEnabled"), d.SnowMoveEnabled);
     ReadText(e, QStringLiteral("settlement"), d.settlement);
     ReadText(e, QStringLiteral("CoolantType"), d.CoolantType);
     ReadText(e, QStringLiteral("PipeType"), d.PipeType);
-    ReadDouble(e, QStringLiteral("LayerResistanceUnder"), d.LayerResistanceUnder);
-    ReadDouble(e, QStringLiteral("LayerResistanceOver"), d.LayerResistanceOver);
-    ReadDouble(e, QStringLiteral("LayerResistanceUnderReduced"), d.LayerResistanceUnderReduced);
-    ReadDouble(e, QStringLiteral("ResistancePipeReduced"), d.ResistancePipeReduced);
-    ReadDouble(e, QStringLiteral("TempDiff"), d.TempDiff);
-    ReadDouble(e, QStringLiteral("PipeLengthCommon"), d.PipeLengthCommon);
-    ReadDouble(e, QStringLiteral("CoolantParams_C"), d.CoolantParams.C);
-    ReadDouble(e, QStringLiteral("CoolantParams_R"), d.CoolantParams.RO);
+    number("LayerResistanceUnder", d.LayerResistanceUnder, NonNegative);
+    number("LayerResistanceOver", d.LayerResistanceOver, NonNegative);
+    number("LayerResistanceUnderReduced", d.LayerResistanceUnderReduced, NonNegative);
+    number("ResistancePipeReduced", d.ResistancePipeReduced, NonNegative);
+    number("TempDiff", d.TempDiff, NonNegative);
+    number("PipeLengthCommon", d.PipeLengthCommon, NonNegative);
+    number("CoolantParams_C", d.CoolantParams.C, NonNegative);
+    number("CoolantParams_R", d.CoolantParams.RO, NonNegative);
     QString text;
     if (FindValue(e, QStringLiteral("CoolantParams_T"), text))
-        d.CoolantParams.T = text.trimmed().toInt();
-    ReadDouble(e, QStringLiteral("CoolantParams_V"), d.CoolantParams.VZK);
-    ReadSnowMeltResult(e, d.Results);
-    ReadSquareScheme(e, d.Scheme);
-    ReadSquareType(e, d.SquareType);
-    ReadSquareDownside(e, d.Downside);
-    ReadLayers(e, QStringLiteral("LayerMaterialOver"), d.LayersOver);
-    ReadLayers(e, QStringLiteral("LayerMaterialUnder"), d.LayersUnder);
+        d.CoolantParams.T = ReadValueIntInRange(e, QStringLiteral("CoolantParams_T"), TemperatureRange, &ok, 0);
+    number("CoolantParams_V", d.CoolantParams.VZK, NonNegative);
+    ReadSnowMeltResult(e, d.Results, &ok);
+    ReadSquareScheme(e, d.Scheme, &ok);
+    ReadSquareType(e, d.SquareType, &ok);
+    ReadSquareDownside(e, d.Downside, &ok);
+    ReadLayers(e, QStringLiteral("LayerMaterialOver"), d.LayersOver, &ok);
+    ReadLayers(e, QStringLiteral("LayerMaterialUnder"), d.LayersUnder, &ok);
     for (QDomElement element = e.firstChildElement(QStringLiteral("Loop")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("Loop")))
     {
         QuorelCoolantDatabase::CLoopData loop(0);
-        QuorelCoolantDatabase::ReadLoopAttributes(element, loop);
+        if (!QuorelCoolantDatabase::ReadLoopAttributes(element, loop))
+            ok = false;
         d.Loops.insert(loop);
     }
+    return ok;
 }
 
 } // namespace QuorelWarmSquare

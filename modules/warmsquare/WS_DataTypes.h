@@ -149,21 +149,24 @@ inline QString Module() { return QStringLiteral("QuorelWarmSquare"); }
 void WriteValueElement(QDomDocument& doc, QDomElement& parent, const QString& name, const QVariant& value);
 
 void WriteSnowMeltResult(QDomDocument& doc, QDomElement& parent, const CSnowMeltResult& result);
-void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result);
+void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool* wellFormed = nullptr);
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme);
-void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme);
+void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool* wellFormed = nullptr);
 void WriteSquareType(QDomDocument& doc, QDomElement& parent, const CSquareTypeData& type);
-void ReadSquareType(const QDomElement& parent, CSquareTypeData& type);
+void ReadSquareType(const QDomElement& parent, CSquareTypeData& type, bool* wellFormed = nullptr);
 void WriteSquareDownside(QDomDocument& doc, QDomElement& parent, const CSquareDownsideData& downside);
-void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside);
+void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside, bool* wellFormed = nullptr);
 
 // Appends the record's content to the module element the caller created.
 void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& data);
 // Reads the module element into the record. A value element that is absent
 // (or has no value) leaves the field as it was, so a record reset before the
 // read keeps its new-project values; a null element changes nothing. A value
-// that is no number reads 0 (false for a flag). Layers and loops are added,
+// that is no number, or lies outside its physical range (a negative width or
+// intensity, a base type other than 0 or 1, ...), reads 0 (false for a flag)
+// and the result is false, for the module to mark its element malformed. A
+// climate value stored empty reads as missing. Layers and loops are added,
 // the first element of a number stays.
-void ReadSquareData(const QDomElement& element, CSquareData& data);
+bool ReadSquareData(const QDomElement& element, CSquareData& data);
 
 } // namespace QuorelWarmSquare

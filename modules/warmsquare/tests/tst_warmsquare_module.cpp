@@ -5,6 +5,7 @@
 
 #include "PluginFolder.h"
 #include "CQuorelWarmSquare.h"
+#include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "WS_TestModule.h"
@@ -123,12 +124,15 @@ private slots:
         ModulePtr module = Laid();
         QVERIFY(module);
         CSquareData& d = module->GetData();
-        d.settlement = QStringLiteral("Озёрск");
+        // The project's own settlement: another one is replaced by the
+        // project's climate when the page shows the record.
+        d.settlement = m_project.settlementName;
         d.SquareWidth = 12.5;
         d.TempCalc = QStringLiteral("NO");
         d.Scheme = *module->GetTables().Schemes.begin();
         d.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("Бетоны: Бетон"), 10.0, 1.86));
         d.Loops.insert(QuorelCoolantDatabase::CLoopData(1));
+        module->GetTab1()->LoadPage(); // the layer tables show the record
         QVERIFY(SaveProject(*module, first));
         QVERIFY(!module->IsModified());
 
@@ -136,12 +140,12 @@ private slots:
         QVERIFY(other);
         QVERIFY(OpenProject(*other, first));
         QVERIFY(!other->IsModified());
-        QCOMPARE(other->GetData().settlement, QStringLiteral("Озёрск"));
+        QCOMPARE(other->GetData().settlement, m_project.settlementName);
         QCOMPARE(other->GetData().Scheme.Description, QStringLiteral("L-образное ограждение"));
         QCOMPARE(other->GetData().LayersUnder.size(), std::size_t(1));
         QVERIFY(SaveProject(*other, second));
         QCOMPARE(ReadAll(second), ReadAll(first));
-        QVERIFY(ReadAll(first).contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("Озёрск"))));
+        QVERIFY(ReadAll(first).contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("Санкт-Петербург"))));
     }
 
     // A project without the element opens with the new-project values.

@@ -1,0 +1,614 @@
+// The step-1 and step-3 pages of the snow-melting module driven headless:
+// the climate of the project's settlement with values the edition lacks,
+// a load that keeps edited snow-transfer values, layers through the picker,
+// the tables and a save, the area and size factor from the width, the
+// hydraulic question once per finished edit, collectors without a diameter
+// or a density, and the range-checked reading of the project element.
+
+#include "CQuorelWarmSquare.h"
+#include "CTab_01.h"
+#include "CTab_03.h"
+#include "ClimateDatabase.h"
+#include "ClimateRecords.h"
+#include "CommonDatabaseSet.h"
+#include "ModalAnswerer.h"
+#include "ProjectData.h"
+#include "ProjectFileText.h"
+#include "ui_SL_CLoopsPage.h"
+#include "ui_WS_CTab01.h"
+#include "WS_Calculation.h"
+#include "WS_Message.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace QuorelWarmSquare;
+using QuorelClimateDatabase::ClimateValueKnown;
+using QuorelCoolantDatabase::CLoopData;
+
+namespace
+{
+
+struct ModuleDeleter
+{
+    void operator()(CQuorelWarmSquare* module) const { module->Release(); }
+};
+using ModulePtr = std::unique_ptr<CQuorelWarmSquare, ModuleDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the module manager does around SaveData and OpenProject.
+bool SaveProject(CQuorelWarmSquare& module, const QString& path)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write("<root>\n");
+    }
+    if (!module.SaveData(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    file.write("</root>\n");
+    return true;
+}
+
+bool OpenProject(CQuorelWarmSquare& module, const QString& path)
+{
+    QDomDocument document;
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+        return false;
+    return module.LoadData(&document);
+}
+
+CLoopData Loop(unsigned int id, unsigned int collector, double diameter, double loss)
+{
+    CLoopData loop(id);
+    loop.IdCollector = collector;
+    loop.DiamCollector = diameter;
+    loop.LoopLength = 40.0;
+    loop.PipeLengthM = 40.0;
+    loop.Expenditure = 0.05;
+    loop.LoopPressureLoss = loss;
+    return loop;
+}
+
+} // namespace
+
+class TestWarmSquarePages : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+    ModulePtr Laid()
+    {
+        ModulePtr module(new CQuorelWarmSquare(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
+    QuorelClimateDatabase::CClimateSettlement* ProjectSettlement()
+    {
+        return m_holder->GetClimateDatabase()
+            ->FindCountry(m_project.CountryName)
+            ->FindRegion(m_project.RegionName)
+            ->FindSettlement(m_project.settlementName);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+        QVERIFY(ProjectSettlement());
+    }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void cleanup()
+    {
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QuorelTest::ClearAnswers();
+    }
+
+    // The fixture's Санкт-Петербург (edition 1999): snowfall 0.02 m/h at
+    // -3.5 °C, blizzard 0.4, humidity 86 % and 84 %, five coldest days -26,
+    // wind 2.7 m/s (a third is 0.9, raised to 1 for the snowfall).
+    void climateOfTheSettlement()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        const CSquareData& d = module->GetData();
+        QCOMPARE(d.settlement, m_project.settlementName);
+        QCOMPARE(d.IntensitySnowFall, 0.02);
+        QCOMPARE(d.IntensitySnowWind, 0.4);
+        QCOMPARE(d.TempSnowFall, -3.5);
+        QCOMPARE(d.TemCalcUnderShowFall, -3.5);
+        QCOMPARE(d.HumiditySnowFall, 86.0);
+        QCOMPARE(d.HumidityTempCalc, 84.0);
+        QCOMPARE(d.TempCalc, QStringLiteral("-26"));
+        QCOMPARE(d.TemCalcUnderShowMove, QStringLiteral("-26"));
+        QCOMPARE(d.WinvelocitySnowMove, 2.7);
+        QCOMPARE(d.WinvelocitySnowFall, 1.0);
+        QCOMPARE(page->Form()->lineEdit_8->text(), QStringLiteral("0.02"));
+        QCOMPARE(page->Form()->lineEdit_4->text(), QStringLiteral("1.00"));
+        QCOMPARE(page->Form()->lineEdit_1->text(), m_project.settlementName);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // Most settlements lack the snowfall columns: those fields stay empty
+    // for the user, one message names them all, they are stored empty and
+    // come back empty; the next activation says nothing.
+    void missingClimateValues()
+    {
+        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
+        settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
+        settlement->GetColdSeason().SnowMoveIntensity = QuorelClimateDatabase::MissingClimateValue;
+        settlement->GetColdSeason().SnowFallTemperature = QuorelClimateDatabase::MissingClimateValue;
+
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        {
+            ModulePtr module = Laid();
+            QVERIFY(module);
+            module->ResetData();
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // the reset says nothing
+            CTab_01* page = module->GetTab1();
+            QuorelTest::AnswerNextMessageBox();
+            page->OnActivated(1);
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+            const QString text = QuorelTest::AnsweredTexts().first();
+            QVERIFY2(text.contains(QStringLiteral("Интенсивность снегопада")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("Интенсивность метели")));
+            QVERIFY(text.contains(QStringLiteral("Снегопад: температура воздуха")));
+            const CSquareData& d = module->GetData();
+            QVERIFY(!ClimateValueKnown(d.IntensitySnowFall));
+            QVERIFY(!ClimateValueKnown(d.IntensitySnowWind));
+            QVERIFY(!ClimateValueKnown(d.TempSnowFall));
+            QCOMPARE(d.HumiditySnowFall, 86.0); // what the edition has is taken
+            for (QLineEdit* box : {page->Form()->lineEdit_8, page->Form()->lineEdit_10, page->Form()->lineEdit_11,
+                                   page->Form()->lineEdit_2, page->Form()->lineEdit_12})
+                QCOMPARE(box->text(), QString());
+            page->OnActivated(0);
+            page->OnActivated(1);
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1); // said once
+
+            QVERIFY(SaveProject(*module, first));
+            const QByteArray text1 = ReadAll(first);
+            QVERIFY(text1.contains("<IntensitySnowFall value=\"\"/>"));
+            QVERIFY(!text1.toLower().contains("nan"));
+
+            ModulePtr other = Laid();
+            QVERIFY(OpenProject(*other, first));
+            QVERIFY(!ClimateValueKnown(other->GetData().IntensitySnowFall));
+            QCOMPARE(other->GetTab1()->Form()->lineEdit_8->text(), QString());
+            QVERIFY(SaveProject(*other, second));
+            QCOMPARE(ReadAll(second), text1);
+
+            // Not typed yet: the heat balance is refused as missing input
+            // (message 12) and the results stay as they were.
+            CSquareData area = module->GetData();
+            area.SquareWidth = area.SquareLength = 10.0;
+            area.SquareSquare = 100.0;
+            area.PipeStep = 15.0;
+            area.PipeDiamOutside = 20.0;
+            area.PipeDiamInside = 16.0;
+            area.PipeLambda = 0.35;
+            area.Results.Q_raschet = 7.0;
+            const ESnowMeltStatus status = CalculateSnowMelt(area, 0.5, 0.1);
+            QCOMPARE(int(status), int(ESnowMeltStatus::MissingInput));
+            QCOMPARE(MessageNumberFor(status), 12);
+            QCOMPARE(area.Results.Q_raschet, 7.0);
+
+            // Typed by the user, the value is taken.
+            QLineEdit* snowfall = page->Form()->lineEdit_8;
+            snowfall->setText(QStringLiteral("0,03"));
+            snowfall->editingFinished();
+            QCOMPARE(module->GetData().IntensitySnowFall, 0.03);
+        }
+        settlement->SetColdSeason(kept);
+    }
+
+    // Fault: a load refreshed the snow-transfer values from the climate;
+    // now it sets only the check state and the project's values stay.
+    void loadKeepsTransferValues()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->lineEdit_5->setText(QStringLiteral("7.5"));
+        page->Form()->lineEdit_7->setText(QStringLiteral("55"));
+        page->Form()->lineEdit_3->setText(QStringLiteral("-31"));
+        QCOMPARE(module->GetData().WinvelocitySnowMove, 7.5);
+        QCOMPARE(module->GetData().WinvelocitySnowFall, 2.5);
+        QVERIFY(SaveProject(*module, path));
+
+        ModulePtr other = Laid();
+        QVERIFY(OpenProject(*other, path));
+        const CSquareData& d = other->GetData();
+        QVERIFY(d.SnowMoveEnabled);
+        QCOMPARE(d.WinvelocitySnowMove, 7.5);
+        QCOMPARE(d.HumidityTempCalc, 55.0);
+        QCOMPARE(d.TempCalc, QStringLiteral("-31"));
+        QCOMPARE(other->GetTab1()->Form()->lineEdit_5->text(), QStringLiteral("7.50"));
+        QVERIFY(other->GetTab1()->Form()->groupBox_3->isChecked());
+        QVERIFY(other->GetTab1()->Form()->lineEdit_5->isEnabled());
+
+        // Switched off by the user: "NO" and zeros; on again: the climate.
+        CTab_01* otherPage = other->GetTab1();
+        otherPage->Form()->groupBox_3->setChecked(false);
+        otherPage->OnEnableSnowMove(false);
+        QCOMPARE(other->GetData().TempCalc, QStringLiteral("NO"));
+        QCOMPARE(otherPage->Form()->lineEdit_13->text(), QStringLiteral("NO"));
+        QCOMPARE(other->GetData().WinvelocitySnowMove, 0.0);
+        otherPage->Form()->groupBox_3->setChecked(true);
+        otherPage->OnEnableSnowMove(true);
+        QCOMPARE(other->GetData().TempCalc, QStringLiteral("-26"));
+        QCOMPARE(other->GetData().WinvelocitySnowMove, 2.7);
+    }
+
+    void sizeFactor_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<double>("ksize");
+        QTest::newRow("6 m") << QStringLiteral("6") << 1.0;
+        QTest::newRow("12 m") << QStringLiteral("12") << 0.5;
+        QTest::newRow("40 m: 0.15 raised") << QStringLiteral("40") << 0.2;
+        QTest::newRow("decimal comma") << QStringLiteral("7,5") << 0.8;
+    }
+
+    // Width and length give the area; the width gives the size factor
+    // 6 / width between 0.2 and 1.
+    void sizeFactor()
+    {
+        QFETCH(QString, width);
+        QFETCH(double, ksize);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->lineEdit_15->setText(QStringLiteral("10"));
+        page->Form()->lineEdit_14->setText(width);
+        const CSquareData& d = module->GetData();
+        QVERIFY(std::fabs(d.KSize - ksize) < 1e-12);
+        QVERIFY(std::fabs(d.SquareSquare - 10.0 * d.SquareWidth) < 1e-12);
+        QCOMPARE(page->Form()->lineEdit_17->text(), QString::number(d.SquareSquare, 'f', 2));
+    }
+
+    // A text that is no number is said once the edit is finished and the
+    // value in force comes back; nothing is read as 0.
+    void textThatIsNoNumber()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->lineEdit_14->setText(QStringLiteral("8"));
+        page->Form()->lineEdit_14->editingFinished();
+        page->Form()->lineEdit_14->setText(QStringLiteral("8 м"));
+        QCOMPARE(module->GetData().SquareWidth, 8.0);
+        QuorelTest::AnswerNextMessageBox();
+        page->Form()->lineEdit_14->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"8 м\" не является числом!")});
+        QCOMPARE(page->Form()->lineEdit_14->text(), QStringLiteral("8.00"));
+        QCOMPARE(module->GetData().SquareWidth, 8.0);
+    }
+
+    // With loops, a finished edit asks once whether to drop the hydraulic
+    // data (not at every typed character); a scheme choice asks at once;
+    // the coolant never asks; filling the page asks nothing.
+    void hydraulicQuestion()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        module->GetData().Loops.insert(CLoopData(1));
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        page->Form()->lineEdit_14->setText(QStringLiteral("1"));
+        page->Form()->lineEdit_14->setText(QStringLiteral("12"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        page->Form()->lineEdit_14->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Удалить данные гидравлического расчета?")});
+        QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
+        page->Form()->lineEdit_14->editingFinished(); // nothing typed since
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QComboBox* coolants = page->Form()->m_pCoolantTypeCmb;
+        QVERIFY(coolants->count() > 1);
+        coolants->setCurrentIndex(coolants->currentIndex() == 0 ? 1 : 0);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->Form()->m_pSquareSchemaCmb->setCurrentIndex(page->Form()->m_pSquareSchemaCmb->findText(
+            QStringLiteral("Сплошное ограждение")));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QVERIFY(module->GetData().Loops.empty());
+        QCOMPARE(module->GetData().Scheme.SquareSchemaID, 9u);
+        QCOMPARE(module->GetData().Scheme.K2, 0.12);
+        // The canopy variant of the same scheme.
+        page->Form()->m_pWithCoverChB->setChecked(true);
+        QCOMPARE(module->GetData().Scheme.SquareSchemaID, 99u);
+        QVERIFY(module->GetData().Scheme.PicturePath.endsWith(QStringLiteral("/Modules/QuorelWarmSquare/99.bmp")));
+    }
+
+    // On the ground the underside choice is off and the picker under the
+    // pipes offers only materials with λ below 1.2. Layers go through the
+    // tables into the record on save and come back in the tables.
+    void layersThroughThePage()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QCOMPARE(page->Form()->m_pSquareTypeCmb->currentText(), QStringLiteral("По грунту"));
+        QVERIFY(!page->Form()->m_pSquareDownsideCmb->isEnabled());
+        QString remark;
+        const auto pick = [&remark](const QString& lambda, const QString& thickness) {
+            return [&remark, lambda, thickness](QDialog* picker) {
+                remark = picker->findChild<QLabel*>(QStringLiteral("m_pLabelComment"))->text();
+                picker->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(lambda);
+                picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->setText(thickness);
+                QMetaObject::invokeMethod(picker, "slotClickedBtnOk");
+                if (picker->isVisible())
+                    picker->reject();
+            };
+        };
+        QuorelTest::AnswerNextDialog(pick(QStringLiteral("0.04"), QStringLiteral("10")));
+        page->OnBnClickedBtnUAdd();
+        QCOMPARE(remark, QStringLiteral("Используются только материалы с λ < 1.2"));
+        QuorelTest::AnswerNextDialog(pick(QStringLiteral("1.86"), QStringLiteral("8")));
+        page->OnBnClickedBtnOAdd();
+        QVERIFY(remark.isEmpty());
+        QuorelTest::AnswerNextDialog(pick(QStringLiteral("0.93"), QStringLiteral("3")));
+        page->OnBnClickedBtnOAdd();
+        QTableWidget* over = page->LayerOverTable();
+        QCOMPARE(over->rowCount(), 2);
+        QCOMPARE(page->LayerUnderTable()->rowCount(), 1);
+        QVERIFY(module->IsModified()); // seen before the tables are collected
+
+        // A number edited in place; a text that is none is taken back.
+        QuorelTest::ClearAnswers();
+        over->item(1, 1)->setText(QStringLiteral("4,5"));
+        QuorelTest::AnswerNextMessageBox();
+        over->item(1, 2)->setText(QStringLiteral("abc"));
+        QCOMPARE(over->item(1, 2)->text(), QStringLiteral("0.930"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
+
+        // Deleting asks first; No keeps the row.
+        over->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        page->OnBnClickedBtnODelete();
+        QCOMPARE(over->rowCount(), 2);
+
+        QVERIFY(SaveProject(*module, first));
+        const CSquareData& d = module->GetData();
+        QCOMPARE(d.LayersOver.size(), std::size_t(2));
+        QCOMPARE(d.LayersUnder.size(), std::size_t(1));
+        QCOMPARE(std::next(d.LayersOver.begin())->Thickness, 4.5);
+        QCOMPARE(std::next(d.LayersOver.begin())->LayerMaterialID, 1u);
+        QCOMPARE(d.LayersUnder.begin()->Lambda, 0.04);
+        QVERIFY(!module->IsModified());
+
+        ModulePtr other = Laid();
+        QVERIFY(OpenProject(*other, first));
+        QCOMPARE(other->GetTab1()->LayerOverTable()->rowCount(), 2);
+        QCOMPARE(other->GetTab1()->LayerOverTable()->item(1, 1)->text(), QStringLiteral("4.500"));
+        QCOMPARE(other->GetTab1()->LayerUnderTable()->item(0, 0)->text(), d.LayersUnder.begin()->LayerMaterial);
+        QVERIFY(!other->IsModified());
+        QVERIFY(SaveProject(*other, second));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
+    void collectorWithoutFlow_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("diameter 0") << 0.0 << 1000.0 << false;
+        QTest::newRow("density 0") << 25.0 << 0.0 << false;
+        QTest::newRow("both given") << 25.0 << 1000.0 << true;
+    }
+
+    // Fault: a collector without a diameter, or a coolant without a
+    // density, divided by zero. Its velocity and loss are empty cells now.
+    // With 0.1 kg/s, 25 mm and 1000 kg/m3: v = 4·0.1/(1000·π·0.025²)
+    // = 0.2037 m/s; loss 1.5·1000·v² = 62.25 Pa plus the largest loop loss.
+    void collectorWithoutFlow()
+    {
+        QFETCH(double, diameter);
+        QFETCH(double, density);
+        QFETCH(bool, shown);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CSquareData& d = module->GetData();
+        d.Loops.insert(Loop(1, 1, diameter, 1000.0));
+        d.Loops.insert(Loop(2, 1, diameter, 2500.0));
+        d.CoolantParams.RO = density;
+        CTab_03* page = module->GetTab3();
+        // Without the loop dialog's recalculation: the table of the loops as stored.
+        page->ResetPage();
+        page->QuorelSurfaceLoops::CLoopsPage::OnActivated(1);
+        QTableWidget* collectors = page->Form()->m_pCollectorsTable;
+        QCOMPARE(collectors->rowCount(), 6); // loop, loop, ИТОГО, separator, separator, ВСЕГО
+        QCOMPARE(collectors->item(2, 0)->text(), QStringLiteral("ИТОГО"));
+        QCOMPARE(collectors->item(1, 8)->text(), QStringLiteral("100.000"));
+        QCOMPARE(collectors->item(0, 8)->text(), QStringLiteral("40.000"));
+        if (shown)
+        {
+            QCOMPARE(collectors->item(2, 6)->text(), QStringLiteral("0.204"));
+            QCOMPARE(collectors->item(2, 7)->text(), QStringLiteral("2562.252"));
+        }
+        else
+        {
+            QCOMPARE(collectors->item(2, 6)->text(), QString());
+            QCOMPARE(collectors->item(2, 7)->text(), QString());
+        }
+        for (int row = 0; row < collectors->rowCount(); ++row)
+            for (int column = 0; column < collectors->columnCount(); ++column)
+                if (const QTableWidgetItem* item = collectors->item(row, column))
+                {
+                    QVERIFY(!item->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+                    QVERIFY(!item->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+                }
+    }
+
+    // Entering step 3 fills the net pipe length from the area and the
+    // pitch while it is 0 (120 m2 at 15 cm: 800 m) and keeps a typed one.
+    void pipeLengthOnEntry()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CSquareData& d = module->GetData();
+        d.SquareSquare = 120.0;
+        d.PipeStep = 15.0;
+        CTab_03* page = module->GetTab3();
+        page->OnActivated(1);
+        QCOMPARE(d.PipeLengthCommon, 800.0);
+        QCOMPARE(page->Form()->m_pCommonPipeLength->text(), QStringLiteral("800.00"));
+        QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
+        page->Form()->m_pCommonPipeLength->setText(QStringLiteral("500,5"));
+        page->Form()->m_pCommonPipeLength->editingFinished();
+        QCOMPARE(d.PipeLengthCommon, 500.5);
+        page->OnActivated(1);
+        QCOMPARE(d.PipeLengthCommon, 500.5);
+        page->Form()->m_pTempDiff->setText(QStringLiteral("zehn"));
+        QuorelTest::AnswerNextMessageBox();
+        page->Form()->m_pTempDiff->editingFinished();
+        QCOMPARE(d.TempDiff, 15.0);
+        QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
+        QVERIFY(page->Form()->m_pLoopsTable->isColumnHidden(0));
+        QVERIFY(page->Form()->m_pCoolantTypeCmb->isHidden());
+    }
+
+    void rangeChecked_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("negative width") << QStringLiteral("<SquareWidth value=\"-3\"/>") << QStringLiteral("width");
+        QTest::newRow("negative snowfall") << QStringLiteral("<IntensitySnowFall value=\"-0.02\"/>")
+                                           << QStringLiteral("snowfall");
+        QTest::newRow("negative blizzard") << QStringLiteral("<IntensitySnowWind value=\"-1\"/>")
+                                           << QStringLiteral("blizzard");
+        QTest::newRow("base type 2") << QStringLiteral("<SquareTypeTypeN value=\"2\"/>") << QStringLiteral("base");
+        QTest::newRow("humidity 140 %") << QStringLiteral("<HumiditySnowFall value=\"140\"/>")
+                                        << QStringLiteral("humidity");
+        QTest::newRow("K2 above 1") << QStringLiteral("<K2 value=\"3.5\"/>") << QStringLiteral("k2");
+        QTest::newRow("scheme 250") << QStringLiteral("<SquareSchemaID value=\"250\"/>") << QStringLiteral("scheme");
+        QTest::newRow("width not finite") << QStringLiteral("<SquareWidth value=\"inf\"/>") << QStringLiteral("width");
+        QTest::newRow("negative layer thickness")
+            << QStringLiteral("<LayerMaterialOver LayerMaterialID=\"0\" LayerMaterial=\"a: b\" Thickness=\"-4\" "
+                              "Lambda=\"1\"/>")
+            << QStringLiteral("layer");
+        QTest::newRow("negative loop length")
+            << QStringLiteral("<Loop LoopId=\"1\" LoopLength=\"-40\"/>") << QStringLiteral("loop");
+    }
+
+    // Values outside their physical range read 0 and the element is marked
+    // malformed (the load reports it); the rest is read.
+    void rangeChecked()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, field);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelWarmSquare><SquareLength value=\"9\"/>%1"
+                                                   "</QuorelWarmSquare></root>")
+                                        .arg(element)));
+        QVERIFY(!module->LoadData(&document));
+        // The record as read (the page then refreshes its looked-up values).
+        CSquareData d;
+        QVERIFY(!ReadSquareData(document.documentElement().firstChildElement(), d));
+        QCOMPARE(d.SquareLength, 9.0);
+        if (field == QLatin1String("width"))
+            QCOMPARE(d.SquareWidth, 0.0);
+        else if (field == QLatin1String("snowfall"))
+            QCOMPARE(d.IntensitySnowFall, 0.0);
+        else if (field == QLatin1String("blizzard"))
+            QCOMPARE(d.IntensitySnowWind, 0.0);
+        else if (field == QLatin1String("base"))
+            QCOMPARE(d.SquareType.SquareTypeTypeN, 0u);
+        else if (field == QLatin1String("humidity"))
+            QCOMPARE(d.HumiditySnowFall, 0.0);
+        else if (field == QLatin1String("k2"))
+            QCOMPARE(d.Scheme.K2, 0.0);
+        else if (field == QLatin1String("scheme"))
+            QCOMPARE(d.Scheme.SquareSchemaID, 0u);
+        else if (field == QLatin1String("layer"))
+            QCOMPARE(d.LayersOver.begin()->Thickness, 0.0);
+        else if (field == QLatin1String("loop"))
+            QCOMPARE(d.Loops.begin()->LoopLength, 0.0);
+    }
+
+    // What the program writes reads back well-formed and unchanged:
+    // negative temperatures, a fractional temperature difference, the
+    // canopy scheme, layers and loops.
+    void writtenFileIsWellFormed()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        module->GetTab1()->OnActivated(1);
+        CSquareData& d = module->GetData();
+        d.TempDiff = 9.9;
+        d.SquareWidth = 12.5;
+        d.Results.Temp_tn = -0.4;
+        d.Results.Q_konv_sneg = -12.5;
+        d.Loops.insert(Loop(1, 2, 20.0, 1500.0));
+        module->GetTab3()->OnActivated(1); // the loop as the loop dialog calculates it
+        QVERIFY(SaveProject(*module, first));
+        ModulePtr other = Laid();
+        QVERIFY(OpenProject(*other, first));
+        QCOMPARE(other->GetData().TempDiff, 9.9);
+        QCOMPARE(other->GetData().Results.Q_konv_sneg, -12.5);
+        QCOMPARE(other->GetData().TempSnowFall, -3.5);
+        QVERIFY(SaveProject(*other, second));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+};
+
+QTEST_MAIN(TestWarmSquarePages)
+#include "tst_warmsquare_pages.moc"
