@@ -4,7 +4,7 @@
 #include "ConsumerDatabase.h"
 #include "ES_AlphaTables.h"
 #include "ES_Calculation.h"
-#include "MessageTable.h"
+#include "ES_Message.h"
 #include "UserNumber.h"
 #include "ui_ES_CGroupDialog.h"
 
@@ -22,20 +22,6 @@ using QuorelConsumerDatabase::CConsumerSubCategory;
 
 namespace
 {
-
-// Message numbers of the module's table.
-enum GroupMessage
-{
-    MsgNoConsumers = 19,
-    MsgProbabilityAboveOne = 21,
-    MsgFewerDevicesThanWithoutGVS = 22,
-    MsgNoDevices = 23,
-    MsgCategoryNotFound = 24,
-    MsgSubCategoryNotFound = 25,
-    MsgNoPoolVolume = 32,
-    MsgNoPoolPercentage = 33,
-    MsgNoPoolTime = 34
-};
 
 QString Lower(const char* text)
 {
@@ -331,13 +317,13 @@ void CGroupDialog::ReadGroupNorms(double factor)
     const CConsumerCategory* category = database ? database->FindCategory(m_group.CategoryName) : nullptr;
     if (!category)
     {
-        Critical(m_pMessage ? m_pMessage->GetText(MsgCategoryNotFound, m_group.CategoryName) : QString());
+        Critical(m_pMessage ? m_pMessage->GetText(CMessage::GroupNotFound, m_group.CategoryName) : QString());
         return;
     }
     const CConsumerSubCategory* sub = category->FindSubCategory(m_group.SubCategoryName);
     if (!sub)
     {
-        Critical(m_pMessage ? m_pMessage->GetText(MsgSubCategoryNotFound, m_group.SubCategoryName) : QString());
+        Critical(m_pMessage ? m_pMessage->GetText(CMessage::SubGroupNotFound, m_group.SubCategoryName) : QString());
         return;
     }
     m_group.Unit = sub->Unit;
@@ -431,7 +417,7 @@ void CGroupDialog::slotSelchangeComboCategory()
     const CConsumerDatabase* database = ConsumerDatabase();
     if (!database || !database->FindCategory(m_group.CategoryName))
     {
-        Critical(m_pMessage ? m_pMessage->GetText(MsgCategoryNotFound, m_group.CategoryName) : QString());
+        Critical(m_pMessage ? m_pMessage->GetText(CMessage::GroupNotFound, m_group.CategoryName) : QString());
         return;
     }
     FillSubCategoryCombo(m_group.CategoryName, m_group.SubCategoryName);
@@ -557,11 +543,11 @@ void CGroupDialog::slotClickedBtnOK()
     if (IsPoolRefill(m_group))
     {
         if (IsZero(m_poolRefill.Volume))
-            Critical(text(MsgNoPoolVolume));
+            Critical(text(CMessage::PoolVolumeNotPositive));
         else if (IsZero(m_poolRefill.ProcentFilling))
-            Critical(text(MsgNoPoolPercentage));
+            Critical(text(CMessage::PoolPercentNotPositive));
         else if (IsZero(m_poolRefill.TimeFilling))
-            Critical(text(MsgNoPoolTime));
+            Critical(text(CMessage::PoolTimeNotPositive));
         else
             accept();
         return;
@@ -570,24 +556,24 @@ void CGroupDialog::slotClickedBtnOK()
     {
         if (m_group.NumberDevice == 0)
         {
-            Critical(text(MsgNoDevices));
+            Critical(text(CMessage::NoDevices));
             return;
         }
         if (m_group.UserBase == 0)
         {
-            Critical(text(MsgNoConsumers));
+            Critical(text(CMessage::NoConsumers));
             return;
         }
         if (m_group.NumberDevice < m_group.WithoutGVS)
         {
-            Critical(text(MsgFewerDevicesThanWithoutGVS));
+            Critical(text(CMessage::FewerDevicesThanWithoutGVS));
             return;
         }
     }
     if (!CalcGroupProbabilities(m_group))
     {
         const QMessageBox::StandardButton answer =
-            QMessageBox::question(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text(MsgProbabilityAboveOne),
+            QMessageBox::question(this, m_pMessage ? m_pMessage->GetTitle() : QString(), text(CMessage::ProbabilityAboveOne),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return;

@@ -7,7 +7,7 @@
 #include "ConsumerDatabase.h"
 #include "ES_CGroupDialog.h"
 #include "ES_Calculation.h"
-#include "MessageTable.h"
+#include "ES_Message.h"
 #include "ModalAnswerer.h"
 #include "ui_ES_CGroupDialog.h"
 
@@ -22,23 +22,23 @@ using QuorelConsumerDatabase::CConsumerSubCategory;
 namespace
 {
 
-// Messages that name their number ("сообщение 23"), so a test sees which one
-// was shown.
-class CNumberedMessages : public QuorelInterfaces::CMessageTable
-{
-public:
-    CNumberedMessages()
-    {
-        for (int n = 0; n <= 34; ++n)
-            Add(n, QStringLiteral("сообщение %1").arg(n).toUtf8().constData());
-        Add(24, "сообщение 24: %1");
-        Add(25, "сообщение 25: %1");
-    }
-};
-
+// The texts of the module's messages the dialog shows.
 QString Shown(int number)
 {
-    return QStringLiteral("сообщение %1").arg(number);
+    switch (number)
+    {
+    case 0: return QStringLiteral("Модуль расчета расходов по СНиП");
+    case 19: return QStringLiteral("Введенное количество потребителей должно быть больше нуля!");
+    case 21:
+        return QStringLiteral(
+            "Вероятность больше единицы! Недостаточное количество приборов. Продолжить расчет?");
+    case 22: return QStringLiteral("Число приборов в группе не должно быть меньше числа приборов без ГВС!");
+    case 23: return QStringLiteral("Введенное число приборов должно быть больше нуля!");
+    case 32: return QStringLiteral("Объем бассейна должен быть больше нуля!");
+    case 33: return QStringLiteral("Процент пополнения бассейна в сутки должно быть больше нуля!");
+    case 34: return QStringLiteral("Время пополнения бассейна в сутки должно быть больше нуля!");
+    default: return QString();
+    }
 }
 
 CConsumerSubCategory Consumer(const QString& name, const QString& unit, const QStringList& norms)
@@ -136,7 +136,7 @@ class TestWaterSnipGroupDialog : public QObject
     Q_OBJECT
 
     std::unique_ptr<CCommonDatabaseSet> m_holder;
-    CNumberedMessages m_messages;
+    CMessage m_messages;
 
     std::unique_ptr<CGroupDialog> Dialog()
     {
@@ -572,7 +572,7 @@ private slots:
         g.qutot = 300;
         QuorelTest::AnswerNextMessageBox();
         dialog.SetGroup(g, SwimmingPoolRefill(), 1.0, false);
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("сообщение 24: ")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не удалось найти группу потребителей !")});
         QCOMPARE(dialog.Form()->lineEdit_1->text(), QStringLiteral("300.00"));
     }
 
