@@ -138,6 +138,16 @@ class TestWarmSquareReport : public QObject
                         [&recorder, &d, &collectors] { WriteHydraulicReport(&recorder, d, collectors); });
     }
 
+    // The stamp and notes rows of the last workbook hold only what the report
+    // manager writes there (compared with a bare workbook of the same pages;
+    // the workbook is discarded).
+    void VerifyStampRowsUntouched()
+    {
+        QuorelTest::CReportDataStub data;
+        const QStringList changed = QuorelTest::StampRowsChangedInWorkbook(m_manager, &data, m_project);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -240,6 +250,7 @@ private slots:
             const int local = (w.range.lastRow) % 50 + 1;
             QVERIFY2(w.page == 1 ? local <= 40 : local <= 45, qPrintable(w.range.ToString()));
         }
+        VerifyStampRowsUntouched();
     }
 
     // Snow transfer switched off writes the stored "NO"; values that are not
@@ -294,6 +305,7 @@ private slots:
         QCOMPARE(CellText(sheet, "A130"), QStringLiteral("Пенополистирол экструдированный"));
         QCOMPARE(CellText(sheet, "E153"), QStringLiteral("4. Расчетные данные"));
         QCOMPARE(CellText(sheet, "S194"), QStringLiteral("94422.640"));
+        VerifyStampRowsUntouched();
     }
 
     // Three loops on two collectors: the loop table with its total, the
@@ -345,6 +357,7 @@ private slots:
         QCOMPARE(CellText(sheet, "F74"), QStringLiteral("3"));
         QCOMPARE(CellText(sheet, "H74"), QStringLiteral("150.00"));
         QCOMPARE(CellText(sheet, "K74"), QStringLiteral("3300.00"));
+        VerifyStampRowsUntouched();
     }
 
     // An area without loops: the formula sheet, then both table heads and
@@ -427,6 +440,7 @@ private slots:
         // count of the final total.
         QCOMPARE(loopRows, 300 + 3 + 1);
         QCOMPARE(totals, 2);
+        VerifyStampRowsUntouched();
     }
 
     // Both sections as PDF files started from the module as the pages'
