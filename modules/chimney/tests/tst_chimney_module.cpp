@@ -208,6 +208,24 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
+    // A value that is no number: the rest is read, the number keeps its
+    // new-project value, and the load reports the document as not clean.
+    void malformedElementIsReported()
+    {
+        ModulePtr module = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelChimneyAerodynamics><Power value=\"75\"/><KPD value=\"abc\"/>"
+            "<FuelType value=\"Дрова\"/></QuorelChimneyAerodynamics></root>")));
+        QVERIFY(!module->LoadData(&document));
+        const ChimneyData& data = module->GetPage()->GetData();
+        QCOMPARE(data.Power, 75.0);
+        QCOMPARE(data.KPD, 0.92);
+        QCOMPARE(data.FuelType, QStringLiteral("Дрова"));
+        QCOMPARE(module->GetPage()->m_cbFuelType->currentText(), QStringLiteral("Дрова"));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
     // Modified means changed since the last reset, load or save, a section's
     // contents included.
     void modifiedSinceLastSave()
