@@ -47,7 +47,11 @@ if [ "$mode" = sanitize ]; then
     # Set for the build too: tools built here run during the build. Leaks
     # that Qt and the platform libraries allocate themselves are listed in
     # scripts/sanitizers/lsan.supp; every other report fails.
-    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0"
+    # intercept_tls_get_addr=0: the leak checker otherwise walks the dynamic
+    # TLS blocks of libraries that were loaded and unloaded again (plug-ins,
+    # image and platform plug-ins) and now and then dies on a stale block
+    # ("Tracer caught signal 11") after every test has passed.
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0"
     export LSAN_OPTIONS="suppressions=$top/scripts/sanitizers/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/sanitizers/ubsan.supp"
     flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
