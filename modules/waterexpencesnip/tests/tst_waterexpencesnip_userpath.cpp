@@ -2,7 +2,7 @@
 // water plug-in; on its page a user adds a section of a residential building
 // with apartments, a catering group, watering and a pool refill, with a
 // circulation run, reads the results table, saves and reopens the project
-// unchanged and prints the report as PDF. Everything is reached through the
+// unchanged and prints the report as PDF and as a workbook. Everything is reached through the
 // widgets by their object names, as a user reaches it; the consumers come
 // from the reference database the program ships.
 
@@ -272,6 +272,16 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("Жилой дом")));
             QVERIFY(text.contains(QStringLiteral("Ресторан")) || text.contains(QStringLiteral("Приготовление пищи")));
         }
+
+        // The report as a workbook: written to the temporary folder and named
+        // in the notice (no spreadsheet program headless).
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Child<QPushButton>(page, "reportExcelBtn")->click();
+        const QStringList workbooks = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        QCOMPARE(workbooks.size(), 1);
+        QVERIFY(QFileInfo(dir.filePath(workbooks.first())).size() > 0);
+        QVERIFY(QuorelTest::AnsweredTexts().last().contains(workbooks.first()));
 
         // After the pool refill: an ordinary group, and a refused second
         // dining group, leave the pool values; deleting the pool group clears them.
