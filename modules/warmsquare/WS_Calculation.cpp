@@ -122,6 +122,17 @@ ESnowMeltStatus CompleteSnowMelt(const CSquareData& d, CSnowMeltResult& r, doubl
 
 bool MissingSnowMeltInput(const CSquareData& d)
 {
+    // A climate value the database lacks and the user has not typed is no
+    // value: the balance is refused, never run with it as 0 or without it.
+    const double climate[] = {d.TempSnowFall, d.TemCalcUnderShowFall, d.WinvelocitySnowFall, d.HumiditySnowFall,
+                              d.IntensitySnowFall, d.IntensitySnowWind};
+    for (double value : climate)
+        if (!std::isfinite(value))
+            return true;
+    if (d.SnowMoveEnabled
+        && (!std::isfinite(d.WinvelocitySnowMove) || !std::isfinite(d.HumidityTempCalc)
+            || d.TempCalc.trimmed().isEmpty() || d.TemCalcUnderShowMove.trimmed().isEmpty()))
+        return true;
     return d.SquareWidth == 0.0 || d.SquareLength == 0.0 || d.SquareSquare == 0.0 || d.PipeStep == 0.0
         || d.PipeDiamOutside == 0.0 || d.PipeDiamInside == 0.0 || d.PipeLambda == 0.0;
 }
@@ -139,15 +150,6 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
     d.LayerResistanceOver = layerResistanceOver;
 
     if (MissingSnowMeltInput(d))
-        return ESnowMeltStatus::MissingInput;
-    // A climate value the database lacks and the user has not typed is no
-    // value: the balance is refused, never run with it as 0 or without it.
-    const double climate[] = {d.TempSnowFall, d.TemCalcUnderShowFall, d.WinvelocitySnowFall, d.HumiditySnowFall,
-                              d.IntensitySnowFall, d.IntensitySnowWind};
-    for (double value : climate)
-        if (!std::isfinite(value))
-            return ESnowMeltStatus::MissingInput;
-    if (d.SnowMoveEnabled && (!std::isfinite(d.WinvelocitySnowMove) || !std::isfinite(d.HumidityTempCalc)))
         return ESnowMeltStatus::MissingInput;
     if (d.LayerResistanceUnderReduced == 0.0)
         return ESnowMeltStatus::ZeroUnderResistance;

@@ -227,12 +227,58 @@ private slots:
             QCOMPARE(int(status), int(ESnowMeltStatus::MissingInput));
             QCOMPARE(MessageNumberFor(status), 12);
             QCOMPARE(area.Results.Q_raschet, 7.0);
+            // Nor is the recalculation run with it.
+            QVERIFY(MissingSnowMeltInput(area));
 
             // Typed by the user, the value is taken.
             QLineEdit* snowfall = page->Form()->lineEdit_8;
             snowfall->setText(QStringLiteral("0,03"));
             snowfall->editingFinished();
             QCOMPARE(module->GetData().IntensitySnowFall, 0.03);
+        }
+        settlement->SetColdSeason(kept);
+    }
+
+    void missingTransferTemperature_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("transfer on") << true << true;
+        QTest::newRow("transfer off") << false << false;
+    }
+
+    // The coldest five days missing from the edition: with snow transfer on
+    // its air temperature is empty and the balance is refused; with the
+    // transfer off the snowfall alone counts.
+    void missingTransferTemperature()
+    {
+        QFETCH(bool, transfer);
+        QFETCH(bool, refused);
+        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
+        settlement->GetColdSeason().MostCold5Days_Supply92 = QuorelClimateDatabase::MissingClimateValue;
+        {
+            ModulePtr module = Laid();
+            QVERIFY(module);
+            module->ResetData();
+            CTab_01* page = module->GetTab1();
+            QuorelTest::AnswerNextMessageBox();
+            page->OnActivated(1);
+            QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Снегоперенос: температура воздуха")));
+            QCOMPARE(page->Form()->lineEdit_3->text(), QString());
+            if (!transfer)
+            {
+                page->Form()->groupBox_3->setChecked(false);
+                page->OnEnableSnowMove(false);
+            }
+            CSquareData area = module->GetData();
+            area.SquareWidth = area.SquareLength = 10.0;
+            area.SquareSquare = 100.0;
+            area.PipeStep = 15.0;
+            area.PipeDiamOutside = 20.0;
+            area.PipeDiamInside = 16.0;
+            area.PipeLambda = 0.35;
+            QCOMPARE(CalculateSnowMelt(area, 0.5, 0.1) == ESnowMeltStatus::MissingInput, refused);
         }
         settlement->SetColdSeason(kept);
     }
