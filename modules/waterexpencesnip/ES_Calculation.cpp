@@ -130,7 +130,8 @@ void CalcAllGroupNorms(double factor, SnipSection& section)
 
 bool CalcGroupProbabilities(ConsumerParams& group)
 {
-    if (group.SubCategoryName == PoolRefillSubCategoryName()) {
+    // The reference database writes the sub-category with a capital letter.
+    if (group.SubCategoryName.compare(PoolRefillSubCategoryName(), Qt::CaseInsensitive) == 0) {
         group.ProbabilityActionGeneral = group.ProbabilityActionXVS = group.ProbabilityActionGVS = 0.0;
         group.ProbabilityUseGeneral = group.ProbabilityUseXVS = group.ProbabilityUseGVS = 0.0;
         return true;

@@ -43,6 +43,7 @@ private slots:
     void groupNorms();
     void wateringNorms();
     void groupProbabilities();
+    void poolGroupProbabilities_data();
     void poolGroupProbabilities();
     void zeroDevices();
     void sectionFlows();
@@ -146,12 +147,21 @@ void TestWaterSnipCalculation::groupProbabilities()
     QVERIFY(!CalcGroupProbabilities(g));
 }
 
+void TestWaterSnipCalculation::poolGroupProbabilities_data()
+{
+    QTest::addColumn<QString>("subCategory");
+    QTest::newRow("lower case") << PoolRefillSubCategoryName();
+    // As the reference database spells it.
+    QTest::newRow("capital") << QStringLiteral("Пополнение бассейна");
+}
+
 void TestWaterSnipCalculation::poolGroupProbabilities()
 {
+    QFETCH(QString, subCategory);
     SnipSection section = ApartmentSection();
     ConsumerParams pool(2);
     pool.CategoryName = QStringLiteral("бассейны плавательные");
-    pool.SubCategoryName = PoolRefillSubCategoryName();
+    pool.SubCategoryName = subCategory;
     pool.NumberDevice = 1;
     pool.UserBase = 1;
     pool.Shift = 30;
