@@ -9,6 +9,7 @@
 #include "HD_Xml.h"
 #include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
+#include "PluginFolder.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 #include "ReportTestSupport.h"
@@ -102,21 +103,16 @@ private:
     QTabWidget m_tabs;
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 
-    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
-
 private slots:
     void initTestCase()
     {
         m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
                                               + QStringLiteral("/QuorelCommonDatabase.sqlite")));
         QVERIFY(m_holder->IsOpen());
-        QDir(ReportFolder()).removeRecursively();
-        QVERIFY(QDir().mkpath(ReportFolder()));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
-                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+        QVERIFY(QuorelTest::PlaceReportManager());
     }
 
-    void cleanupTestCase() { QDir(ReportFolder()).removeRecursively(); }
+    void cleanupTestCase() { QuorelTest::RemoveReportManager(); }
 
     void userPath()
     {
@@ -124,10 +120,10 @@ private slots:
         if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        for (const QString& name : {QStringLiteral("QuorelHeatingDevices.so"), QStringLiteral("QuorelProjectManager.so")})
-            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
+        const QString modules = QuorelTest::MakePluginFolder(
+            dir, appModules + QStringLiteral("/QuorelHeatingDevices.so"),
+            QStringLiteral("QuorelHeatingDevices.so"), appModules, QStringLiteral("QuorelProjectManager.so"));
+        QVERIFY(!modules.isEmpty());
 
         QuorelInterfaces::IQuorelModuleManager* manager =
             QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);

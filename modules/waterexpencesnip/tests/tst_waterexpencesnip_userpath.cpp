@@ -100,8 +100,6 @@ private:
     QTabWidget m_tabs;
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 
-    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
-
 private slots:
     void initTestCase()
     {
@@ -109,13 +107,10 @@ private slots:
                                               + QStringLiteral("/QuorelCommonDatabase.sqlite")));
         QVERIFY(m_holder->IsOpen());
         // The plug-in loads the report manager from beside the program.
-        QDir(ReportFolder()).removeRecursively();
-        QVERIFY(QDir().mkpath(ReportFolder()));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
-                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
+        QVERIFY(QuorelTest::PlaceReportManager());
     }
 
-    void cleanupTestCase() { QDir(ReportFolder()).removeRecursively(); }
+    void cleanupTestCase() { QuorelTest::RemoveReportManager(); }
 
     void cleanup()
     {
