@@ -58,6 +58,8 @@ g1 = case('ground_scheme1', dict(base, K1=0.12, K2=1.0, div=False))
 case('slab_scheme33', dict(base, ground=False, Kdown=0.0435, K1=0.17, K2=0.08, div=True))
 # slab indoors below, one long fence without canopy (scheme 3), transfer off
 i3 = case('indoor_scheme3_notransfer', dict(base, ground=False, Kdown=0.115, K1=0.23, K2=0.27, div=True, tm=None))
+# slab sheltered from wind below, no fence, no canopy (scheme 1)
+case('slab_sheltered_scheme1', dict(base, ground=False, Kdown=0.0625, K1=0.12, K2=1.0, div=False))
 # ground, solid fence with canopy (scheme 99: K2 0, no division): transfer only
 case('ground_scheme99', dict(base, K1=0.019, K2=0.0, div=False))
 

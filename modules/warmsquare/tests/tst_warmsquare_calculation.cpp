@@ -69,6 +69,18 @@ void TestWarmSquareCalculation::balance_data()
         << QVector<double>(10, 0.0)
         << QVector<double>{0.005005, 0.0046, 0.615, 133.3675079, 0.8098777673, 17.52408154, 18, 137.1897326,
                            169.3956028, 25.40934042, 33879.12056};
+    // On a slab sheltered from wind below (0.0625 added), no fence, no
+    // canopy: the columns are those of the ground case; only the reduced
+    // resistance, and with it Kpd and the coolant temperature, differ.
+    QTest::newRow("slab sheltered, no fence")
+        << BaseArea(QStringLiteral("По перекрытию или покрытию"), QStringLiteral("Не обдувается ветром"),
+                    QStringLiteral("Без ограждений"), false, true)
+        << QVector<double>{0.7802925, 24.75, 0.001803858773, 22.27161209, 70.36289711, 25.81998035,
+                           135.2475156, 0.01148863163, 0.9187784077, 0.9187784077}
+        << QVector<double>{0.68052, 11.0, 0.0001630211241, 64.39569554, 329.4617352, 54.17012852, 442.6364442,
+                           0.002336104, 2.640230201, 2.640230201}
+        << QVector<double>{0.0054, 0.0024, 0.5625, 442.6364442, 0.8139708521, 57.6998682, 58, 445.0492692,
+                           546.7631526, 82.01447289, 109352.6305};
     // Ground, solid fence with canopy: K2 0, no snowfall reaches the area;
     // the thin transfer layer caps evaporation at 0.05 H
     // (0.05 x 0.00038 x 1000 x 2.5e6 / 3600 = 13.194 W/m2).
