@@ -7,6 +7,9 @@
 #                            build with AddressSanitizer and
 #                            UndefinedBehaviorSanitizer in build-asan/ and run
 #                            all tests; any sanitizer report fails the run
+#   scripts/quorel.sh bench  build in Release in build-release/, run every
+#                            benchmark (tst_*_benchmark) at full size and
+#                            print the table of their BENCH and GROWTH lines
 set -euo pipefail
 
 mode=${1:-run}
@@ -60,6 +63,9 @@ if [ "$mode" = sanitize ]; then
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
+elif [ "$mode" = bench ]; then
+    build=${QUOREL_BENCH_BUILD_DIR:-$top/build-release}
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
 else
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
@@ -77,8 +83,40 @@ case "$mode" in
         cd "$build"
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 1800
         ;;
+    bench)
+        # One benchmark at a time, so they do not measure each other.
+        cd "$build"
+        log="$build/bench.log"
+        status=0
+        QUOREL_BENCH=1 QT_QPA_PLATFORM=offscreen ctest -R '_benchmark$' -V -j 1 --timeout 3600 >"$log" 2>&1 \
+            || status=$?
+        # ctest -V puts the test's number before each line of its output.
+        lines=$(sed -E 's/^[0-9]+: //' "$log" | grep -E '^(BENCH|GROWTH)\|' || true)
+        echo
+        echo "$lines" | awk -F'|' '
+            $1 == "BENCH" { bench[++nb] = $0 }
+            $1 == "GROWTH" { growth[++ng] = $0 }
+            END {
+                printf "%-60s %12s %12s %7s\n", "what", "program ms", "anchor ms", "ratio"
+                for (i = 1; i <= nb; ++i) {
+                    split(bench[i], f, "|")
+                    printf "%-60s %12s %12s %7s\n", f[2], f[3], f[4], f[5]
+                }
+                if (ng > 0) {
+                    printf "\n%-60s %6s %12s %12s %7s\n", "growth of", "size", "base ms", "ms", "ratio"
+                    for (i = 1; i <= ng; ++i) {
+                        split(growth[i], f, "|")
+                        printf "%-60s %6s %12s %12s %7s\n", f[2], f[3], f[4], f[5], f[6]
+                    }
+                }
+            }'
+        echo
+        grep -E '^[0-9]+/[0-9]+ Test|tests passed|tests failed' "$log" || true
+        echo "Full output: $log"
+        exit "$status"
+        ;;
     *)
-        echo "usage: $0 run|test|sanitize" >&2
+        echo "usage: $0 run|test|sanitize|bench" >&2
         exit 2
         ;;
 esac
