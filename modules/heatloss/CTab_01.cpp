@@ -459,7 +459,9 @@ void CTab_01::OnBnClickedBtnReport()
 
 void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
 {
-    WriteStep1Report(reportManager, m_Tab1Data);
+    // The climate values come from the active edition of the climate database.
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    WriteStep1Report(reportManager, m_Tab1Data, databases ? databases->GetClimateEdition() : 0);
 }
 
 } // namespace QuorelHeatLoss

@@ -284,7 +284,9 @@ void CTab_03::slotClickedCheckInfiltration(int nState)
 {
     m_Tab3Data.Infiltration = nState != 0 ? 1 : 0;
     ShowWindRow();
-    UpdateTotalHeatLoss();
+    // The rooms' heat for the infiltrating air counts only while the box is
+    // ticked: every group and the building total change with it.
+    RecalculateGroups();
 }
 
 void CTab_03::slotClickedCheckPanelBuilding(int nState)

@@ -20,8 +20,11 @@ namespace QuorelHeatLoss
 // count a report is generated with (portrait, as every section is).
 
 // Section 1: the design climate, an explanation with the formula picture, and
-// one page per indoor regime with its fourteen required resistances.
-int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data);
+// one page per indoor regime with its fourteen required resistances. The
+// explanation names the norm of the climate edition the values come from
+// (0 the 1999 edition, any other value the 2013 edition, as
+// CCommonDatabaseSet::GetClimateEdition gives it).
+int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data, int climateEdition = 0);
 int Step1ReportPageCount(const CTab1Data& data);
 
 // Section 2: the layered constructions (walls, ground floors, ceilings) with
@@ -38,6 +41,10 @@ int Step2ReportPageCount(const TConstructionSet& walls, const TConstructionSet& 
 // show 0 for it.
 int WriteStep3Report(QuorelInterfaces::IReportManager* manager, const TFloorGroups& floors, bool infiltration);
 int Step3ReportPageCount(const TFloorGroups& floors, bool infiltration);
+
+// The norm the climate values of an edition are taken from: "СНиП 23-01-99*"
+// for the 1999 edition, "СП 131.13330.2012" for the 2013 edition.
+QString ClimateNormName(int climateEdition);
 
 // Where the formula picture of section 1 is read from.
 QString Step1PicturePath();

@@ -21,6 +21,11 @@ QString Tr(const char* text)
 
 } // namespace
 
+QString ClimateNormName(int climateEdition)
+{
+    return climateEdition != 0 ? Tr("СП 131.13330.2012") : Tr("СНиП 23-01-99*");
+}
+
 QString Step1PicturePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatLoss/form1.png");
@@ -31,7 +36,7 @@ int Step1ReportPageCount(const CTab1Data& data)
     return WriteStep1Report(nullptr, data);
 }
 
-int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data)
+int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data& data, int climateEdition)
 {
     if (manager)
         manager->ResetPageNumber();
@@ -69,16 +74,16 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         cell(1, QStringLiteral("P:Q"), row, row + 1, ReportNumber(line.value, 2), 8, true);
         row += 2;
     }
-    const char* explanation[] = {
-        "Расчетные климатические характеристики приняты по СНиП 23-01-99*.",
-        "Градусо-сутки отопительного периода определяются по формуле: ГСОП=(Tвн-Тср)Z",
-        "Требуемое приведенное сопротивление теплопередаче ограждающих конструкций",
-        "находится в зависимости от ГСОП по таблицами СНиП II-379* и СНиП 23-02-2003 , ",
-        "для производственных зданий с теплоизбытками свыше 23 Вт/м3  Rтр определяются по формуле:"};
+    const QString explanation[] = {
+        Tr("Расчетные климатические характеристики приняты по %1.").arg(ClimateNormName(climateEdition)),
+        Tr("Градусо-сутки отопительного периода определяются по формуле: ГСОП=(Tвн-Тср)Z"),
+        Tr("Требуемое приведенное сопротивление теплопередаче ограждающих конструкций"),
+        Tr("находится в зависимости от ГСОП по таблицам СНиП II-3-79* и СНиП 23-02-2003, "),
+        Tr("для производственных зданий с теплоизбытками свыше 23 Вт/м3  Rтр определяются по формуле:")};
     row = r + 11; // row 15
-    for (const char* text : explanation)
+    for (const QString& text : explanation)
     {
-        cell(0, QStringLiteral("A:Q"), row, row + 1, Tr(text), 10, false);
+        cell(0, QStringLiteral("A:Q"), row, row + 1, text, 10, false);
         row += 2;
     }
     const QString legend[] = {Tr("n - коэффициент положения конструкции"),

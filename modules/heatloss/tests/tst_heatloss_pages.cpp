@@ -7,6 +7,7 @@
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
+#include "IReportManager.h"
 #include "ModalAnswerer.h"
 #include "ReportTestSupport.h"
 
@@ -74,6 +75,67 @@ void TypeInto(QLineEdit* edit, const QString& text)
     for (const QChar c : text) // one change per keystroke
         edit->insert(QString(c));
     emit edit->editingFinished();
+}
+
+// Keeps the texts a report writer puts into the cells, in order, by range.
+class CCellRecorder : public QuorelInterfaces::IReportManager
+{
+public:
+    QList<QPair<QString, QString>> cells;
+
+    QString Last(const QString& columns) const
+    {
+        for (int i = cells.size() - 1; i >= 0; --i)
+            if (cells[i].first.startsWith(columns.left(1)) && cells[i].first.contains(columns.mid(1)))
+                return cells[i].second;
+        return QString();
+    }
+
+    void AddRef() override {}
+    void Release() override {}
+    void Reset() override { cells.clear(); }
+    void NewPage() override {}
+    void SetNotes(QString, QString, QString) override {}
+    void SetPipeData(QString, double, double, double, double) override {}
+    void GenerateReport(QuorelInterfaces::IReportData*, int, const QuorelInterfaces::ProjectData*, int, int,
+                        bool) override
+    {
+    }
+    void WriteCell(int, QString range, QString text, int, bool, bool, bool) override { cells.append({range, text}); }
+    void DrawBorders(int, QString) override {}
+    void InsertPicture(QString, QString, int, int) override {}
+    void InsertPictureAt(QString, int, int, int, int) override {}
+    int GetPageNumber() override { return 1; }
+    int GetPageRows(int) override { return 65; }
+    int GetZero(int value) override { return value; }
+    int GetPageFirstRow(int) override { return 1; }
+    void ShowReport() override {}
+    void ResetPageNumber() override {}
+};
+
+// Group `id` with one room heated to 20 °C whose only element is a floor over
+// an overlap towards 5 °C.
+CGroupData FloorRoomGroup(unsigned id, double square, double k, double sanitaryAir, double infiltrationShare)
+{
+    CGroupData group(id);
+    group.GroupName = QStringLiteral("Группа %1").arg(id);
+    group.Floor = QStringLiteral("1");
+    group.BuildingTypeId = 1;
+    CRoomData room(1);
+    room.RoomName = QStringLiteral("Комната %1").arg(id);
+    room.Mode.TempInside = 20.0;
+    room.ExpenditureSanitary = sanitaryAir;
+    room.KInfiltration = infiltrationShare;
+    CFloorData floor(1);
+    floor.NormalFloor = true;
+    floor.FloorDataOverlape = true;
+    floor.FloorSquare = square;
+    floor.KHeatTransfer1 = 1.0;
+    floor.FloorK = k;
+    floor.CalculatedTemperatureOuter = 5.0;
+    room.Floors.insert(floor);
+    group.Rooms.insert(room);
+    return group;
 }
 
 } // namespace
@@ -321,6 +383,76 @@ private slots:
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("6"));
         QCOMPARE(page->m_Tab3Data.BuildingHeight, 6.0);
         QCOMPARE(page->m_Tab3Data.VelocityPressure, 1.0);
+    }
+
+    // The step-1 report names the norm of the active climate edition.
+    void step1ReportNamesTheEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("norm");
+        QTest::newRow("1999") << 0 << QStringLiteral("СНиП 23-01-99*");
+        QTest::newRow("2013") << 1 << QStringLiteral("СП 131.13330.2012");
+    }
+
+    void step1ReportNamesTheEdition()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, norm);
+        m_holder->SetClimateEdition(edition);
+        ModulePtr module = LaidOut();
+        module->GetTab1()->done(1);
+        CCellRecorder report;
+        module->GetTab1()->WriteReport(&report);
+        QStringList texts;
+        for (const auto& cell : report.cells)
+            texts << cell.second;
+        QVERIFY2(texts.contains(QStringLiteral("Расчетные климатические характеристики приняты по %1.").arg(norm)),
+                 qPrintable(texts.join(QLatin1Char('\n'))));
+    }
+
+    // Ticking and unticking "Учитывать инфильтрацию" recalculates the rooms,
+    // the groups, the building total and the step-3 report. Design outdoor
+    // temperature -26 °C (1999 edition): rho = 3463 / 247 / 9.81 = 1.4291787 kg/m3.
+    // Group 1: floor 12 m2, n 1, k 0.5: (20 - 5) * 12 * 0.5 = 90 W; no sanitary
+    //   air, share 0.25 of the loss: 22.5 W for the infiltrating air.
+    // Group 2: floor 20 m2, n 1, k 0.4: 15 * 20 * 0.4 = 120 W; sanitary air
+    //   30 m3/h: 0.28 * 30 * 1.4291787 * (20 + 26) = 552.2346 W.
+    // With infiltration: 112.50 + 672.23 = 784.73 W (infiltration 22.50 + 552.23
+    // = 574.73 W); without: 90.00 + 120.00 = 210.00 W.
+    void step3InfiltrationRecalculates()
+    {
+        ModulePtr module = LaidOut();
+        module->GetTab1()->done(1); // -26 °C
+        CTab_03* page = module->GetTab3();
+        page->m_Tab3Data.Groups.insert(FloorRoomGroup(1, 12.0, 0.5, 0.0, 0.25));
+        page->m_Tab3Data.Groups.insert(FloorRoomGroup(2, 20.0, 0.4, 30.0, 0.0));
+        page->done(1);
+        auto* table = Child<QTableWidget>(page, "m_pGroupsTable");
+        auto* total = Child<QLineEdit>(page, "lineEdit_4");
+        auto* box = Child<QCheckBox>(page, "m_pInfiltrationChB");
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("90.00"));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("120.00"));
+        QCOMPARE(total->text(), QStringLiteral("210.00"));
+
+        CCellRecorder report;
+        for (bool ticked : {true, false, true})
+        {
+            box->setChecked(ticked);
+            QCOMPARE(page->m_Tab3Data.Infiltration, ticked ? 1 : 0);
+            const CRoomData& room2 = *page->m_Tab3Data.Groups.find(CGroupData(2))->Rooms.begin();
+            QVERIFY(std::fabs(room2.ExpenditureInfiltration - (ticked ? 552.2346445 : 0.0)) < 1e-6);
+            QCOMPARE(table->item(0, 3)->text(), ticked ? QStringLiteral("112.50") : QStringLiteral("90.00"));
+            QCOMPARE(table->item(1, 3)->text(), ticked ? QStringLiteral("672.23") : QStringLiteral("120.00"));
+            QCOMPARE(total->text(), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
+            QCOMPARE(page->m_Tab3Data.TotalHeatLoss, ticked ? 784.73 : 210.0);
+
+            page->GetReportPageCount(&report);
+            page->WriteReport(&report);
+            // The building total row is the last: loss, infiltration, sum.
+            QCOMPARE(report.Last(QStringLiteral("I:K")), QStringLiteral("210.00"));
+            QCOMPARE(report.Last(QStringLiteral("L:N")), ticked ? QStringLiteral("574.73") : QStringLiteral("0.00"));
+            QCOMPARE(report.Last(QStringLiteral("O:Q")), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
+        }
     }
 
     // The wind edit can be typed digit by digit; it shows the limited value

@@ -198,13 +198,26 @@ private slots:
         QCOMPARE(Step1ReportPageCount(Step1Data(7)), 8);
     }
 
+    // The explanation names the norm of the climate edition in use.
+    void step1Workbook_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("norm");
+        QTest::newRow("1999") << 0 << QStringLiteral("Расчетные климатические характеристики приняты по СНиП 23-01-99*.");
+        QTest::newRow("2013") << 1
+                              << QStringLiteral("Расчетные климатические характеристики приняты по СП 131.13330.2012.");
+    }
+
     void step1Workbook()
     {
+        QFETCH(int, edition);
+        QFETCH(QString, norm);
         const CTab1Data data = Step1Data(2);
         CRecordingManager recorder(m_manager);
         CReportSource source;
-        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, 1, Step1ReportPageCount(data),
-                                                   [&data](IReportManager* m) { WriteStep1Report(m, data); });
+        const CWorkbookSheet* sheet =
+            MakeWorkbook(recorder, source, 1, Step1ReportPageCount(data),
+                         [&data, edition](IReportManager* m) { WriteStep1Report(m, data, edition); });
         QVERIFY(sheet);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         QCOMPARE(recorder.newPages, 2);
@@ -215,6 +228,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("-26.00"));
         QVERIFY(QuorelTest::CellAt(sheet, "P8")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("220.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A15"), norm);
+        QCOMPARE(QuorelTest::CellText(sheet, "A21"),
+                 QStringLiteral("находится в зависимости от ГСОП по таблицам СНиП II-3-79* и СНиП 23-02-2003, "));
         // The first mode's block on page 2 from its third row (66 + 2), the
         // second one at the same place of page 3: no drift.
         QCOMPARE(QuorelTest::CellText(sheet, "A68"),
