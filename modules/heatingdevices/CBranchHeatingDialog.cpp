@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -58,6 +59,31 @@ QStringList RowCaptions()
     for (const char* caption : captions)
         list << QApplication::translate("QApplication", caption);
     return list;
+}
+
+// Entries of the type, model and size combos that stand for a stored text
+// the database does not hold carry that text under this role.
+const int StoredTextRole = Qt::UserRole + 1;
+
+// Selects the entry of the text; a text the combo does not offer is added
+// marked as not in the database.
+void SelectStoredText(QComboBox* combo, const QString& text)
+{
+    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+    {
+        combo->addItem(QApplication::translate("QApplication", "%1 (нет в базе)").arg(text));
+        index = combo->count() - 1;
+        combo->setItemData(index, text, StoredTextRole);
+    }
+    combo->setCurrentIndex(index);
+}
+
+// A device read from a project carries the catalogue values it was sized
+// with; a new device carries none.
+bool HasCatalogueValues(const CDeviceCommonData& d)
+{
+    return d.qr70 != 0.0 || d.qz70 != 0.0 || d.nr != 0.0 || d.nz != 0.0;
 }
 
 bool IsReadOnlyRow(int row)
@@ -245,18 +271,35 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
 void CBranchHeatingDialog::slotCalcClicked()
 {
     const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
-    calcBranchDevices(module, m_branch);
-    QStringList covered;
+    const std::vector<int> problems = calcBranchDevices(module, m_branch);
+    // The devices each message is about, by message number.
+    std::map<int, QStringList> devices;
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
     {
         ShowDeviceResults(m_branch.devices[i], int(i));
+        const QString number = QString::number(i + 1);
+        const int bits = i < problems.size() ? problems[i] : DeviceSized;
+        if (bits & DeviceBranchStartNotAboveReturn)
+            devices[CMessage::BranchStartNotAboveReturn] << number;
+        if (bits & DeviceNoInletTemperature)
+            devices[CMessage::NoInletTemperature] << number;
+        if (bits & DeviceSectionsLeaveNoHeat)
+            devices[CMessage::SectionsLeaveNoHeat] << number;
+        if (bits & DeviceUnknownGroup)
+            devices[CMessage::UnknownDeviceGroup] << number;
+        if (bits & DeviceUnknownDirection)
+            devices[CMessage::UnknownDirection] << number;
         if (pipesCoverLoad(m_branch.devices[i]))
-            covered << QString::number(i + 1);
+            devices[CMessage::PipesCoverLoad] << number;
     }
-    if (!covered.isEmpty())
-        QMessageBox::information(this, m_pMessages->GetTitle(),
-                                 m_pMessages->GetText(CMessage::PipesCoverLoad, covered.join(QStringLiteral(", "))),
-                                 QMessageBox::Ok);
+    if (devices.empty())
+        return;
+    QStringList lines;
+    for (const auto& message : devices)
+        lines << (message.first == CMessage::BranchStartNotAboveReturn
+                      ? m_pMessages->GetText(message.first) // the whole branch
+                      : m_pMessages->GetText(message.first, message.second.join(QStringLiteral(", "))));
+    QMessageBox::information(this, m_pMessages->GetTitle(), lines.join(QLatin1Char('\n')), QMessageBox::Ok);
 }
 
 void CBranchHeatingDialog::slotOkClicked()
@@ -397,7 +440,24 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
         m_branch.devices[column].common.deviceModel = device.common.deviceModel;
         m_branch.devices[column].common.deviceMarka = device.common.deviceMarka;
     }
-    slotTypeChanged(type->currentText(), column);
+    // A device of another installation's database keeps its model and the
+    // values it was sized with; anything else follows the database.
+    if (column < int(m_branch.devices.size()) && !DeviceInDatabase(device.common)
+        && HasCatalogueValues(device.common))
+    {
+        CDeviceCommonData& d = m_branch.devices[column].common;
+        d.deviceType = device.common.deviceType;
+        d.deviceGroupId = device.common.deviceGroupId;
+        d.qr70 = device.common.qr70;
+        d.qz70 = device.common.qz70;
+        d.nr = device.common.nr;
+        d.nz = device.common.nz;
+        ShowStoredDevice(column);
+    }
+    else
+    {
+        slotTypeChanged(type->currentText(), column);
+    }
 
     // Row 9: the coolant direction.
     ComboBoxSelf* direction = new ComboBoxSelf(column, this);
@@ -487,10 +547,68 @@ void CBranchHeatingDialog::WriteCatalogueRows(int column)
     SetItemText(RowNz, column, Fixed(d.nz, 4));
 }
 
+bool CBranchHeatingDialog::DeviceInDatabase(const CDeviceCommonData& device) const
+{
+    const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(device.deviceType);
+    if (!group)
+        return false;
+    for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+        if (entry.model == device.deviceModel && entry.brand == device.deviceMarka)
+            return true;
+    return false;
+}
+
+void CBranchHeatingDialog::ShowStoredDevice(int column)
+{
+    const CDeviceCommonData& d = m_branch.devices[column].common;
+    QComboBox* type = CellCombo(RowType, column);
+    QComboBox* model = CellCombo(RowModel, column);
+    QComboBox* marka = CellCombo(RowMarka, column);
+    if (!type || !model || !marka)
+        return;
+    const QSignalBlocker typeBlocker(type);
+    const QSignalBlocker modelBlocker(model);
+    const QSignalBlocker markaBlocker(marka);
+    BlockBranchInputs(true);
+    SelectStoredText(type, d.deviceType);
+    model->clear();
+    marka->clear();
+    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
+    {
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+        {
+            if (model->findText(entry.model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                model->addItem(entry.model);
+            if (entry.model == d.deviceModel
+                && marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                marka->addItem(entry.brand);
+        }
+    }
+    SelectStoredText(model, d.deviceModel);
+    SelectStoredText(marka, d.deviceMarka);
+    WriteCatalogueRows(column);
+    BlockBranchInputs(false);
+}
+
+void CBranchHeatingDialog::DropStoredEntries(int column)
+{
+    for (int row : {int(RowType), int(RowModel), int(RowMarka)})
+    {
+        QComboBox* combo = CellCombo(row, column);
+        if (!combo)
+            continue;
+        const QSignalBlocker blocker(combo);
+        for (int i = combo->count() - 1; i >= 0; --i)
+            if (combo->itemData(i, StoredTextRole).isValid() && i != combo->currentIndex())
+                combo->removeItem(i);
+    }
+}
+
 void CBranchHeatingDialog::slotTypeChanged(QString text, int column)
 {
     if (!DeviceIndexValid(column))
         return;
+    DropStoredEntries(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceType = text;
     QComboBox* model = CellCombo(RowModel, column);
@@ -517,6 +635,7 @@ void CBranchHeatingDialog::slotModelChanged(QString text, int column)
 {
     if (!DeviceIndexValid(column))
         return;
+    DropStoredEntries(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceModel = text;
     QComboBox* marka = CellCombo(RowMarka, column);
@@ -551,6 +670,7 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
 {
     if (!DeviceIndexValid(column))
         return;
+    DropStoredEntries(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceMarka = text;
     if (text.isEmpty())

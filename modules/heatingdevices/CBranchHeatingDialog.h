@@ -109,6 +109,15 @@ public slots:
 
 private:
     bool DeviceIndexValid(int column) const;
+    // The device's type, model and size designation as one entry of the
+    // heating-device database.
+    bool DeviceInDatabase(const CDeviceCommonData& device) const;
+    // Shows the stored type, model and size designation of a device the
+    // database does not hold, marked so, with the stored catalogue values.
+    void ShowStoredDevice(int column);
+    // Takes the entries marked as not in the database out of the column's
+    // type, model and size combos (the user chose from the database).
+    void DropStoredEntries(int column);
     const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* FindDeviceGroup(const QString& name) const;
     void WriteCatalogueRows(int column);
     void SetItemText(int row, int column, const QString& text);

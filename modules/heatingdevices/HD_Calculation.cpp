@@ -145,18 +145,22 @@ void calcPipeSection(const CHeatingDevicesData& module, CSectionData& s)
     s.velocity = Quotient(4.0 * s.flow, area);
     const double w = (0.001 * dI) * (0.001 * dI) * Pi * module.c * module.ro * s.velocity;
 
-    double drop = 0.0;
+    // The heat given off per kelvin between coolant and air, over the heat
+    // capacity of the flow (4 / W = 1 / (G c)): the exponent of the cooling.
+    double exponent = 0.0;
     if (isZero(s.lenComm - s.lenHorz - s.lenVert))
     {
         if (!isZero(w) && !isZero(sa) && !isZero(sb))
-            drop = (s.lenHorz / sa + s.lenVert / sb) * 4.0 * dt / w;
+            exponent = (s.lenHorz / sa + s.lenVert / sb) * 4.0 / w;
     }
     else
     {
         const double r = std::sqrt(sa * sa + sb * sb);
-        drop = Quotient(4.0 * s.lenComm * dt, r * w);
+        exponent = Quotient(4.0 * s.lenComm, r * w);
     }
-    s.tempEnd = s.tempBeg - drop;
+    if (!std::isfinite(exponent) || exponent < 0.0)
+        exponent = 0.0;
+    s.tempEnd = s.tempEnv + dt * std::exp(-exponent);
 }
 
 bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranchData& branch, double& out)
@@ -188,7 +192,9 @@ bool pipesCoverLoad(const CDeviceData& device)
 int calcSectionCount(const CDeviceData& device)
 {
     const CDeviceCommonData& d = device.common;
-    if (!isSectionalGroup(d.deviceGroupId) || isZero(d.koef_p) || isZero(d.nr) || d.napor < 0.0 || d.rasprib < 0.0)
+    // A negative exponent is the tables' "no value" (-1), never an exponent.
+    if (!isSectionalGroup(d.deviceGroupId) || isZero(d.koef_p) || d.koef_p < 0.0 || isZero(d.nr) || d.napor < 0.0
+        || d.rasprib < 0.0)
         return 0;
     if (pipesCoverLoad(device))
         return 0;
@@ -203,7 +209,7 @@ int calcSectionCount(const CDeviceData& device)
 double calcPanelLength(const CDeviceData& device)
 {
     const CDeviceCommonData& d = device.common;
-    if (isSectionalGroup(d.deviceGroupId) || d.napor < 0.0 || d.rasprib < 0.0)
+    if (isSectionalGroup(d.deviceGroupId) || d.napor < 0.0 || d.rasprib < 0.0 || d.koef_p < 0.0)
         return 0.0;
     if (pipesCoverLoad(device))
         return 0.0;
@@ -256,37 +262,77 @@ double calcFlowInCoefficient(const CKLeakingData& node, int group)
     return key == 18 || key == 20 ? alpha * 0.5 : alpha;
 }
 
-void calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device)
+namespace
+{
+
+// A device that cannot be sized: no flow, no head, no sections, no length.
+void ClearDeviceResults(CDeviceData& device, double outlet)
 {
     CDeviceCommonData& d = device.common;
+    d.rasprib = 0.0;
+    d.t2_prib = outlet;
+    d.koef_p = 0.0;
+    d.napor = 0.0;
+    d.kol_sek = 0;
+    d.rek_dlina = 0.0;
+    for (CHeatFluxData& run : device.heatFlux.runs)
+        run.heatFlux = 0.0;
+    device.heatFlux.heatFluxSum = 0.0;
+}
+
+} // namespace
+
+int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device)
+{
+    CDeviceCommonData& d = device.common;
+    const double tReturn = module.coolantTempIn;
+    const bool onePipe = IsOnePipeBranch(branch.branchTypeIdx);
+    int problems = DeviceSized;
+
     // 1. Inlet temperature: one-pipe from the heat taken before the device,
     // two-pipe from the sections that lead to it.
     double inlet = 0.0;
-    if (calcOnePipeInletTemp(module.coolantTempIn, d.vtor, d.nomprib, branch, inlet))
+    if (calcOnePipeInletTemp(tReturn, d.vtor, d.nomprib, branch, inlet))
     {
         d.t1_prib = inlet;
+        if (!(branch.branchTempIn > tReturn) || isZero(branch.branchTempIn - tReturn))
+            problems |= DeviceBranchStartNotAboveReturn;
     }
-    else if (!device.sections.empty())
+    else
     {
-        for (CSectionData& section : device.sections)
-            calcPipeSection(module, section);
-        d.t1_prib = device.sections.back().tempEnd;
+        if (!device.sections.empty())
+        {
+            for (CSectionData& section : device.sections)
+                calcPipeSection(module, section);
+            d.t1_prib = device.sections.back().tempEnd;
+        }
+        if (!(d.t1_prib > tReturn) || isZero(d.t1_prib - tReturn))
+            problems |= device.sections.empty() ? DeviceNoInletTemperature : DeviceSectionsLeaveNoHeat;
+    }
+    if (problems != DeviceSized)
+    {
+        ClearDeviceResults(device, onePipe ? d.t_pom : tReturn);
+        return problems;
     }
 
-    // 2. Flow through the device.
+    // 2. Flow through the device: without a flow-in coefficient the flow
+    // that cools it to the return temperature, with one its share of the
+    // branch flow. The branch flow carries the branch load over the branch's
+    // temperature drop: from its start temperature to the return (one-pipe),
+    // from supply to return (two-pipe).
     const CKLeakingData& node = device.leaking;
+    const double branchDrop = onePipe ? branch.branchTempIn - tReturn : module.coolantTempOut - tReturn;
     if (isZero(node.rate * node.kLeaking))
-        d.rasprib = Quotient(d.moshprib, (d.t1_prib - module.coolantTempIn) * module.c);
+        d.rasprib = Quotient(d.moshprib, (d.t1_prib - tReturn) * module.c);
     else
-        d.rasprib = Quotient(node.rate * node.kLeaking * branch.branchHeatLoad,
-                             (module.coolantTempOut - module.coolantTempIn) * module.c);
+        d.rasprib = Quotient(node.rate * node.kLeaking * branch.branchHeatLoad, branchDrop * module.c);
 
     // 3. Outlet temperature.
     switch (branch.branchTypeIdx)
     {
     case BranchTwoPipeVertical:
     case BranchTwoPipeHorizontal:
-        d.t2_prib = module.coolantTempIn;
+        d.t2_prib = tReturn;
         break;
     case BranchOnePipeVertical:
     case BranchOnePipeHorizontal:
@@ -307,15 +353,32 @@ void calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CD
         break;
     }
 
-    d.koef_p = flowExponentCoefficient(d.rasprib, d.direction, d.deviceGroupId);
     d.napor = (d.t2_prib + d.t1_prib) * 0.5 - d.t_pom;
     calcDevicePipeHeat(device);
+
+    // 4. Size: the exponent of the flow term is known only for the groups 1
+    // to 7 and the directions 1 to 3.
+    if (d.deviceGroupId < 1 || d.deviceGroupId > 7)
+        problems |= DeviceUnknownGroup;
+    if (d.direction < 1 || d.direction > 3)
+        problems |= DeviceUnknownDirection;
+    if (problems != DeviceSized)
+    {
+        d.koef_p = 0.0;
+        d.kol_sek = 0;
+        d.rek_dlina = 0.0;
+        return problems;
+    }
+    d.koef_p = flowExponentCoefficient(d.rasprib, d.direction, d.deviceGroupId);
     d.kol_sek = calcSectionCount(device);
     d.rek_dlina = calcPanelLength(device);
+    return problems;
 }
 
-void calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch)
+std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch)
 {
+    std::vector<int> problems;
+    problems.reserve(branch.devices.size());
     for (CDeviceData& device : branch.devices)
     {
         if (!module.heatFluxConsider)
@@ -323,8 +386,9 @@ void calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch)
             device.heatFlux.runs.clear();
             device.heatFlux.heatFluxSum = 0.0;
         }
-        calcDevice(module, branch, device);
+        problems.push_back(calcDevice(module, branch, device));
     }
+    return problems;
 }
 
 } // namespace QuorelHeatingDevices

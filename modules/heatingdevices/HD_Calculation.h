@@ -17,11 +17,32 @@ double nodeTypeFactor(int group);
 // -1 (and a logged error) for a direction outside 1 to 3 or a group outside 1 to 7.
 double flowExponentCoefficient(double flow, int direction, int group);
 
+// What kept a device from being sized (calcDevice and calcBranchDevices
+// return these as bits; 0 when the device was sized).
+enum DeviceProblem
+{
+    DeviceSized = 0,
+    // The device group is none of 1 to 7: no exponent, so no sections and no length.
+    DeviceUnknownGroup = 1,
+    // The coolant direction is none of 1 to 3.
+    DeviceUnknownDirection = 2,
+    // A two-pipe device without an inlet temperature above the return temperature.
+    DeviceNoInletTemperature = 4,
+    // A two-pipe device whose pipe sections cool the coolant down to the return
+    // temperature or below: nothing is left for the device.
+    DeviceSectionsLeaveNoHeat = 8,
+    // A one-pipe branch that starts at or below the return temperature.
+    DeviceBranchStartNotAboveReturn = 16
+};
+
 // Heat flux of one bare pipe run into the room (the run's heatFlux).
 void calcPipeHeatFlux(double t1, double tRoom, double k, CHeatFluxData& run);
 // Every run of the device and their sum.
 void calcDevicePipeHeat(CDeviceData& device);
-// Flow, velocity and end temperature of an insulated pipe section.
+// Flow, velocity and end temperature of an insulated pipe section. The
+// coolant cools exponentially towards the surrounding air, never below it:
+// t_end = t_air + (t_beg - t_air) * exp(-L / (R * G * c)) with R the
+// section's resistance per metre.
 void calcPipeSection(const CHeatingDevicesData& module, CSectionData& section);
 // Inlet temperature of device `number` of a one-pipe branch; false (and 0) for
 // a two-pipe branch.
@@ -36,8 +57,12 @@ bool pipesCoverLoad(const CDeviceData& device);
 // Flow-in coefficient of a one-pipe connection node.
 double calcFlowInCoefficient(const CKLeakingData& node, int group);
 
-// All results of one device, and of every device of a branch.
-void calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device);
-void calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch);
+// All results of one device (its DeviceProblem bits), and of every device of
+// a branch (the bits of each device, in list order). A device that cannot be
+// sized gets no flow, no sections and no length. The flows of a one-pipe
+// branch follow the branch's own temperature drop (start to return), so the
+// coolant leaves the last device at the return temperature.
+int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device);
+std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch);
 
 } // namespace QuorelHeatingDevices

@@ -20,7 +20,12 @@ public:
     {
         DeviceCountOutOfRange = 27,
         NotANumber = 28,
-        PipesCoverLoad = 29
+        PipesCoverLoad = 29,
+        UnknownDeviceGroup = 30,
+        UnknownDirection = 31,
+        NoInletTemperature = 32,
+        SectionsLeaveNoHeat = 33,
+        BranchStartNotAboveReturn = 34
     };
 };
 

@@ -74,6 +74,24 @@ CBranchData OnePipeBranch(double tempIn, double load, const std::vector<double>&
     return branch;
 }
 
+// A one-pipe branch of a 1000 W and a 1500 W device (group 3, room 20 °C,
+// 180 W at 70 K, n 0.3) that take half the branch flow each.
+CBranchData HalfFlowOnePipeBranch(double tempIn)
+{
+    CBranchData branch = OnePipeBranch(tempIn, 2500.0, {1000.0, 1500.0});
+    for (CDeviceData& device : branch.devices)
+    {
+        device.common.deviceGroupId = 3;
+        device.common.t_pom = 20.0;
+        device.common.qr70 = 180.0;
+        device.common.nr = 0.3;
+        device.common.nz = 0.3;
+        device.leaking.rate = 1.0;
+        device.leaking.kLeaking = 0.5;
+    }
+    return branch;
+}
+
 } // namespace
 
 class TestHeatingDevicesCalculation : public QObject
@@ -196,8 +214,10 @@ private slots:
     // dt 85, αA 18.5, αB 13.25; D = 2·9 + 21.3 = 39.3; Riz = ln(39.3/21.3)/(2π·0.04) = 2.43583;
     // SA = 3.279975, SB = 3.600205; flow = 3000/(20·4187) = 0.0358252 kg/s;
     // velocity = 4·0.0358252/(0.0157²·980·π) = 0.188831 m/s; W = 4·4187·flow = 600;
-    // lengths 10 + 0 = total 10: drop = (10/3.279975)·4·85/600 = 1.727656, end 88.272344;
-    // total 12 (not the sum): drop = 4·12·85/(√(SA² + SB²)·600) = 1.396221, end 88.603779.
+    // the coolant cools towards the air: end = 5 + 85·exp(−x) with x the heat given off
+    // per kelvin over G·c = W/4:
+    // lengths 10 + 0 = total 10: x = (10/3.279975)·4/600 = 0.02032536, end 88.289784;
+    // total 12 (not the sum): x = 4·12/(√(SA² + SB²)·600) = 0.01642613, end 88.615184.
     void pipeSection()
     {
         CSectionData section(1);
@@ -214,11 +234,11 @@ private slots:
         calcPipeSection(Module(), section);
         QNEAR(section.flow, 0.0358252, 1e-7);
         QNEAR(section.velocity, 0.1888309, 1e-7);
-        QNEAR(section.tempEnd, 88.2723445, 1e-6);
+        QNEAR(section.tempEnd, 88.2897837, 1e-6);
 
         section.lenComm = 12.0;
         calcPipeSection(Module(), section);
-        QNEAR(section.tempEnd, 88.6037789, 1e-6);
+        QNEAR(section.tempEnd, 88.6151836, 1e-6);
 
         // Supply equal to return: no flow, no velocity, no drop.
         calcPipeSection(Module(70.0, 70.0), section);
@@ -383,20 +403,25 @@ private slots:
     }
 
     // One-pipe device 2 of the branch above (return 70): t1 = 95 − 25·1000/3000 = 86.666667.
-    // Typed flow-in coefficient 0.35, rate 1: rasprib = 0.35·3000/(20·4187) = 0.0125388;
-    // t2 = 86.666667 − 1200/(0.0125388·4187) = 63.809524; napor = (86.6667 + 63.8095)/2 − 20 = 55.238095;
-    // X = (0.125388)^0.02; qr = 180·(55.238/70)^0.3·X = 160.83473, qz (150) = 134.02894;
-    // N = ⌈(1200 + 160.835 − 134.029)/160.835⌉ = ⌈7.628⌉ = 8.
-    // Calculated coefficient (node key 17, below) α = 0.1356: rasprib = 0.1356·3000/83740 = 0.00485789;
-    // t2 = 86.6667 − 1200/(0.00485789·4187) = 27.669617 (above the room), napor = 37.168142.
+    // The branch flow carries its load over its own drop, 95 − 70 = 25 K:
+    // G·c = 3000/25 = 120 W/K. Typed flow-in coefficient 0.35, rate 1:
+    // rasprib = 0.35·3000/(25·4187) = 0.0100310 kg/s (rasprib·c = 42 W/K);
+    // t2 = 86.666667 − 1200/42 = 58.095238; napor = (86.6667 + 58.0952)/2 − 20 = 52.380952;
+    // X = (0.100310)^0.02; qr = 180·(52.381/70)^0.3·X = 157.58760, qz (150) = 131.32300;
+    // N = ⌈(1200 + 157.588 − 131.323)/157.588⌉ = ⌈7.781⌉ = 8.
+    // Calculated coefficient (node key 17, below) α = 0.1356: rasprib = 0.1356·3000/(25·4187)
+    // = 0.00388631 (16.272 W/K); 86.6667 − 1200/16.272 = 12.92 is below the room: t2 = 20,
+    // napor = (86.6667 + 20)/2 − 20 = 33.333333; qr = 135.01980, qz = 112.51650,
+    // N = ⌈(1200 + 135.020 − 112.517)/135.020⌉ = ⌈9.054⌉ = 10.
     void onePipeDevice_data()
     {
         QTest::addColumn<bool>("calculated");
         QTest::addColumn<double>("flow");
         QTest::addColumn<double>("outlet");
         QTest::addColumn<double>("head");
-        QTest::newRow("flow-in coefficient typed") << false << 0.0125388106 << 63.8095238 << 55.2380952;
-        QTest::newRow("flow-in coefficient calculated") << true << 0.0048578935 << 27.6696165 << 37.1681416;
+        QTest::addColumn<int>("sections");
+        QTest::newRow("flow-in coefficient typed") << false << 0.0100310485 << 58.0952381 << 52.3809524 << 8;
+        QTest::newRow("flow-in coefficient calculated") << true << 0.0038863148 << 20.0 << 33.3333333 << 10;
     }
 
     void onePipeDevice()
@@ -405,6 +430,7 @@ private slots:
         QFETCH(double, flow);
         QFETCH(double, outlet);
         QFETCH(double, head);
+        QFETCH(int, sections);
         CBranchData branch = OnePipeBranch(95.0, 3000.0, {1000.0, 1200.0, 800.0});
         CDeviceData& device = branch.devices[1];
         device.common.deviceGroupId = 3;
@@ -436,10 +462,53 @@ private slots:
         QNEAR(d.t2_prib, outlet, 1e-6);
         QNEAR(d.napor, head, 1e-6);
         QCOMPARE(d.koef_p, 0.02);
-        if (!calculated)
-            QCOMPARE(d.kol_sek, 8);
-        else
-            QVERIFY(d.kol_sek > 0);
+        QCOMPARE(d.kol_sek, sections);
+    }
+
+    // A one-pipe branch starting at 90 °C below the supply of 95 °C, return
+    // 70 °C, devices of 1000 and 1500 W (load 2500 W), flow-in coefficient 0.5.
+    // Branch flow: G·c = 2500/(90 − 70) = 125 W/K, G = 125/4187 = 0.0298543 kg/s;
+    // each device takes half: rasprib = 0.0149272 kg/s, 62.5 W/K.
+    // Device 1: t1 90, t2 = 90 − 1000/62.5 = 74, napor = 82 − 20 = 62;
+    //   qr = 180·(62/70)^0.3·(0.149272)^0.02 = 167.08603, N = ⌈1167.086/167.086⌉ = ⌈6.985⌉ = 7.
+    // Device 2: t1 = 90 − 20·1000/2500 = 82, t2 = 82 − 1500/62.5 = 58, napor 50;
+    //   qr = 156.64395, N = ⌈1656.644/156.644⌉ = ⌈10.576⌉ = 11.
+    // The coolant after device 2: 82 − 1500/125 = 70, the return temperature.
+    void onePipeBranchStartingBelowTheSupply()
+    {
+        CBranchData branch = HalfFlowOnePipeBranch(90.0);
+        const std::vector<int> problems = calcBranchDevices(Module(95.0, 70.0), branch);
+        QCOMPARE(problems, std::vector<int>({DeviceSized, DeviceSized}));
+        const double inlet[] = {90.0, 82.0};
+        const double outlet[] = {74.0, 58.0};
+        const double head[] = {62.0, 50.0};
+        const int sections[] = {7, 11};
+        for (int i = 0; i < 2; ++i)
+        {
+            const CDeviceCommonData& d = branch.devices[i].common;
+            QNEAR(d.t1_prib, inlet[i], 1e-9);
+            QNEAR(d.rasprib, 0.0149271555, 1e-9);
+            QNEAR(d.t2_prib, outlet[i], 1e-9);
+            QNEAR(d.napor, head[i], 1e-9);
+            QCOMPARE(d.kol_sek, sections[i]);
+        }
+        // The heat balance closes: after the last device the branch flow is at 70 °C.
+        const CDeviceCommonData& last = branch.devices.back().common;
+        const double branchFlow = last.rasprib / 0.5;
+        QNEAR(last.t1_prib - last.moshprib / (branchFlow * 4187.0), 70.0, 1e-9);
+    }
+
+    // A one-pipe branch that starts at or below the return temperature sizes nothing.
+    void onePipeBranchStartingAtTheReturn()
+    {
+        CBranchData branch = HalfFlowOnePipeBranch(70.0);
+        const std::vector<int> problems = calcBranchDevices(Module(95.0, 70.0), branch);
+        QCOMPARE(problems, std::vector<int>({DeviceBranchStartNotAboveReturn, DeviceBranchStartNotAboveReturn}));
+        for (const CDeviceData& device : branch.devices)
+        {
+            QCOMPARE(device.common.rasprib, 0.0);
+            QCOMPARE(device.common.kol_sek, 0);
+        }
     }
 
     // dB 21.2, dD 15.7, dY 15.7, Kin 1.5, Kout 1.8, group 3 (factor 9):
@@ -480,6 +549,122 @@ private slots:
             zero.*field = 0.0;
             QCOMPARE(calcFlowInCoefficient(zero, 3), 0.0);
         }
+    }
+
+    // 500 W through 20 m of bare steel DN20 (26.8 x 21.2 mm, λ 58) from 90 °C
+    // in air of 5 °C, 90/70: G = 500/(20·4187) = 0.00597086 kg/s, G·c = 25 W/K;
+    // dt 85, αA 18.5: Ri = 1/(1.884·21.2) = 0.0250371, RA = 1/(0.00314·26.8·18.5) = 0.6423383,
+    // Rw = ln(26.8/21.2)/(2π·58) = 0.0006432, SA = 0.6680186;
+    // x = (20/0.6680186)/25 = 1.1975715; end = 5 + 85·exp(−1.1975715) = 30.663757 °C.
+    // (A straight line would run to 90 − 85·1.1976 = −11.79 °C, below the air.)
+    // A device behind it gets 30.66 °C, below the return of 70 °C: nothing is left for it.
+    void bareSectionCoolsTowardsTheAir()
+    {
+        CSectionData section(1);
+        section.pipeDiamO = 26.8;
+        section.pipeDiamI = 21.2;
+        section.pipeLambda = 58.0;
+        section.tempBeg = 90.0;
+        section.tempEnv = 5.0;
+        section.heatLoad = 500.0;
+        section.lenHorz = 20.0;
+        section.lenComm = 20.0;
+        calcPipeSection(Module(), section);
+        QNEAR(section.flow, 0.00597086, 1e-8);
+        QNEAR(section.tempEnd, 30.6637573, 1e-6);
+
+        // However long the pipe, the coolant ends at the air temperature, not below.
+        for (double length : {200.0, 2000.0, 1.0e6})
+        {
+            CSectionData longer = section;
+            longer.lenHorz = longer.lenComm = length;
+            calcPipeSection(Module(), longer);
+            QVERIFY2(longer.tempEnd >= 5.0 && longer.tempEnd < 30.0, qPrintable(QString::number(longer.tempEnd)));
+        }
+
+        CBranchData branch(QStringLiteral("Ст-4"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        device.sections = {section};
+        branch.devices = {device};
+        QCOMPARE(calcBranchDevices(Module(), branch), std::vector<int>({DeviceSectionsLeaveNoHeat}));
+        const CDeviceCommonData& d = branch.devices.front().common;
+        QNEAR(d.t1_prib, 30.6637573, 1e-6);
+        QCOMPARE(d.rasprib, 0.0);
+        QCOMPARE(d.kol_sek, 0);
+        QCOMPARE(d.rek_dlina, 0.0);
+    }
+
+    // A two-pipe device whose inlet temperature is missing or not above the
+    // return temperature (70 °C) gets no flow (not −0.00), no sections and no
+    // length, and the calculation says so.
+    void twoPipeDeviceWithoutInletTemperature_data()
+    {
+        QTest::addColumn<double>("inlet");
+        QTest::newRow("missing") << 0.0;
+        QTest::newRow("at the return") << 70.0;
+        QTest::newRow("below the return") << 65.0;
+    }
+
+    void twoPipeDeviceWithoutInletTemperature()
+    {
+        QFETCH(double, inlet);
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(3, 180.0);
+        device.common.t1_prib = inlet;
+        branch.devices = {TwoPipeDevice(3, 180.0), device};
+        QCOMPARE(calcBranchDevices(Module(), branch), std::vector<int>({DeviceSized, DeviceNoInletTemperature}));
+        const CDeviceCommonData& d = branch.devices[1].common;
+        QCOMPARE(d.rasprib, 0.0);
+        QVERIFY(!std::signbit(d.rasprib));
+        QCOMPARE(QString::number(d.rasprib, 'f', 2), QStringLiteral("0.00"));
+        QCOMPARE(d.kol_sek, 0);
+        QCOMPARE(d.rek_dlina, 0.0);
+        QCOMPARE(d.napor, 0.0);
+        QCOMPARE(branch.devices[0].common.kol_sek, 11); // the other device as before
+    }
+
+    // A device group outside 1 to 7 (any number a project file carries) has
+    // no exponent: flow and head as usual, but no sections and no length
+    // (the table's −1 as exponent gave a 300 mm panel).
+    // Two-pipe 1500 W from 90 °C: rasprib = 1500/(20·4187) = 0.0179126, napor 60.
+    void unknownDeviceGroup_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("group 8") << 8 << 1 << int(DeviceUnknownGroup);
+        QTest::newRow("group 0") << 0 << 1 << int(DeviceUnknownGroup);
+        QTest::newRow("group -1") << -1 << 2 << int(DeviceUnknownGroup);
+        QTest::newRow("no direction") << 7 << 0 << int(DeviceUnknownDirection);
+        QTest::newRow("neither") << 12 << 4 << int(DeviceUnknownGroup | DeviceUnknownDirection);
+    }
+
+    void unknownDeviceGroup()
+    {
+        QFETCH(int, group);
+        QFETCH(int, direction);
+        QFETCH(int, problem);
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(group, 1500.0);
+        device.common.direction = direction;
+        branch.devices = {device};
+        QCOMPARE(calcBranchDevices(Module(), branch), std::vector<int>({problem}));
+        const CDeviceCommonData& d = branch.devices.front().common;
+        QNEAR(d.rasprib, 0.01791259, 1e-8);
+        QNEAR(d.napor, 60.0, 1e-12);
+        QCOMPARE(d.koef_p, 0.0);
+        QCOMPARE(d.kol_sek, 0);
+        QCOMPARE(d.rek_dlina, 0.0);
+        // The sizing functions themselves refuse the table's −1.
+        CDeviceData sized = branch.devices.front();
+        sized.common.deviceGroupId = 7;
+        sized.common.koef_p = -1.0;
+        QCOMPARE(calcPanelLength(sized), 0.0);
+        sized.common.deviceGroupId = 3;
+        QCOMPARE(calcSectionCount(sized), 0);
     }
 
     void twoPipeInletFromSections()

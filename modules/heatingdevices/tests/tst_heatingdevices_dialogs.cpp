@@ -26,6 +26,7 @@
 #include "ui_DH_CTab01.h"
 #include "ui_DH_PatternDialog.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -717,6 +718,118 @@ private slots:
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowPipeHeat, 1), QString::number(heat.heatFluxSum, 'f', 2));
         // The first device keeps its own run untouched.
         QCOMPARE(dialog->GetBranch().devices[0].heatFlux.runs.size(), std::size_t(1));
+    }
+
+    // A device of another installation's database keeps its type, model,
+    // size designation and catalogue values, marked as not in the database;
+    // choosing a model of the database takes that model's values.
+    void deviceNotInTheDatabaseKeepsItsModel_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("marka");
+        QTest::addColumn<bool>("typeKnown");
+        QTest::newRow("model") << QStringLiteral("Биметаллические секционные радиаторы")
+                               << QStringLiteral("Модель другой базы") << QStringLiteral("500/100") << true;
+        QTest::newRow("size designation") << QStringLiteral("Биметаллические секционные радиаторы")
+                                          << QStringLiteral("Образец биметаллический") << QStringLiteral("600/90")
+                                          << true;
+        QTest::newRow("type") << QStringLiteral("Радиаторы другой базы") << QStringLiteral("Модель другой базы")
+                              << QStringLiteral("500/100") << false;
+    }
+
+    void deviceNotInTheDatabaseKeepsItsModel()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, model);
+        QFETCH(QString, marka);
+        QFETCH(bool, typeKnown);
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        CDeviceData device(1);
+        device.common.deviceType = type;
+        device.common.deviceModel = model;
+        device.common.deviceMarka = marka;
+        device.common.deviceGroupId = 3;
+        device.common.qr70 = 199.5;
+        device.common.qz70 = 12.25;
+        device.common.nr = 0.32;
+        device.common.nz = 0.31;
+        branch.devices = {device};
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+
+        const CDeviceCommonData& d = dialog->GetBranch().devices[0].common;
+        QCOMPARE(d.deviceType, type);
+        QCOMPARE(d.deviceModel, model);
+        QCOMPARE(d.deviceMarka, marka);
+        QCOMPARE(d.deviceGroupId, 3);
+        QCOMPARE(d.qr70, 199.5);
+        QCOMPARE(d.qz70, 12.25);
+        QCOMPARE(d.nr, 0.32);
+        QCOMPARE(d.nz, 0.31);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("199.5000"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNr, 0), QStringLiteral("0.3200"));
+        const QString marked = QStringLiteral("%1 (нет в базе)");
+        QCOMPARE(dialog->CellCombo(CBranchHeatingDialog::RowType, 0)->currentText(),
+                 typeKnown ? type : marked.arg(type));
+        QCOMPARE(dialog->CellCombo(CBranchHeatingDialog::RowMarka, 0)->currentText(), marked.arg(marka));
+        if (model != QStringLiteral("Образец биметаллический"))
+            QCOMPARE(dialog->CellCombo(CBranchHeatingDialog::RowModel, 0)->currentText(), marked.arg(model));
+
+        // OK keeps them; so does reopening what was accepted.
+        dialog->Form()->okButton->click();
+        dialog->SetBranch(CBranchData(dialog->GetBranch()));
+        QCOMPARE(dialog->GetBranch().devices[0].common.deviceModel, model);
+        QCOMPARE(dialog->GetBranch().devices[0].common.qr70, 199.5);
+
+        if (!typeKnown)
+            return;
+        // The user picks the database's model: its values, the mark gone.
+        QComboBox* models = dialog->CellCombo(CBranchHeatingDialog::RowModel, 0);
+        models->setCurrentText(QStringLiteral("Образец биметаллический"));
+        dialog->CellCombo(CBranchHeatingDialog::RowMarka, 0)->setCurrentText(QStringLiteral("500/80"));
+        QCOMPARE(dialog->GetBranch().devices[0].common.deviceModel, QStringLiteral("Образец биметаллический"));
+        QCOMPARE(dialog->GetBranch().devices[0].common.qr70, 180.0);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("180.0000"));
+        for (int row : {int(CBranchHeatingDialog::RowModel), int(CBranchHeatingDialog::RowMarka)})
+        {
+            QComboBox* combo = dialog->CellCombo(row, 0);
+            for (int i = 0; i < combo->count(); ++i)
+                QVERIFY2(!combo->itemText(i).endsWith(QStringLiteral("(нет в базе)")), qPrintable(combo->itemText(i)));
+        }
+    }
+
+    // "Рассчитать" names every device that could not be sized and why, in one box.
+    void calculationNamesTheDevicesItCannotSize()
+    {
+        CBranchData branch(QStringLiteral("Ветка 2"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = QStringLiteral("Двухтрубная вертикальная");
+        for (int number = 1; number <= 4; ++number)
+        {
+            CDeviceData device(number);
+            device.common.t1_prib = 90.0;
+            device.common.t_pom = 20.0;
+            device.common.moshprib = 1000.0;
+            branch.devices.push_back(device);
+        }
+        branch.devices[1].common.t1_prib = 0.0;  // no inlet temperature
+        branch.devices[3].common.t1_prib = 70.0; // not above the return
+        branch.devices[2].common.deviceType = QStringLiteral("Радиаторы другой базы");
+        branch.devices[2].common.deviceGroupId = 9;
+        branch.devices[2].common.qr70 = 150.0;
+        branch.devices[2].common.nr = 0.3;
+        Branch()->SetBranch(branch);
+        QuorelTest::AnswerNextMessageBox();
+        Branch()->Form()->calcButton->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Группа прибора № 3 неизвестна: количество секций и длина прибора не рассчитаны.\n"
+                                "Не задана температура на входе в прибор № 2, 4 или она не выше температуры обратной "
+                                "воды: прибор не рассчитан."));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowFlow, 1), QStringLiteral("0.00"));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 1), QStringLiteral("0"));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 2), QStringLiteral("0.00"));
+        QVERIFY(Item(Branch(), CBranchHeatingDialog::RowSections, 0).toInt() > 0);
     }
 
     void calculationSaysWhenPipesCoverTheLoad()
