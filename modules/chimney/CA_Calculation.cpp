@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace QuorelChimneyAerodynamics
 {
@@ -36,6 +38,24 @@ ChimneyStatus calcFuelQuantities(ChimneyData& data)
     return ChimneyStatus::Calculated;
 }
 
+int sectionPosition(double horizontal, double vertical, int previous)
+{
+    const bool horizontalGiven = horizontal != 0.0;
+    const bool verticalGiven = vertical != 0.0;
+    if (horizontalGiven && verticalGiven)
+        return 2;
+    if (horizontalGiven)
+        return 1;
+    if (verticalGiven)
+        return 0;
+    return previous;
+}
+
+int shownSectionPosition(const ChimneySection& s)
+{
+    return s.SectionPosition == 2 ? sectionPosition(s.PosLengthHorz, s.PosLengthVert, 2) : s.SectionPosition;
+}
+
 void calcSectionGeometry(ChimneySection& s)
 {
     switch (s.SectionPosition)
@@ -56,12 +76,11 @@ void calcSectionGeometry(ChimneySection& s)
         s.SizeTotal = s.SizeA + s.SizeB == 0.0 ? 0.0 : Finite(2.0 * s.SizeA * s.SizeB / (s.SizeA + s.SizeB));
 }
 
-ChimneyStatus calcSection(ChimneySection& s, const FlueGasData& flueGas, double coolingBefore)
+namespace
 {
-    const ChimneyMaterial* material = FindChimneyMaterial(s.Material.type);
-    if (!material)
-        return ChimneyStatus::UnknownMaterial;
-    s.Material = *material;
+// The section with the wall values it holds.
+ChimneyStatus calcSectionWithItsMaterial(ChimneySection& s, const FlueGasData& flueGas, double coolingBefore)
+{
     calcSectionGeometry(s);
     const Fuel* fuel = FindFuel(flueGas.FuelType);
     if (!fuel)
@@ -94,6 +113,43 @@ ChimneyStatus calcSection(ChimneySection& s, const FlueGasData& flueGas, double 
     s.PressureLoss = size > 0.0
         ? Finite((length / size * s.Material.lamda + s.KMSSum) * s.GasVelocity * s.GasVelocity * s.GasWeight / 19.62)
         : 0.0;
+    return ChimneyStatus::Calculated;
+}
+} // namespace
+
+ChimneyStatus calcSection(ChimneySection& s, const FlueGasData& flueGas, double coolingBefore)
+{
+    const ChimneyMaterial* material = FindChimneyMaterial(s.Material.type);
+    if (!material)
+        return ChimneyStatus::UnknownMaterial;
+    s.Material = *material;
+    return calcSectionWithItsMaterial(s, flueGas, coolingBefore);
+}
+
+ChimneyStatus calcAllSections(ChimneyData& data)
+{
+    if (!FindFuel(data.FuelType))
+        return ChimneyStatus::UnknownFuel;
+    std::vector<ChimneySection> path(data.Sections.begin(), data.Sections.end());
+    std::stable_sort(path.begin(), path.end(), [](const ChimneySection& a, const ChimneySection& b) {
+        return a.SerialNumber < b.SerialNumber;
+    });
+    for (std::size_t i = 0; i < path.size(); ++i)
+    {
+        // The cooling of the sections added before this one, as the section
+        // dialog starts with it.
+        double coolingBefore = 0.0;
+        for (std::size_t j = 0; j < i; ++j)
+        {
+            if (path[j].SerialNumber < path[i].SerialNumber)
+                coolingBefore += path[j].TempDelta;
+        }
+        ChimneySection& s = path[i];
+        if (const ChimneyMaterial* material = FindChimneyMaterial(s.Material.type))
+            s.Material = *material;
+        calcSectionWithItsMaterial(s, data, coolingBefore);
+    }
+    data.Sections = SectionSet(path.begin(), path.end());
     return ChimneyStatus::Calculated;
 }
 
@@ -144,17 +200,19 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber)
 
 QString draughtVerdict(const ChimneyData& data, bool* sufficient)
 {
-    const double d = data.SelfDraft - data.PressureLossTotal;
+    // Shown with two decimals as every value of the page; + 0.0 turns a
+    // negative zero into 0.00.
+    const double d = data.SelfDraft - data.PressureLossTotal + 0.0;
     const bool enough = d >= 0.0;
     if (sufficient)
         *sufficient = enough;
     if (enough)
         return QCoreApplication::translate("QApplication", "Самотяга дымовой трубы превышает\nаэродинамическое "
                                                            "сопротивление на %1 мм. вод. ст.")
-            .arg(d);
+            .arg(d, 0, 'f', 2);
     return QCoreApplication::translate("QApplication", "Аэродинамическое сопротивление превышает\nсамотягу дымовой "
                                                        "трубы на %1 мм. вод. ст.")
-        .arg(data.PressureLossTotal - data.SelfDraft);
+        .arg(data.PressureLossTotal - data.SelfDraft, 0, 'f', 2);
 }
 
 } // namespace QuorelChimneyAerodynamics

@@ -21,6 +21,15 @@ ChimneyStatus calcFuelQuantities(ChimneyData& data);
 // Coefficients of the nine local resistances, in the order of the counts.
 extern const double LocalResistanceCoefficients[9];
 
+// The position of a section from its two projections (0 vertical,
+// 1 horizontal, 2 inclined); a projection of 0 is no projection. With
+// neither given the position stays as it was.
+int sectionPosition(double horizontal, double vertical, int previous);
+
+// The position a section is listed with: one stored as inclined whose
+// projection is 0 (written so by older versions) is vertical or horizontal.
+int shownSectionPosition(const ChimneySection& section);
+
 // Length and equivalent diameter of the section from its projections,
 // position, shape and sides.
 void calcSectionGeometry(ChimneySection& section);
@@ -31,6 +40,12 @@ void calcSectionGeometry(ChimneySection& section);
 // material is looked up by its type. A section without wall surface (zero
 // length or size) does not cool the gas.
 ChimneyStatus calcSection(ChimneySection& section, const FlueGasData& flueGas, double coolingBefore);
+
+// Every section again for the boiler and fuel of data, in the order of the
+// gas path (serial numbers), each with the cooling of those before it. A
+// section whose material name the table lacks is calculated with the wall
+// values it carries. Nothing changes when the fuel is unknown.
+ChimneyStatus calcAllSections(ChimneyData& data);
 
 // Total resistance, mean gas temperature (plain mean of the sections) and
 // self-draught of the chimney from the stored section results.

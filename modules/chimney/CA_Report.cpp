@@ -173,7 +173,7 @@ void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const Chimne
                              Number(s.GasWeight),
                              Number(s.KMSSum),
                              Number(s.PressureLoss, 5),
-                             PositionText(s.SectionPosition),
+                             PositionText(shownSectionPosition(s)),
                              ShapeText(s.ChimneySize),
                              s.Material.type};
     int i = 0;

@@ -130,19 +130,12 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
 void CChimneySectionDialog::OnRecalculateData()
 {
     ChimneySection& s = m_section;
-    // The position follows from which projections are given (texts, not values).
-    const bool horizontal = !m_ebLengthHorz->text().trimmed().isEmpty();
-    const bool vertical = !m_ebLengthVert->text().trimmed().isEmpty();
-    if (horizontal && !vertical)
-        s.SectionPosition = 1;
-    else if (!horizontal && vertical)
-        s.SectionPosition = 0;
-    else if (horizontal && vertical)
-        s.SectionPosition = 2;
     s.ChimneySize = m_pRoundRadioButton->isChecked() ? 0 : 1;
-
     s.PosLengthHorz = FieldValue(m_ebLengthHorz, s.PosLengthHorz);
     s.PosLengthVert = FieldValue(m_ebLengthVert, s.PosLengthVert);
+    // The position follows from which projections are given; an empty field
+    // and a projection of 0 give none.
+    s.SectionPosition = sectionPosition(s.PosLengthHorz, s.PosLengthVert, s.SectionPosition);
     s.SizeA = FieldValue(m_ebFormA, s.SizeA);
     s.SizeB = FieldValue(m_ebFormB, s.SizeB);
     s.SizeD = FieldValue(m_ebFormD, s.SizeD);

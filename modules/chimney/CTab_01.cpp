@@ -167,7 +167,10 @@ void CTab_01::OnInputFinished()
 
 void CTab_01::calcChimneyTotals()
 {
-    if (QuorelChimneyAerodynamics::calcChimneyTotals(m_data) == ChimneyStatus::UnknownFuel)
+    // The sections' results follow the boiler, the fuel and the sections
+    // before them: all of them again, in the order of the gas path.
+    if (calcAllSections(m_data) == ChimneyStatus::UnknownFuel
+        || QuorelChimneyAerodynamics::calcChimneyTotals(m_data) == ChimneyStatus::UnknownFuel)
     {
         critical(CMessage::UnknownFuel);
         return;

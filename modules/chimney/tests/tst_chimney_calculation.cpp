@@ -295,12 +295,16 @@ private slots:
         data.SelfDraft = 3.0;
         QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
         QCOMPARE(data.SelfDraft, 0.0);
-        // d = 0: draught suffices, shown as 0
+        // d = 0: draught suffices, shown as 0.00
         QCOMPARE(draughtVerdict(data),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0.00 мм. вод. ст."));
+        // No height: a draught of -0 is no shortfall and shows no sign.
+        data.SelfDraft = -0.0;
+        QCOMPARE(draughtVerdict(data),
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0.00 мм. вод. ст."));
         data.PressureLossTotal = 2.5;
         QCOMPARE(draughtVerdict(data),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.5 мм. вод. ст."));
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.50 мм. вод. ст."));
     }
 
     void heightAndCooling()

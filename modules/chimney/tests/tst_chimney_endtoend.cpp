@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
         QLabel* verdict = Child<QLabel>(page, "m_pAnswerLabel");
         QCOMPARE(verdict->text(),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.07586 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.08 мм. вод. ст."));
         QVERIFY(verdict->styleSheet().contains(QStringLiteral("black")));
         QVERIFY(QuorelTest::AnsweredDialogs().size() == 3); // the three section dialogs, no message
 
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>(page, "m_ebTemperatureEnv")->text(), QStringLiteral("-25.00"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
         QCOMPARE(verdict->text(),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.07586 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.08 мм. вод. ст."));
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(manager->SaveProject(again));
         QCOMPARE(ReadAll(again), saved);

@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(page->m_cbFuelType->count(), 7);
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
         QCOMPARE(page->m_pAnswerLabel->text(),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0.00 мм. вод. ст."));
         QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
         for (QPushButton* button : {page->m_pAddSectionBtn, page->m_pModSectionBtn, page->m_pDelSectionBtn,
                                     page->SectionDialog()->m_pOkBtn, page->SectionDialog()->m_pCancelBtn})
@@ -295,7 +295,10 @@ private slots:
         QTest::newRow("horizontal") << "2" << "" << 1 << "2.00";
         QTest::newRow("vertical") << "" << "3" << 0 << "3.00";
         QTest::newRow("inclined") << "3" << "4" << 2 << "5.00";
-        QTest::newRow("zero is given") << "0" << "4" << 2 << "4.00";
+        // The dialog shows a projection not given as 0: a projection of 0 is none.
+        QTest::newRow("no horizontal") << "0" << "4" << 0 << "4.00";
+        QTest::newRow("no vertical") << "2,5" << "0" << 1 << "2.50";
+        QTest::newRow("no vertical, point") << "2.5" << "0.0" << 1 << "2.50";
     }
 
     void dialogPosition()
@@ -488,6 +491,92 @@ private slots:
         QCOMPARE(page->m_ebSelfDraft->text(), QStringLiteral("0.00"));
     }
 
+    // A change of the boiler recalculates every stored section, in the order
+    // of the gas path, each with the cooling of the sections before it.
+    // Gas at 0.92, excess air 1.4, 200 degC at the boiler, 20 degC outside
+    // and around; insulated steel (k 2.9, lambda 0.02), round 0.2 m. In the
+    // gas path: "Участок 9", vertical 5 m with a 90° bend (0.9), then
+    // "Участок 10", vertical 3 m with the exit (1.5) - name order is the
+    // other way round.
+    //   air 1.12 * 8000 / 1000 = 8.96; specific 1.11 * 1.4 * 8.96 = 13.92384 m3/kg
+    //   100 kW: fuel 85800 / 7360 = 11.657609 kg/h, V = 162.318678 m3/h
+    //   300 kW: fuel 257400 / 7360 = 34.972826 kg/h, V = 486.956035 m3/h
+    //   X = 1.38 V / (2.9 * 3.6 * pi * 0.2 * L) + 0.5; cooling = (t_in - 20) / X
+    //   flow = fuel * 13.92384 / 3600 * (t_m / 273 + 1); w = flow * 4 / (pi * 0.04)
+    //   weight = 1.26 * 273 / (273 + t_m); loss = (L / 0.2 * 0.02 + KMS) w^2 weight / 19.62
+    // 100 kW, first: X = 7.329631, cooling 24.557854, t_m 187.721073, flow 0.076092,
+    //   w 2.422097, weight 0.746612, loss 0.312541;
+    //   second (t_in 175.442146): X = 11.882718, cooling 13.081363, t_m 168.901464,
+    //   flow 0.072984, w 2.323159, weight 0.778409, loss 0.385424.
+    //   Total 0.697965, mean 178.311268, draught (352.989 / 293 - 273 / 451.311268 * 1.26) * 8
+    //   = 3.540492: 2.842527 to spare.
+    // 300 kW, first: X = 20.988892, cooling 8.575965, t_m 195.712018, flow 0.232237,
+    //   w 7.392321, weight 0.733883, loss 2.861658;
+    //   second (t_in 191.424035): X = 34.648153, cooling 4.947566, t_m 188.950252,
+    //   flow 0.228886, w 7.285677, weight 0.744626, loss 3.626197.
+    //   Total 6.487855, mean 192.331135, draught 3.724201: 2.763654 short.
+    void boilerChangeRecalculatesSections()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        auto section = [](const QString& length, QLineEdit* CChimneySectionDialog::*count, const QString& name) {
+            return [=](CChimneySectionDialog* d) {
+                Vertical(length, QStringLiteral("0.2"), name)(d);
+                (d->*count)->setText(QStringLiteral("1"));
+            };
+        };
+        AnswerSection(section(QStringLiteral("5"), &CChimneySectionDialog::m_ebKMS3, QStringLiteral("Участок 9")));
+        page->m_pAddSectionBtn->click();
+        AnswerSection(section(QStringLiteral("3"), &CChimneySectionDialog::m_ebKMS8, QString()));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(RowNames(page->m_pSectionsTable),
+                 (QStringList{QStringLiteral("Участок 9"), QStringLiteral("Участок 10")}));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2); // the two section dialogs, no message
+
+        struct Expected
+        {
+            double cooling, mean, flow, velocity, weight, loss;
+        };
+        auto check = [page](const Expected (&expected)[2], const char* total, const char* mean, const char* draught,
+                            const QString& verdict) {
+            const ChimneyData& data = page->GetData();
+            const ChimneySection* path[2] = {&*data.Sections.find(ChimneySection(QStringLiteral("Участок 9"))),
+                                             &*data.Sections.find(ChimneySection(QStringLiteral("Участок 10")))};
+            for (int i = 0; i < 2; ++i)
+            {
+                const ChimneySection& s = *path[i];
+                const Expected& e = expected[i];
+                QVERIFY2(qAbs(s.TempDelta - e.cooling) < 1e-5, qPrintable(QString::number(s.TempDelta, 'f', 6)));
+                QVERIFY(qAbs(s.TempAver - e.mean) < 1e-5);
+                QVERIFY(qAbs(s.ExpenditoryVolume - e.flow) < 1e-6);
+                QVERIFY(qAbs(s.GasVelocity - e.velocity) < 1e-5);
+                QVERIFY(qAbs(s.GasWeight - e.weight) < 1e-6);
+                QVERIFY2(qAbs(s.PressureLoss - e.loss) < 1e-6, qPrintable(QString::number(s.PressureLoss, 'f', 6)));
+            }
+            QCOMPARE(page->m_ebFullResistance->text(), QString::fromLatin1(total));
+            QCOMPARE(page->m_ebAverageTemp->text(), QString::fromLatin1(mean));
+            QCOMPARE(page->m_ebSelfDraft->text(), QString::fromLatin1(draught));
+            QCOMPARE(page->m_pAnswerLabel->text(), verdict);
+        };
+        const QString spare = QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на "
+                                             "2.84 мм. вод. ст.");
+        const Expected at100[2] = {{24.557854, 187.721073, 0.076092, 2.422097, 0.746612, 0.312541},
+                                   {13.081363, 168.901464, 0.072984, 2.323159, 0.778409, 0.385424}};
+        check(at100, "0.70", "178.31", "3.54", spare);
+
+        page->m_ebPower->setText(QStringLiteral("300"));
+        const Expected at300[2] = {{8.575965, 195.712018, 0.232237, 7.392321, 0.733883, 2.861658},
+                                   {4.947566, 188.950252, 0.228886, 7.285677, 0.744626, 3.626197}};
+        check(at300, "6.49", "192.33", "3.72",
+              QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.76 мм. вод. ст."));
+        QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
+
+        // Back to 100 kW: the first results again.
+        page->m_ebPower->setText(QStringLiteral("100"));
+        check(at100, "0.70", "178.31", "3.54", spare);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+    }
+
     void verdictColours()
     {
         ChimneyData data;
@@ -496,12 +585,12 @@ private slots:
         Page()->SetData(data);
         Page()->updateControls();
         QCOMPARE(Page()->m_pAnswerLabel->text(),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.5 мм. вод. ст."));
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.50 мм. вод. ст."));
         QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
         data.SelfDraft = 4.5;
         Page()->SetData(data);
         Page()->updateControls();
-        QVERIFY(Page()->m_pAnswerLabel->text().endsWith(QStringLiteral("на 0 мм. вод. ст.")));
+        QVERIFY(Page()->m_pAnswerLabel->text().endsWith(QStringLiteral("на 0.00 мм. вод. ст.")));
         QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
     }
 };

@@ -201,18 +201,18 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P39"), QStringLiteral("3.00"));
         // 3.0 of draught against 4.5 of resistance: 1.5 short.
         QCOMPARE(QuorelTest::CellText(sheet, "S16"),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.5 мм. вод. ст."));
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.50 мм. вод. ст."));
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A54").isEmpty());
 
-        // Draught equal to the resistance: the first text, on one line, with 0.
+        // Draught equal to the resistance: the first text, on one line, with 0.00.
         ChimneyData even = Boiler();
         even.SelfDraft = 4.5;
         CRecorder again(Manager());
         sheet = Workbook(even, again);
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "S16"),
-                 QStringLiteral("Самотяга дымовой трубы превышает аэродинамическое сопротивление на 0 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает аэродинамическое сопротивление на 0.00 мм. вод. ст."));
     }
 
     void threeSections()
@@ -247,6 +247,36 @@ private slots:
         const int medium = QuorelReportManager::BorderMedium;
         QCOMPARE(QuorelTest::CellAt(sheet, "Y61")->format.borderBottom, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "A56")->format.borderLeft, medium);
+    }
+
+    // The position column follows the projections: one of 0 is none, also in
+    // a project whose section was stored as inclined with a zero projection.
+    void positionFromProjections_data()
+    {
+        QTest::addColumn<double>("horizontal");
+        QTest::addColumn<double>("vertical");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("horizontal") << 2.0 << 0.0 << 2 << QStringLiteral("Гориз.");
+        QTest::newRow("vertical") << 0.0 << 3.0 << 2 << QStringLiteral("Верт.");
+        QTest::newRow("inclined") << 2.0 << 3.0 << 2 << QStringLiteral("Накл.");
+        QTest::newRow("none given") << 0.0 << 0.0 << 1 << QStringLiteral("Гориз.");
+    }
+
+    void positionFromProjections()
+    {
+        QFETCH(double, horizontal);
+        QFETCH(double, vertical);
+        QFETCH(int, stored);
+        ChimneyData data = Boiler();
+        ChimneySection s = Section(QStringLiteral("Участок 1"), stored, 0);
+        s.PosLengthHorz = horizontal;
+        s.PosLengthVert = vertical;
+        data.Sections.insert(s);
+        CRecorder recorder(Manager());
+        const CWorkbookSheet* sheet = Workbook(data, recorder);
+        QVERIFY(sheet);
+        QTEST(QuorelTest::CellText(sheet, "R56"), "shown");
     }
 
     // 30 sections: 20 on the second page (rows 56 to 95), the other 10 on the
