@@ -46,8 +46,12 @@ void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSiz
 void WriteInput(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings)
 {
     manager->WriteCell(0, Range("A%1:Y%1", 4), Tr("1. Исходные данные"), 10, false, true, true);
-    manager->WriteCell(0, Range("A%1:O%1", 5), Tr("1.1 Тип системы: ") + settings.SystemType, 10, false, true,
-                       false);
+    // The system type only when its preset velocity was used; otherwise the
+    // velocity below is the one typed.
+    const QString system = settings.AutoSystemType
+        ? Tr("1.1 Тип системы: ") + settings.SystemType
+        : Tr("1.1 Тип системы: не выбран, скорость потока задана вручную");
+    manager->WriteCell(0, Range("A%1:O%1", 5), system, 10, false, true, false);
     manager->WriteCell(0, Range("P%1:Y%1", 5),
                        Tr("1.2 Допустимая скорость потока:") + QString::number(settings.Velocity, 'g', 6)
                            + Tr(" м/сек"),

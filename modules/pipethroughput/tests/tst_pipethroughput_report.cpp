@@ -345,6 +345,42 @@ private slots:
             QVERIFY(QuorelTest::CellText(sheet, QByteArray("A" + QByteArray::number(row)).constData()).isEmpty());
     }
 
+    // The input lines name what the table was calculated with: the system
+    // type only while its preset velocity is used, otherwise the typed
+    // velocity alone.
+    void inputLinesSayWhatWasUsed_data()
+    {
+        QTest::addColumn<bool>("preset");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("velocity");
+        QTest::newRow("preset") << true << 0.0 << QStringLiteral("1.1 Тип системы: ") + kHeating
+                                << QStringLiteral("1.2 Допустимая скорость потока:1.5 м/сек");
+        QTest::newRow("typed") << false << 0.8
+                               << QStringLiteral("1.1 Тип системы: не выбран, скорость потока задана вручную")
+                               << QStringLiteral("1.2 Допустимая скорость потока:0.8 м/сек");
+    }
+
+    void inputLinesSayWhatWasUsed()
+    {
+        QFETCH(bool, preset);
+        QFETCH(double, typed);
+        ChooseSteelHeating();
+        if (!preset)
+        {
+            Form()->systemTypeCheckBox->setChecked(false);
+            Form()->velocity->setValue(typed);
+        }
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Form()->reportExcelBtn->click();
+        const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(ModuleManager()->GetLastWorkbookPath());
+        QTEST(QuorelTest::CellText(sheet, "A5"), "system");
+        QTEST(QuorelTest::CellText(sheet, "P5"), "velocity");
+        QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
+    }
+
     void pdfFromThePage()
     {
         if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
