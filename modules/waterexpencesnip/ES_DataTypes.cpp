@@ -95,6 +95,14 @@ void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const Consumer
 void ReadConsumerParams(const QDomElement& element, ConsumerParams& record, bool* wellFormed)
 {
     ES_GROUP_FIELDS(ES_READ_ID, ES_READ_COUNT, ES_READ_TEXT, ES_READ_REAL)
+    // More devices without hot water than devices is no group the dialog
+    // accepts: all of them are without hot water.
+    if (record.WithoutGVS > record.NumberDevice)
+    {
+        record.WithoutGVS = record.NumberDevice;
+        if (wellFormed)
+            *wellFormed = false;
+    }
 }
 
 void WriteSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& record)

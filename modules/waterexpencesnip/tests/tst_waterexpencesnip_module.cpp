@@ -434,6 +434,42 @@ private slots:
         QCOMPARE(module->GetSections().begin()->Groups.begin()->NumberDevice, 1000000);
     }
 
+    // More devices without hot water than devices (W > N) is no group the
+    // dialog accepts: the reader takes W = N (every device without hot
+    // water) and the load reports the element; the hot-water device count of
+    // the section is then 0, never negative.
+    void moreDevicesWithoutHotWaterThanDevices()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(!LoadText(module.get(),
+                          QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
+                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                         "<NumberDevice value=\"10\"/><WithoutGVS value=\"15\"/>"
+                                         "<UserBase value=\"40\"/></ConsumerParams>"
+                                         "</Section></QuorelWaterExpenceSnip></root>")));
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        SnipSection section = *module->GetSections().begin();
+        QCOMPARE(section.Groups.begin()->NumberDevice, 10);
+        QCOMPARE(section.Groups.begin()->WithoutGVS, 10);
+        QCOMPARE(section.Groups.begin()->UserBase, 40);
+        SectionCalcParams params;
+        CalcSectionProbabilities(section, params);
+        QCOMPARE(params.SumDevices, qint64(10));
+        QCOMPARE(params.SumDevicesGVS, qint64(0));
+        // W = N and W < N are well formed and read as stored.
+        for (int without : {10, 3})
+        {
+            QVERIFY(LoadText(module.get(),
+                             QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
+                                            "<ConsumerParams><ConsumerParamId value=\"1\"/>"
+                                            "<NumberDevice value=\"10\"/><WithoutGVS value=\"%1\"/>"
+                                            "</ConsumerParams></Section></QuorelWaterExpenceSnip></root>")
+                                 .arg(without)));
+            QCOMPARE(module->GetSections().begin()->Groups.begin()->WithoutGVS, without);
+        }
+    }
+
     // After a load the combo lists the names in text order and shows the
     // first; results with five decimals, norms of a clicked group with two.
     void pageShowsSections()
