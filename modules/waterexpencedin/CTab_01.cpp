@@ -149,7 +149,7 @@ bool CTab_01::updateData(bool fromWidgets)
         return false;
     }
     const auto database = DeviceDatabase(m_pModule);
-    DeviceSet rows;
+    DeviceList rows;
     QTableWidget* table = m_ui.m_pDevicesTable;
     for (int r = 0; r < table->rowCount(); ++r)
     {
@@ -163,13 +163,12 @@ bool CTab_01::updateData(bool fromWidgets)
                                  QMessageBox::Ok);
             return false;
         }
+        // A device listed twice counts once, in the place of its first row,
+        // with the counts added.
         DeviceRow row(name, count, 0.0, 0.0);
-        const auto present = rows.find(row);
+        const auto present = rows.find(name);
         if (present != rows.end())
-        {
             row.count += present->count;
-            rows.erase(present);
-        }
         const QuorelDeviceDINDatabase::CDeviceDINEntry* entry = nullptr;
         if (database)
         {
@@ -182,7 +181,7 @@ bool CTab_01::updateData(bool fromWidgets)
             row.coldFlow = FlowOf(entry->ExpenditureCold) * row.count;
             row.hotFlow = FlowOf(entry->ExpenditureHot) * row.count;
         }
-        rows.insert(row);
+        rows.replace(row);
     }
     m_values.buildingType = m_ui.m_pBuildingPurposeCmb->currentText();
     m_values.consumerNumber = consumers;

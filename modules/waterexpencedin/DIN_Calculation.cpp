@@ -5,7 +5,7 @@
 namespace QuorelWaterExpenceDin
 {
 
-std::pair<double, double> sumDeviceFlows(const DeviceSet& rows)
+std::pair<double, double> sumDeviceFlows(const DeviceList& rows)
 {
     double cold = 0.0;
     double hot = 0.0;
@@ -17,7 +17,7 @@ std::pair<double, double> sumDeviceFlows(const DeviceSet& rows)
     return {cold, hot};
 }
 
-std::pair<bool, bool> deviceFlowFlags(const DeviceSet& rows)
+std::pair<bool, bool> deviceFlowFlags(const DeviceList& rows)
 {
     bool cold = false;
     bool hot = false;

@@ -8,10 +8,10 @@ namespace QuorelWaterExpenceDin
 {
 
 // Sums of the rows' cold and hot totals, l/s.
-std::pair<double, double> sumDeviceFlows(const DeviceSet& rows);
+std::pair<double, double> sumDeviceFlows(const DeviceList& rows);
 
 // Large-row flags: a row whose cold (hot) total is 0.5 l/s or more.
-std::pair<bool, bool> deviceFlowFlags(const DeviceSet& rows);
+std::pair<bool, bool> deviceFlowFlags(const DeviceList& rows);
 
 // Design (peak) flow q = A * x^B + C of one water kind for the sum of flows
 // x (l/s), its large-row flag and the purpose id; x itself when no rule

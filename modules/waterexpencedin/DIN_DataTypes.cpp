@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace QuorelWaterExpenceDin
 {
 
@@ -50,6 +52,35 @@ const BuildingPurpose* FindPurpose(const QString& name)
     const PurposeSet& purposes = BuildingPurposes();
     const auto it = purposes.find(BuildingPurpose(name));
     return it == purposes.end() ? nullptr : &*it;
+}
+
+DeviceList::DeviceList(std::initializer_list<DeviceRow> rows)
+{
+    for (const DeviceRow& row : rows)
+        insert(row);
+}
+
+bool DeviceList::insert(const DeviceRow& row)
+{
+    if (find(row.name) != end())
+        return false;
+    m_rows.push_back(row);
+    return true;
+}
+
+DeviceList::const_iterator DeviceList::find(const QString& name) const
+{
+    return std::find_if(m_rows.begin(), m_rows.end(), [&name](const DeviceRow& row) { return row.name == name; });
+}
+
+void DeviceList::replace(const DeviceRow& row)
+{
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&row](const DeviceRow& present) { return present.name == row.name; });
+    if (it == m_rows.end())
+        m_rows.push_back(row);
+    else
+        *it = row;
 }
 
 bool CDinValues::operator==(const CDinValues& other) const

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <set>
+#include <vector>
 
 namespace QuorelWaterExpenceDin
 {
@@ -44,11 +46,37 @@ struct DeviceRow
     // A pair of sums (the totals of all rows).
     DeviceRow(double cold, double hot) : coldFlow(cold), hotFlow(hot) {}
 
-    bool operator<(const DeviceRow& other) const { return name < other.name; }
 };
 
 using PurposeSet = std::set<BuildingPurpose>;
-using DeviceSet = std::set<DeviceRow>;
+
+// The device rows in the order the user listed them, at most one row per
+// device name.
+class DeviceList
+{
+public:
+    using const_iterator = std::vector<DeviceRow>::const_iterator;
+
+    DeviceList() = default;
+    DeviceList(std::initializer_list<DeviceRow> rows);
+
+    // Appends the row unless a row of that name is present, which then stays
+    // as it is; true when appended.
+    bool insert(const DeviceRow& row);
+    // The row of that name, or end().
+    const_iterator find(const QString& name) const;
+    // Replaces the row of the same name where it stands, or appends it.
+    void replace(const DeviceRow& row);
+
+    const_iterator begin() const { return m_rows.begin(); }
+    const_iterator end() const { return m_rows.end(); }
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    void clear() { m_rows.clear(); }
+
+private:
+    std::vector<DeviceRow> m_rows;
+};
 
 // The purpose of a new project.
 QString DefaultPurposeName();
@@ -72,7 +100,7 @@ struct CDinValues
     double sumCold = 0.0; // recomputed, not stored in the project
     double sumHot = 0.0;  // recomputed, not stored in the project
     QString buildingType = DefaultPurposeName();
-    DeviceSet devices;
+    DeviceList devices;
 
     bool operator==(const CDinValues& other) const;
 };

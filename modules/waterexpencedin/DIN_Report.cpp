@@ -120,7 +120,7 @@ void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues&
     int outlineFirst = 7;
     int outlineLast = 9;
     int page = cursor.Page();
-    int number = 4;
+    int number = 3;
     for (const DeviceRow& device : values.devices)
     {
         const int row = cursor.Place(1);

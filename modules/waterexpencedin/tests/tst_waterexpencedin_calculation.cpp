@@ -170,14 +170,14 @@ private slots:
 
     void sumsAndFlags()
     {
-        DeviceSet rows{{QStringLiteral("a"), 2, 0.2, 0.5}, {QStringLiteral("b"), 1, 0.49, 0.0}};
+        DeviceList rows{{QStringLiteral("a"), 2, 0.2, 0.5}, {QStringLiteral("b"), 1, 0.49, 0.0}};
         const auto sums = sumDeviceFlows(rows);
         QCOMPARE(sums.first, 0.69);
         QCOMPARE(sums.second, 0.5);
         const auto flags = deviceFlowFlags(rows);
         QVERIFY(!flags.first);
         QVERIFY(flags.second);
-        QCOMPARE(sumDeviceFlows(DeviceSet()).first, 0.0);
+        QCOMPARE(sumDeviceFlows(DeviceList()).first, 0.0);
     }
 
     void dailySplit_data()

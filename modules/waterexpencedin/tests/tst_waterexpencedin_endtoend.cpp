@@ -203,11 +203,13 @@ private slots:
         Child<QPushButton>(m_page, "m_pCalculateBtn")->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
 
-        // One row per device, in name order ("Kü", "Mi", "WC", "Wa").
+        // One row per device, in the order they were listed; the second
+        // basin row adds to the first.
         QTableWidget* table = Child<QTableWidget>(m_page, "m_pDevicesTable");
         QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(table->item(3, 1)->text(), QStringLiteral("4"));
-        QVERIFY(qobject_cast<QComboBox*>(table->cellWidget(3, 0))->currentText().startsWith(kBasin + QLatin1Char(';')));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4"));
+        QVERIFY(qobject_cast<QComboBox*>(table->cellWidget(0, 0))->currentText().startsWith(kBasin + QLatin1Char(';')));
+        QVERIFY(qobject_cast<QComboBox*>(table->cellWidget(3, 0))->currentText().startsWith(kCistern + QLatin1Char(';')));
         QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("1.53"));
         QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.01"));
         QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("1.16"));

@@ -204,6 +204,55 @@ private slots:
         QCOMPARE(ReadAll(second), saved);
     }
 
+    // "Рассчитать" keeps the rows in the order the user listed them (a
+    // device listed twice counts once, in the place of its first row); the
+    // order survives a save and a reopen.
+    void calculationKeepsUserOrder()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        page->Form().m_pNumConsumers->setText(QStringLiteral("4"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
+        AddRow(page, QStringLiteral("Смывной бак"), QStringLiteral("1"));
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("1"));
+        AddRow(page, QStringLiteral("Смывной бак"), QStringLiteral("2"));
+        page->Form().m_pCalculateBtn->click();
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        const auto rowNames = [table]() {
+            QStringList names;
+            for (int r = 0; r < table->rowCount(); ++r)
+                names << qobject_cast<QComboBox*>(table->cellWidget(r, 0))->currentData().toString();
+            return names;
+        };
+        const QStringList expected{QStringLiteral("Умывальник"), QStringLiteral("Смывной бак"), QStringLiteral("Ванна")};
+        QCOMPARE(rowNames(), expected);
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("3"));
+        QStringList stored;
+        for (const DeviceRow& row : page->GetValues().devices)
+            stored << row.name;
+        QCOMPARE(stored, expected);
+        // 2 x 0.07 + 3 x 0.13 + 0.15 = 0.68 l/s cold; 2 x 0.07 + 0.15 = 0.29 l/s hot.
+        QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("0.68"));
+        QCOMPARE(page->Form().lineEdit_8->text(), QStringLiteral("0.29"));
+        // A second press changes nothing.
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(rowNames(), expected);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("order.xml"));
+        QVERIFY(module->SaveData(path));
+        ModulePtr other = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(ProjectWith(ReadAll(path))));
+        QVERIFY(other->LoadData(&document));
+        QTableWidget* reopened = other->GetPage()->Form().m_pDevicesTable;
+        QCOMPARE(reopened->rowCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(qobject_cast<QComboBox*>(reopened->cellWidget(r, 0))->currentData().toString(), expected[r]);
+    }
+
     void schoolAndRefusals()
     {
         ModulePtr module = LaidOut();

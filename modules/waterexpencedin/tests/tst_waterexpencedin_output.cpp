@@ -147,12 +147,13 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "L8"), QStringLiteral("12"));
         QVERIFY(QuorelTest::CellAt(sheet, "L8")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Установленные приборы:"));
-        // Device lines on rows 10 to 12, numbered 4 to 6; names stay text.
-        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("4"));
+        // Device lines on rows 10 to 12, numbered 3 to 5 after the purpose
+        // (1) and the consumers (2); names stay text.
+        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("3"));
         QCOMPARE(QuorelTest::CellText(sheet, "B10"), QStringLiteral("Прибор 000"));
         QVERIFY(!QuorelTest::CellAt(sheet, "B10")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "J11"), QStringLiteral("шт"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("6"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("5"));
         QCOMPARE(QuorelTest::CellText(sheet, "L12"), QStringLiteral("3"));
         QVERIFY(QuorelTest::CellText(sheet, "A13").isEmpty());
 
@@ -203,9 +204,9 @@ private slots:
         VerifyStampRowsUntouched();
     }
 
-    // 100 devices: rows 10 to 40 of the first page (31 lines, numbers 4 to
-    // 34), rows 53 to 95 of the second (43 lines, 35 to 77), the last 26 from
-    // row 103 of the third (78 to 103).
+    // 100 devices: rows 10 to 40 of the first page (31 lines, numbers 3 to
+    // 33), rows 53 to 95 of the second (43 lines, 34 to 76), the last 26 from
+    // row 103 of the third (77 to 102).
     void hundredDevicesOnThreePages()
     {
         const CDinValues values = WithDevices(100);
@@ -214,14 +215,14 @@ private slots:
         QVERIFY(sheet);
         QCOMPARE(Manager()->GetPageCount(), 3);
         QCOMPARE(Manager()->GetPageNumber(), 3);
-        QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("34"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("33"));
         QCOMPARE(QuorelTest::CellText(sheet, "B40"), QStringLiteral("Прибор 030"));
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
-        QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("35"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("77"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("34"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("76"));
         QVERIFY(QuorelTest::CellText(sheet, "A96").isEmpty());
-        QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("78"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A128"), QStringLiteral("103"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("77"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A128"), QStringLiteral("102"));
         QCOMPARE(QuorelTest::CellText(sheet, "B128"), QStringLiteral("Прибор 099"));
         QCOMPARE(QuorelTest::CellText(sheet, "L128"), QStringLiteral("100"));
         QVERIFY(QuorelTest::CellText(sheet, "A129").isEmpty());

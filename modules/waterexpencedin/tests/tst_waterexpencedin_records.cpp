@@ -64,8 +64,9 @@ private slots:
         QVERIFY(ReadDinElement(document.documentElement(), read));
         QVERIFY(read == values);
         QCOMPARE(DinElementText(read), text);
-        // Devices in name order: "Ванна" before "Умывальник".
-        QVERIFY(text.indexOf(QStringLiteral("Ванна")) < text.indexOf(QStringLiteral("Умывальник")));
+        // Devices in the order they were listed: "Умывальник" before "Ванна".
+        QVERIFY(text.indexOf(QStringLiteral("Умывальник")) < text.indexOf(QStringLiteral("Ванна")));
+        QCOMPARE(read.devices.begin()->name, QStringLiteral("Умывальник"));
         // Doubles in their shortest exact form.
         QVERIFY(text.contains(QStringLiteral("<ExpenditureCalcCold value=\"1.2345678\"/>")));
         QVERIFY(text.contains(QStringLiteral("ExpenditureCold=\"0.84\"")));

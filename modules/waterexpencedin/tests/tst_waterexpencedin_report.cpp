@@ -90,7 +90,14 @@ private slots:
         QCOMPARE(manager.TextAt(QStringLiteral("J7:M7")), QStringLiteral("Жилое с ванными"));
         QCOMPARE(manager.TextAt(QStringLiteral("J8:K8")), QStringLiteral("человек"));
         QCOMPARE(manager.TextAt(QStringLiteral("L8:M8")), QStringLiteral("12"));
-        QCOMPARE(manager.TextAt(QStringLiteral("A10:A10")), QStringLiteral("4"));
+        // Items 1 and 2 are the purpose and the consumers; the devices go on
+        // from 3 without a gap.
+        QCOMPARE(manager.TextAt(QStringLiteral("A7:A7")), QStringLiteral("1"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A8:A8")), QStringLiteral("2"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A10:A10")), QStringLiteral("3"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A11:A11")), QStringLiteral("4"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A12:A12")), QStringLiteral("5"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B10:I10")), QStringLiteral("Прибор 000"));
         QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Прибор 002"));
         QCOMPARE(manager.TextAt(QStringLiteral("L12:M12")), QStringLiteral("3"));
         QCOMPARE(manager.TextAt(QStringLiteral("V8:W9")), QStringLiteral("0.00"));
@@ -99,6 +106,21 @@ private slots:
         QCOMPARE(manager.page, 1);
         QCOMPARE(manager.showCount, 1);
         QCOMPARE(DinReportPageCount(WithDevices(3)), 1);
+    }
+
+    // The devices are printed in the order they are listed, not by name.
+    void devicesInListedOrder()
+    {
+        CDinValues values;
+        values.devices.insert({QStringLiteral("Умывальник"), 2, 0.14, 0.14});
+        values.devices.insert({QStringLiteral("Ванна"), 1, 0.15, 0.15});
+        values.devices.insert({QStringLiteral("Смывной бак"), 3, 0.39, 0.0});
+        CRecordingManager manager;
+        WriteDinReport(&manager, values);
+        QCOMPARE(manager.TextAt(QStringLiteral("B10:I10")), QStringLiteral("Умывальник"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B11:I11")), QStringLiteral("Ванна"));
+        QCOMPARE(manager.TextAt(QStringLiteral("B12:I12")), QStringLiteral("Смывной бак"));
+        QCOMPARE(manager.TextAt(QStringLiteral("A12:A12")), QStringLiteral("5"));
     }
 
     void noDevicesAndUnknownPurpose()
@@ -135,7 +157,14 @@ private slots:
                 ++numbered;
         }
         QCOMPARE(numbered, 100);
-        // The last device keeps its running number 103.
+        // The running numbers go on across the pages: 3 ... 102.
+        QStringList numbers;
+        for (const auto& cell : manager.cells)
+            if (cell.range.startsWith(QLatin1Char('A')) && cell.range.section(QLatin1Char(':'), 0, 0).mid(1).toInt() >= 10)
+                numbers << cell.text;
+        QCOMPARE(numbers.first(), QStringLiteral("3"));
+        for (int i = 0; i < numbers.size(); ++i)
+            QCOMPARE(numbers[i], QString::number(i + 3));
         QCOMPARE(manager.cells.last().text, QStringLiteral("100"));
         QVERIFY(manager.borders.contains(QStringLiteral("A7:M40")));
     }
