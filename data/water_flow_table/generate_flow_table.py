@@ -26,7 +26,8 @@ it fails when a reconstruction is not monotone in N and q or when
 Output (--output): a C++ header with one constant array of 970 cells in
 ascending N, then ascending q: N, q, the four values (hot/total second flow
 l/s, hot/total maximum hourly flow m3/h, cold second flow l/s, cold maximum
-hourly flow m3/h) and whether any value of the cell is reconstructed.
+hourly flow m3/h), whether any value of the cell is reconstructed and which
+(bit k set: value k + 1 is reconstructed).
 
 Python 3 standard library only.
 """
@@ -146,7 +147,8 @@ def build(rows):
         out = []
         for k, v in enumerate(values):
             out.append(v if v is not None else round3(model.value(n, q, k)))
-        cells.append((n, q, out, any(v is None for v in values)))
+        mask = sum(1 << k for k, v in enumerate(values) if v is None)
+        cells.append((n, q, out, mask))
     return published, cells
 
 
@@ -205,6 +207,7 @@ def write_header(cells, path):
         "    int specificFlow;",
         "    double values[4];",
         "    bool reconstructed;",
+        "    unsigned reconstructedValues;",
         "};",
         "",
         f"constexpr int FlowTableSourceCellCount = {len(cells)};",
@@ -212,8 +215,8 @@ def write_header(cells, path):
         "constexpr FlowTableSourceCell FlowTableSourceCells[FlowTableSourceCellCount] = {",
     ]
     for n, q, vals, rec in cells:
-        lines.append("    {%d, %d, {%s}, %s}," % (n, q, ", ".join(repr(float(v)) for v in vals),
-                                                   "true" if rec else "false"))
+        lines.append("    {%d, %d, {%s}, %s, %du}," % (n, q, ", ".join(repr(float(v)) for v in vals),
+                                                       "true" if rec else "false", rec))
     lines += ["};", "", "} // namespace QuorelWaterExpenceSP", ""]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
@@ -257,7 +260,7 @@ def main():
             w = csv.writer(f, lineterminator="\n")
             w.writerow(["N", "q_l_h"] + VALUE_COLUMNS + ["reconstructed"])
             for n, q, vals, rec in cells:
-                w.writerow([n, q] + vals + [int(rec)])
+                w.writerow([n, q] + vals + [int(bool(rec))])
     if args.output:
         write_header(cells, args.output)
     return 0

@@ -50,6 +50,7 @@ void CTab_01::clearDetailsTable()
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
             table->setItem(row, column, new QTableWidgetItem());
+    m_ui->reconstructedNote->clear();
 }
 
 void CTab_01::setStripedRow(int row, const Section& section, const ConsumerParams& consumer)
@@ -119,15 +120,17 @@ void CTab_01::slotSectionSelectionChanged()
         {R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage},
         {R::DayGeneral, R::DayXVS, R::DayGVS, R::DaySewage},
         {R::MaxDayGeneral, R::MaxDayXVS, R::MaxDayGVS, R::MaxDaySewage}};
+    bool marked = false;
     for (int row = 0; row < 7; ++row)
         for (int column = 0; column < 4; ++column)
         {
             const int field = cells[row][column];
-            const QString text = field == none
-                                     ? QString()
-                                     : QString::number(section->Results.values[field], 'f', 2);
+            const QString text = field == none ? QString() : designValueText(section->Results, field);
+            marked = marked || section->Results.isReconstructed(field);
             m_ui->detailsTable->setItem(row, column, new QTableWidgetItem(text));
         }
+    // Values from reconstructed rows of the flow table are not normative.
+    m_ui->reconstructedNote->setText(marked ? reconstructedNote() : QString());
 }
 
 void CTab_01::slotSectionAdd()

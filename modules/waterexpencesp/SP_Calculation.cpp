@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace QuorelWaterExpenceSP
 {
@@ -172,11 +173,14 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     FlowQuad general;
     FlowQuad cold;
     FlowQuad hot;
+    unsigned generalReconstructed = 0;
+    unsigned coldReconstructed = 0;
+    unsigned hotReconstructed = 0;
     if (table)
     {
-        general = table->lookupFlowTable(devices, r[R::SpecHourGeneral]);
-        cold = table->lookupFlowTable(devices, r[R::SpecHourXVS]);
-        hot = table->lookupFlowTable(devices, r[R::SpecHourGVS]);
+        general = table->lookupFlowTable(devices, r[R::SpecHourGeneral], &generalReconstructed);
+        cold = table->lookupFlowTable(devices, r[R::SpecHourXVS], &coldReconstructed);
+        hot = table->lookupFlowTable(devices, r[R::SpecHourGVS], &hotReconstructed);
     }
     // Second flows in l/s and maximum hourly flows in m3/h, as the table holds them.
     r[R::SecGeneralTable] = general.hotSecond();
@@ -216,6 +220,20 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     r[R::MaxHourSewage] = r[R::MaxHourGeneral] - wateringHour / 1000.0;
     r[R::DaySewage] = r[R::DayGeneral] - wateringDay;
     r[R::MaxDaySewage] = r[R::MaxDayGeneral] - wateringDay / 1000.0;
+
+    // Values taken from reconstructed cells of the flow table, and every
+    // design value built on them.
+    const auto mark = [&r](unsigned mask, int value, std::initializer_list<R::Field> fields) {
+        if (mask & (1u << value))
+            for (R::Field field : fields)
+                r.reconstructed.set(field);
+    };
+    mark(generalReconstructed, 0, {R::SecGeneralTable, R::SecGeneral, R::SecSewageCalc, R::SecSewage});
+    mark(generalReconstructed, 1, {R::MaxHourGeneralTable, R::MaxHourGeneral, R::MaxHourSewage});
+    mark(hotReconstructed, 0, {R::SecGVSTable, R::SecGVS, R::SecCircGVSTable, R::SecCircGVS});
+    mark(hotReconstructed, 1, {R::MaxHourGVSTable, R::MaxHourGVS});
+    mark(coldReconstructed, 2, {R::SecXVSTable, R::SecXVS});
+    mark(coldReconstructed, 3, {R::MaxHourXVSTable, R::MaxHourXVS});
 }
 
 void calculateAllSections(const QSharedPointer<ExpensesTableManager>& table, std::set<Section>& sections)

@@ -8,6 +8,25 @@
 namespace QuorelWaterExpenceSP
 {
 
+QString reconstructedMark()
+{
+    return QStringLiteral("*");
+}
+
+QString reconstructedNote()
+{
+    return QStringLiteral("* Значение определено по восстановленной (не опубликованной) строке таблицы расходов "
+                          "и не является нормативным");
+}
+
+QString designValueText(const SectionResults& results, int field)
+{
+    if (field < 0 || field >= SectionResults::FieldCount)
+        return QString();
+    const QString text = QString::number(results.values[field], 'f', 2);
+    return results.isReconstructed(field) ? text + reconstructedMark() : text;
+}
+
 bool isWateringConsumer(const ConsumerParams& consumer)
 {
     return consumer.ConsumerGroup.contains(QStringLiteral("Расход воды на поливку"))

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <set>
 
 class QComboBox;
@@ -113,9 +114,18 @@ struct SectionResults
 
     double& operator[](Field field) { return values[field]; }
     double operator[](Field field) const { return values[field]; }
-    void clear() { values.fill(0.0); }
+    void clear()
+    {
+        values.fill(0.0);
+        reconstructed.reset();
+    }
+    // True when the value draws on a reconstructed (not published) value of
+    // the flow table: it is not normative and is marked where it is shown.
+    bool isReconstructed(int field) const { return field >= 0 && field < FieldCount && reconstructed[field]; }
+    bool anyReconstructed() const { return reconstructed.any(); }
 
     std::array<double, FieldCount> values{};
+    std::bitset<FieldCount> reconstructed;
 };
 
 struct Section
@@ -132,6 +142,14 @@ struct Section
 
     bool operator<(const Section& other) const { return SectionName < other.SectionName; }
 };
+
+// The footnote sign after a design value that draws on a reconstructed row
+// of the flow table, and the note line that explains it (page and report).
+QString reconstructedMark();
+QString reconstructedNote();
+// The value with two decimals, followed by the footnote sign when the field
+// draws on a reconstructed row.
+QString designValueText(const SectionResults& results, int field);
 
 bool isWateringConsumer(const ConsumerParams& consumer);
 bool isPoolRefillConsumer(const ConsumerParams& consumer);

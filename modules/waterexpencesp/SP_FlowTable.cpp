@@ -53,8 +53,9 @@ void ExpensesTableManager::fillFlowTable()
     for (int i = 0; i < FlowTableSourceCellCount; ++i)
     {
         const FlowTableSourceCell& source = FlowTableSourceCells[i];
-        cells.emplace_back(source.specificFlow, FlowQuad(source.values[0], source.values[1], source.values[2],
-                                                         source.values[3]));
+        cells.emplace_back(source.specificFlow,
+                           FlowQuad(source.values[0], source.values[1], source.values[2], source.values[3]),
+                           source.reconstructedValues);
         const bool rowEnds = i + 1 == FlowTableSourceCellCount
                              || FlowTableSourceCells[i + 1].devices != source.devices;
         if (rowEnds)
@@ -73,6 +74,16 @@ bool ExpensesTableManager::isReconstructed(int devices, int specificFlow)
             return source.reconstructed;
     }
     return false;
+}
+
+unsigned ExpensesTableManager::reconstructedValues(int devices, int specificFlow)
+{
+    for (const FlowTableSourceCell& source : FlowTableSourceCells)
+    {
+        if (source.devices == devices && source.specificFlow == specificFlow)
+            return source.reconstructedValues;
+    }
+    return 0;
 }
 
 namespace
@@ -107,7 +118,7 @@ bool findBracket(int count, double x, KeyAt keyAt, int& lower, int& upper)
     return true;
 }
 
-bool interpolateRow(const FlowTableRow& row, double q, FlowQuad& result)
+bool interpolateRow(const FlowTableRow& row, double q, FlowQuad& result, unsigned& reconstructed)
 {
     int lower = 0;
     int upper = 0;
@@ -118,7 +129,9 @@ bool interpolateRow(const FlowTableRow& row, double q, FlowQuad& result)
     const double span = static_cast<double>(b.q) - static_cast<double>(a.q);
     if (std::fabs(span) < std::numeric_limits<double>::epsilon())
         return false;
+    const double weight = (q - a.q) / span;
     result = a.values + ((b.values - a.values) * (q - a.q)) / span;
+    reconstructed = (weight != 1.0 ? a.reconstructed : 0u) | (weight != 0.0 ? b.reconstructed : 0u);
     return true;
 }
 
@@ -137,6 +150,14 @@ bool ExpensesTableManager::findCellBracket(const FlowTableRow& row, double x, in
 
 FlowQuad ExpensesTableManager::lookupFlowTable(double devices, double specificFlow) const
 {
+    return lookupFlowTable(devices, specificFlow, nullptr);
+}
+
+FlowQuad ExpensesTableManager::lookupFlowTable(double devices, double specificFlow,
+                                               unsigned* reconstructedValues) const
+{
+    if (reconstructedValues)
+        *reconstructedValues = 0;
     int lower = 0;
     int upper = 0;
     if (m_rows.empty() || !findRowBracket(m_rows, devices, lower, upper))
@@ -145,9 +166,15 @@ FlowQuad ExpensesTableManager::lookupFlowTable(double devices, double specificFl
     const FlowTableRow& highRow = m_rows[upper];
     FlowQuad low;
     FlowQuad high;
-    if (!interpolateRow(lowRow, specificFlow, low) || !interpolateRow(highRow, specificFlow, high))
+    unsigned lowReconstructed = 0;
+    unsigned highReconstructed = 0;
+    if (!interpolateRow(lowRow, specificFlow, low, lowReconstructed)
+        || !interpolateRow(highRow, specificFlow, high, highReconstructed))
         return FlowQuad();
     const double weight = (devices - lowRow.n) / static_cast<double>(highRow.n - lowRow.n);
+    if (reconstructedValues)
+        *reconstructedValues =
+            (weight != 1.0 ? lowReconstructed : 0u) | (weight != 0.0 ? highReconstructed : 0u);
     return (high - low) * weight + low;
 }
 

@@ -30,9 +30,14 @@ struct FlowQuad
 // One column of a row: the specific mean hourly flow q (l/h per device).
 struct FlowTableCell
 {
-    FlowTableCell(int key, const FlowQuad& quad) : q(key), values(quad) {}
+    FlowTableCell(int key, const FlowQuad& quad, unsigned reconstructedValues = 0)
+        : q(key), values(quad), reconstructed(reconstructedValues)
+    {
+    }
     int q = 0;
     FlowQuad values;
+    // Bit k set: values[k] is a reconstruction, not a published value.
+    unsigned reconstructed = 0;
 };
 
 // One row: the device count N and its cells in ascending q.
@@ -57,11 +62,18 @@ public:
     virtual ~ExpensesTableManager() = default;
 
     FlowQuad lookupFlowTable(double devices, double specificFlow) const;
+    // The same lookup; *reconstructedValues gets bit k set when values[k] of
+    // the result draws on a reconstructed value (a cell that enters the
+    // interpolation with a weight other than 0).
+    FlowQuad lookupFlowTable(double devices, double specificFlow, unsigned* reconstructedValues) const;
 
     const std::vector<FlowTableRow>& rows() const { return m_rows; }
     // True when any value of the stored cell (N, q) is a reconstruction
     // rather than a published value; false for keys not in the table.
     static bool isReconstructed(int devices, int specificFlow);
+    // Bit k set: values[k] of the stored cell (N, q) is reconstructed; 0 for
+    // keys not in the table.
+    static unsigned reconstructedValues(int devices, int specificFlow);
 
     static bool findRowBracket(const std::vector<FlowTableRow>& rows, double x, int& lower, int& upper);
     static bool findCellBracket(const FlowTableRow& row, double x, int& lower, int& upper);

@@ -100,18 +100,6 @@ private:
         if (m_pManager)
             m_pManager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(r - 1).arg(r));
 
-        // A blank row, the caption, the two header rows and the seven flows.
-        r = m_cursor.Place(11) + 1;
-        cell(0, "A%1:Y%1", r, QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), 10, true, true);
-        ++r;
-        cell(3, "A%1:M%2", r, QStringLiteral("Показатель"), 10, false, true, false, r + 1);
-        cell(3, "N%1:Y%1", r, QStringLiteral("Расчетные расходы"), 10, true, true);
-        cell(3, "N%1:P%1", r + 1, QStringLiteral("Общий"), 10, true, true);
-        cell(3, "Q%1:S%1", r + 1, QStringLiteral("ХВС"), 10, true, true);
-        cell(3, "T%1:V%1", r + 1, QStringLiteral("ГВС"), 10, true, true);
-        cell(3, "W%1:Y%1", r + 1, QStringLiteral("Стоки"), 10, true, true);
-        r += 2;
-
         using R = SectionResults;
         const int none = -1;
         struct FlowRow
@@ -127,15 +115,51 @@ private:
             {"Максимальный часовой, м3/час", {R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage}},
             {"Средний суточный, л/сутки", {R::DayGeneral, R::DayXVS, R::DayGVS, R::DaySewage}},
             {"Максимальный суточный, м3/сутки", {R::MaxDayGeneral, R::MaxDayXVS, R::MaxDayGVS, R::MaxDaySewage}}};
+        // Each value spans three columns; a value from a reconstructed row of
+        // the flow table keeps the first two and its footnote sign the third,
+        // so the workbook still holds it as a number.
         static const char* const columns[4] = {"N%1:P%1", "Q%1:S%1", "T%1:V%1", "W%1:Y%1"};
+        static const char* const valueColumns[4] = {"N%1:O%1", "Q%1:R%1", "T%1:U%1", "W%1:X%1"};
+        static const char* const markColumns[4] = {"P%1:P%1", "S%1:S%1", "V%1:V%1", "Y%1:Y%1"};
+        bool marked = false;
+        for (const FlowRow& flow : rows)
+            for (int field : flow.values)
+                marked = marked || res.isReconstructed(field);
+
+        // A blank row, the caption, the two header rows and the seven flows,
+        // with the note line under them when a value is marked.
+        r = m_cursor.Place(marked ? 12 : 11) + 1;
+        cell(0, "A%1:Y%1", r, QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), 10, true, true);
+        ++r;
+        cell(3, "A%1:M%2", r, QStringLiteral("Показатель"), 10, false, true, false, r + 1);
+        cell(3, "N%1:Y%1", r, QStringLiteral("Расчетные расходы"), 10, true, true);
+        cell(3, "N%1:P%1", r + 1, QStringLiteral("Общий"), 10, true, true);
+        cell(3, "Q%1:S%1", r + 1, QStringLiteral("ХВС"), 10, true, true);
+        cell(3, "T%1:V%1", r + 1, QStringLiteral("ГВС"), 10, true, true);
+        cell(3, "W%1:Y%1", r + 1, QStringLiteral("Стоки"), 10, true, true);
+        r += 2;
+
         for (const FlowRow& flow : rows)
         {
             cell(1, "A%1:M%1", r, QString::fromUtf8(flow.label), 10, false, true);
             for (int k = 0; k < 4; ++k)
-                cell(1, columns[k], r,
-                     flow.values[k] == none ? QString() : fixed2(res.values[flow.values[k]]), 10, true, false);
+            {
+                const int field = flow.values[k];
+                const QString value = field == none ? QString() : fixed2(res.values[field]);
+                if (!res.isReconstructed(field))
+                {
+                    cell(1, columns[k], r, value, 10, true, false);
+                    continue;
+                }
+                cell(0, valueColumns[k], r, value, 10, true, false);
+                cell(0, markColumns[k], r, reconstructedMark(), 10, false, false);
+                if (m_pManager)
+                    m_pManager->DrawBorders(1, QString::fromLatin1(columns[k]).arg(r));
+            }
             ++r;
         }
+        if (marked)
+            cell(0, "A%1:Y%1", r, reconstructedNote(), 8, false, true);
     }
 
     QuorelInterfaces::IReportManager* m_pManager;

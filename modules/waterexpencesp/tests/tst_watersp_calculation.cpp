@@ -81,6 +81,8 @@ private slots:
     void zeroTempDeltaKeepsFlows();
     void noDevicesGivesZeroBlock();
     void allSections();
+    void reconstructedRowsMarked_data();
+    void reconstructedRowsMarked();
 };
 
 void TestWaterSPCalculation::isZero5Rule_data()
@@ -359,6 +361,60 @@ void TestWaterSPCalculation::allSections()
     QCOMPARE(sections.size(), size_t(2));
     QCOMPARE(sections.begin()->Results[R::HourGeneralSum], 300.0);
     QCOMPARE(std::next(sections.begin())->Results[R::HourGeneralSum], 0.0);
+}
+
+
+// Design values that draw on a reconstructed row of the flow table are marked;
+// values from published cells and values the table does not give are not.
+void TestWaterSPCalculation::reconstructedRowsMarked_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<double>("cold");
+    QTest::addColumn<double>("hot");
+    QTest::addColumn<QList<int>>("marked");
+    const QList<int> flowTable = {R::SecGeneral,     R::SecXVS,     R::SecGVS,     R::SecCircGVS,    R::SecSewage,
+                                  R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage};
+    // Row 1000 is published: general q 30, cold q 10, hot q 20 hit stored cells.
+    QTest::newRow("published row") << 1000 << 10.0 << 20.0 << QList<int>();
+    // Row 24 is reconstructed: every value read from the table.
+    QTest::newRow("reconstructed row") << 24 << 10.0 << 20.0 << flowTable;
+    // Row 3, general q 10, cold q 6, hot q 4: the hot/total second flow of
+    // q 4 ... 14 is published, everything else of row 3 is not.
+    QTest::newRow("row 3") << 3 << 6.0 << 4.0
+                           << QList<int>{R::SecXVS, R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS,
+                                         R::MaxHourSewage};
+}
+
+void TestWaterSPCalculation::reconstructedRowsMarked()
+{
+    QFETCH(int, devices);
+    QFETCH(double, cold);
+    QFETCH(double, hot);
+    QFETCH(QList<int>, marked);
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, devices, cold, hot, 10));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    for (int field = 0; field < R::FieldCount; ++field)
+    {
+        const bool designValue = field >= R::SecGeneral;
+        if (designValue)
+            QVERIFY2(r.isReconstructed(field) == marked.contains(field), qPrintable(QString::number(field)));
+    }
+    QCOMPARE(r.anyReconstructed(), !marked.isEmpty());
+    QCOMPARE(designValueText(r, R::HourGeneral), QString::number(r[R::HourGeneral], 'f', 2));
+    for (int field : marked)
+        QCOMPARE(designValueText(r, field), QString::number(r.values[field], 'f', 2) + QStringLiteral("*"));
+    if (devices == 3)
+    {
+        // Published: row 3, q 10, hot/total second flow 0.42 l/s; row 3, q 4: 0.25 l/s.
+        QCOMPARE(r[R::SecGeneral], 0.42);
+        QCOMPARE(r[R::SecGVS], 0.25);
+    }
+    // A section without devices has no results and no marks.
+    section.Consumers.clear();
+    calculateSection(table(), section);
+    QVERIFY(!section.Results.anyReconstructed());
 }
 
 QTEST_APPLESS_MAIN(TestWaterSPCalculation)

@@ -58,6 +58,8 @@ private slots:
     void publishedValuesKept();
     void monotoneInDevicesAndFlow();
     void hourlyFlowsAtLeastMean();
+    void reconstructedValuesOfLookup_data();
+    void reconstructedValuesOfLookup();
 };
 
 void TestWaterSPFlowTable::shape()
@@ -209,6 +211,52 @@ void TestWaterSPFlowTable::hourlyFlowsAtLeastMean()
             QVERIFY(cell.values.hotHour() <= 3.6 * cell.values.hotSecond());
             QVERIFY(cell.values.coldHour() <= 3.6 * cell.values.coldSecond());
         }
+}
+
+// Which of the four values of a lookup draw on a reconstructed cell (bit k:
+// value k + 1). Published: rows 1 and 1000 (q 4 ... 80), 2, 6000 and 18000
+// (q 4 ... 23) and the hot/total second flow of row 3 for q 4 ... 14.
+void TestWaterSPFlowTable::reconstructedValuesOfLookup_data()
+{
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<unsigned>("mask");
+    QTest::newRow("published cell") << 1.0 << 4.0 << 0u;
+    QTest::newRow("between published rows and columns") << 1.5 << 5.0 << 0u;
+    QTest::newRow("below the first row") << 0.5 << 4.0 << 0u;
+    QTest::newRow("published row 1000") << 1000.0 << 50.0 << 0u;
+    QTest::newRow("row 1000 between published columns") << 1000.0 << 51.0 << 0u;
+    QTest::newRow("row 1000 beyond the last column") << 1000.0 << 90.0 << 0u;
+    QTest::newRow("published row 6000") << 6000.0 << 10.0 << 0u;
+    QTest::newRow("last published cell") << 18000.0 << 23.0 << 0u;
+    // Row 2 is published up to q 23 only.
+    QTest::newRow("row 2, q 26") << 2.0 << 26.0 << 15u;
+    QTest::newRow("row 2 between q 23 and 26") << 2.0 << 24.0 << 15u;
+    // Row 3: only the hot/total second flow of q 4 ... 14 is published.
+    QTest::newRow("row 3, q 10") << 3.0 << 10.0 << 14u;
+    QTest::newRow("row 3 between q 14 and 16") << 3.0 << 15.0 << 15u;
+    // Just beside a published row the neighbouring reconstructed row enters.
+    QTest::newRow("above row 1000") << 1001.0 << 50.0 << 15u;
+    QTest::newRow("below row 1000") << 999.0 << 50.0 << 15u;
+    QTest::newRow("reconstructed row 24") << 24.0 << 9.375 << 15u;
+    // Beyond the last row: extrapolated from rows 16000 and 18000.
+    QTest::newRow("beyond the last row") << 20000.0 << 10.0 << 15u;
+}
+
+void TestWaterSPFlowTable::reconstructedValuesOfLookup()
+{
+    QFETCH(double, n);
+    QFETCH(double, q);
+    QFETCH(unsigned, mask);
+    ExpensesTableManager table;
+    unsigned reconstructed = 99;
+    const FlowQuad withMask = table.lookupFlowTable(n, q, &reconstructed);
+    QCOMPARE(reconstructed, mask);
+    QVERIFY(sameQuad(withMask, table.lookupFlowTable(n, q)));
+    // On a stored cell the lookup reads that cell alone.
+    const bool stored = n == std::floor(n) && q == std::floor(q) && storedCell(table, int(n), int(q)).values[0] >= 0;
+    if (stored)
+        QCOMPARE(ExpensesTableManager::reconstructedValues(int(n), int(q)), mask);
 }
 
 QTEST_APPLESS_MAIN(TestWaterSPFlowTable)

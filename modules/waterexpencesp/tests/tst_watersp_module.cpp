@@ -319,6 +319,57 @@ private slots:
         QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 1);
     }
 
+    // The page marks the design values that draw on a reconstructed row of
+    // the flow table and shows the note line under them; a section on a
+    // published row shows neither.
+    void pageMarksReconstructedValues()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        ConsumerParams devices(1);
+        devices.CalcType = CalcByDevices;
+        devices.ConsumerName = QStringLiteral("Мойка");
+        devices.Device.ExpenseXVS = 10;
+        devices.Device.ExpenseGVS = 20;
+        devices.DrawDuration = 10;
+        devices.NumDevices = 1000; // published row, q 30, 10 and 20
+        Section published(QStringLiteral("Участок 1"));
+        published.Consumers.insert(devices);
+        module->GetSections().insert(published);
+        devices.NumDevices = 24; // reconstructed row
+        Section reconstructed(QStringLiteral("Участок 2"));
+        reconstructed.Consumers.insert(devices);
+        module->GetSections().insert(reconstructed);
+        CTab_01* page = module->GetPage();
+        page->reloadPage();
+        QTableWidget* details = page->form()->detailsTable;
+
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.90")); // row 1000, q 30
+        QCOMPARE(details->item(4, 0)->text(), QStringLiteral("48.20"));
+        QVERIFY(page->form()->reconstructedNote->text().isEmpty());
+
+        page->form()->sectionsTable->setCurrentCell(1, 0);
+        const SectionResults& r = std::next(module->GetSections().begin())->Results;
+        // Second flows (row 0) and maximum hourly flows (row 4) of all four
+        // columns and the hot second flow with circulation come from the table.
+        for (const QPoint& cell : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(3, 0), QPoint(2, 1),
+                                   QPoint(0, 4), QPoint(1, 4), QPoint(2, 4), QPoint(3, 4)})
+            QVERIFY2(details->item(cell.y(), cell.x())->text().endsWith(QLatin1Char('*')),
+                     qPrintable(details->item(cell.y(), cell.x())->text()));
+        QCOMPARE(details->item(0, 0)->text(), QString::number(r[R::SecGeneral], 'f', 2) + QStringLiteral("*"));
+        // Average and daily flows and the circulation flow are not from the table.
+        for (const QPoint& cell : {QPoint(2, 2), QPoint(0, 3), QPoint(0, 5), QPoint(0, 6)})
+            QVERIFY2(!details->item(cell.y(), cell.x())->text().contains(QLatin1Char('*')),
+                     qPrintable(details->item(cell.y(), cell.x())->text()));
+        QCOMPARE(page->form()->reconstructedNote->text(), reconstructedNote());
+        QVERIFY(reconstructedNote().startsWith(QStringLiteral("* ")));
+
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QVERIFY(page->form()->reconstructedNote->text().isEmpty());
+        QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.90"));
+    }
+
     void deleteSectionRemovesAllItsRows()
     {
         ModulePtr module = LaidOut();

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 using namespace QuorelWaterExpenceSP;
+using R = QuorelWaterExpenceSP::SectionResults;
 using namespace QuorelInterfaces;
 using QuorelReportManager::CCellRange;
 using QuorelReportManager::CQuorelReportManager;
@@ -148,11 +149,89 @@ private slots:
         QVERIFY(QuorelTest::CellAt(sheet, "N18")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "N19"), QString());
         QCOMPARE(QuorelTest::CellText(sheet, "A24"), QStringLiteral("Максимальный суточный, м3/сутки"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A25"), QString());
+        // 24 devices: a reconstructed row of the flow table. Its values carry
+        // the footnote sign beside them and the note line closes the block.
+        QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("*"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A25"), reconstructedNote());
+        QCOMPARE(QuorelTest::CellText(sheet, "A26"), QString());
         bool merged = false;
         for (const CCellRange& range : sheet->Merges())
             merged = merged || range.ToString() == QStringLiteral("A8:M9");
         QVERIFY(merged);
+    }
+
+    // Which design values carry the footnote sign: those read from a
+    // reconstructed row of the flow table, not those of a published row and
+    // not those the table does not give (average and daily flows).
+    void reconstructedValuesMarked()
+    {
+        static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
+        ConsumerParams devices(1);
+        devices.CalcType = CalcByDevices;
+        devices.ConsumerName = QStringLiteral("Мойка");
+        devices.NumDevices = 1000; // row 1000 is published; q 10 + 20 hits stored cells
+        devices.Device.ExpenseXVS = 10;
+        devices.Device.ExpenseGVS = 20;
+        devices.DrawDuration = 10;
+        Section published(QStringLiteral("Участок 1"));
+        published.Consumers.insert(devices);
+        calculateSection(table, published);
+        {
+            CRecordingManager recorder(m_manager);
+            CReportSource source;
+            source.recorder = &recorder;
+            const std::set<Section> sections{published};
+            const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+            QVERIFY(sheet);
+            QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+            // One consumer: flows on rows 16 to 22, nothing after them.
+            QCOMPARE(QuorelTest::CellText(sheet, "A16"), QStringLiteral("Секундный (без циркуляции), л/сек"));
+            QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90")); // row 1000, q 30
+            QCOMPARE(QuorelTest::CellText(sheet, "P16"), QString());
+            QCOMPARE(QuorelTest::CellText(sheet, "A22"), QStringLiteral("Максимальный суточный, м3/сутки"));
+            QCOMPARE(QuorelTest::CellText(sheet, "A23"), QString());
+        }
+
+        Section reconstructed(QStringLiteral("Участок 1"));
+        devices.NumDevices = 24; // row 24 is reconstructed
+        reconstructed.Consumers.insert(devices);
+        calculateSection(table, reconstructed);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const std::set<Section> sections{reconstructed};
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        const SectionResults& r = reconstructed.Results;
+        const struct
+        {
+            const char* value;
+            const char* sign;
+            int field;
+        } marked[] = {{"N16", "P16", R::SecGeneral},     {"Q16", "S16", R::SecXVS},
+                      {"T16", "V16", R::SecGVS},         {"W16", "Y16", R::SecSewage},
+                      {"T17", "V17", R::SecCircGVS},     {"N20", "P20", R::MaxHourGeneral},
+                      {"Q20", "S20", R::MaxHourXVS},     {"T20", "V20", R::MaxHourGVS},
+                      {"W20", "Y20", R::MaxHourSewage}};
+        for (const auto& cell : marked)
+        {
+            QCOMPARE(QuorelTest::CellText(sheet, cell.value), QString::number(r.values[cell.field], 'f', 2));
+            QVERIFY2(QuorelTest::CellAt(sheet, cell.value)->isNumber, cell.value);
+            QCOMPARE(QuorelTest::CellText(sheet, cell.sign), QStringLiteral("*"));
+        }
+        // The circulation flow, the average and the daily flows do not come
+        // from the table: one merged cell each, no sign.
+        for (const char* plain : {"V18", "P19", "S19", "P21", "P22"})
+            QCOMPARE(QuorelTest::CellText(sheet, plain), QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "T19"), QString::number(r[R::HourGVS], 'f', 2));
+        QCOMPARE(QuorelTest::CellText(sheet, "A23"), reconstructedNote());
+        QCOMPARE(QuorelTest::CellText(sheet, "A24"), QString());
+        QStringList merges;
+        for (const CCellRange& range : sheet->Merges())
+            merges << range.ToString();
+        QVERIFY(merges.contains(QStringLiteral("N16:O16")));
+        QVERIFY(merges.contains(QStringLiteral("N19:P19")));
     }
 
     void threePagesWorkbookAndPdf()
