@@ -204,6 +204,9 @@ void CTab_03::UpdateVelocityPressure()
 
 void CTab_03::RecalculateGroups()
 {
+    // Each group is recalculated where it stands, with the building values
+    // as they are now.
+    const CCalculationContext context = m_pModule ? m_pModule->GetCalculationContext() : CCalculationContext();
     QTableWidget* table = m_pUi->m_pGroupsTable;
     for (int row = 0; row < table->rowCount(); ++row)
     {
@@ -216,11 +219,8 @@ void CTab_03::RecalculateGroups()
                                   m_pMessage->GetText(25).arg(name ? name->text() : QString()));
             continue;
         }
-        CGroupData group = *it;
-        RecalculateGroup(group, m_pModule);
-        m_Tab3Data.Groups.erase(it);
-        m_Tab3Data.Groups.insert(group);
-        SetRowTexts(row, group);
+        RecalculateGroup(InPlace(*it), context);
+        SetRowTexts(row, *it);
     }
     UpdateTotalHeatLoss();
 }

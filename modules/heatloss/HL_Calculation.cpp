@@ -65,29 +65,19 @@ void ClearOpeningResults(CEmbrasureData& opening)
 
 void ClearOpeningResults(TEmbrasureSet& openings)
 {
-    TEmbrasureSet cleared;
-    for (CEmbrasureData opening : openings)
-    {
-        ClearOpeningResults(opening);
-        cleared.insert(cleared.end(), opening);
-    }
-    openings.swap(cleared);
+    for (const CEmbrasureData& opening : openings)
+        ClearOpeningResults(InPlace(opening));
 }
 
-// Recalculates every opening of an element as a copy and sums them.
+// Recalculates every opening of an element in place and sums them.
 CEmbrasureTotals CalculateOpenings(TEmbrasureSet& openings, const CCalculationContext& context,
                                    const CModeData& mode, double outerTemperature, int floorNumber,
                                    double indoorSpecificWeight, int buildingTypeId, bool cornerRoom,
                                    const QString& direction)
 {
-    TEmbrasureSet computed;
-    for (CEmbrasureData opening : openings)
-    {
-        CalculateEmbrasure(opening, context, mode, outerTemperature, floorNumber, indoorSpecificWeight,
+    for (const CEmbrasureData& opening : openings)
+        CalculateEmbrasure(InPlace(opening), context, mode, outerTemperature, floorNumber, indoorSpecificWeight,
                            buildingTypeId, cornerRoom, direction);
-        computed.insert(computed.end(), opening);
-    }
-    openings.swap(computed);
     return CopyOpeningsWithResults(openings.begin(), openings.end(), CEmbrasureTotals());
 }
 
@@ -329,45 +319,39 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
     // 2. Walls.
     double wallLoss = 0.0;
     double wallAir = 0.0;
-    std::set<CWallData> walls;
-    for (CWallData wall : room.Walls)
+    for (const CWallData& element : room.Walls)
     {
+        CWallData& wall = InPlace(element);
         CalculateWall(wall, context, buildingTypeId, cornerRoom, mode, floorNumber, gammaIn);
         wallLoss += wall.WallHeatLossEmbrasure;
         wallAir += wall.WallHeatExpenditureInfiltration;
-        walls.insert(walls.end(), wall);
     }
-    room.Walls.swap(walls);
 
     // 3. Floors.
     double floorLoss = 0.0;
-    std::set<CFloorData> floors;
-    for (CFloorData floor : room.Floors)
+    for (const CFloorData& element : room.Floors)
     {
+        CFloorData& floor = InPlace(element);
         if (FloorConstructionExists(floor, context))
             CalculateFloor(floor, mode);
         else
             floor.HeatLoss = 0.0;
         floorLoss += floor.HeatLoss;
-        floors.insert(floors.end(), floor);
     }
-    room.Floors.swap(floors);
 
     // 4. Ceilings.
     double ceilingLoss = 0.0;
     double ceilingAir = 0.0;
-    std::set<CCeilingData> ceilings;
-    for (CCeilingData ceiling : room.Ceilings)
+    for (const CCeilingData& element : room.Ceilings)
     {
+        CCeilingData& ceiling = InPlace(element);
         if (CeilingConstructionExists(ceiling, context))
             CalculateCeiling(ceiling, context, mode, floorNumber, gammaIn, buildingTypeId, cornerRoom);
         else
             ClearCeilingResults(ceiling);
         ceilingLoss += ceiling.CeilingHeatLossEmbrasure;
         ceilingAir += ceiling.CeilingHeatExpenditure;
-        ceilings.insert(ceilings.end(), ceiling);
     }
-    room.Ceilings.swap(ceilings);
 
     // 5-6.
     // The sums pass through the same guard as their terms.
@@ -395,13 +379,8 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
 
 void RecalculateGroup(CGroupData& group, const CCalculationContext& context)
 {
-    std::set<CRoomData> rooms;
-    for (CRoomData room : group.Rooms)
-    {
-        RecalculateRoom(room, context, group.BuildingTypeId, room.AngleRoom, group.FloorNumber);
-        rooms.insert(rooms.end(), room);
-    }
-    group.Rooms.swap(rooms);
+    for (const CRoomData& room : group.Rooms)
+        RecalculateRoom(InPlace(room), context, group.BuildingTypeId, room.AngleRoom, group.FloorNumber);
 }
 
 double GetGroupHeatDemand(const CGroupData& group)
@@ -422,13 +401,8 @@ double GetBuildingHeatLoss(const CTab3Data& building)
 
 void RecalculateBuilding(CTab3Data& building, const CCalculationContext& context)
 {
-    std::set<CGroupData> groups;
-    for (CGroupData group : building.Groups)
-    {
-        RecalculateGroup(group, context);
-        groups.insert(groups.end(), group);
-    }
-    building.Groups.swap(groups);
+    for (const CGroupData& group : building.Groups)
+        RecalculateGroup(InPlace(group), context);
     building.TotalHeatLoss = GetBuildingHeatLoss(building);
 }
 
@@ -439,39 +413,16 @@ void SetStreetTemperature(CTab3Data& building, double temperature)
         if (IsStreetTemperature(outer, old))
             outer = temperature;
     };
-    std::set<CGroupData> groups;
-    for (CGroupData group : building.Groups)
-    {
-        std::set<CRoomData> rooms;
-        for (CRoomData room : group.Rooms)
+    for (const CGroupData& group : building.Groups)
+        for (const CRoomData& room : group.Rooms)
         {
-            std::set<CWallData> walls;
-            for (CWallData wall : room.Walls)
-            {
-                follow(wall.CalculatedTemperatureOuter);
-                walls.insert(walls.end(), wall);
-            }
-            room.Walls.swap(walls);
-            std::set<CFloorData> floors;
-            for (CFloorData floor : room.Floors)
-            {
-                follow(floor.CalculatedTemperatureOuter);
-                floors.insert(floors.end(), floor);
-            }
-            room.Floors.swap(floors);
-            std::set<CCeilingData> ceilings;
-            for (CCeilingData ceiling : room.Ceilings)
-            {
-                follow(ceiling.CalculatedTemperatureOuter);
-                ceilings.insert(ceilings.end(), ceiling);
-            }
-            room.Ceilings.swap(ceilings);
-            rooms.insert(rooms.end(), room);
+            for (const CWallData& wall : room.Walls)
+                follow(InPlace(wall).CalculatedTemperatureOuter);
+            for (const CFloorData& floor : room.Floors)
+                follow(InPlace(floor).CalculatedTemperatureOuter);
+            for (const CCeilingData& ceiling : room.Ceilings)
+                follow(InPlace(ceiling).CalculatedTemperatureOuter);
         }
-        group.Rooms.swap(rooms);
-        groups.insert(groups.end(), group);
-    }
-    building.Groups.swap(groups);
 
     building.CalculatedTempStreet = temperature;
     building.AirSpecificGravityOut = AirSpecificWeight(temperature);

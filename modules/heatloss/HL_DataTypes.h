@@ -124,6 +124,15 @@ public:
 
 typedef std::set<CEmbrasureData> TEmbrasureSet;
 
+// The element records of a set are ordered by their number alone. The
+// calculations change an element's values in place and never its number, so
+// the set's order stays as it was; this gives such an element for writing.
+template <class T>
+T& InPlace(const T& element)
+{
+    return const_cast<T&>(element);
+}
+
 // One wall of a room.
 class CWallData
 {

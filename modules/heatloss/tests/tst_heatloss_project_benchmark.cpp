@@ -1,9 +1,12 @@
 // A project of 1,000 rooms through the module: opened from its file,
-// recalculated by the step-3 page and saved again (measured only; the
-// totals are checked, no time is asserted).
+// recalculated by the step-3 page and saved again; the step-3 recalculation
+// through the page against the calculation core alone, and its growth with
+// the number of rooms (measured only; the totals are checked, no time is
+// asserted).
 
 #include "CQuorelHeatLoss.h"
 #include "CTab_03.h"
+#include "BenchReport.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
@@ -46,7 +49,7 @@ CEmbrasureData Window(unsigned id, double upper)
     return o;
 }
 
-void FillProject(CQuorelHeatLoss& module)
+void FillProject(CQuorelHeatLoss& module, int groups = kGroups)
 {
     CTab1Data& tab1 = module.GetModes();
     tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
@@ -80,7 +83,7 @@ void FillProject(CQuorelHeatLoss& module)
     building.VelocityPressure = 1.3;
     building.Infiltration = 1;
     building.PanelBuilding = 2;
-    for (int g = 1; g <= kGroups; ++g)
+    for (int g = 1; g <= groups; ++g)
     {
         CGroupData group(g);
         group.GroupName = QStringLiteral("Квартиры %1").arg(g);
@@ -198,6 +201,64 @@ private slots:
         QCOMPARE(total, savedTotal); // the file's results are the recalculated ones
         QCOMPARE(int(module->GetTab3Data().Groups.size()), kGroups);
         QCOMPARE(QFileInfo(again).size(), QFileInfo(path).size());
+    }
+
+    // Step 3 recalculated through the page (as every change of a building
+    // value does) against the calculation core alone on the same building,
+    // also after the project went through a few open and save cycles; the
+    // growth from 1,000 to 10,000 rooms (100 to 1,000 in an ordinary run).
+    void stepThreeRecalculation()
+    {
+        const int runs = QuorelTest::BenchRuns(15, 3);
+        QTemporaryDir dir;
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        FillProject(*module);
+        CTab_03* page = module->GetTab3();
+        page->Refresh();
+        page->RecalculateGroups();
+
+        CTab3Data core = module->GetTab3Data();
+        const CCalculationContext context = module->GetCalculationContext();
+        const std::vector<double> anchor = QuorelTest::BenchSamples(runs, [&] { RecalculateBuilding(core, context); });
+        const std::vector<double> fresh = QuorelTest::BenchSamples(runs, [&] { page->RecalculateGroups(); });
+        QCOMPARE(module->GetTab3Data().TotalHeatLoss, core.TotalHeatLoss);
+        QVERIFY(core.TotalHeatLoss > 0.0);
+        QuorelTest::ReportBench(QStringLiteral("heat loss: step-3 recalculation, %1 rooms (page / core)")
+                                    .arg(kGroups * kRoomsPerGroup),
+                                fresh, anchor);
+
+        for (int cycle = 0; cycle < 3; ++cycle)
+        {
+            const QString path = dir.filePath(QStringLiteral("cycle%1.xml").arg(cycle));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+            QVERIFY(module->SaveData(path));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QDomDocument document;
+            QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+            QVERIFY(module->LoadData(&document));
+        }
+        const std::vector<double> cycled = QuorelTest::BenchSamples(runs, [&] { page->RecalculateGroups(); });
+        QCOMPARE(module->GetTab3Data().TotalHeatLoss, core.TotalHeatLoss);
+        QuorelTest::ReportBench(QStringLiteral("heat loss: step-3 recalculation, %1 rooms, after 3 open/save "
+                                               "cycles (page / core)")
+                                    .arg(kGroups * kRoomsPerGroup),
+                                cycled, anchor);
+
+        std::vector<std::pair<double, std::vector<double>>> bySize;
+        for (int groups : {QuorelTest::BenchSize(kGroups, kGroups / 10), QuorelTest::BenchSize(10 * kGroups, kGroups)})
+        {
+            ModulePtr sized = LaidOut();
+            QVERIFY(sized);
+            FillProject(*sized, groups);
+            sized->GetTab3()->Refresh();
+            bySize.emplace_back(double(groups * kRoomsPerGroup),
+                                QuorelTest::BenchSamples(runs, [&] { sized->GetTab3()->RecalculateGroups(); }));
+            QVERIFY(sized->GetTab3Data().TotalHeatLoss > 0.0);
+        }
+        QuorelTest::ReportGrowth(QStringLiteral("heat loss: step-3 recalculation through the page"), bySize);
     }
 };
 
