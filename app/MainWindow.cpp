@@ -90,6 +90,11 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 
 CMainWindow::~CMainWindow()
 {
+    // Texts of the tree and the tabs may share the string data of the
+    // plug-ins (their names and groups): they go before the plug-ins are
+    // unloaded.
+    m_pTreeWidget->clear();
+    m_pTabWidget->clear();
     if (m_pReportManager)
         m_pReportManager->Release();
     m_pReportManager = nullptr;
