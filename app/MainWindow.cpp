@@ -98,11 +98,12 @@ CMainWindow::~CMainWindow()
     if (m_pReportManager)
         m_pReportManager->Release();
     m_pReportManager = nullptr;
-    if (m_reportLibrary)
-        m_reportLibrary->unload();
     if (m_pModuleManager)
         delete m_pModuleManager;
     m_pModuleManager = nullptr;
+    // The modules hold the report manager too: its library goes after them.
+    if (m_reportLibrary)
+        m_reportLibrary->unload();
     if (m_moduleLibrary)
         m_moduleLibrary->unload();
     m_styleActions.clear();
@@ -263,6 +264,9 @@ void CMainWindow::BindReportManager()
         ShowError(m_message->GetText(13));
         return;
     }
+    // Loaded by this window in its own right: the modules' handles of the
+    // same library may be gone before the window is.
+    m_reportLibrary->load();
     auto factory = reinterpret_cast<CreateReportManagerFunc>(m_reportLibrary->resolve("CreateReportManager"));
     if (!factory)
     {
