@@ -6,6 +6,7 @@
 #include "ui_HL_CEmbrasureDialog.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace QuorelHeatLoss
 {
@@ -72,6 +73,8 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     m_outerTemperature = outerTemperature;
     m_direction = direction;
     m_maxSquare = maxSquare;
+    m_typeUnusable = false;
+    m_unusableTypeSaid.clear();
 
     const bool infiltration = m_pModule && m_pModule->IsInfiltrationOn();
     for (QWidget* widget : std::initializer_list<QWidget*>{
@@ -152,18 +155,54 @@ void CEmbrasureDialog::BlockInputSignals(bool block)
         widget->blockSignals(block);
 }
 
-void CEmbrasureDialog::Recalculate()
+const CEmbrasureTypeValues* CEmbrasureDialog::ChosenTypeValues() const
 {
     if (!m_pModule)
-        return;
+        return nullptr;
     const TEmbrasureCatalogue& catalogue = m_pModule->m_embrasureTypes;
     const auto group = catalogue.find(m_pUi->m_pEmbrasureTypeCmb->currentText());
     if (group == catalogue.end())
-        return;
+        return nullptr;
     const auto type = group->second.find(ComboKey(m_pUi->m_pConstructionCmb));
-    if (type == group->second.end())
+    return type == group->second.end() ? nullptr : &type->second;
+}
+
+void CEmbrasureDialog::ShowUnusableType()
+{
+    const QString name = m_pUi->m_pEmbrasureTypeCmb->currentText() + QStringLiteral(": ")
+                         + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
+    m_unusableTypeSaid = name;
+    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageUnusableOpeningType).arg(name));
+}
+
+void CEmbrasureDialog::Recalculate()
+{
+    const CEmbrasureTypeValues* values = ChosenTypeValues();
+    if (!values)
         return;
-    m_embrasure.SetTypeValues(type->first, type->second);
+    m_typeUnusable = !values->NumbersUsable;
+    if (m_typeUnusable)
+    {
+        // No value of the type is taken and no loss shown: the type is said
+        // (once for this choice), and OK is refused until another is chosen.
+        m_embrasure.EmbrasureHeatTransfer = 0.0;
+        m_embrasure.EmbrasureHeatLoss = 0.0;
+        m_embrasure.EmbrasureDifference = 0.0;
+        m_embrasure.EmbrasureInfiltration = 0.0;
+        m_embrasure.EmbrasureExpenditure = 0.0;
+        BlockInputSignals(true);
+        for (QLineEdit* edit : {m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_10,
+                                m_pUi->lineEdit_11})
+            edit->clear();
+        BlockInputSignals(false);
+        const QString name = m_pUi->m_pEmbrasureTypeCmb->currentText() + QStringLiteral(": ")
+                             + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
+        if (name != m_unusableTypeSaid)
+            ShowUnusableType();
+        return;
+    }
+    m_unusableTypeSaid.clear();
+    m_embrasure.SetTypeValues(ComboKey(m_pUi->m_pConstructionCmb), *values);
     CalculateEmbrasure(m_embrasure, m_pModule, m_mode, m_outerTemperature, m_floorNumber, m_airSpecificWeight,
                        m_buildingTypeId, m_angleRoom != 0, m_direction);
     ShowResults();
@@ -258,6 +297,11 @@ void CEmbrasureDialog::OnEnChangeD(QString sStr)
 
 void CEmbrasureDialog::OnBnClickedBtnOk()
 {
+    if (m_typeUnusable)
+    {
+        ShowUnusableType();
+        return;
+    }
     if (!CheckNumberFields(this, *m_pMessage,
                            {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
                             m_pUi->lineEdit_5, m_pUi->lineEdit_6}))

@@ -56,6 +56,11 @@ public slots:
 private:
     void Recalculate();
     void ShowResults();
+    // The opening type chosen in the two combos; null when the catalogue
+    // does not hold it.
+    const CEmbrasureTypeValues* ChosenTypeValues() const;
+    // Says that the chosen type has no usable values.
+    void ShowUnusableType();
     void BlockInputSignals(bool block);
     void UpdateSquare();
     void ComposeType(const QString& group, const QString& type);
@@ -73,6 +78,10 @@ private:
     double m_airSpecificWeight = 0.0;
     QString m_direction;
     CModeData m_mode;
+    // The chosen type has no usable values: no result, OK refused.
+    bool m_typeUnusable = false;
+    // The type last said to be unusable (said once per choice).
+    QString m_unusableTypeSaid;
 };
 
 } // namespace QuorelHeatLoss

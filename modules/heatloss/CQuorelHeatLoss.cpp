@@ -172,17 +172,28 @@ void CQuorelHeatLoss::BuildLookupData()
         {
             if (types.count(entry.GetName()) != 0)
                 continue;
-            CEmbrasureTypeValues values;
-            // An empty coefficient, or one that is no finite number, reads 0.
-            auto number = [](const QString& text) { return QuorelDatabase::ParseDatabaseNumber(text).value_or(0.0); };
-            values.EmbrasureTypeKHeight = number(entry.GetK_visoty());
-            values.EmbrasureTypeK1 = number(entry.GetD_vozduh1());
-            values.EmbrasureTypeK2 = number(entry.GetD_vozduh2());
-            values.EmbrasureTypeK3 = number(entry.GetD_vozduh3());
-            values.EmbrasureTypeKHeatTransfer = number(entry.GetK_teploperedachi());
-            types[entry.GetName()] = values;
+            types[entry.GetName()] = EmbrasureTypeValues(entry);
         }
     }
+}
+
+CEmbrasureTypeValues EmbrasureTypeValues(const QuorelEmbrasureDatabase::CEmbrasureEntry& entry)
+{
+    CEmbrasureTypeValues values;
+    auto number = [&values](const QString& text) {
+        if (text.trimmed().isEmpty())
+            return 0.0;
+        const std::optional<double> parsed = QuorelDatabase::ParseDatabaseNumber(text);
+        if (!parsed)
+            values.NumbersUsable = false;
+        return parsed.value_or(0.0);
+    };
+    values.EmbrasureTypeKHeight = number(entry.GetK_visoty());
+    values.EmbrasureTypeK1 = number(entry.GetD_vozduh1());
+    values.EmbrasureTypeK2 = number(entry.GetD_vozduh2());
+    values.EmbrasureTypeK3 = number(entry.GetD_vozduh3());
+    values.EmbrasureTypeKHeatTransfer = number(entry.GetK_teploperedachi());
+    return values;
 }
 
 void CQuorelHeatLoss::ResetData()

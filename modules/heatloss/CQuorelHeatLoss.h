@@ -8,6 +8,11 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+namespace QuorelEmbrasureDatabase
+{
+class CEmbrasureEntry;
+}
+
 namespace QuorelHeatLoss
 {
 
@@ -83,6 +88,11 @@ private:
     QString m_sectionTitle;
     QString m_stampText;
 };
+
+// The five values of an opening type of the opening-type database. An empty
+// value reads 0; a value that is no finite number reads 0 and makes the type
+// unusable (NumbersUsable false).
+CEmbrasureTypeValues EmbrasureTypeValues(const QuorelEmbrasureDatabase::CEmbrasureEntry& entry);
 
 // The calculations with the module's current data (the forms the pages and
 // element dialogs call).

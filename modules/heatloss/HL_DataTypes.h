@@ -86,6 +86,9 @@ public:
     double EmbrasureTypeK2 = 0.0;
     double EmbrasureTypeK3 = 0.0;
     double EmbrasureTypeKHeatTransfer = 0.0;
+    // False when the opening-type database holds a value of the type that is
+    // no number (empty values are 0): the type gives no usable opening.
+    bool NumbersUsable = true;
 };
 
 // One opening (window, door, gate, skylight ...) of a wall or a ceiling.

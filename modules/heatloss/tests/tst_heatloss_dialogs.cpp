@@ -10,6 +10,8 @@
 #include "CWallDialog.h"
 #include "HeatLossDialogFixture.h"
 #include "HL_DialogSupport.h"
+#include "EmbrasureDatabase.h"
+#include "HL_ListRoutines.h"
 #include "HL_StepPages.h"
 
 #include <QRadioButton>
@@ -219,6 +221,73 @@ private slots:
         stored.EmbrasureType = QStringLiteral("ДВЕРЬ");
         dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
         QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
+    }
+
+    // Opening-type values of the database: empty reads 0, a number with a
+    // decimal point reads as such, anything that is no finite number makes
+    // the type unusable (and never a silent 0 W).
+    void openingTypeValuesFromTheDatabase_data()
+    {
+        QTest::addColumn<QString>("transfer");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<double>("k");
+        QTest::newRow("numbers") << "2.5" << "0.1" << true << 2.5;
+        QTest::newRow("empty height") << "2.5" << "" << true << 2.5;
+        QTest::newRow("nan") << "nan" << "0.1" << false << 0.0;
+        QTest::newRow("word") << "2.5" << "высота" << false << 2.5;
+        QTest::newRow("infinite") << "1e999" << "0.1" << false << 0.0;
+    }
+
+    void openingTypeValuesFromTheDatabase()
+    {
+        QFETCH(QString, transfer);
+        QFETCH(QString, height);
+        QFETCH(bool, usable);
+        QFETCH(double, k);
+        const QuorelEmbrasureDatabase::CEmbrasureEntry entry(QStringLiteral("Окно: ПВХ: двойное"), QStringLiteral("6"),
+                                                             QStringLiteral("10"), QString(), height, transfer);
+        const CEmbrasureTypeValues values = EmbrasureTypeValues(entry);
+        QCOMPARE(values.NumbersUsable, usable);
+        QCOMPARE(values.EmbrasureTypeKHeatTransfer, k);
+        QCOMPARE(values.EmbrasureTypeK1, 6.0);
+        QCOMPARE(values.EmbrasureTypeK3, 0.0);
+    }
+
+    // A type without usable values is named when chosen, shows no loss, and
+    // OK is refused until another type is chosen.
+    void openingTypeWithoutNumbers()
+    {
+        const QString broken = QStringLiteral("Окно: из другой базы: тройное");
+        CEmbrasureTypeValues values = OpeningType(0.0);
+        values.NumbersUsable = false;
+        m_module->m_embrasureTypes[WindowsGroup()][broken] = values;
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet,
+                            QStringLiteral("С"), 15.0);
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("1"));
+        const QString said = Messages().GetText(kMessageUnusableOpeningType)
+                                 .arg(WindowsGroup() + QStringLiteral(": ") + OpeningTypeText(broken));
+        QuorelTest::AnswerNextMessageBox();
+        Child<QComboBox>(&dialog, "m_pConstructionCmb")->setCurrentText(OpeningTypeText(broken));
+        QCOMPARE(LastText(), said);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QString()); // no loss shown
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureHeatLoss, 0.0);
+        // Said once for the choice, not at every keystroke.
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.2"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), said);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        // By norms: k 2, 1.2 x 1.5 = 1.8 m2, 2 x 1.8 x 46 x 1.1 = 182.16 W.
+        Child<QComboBox>(&dialog, "m_pConstructionCmb")->setCurrentText(QStringLiteral("По нормам"));
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("182.16"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // ---- Wall dialog ----
