@@ -98,10 +98,12 @@ void CQuorelWaterExpenceSP::ReadModuleData(const QDomElement& element)
          e = e.nextSiblingElement(QStringLiteral("Section")))
     {
         Section section;
-        readSection(e, section);
+        bool wellFormed = true;
+        readSection(e, section, &wellFormed);
         m_sections.insert(section);
-        // Out-of-range numbers read as 0; the document is reported.
-        if (!valuesWithinProjectRange(e))
+        // Numbers outside the range of their quantity read as 0; the
+        // document is reported.
+        if (!wellFormed || !valuesWithinProjectRange(e))
             MarkElementMalformed();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ConsumerSPDatabase.h"
 #include "SP_Message.h"
+#include "SP_Ranges.h"
 #include "ui_SP_ConsumerDialog.h"
 
 #include <QMessageBox>
@@ -107,6 +108,17 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
         box->setPalette(palette);
         m_ui->unit->setPalette(palette);
     }
+    SetSpinRange(m_ui->drawDuration, Range::DrawDuration);
+    SetSpinRange(m_ui->numDevices, Range::DeviceCount);
+    SetSpinRange(m_ui->numConsumers, Range::ConsumerCount);
+    SetSpinRange(m_ui->wateringSquare, Range::WateringArea);
+    SetSpinRange(m_ui->wateringCount, Range::WateringCount);
+    SetSpinRange(m_ui->wateringTaps, Range::TapCount);
+    SetSpinRange(m_ui->swPoolPcnt, Range::PoolPercent);
+    SetSpinRange(m_ui->swPoolVolume, Range::PoolVolume);
+    SetSpinRange(m_ui->swPoolTime, Range::PoolTime);
+    SetSpinRange(m_ui->entTypeNumPlaces, Range::Seats);
+    SetSpinRange(m_ui->entTypeSeatsInHr, Range::SeatingsPerHour);
     fillControls();
 
     connect(m_ui->okBtn, &QPushButton::clicked, this, &ConsumerDialog::slotOkClicked);

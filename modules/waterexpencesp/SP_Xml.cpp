@@ -1,5 +1,6 @@
 #include "SP_Xml.h"
 
+#include "SP_Ranges.h"
 #include "XmlValue.h"
 
 #include <cmath>
@@ -17,33 +18,50 @@ QString valueText(const QDomElement& element, const QString& name)
     return QuorelAuxiliary::ReadValueText(element, name, QString());
 }
 
-// A real beyond the magnitude any project value reaches reads as 0, so sums
-// and quotients of the calculation stay finite.
-double readReal(const QDomElement& element, const QString& name)
+// A real within the range of its quantity; a value outside it, or text that
+// is no finite number, reads 0 and clears *wellFormed. A missing value reads 0.
+double readReal(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range,
+                bool* wellFormed)
 {
-    bool wellFormed = true;
-    return QuorelAuxiliary::ReadValueDoubleInRange(element, name, QuorelAuxiliary::AnyValue, &wellFormed, 0.0);
+    return QuorelAuxiliary::ReadValueDoubleInRange(element, name, range, wellFormed, 0.0);
 }
 
-int readInt(const QDomElement& element, const QString& name)
+// A whole number as written by the program; text that is not one (a
+// fraction, no number) reads 0, as does a number outside its range, and
+// both clear *wellFormed. A missing or empty value reads 0.
+int readInt(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range, bool* wellFormed)
+{
+    const QString text = valueText(element, name).trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= range.minimum && value <= range.maximum)
+        return value;
+    if (wellFormed)
+        *wellFormed = false;
+    return 0;
+}
+
+unsigned readId(const QDomElement& element, const QString& name)
 {
     bool ok = false;
     const int value = valueText(element, name).trimmed().toInt(&ok);
-    return ok ? value : 0;
+    return ok ? static_cast<unsigned>(value) : 0u;
 }
 
 // Counts stored as reals by older files: the integer part.
-int readTruncated(const QDomElement& element, const QString& name)
+int readTruncated(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range,
+                  bool* wellFormed)
 {
-    const double value = readReal(element, name);
-    if (!(std::fabs(value) < 2147483647.0))
-        return 0;
-    return static_cast<int>(value);
+    return QuorelAuxiliary::ReadValueIntInRange(element, name, range, wellFormed, 0);
 }
 
 bool readBool(const QDomElement& element, const QString& name)
 {
-    return readInt(element, name) != 0;
+    bool ok = false;
+    const int value = valueText(element, name).trimmed().toInt(&ok);
+    return ok && value != 0;
 }
 
 QDomElement child(const QDomElement& element, const QString& name)
@@ -145,89 +163,89 @@ void writeSectionCirculation(QDomDocument& doc, QDomElement& element, const Sect
     WriteValueElement(doc, element, QStringLiteral("CircExpense"), pipe.CircExpense);
 }
 
-void readSection(const QDomElement& element, Section& section)
+void readSection(const QDomElement& element, Section& section, bool* wellFormed)
 {
     section.SectionName = valueText(element, QStringLiteral("SectionName"));
     section.DistributionPipe = readBool(element, QStringLiteral("DistributionPipe"));
-    section.MaxExpense = readReal(element, QStringLiteral("MaxExpense"));
-    section.TempDelta = readReal(element, QStringLiteral("TempDelta"));
+    section.MaxExpense = readReal(element, QStringLiteral("MaxExpense"), Range::DrainFlow, wellFormed);
+    section.TempDelta = readReal(element, QStringLiteral("TempDelta"), Range::TemperatureDrop, wellFormed);
     for (QDomElement e = element.firstChildElement(QStringLiteral("ConsumerParams")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("ConsumerParams")))
     {
         ConsumerParams consumer(0);
-        readConsumerParams(e, consumer);
+        readConsumerParams(e, consumer, wellFormed);
         section.Consumers.insert(consumer);
     }
     for (QDomElement e = element.firstChildElement(QStringLiteral("SectionCirculation")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("SectionCirculation")))
     {
         SectionCirculation pipe(0);
-        readSectionCirculation(e, pipe);
+        readSectionCirculation(e, pipe, wellFormed);
         section.Circulations.insert(pipe);
     }
 }
 
-void readConsumerParams(const QDomElement& element, ConsumerParams& consumer)
+void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bool* wellFormed)
 {
-    consumer.ConsumerParamId = static_cast<unsigned>(readInt(element, QStringLiteral("ConsumerParamId")));
+    consumer.ConsumerParamId = readId(element, QStringLiteral("ConsumerParamId"));
     consumer.ConsumerName = valueText(element, QStringLiteral("ConsumerName"));
     consumer.ConsumerGroup = valueText(element, QStringLiteral("ConsumerGroup"));
     consumer.ConsumerSubGroup = valueText(element, QStringLiteral("ConsumerSubGroup"));
     consumer.ConsumerUnit = valueText(element, QStringLiteral("ConsumerUnit"));
-    consumer.NumConsumers = readInt(element, QStringLiteral("NumConsumers"));
-    consumer.NumDevices = readInt(element, QStringLiteral("NumDevices"));
-    consumer.ConsumerParamQuhrh = readReal(element, QStringLiteral("ConsumerParamQuhrh"));
-    consumer.ConsumerParamQuhrc = readReal(element, QStringLiteral("ConsumerParamQuhrc"));
-    consumer.ExpenseDayGeneral = readReal(element, QStringLiteral("ExpenseDayGeneral"));
-    consumer.ExpenseDayGVS = readReal(element, QStringLiteral("ExpenseDayGVS"));
-    consumer.DrawDuration = readReal(element, QStringLiteral("DrawDuration"));
-    consumer.CalcType = readInt(element, QStringLiteral("CalcType"));
-    readConsumerDevice(child(element, QStringLiteral("ConsumerDevice")), consumer.Device);
-    readSwimmingPool(child(element, QStringLiteral("SwimmingPool")), consumer.Pool);
-    readEnterpriseType(child(element, QStringLiteral("EnterpriseType")), consumer.Enterprise);
-    readWatering(child(element, QStringLiteral("Watering")), consumer.WateringData);
+    consumer.NumConsumers = readInt(element, QStringLiteral("NumConsumers"), Range::ConsumerCount, wellFormed);
+    consumer.NumDevices = readInt(element, QStringLiteral("NumDevices"), Range::DeviceCount, wellFormed);
+    consumer.ConsumerParamQuhrh = readReal(element, QStringLiteral("ConsumerParamQuhrh"), Range::Calculated, wellFormed);
+    consumer.ConsumerParamQuhrc = readReal(element, QStringLiteral("ConsumerParamQuhrc"), Range::Calculated, wellFormed);
+    consumer.ExpenseDayGeneral = readReal(element, QStringLiteral("ExpenseDayGeneral"), Range::Norm, wellFormed);
+    consumer.ExpenseDayGVS = readReal(element, QStringLiteral("ExpenseDayGVS"), Range::Norm, wellFormed);
+    consumer.DrawDuration = readReal(element, QStringLiteral("DrawDuration"), Range::DrawDuration, wellFormed);
+    consumer.CalcType = readInt(element, QStringLiteral("CalcType"), Range::CalculationKind, wellFormed);
+    readConsumerDevice(child(element, QStringLiteral("ConsumerDevice")), consumer.Device, wellFormed);
+    readSwimmingPool(child(element, QStringLiteral("SwimmingPool")), consumer.Pool, wellFormed);
+    readEnterpriseType(child(element, QStringLiteral("EnterpriseType")), consumer.Enterprise, wellFormed);
+    readWatering(child(element, QStringLiteral("Watering")), consumer.WateringData, wellFormed);
 }
 
-void readConsumerDevice(const QDomElement& element, ConsumerDevice& device)
+void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool* wellFormed)
 {
-    device.ExpenseXVS = readReal(element, QStringLiteral("ExpenseXVS"));
-    device.ExpenseGVS = readReal(element, QStringLiteral("ExpenseGVS"));
-    device.ExpenseSeparateDevices = readReal(element, QStringLiteral("ExpenseSeparateDevices"));
+    device.ExpenseXVS = readReal(element, QStringLiteral("ExpenseXVS"), Range::Norm, wellFormed);
+    device.ExpenseGVS = readReal(element, QStringLiteral("ExpenseGVS"), Range::Norm, wellFormed);
+    device.ExpenseSeparateDevices = readReal(element, QStringLiteral("ExpenseSeparateDevices"), Range::Norm, wellFormed);
     device.SubDeviceName = valueText(element, QStringLiteral("SubDeviceName"));
-    device.ConsumerDeviceQuhrh = readReal(element, QStringLiteral("ConsumerDeviceQuhrh"));
-    device.ConsumerDeviceQuhrc = readReal(element, QStringLiteral("ConsumerDeviceQuhrc"));
+    device.ConsumerDeviceQuhrh = readReal(element, QStringLiteral("ConsumerDeviceQuhrh"), Range::Calculated, wellFormed);
+    device.ConsumerDeviceQuhrc = readReal(element, QStringLiteral("ConsumerDeviceQuhrc"), Range::Calculated, wellFormed);
 }
 
-void readSwimmingPool(const QDomElement& element, SwimmingPool& pool)
+void readSwimmingPool(const QDomElement& element, SwimmingPool& pool, bool* wellFormed)
 {
-    pool.ProcentFilling = readReal(element, QStringLiteral("ProcentFilling"));
-    pool.TimeFilling = readReal(element, QStringLiteral("TimeFilling"));
-    pool.Volume = readReal(element, QStringLiteral("Volume"));
+    pool.ProcentFilling = readReal(element, QStringLiteral("ProcentFilling"), Range::PoolPercent, wellFormed);
+    pool.TimeFilling = readReal(element, QStringLiteral("TimeFilling"), Range::PoolTime, wellFormed);
+    pool.Volume = readReal(element, QStringLiteral("Volume"), Range::PoolVolume, wellFormed);
 }
 
-void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise)
+void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise, bool* wellFormed)
 {
-    enterprise.Type = readInt(element, QStringLiteral("Type"));
-    enterprise.SeatsNumber = readReal(element, QStringLiteral("SeatsNumber"));
-    enterprise.SeatsInHour = readReal(element, QStringLiteral("SeatsInHour"));
+    enterprise.Type = readInt(element, QStringLiteral("Type"), Range::EnterpriseKind, wellFormed);
+    enterprise.SeatsNumber = readReal(element, QStringLiteral("SeatsNumber"), Range::Seats, wellFormed);
+    enterprise.SeatsInHour = readReal(element, QStringLiteral("SeatsInHour"), Range::SeatingsPerHour, wellFormed);
 }
 
-void readWatering(const QDomElement& element, Watering& watering)
+void readWatering(const QDomElement& element, Watering& watering, bool* wellFormed)
 {
-    watering.Area = readReal(element, QStringLiteral("Area"));
-    watering.Expense = readReal(element, QStringLiteral("Expense"));
-    watering.QuantityTap = readTruncated(element, QStringLiteral("QuantityTap"));
-    watering.Quantity = readTruncated(element, QStringLiteral("Quantity"));
+    watering.Area = readReal(element, QStringLiteral("Area"), Range::WateringArea, wellFormed);
+    watering.Expense = readReal(element, QStringLiteral("Expense"), Range::Norm, wellFormed);
+    watering.QuantityTap = readTruncated(element, QStringLiteral("QuantityTap"), Range::TapCount, wellFormed);
+    watering.Quantity = readTruncated(element, QStringLiteral("Quantity"), Range::WateringCount, wellFormed);
 }
 
-void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe)
+void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed)
 {
-    pipe.SectionCirculationId = static_cast<unsigned>(readInt(element, QStringLiteral("SectionCirculationId")));
-    pipe.Length = readReal(element, QStringLiteral("Length"));
-    pipe.DiameterExternal = readReal(element, QStringLiteral("DiameterExternal"));
+    pipe.SectionCirculationId = readId(element, QStringLiteral("SectionCirculationId"));
+    pipe.Length = readReal(element, QStringLiteral("Length"), Range::PipeLength, wellFormed);
+    pipe.DiameterExternal = readReal(element, QStringLiteral("DiameterExternal"), Range::PipeDiameter, wellFormed);
     pipe.Isolation = readBool(element, QStringLiteral("Isolation"));
-    pipe.Temp = readReal(element, QStringLiteral("Temp"));
-    pipe.CircExpense = readReal(element, QStringLiteral("CircExpense"));
+    pipe.Temp = readReal(element, QStringLiteral("Temp"), Range::AmbientTemperature, wellFormed);
+    pipe.CircExpense = readReal(element, QStringLiteral("CircExpense"), Range::Calculated, wellFormed);
 }
 
 bool valuesWithinProjectRange(const QDomElement& element)

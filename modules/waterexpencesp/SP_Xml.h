@@ -21,14 +21,16 @@ void writeWatering(QDomDocument& doc, QDomElement& element, const Watering& wate
 void writeSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& pipe);
 
 // Readers fill an existing record from its element; every field is assigned,
-// a missing value element giving 0, false or an empty text.
-void readSection(const QDomElement& element, Section& section);
-void readConsumerParams(const QDomElement& element, ConsumerParams& consumer);
-void readConsumerDevice(const QDomElement& element, ConsumerDevice& device);
-void readSwimmingPool(const QDomElement& element, SwimmingPool& pool);
-void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise);
-void readWatering(const QDomElement& element, Watering& watering);
-void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe);
+// a missing value element giving 0, false or an empty text. A number outside
+// the range of its quantity (SP_Ranges.h), or one that is no number, reads 0
+// and clears *wellFormed (when given).
+void readSection(const QDomElement& element, Section& section, bool* wellFormed = nullptr);
+void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bool* wellFormed = nullptr);
+void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool* wellFormed = nullptr);
+void readSwimmingPool(const QDomElement& element, SwimmingPool& pool, bool* wellFormed = nullptr);
+void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise, bool* wellFormed = nullptr);
+void readWatering(const QDomElement& element, Watering& watering, bool* wellFormed = nullptr);
+void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed = nullptr);
 
 // False when a value element below the element holds a number beyond the
 // magnitude any project value reaches, or one that is not finite (the readers

@@ -5,6 +5,7 @@
 #include "CommonDatabaseSet.h"
 #include "ConsumerDialog.h"
 #include "SP_Calculation.h"
+#include "SP_Ranges.h"
 #include "ui_SP_SectionDialog.h"
 
 #include <QMessageBox>
@@ -47,6 +48,8 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     connect(m_ui->tempDelta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &SectionDialog::slotTempDeltaChanged);
 
+    SetSpinRange(m_ui->maxExpense, Range::DrainFlow);
+    SetSpinRange(m_ui->tempDelta, Range::TemperatureDrop);
     calculateSection(m_pModule->GetFlowTable(), m_section);
     fillConsumersTable();
     fillCirculationTable();

@@ -30,6 +30,7 @@ inline QuorelWaterExpenceSP::Section fullWaterSection(const QString& name)
     device.ConsumerName = QStringLiteral("Умывальник");
     device.ConsumerUnit = QStringLiteral("шт");
     device.NumDevices = 12;
+    device.NumConsumers = 12; // by devices the dialog counts one consumer a device
     device.DrawDuration = 8.5;
     device.Device.ExpenseXVS = 20;
     device.Device.ExpenseGVS = 10.5;
@@ -61,6 +62,9 @@ inline QuorelWaterExpenceSP::Section fullWaterSection(const QString& name)
     watering.WateringData.Area = 250.5;
     watering.WateringData.Quantity = 2;
     watering.WateringData.QuantityTap = 3;
+    // The consumer dialog keeps at least one consumer and one device.
+    watering.NumConsumers = 1;
+    watering.NumDevices = 1;
     section.Consumers.insert(watering);
 
     ConsumerParams pool(5);
@@ -69,6 +73,9 @@ inline QuorelWaterExpenceSP::Section fullWaterSection(const QString& name)
     pool.Pool.Volume = 120;
     pool.Pool.ProcentFilling = 8;
     pool.Pool.TimeFilling = 12;
+    pool.NumConsumers = 1;
+    pool.NumDevices = 1;
+    pool.DrawDuration = 24;
     section.Consumers.insert(pool);
 
     SectionCirculation pipe(1);

@@ -289,6 +289,15 @@ private slots:
         QVERIFY(!module->LoadData(&doc));
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         QCOMPARE(module->GetSections().begin()->Circulations.begin()->Length, 0.0);
+        // A negative circulation diameter is no diameter: 0 and the document reported.
+        QDomDocument negative;
+        QVERIFY(negative.setContent(QStringLiteral(
+            "<root><QuorelWaterExpenceSP><Section><SectionName value=\"A\"/><TempDelta value=\"8\"/>"
+            "<SectionCirculation><SectionCirculationId value=\"1\"/><Length value=\"10\"/>"
+            "<DiameterExternal value=\"-2\"/></SectionCirculation></Section></QuorelWaterExpenceSP></root>")));
+        QVERIFY(!module->LoadData(&negative));
+        QCOMPARE(module->GetSections().begin()->Circulations.begin()->DiameterExternal, 0.0);
+        QCOMPARE(module->GetSections().begin()->Circulations.begin()->Length, 10.0);
         QDomDocument good;
         QVERIFY(good.setContent(QStringLiteral(
             "<root><QuorelWaterExpenceSP><Section><SectionName value=\"A\"/></Section></QuorelWaterExpenceSP></root>")));

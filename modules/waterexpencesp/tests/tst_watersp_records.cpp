@@ -62,6 +62,8 @@ private slots:
     void roundTrip();
     void elementOrder();
     void readingRules();
+    void quantitiesOutsideTheirRange_data();
+    void quantitiesOutsideTheirRange();
     void missingSubRecordsReadAsZero();
     void duplicateIdsKeepFirst();
     void nextIdsFillGaps();
@@ -173,6 +175,111 @@ void TestWaterSPRecords::readingRules()
     QCOMPARE(p.Length, 0.0);
     QCOMPARE(p.DiameterExternal, 0.0);
     QCOMPARE(p.Temp, 0.0);
+}
+
+// Every number is read within the range of its quantity, the range its
+// dialog field takes: a value outside it (a negative diameter, length, area
+// or count) reads 0 and the element is reported; the bounds themselves are
+// read as stored.
+void TestWaterSPRecords::quantitiesOutsideTheirRange_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("read");
+    QTest::addColumn<bool>("wellFormed");
+    const struct
+    {
+        const char* path;
+        double minimum;
+        double maximum;
+    } quantities[] = {
+        {"MaxExpense", 0, 100000},
+        {"TempDelta", 0.1, 100},
+        {"SectionCirculation/Length", 0, 100000},
+        {"SectionCirculation/DiameterExternal", 0, 100000},
+        {"SectionCirculation/Temp", -100, 100},
+        {"ConsumerParams/DrawDuration", 0.1, 100000},
+        {"ConsumerParams/NumDevices", 1, 100000},
+        {"ConsumerParams/NumConsumers", 1, 100000},
+        {"ConsumerParams/CalcType", 0, 1},
+        {"ConsumerParams/ExpenseDayGeneral", 0, 1e9},
+        {"ConsumerParams/ConsumerDevice/ExpenseXVS", 0, 1e9},
+        {"ConsumerParams/SwimmingPool/ProcentFilling", 0, 100},
+        {"ConsumerParams/SwimmingPool/TimeFilling", 1, 24},
+        {"ConsumerParams/SwimmingPool/Volume", 0, 100000},
+        {"ConsumerParams/EnterpriseType/Type", 0, 2},
+        {"ConsumerParams/EnterpriseType/SeatsNumber", 1, 100000},
+        {"ConsumerParams/EnterpriseType/SeatsInHour", 0, 100000},
+        {"ConsumerParams/Watering/Area", 0, 100000},
+        {"ConsumerParams/Watering/Quantity", 0, 100000},
+        {"ConsumerParams/Watering/QuantityTap", 0, 100000},
+    };
+    for (const auto& q : quantities)
+    {
+        const QString path = QString::fromLatin1(q.path);
+        QTest::addRow("%s minimum", q.path) << path << QString::number(q.minimum, 'g', 10) << q.minimum << true;
+        QTest::addRow("%s maximum", q.path) << path << QString::number(q.maximum, 'g', 10) << q.maximum << true;
+        QTest::addRow("%s below", q.path) << path << QString::number(q.minimum - 1, 'g', 10) << 0.0 << false;
+        QTest::addRow("%s above", q.path) << path << QString::number(q.maximum + 1, 'g', 10) << 0.0 << false;
+    }
+    QTest::newRow("negative circulation diameter") << QStringLiteral("SectionCirculation/DiameterExternal")
+                                                   << QStringLiteral("-2") << 0.0 << false;
+    QTest::newRow("count that is no whole number") << QStringLiteral("ConsumerParams/NumDevices")
+                                                   << QStringLiteral("2.9") << 0.0 << false;
+}
+
+void TestWaterSPRecords::quantitiesOutsideTheirRange()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(double, read);
+    QFETCH(bool, wellFormed);
+    // The value element at the end of the path, below a section.
+    QStringList parts = path.split(QLatin1Char('/'));
+    const QString name = parts.takeLast();
+    QString xml = QStringLiteral("<%1 value=\"%2\"/>").arg(name, text);
+    for (int i = parts.size() - 1; i >= 0; --i)
+        xml = QStringLiteral("<%1>%2</%1>").arg(parts[i], xml);
+    QDomDocument doc;
+    const QDomElement e = parseSection(QStringLiteral("<Section><SectionName value=\"A\"/>") + xml
+                                           + QStringLiteral("</Section>"),
+                                       doc);
+    Section section;
+    bool ok = true;
+    readSection(e, section, &ok);
+    QCOMPARE(ok, wellFormed);
+    double value = -12345.0;
+    const QString field = path.section(QLatin1Char('/'), -1);
+    if (parts.isEmpty())
+        value = field == QLatin1String("MaxExpense") ? section.MaxExpense : section.TempDelta;
+    else if (parts.first() == QLatin1String("SectionCirculation"))
+    {
+        const SectionCirculation& p = *section.Circulations.begin();
+        value = field == QLatin1String("Length") ? p.Length : field == QLatin1String("Temp") ? p.Temp : p.DiameterExternal;
+    }
+    else
+    {
+        const ConsumerParams& c = *section.Consumers.begin();
+        const QMap<QString, double> values{
+            {QStringLiteral("DrawDuration"), c.DrawDuration},
+            {QStringLiteral("NumDevices"), c.NumDevices},
+            {QStringLiteral("NumConsumers"), c.NumConsumers},
+            {QStringLiteral("CalcType"), c.CalcType},
+            {QStringLiteral("ExpenseDayGeneral"), c.ExpenseDayGeneral},
+            {QStringLiteral("ExpenseXVS"), c.Device.ExpenseXVS},
+            {QStringLiteral("ProcentFilling"), c.Pool.ProcentFilling},
+            {QStringLiteral("TimeFilling"), c.Pool.TimeFilling},
+            {QStringLiteral("Volume"), c.Pool.Volume},
+            {QStringLiteral("Type"), c.Enterprise.Type},
+            {QStringLiteral("SeatsNumber"), c.Enterprise.SeatsNumber},
+            {QStringLiteral("SeatsInHour"), c.Enterprise.SeatsInHour},
+            {QStringLiteral("Area"), c.WateringData.Area},
+            {QStringLiteral("Quantity"), c.WateringData.Quantity},
+            {QStringLiteral("QuantityTap"), c.WateringData.QuantityTap}};
+        QVERIFY2(values.contains(field), qPrintable(field));
+        value = values.value(field);
+    }
+    QCOMPARE(value, read);
 }
 
 void TestWaterSPRecords::missingSubRecordsReadAsZero()

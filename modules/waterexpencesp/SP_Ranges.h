@@ -1,0 +1,54 @@
+#pragma once
+
+#include "XmlValue.h"
+
+class QDoubleSpinBox;
+class QSpinBox;
+
+namespace QuorelWaterExpenceSP
+{
+
+// One range per quantity: the field of a dialog that takes a value and the
+// project reader that reads it back use the same range, so what a dialog
+// accepts the reader accepts, and what the reader refuses cannot be typed.
+namespace Range
+{
+using QuorelAuxiliary::CValueRange;
+
+// Section.
+constexpr CValueRange DrainFlow{0.0, 100000.0};     // MaxExpense, l/s of one device
+constexpr CValueRange TemperatureDrop{0.1, 100.0};  // TempDelta, degC
+// Circulation pipe.
+constexpr CValueRange PipeDiameter{0.0, 100000.0};  // DiameterExternal, mm
+constexpr CValueRange PipeLength{0.0, 100000.0};    // Length, m
+constexpr CValueRange AmbientTemperature{-100.0, 100.0}; // Temp, degC
+// Consumer.
+constexpr CValueRange DrawDuration{0.1, 100000.0};  // h
+constexpr CValueRange DeviceCount{1.0, 100000.0};
+constexpr CValueRange ConsumerCount{1.0, 100000.0};
+constexpr CValueRange WateringArea{0.0, 100000.0};  // m2
+constexpr CValueRange WateringCount{0.0, 100000.0}; // waterings a day
+constexpr CValueRange TapCount{0.0, 100000.0};
+constexpr CValueRange PoolPercent{0.0, 100.0};      // % of the volume a day
+constexpr CValueRange PoolVolume{0.0, 100000.0};    // m3
+constexpr CValueRange PoolTime{1.0, 24.0};          // h a day
+constexpr CValueRange Seats{1.0, 100000.0};
+constexpr CValueRange SeatingsPerHour{0.0, 100000.0};
+constexpr CValueRange EnterpriseKind{0.0, 2.0};
+constexpr CValueRange CalculationKind{0.0, 1.0};
+// Norms taken from the consumer database (l/day, l/h, l/s), never typed.
+constexpr CValueRange Norm = QuorelAuxiliary::NonNegative;
+// Values the calculation writes and recomputes after every load.
+constexpr CValueRange Calculated = QuorelAuxiliary::AnyValue;
+
+} // namespace Range
+
+// Binds a spin box to the range of its quantity: its bounds and a tool tip
+// that names them.
+void SetSpinRange(QDoubleSpinBox* box, QuorelAuxiliary::CValueRange range);
+void SetSpinRange(QSpinBox* box, QuorelAuxiliary::CValueRange range);
+// The range a spin box takes.
+QuorelAuxiliary::CValueRange SpinRange(const QDoubleSpinBox* box);
+QuorelAuxiliary::CValueRange SpinRange(const QSpinBox* box);
+
+} // namespace QuorelWaterExpenceSP
