@@ -8,6 +8,7 @@
 #include "UserNumber.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 // The icon of the delete button, compiled into the module's static library
@@ -32,12 +33,33 @@ QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> DeviceDatabase(CQuor
     return module->GetDatabases()->GetDeviceDINDatabase();
 }
 
-double FlowOf(const QString& text)
+// The flow of one device (l/s) a database entry may give; anything else (no
+// number, negative, 1e308) makes the entry unusable for the calculation.
+constexpr double MaxDeviceFlow = 100.0;
+
+bool FlowOf(const QString& text, double& flow)
 {
     double value = 0.0;
-    return QuorelAuxiliary::ReadUserDouble(text, value) && value >= 0.0 ? value : 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < 0.0 || value > MaxDeviceFlow)
+        return false;
+    flow = value;
+    return true;
+}
+
+// The mark of a row whose device the database lacks.
+QString NotInDatabaseText(const QString& name)
+{
+    return name + QCoreApplication::translate("QApplication", " (нет в базе)");
 }
 } // namespace
+
+void CTab_01::SetValues(const CDinValues& values)
+{
+    m_values = values;
+    m_storedRows.clear();
+    for (const DeviceRow& row : values.devices)
+        m_storedRows.emplace(row.name, row);
+}
 
 CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pModule(module), m_pMessage(messages)
@@ -58,6 +80,7 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
 void CTab_01::resetPage()
 {
     m_values = CDinValues();
+    m_storedRows.clear();
     m_ui.m_pDevicesTable->setRowCount(0);
     fillPurposeCombo();
     updateData(false);
@@ -110,6 +133,10 @@ void CTab_01::fillDeviceCombo(QComboBox* combo, const QString& name)
                            entry.Type);
     }
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    // A device of the project that the database lacks stays the row's
+    // device, marked, with the flows the project stored.
+    if (!name.isEmpty() && combo->findData(name) < 0 && m_storedRows.count(name) != 0)
+        combo->insertItem(0, NotInDatabaseText(name), name);
     const int index = combo->findData(name);
     if (index >= 0)
         combo->setCurrentIndex(index);
@@ -176,10 +203,29 @@ bool CTab_01::updateData(bool fromWidgets)
             if (it != database->GetDevices().end())
                 entry = &*it;
         }
-        if (entry)
+        double cold = 0.0;
+        double hot = 0.0;
+        const bool usable = entry && FlowOf(entry->ExpenditureCold, cold) && FlowOf(entry->ExpenditureHot, hot);
+        const auto stored = m_storedRows.find(name);
+        if (usable)
         {
-            row.coldFlow = FlowOf(entry->ExpenditureCold) * row.count;
-            row.hotFlow = FlowOf(entry->ExpenditureHot) * row.count;
+            row.coldFlow = cold * row.count;
+            row.hotFlow = hot * row.count;
+        }
+        else if (stored != m_storedRows.end())
+        {
+            // Not in the database (or not usable there): the flows the
+            // project stored, for the count now given.
+            const DeviceRow& kept = stored->second;
+            const double scale = kept.count > 0 ? double(row.count) / kept.count : 0.0;
+            row.coldFlow = row.count == kept.count ? kept.coldFlow : kept.coldFlow * scale;
+            row.hotFlow = row.count == kept.count ? kept.hotFlow : kept.hotFlow * scale;
+        }
+        else if (entry)
+        {
+            QMessageBox::warning(this, m_pMessage->GetTitle(),
+                                 m_pMessage->GetText(CMessage::DeviceFlowsUnusable, name), QMessageBox::Ok);
+            return false;
         }
         rows.replace(row);
     }

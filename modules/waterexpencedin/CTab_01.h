@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <map>
+
 class QComboBox;
 #include <QSharedPointer>
 
@@ -36,7 +38,9 @@ public:
     void fillReportSheet(QuorelInterfaces::IReportManager* manager);
 
     const CDinValues& GetValues() const { return m_values; }
-    void SetValues(const CDinValues& values) { m_values = values; }
+    // The values of a project; its device rows are also kept as stored, for
+    // devices the database lacks or has no usable flows for.
+    void SetValues(const CDinValues& values);
 
     Ui_ED_CTab01& Form() { return m_ui; }
 
@@ -60,6 +64,8 @@ private:
     CQuorelWaterExpenceDin* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CDinValues m_values;
+    // The device rows as the project stored them, by name.
+    std::map<QString, DeviceRow> m_storedRows;
 };
 
 } // namespace QuorelWaterExpenceDin

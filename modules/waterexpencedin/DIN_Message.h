@@ -18,7 +18,8 @@ public:
         NoReportManager = 11,
         NegativeConsumers = 12,
         ConsumersNotANumber = 13,
-        CountNotANumber = 14
+        CountNotANumber = 14,
+        DeviceFlowsUnusable = 15
     };
 };
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace QuorelWaterExpenceDin;
@@ -251,6 +252,90 @@ private slots:
         QCOMPARE(reopened->rowCount(), 3);
         for (int r = 0; r < 3; ++r)
             QCOMPARE(qobject_cast<QComboBox*>(reopened->cellWidget(r, 0))->currentData().toString(), expected[r]);
+    }
+
+    // A device of the project that the device database lacks (another
+    // installation's database, or no DEVICES_DIN table at all) keeps its
+    // stored name and flows, marked as not in the database; a save writes
+    // them back unchanged. A new count scales the stored flows.
+    void deviceNotInDatabaseKeepsStoredValues()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QByteArray element =
+            "<QuorelWaterExpenceDin>\n"
+            " <ExpColdWaterMin value=\"0\"/>\n <ExpHotWaterMin value=\"0\"/>\n"
+            " <ExpColdWaterMax value=\"0\"/>\n <ExpHotWaterMax value=\"0\"/>\n"
+            " <ConsumerNumber value=\"4\"/>\n"
+            " <ExpenditureCalcCold value=\"0\"/>\n <ExpenditureCalcHot value=\"0\"/>\n"
+            " <BuildingType value=\"\xC6\xE8\xEB\xEE\xE5 \xF1 \xE2\xE0\xED\xED\xFB\xEC\xE8\"/>\n"
+            " <Device Name=\"\xC4\xF3\xF8\" Count=\"2\" ExpenditureCold=\"0.3\" ExpenditureHot=\"0.2\"/>\n"
+            " <Device Name=\"\xC2\xE0\xED\xED\xE0\" Count=\"1\" ExpenditureCold=\"0.15\" ExpenditureHot=\"0.15\"/>\n"
+            "</QuorelWaterExpenceDin>\n";
+        QDomDocument document;
+        QVERIFY(document.setContent(ProjectWith(element)));
+        QVERIFY(module->LoadData(&document));
+        CTab_01* page = module->GetPage();
+        const CDinValues& values = page->GetValues();
+        QCOMPARE(int(values.devices.size()), 2);
+        const DeviceRow& shower = *values.devices.begin();
+        QCOMPARE(shower.name, QStringLiteral("Душ"));
+        QCOMPARE(shower.coldFlow, 0.3);
+        QCOMPARE(shower.hotFlow, 0.2);
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, 0));
+        QCOMPARE(combo->currentText(), QStringLiteral("Душ (нет в базе)"));
+        QCOMPARE(combo->currentData().toString(), QStringLiteral("Душ"));
+        // 0.3 + 0.15 cold, 0.2 + 0.15 hot.
+        QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("0.45"));
+        QCOMPARE(page->Form().lineEdit_8->text(), QStringLiteral("0.35"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.xml"));
+        QVERIFY(module->SaveData(path));
+        QDomDocument written;
+        QVERIFY(written.setContent(ProjectWith(ReadAll(path))));
+        const QDomElement showerElement =
+            written.documentElement().firstChildElement(QStringLiteral("QuorelWaterExpenceDin")).firstChildElement(
+                QStringLiteral("Device"));
+        QCOMPARE(showerElement.attribute(QStringLiteral("Name")), QStringLiteral("Душ"));
+        QCOMPARE(showerElement.attribute(QStringLiteral("Count")), QStringLiteral("2"));
+        QCOMPARE(showerElement.attribute(QStringLiteral("ExpenditureCold")), QStringLiteral("0.3"));
+        QCOMPARE(showerElement.attribute(QStringLiteral("ExpenditureHot")), QStringLiteral("0.2"));
+        // Three showers: the stored flow of one shower (0.15 cold, 0.1 hot) times 3.
+        table->item(0, 1)->setText(QStringLiteral("3"));
+        page->Form().m_pCalculateBtn->click();
+        QVERIFY(qAbs(page->GetValues().devices.begin()->coldFlow - 0.45) < 1e-12);
+        QVERIFY(qAbs(page->GetValues().devices.begin()->hotFlow - 0.3) < 1e-12);
+        QCOMPARE(page->GetValues().devices.begin()->name, QStringLiteral("Душ"));
+    }
+
+    // A database entry whose flows are no usable number (1e308, negative,
+    // text) never gives an infinite flow: "Рассчитать" names the device and
+    // changes nothing.
+    void unusableDatabaseFlowsAreRefused()
+    {
+        auto& devices = m_holder->GetDeviceDINDatabase()->GetDevices();
+        const auto saved = devices;
+        devices.emplace_back(QStringLiteral("Гидрант"), QStringLiteral("1e308"), QStringLiteral("0"),
+                             QStringLiteral("1"));
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        page->Form().m_pNumConsumers->setText(QStringLiteral("4"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
+        page->Form().m_pCalculateBtn->click();
+        const CDinValues before = page->GetValues();
+        AddRow(page, QStringLiteral("Гидрант"), QStringLiteral("2"));
+        QuorelTest::AnswerNextMessageBox();
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+                 QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых расходов воды "
+                                "(от 0 до 100 л/с).\nИсправьте базу приборов или выберите другой прибор."));
+        QVERIFY(page->GetValues() == before);
+        QVERIFY(std::isfinite(page->GetValues().sumCold));
+        QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("0.14"));
+        devices = saved;
     }
 
     void schoolAndRefusals()
