@@ -225,8 +225,13 @@ void CTab_01::UpdateData(bool save)
             // Anything else is said when the edit is finished; the record
             // keeps its value meanwhile.
         }
-        d.TempCalc = m_pUi->lineEdit_3->text();
-        d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
+        // While snow transfer is off its boxes are empty and the record
+        // keeps the marker.
+        if (d.SnowMoveEnabled)
+        {
+            d.TempCalc = m_pUi->lineEdit_3->text();
+            d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
+        }
         d.PipeType = m_pUi->m_pPipeMaterialCmb->currentText();
         d.Downside.SquareDownsideType = m_pUi->m_pSquareDownsideCmb->currentText();
         d.Scheme.Description = m_pUi->m_pSquareSchemaCmb->currentText();
@@ -241,8 +246,8 @@ void CTab_01::UpdateData(bool save)
             (m_pUi.data()->*number.edit)->setText(Shown(d.*number.field));
         for (const CNumberField& number : ShownFields)
             (m_pUi.data()->*number.edit)->setText(Shown(d.*number.field));
-        m_pUi->lineEdit_3->setText(d.TempCalc);
-        m_pUi->lineEdit_13->setText(d.TemCalcUnderShowMove);
+        m_pUi->lineEdit_3->setText(ShownTransferTemperature(d.TempCalc));
+        m_pUi->lineEdit_13->setText(ShownTransferTemperature(d.TemCalcUnderShowMove));
         m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
         const auto select = [](QComboBox* combo, const QString& text) {
             const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -360,8 +365,8 @@ void CTab_01::ReadSettlementClimate(bool force, bool say)
     else
     {
         BlockInputSignals(true);
-        m_pUi->lineEdit_3->setText(d.TempCalc);
-        m_pUi->lineEdit_13->setText(d.TemCalcUnderShowMove);
+        m_pUi->lineEdit_3->setText(ShownTransferTemperature(d.TempCalc));
+        m_pUi->lineEdit_13->setText(ShownTransferTemperature(d.TemCalcUnderShowMove));
         m_pUi->lineEdit_5->setText(Shown(d.WinvelocitySnowMove));
         m_pUi->lineEdit_7->setText(Shown(d.HumidityTempCalc));
         m_pUi->lineEdit_9->setText(Shown(d.IntensitySnowMove));
@@ -578,8 +583,8 @@ void CTab_01::OnEnableSnowMove(bool bState)
     }
     else
     {
-        d.TempCalc = QStringLiteral("NO");
-        d.TemCalcUnderShowMove = QStringLiteral("NO");
+        d.TempCalc = SnowMoveOffText();
+        d.TemCalcUnderShowMove = SnowMoveOffText();
         d.WinvelocitySnowMove = 0.0;
         d.HumidityTempCalc = 0.0;
         d.IntensitySnowMove = 0.0;

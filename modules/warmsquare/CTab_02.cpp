@@ -115,7 +115,7 @@ void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double leve
     ui.lineEdit_12->setText(Shown(r.Q_rad_perenos, 3));
     ui.lineEdit_14->setText(Shown(r.Q_ud_perenos, 3));
     ui.lineEdit_15->setText(Shown(r.Q_raschet, 3));
-    ui.lineEdit_16->setText(Shown(r.Kpd, 3)); // the fraction, beside "%"
+    ui.lineEdit_16->setText(Shown(r.Kpd * 100.0, 3)); // stored as a fraction, shown in percent
     ui.lineEdit_17->setText(Shown(r.T_plav_sneg, 3));
     ui.lineEdit_18->setText(Shown(r.T_plav_perenos, 3));
     ui.lineEdit_19->setText(Shown(r.T_naled_sneg, 3));

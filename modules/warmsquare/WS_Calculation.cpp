@@ -1,7 +1,5 @@
 #include "WS_Calculation.h"
 
-#include <QDebug>
-
 #include <cmath>
 
 namespace QuorelWarmSquare
@@ -179,12 +177,10 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
     CSnowMeltResult r;
     StoreSnowfallColumn(r, sneg);
     StoreTransferColumn(r, perenos);
-    bool transferGoverns = false;
-    const ESnowMeltStatus status = CompleteSnowMelt(d, r, rPipe, tMove, tUnderMove, &transferGoverns);
+    const ESnowMeltStatus status = CompleteSnowMelt(d, r, rPipe, tMove, tUnderMove);
     if (status != ESnowMeltStatus::Ok)
         return status;
 
-    qDebug().noquote() << (transferGoverns ? "------------perenos" : "------------sneg");
     d.CalcSnowLevelShowMove = levelMove;
     d.CalcSnowLevelShowFall = levelFall;
     d.Results = r;

@@ -45,6 +45,11 @@ bool CSquareData::operator==(const CSquareData& o) const
         && SnowMoveEnabled == o.SnowMoveEnabled;
 }
 
+QString ShownTransferTemperature(const QString& stored)
+{
+    return stored == SnowMoveOffText() ? QString() : stored;
+}
+
 void WriteValueElement(QDomDocument& doc, QDomElement& parent, const QString& name, const QVariant& value)
 {
     QuorelAuxiliary::WriteValueElement(doc, parent, name, value, "WS_DataTypes", __LINE__);

@@ -139,6 +139,13 @@ public:
     bool operator!=(const CSquareData& other) const { return !(*this == other); }
 };
 
+// TempCalc and TemCalcUnderShowMove hold this text while snow transfer is
+// switched off; it is stored, never shown.
+inline QString SnowMoveOffText() { return QStringLiteral("NO"); }
+// A snow-transfer temperature as the page and the report show it: empty
+// while snow transfer is switched off.
+QString ShownTransferTemperature(const QString& stored);
+
 namespace XmlNames
 {
 inline QString Module() { return QStringLiteral("QuorelWarmSquare"); }

@@ -105,12 +105,15 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
         QString move;
         const char* unit;
     } inputs[] = {
-        {"Температура воздуха", F3(d.TempSnowFall), d.TempCalc, "°С"},
+        // The snow-transfer temperatures are texts: empty while the
+        // transfer is off.
+        {"Температура воздуха", F3(d.TempSnowFall), ShownTransferTemperature(d.TempCalc), "°С"},
         {"Скорость ветра", F3(d.WinvelocitySnowFall), F3(d.WinvelocitySnowMove), "м/с"},
         {"Влажность воздуха", F3(d.HumiditySnowFall), F3(d.HumidityTempCalc), "%"},
         {"Интенсивность снегопада", F3(d.IntensitySnowFall), F3(d.IntensitySnowMove), "м/м2 ч"},
         {"Интенсивность метели", F3(d.IntensitySnowWind), F3(d.IntensitySnowWind), "м3/м ч"},
-        {"Темп. под площадкой", F3(d.TemCalcUnderShowFall), d.TemCalcUnderShowMove, "°С"},
+        {"Темп. под площадкой", F3(d.TemCalcUnderShowFall), ShownTransferTemperature(d.TemCalcUnderShowMove),
+         "°С"},
         {"Расчетный слой снега", Number(d.CalcSnowLevelShowFall, 4), Number(d.CalcSnowLevelShowMove, 4), "м"}};
     const int first = row(22);
     const int count = static_cast<int>(sizeof(inputs) / sizeof(inputs[0]));
@@ -215,14 +218,14 @@ void WriteFluxes(const CSheet& sheet, int top, const CSnowMeltResult& q)
                 {"- излучение:", q.Q_rad_sneg, q.Q_rad_perenos},
                 {"Сумм. требуемый по направлению «вверх»:", q.Q_ud_sneg, q.Q_ud_perenos}};
     // The accepted values: one row, then entries of two rows. The
-    // efficiency is a fraction of one.
+    // efficiency, stored as a fraction, is written in percent.
     const struct
     {
         const char* label;
         double value;
         const char* unit;
     } accepted[] = {{"Принятый требуемый:", q.Q_raschet, "Вт/м2"},
-                    {"КПД:", q.Kpd, "доли ед."},
+                    {"КПД:", q.Kpd * 100.0, "%"},
                     {"Фактический тепловой поток «вверх»:", q.Q_fakt_verh, "Вт/м2"},
                     {"Полный тепловой поток:", q.Q_poln, "Вт/м2"},
                     {"Погонный тепловой поток от трубы:", q.Q_pog, "Вт/м"}};

@@ -7,9 +7,12 @@
 #include "WS_Message.h"
 #include "WS_Tables.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace QuorelWarmSquare;
 
@@ -26,6 +29,8 @@ private slots:
     void refusals_data();
     void refusals();
     void refusedRunKeepsResults();
+    void balanceSaysNothing_data();
+    void balanceSaysNothing();
 };
 
 void TestWarmSquareCalculation::balance_data()
@@ -214,6 +219,52 @@ void TestWarmSquareCalculation::refusedRunKeepsResults()
     QCOMPARE(area.LayerResistanceUnderReduced, 2.8);
     QCOMPARE(area.Results.Q_raschet, before);
     QCOMPARE(area.CalcSnowLevelShowFall, levelBefore);
+}
+
+namespace
+{
+
+int g_messages = 0;
+
+void CountMessage(QtMsgType, const QMessageLogContext&, const QString&)
+{
+    ++g_messages;
+}
+
+} // namespace
+
+void TestWarmSquareCalculation::balanceSaysNothing_data()
+{
+    QTest::addColumn<bool>("transfer");
+    QTest::newRow("transfer governs") << true;
+    QTest::newRow("snowfall governs, transfer off") << false;
+}
+
+// The balance is a calculation: it writes nothing on standard output and
+// logs nothing, whichever case governs.
+void TestWarmSquareCalculation::balanceSaysNothing()
+{
+    QFETCH(bool, transfer);
+    CSquareData area =
+        BaseArea(QStringLiteral("По грунту"), QString(), QStringLiteral("Без ограждений"), false, transfer);
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    QVERIFY(saved >= 0);
+    QVERIFY(::dup2(captured.handle(), STDOUT_FILENO) >= 0);
+    g_messages = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(CountMessage);
+    const ESnowMeltStatus status = CalculateSnowMelt(area, 0.5, 0.1);
+    qInstallMessageHandler(previous);
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    QCOMPARE(status, ESnowMeltStatus::Ok);
+    QCOMPARE(g_messages, 0);
+    QCOMPARE(captured.size(), qint64(0));
+    // Snowfall governs exactly when the transfer column needs less.
+    QCOMPARE(area.Results.Q_raschet, transfer ? area.Results.Q_ud_perenos : area.Results.Q_ud_sneg);
 }
 
 QTEST_GUILESS_MAIN(TestWarmSquareCalculation)

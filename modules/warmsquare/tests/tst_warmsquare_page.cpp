@@ -15,6 +15,7 @@
 #include "WarmSquareTestData.h"
 
 #include <QDomDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -160,7 +161,10 @@ private slots:
         QCOMPARE(Field(page, "lineEdit_13")->text(), QStringLiteral("135.248"));
         QCOMPARE(Field(page, "lineEdit_14")->text(), QStringLiteral("442.636"));
         QCOMPARE(Field(page, "lineEdit_15")->text(), QStringLiteral("442.636"));
-        QCOMPARE(Field(page, "lineEdit_16")->text(), QStringLiteral("0.953")); // a fraction beside "%"
+        // The efficiency 0.9528847294 in percent, as the unit beside it says.
+        QCOMPARE(Field(page, "lineEdit_16")->text(), QStringLiteral("95.288"));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_40"))->text(), QStringLiteral("%"));
+        QVERIFY(std::fabs(d.Results.Kpd - 0.9528847294) < 1e-9); // the record keeps the fraction
         QCOMPARE(Field(page, "lineEdit_22")->text(), QStringLiteral("2.640"));
         QCOMPARE(Field(page, "lineEdit_31")->text(), QStringLiteral("2.640"));
         QCOMPARE(Field(page, "lineEdit_25")->text(), QStringLiteral("449.869"));

@@ -312,17 +312,59 @@ private slots:
         QVERIFY(other->GetTab1()->Form()->groupBox_3->isChecked());
         QVERIFY(other->GetTab1()->Form()->lineEdit_5->isEnabled());
 
-        // Switched off by the user: "NO" and zeros; on again: the climate.
+        // Switched off by the user: the record's marker and zeros, the
+        // temperature boxes empty; on again: the climate.
         CTab_01* otherPage = other->GetTab1();
         otherPage->Form()->groupBox_3->setChecked(false);
         otherPage->OnEnableSnowMove(false);
         QCOMPARE(other->GetData().TempCalc, QStringLiteral("NO"));
-        QCOMPARE(otherPage->Form()->lineEdit_13->text(), QStringLiteral("NO"));
+        QVERIFY(otherPage->Form()->lineEdit_3->text().isEmpty());
+        QVERIFY(otherPage->Form()->lineEdit_13->text().isEmpty());
         QCOMPARE(other->GetData().WinvelocitySnowMove, 0.0);
         otherPage->Form()->groupBox_3->setChecked(true);
         otherPage->OnEnableSnowMove(true);
         QCOMPARE(other->GetData().TempCalc, QStringLiteral("-26"));
         QCOMPARE(other->GetData().WinvelocitySnowMove, 2.7);
+    }
+
+    // With snow transfer off its temperatures show empty, on every way the
+    // page is filled; an edit elsewhere keeps the marker in the record, and
+    // the project keeps it through a save and an open.
+    void transferOffShowsEmpty()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        page->Form()->groupBox_3->setChecked(false);
+        page->OnEnableSnowMove(false);
+        const auto verifyEmpty = [](CTab_01* shown) {
+            for (QLineEdit* box : shown->findChildren<QLineEdit*>())
+                QVERIFY2(box->text() != QStringLiteral("NO"), qPrintable(box->objectName()));
+            QVERIFY(shown->Form()->lineEdit_3->text().isEmpty());
+            QVERIFY(shown->Form()->lineEdit_13->text().isEmpty());
+        };
+        verifyEmpty(page);
+        page->Form()->lineEdit_14->setText(QStringLiteral("8"));
+        QCOMPARE(module->GetData().SquareWidth, 8.0);
+        QCOMPARE(module->GetData().TempCalc, QStringLiteral("NO"));
+        QCOMPARE(module->GetData().TemCalcUnderShowMove, QStringLiteral("NO"));
+        page->OnActivated(0);
+        page->OnActivated(1);
+        verifyEmpty(page);
+        QVERIFY(SaveProject(*module, path));
+        QVERIFY(ReadAll(path).contains("<TempCalc value=\"NO\"/>"));
+
+        ModulePtr other = Laid();
+        QVERIFY(OpenProject(*other, path));
+        QVERIFY(!other->GetData().SnowMoveEnabled);
+        QCOMPARE(other->GetData().TempCalc, QStringLiteral("NO"));
+        verifyEmpty(other->GetTab1());
+        other->GetTab1()->OnActivated(1);
+        verifyEmpty(other->GetTab1());
     }
 
     void sizeFactor_data()

@@ -225,7 +225,8 @@ private slots:
         QCOMPARE(CellText(sheet, "S112"), QStringLiteral("442.636")); // 442.6364442
         QCOMPARE(CellText(sheet, "S113"), QStringLiteral("442.636"));
         QCOMPARE(CellText(sheet, "A114"), QStringLiteral("КПД:"));
-        QCOMPARE(CellText(sheet, "S114"), QStringLiteral("0.953"));   // 0.9528847294
+        QCOMPARE(CellText(sheet, "S114"), QStringLiteral("95.288"));  // 0.9528847294 in percent
+        QCOMPARE(CellText(sheet, "W114"), QStringLiteral("%"));
         QCOMPARE(CellText(sheet, "S116"), QStringLiteral("449.869")); // 449.869461
         QCOMPARE(CellText(sheet, "S118"), QStringLiteral("472.113")); // 472.1132023
         QCOMPARE(CellText(sheet, "S120"), QStringLiteral("70.817"));  // 70.81698035
@@ -253,7 +254,8 @@ private slots:
         VerifyStampRowsUntouched();
     }
 
-    // Snow transfer switched off writes the stored "NO"; values that are not
+    // Snow transfer switched off leaves its temperatures empty (the record's
+    // marker is never written); values that are not
     // finite (a climate value the database lacks, an efficiency that could
     // not be worked out) are empty cells; a record never calculated shows
     // zeros.
@@ -266,8 +268,9 @@ private slots:
         const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
         QVERIFY(sheet);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-        QCOMPARE(CellText(sheet, "I22"), QStringLiteral("NO"));
-        QCOMPARE(CellText(sheet, "I27"), QStringLiteral("NO"));
+        QCOMPARE(d.TempCalc, QStringLiteral("NO"));
+        QVERIFY(CellText(sheet, "I22").isEmpty());
+        QVERIFY(CellText(sheet, "I27").isEmpty());
         QCOMPARE(CellText(sheet, "I23"), QStringLiteral("8.000"));
         QVERIFY(CellText(sheet, "F22").isEmpty());
         QVERIFY(CellText(sheet, "S114").isEmpty());
@@ -276,7 +279,7 @@ private slots:
         QCOMPARE(CellText(sheet, "A59"), QStringLiteral("под трубами"));
         for (const auto& w : recorder.written)
             QVERIFY2(!w.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
-                         && !w.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                         && !w.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive) && w.text != QStringLiteral("NO"),
                      qPrintable(w.text));
     }
 
