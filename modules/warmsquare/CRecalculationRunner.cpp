@@ -4,16 +4,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSemaphore>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <memory>
 #include <thread>
 
 namespace QuorelWarmSquare
@@ -25,6 +27,15 @@ namespace
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("QuorelWarmSquare", text);
+}
+
+QString StepText(int iteration, double layer, double temperature)
+{
+    return Tr("Шаг %1 из %2: слой снега %3 м/ч, температура теплоносителя %4 °С")
+        .arg(iteration)
+        .arg(Recalculation::MaxIterations)
+        .arg(layer, 0, 'f', 4)
+        .arg(temperature, 0, 'f', 3);
 }
 
 } // namespace
@@ -42,6 +53,11 @@ CRecalculationProgress::CRecalculationProgress(const QString& title, double targ
         Tr("Подбор расчетного слоя снега для температуры теплоносителя %1 °С").arg(target, 0, 'f', 3), this);
     m_pStepLabel = new QLabel(this);
     m_pStepLabel->setObjectName(QStringLiteral("m_pStepLabel"));
+    // Wide enough for the longest step line: a new step never lays the
+    // window out again.
+    const QFontMetrics metrics(m_pStepLabel->font());
+    const QString widest = StepText(Recalculation::MaxIterations, 0.1, -100.0);
+    m_pStepLabel->setFixedSize(metrics.horizontalAdvance(widest + QStringLiteral("00")), metrics.height());
     m_pBar = new QProgressBar(this);
     m_pBar->setObjectName(QStringLiteral("m_pProgressBar"));
     m_pBar->setRange(0, Recalculation::MaxIterations);
@@ -76,11 +92,7 @@ void CRecalculationProgress::ShowStep(const CRecalculationStep& step, int mode)
 {
     m_pBar->setValue(step.iteration);
     const double layer = mode == 2 ? step.levelMove : step.levelFall;
-    m_pStepLabel->setText(Tr("Шаг %1 из %2: слой снега %3 м/ч, температура теплоносителя %4 °С")
-                              .arg(step.iteration)
-                              .arg(Recalculation::MaxIterations)
-                              .arg(layer, 0, 'f', 4)
-                              .arg(step.results.Temp_prin, 0, 'f', 3));
+    m_pStepLabel->setText(StepText(step.iteration, layer, step.results.Temp_prin));
 }
 
 void CRecalculationProgress::keyPressEvent(QKeyEvent* event)
@@ -116,20 +128,14 @@ CRecalculationOutcome CRecalculationRunner::Run(CSquareData& record, int mode, d
     if (m_bRunning || RecalculationTargetMet(record, target))
         return CRecalculationOutcome();
 
-    // What the worker and the GUI thread share beyond the run's locals: the
-    // GUI thread releases one permit per step it has shown; abandoned tells
-    // the worker that nobody will show steps any more.
-    struct CHandshake
-    {
-        QSemaphore shown;
-        std::atomic<bool> abandoned{false};
-        std::atomic<bool> finished{false};
-    };
-    const auto handshake = std::make_shared<CHandshake>();
+    // The latest completed step, left by the worker for the GUI thread.
+    QMutex latestMutex;
+    CRecalculationStep latest;
+    int shownIteration = 0; // GUI thread only
 
     CSquareData work = record;
     CRecalculationOutcome outcome;
-    QObject relay; // the worker's calls run in this (the GUI) thread
+    QObject relay; // the worker's end is told in this (the GUI) thread
     QEventLoop loop;
     CRecalculationProgress window(title, target, m_pOwner);
     connect(&window, &CRecalculationProgress::StopRequested, this, [&stopRequested] { stopRequested = true; });
@@ -139,45 +145,53 @@ CRecalculationOutcome CRecalculationRunner::Run(CSquareData& record, int mode, d
     qApp->installEventFilter(this);
     window.show();
 
-    const TRecalculationProgress progress = [&](int iteration, const CSquareData& data) {
+    const auto showLatest = [&] {
         CRecalculationStep step;
-        step.iteration = iteration;
-        step.levelFall = data.CalcSnowLevelShowFall;
-        step.levelMove = data.CalcSnowLevelShowMove;
-        step.results = data.Results;
-        QMetaObject::invokeMethod(
-            &relay,
-            [this, handshake, step, mode, &window, &showStep] {
-                window.ShowStep(step, mode);
-                if (showStep)
-                    showStep(step);
-                emit StepShown(step.iteration);
-                handshake->shown.release();
-            },
-            Qt::QueuedConnection);
-        // Every step is shown before the next one starts; a stop request
-        // does not wait for the screen.
-        while (!handshake->shown.tryAcquire(1, 10))
         {
-            if (handshake->abandoned.load() || stopRequested.load())
-                break;
+            QMutexLocker lock(&latestMutex);
+            if (latest.iteration == shownIteration)
+                return;
+            step = latest;
         }
+        shownIteration = step.iteration;
+        window.ShowStep(step, mode);
+        if (showStep)
+            showStep(step);
+        emit StepShown(step.iteration);
     };
+    QTimer ticker;
+    ticker.setInterval(ShowInterval);
+    connect(&ticker, &QTimer::timeout, &relay, showLatest);
+    ticker.start();
+
+    const TStepObserver observer = m_stepObserver;
+    const TRecalculationProgress progress = [&](int iteration, const CSquareData& data) {
+        {
+            QMutexLocker lock(&latestMutex);
+            latest.iteration = iteration;
+            latest.levelFall = data.CalcSnowLevelShowFall;
+            latest.levelMove = data.CalcSnowLevelShowMove;
+            latest.results = data.Results;
+        }
+        if (observer)
+            observer(iteration);
+    };
+    std::atomic<bool> finished{false};
     std::thread worker([&] {
         outcome = Recalculate(work, mode, target, stopRequested, progress);
-        handshake->finished = true;
+        finished = true;
         QMetaObject::invokeMethod(&relay, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
 
     loop.exec();
     // The loop also ends when the application quits: the search then stops
     // at its next step.
-    if (!handshake->finished.load())
-    {
-        handshake->abandoned = true;
+    if (!finished.load())
         stopRequested = true;
-    }
     worker.join();
+    ticker.stop();
+    // The step the search ended with.
+    showLatest();
 
     qApp->removeEventFilter(this);
     m_pWindow = nullptr;

@@ -33,7 +33,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using namespace QuorelWarmSquare;
 using QuorelCoolantDatabase::CLoopData;
@@ -198,15 +201,25 @@ private slots:
         // its progress window after the second step.
         CRecalculationRunner* runner = step2->GetRecalculationRunner();
         int steps = 0;
+        std::atomic<bool> released{false};
+        // The worker waits at the second step until the stop is asked for.
+        runner->SetStepObserver([&released](int step) {
+            while (step == 2 && !released.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
         connect(runner, &CRecalculationRunner::StepShown, this, [&](int step) {
             steps = step;
             if (step == 2)
+            {
                 runner->GetProgressWindow()->GetStopButton()->click();
+                released = true;
+            }
         });
         QLineEdit* target = step2->findChild<QLineEdit*>(QStringLiteral("lineEdit_24"));
         target->setText(QString::number(calculated - 10.0));
         target->editingFinished();
         step2->findChild<QPushButton*>(QStringLiteral("m_pCalculateBtn_2"))->click();
+        runner->SetStepObserver(nullptr);
         QCOMPARE(steps, 2);
         QVERIFY(!runner->IsRunning());
         QVERIFY(area.Results.Temp_prin < calculated);

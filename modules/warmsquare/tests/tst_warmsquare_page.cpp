@@ -22,8 +22,12 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 using namespace QuorelWarmSquare;
 
@@ -353,7 +357,52 @@ private slots:
         QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
     }
 
-    // The search is stopped from its progress window after the fifth step.
+    // The worker never waits for the screen: with a page that takes its
+    // time to draw, the search still runs its 1000 steps, only some of them
+    // are shown, and the last one shown is the step the search ended with.
+    void recalculationShowsLatestStep()
+    {
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        CSquareData area = module->GetData();
+        std::atomic<bool> stop(false);
+        QList<int> shown;
+        const CRecalculationOutcome outcome = page->GetRecalculationRunner()->Run(
+            area, 2, 45.5, stop, QStringLiteral("Пересчёт"), [&shown](const CRecalculationStep& step) {
+                shown << step.iteration;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a slow screen
+            });
+        QCOMPARE(outcome.end, ERecalculationEnd::IterationLimit);
+        QCOMPARE(outcome.iterations, 1000);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        QCOMPARE(shown.last(), 1000);
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+        QVERIFY(std::fabs(area.CalcSnowLevelShowMove - 0.1) < 1e-9);
+    }
+
+    // The step line of the progress window keeps its size, wide enough for
+    // the longest line: showing a step lays nothing out again.
+    void progressLineHasFixedSize()
+    {
+        CRecalculationProgress window(QStringLiteral("Пересчёт"), 45.5, nullptr);
+        QLabel* line = window.findChild<QLabel*>(QStringLiteral("m_pStepLabel"));
+        QVERIFY(line);
+        QCOMPARE(line->minimumSize(), line->maximumSize());
+        const QSize before = line->size();
+        CRecalculationStep step;
+        step.iteration = 1000;
+        step.levelMove = 0.1;
+        step.results.Temp_prin = -100.0;
+        window.ShowStep(step, 2);
+        QCOMPARE(line->size(), before);
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->maximumWidth());
+    }
+
+    // The search is stopped from its progress window after the fifth step
+    // (the worker, which never waits for the screen, is held there until
+    // the stop is asked for).
     // Meanwhile the progress window is the application-modal window: a click
     // on the page's buttons or on a command of the main window does not
     // arrive, the main window does not close, and a calculation asked for
@@ -390,9 +439,19 @@ private slots:
         QString modalName;
         Qt::WindowModality modality = Qt::NonModal;
         double recordTempPrin = 0.0;
+        std::atomic<bool> released{false};
+        runner->SetStepObserver([&released](int step) {
+            while (step == 5 && !released.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
         connect(runner, &CRecalculationRunner::StepShown, this, [&](int step) {
             if (step != 5)
                 return;
+            struct CRelease
+            {
+                std::atomic<bool>& flag;
+                ~CRelease() { flag = true; }
+            } release{released};
             checked = true;
             QCOMPARE(Field(page, "lineEdit_30")->text(), QStringLiteral("0.0005"));
             if (QWidget* modal = QApplication::activeModalWidget())
@@ -411,6 +470,7 @@ private slots:
         Field(page, "lineEdit_24")->setText(QStringLiteral("45.5"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         Button(page, "m_pCalculateBtn_2")->click();
+        runner->SetStepObserver(nullptr);
         QCOMPARE(pageClicks, 1); // the click that started the search
 
         QVERIFY(checked);
