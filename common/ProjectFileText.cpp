@@ -186,9 +186,14 @@ bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* er
     return true;
 }
 
+QString ProjectElementText(const QDomDocument& document)
+{
+    return document.toString(1);
+}
+
 bool AppendDocumentToFile(const QString& path, const QDomDocument& document, QString* errorText)
 {
-    return AppendBytesToFile(path, ToProjectFileBytes(document.toString(1)), errorText);
+    return AppendBytesToFile(path, ToProjectFileBytes(ProjectElementText(document)), errorText);
 }
 
 QString ApplicationDir()

@@ -36,7 +36,11 @@ QUOREL_COMMON_EXPORT bool CheckProjectStructure(const QString& text, QString* re
 // The reason given for a file larger than MaxProjectFileSize.
 QUOREL_COMMON_EXPORT QString ProjectFileTooLargeReason();
 
-// Appends the document's text (indent 1) to the file. Returns false, with
+// The text of a module's element document as a project file holds it
+// (indent 1). Modules compare it to tell whether a save would change the file.
+QUOREL_COMMON_EXPORT QString ProjectElementText(const QDomDocument& document);
+
+// Appends the document's text (ProjectElementText) to the file. Returns false, with
 // the reason in errorText, when the file cannot be opened or the write is
 // incomplete.
 QUOREL_COMMON_EXPORT bool AppendDocumentToFile(const QString& path, const QDomDocument& document,

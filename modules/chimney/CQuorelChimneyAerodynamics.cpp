@@ -66,18 +66,11 @@ void CQuorelChimneyAerodynamics::CreatePages()
     AddPage(m_pPage, Tr("Аэродинамический расчет дымовой трубы. Этап 1"));
 }
 
-void CQuorelChimneyAerodynamics::KeepState()
-{
-    if (m_pPage)
-        m_kept = m_pPage->GetData();
-}
-
-void CQuorelChimneyAerodynamics::ResetData()
+void CQuorelChimneyAerodynamics::ResetModuleData()
 {
     if (!m_pPage)
         return;
     m_pPage->resetData();
-    KeepState();
 }
 
 void CQuorelChimneyAerodynamics::WriteModuleData(QDomDocument& document, QDomElement& element)
@@ -102,21 +95,8 @@ void CQuorelChimneyAerodynamics::RefreshPages()
     if (!m_pPage)
         return;
     m_pPage->updateControls();
-    KeepState();
 }
 
-bool CQuorelChimneyAerodynamics::SaveData(const QString& path)
-{
-    if (!CCalculationModule::SaveData(path))
-        return false;
-    KeepState();
-    return true;
-}
-
-bool CQuorelChimneyAerodynamics::IsModified()
-{
-    return m_pPage && !SameChimneyData(m_pPage->GetData(), m_kept);
-}
 
 void CQuorelChimneyAerodynamics::Notify(int)
 {

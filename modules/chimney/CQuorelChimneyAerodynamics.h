@@ -22,9 +22,7 @@ public:
     ~CQuorelChimneyAerodynamics() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool SaveData(const QString& path) override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData
@@ -43,12 +41,8 @@ protected:
     void RefreshPages() override;
 
 private:
-    void KeepState();
-
     QSharedPointer<CMessage> m_pMessage;
     QPointer<CTab_01> m_pPage;
-    // The data as last reset, loaded or saved: what IsModified compares with.
-    ChimneyData m_kept;
     QString m_sectionTitle;
     QString m_stampText;
     QString m_noText;

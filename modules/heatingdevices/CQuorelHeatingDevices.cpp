@@ -71,25 +71,16 @@ void CQuorelHeatingDevices::CreatePages()
     AddPage(m_pPage, Tr("Расчёт и подбор отопительных приборов. Этап 1"));
 }
 
-void CQuorelHeatingDevices::ResetData()
+void CQuorelHeatingDevices::ResetModuleData()
 {
     if (m_pPage)
         m_pPage->ResetData();
 }
 
-bool CQuorelHeatingDevices::SaveData(const QString& path)
+QString CQuorelHeatingDevices::ModuleElementText()
 {
-    if (!m_pPage)
-        return false;
-    QString error;
-    if (!QuorelAuxiliary::AppendBytesToFile(
-            path, QuorelAuxiliary::ToProjectFileBytes(HeatingDevicesElementText(GetData())), &error))
-    {
-        QMessageBox::warning(nullptr, m_pMessage->GetTitle(),
-                             Tr("Не удалось открыть файл для записи %1:\n%2.").arg(path, error), QMessageBox::Ok);
-        return false;
-    }
-    return true;
+    // Each record is one element with attributes, written by the module.
+    return HeatingDevicesElementText(GetData());
 }
 
 void CQuorelHeatingDevices::WriteModuleData(QDomDocument& document, QDomElement& element)
@@ -113,17 +104,6 @@ void CQuorelHeatingDevices::RefreshPages()
         m_pPage->UpdateView();
 }
 
-bool CQuorelHeatingDevices::IsModified()
-{
-    if (!m_pPage)
-        return false;
-    const CHeatingDevicesData& data = m_pPage->GetData();
-    const CHeatingDevicesData defaults;
-    return !data.branches.empty() || data.c != defaults.c || data.ro != defaults.ro
-        || data.coolantTempOut != defaults.coolantTempOut || data.coolantTempIn != defaults.coolantTempIn
-        || data.heatFluxConsider != defaults.heatFluxConsider || data.coolantTypeId != defaults.coolantTypeId
-        || data.coolantType != defaults.coolantType;
-}
 
 void CQuorelHeatingDevices::Notify(int code)
 {

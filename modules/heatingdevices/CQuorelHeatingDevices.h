@@ -22,11 +22,8 @@ public:
     ~CQuorelHeatingDevices() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
-    // The element is written with its attributes in writing order.
-    bool SaveData(const QString& path) override;
 
     // IReportData
     void WriteReportSection(int section) override;
@@ -45,6 +42,8 @@ protected:
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
+    // The element is written with its attributes in writing order.
+    QString ModuleElementText() override;
 
 private:
     QSharedPointer<CMessage> m_pMessage;

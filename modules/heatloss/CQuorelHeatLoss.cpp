@@ -196,7 +196,7 @@ CEmbrasureTypeValues EmbrasureTypeValues(const QuorelEmbrasureDatabase::CEmbrasu
     return values;
 }
 
-void CQuorelHeatLoss::ResetData()
+void CQuorelHeatLoss::ResetModuleData()
 {
     m_wallConstructions.clear();
     m_floorConstructions.clear();
@@ -264,20 +264,6 @@ void CQuorelHeatLoss::RefreshPages()
     m_pTab3->Refresh();
 }
 
-bool CQuorelHeatLoss::IsModified()
-{
-    const CTab1Data& tab1 = GetModes();
-    if (!tab1.Modes.empty() || !tab1.BuildingRegion.isEmpty() || tab1.HeatingSeason != 0.0
-        || tab1.AverTempHeatingSeason != 0.0 || tab1.CalculatedTemp != 0.0)
-        return true;
-    const CTab3Data& tab3 = GetTab3Data();
-    if (!tab3.Groups.empty() || tab3.BuildingHeight != 0.0 || tab3.AirSpecificGravityOut != 0.0
-        || tab3.AirDensityOut != 0.0 || tab3.WindVelocity != 0.0 || tab3.VelocityPressure != 0.0
-        || tab3.CalculatedTempStreet != 0.0 || tab3.TotalHeatLoss != 0.0 || tab3.PanelBuilding != 0
-        || tab3.Infiltration != 0)
-        return true;
-    return !m_wallConstructions.empty() || !m_floorConstructions.empty() || !m_ceilingConstructions.empty();
-}
 
 void CQuorelHeatLoss::Notify(int code)
 {

@@ -30,8 +30,7 @@ public:
     ~CQuorelHeatLoss() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData

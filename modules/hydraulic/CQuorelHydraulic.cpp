@@ -64,17 +64,13 @@ void CQuorelHydraulic::CreatePages()
     AddPage(m_pTab1, Tr("Расчёт гидравлики. Этап 1"));
 }
 
-void CQuorelHydraulic::ResetData()
+void CQuorelHydraulic::ResetModuleData()
 {
     m_Branches.clear();
     if (m_pTab1)
         m_pTab1->ClearPage();
 }
 
-bool CQuorelHydraulic::IsModified()
-{
-    return !m_Branches.empty();
-}
 
 void CQuorelHydraulic::Notify(int code)
 {

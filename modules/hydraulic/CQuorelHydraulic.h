@@ -22,8 +22,7 @@ public:
     ~CQuorelHydraulic() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData

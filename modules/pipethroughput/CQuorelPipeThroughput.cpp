@@ -66,16 +66,13 @@ void CQuorelPipeThroughput::CreatePages()
 {
     m_pPage = new CTab_01(this, m_pMessage, nullptr);
     AddPage(m_pPage, Tr("Пропускная способность труб. Этап 1"));
-    // The page has stored its start values: nothing is modified yet.
-    m_storedSettings = m_settings;
 }
 
-void CQuorelPipeThroughput::ResetData()
+void CQuorelPipeThroughput::ResetModuleData()
 {
     m_settings = PipeThroughputSettings();
     if (m_pPage)
         m_pPage->refreshAfterReset();
-    m_storedSettings = m_settings;
 }
 
 void CQuorelPipeThroughput::WriteModuleData(QDomDocument& document, QDomElement& element)
@@ -99,21 +96,8 @@ void CQuorelPipeThroughput::RefreshPages()
 {
     if (m_pPage)
         m_pPage->refreshAfterLoad();
-    m_storedSettings = m_settings;
 }
 
-bool CQuorelPipeThroughput::SaveData(const QString& path)
-{
-    if (!CCalculationModule::SaveData(path))
-        return false;
-    m_storedSettings = m_settings;
-    return true;
-}
-
-bool CQuorelPipeThroughput::IsModified()
-{
-    return !m_settings.SameStoredState(m_storedSettings);
-}
 
 void CQuorelPipeThroughput::Notify(int)
 {

@@ -26,10 +26,7 @@ public:
     ~CQuorelPipeThroughput() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool SaveData(const QString& path) override;
-    // Whether the settings differ from those last loaded, saved or reset.
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData
@@ -54,7 +51,6 @@ private:
     QSharedPointer<CMessage> m_pMessage;
     QPointer<CTab_01> m_pPage;
     PipeThroughputSettings m_settings;
-    PipeThroughputSettings m_storedSettings; // as last loaded, saved or reset
     QVector<SystemTypeInfo> m_systemTypes;
     QVector<PipeTypeInfo> m_pipeTypes;
     QString m_sectionTitle;

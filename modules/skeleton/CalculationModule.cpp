@@ -130,6 +130,7 @@ bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CC
     }
 
     BuildLookupData();
+    MarkUnmodified();
     return true;
 }
 
@@ -146,6 +147,10 @@ void CCalculationModule::LoadReportManager()
                               QMessageBox::Ok);
         return;
     }
+    // Every module holds its own load of the library, so it stays loaded
+    // while any module still holds the process-wide report manager; resolve
+    // alone would take no reference when another module loaded it first.
+    m_pReportLibrary->load();
     auto create = reinterpret_cast<CreateReportManagerFunc>(m_pReportLibrary->resolve("CreateReportManager"));
     if (!create)
     {
@@ -175,25 +180,51 @@ void CCalculationModule::ReleaseReportManager()
         m_pReportLibrary->unload();
 }
 
+QString CCalculationModule::ModuleElementText()
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(m_elementName);
+    document.appendChild(element);
+    WriteModuleData(document, element);
+    return QuorelAuxiliary::ProjectElementText(document);
+}
+
 bool CCalculationModule::SaveData(const QString& path)
 {
     if (!PagesExist())
         return false;
 
-    QDomDocument document;
-    QDomElement element = document.createElement(m_elementName);
-    document.appendChild(element);
-    WriteModuleData(document, element);
-
+    CollectPageData();
+    const QString text = ModuleElementText();
     QString error;
-    if (!QuorelAuxiliary::AppendDocumentToFile(path, document, &error))
+    if (!QuorelAuxiliary::AppendBytesToFile(path, QuorelAuxiliary::ToProjectFileBytes(text), &error))
     {
-        QMessageBox::warning(nullptr, m_pMessageTable->GetTitle(),
+        QMessageBox::warning(m_pParent, m_pMessageTable->GetTitle(),
                              Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
                              QMessageBox::Ok);
         return false;
     }
+    m_unmodifiedText = text;
     return true;
+}
+
+void CCalculationModule::ResetData()
+{
+    ResetModuleData();
+    MarkUnmodified();
+}
+
+void CCalculationModule::MarkUnmodified()
+{
+    m_unmodifiedText = ModuleElementText();
+}
+
+bool CCalculationModule::IsModified()
+{
+    if (!PagesExist())
+        return false;
+    CollectPageData();
+    return ModuleElementText() != m_unmodifiedText;
 }
 
 bool CCalculationModule::LoadData(QDomDocument* project)
@@ -201,7 +232,7 @@ bool CCalculationModule::LoadData(QDomDocument* project)
     if (!PagesExist() || !project)
         return false;
 
-    ResetData();
+    ResetModuleData();
     m_elementMalformed = false;
     const QDomElement element =
         project->firstChildElement(QStringLiteral("root")).firstChildElement(m_elementName);
@@ -209,6 +240,7 @@ bool CCalculationModule::LoadData(QDomDocument* project)
     if (!element.isNull())
         ReadModuleData(element);
     RefreshPages();
+    MarkUnmodified();
     return !m_elementMalformed;
 }
 

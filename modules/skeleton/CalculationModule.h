@@ -74,6 +74,11 @@ public:
     std::vector<QuorelInterfaces::Layout*>* GetLayouts() override { return &m_layouts; }
     bool LoadData(QDomDocument* project) override;
     bool SaveData(const QString& path) override;
+    // New project: the module's new-project values, then unmodified.
+    void ResetData() final;
+    // Modified means a save would now write another element than the one
+    // last reset, loaded or saved; opening pages or printing changes nothing.
+    bool IsModified() override;
 
     // What the pages read through the module.
     CCommonDatabaseSet* GetDatabases() const { return m_pDatabases; }
@@ -94,6 +99,14 @@ protected:
 
     // Creates the pages in page order, each through AddPage.
     virtual void CreatePages() = 0;
+    // Sets the module's new-project values (pages included).
+    virtual void ResetModuleData() = 0;
+    // Brings data still held only by the pages (tables not yet collected)
+    // into the module's record; called before the element is written.
+    virtual void CollectPageData() {}
+    // The module's element as a save writes it. The default writes it with
+    // WriteModuleData; a module that writes its element itself overrides it.
+    virtual QString ModuleElementText();
     // Builds the module's lookup data after the pages (last step of CreateLayout).
     virtual void BuildLookupData() {}
     // Appends the module's children to its element.
@@ -116,6 +129,11 @@ protected:
     // read as far as possible and LoadData returns false, so the module
     // manager reports the document as not opened cleanly.
     void MarkElementMalformed() { m_elementMalformed = true; }
+
+    // The element as it stands becomes the unmodified state. The skeleton
+    // calls it after a reset, a load and a save; a module calls it where it
+    // sets its data up without the user (its constructor, for instance).
+    void MarkUnmodified();
 
     CCommonDatabaseSet* m_pDatabases = nullptr;
     QuorelInterfaces::ProjectData* m_pProjectData = nullptr;
@@ -142,6 +160,7 @@ private:
     bool m_pagesCreated = false;
     bool m_elementMalformed = false;
     std::vector<QString> m_pageCaptions;
+    QString m_unmodifiedText;
 };
 
 } // namespace QuorelModuleSkeleton

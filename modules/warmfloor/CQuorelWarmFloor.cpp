@@ -75,7 +75,7 @@ void CQuorelWarmFloor::CreatePages()
     AddPage(m_pTab2, Tr("Расчёт водяных теплых полов. Этап 2"));
 }
 
-void CQuorelWarmFloor::ResetData()
+void CQuorelWarmFloor::ResetModuleData()
 {
     m_rooms.clear();
     m_loopSettings = QuorelSurfaceLoops::CLoopSettings();
@@ -116,10 +116,6 @@ void CQuorelWarmFloor::RefreshPages()
     m_pTab2->OnActivated(1);
 }
 
-bool CQuorelWarmFloor::IsModified()
-{
-    return !m_rooms.empty();
-}
 
 void CQuorelWarmFloor::Notify(int code)
 {

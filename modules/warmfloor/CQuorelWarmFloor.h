@@ -23,8 +23,7 @@ public:
     ~CQuorelWarmFloor() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData

@@ -57,7 +57,6 @@ CQuorelWarmSquare::CQuorelWarmSquare(QWidget* parent)
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;
-    MarkUnmodified();
 }
 
 CQuorelWarmSquare::~CQuorelWarmSquare()
@@ -104,7 +103,7 @@ void CQuorelWarmSquare::CreatePages()
     AddPage(m_pTab3, Tr("Обогрев площадок. Этап 3"));
 }
 
-void CQuorelWarmSquare::ResetData()
+void CQuorelWarmSquare::ResetModuleData()
 {
     m_data = CSquareData();
     if (PagesExist())
@@ -113,25 +112,13 @@ void CQuorelWarmSquare::ResetData()
         m_pTab2->LoadPage(); // the results and the recalculation target of the new record
         m_pTab3->ResetPage();
     }
-    MarkUnmodified();
 }
 
-bool CQuorelWarmSquare::LoadData(QDomDocument* project)
-{
-    const bool loaded = CCalculationModule::LoadData(project);
-    MarkUnmodified();
-    return loaded;
-}
-
-bool CQuorelWarmSquare::SaveData(const QString& path)
+void CQuorelWarmSquare::CollectPageData()
 {
     // The layer tables of step 1 reach the record only here.
     if (PagesExist())
         m_pTab1->CollectLayers();
-    const bool saved = CCalculationModule::SaveData(path);
-    if (saved)
-        MarkUnmodified();
-    return saved;
 }
 
 void CQuorelWarmSquare::WriteModuleData(QDomDocument& document, QDomElement& element)
@@ -152,43 +139,7 @@ void CQuorelWarmSquare::RefreshPages()
     m_pTab3->OnActivated(1);
 }
 
-QString CQuorelWarmSquare::StoredText() const
-{
-    QDomDocument document;
-    QDomElement element = document.createElement(XmlNames::Module());
-    document.appendChild(element);
-    WriteSquareData(document, element, m_data);
-    return document.toString(1);
-}
 
-namespace
-{
-
-// Two layer lists alike in order, names and numbers (their numbering aside).
-bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const QuorelMaterialDatabase::CLayerData& x, const QuorelMaterialDatabase::CLayerData& y) {
-                          return x.LayerMaterial == y.LayerMaterial && x.Thickness == y.Thickness
-                              && x.Lambda == y.Lambda;
-                      });
-}
-
-} // namespace
-
-bool CQuorelWarmSquare::IsModified()
-{
-    // Layers changed in the tables of step 1 count before they are collected.
-    if (PagesExist())
-    {
-        QuorelMaterialDatabase::TLayerSet over;
-        QuorelMaterialDatabase::TLayerSet under;
-        if (m_pTab1->LayersOnPage(over, under)
-            && (!SameLayers(over, m_data.LayersOver) || !SameLayers(under, m_data.LayersUnder)))
-            return true;
-    }
-    return StoredText() != m_savedText;
-}
 
 void CQuorelWarmSquare::Notify(int code)
 {

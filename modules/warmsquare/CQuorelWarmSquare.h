@@ -24,12 +24,7 @@ public:
     ~CQuorelWarmSquare() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool LoadData(QDomDocument* project) override;
-    bool SaveData(const QString& path) override;
-    // True when the record, layers and loops included, differs from the one
-    // last reset, loaded or saved.
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData
@@ -64,17 +59,14 @@ protected:
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
+    void CollectPageData() override;
 
 private:
-    // The record as its project element text: every stored member counts.
-    QString StoredText() const;
-    void MarkUnmodified() { m_savedText = StoredText(); }
     void WriteSection(int section);
 
     QSharedPointer<CMessage> m_pMessage;
     CSquareTables m_tables;
     CSquareData m_data;
-    QString m_savedText;
     QPointer<CTab_01> m_pTab1;
     QPointer<CTab_02> m_pTab2;
     QPointer<CTab_03> m_pTab3;

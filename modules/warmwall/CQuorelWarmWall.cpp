@@ -75,7 +75,7 @@ void CQuorelWarmWall::CreatePages()
     AddPage(m_pTab2, Tr("Расчёт водяных теплых стен. Этап 2"));
 }
 
-void CQuorelWarmWall::ResetData()
+void CQuorelWarmWall::ResetModuleData()
 {
     m_rooms.clear();
     m_loopSettings = QuorelSurfaceLoops::CLoopSettings();
@@ -116,10 +116,6 @@ void CQuorelWarmWall::RefreshPages()
     m_pTab2->OnActivated(1);
 }
 
-bool CQuorelWarmWall::IsModified()
-{
-    return !m_rooms.empty();
-}
 
 void CQuorelWarmWall::Notify(int code)
 {

@@ -23,8 +23,7 @@ public:
     ~CQuorelWarmWall() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData

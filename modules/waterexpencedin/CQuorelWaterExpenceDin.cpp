@@ -67,7 +67,7 @@ void CQuorelWaterExpenceDin::CreatePages()
     AddPage(m_pPage, Tr("Расчёт расходов воды по ДИН. Этап 1"));
 }
 
-void CQuorelWaterExpenceDin::ResetData()
+void CQuorelWaterExpenceDin::ResetModuleData()
 {
     if (m_pPage)
         m_pPage->resetPage();
@@ -95,10 +95,6 @@ void CQuorelWaterExpenceDin::RefreshPages()
         m_pPage->activatePage();
 }
 
-bool CQuorelWaterExpenceDin::IsModified()
-{
-    return m_pPage && !m_pPage->GetValues().devices.empty();
-}
 
 void CQuorelWaterExpenceDin::Notify(int)
 {

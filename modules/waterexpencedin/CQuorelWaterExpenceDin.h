@@ -21,8 +21,7 @@ public:
     ~CQuorelWaterExpenceDin() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData

@@ -63,7 +63,6 @@ CQuorelWaterExpenceSnip::CQuorelWaterExpenceSnip(QWidget* parent)
       m_pMessage(QSharedPointer<CMessage>::create())
 {
     m_pMessageTable = m_pMessage;
-    MarkUnmodified();
 }
 
 CQuorelWaterExpenceSnip::~CQuorelWaterExpenceSnip()
@@ -82,43 +81,13 @@ void CQuorelWaterExpenceSnip::CreatePages()
     AddPage(m_pPage, Tr("Расчёт расходов воды по СНиП. Этап 1"));
 }
 
-void CQuorelWaterExpenceSnip::ResetData()
+void CQuorelWaterExpenceSnip::ResetModuleData()
 {
     m_sections.clear();
     if (m_pPage)
         m_pPage->ResetPage();
-    MarkUnmodified();
 }
 
-bool CQuorelWaterExpenceSnip::LoadData(QDomDocument* project)
-{
-    const bool loaded = CCalculationModule::LoadData(project);
-    if (PagesExist())
-        MarkUnmodified();
-    return loaded;
-}
-
-bool CQuorelWaterExpenceSnip::SaveData(const QString& path)
-{
-    const bool saved = CCalculationModule::SaveData(path);
-    if (saved)
-        MarkUnmodified();
-    return saved;
-}
-
-QString CQuorelWaterExpenceSnip::ElementText() const
-{
-    QDomDocument document;
-    QDomElement element = document.createElement(ModuleElementName());
-    document.appendChild(element);
-    WriteSections(document, element, m_sections);
-    return document.toString(1);
-}
-
-bool CQuorelWaterExpenceSnip::IsModified()
-{
-    return ElementText() != m_savedText;
-}
 
 void CQuorelWaterExpenceSnip::Notify(int code)
 {

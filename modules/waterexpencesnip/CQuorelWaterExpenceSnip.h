@@ -26,12 +26,7 @@ public:
     ~CQuorelWaterExpenceSnip() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool LoadData(QDomDocument* project) override;
-    bool SaveData(const QString& path) override;
-    // True when the sections differ from the ones last loaded or saved (a new
-    // project has none).
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData
@@ -45,9 +40,6 @@ public:
     const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
     CTab_01* GetPage() const;
 
-    // The module element as it is written to the project file.
-    QString ElementText() const;
-
     // The watering kinds (norm in l/m2 per watering) and the catering kinds
     // (seatings per seat), in key order.
     const std::map<QString, WateringEntry> WateringTable;
@@ -60,12 +52,9 @@ protected:
     void RefreshPages() override;
 
 private:
-    void MarkUnmodified() { m_savedText = ElementText(); }
-
     QSharedPointer<CMessage> m_pMessage;
     QPointer<CTab_01> m_pPage;
     std::set<SnipSection> m_sections;
-    QString m_savedText;
     QString m_sectionTitle;
     QString m_sectionNote;
     QString m_stampText;

@@ -65,17 +65,13 @@ void CQuorelWaterExpenceSP::CreatePages()
     AddPage(m_pPage, Tr("Расчёт расходов воды по СП. Этап 1"));
 }
 
-void CQuorelWaterExpenceSP::ResetData()
+void CQuorelWaterExpenceSP::ResetModuleData()
 {
     m_sections.clear();
     if (m_pPage)
         m_pPage->clearTables();
 }
 
-bool CQuorelWaterExpenceSP::IsModified()
-{
-    return !m_sections.empty();
-}
 
 void CQuorelWaterExpenceSP::Notify(int code)
 {

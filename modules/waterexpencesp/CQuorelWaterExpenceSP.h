@@ -25,8 +25,7 @@ public:
     ~CQuorelWaterExpenceSP() override;
 
     // IQuorelAddonModule
-    void ResetData() override;
-    bool IsModified() override;
+    void ResetModuleData() override;
     void Notify(int code) override;
 
     // IReportData

@@ -3,12 +3,15 @@
 // page record, and the SaveData / LoadData frame.
 
 #include "CalculationModule.h"
+#include "FieldRange.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "XmlValue.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QDomDocument>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,8 +45,7 @@ public:
     }
     ~CTestModule() override { ++g_destroyed; }
 
-    void ResetData() override { m_value = 5; }
-    bool IsModified() override { return m_value != 5; }
+    void ResetModuleData() override { m_value = 5; }
     void Notify(int) override {}
     void WriteReportSection(int) override {}
     const QString& GetSectionTitle(int) override { return m_empty; }
@@ -206,6 +208,152 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверочный модуль"));
         QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(QStringLiteral("missing/p.xml")));
         module->Release();
+    }
+
+    // Modified means: a save would now write another element than the one
+    // last reset, loaded or saved. Setting a value back is no change.
+    void modifiedFollowsWhatASaveWouldWrite()
+    {
+        auto* module = new CTestModule(&m_parent);
+        module->AddRef();
+        QVERIFY(!module->IsModified()); // no pages yet: nothing to save
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QVERIFY(!module->IsModified());
+
+        module->m_value = 8;
+        QVERIFY(module->IsModified());
+        module->m_value = 5;
+        QVERIFY(!module->IsModified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+        module->m_value = 9;
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->IsModified());
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+
+        // A failed save leaves the project modified.
+        module->m_value = 10;
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
+        QVERIFY(module->IsModified());
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(module->m_value, 9);
+        QVERIFY(!module->IsModified());
+
+        module->m_value = 11;
+        module->ResetData(); // "Новый"
+        QCOMPARE(module->m_value, 5);
+        QVERIFY(!module->IsModified());
+        module->Release();
+    }
+
+    void fieldNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("value");
+        const int ok = int(QuorelModuleSkeleton::FieldNumber::Ok);
+        const int notNumber = int(QuorelModuleSkeleton::FieldNumber::NotNumber);
+        const int out = int(QuorelModuleSkeleton::FieldNumber::OutOfRange);
+        QTest::newRow("comma") << "12,5" << 0.0 << 1e4 << ok << 12.5;
+        QTest::newRow("point") << " 12.5 " << 0.0 << 1e4 << ok << 12.5;
+        QTest::newRow("lower bound") << "0" << 0.0 << 1e4 << ok << 0.0;
+        QTest::newRow("upper bound") << "10000" << 0.0 << 1e4 << ok << 10000.0;
+        QTest::newRow("negative length") << "-5" << 0.0 << 1e4 << out << 7.0;
+        QTest::newRow("huge") << "1e308" << 0.0 << 1e4 << out << 7.0;
+        QTest::newRow("just above") << "10000,01" << 0.0 << 1e4 << out << 7.0;
+        QTest::newRow("nan") << "nan" << -100.0 << 200.0 << notNumber << 7.0;
+        QTest::newRow("inf") << "inf" << -100.0 << 200.0 << notNumber << 7.0;
+        QTest::newRow("empty") << "" << -100.0 << 200.0 << notNumber << 7.0;
+        QTest::newRow("text") << "abc" << -100.0 << 200.0 << notNumber << 7.0;
+        QTest::newRow("cold") << "-40" << -100.0 << 200.0 << ok << -40.0;
+    }
+
+    void fieldNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, status);
+        QFETCH(double, value);
+        const QuorelAuxiliary::CValueRange range{minimum, maximum};
+        double read = 7.0;
+        QCOMPARE(int(QuorelModuleSkeleton::ReadNumberInRange(text, range, read)), status);
+        QCOMPARE(read, value);
+    }
+
+    // A refused field says why, names the range, shows the value in force
+    // again and leaves the value alone.
+    void fieldRefusalNamesTheRange()
+    {
+        QLineEdit edit;
+        bool bound = true;
+        QuorelModuleSkeleton::GetFieldRange(&edit, &bound);
+        QVERIFY(!bound);
+        QuorelModuleSkeleton::SetFieldRange(&edit, QuorelAuxiliary::LengthRange);
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(&edit, &bound);
+        QVERIFY(bound);
+        QCOMPARE(range.minimum, QuorelAuxiliary::LengthRange.minimum);
+        QCOMPARE(range.maximum, QuorelAuxiliary::LengthRange.maximum);
+
+        double value = 2.5;
+        edit.setText(QStringLiteral("-5"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!QuorelModuleSkeleton::TakeFieldNumber(&edit, value, QStringLiteral("Проверка")));
+        QCOMPARE(value, 2.5);
+        QCOMPARE(edit.text(), QStringLiteral("2.5"));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000.")});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+
+        edit.setText(QStringLiteral("7,25"));
+        QVERIFY(QuorelModuleSkeleton::TakeFieldNumber(&edit, value, QStringLiteral("Проверка")));
+        QCOMPARE(value, 7.25);
+
+        int count = 3;
+        edit.setText(QStringLiteral("2.5"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!QuorelModuleSkeleton::TakeFieldInt(&edit, count, QStringLiteral("Проверка")));
+        QCOMPARE(count, 3);
+        QCOMPARE(QuorelModuleSkeleton::RangeBoundText(-0.5), QStringLiteral("-0,5"));
+        QCOMPARE(QuorelModuleSkeleton::RangeBoundText(1e9), QStringLiteral("1000000000"));
+    }
+
+    // Every module holds its own load of the report-manager library: a
+    // module released first must not unload it under the others.
+    void reportManagerOutlivesTheFirstModule()
+    {
+        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+        if (!QFile::exists(appModules + QStringLiteral("/QuorelReportManager.so")))
+            QSKIP("the report manager is not built");
+        const QString here = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+        if (!QFileInfo::exists(here))
+            QVERIFY(QFile::link(appModules, here));
+
+        auto* first = new CTestModule(&m_parent);
+        auto* second = new CTestModule(&m_parent);
+        first->AddRef();
+        second->AddRef();
+        QVERIFY(first->CreateLayout(&m_project, Holder()));
+        QVERIFY(second->CreateLayout(&m_project, Holder()));
+        QVERIFY(first->GetReportManager());
+        QVERIFY(second->GetReportManager());
+        first->Release();
+        // Still mapped: a call through the second module's manager works.
+        second->GetReportManager()->AddRef();
+        second->GetReportManager()->Release();
+        second->Release();
+        QFile::remove(here);
     }
 };
 

@@ -1,0 +1,133 @@
+#include "FieldRange.h"
+
+#include "UserNumber.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QVariant>
+
+#include <cmath>
+
+namespace QuorelModuleSkeleton
+{
+
+namespace
+{
+const char* const MinimumProperty = "quorelRangeMinimum";
+const char* const MaximumProperty = "quorelRangeMaximum";
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+bool InRange(double value, QuorelAuxiliary::CValueRange range)
+{
+    return value >= range.minimum && value <= range.maximum;
+}
+
+QString NumberText(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+void SetFieldRange(QLineEdit* edit, QuorelAuxiliary::CValueRange range)
+{
+    if (!edit)
+        return;
+    edit->setProperty(MinimumProperty, range.minimum);
+    edit->setProperty(MaximumProperty, range.maximum);
+}
+
+QuorelAuxiliary::CValueRange GetFieldRange(const QLineEdit* edit, bool* bound)
+{
+    const QVariant minimum = edit ? edit->property(MinimumProperty) : QVariant();
+    const QVariant maximum = edit ? edit->property(MaximumProperty) : QVariant();
+    const bool known = minimum.isValid() && maximum.isValid();
+    if (bound)
+        *bound = known;
+    if (!known)
+        return QuorelAuxiliary::AnyValue;
+    return QuorelAuxiliary::CValueRange{minimum.toDouble(), maximum.toDouble()};
+}
+
+FieldNumber ReadNumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value)
+{
+    double read = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(text, read))
+        return FieldNumber::NotNumber;
+    if (!InRange(read, range))
+        return FieldNumber::OutOfRange;
+    value = read;
+    return FieldNumber::Ok;
+}
+
+FieldNumber ReadIntInRange(const QString& text, QuorelAuxiliary::CValueRange range, int& value)
+{
+    int read = 0;
+    if (!QuorelAuxiliary::ReadUserInt(text, read))
+        return FieldNumber::NotNumber;
+    if (!InRange(read, range))
+        return FieldNumber::OutOfRange;
+    value = read;
+    return FieldNumber::Ok;
+}
+
+QString RangeBoundText(double bound)
+{
+    // Plain digits (no exponent), the decimal comma of the Russian pages.
+    QString text = NumberText(bound);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QString FieldNumberMessage(FieldNumber status, const QString& text, QuorelAuxiliary::CValueRange range)
+{
+    switch (status)
+    {
+    case FieldNumber::Ok:
+        return QString();
+    case FieldNumber::NotNumber:
+        return Translate("Значение \"%1\" не является числом!").arg(text.trimmed());
+    case FieldNumber::OutOfRange:
+        break;
+    }
+    return Translate("Значение %1 вне допустимых пределов: от %2 до %3.")
+        .arg(text.trimmed(), RangeBoundText(range.minimum), RangeBoundText(range.maximum));
+}
+
+namespace
+{
+template <typename T, typename Reader>
+bool TakeField(QLineEdit* edit, T& value, const QString& title, Reader read, const QString& shown)
+{
+    if (!edit)
+        return false;
+    const QuorelAuxiliary::CValueRange range = GetFieldRange(edit);
+    const QString text = edit->text();
+    const FieldNumber status = read(text, range, value);
+    if (status == FieldNumber::Ok)
+        return true;
+    QMessageBox::warning(edit->window(), title, FieldNumberMessage(status, text, range), QMessageBox::Ok);
+    edit->setText(shown);
+    return false;
+}
+} // namespace
+
+bool TakeFieldNumber(QLineEdit* edit, double& value, const QString& title)
+{
+    return TakeField(edit, value, title, ReadNumberInRange, NumberText(value));
+}
+
+bool TakeFieldInt(QLineEdit* edit, int& value, const QString& title)
+{
+    return TakeField(edit, value, title, ReadIntInRange, QString::number(value));
+}
+
+} // namespace QuorelModuleSkeleton
