@@ -322,7 +322,8 @@ private slots:
         QVERIFY(ParseProject(path, document));
         QVERIFY(second->LoadData(&document));
         VerifySame(Take(*second), original);
-        QVERIFY(second->IsModified());
+        // Just opened: a save would write what the file holds.
+        QVERIFY(!second->IsModified());
 
         // Saved again, the element is the same text.
         const QString again = dir.filePath(QStringLiteral("again.xml"));
@@ -362,6 +363,8 @@ private slots:
         QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
         QCOMPARE(module->m_wallConstructions.begin()->ConstructionParamIdx, 1);
         QCOMPARE(module->m_wallConstructions.begin()->KHeatTransmission.size(), std::size_t(1));
+        QVERIFY(!module->IsModified()); // just opened
+        module->m_wallConstructions.clear();
         QVERIFY(module->IsModified());
         QVERIFY(module->LoadData(&document));
         QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
@@ -512,7 +515,7 @@ private slots:
         IQuorelAddonModule* module = manager->GetModuleByType(11);
         QVERIFY(module);
         QVERIFY(manager->OpenProject(input));
-        QVERIFY(module->IsModified());
+        QVERIFY(!module->IsModified()); // just opened
 
         const QString output = dir.filePath(QStringLiteral("output.xml"));
         QVERIFY(manager->SaveProject(output));

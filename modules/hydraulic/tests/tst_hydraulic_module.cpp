@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(page->Form()->m_pBranchsTable->item(0, 0)->text(), QStringLiteral("Ветка 10"));
         QCOMPARE(page->Form()->m_pBranchsTable->item(0, 1)->text(), QStringLiteral("2"));
         QVERIFY(!page->Form()->m_pSystemTypeCmb->isEnabled());
-        QVERIFY(second->IsModified());
+        QVERIFY(!second->IsModified()); // just opened
 
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(SaveProject(*second, again));
