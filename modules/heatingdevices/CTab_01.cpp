@@ -11,6 +11,7 @@
 #include "ui_DH_CTab01.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 // The module's own button icons, compiled into its static library.
 static void InitHeatingDevicesResources()
@@ -25,6 +26,9 @@ namespace
 {
 
 const QColor EvenRow(255, 255, 222);
+// The coolant combo's entry of a stored coolant the database lacks carries
+// the stored name under this role.
+const int StoredCoolantRole = Qt::UserRole + 1;
 const QColor OddRow(255, 255, 191);
 
 QString Number2(double value)
@@ -127,13 +131,22 @@ void CTab_01::FillCoolantCombo()
     }
     combo->clear();
     combo->addItems(names);
-    const int index = names.indexOf(m_data.coolantType);
-    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    // The project's coolant as stored: one the database lacks is shown
+    // marked, with its stored values; no coolant stays unselected.
+    int index = names.indexOf(m_data.coolantType);
+    if (index < 0 && !m_data.coolantType.isEmpty())
+    {
+        combo->addItem(tr("%1 (нет в базе)").arg(m_data.coolantType));
+        index = combo->count() - 1;
+        combo->setItemData(index, m_data.coolantType, StoredCoolantRole);
+    }
+    combo->setCurrentIndex(index);
     combo->blockSignals(blocked);
 }
 
 void CTab_01::UpdateView()
 {
+    // The page shows the data as they are; showing changes nothing in them.
     QWidget* const blocked[] = {m_pUi->lineEditTemp1, m_pUi->lineEditTemp2, m_pUi->coolantTypeCmb,
                                 m_pUi->checkBoxAccount, m_pUi->m_pBranchesTable};
     for (QWidget* widget : blocked)
@@ -147,7 +160,6 @@ void CTab_01::UpdateView()
         AddBranchRow(branch);
     for (QWidget* widget : blocked)
         widget->blockSignals(false);
-    slotCoolantChanged(m_pUi->coolantTypeCmb->currentText());
 }
 
 void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
@@ -198,6 +210,14 @@ void CTab_01::slotActivated(int code)
 
 void CTab_01::slotCoolantChanged(QString text)
 {
+    QComboBox* combo = m_pUi->coolantTypeCmb;
+    // The user chose a coolant of the database: a stored one it lacks goes.
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (combo->itemData(i, StoredCoolantRole).isValid() && i != combo->currentIndex())
+        {
+            const QSignalBlocker blocker(combo);
+            combo->removeItem(i);
+        }
     m_data.coolantType = text;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases)

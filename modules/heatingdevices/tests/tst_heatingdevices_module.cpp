@@ -202,18 +202,74 @@ private slots:
         QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(), QStringLiteral("70.00"));
         QComboBox* combo = page->findChild<QComboBox*>(QStringLiteral("coolantTypeCmb"));
         QCOMPARE(combo->currentText(), QStringLiteral("Вода"));
-        // The coolant number changed from -1 to water's group: modified.
-        QCOMPARE(module->GetData().coolantTypeId, 1);
-        QVERIFY(module->IsModified());
+        // Showing the coolant changes nothing in the data: not modified.
+        QCOMPARE(module->GetData().coolantTypeId, -1);
+        QVERIFY(!module->IsModified());
+        page->done(QDialog::Accepted); // the page shown again
         module->Notify(10);
-        QCOMPARE(module->GetData().coolantTypeId, 1);
+        QCOMPARE(module->GetData().coolantTypeId, -1);
+        QVERIFY(!module->IsModified());
+    }
+
+    // The element a save writes is the same whether or not the page was
+    // shown: save, open, save gives the same bytes, and nothing counts as
+    // modified after the open, the save or showing the page.
+    void saveOpenSaveIsByteIdentical_data()
+    {
+        QTest::addColumn<bool>("withBranches");
+        QTest::addColumn<bool>("pageShown");
+        QTest::newRow("new project, page never shown") << false << false;
+        QTest::newRow("new project, page shown") << false << true;
+        QTest::newRow("branches, page never shown") << true << false;
+        QTest::newRow("branches, page shown") << true << true;
+    }
+
+    void saveOpenSaveIsByteIdentical()
+    {
+        QFETCH(bool, withBranches);
+        QFETCH(bool, pageShown);
+        QTemporaryDir dir;
+        auto save = [&dir](CQuorelHeatingDevices* module, const QString& name) {
+            const QString path = dir.filePath(name);
+            const bool written = QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module->SaveData(path)
+                                 && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+            return written ? ReadAll(path) : QByteArray();
+        };
+        QByteArray first;
+        {
+            // Written by a module whose page was never shown (no reset either).
+            ModulePtr writer(new CQuorelHeatingDevices(&m_tabs));
+            writer->AddRef();
+            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QVERIFY(writer->CreateLayout(&m_project, m_holder.get()));
+            QuorelTest::ClearAnswers();
+            if (withBranches)
+                writer->GetPage()->SetData(Project());
+            first = save(writer.get(), QStringLiteral("first.xml"));
+        }
+        QVERIFY(!first.isEmpty());
+        if (!withBranches) // "Вода" in Windows-1251, the coolant number as new
+            QVERIFY(first.contains("coolantType=\"\xC2\xEE\xE4\xE0\" coolantTypeId=\"-1\""));
+
+        ModulePtr reader = LaidOut();
+        QVERIFY(reader);
+        QDomDocument document;
+        QVERIFY(ParseProject(dir.filePath(QStringLiteral("first.xml")), document));
+        QVERIFY(reader->LoadData(&document));
+        QVERIFY(!reader->IsModified());
+        if (pageShown)
+        {
+            reader->GetPage()->done(QDialog::Accepted);
+            QVERIFY(!reader->IsModified());
+        }
+        QCOMPARE(save(reader.get(), QStringLiteral("second.xml")), first);
+        QVERIFY(!reader->IsModified());
     }
 
     void saveAndLoadEveryRecord()
     {
         ModulePtr first = LaidOut();
         QVERIFY(first);
-        // Calculated as the page recalculates on opening, so the results read back unchanged.
         CHeatingDevicesData original = Project();
         for (CBranchData& branch : original.branches)
             calcBranchDevices(original, branch);
@@ -237,7 +293,7 @@ private slots:
         QVERIFY(second->LoadData(&document));
         VerifySame(second->GetData(), original);
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(second->IsModified());
+        QVERIFY(!second->IsModified()); // just opened
 
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
