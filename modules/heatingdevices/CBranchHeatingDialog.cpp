@@ -7,7 +7,9 @@
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
 #include "HD_CellWidgets.h"
+#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
 #include "HeatingDevicesDatabase.h"
 #include "UserNumber.h"
 #include "ui_DH_CBranchHeatingDialog.h"
@@ -167,6 +169,7 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->widgetTypVet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CBranchHeatingDialog::slotTypVetChanged);
     CreateSameValueButtons();
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetKolPrib, Ranges::DeviceCount);
 }
 
 CBranchHeatingDialog::~CBranchHeatingDialog() = default;
@@ -234,7 +237,7 @@ void CBranchHeatingDialog::slotKolPribChanged(QString text)
         return;
     }
     // Negative counts and counts that would build an endless table are refused.
-    if (n < 0 || n > MaxDevicesPerBranch)
+    if (n < Ranges::DeviceCount.minimum || n > Ranges::DeviceCount.maximum)
     {
         RestoreCountField();
         QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::DeviceCountOutOfRange),
@@ -745,6 +748,21 @@ bool CBranchHeatingDialog::CheckDeviceRow(int row)
     return false;
 }
 
+QuorelAuxiliary::CValueRange CBranchHeatingDialog::RowRange(int row)
+{
+    switch (row)
+    {
+    case RowRoomTemp:
+        return Ranges::Temperature;
+    case RowLoad:
+        return Ranges::HeatLoad;
+    case RowKPipe:
+        return Ranges::PipeHeatShare;
+    default:
+        return QuorelAuxiliary::AnyValue;
+    }
+}
+
 void CBranchHeatingDialog::slotTableChanged(int row, int column)
 {
     if (row != RowRoomTemp && row != RowLoad && row != RowKPipe)
@@ -758,14 +776,19 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     QTableWidgetItem* item = table->item(row, column);
     const QString text = item ? item->text() : QString();
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+    const QuorelAuxiliary::CValueRange range = RowRange(row);
+    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
     {
-        // Text that is no number is said and never read as 0.
+        // Text that is no number, or a number outside the row's range, is
+        // said and never taken.
         if (item)
             item->setText(Fixed(*target));
         table->blockSignals(blocked);
-        QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::NotANumber, text),
-                             QMessageBox::Ok);
+        const QString message = status == QuorelModuleSkeleton::FieldNumber::NotNumber
+                                    ? m_pMessages->GetText(CMessage::NotANumber, text)
+                                    : QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
+        QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
         return;
     }
     if (row == RowRoomTemp)

@@ -2,6 +2,7 @@
 
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
+#include "XmlValue.h"
 
 #include <QDialog>
 #include <QSharedPointer>
@@ -83,6 +84,9 @@ public:
     bool CheckDeviceRow(int row);
     void CreateSameValueButtons();
     static void SetCellReadOnly(QTableWidgetItem* item);
+    // The range of the value a typed row takes (room temperature, load, share
+    // of the pipes' heat), as the project reader reads it back.
+    static QuorelAuxiliary::CValueRange RowRange(int row);
     void BlockBranchInputs(bool block);
     // The label and the button of a button cell (rows 12, 13, 17).
     QLabel* CellLabel(int row, int column) const;

@@ -1,7 +1,9 @@
 #include "CGroupSectionsDialog.h"
 
 #include "CSectionHeatingDialog.h"
+#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
 #include "UserNumber.h"
 #include "ui_CGroupSectionsDialog.h"
 
@@ -35,6 +37,7 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->m_pModSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
     connect(m_pUi->widgetInputTemp, &QLineEdit::textChanged, this, &CGroupSectionsDialog::slotT1VetChanged);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetInputTemp, Ranges::Temperature);
 }
 
 CGroupSectionsDialog::~CGroupSectionsDialog() = default;
@@ -224,7 +227,7 @@ void CGroupSectionsDialog::slotOkClicked()
     }
     // A direct temperature must be a number.
     double value = 0.0;
-    if (!calculated && !ReadTypedNumber(this, *m_pMessages, m_pUi->widgetInputTemp->text(), value))
+    if (!calculated && !ReadFieldNumber(this, *m_pMessages, m_pUi->widgetInputTemp, value))
         return;
     accept();
 }

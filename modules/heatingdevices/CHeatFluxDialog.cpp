@@ -3,7 +3,9 @@
 #include "CQuorelHeatingDevices.h"
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
+#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
 #include "PipeDatabase.h"
 #include "UserNumber.h"
 #include "ui_CHeatFluxDialog.h"
@@ -27,6 +29,8 @@ CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->widgetLenVert, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
     connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotPipeComboChanged(m_pUi->widgetPipeCmb->itemText(index)); });
+    for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::PipeLength);
 }
 
 CHeatFluxDialog::~CHeatFluxDialog() = default;
@@ -75,8 +79,8 @@ void CHeatFluxDialog::slotCalculateResults()
 {
     // A length on its way to a number ("", "2,") counts as 0 until it is one;
     // OK refuses a text that is not a number.
-    m_run.lenHorz = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetLenHorz->text(), 0.0);
-    m_run.lenVert = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetLenVert->text(), 0.0);
+    m_run.lenHorz = FieldNumberOr(m_pUi->widgetLenHorz, 0.0);
+    m_run.lenVert = FieldNumberOr(m_pUi->widgetLenVert, 0.0);
     calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
     m_pUi->widgetHeatFlux->setText(Fixed(m_run.heatFlux));
 }
@@ -86,7 +90,7 @@ void CHeatFluxDialog::slotOkClicked()
     for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
     {
         double value = 0.0;
-        if (!edit->text().trimmed().isEmpty() && !ReadTypedNumber(this, *m_pMessages, edit->text(), value))
+        if (!edit->text().trimmed().isEmpty() && !ReadFieldNumber(this, *m_pMessages, edit, value))
             return;
     }
     accept();

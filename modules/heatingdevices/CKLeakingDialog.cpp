@@ -4,7 +4,9 @@
 #include "CommonDatabaseSet.h"
 #include "ConnectionNodesDatabase.h"
 #include "HD_Calculation.h"
+#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
 #include "RadiatorValvesDatabase.h"
 #include "UserNumber.h"
 #include "ui_DH_CKLeakingDialog.h"
@@ -48,6 +50,11 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->widgetKOutput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotKOutputChanged(m_pUi->widgetKOutput->itemText(index)); });
     connect(m_pUi->widgetLeaking, &QLineEdit::textChanged, this, &CKLeakingDialog::slotKLeakingChanged);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetLeaking, Ranges::FlowIn);
+    for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Diameter);
+    for (QLineEdit* edit : {m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::ValveCapacity);
 }
 
 CKLeakingDialog::~CKLeakingDialog() = default;
@@ -292,11 +299,12 @@ void CKLeakingDialog::slotCalcClicked(bool val)
 void CKLeakingDialog::slotCalculate()
 {
     // Fields on their way to a number count as 0 until they are one.
-    m_data.diamInsideBranch = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetInnerDiam1->text(), 0.0);
-    m_data.diamInsideDevice = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetInnerDiam2->text(), 0.0);
-    m_data.diamInsideBypass = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetInnerDiam3->text(), 0.0);
-    m_data.valveInputK = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetKInput2->text(), 0.0);
-    m_data.valveOutputK = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetKOutput2->text(), 0.0);
+    // (A number outside its field's range counts as 0 as well; OK names it.)
+    m_data.diamInsideBranch = FieldNumberOr(m_pUi->widgetInnerDiam1, 0.0);
+    m_data.diamInsideDevice = FieldNumberOr(m_pUi->widgetInnerDiam2, 0.0);
+    m_data.diamInsideBypass = FieldNumberOr(m_pUi->widgetInnerDiam3, 0.0);
+    m_data.valveInputK = FieldNumberOr(m_pUi->widgetKInput2, 0.0);
+    m_data.valveOutputK = FieldNumberOr(m_pUi->widgetKOutput2, 0.0);
     m_data.kLeaking = calcFlowInCoefficient(m_data, m_group);
     m_pUi->widgetLeaking->setText(Fixed(m_data.kLeaking));
 }
@@ -310,7 +318,18 @@ void CKLeakingDialog::slotOkClicked()
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(24), QMessageBox::Ok);
         return;
     }
-    if (!ReadTypedNumber(this, *m_pMessages, text, value))
+    if (m_data.wasCalculated)
+    {
+        // The inputs of the calculated coefficient within their ranges.
+        for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3,
+                                m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
+        {
+            double input = 0.0;
+            if (!edit->text().trimmed().isEmpty() && !ReadFieldNumber(this, *m_pMessages, edit, input))
+                return;
+        }
+    }
+    if (!ReadFieldNumber(this, *m_pMessages, m_pUi->widgetLeaking, value))
         return;
     if (value == 0.0)
     {

@@ -3,7 +3,9 @@
 #include "CQuorelHeatingDevices.h"
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
+#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "UserNumber.h"
@@ -35,6 +37,13 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
             [this](int index) { slotPipeComboChanged(m_pUi->widgetPipeCmb->itemText(index)); });
     connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotHeaterComboChanged(m_pUi->widgetIzolationCmb->itemText(index)); });
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetSectionId, Ranges::SectionNumber);
+    for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetTempEnv})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Temperature);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetHeatLoad, Ranges::HeatLoad);
+    for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert, m_pUi->widgetLenComm})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::PipeLength);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetWIzolation, Ranges::InsulationWidth);
 }
 
 CSectionHeatingDialog::~CSectionHeatingDialog() = default;
@@ -62,10 +71,15 @@ void CSectionHeatingDialog::ShowInputs()
 bool CSectionHeatingDialog::ReadInputs()
 {
     int id = 0;
-    if (!QuorelAuxiliary::ReadUserInt(m_pUi->widgetSectionId->text(), id))
+    const QString idText = m_pUi->widgetSectionId->text();
+    const QuorelModuleSkeleton::FieldNumber idStatus =
+        QuorelModuleSkeleton::ReadIntInRange(idText, Ranges::SectionNumber, id);
+    if (idStatus != QuorelModuleSkeleton::FieldNumber::Ok)
     {
         QMessageBox::warning(this, m_pMessages->GetTitle(),
-                             m_pMessages->GetText(CMessage::NotANumber, m_pUi->widgetSectionId->text()),
+                             idStatus == QuorelModuleSkeleton::FieldNumber::NotNumber
+                                 ? m_pMessages->GetText(CMessage::NotANumber, idText)
+                                 : QuorelModuleSkeleton::FieldNumberMessage(idStatus, idText, Ranges::SectionNumber),
                              QMessageBox::Ok);
         return false;
     }
@@ -74,7 +88,7 @@ bool CSectionHeatingDialog::ReadInputs()
                                   m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
                                   m_pUi->widgetLenComm};
     for (int i = 0; i < 7; ++i)
-        if (!ReadTypedNumber(this, *m_pMessages, fields[i]->text(), values[i]))
+        if (!ReadFieldNumber(this, *m_pMessages, fields[i], values[i]))
             return false;
     m_section.id = id;
     m_section.tempBeg = values[0];

@@ -4,7 +4,9 @@
 #include "CommonDatabaseSet.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
+#include "FieldRange.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "IReportManager.h"
 #include "UserNumber.h"
@@ -73,6 +75,9 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEditTemp1, Ranges::Temperature);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEditTemp2, Ranges::Temperature);
 
     CreateBranchDialog();
 
@@ -236,9 +241,10 @@ void CTab_01::slotCoolantChanged(QString text)
 bool CTab_01::TemperatureChanged(const QString& text, double& target)
 {
     double value = 0.0;
-    // A text on its way to a number ("", "-", "7,") changes nothing yet; it
-    // is said once the edit is finished.
-    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+    // A text on its way to a number ("", "-", "7,") or outside the range of
+    // a temperature changes nothing yet; it is said once the edit is finished.
+    if (QuorelModuleSkeleton::ReadNumberInRange(text, Ranges::Temperature, value)
+        != QuorelModuleSkeleton::FieldNumber::Ok)
         return false;
     target = value;
     RecalculateBranches();
@@ -259,15 +265,20 @@ void CTab_01::TemperatureEdited(int field)
 {
     QLineEdit* edit = field == 1 ? m_pUi->lineEditTemp1 : m_pUi->lineEditTemp2;
     const double stored = field == 1 ? m_data.coolantTempOut : m_data.coolantTempIn;
-    double value = 0.0;
-    if (QuorelAuxiliary::ReadUserDouble(edit->text(), value))
-        return;
     const QString text = edit->text();
+    double value = 0.0;
+    const QuorelModuleSkeleton::FieldNumber status =
+        QuorelModuleSkeleton::ReadNumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
+    if (status == QuorelModuleSkeleton::FieldNumber::Ok)
+        return;
     const bool blocked = edit->blockSignals(true);
     edit->setText(Number2(stored));
     edit->blockSignals(blocked);
-    QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::NotANumber, text),
-                         QMessageBox::Ok);
+    const QString message =
+        status == QuorelModuleSkeleton::FieldNumber::NotNumber
+            ? m_pMessages->GetText(CMessage::NotANumber, text)
+            : QuorelModuleSkeleton::FieldNumberMessage(status, text, QuorelModuleSkeleton::GetFieldRange(edit));
+    QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
 }
 
 void CTab_01::slotCheckBoxAccount(bool val)

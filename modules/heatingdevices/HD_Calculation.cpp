@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -259,6 +260,9 @@ double calcFlowInCoefficient(const CKLeakingData& node, int group)
         if (std::fabs(residual) <= 0.5)
             break;
     }
+    // No candidate up to 1 satisfies the node: the device takes the whole
+    // flow, never more (the scan would stop one step past 1).
+    alpha = std::min(alpha, 1.0);
     return key == 18 || key == 20 ? alpha * 0.5 : alpha;
 }
 

@@ -1,5 +1,6 @@
 #include "HD_Xml.h"
 
+#include "HD_Ranges.h"
 #include "XmlValue.h"
 
 #include <QHash>
@@ -281,8 +282,8 @@ bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& 
     bool ok = true;
     data.coolantType = Text(element, "coolantType");
     data.coolantTypeId = Int(element, "coolantTypeId", AnyValue, &ok);
-    data.coolantTempOut = Double(element, "coolantTempOut", AnyValue, &ok);
-    data.coolantTempIn = Double(element, "coolantTempIn", AnyValue, &ok);
+    data.coolantTempOut = Double(element, "coolantTempOut", Ranges::Temperature, &ok);
+    data.coolantTempIn = Double(element, "coolantTempIn", Ranges::Temperature, &ok);
     data.heatFluxConsider = Bool(element, "heatFluxConsider");
     data.c = Double(element, "c", NonNegative, &ok);
     data.ro = Double(element, "ro", NonNegative, &ok);
@@ -301,10 +302,10 @@ bool ReadBranchData(const QDomElement& e, CBranchData& branch)
     bool ok = true;
     branch.branchId = Text(e, "branchId");
     branch.branchTypeName = Text(e, "branchTypeName");
-    branch.branchNumDevices = Int(e, "branchNumDevices", CountRange, &ok);
+    branch.branchNumDevices = Int(e, "branchNumDevices", Ranges::DeviceCount, &ok);
     branch.branchTypeIdx = Int(e, "branchTypeIdx", AnyValue, &ok);
-    branch.branchHeatLoad = Double(e, "branchHeatLoad", AnyValue, &ok);
-    branch.branchTempIn = Double(e, "branchTempIn", AnyValue, &ok);
+    branch.branchHeatLoad = Double(e, "branchHeatLoad", NonNegative, &ok);
+    branch.branchTempIn = Double(e, "branchTempIn", Ranges::Temperature, &ok);
     ok = ReadSections(e, branch.sections) && ok;
     for (QDomElement deviceElement = FirstChild(e, "Device"); !deviceElement.isNull();
          deviceElement = deviceElement.nextSiblingElement(QStringLiteral("Device")))
@@ -334,14 +335,14 @@ bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
     d.kol_sek = Int(e, "kol_sek", CountRange, &ok);
     d.deviceGroupId = Int(e, "deviceGroupId", AnyValue, &ok);
     d.vtor = Bool(e, "vtor");
-    d.moshprib = Double(e, "moshprib", AnyValue, &ok);
-    d.qr70 = Double(e, "qr70", AnyValue, &ok);
-    d.qz70 = Double(e, "qz70", AnyValue, &ok);
-    d.nr = Double(e, "nr", AnyValue, &ok);
-    d.nz = Double(e, "nz", AnyValue, &ok);
-    d.t1_prib = Double(e, "t1_prib", AnyValue, &ok);
-    d.t_pom = Double(e, "t_pom", AnyValue, &ok);
-    d.kPipe = Double(e, "kPipe", AnyValue, &ok);
+    d.moshprib = Double(e, "moshprib", Ranges::HeatLoad, &ok);
+    d.qr70 = Double(e, "qr70", NonNegative, &ok);
+    d.qz70 = Double(e, "qz70", NonNegative, &ok);
+    d.nr = Double(e, "nr", NonNegative, &ok);
+    d.nz = Double(e, "nz", NonNegative, &ok);
+    d.t1_prib = Double(e, "t1_prib", Ranges::Temperature, &ok);
+    d.t_pom = Double(e, "t_pom", Ranges::Temperature, &ok);
+    d.kPipe = Double(e, "kPipe", Ranges::PipeHeatShare, &ok);
     d.rasprib = Double(e, "rasprib", AnyValue, &ok);
     d.t2_prib = Double(e, "t2_prib", AnyValue, &ok);
     d.koef_p = Double(e, "koef_p", AnyValue, &ok);
@@ -357,13 +358,13 @@ bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& k)
     k.wasEntered = Bool(e, "wasEntered");
     k.wasCalculated = Bool(e, "wasCalculated");
     k.canCalculated = Bool(e, "canCalculated");
-    k.diamInsideBranch = Double(e, "diamInsideBranch", LengthRange, &ok);
-    k.diamInsideDevice = Double(e, "diamInsideDevice", LengthRange, &ok);
-    k.diamInsideBypass = Double(e, "diamInsideBypass", LengthRange, &ok);
-    k.kLeaking = Double(e, "kLeaking", AnyValue, &ok);
-    k.valveInputK = Double(e, "valveInputK", AnyValue, &ok);
-    k.valveOutputK = Double(e, "valveOutputK", AnyValue, &ok);
-    k.rate = Double(e, "rate", AnyValue, &ok);
+    k.diamInsideBranch = Double(e, "diamInsideBranch", Ranges::Diameter, &ok);
+    k.diamInsideDevice = Double(e, "diamInsideDevice", Ranges::Diameter, &ok);
+    k.diamInsideBypass = Double(e, "diamInsideBypass", Ranges::Diameter, &ok);
+    k.kLeaking = Double(e, "kLeaking", Ranges::FlowIn, &ok);
+    k.valveInputK = Double(e, "valveInputK", Ranges::ValveCapacity, &ok);
+    k.valveOutputK = Double(e, "valveOutputK", Ranges::ValveCapacity, &ok);
+    k.rate = Double(e, "rate", NonNegative, &ok);
     k.valveInputMark = Text(e, "valveInputMark");
     k.valveOutputMark = Text(e, "valveOutputMark");
     k.connectionNode = Text(e, "connectionNode");
@@ -390,11 +391,11 @@ bool ReadHeatFluxData(const QDomNode& parent, CHeatFluxData& run)
     bool ok = true;
     const QDomElement e = FirstChild(parent, "KLeaking");
     run.heatFlux = Double(e, "heatFlux", AnyValue, &ok);
-    run.lenHorz = Double(e, "lenHorz", LengthRange, &ok);
-    run.lenVert = Double(e, "lenVert", LengthRange, &ok);
+    run.lenHorz = Double(e, "lenHorz", Ranges::PipeLength, &ok);
+    run.lenVert = Double(e, "lenVert", Ranges::PipeLength, &ok);
     run.pipeDiamI = Double(e, "pipeDiamI", LengthRange, &ok);
     run.pipeDiamO = Double(e, "pipeDiamO", LengthRange, &ok);
-    run.pipeLambda = Double(e, "pipeLambda", AnyValue, &ok);
+    run.pipeLambda = Double(e, "pipeLambda", NonNegative, &ok);
     run.pipeType = Text(e, "pipeType");
     return ok;
 }
@@ -416,19 +417,19 @@ bool ReadSectionData(const QDomNode& parent, CSectionData& s)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "SectionData");
-    s.id = Int(e, "id", AnyValue, &ok);
-    s.tempBeg = Double(e, "tempBeg", AnyValue, &ok);
+    s.id = Int(e, "id", Ranges::SectionNumber, &ok);
+    s.tempBeg = Double(e, "tempBeg", Ranges::Temperature, &ok);
     s.tempEnd = Double(e, "tempEnd", AnyValue, &ok);
-    s.heatLoad = Double(e, "heatLoad", AnyValue, &ok);
+    s.heatLoad = Double(e, "heatLoad", Ranges::HeatLoad, &ok);
     s.pipeDiamO = Double(e, "pipeDiamO", LengthRange, &ok);
     s.pipeDiamI = Double(e, "pipeDiamI", LengthRange, &ok);
-    s.pipeLambda = Double(e, "pipeLambda", AnyValue, &ok);
-    s.izolationWidth = Double(e, "izolationWidth", LengthRange, &ok);
-    s.izolationLamda = Double(e, "izolationLamda", AnyValue, &ok);
-    s.tempEnv = Double(e, "tempEnv", AnyValue, &ok);
-    s.lenHorz = Double(e, "lenHorz", LengthRange, &ok);
-    s.lenVert = Double(e, "lenVert", LengthRange, &ok);
-    s.lenComm = Double(e, "lenComm", LengthRange, &ok);
+    s.pipeLambda = Double(e, "pipeLambda", NonNegative, &ok);
+    s.izolationWidth = Double(e, "izolationWidth", Ranges::InsulationWidth, &ok);
+    s.izolationLamda = Double(e, "izolationLamda", NonNegative, &ok);
+    s.tempEnv = Double(e, "tempEnv", Ranges::Temperature, &ok);
+    s.lenHorz = Double(e, "lenHorz", Ranges::PipeLength, &ok);
+    s.lenVert = Double(e, "lenVert", Ranges::PipeLength, &ok);
+    s.lenComm = Double(e, "lenComm", Ranges::PipeLength, &ok);
     s.flow = Double(e, "flow", AnyValue, &ok);
     s.velocity = Double(e, "velocity", AnyValue, &ok);
     s.pipeType = Text(e, "pipeType");

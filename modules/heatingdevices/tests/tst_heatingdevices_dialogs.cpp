@@ -14,7 +14,10 @@
 #include "ConnectionNodesDatabase.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
+#include "FieldRange.h"
 #include "HD_CellWidgets.h"
+#include "HD_Xml.h"
+#include "HeatingDevicesTestData.h"
 #include "ModalAnswerer.h"
 #include "PipeDatabase.h"
 #include "RadiatorValvesDatabase.h"
@@ -27,6 +30,7 @@
 #include "ui_DH_PatternDialog.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -830,6 +834,149 @@ private slots:
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 1), QStringLiteral("0"));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 2), QStringLiteral("0.00"));
         QVERIFY(Item(Branch(), CBranchHeatingDialog::RowSections, 0).toInt() > 0);
+    }
+
+    // Every numeric field of the page and the dialogs (and every typed row of
+    // the device table) takes exactly the range with which the project
+    // reader reads the value back: the reader accepts both ends of the
+    // field's range and refuses a number beyond either end, and 1e308.
+    void fieldRangesAreTheReadersRanges_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("attribute");
+        const struct
+        {
+            const char* field;
+            const char* tag;
+            const char* attribute;
+        } rows[] = {
+            {"page lineEditTemp1", "QuorelHeatingDevices", "coolantTempOut"},
+            {"page lineEditTemp2", "QuorelHeatingDevices", "coolantTempIn"},
+            {"branch widgetKolPrib", "Branch", "branchNumDevices"},
+            {"device row room temperature", "DeviceCommon", "t_pom"},
+            {"device row load", "DeviceCommon", "moshprib"},
+            {"device row pipe heat share", "DeviceCommon", "kPipe"},
+            {"start temperature widgetInputTemp (branch)", "Branch", "branchTempIn"},
+            {"start temperature widgetInputTemp (device)", "DeviceCommon", "t1_prib"},
+            {"section widgetSectionId", "SectionData", "id"},
+            {"section widgetTempBeg", "SectionData", "tempBeg"},
+            {"section widgetHeatLoad", "SectionData", "heatLoad"},
+            {"section widgetTempEnv", "SectionData", "tempEnv"},
+            {"section widgetLenHorz", "SectionData", "lenHorz"},
+            {"section widgetLenVert", "SectionData", "lenVert"},
+            {"section widgetLenComm", "SectionData", "lenComm"},
+            {"section widgetWIzolation", "SectionData", "izolationWidth"},
+            {"pipe run widgetLenHorz", "KLeaking", "lenHorz"},
+            {"pipe run widgetLenVert", "KLeaking", "lenVert"},
+            {"node widgetLeaking", "KLeaking", "kLeaking"},
+            {"node widgetInnerDiam1", "KLeaking", "diamInsideBranch"},
+            {"node widgetInnerDiam2", "KLeaking", "diamInsideDevice"},
+            {"node widgetInnerDiam3", "KLeaking", "diamInsideBypass"},
+            {"node widgetKInput2", "KLeaking", "valveInputK"},
+            {"node widgetKOutput2", "KLeaking", "valveOutputK"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.field) << QString::fromLatin1(row.field) << QString::fromLatin1(row.tag)
+                                     << QString::fromLatin1(row.attribute);
+    }
+
+    void fieldRangesAreTheReadersRanges()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, tag);
+        QFETCH(QString, attribute);
+        // The field by its dialog and object name, or the row of the device table.
+        QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+        const QStringList parts = field.split(QLatin1Char(' '));
+        if (field.startsWith(QStringLiteral("device row")))
+        {
+            const int row = field.endsWith(QStringLiteral("room temperature")) ? CBranchHeatingDialog::RowRoomTemp
+                            : field.endsWith(QStringLiteral("load"))          ? CBranchHeatingDialog::RowLoad
+                                                                                 : CBranchHeatingDialog::RowKPipe;
+            range = CBranchHeatingDialog::RowRange(row);
+        }
+        else
+        {
+            QWidget* dialog = nullptr;
+            if (parts[0] == QLatin1String("page"))
+                dialog = Page();
+            else if (parts[0] == QLatin1String("branch"))
+                dialog = Branch();
+            else if (parts[0] == QLatin1String("start"))
+                dialog = Branch()->GroupSectionsDialog();
+            else if (parts[0] == QLatin1String("section"))
+                dialog = Branch()->GroupSectionsDialog()->SectionDialog();
+            else if (parts[0] == QLatin1String("pipe"))
+                dialog = Branch()->PatternDialog()->HeatFluxDialog();
+            else
+                dialog = Branch()->KLeakingDialog();
+            const QString name = field.startsWith(QStringLiteral("start")) ? QStringLiteral("widgetInputTemp")
+                                                                            : parts.last();
+            auto* edit = dialog->findChild<QLineEdit*>(name);
+            QVERIFY2(edit, qPrintable(name));
+            bool bound = false;
+            range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+            QVERIFY2(bound, qPrintable(field));
+        }
+        QVERIFY(range.minimum < range.maximum);
+
+        // The reader with that value in the first element that holds it.
+        const QString text = QStringLiteral("<root>\n") + HeatingDevicesElementText(HeatingDevicesTestData::Project())
+                             + QStringLiteral("</root>\n");
+        auto reads = [&](const QString& value) {
+            QDomDocument document;
+            if (!document.setContent(text))
+                return false;
+            const QDomNodeList elements = document.elementsByTagName(tag);
+            for (int i = 0; i < elements.count(); ++i)
+            {
+                QDomElement element = elements.item(i).toElement();
+                if (element.hasAttribute(attribute))
+                {
+                    element.setAttribute(attribute, value);
+                    break;
+                }
+            }
+            CHeatingDevicesData data;
+            return ReadHeatingDevicesData(document, data);
+        };
+        const double beyond = (range.maximum - range.minimum) * 0.01 + 1.0;
+        QVERIFY(reads(QString::number(range.minimum, 'g', 17)));
+        QVERIFY(reads(QString::number(range.maximum, 'g', 17)));
+        QVERIFY(!reads(QString::number(range.maximum + beyond, 'g', 17)));
+        QVERIFY(!reads(QString::number(range.minimum - beyond, 'g', 17)));
+        QVERIFY(!reads(QStringLiteral("1e308")));
+    }
+
+    // A number beyond a field's range is refused where it is typed, with the
+    // range in the message: "1e308" as the return temperature changes
+    // nothing and gives no infinite head, inlet temperature or heat flux.
+    void numberBeyondTheRangeRefusedWhereTyped()
+    {
+        Ui_DH_CTab01* form = Page()->Form();
+        const CHeatingDevicesData before = m_module->GetData();
+        form->lineEditTemp2->setText(QStringLiteral("1e308"));
+        QCOMPARE(m_module->GetData().coolantTempIn, before.coolantTempIn);
+        QuorelTest::AnswerNextMessageBox();
+        emit form->lineEditTemp2->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение 1e308 вне допустимых пределов: от -100 до 200."));
+        QCOMPARE(form->lineEditTemp2->text(), QStringLiteral("70.00"));
+        QCOMPARE(m_module->GetData().coolantTempIn, 70.0);
+
+        // A load beyond 10 MW in the device table: refused, the old value shown.
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.devices = {CDeviceData(1)};
+        branch.devices[0].common.t_pom = 20.0;
+        branch.devices[0].common.moshprib = 800.0;
+        Branch()->SetBranch(branch);
+        QuorelTest::AnswerNextMessageBox();
+        Type(Branch(), CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1e308"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до 10000000."));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLoad, 0), QStringLiteral("800.00"));
+        QCOMPARE(Branch()->GetBranch().devices[0].common.moshprib, 800.0);
     }
 
     void calculationSaysWhenPipesCoverTheLoad()

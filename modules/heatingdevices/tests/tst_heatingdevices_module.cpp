@@ -319,6 +319,11 @@ private slots:
         QTest::newRow("infinite") << "KLeaking" << "diamInsideDevice" << "inf";
         QTest::newRow("count beyond range") << "DeviceCommon" << "kol_sek" << "2000000";
         QTest::newRow("negative density") << "QuorelHeatingDevices" << "ro" << "-980";
+        QTest::newRow("negative device load") << "DeviceCommon" << "moshprib" << "-100";
+        QTest::newRow("return temperature 1e308") << "QuorelHeatingDevices" << "coolantTempIn" << "1e308";
+        QTest::newRow("pipe heat share beyond 1") << "DeviceCommon" << "kPipe" << "5";
+        QTest::newRow("negative section load") << "SectionData" << "heatLoad" << "-3000";
+        QTest::newRow("flow-in coefficient beyond 1") << "KLeaking" << "kLeaking" << "3";
     }
 
     void impossibleValuesReportTheDocument()
