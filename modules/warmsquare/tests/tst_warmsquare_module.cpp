@@ -112,7 +112,10 @@ private slots:
         module->GetData().Results.Q_raschet = 120.0;
         QVERIFY(module->IsModified());
         module->ResetData();
+        // The layer tables are what the user edits: a layer counts once it
+        // stands in the page's table.
         module->GetData().LayersOver.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("a"), 2.0, 1.0));
+        module->GetTab1()->LoadPage();
         QVERIFY(module->IsModified());
     }
 

@@ -199,7 +199,7 @@ private slots:
         QVERIFY(document.setContent(ProjectWith(saved)));
         QVERIFY(other->LoadData(&document));
         QVERIFY(other->GetPage()->GetValues() == values);
-        QVERIFY(other->IsModified());
+        QVERIFY(!other->IsModified());
         const QString second = dir.filePath(QStringLiteral("second.xml"));
         QVERIFY(other->SaveData(second));
         QCOMPARE(ReadAll(second), saved);
