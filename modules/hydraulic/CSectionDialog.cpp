@@ -294,7 +294,7 @@ void CSectionDialog::OnBnClickedBtnOK()
     const CSectionRefusal refusal = CheckSectionInputs(texts, m_Section);
     if (refusal.Message != 0)
     {
-        Critical(refusal.Message, refusal.Message == SectionMessages::NotANumber ? refusal.Text : QString());
+        Critical(refusal.Message, refusal.Text);
         return;
     }
     accept();

@@ -136,8 +136,10 @@ bool ReadBoxNumber(const QString& text, double& value)
 CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section)
 {
     // A required number: empty or 0 gives its own message, other text the
-    // not-a-number message.
-    auto required = [](const QString& text, int message, CSectionRefusal& refusal) {
+    // not-a-number message. A magnitude (roughness, diameter, length, flow)
+    // below 0 gets the not-positive message; a coolant temperature may lie
+    // below 0 °C (brines).
+    auto number = [](const QString& text, int message, bool magnitude, CSectionRefusal& refusal) {
         double value = 0.0;
         if (text.trimmed().isEmpty())
             refusal.Message = message;
@@ -145,7 +147,12 @@ CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSection
             refusal = {SectionMessages::NotANumber, text};
         else if (value == 0.0)
             refusal.Message = message;
+        else if (magnitude && value < 0.0)
+            refusal = {SectionMessages::NotPositive, text};
         return refusal.Message != 0;
+    };
+    auto required = [&number](const QString& text, int message, CSectionRefusal& refusal) {
+        return number(text, message, true, refusal);
     };
     auto optional = [](const QString& text, CSectionRefusal& refusal) {
         double value = 0.0;
@@ -161,7 +168,7 @@ CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSection
         return {SectionMessages::NoName, QString()};
     if (required(texts.Diameter, SectionMessages::NoDiameter, refusal)
         || required(texts.Length, SectionMessages::NoLength, refusal) || optional(texts.Height, refusal)
-        || required(texts.Temperature, SectionMessages::NoTemperature, refusal)
+        || number(texts.Temperature, SectionMessages::NoTemperature, false, refusal)
         || optional(texts.HeatFlow, refusal) || optional(texts.DeltaT, refusal)
         || required(texts.Volume, SectionMessages::NoVolume, refusal)
         || required(texts.Mass, SectionMessages::NoMass, refusal))

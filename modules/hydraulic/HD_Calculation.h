@@ -101,11 +101,14 @@ constexpr int NoVolume = 25;
 constexpr int NoMass = 26;
 constexpr int NoCoolantProperties = 27;
 constexpr int NotANumber = 29;
+constexpr int NotPositive = 31;
 } // namespace SectionMessages
 
 // The checks of OK in their order: a box that is empty or 0 gets its "not
-// entered" message, one that is not a number the not-a-number message, and
-// a section whose coolant has no properties at its temperature is refused.
+// entered" message, a negative roughness, diameter, length or flow the
+// not-positive message, one that is not a number the not-a-number
+// message, and a section whose coolant has no properties at its temperature
+// is refused.
 CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section);
 
 // A number typed in a box: decimal comma or point; false for an empty text

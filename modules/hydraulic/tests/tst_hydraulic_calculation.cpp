@@ -387,6 +387,14 @@ private slots:
         QTest::newRow("volume 0") << "volume" << "0.0000" << true << 25;
         QTest::newRow("mass 0") << "mass" << "0" << true << 26;
         QTest::newRow("mass text") << "mass" << "x" << true << 29;
+        // Magnitudes below 0 are refused with the text quoted; the
+        // temperature above may be negative (a brine below 0 °C).
+        QTest::newRow("roughness negative") << "asperity" << "-0.010" << true << 31;
+        QTest::newRow("diameter negative") << "diameter" << "-20" << true << 31;
+        QTest::newRow("length negative") << "length" << "-10,5" << true << 31;
+        QTest::newRow("volume negative") << "volume" << "-0.123" << true << 31;
+        QTest::newRow("mass negative") << "mass" << "-1e-3" << true << 31;
+        QTest::newRow("height negative") << "height" << "-3" << true << 0;
         QTest::newRow("no coolant properties") << "" << "" << false << 27;
         QTest::newRow("roughness before properties") << "asperity" << "0" << false << 20;
     }
@@ -417,7 +425,7 @@ private slots:
             section.Viscosity = 0.0;
         const CSectionRefusal refusal = CheckSectionInputs(texts, section);
         QCOMPARE(refusal.Message, message);
-        if (message == 29)
+        if (message == 29 || message == 31)
             QCOMPARE(refusal.Text, text);
     }
 

@@ -224,6 +224,9 @@ private slots:
         QTest::newRow("length") << 3 << "" << "Не введена длина участка!";
         QTest::newRow("temperature 0") << 5 << "0" << "Не введена температура теплоносителя!";
         QTest::newRow("volume") << 7 << "0" << "Не введен объемный расход!";
+        QTest::newRow("diameter negative") << 2 << "-20" << "Значение \"-20\" должно быть больше нуля!";
+        QTest::newRow("length negative") << 3 << "-10" << "Значение \"-10\" должно быть больше нуля!";
+        QTest::newRow("volume negative") << 7 << "-0,123" << "Значение \"-0,123\" должно быть больше нуля!";
     }
 
     void okRefusals()
@@ -246,6 +249,8 @@ private slots:
         QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета гидравлики"));
         QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // The refused input stays where it was typed.
+        QCOMPARE(boxes[box]->text(), text);
     }
 
     // Fault: a section whose coolant has no properties was accepted with Re = inf or NaN.
