@@ -375,6 +375,18 @@ void CRoomDialog::slotClickedBtnOk()
         ShowMessage(FloorEdgeAreaTooLarge, true);
         return;
     }
+    // The stored results are always those of the inputs as they stand: a
+    // mode value changed after the last calculation is calculated again.
+    const bool fluxGiven = m_pUi->m_pHeatFluxUpM->isEnabled();
+    if ((fluxGiven ? m_room.MainZone.HeatFluxUp : m_room.AverTempCoolant) != 0.0)
+    {
+        const int message = CalculateFloorRoom(fluxGiven);
+        if (message != FloorOk)
+        {
+            ShowMessage(message);
+            return;
+        }
+    }
     m_room.RoomName = m_pUi->m_pRoomName->text();
     if (m_room.IsRZHidden)
         m_room.RegionalZone = CFloorZoneData();

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,8 @@ using namespace QuorelWarmFloor;
 
 namespace
 {
+
+typedef QVector<double> Values;
 
 struct ModuleDeleter
 {
@@ -188,6 +191,74 @@ private slots:
         module->GetTab1()->OnBnClickedBtnRoomAdd();
         QCOMPARE(shownTemperature, QStringLiteral("29.22"));
         QCOMPARE(module->GetRooms().begin()->second.HeatFluxWndEnabled, 1);
+    }
+
+    // A mode value changed after "Рассчитать" and accepted at once: "Принять"
+    // calculates again, so the stored results are those of the stored input.
+    // The values are those of the hand-worked room (slab 0 with edge zone,
+    // floor_reference.py and the calculation test): 35 °C gives 83.11 W/m2
+    // up in the main zone (13.9599 down, 14.5605 W/m), 92.64 W/m2 in the
+    // edge zone and 85.016 W/m2 on average; 50 W/m2 needs 29.2151 °C
+    // (8.6486 down, 8.7973 W/m; edge 55.39, mean 51.078).
+    void acceptCalculatesChangedMode_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("calculated");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<Values>("expected"); // t_m, main up, down, per metre, edge up, mean
+        QTest::newRow("temperature") << "m_pAverTempCoolant" << "29,22" << "35"
+                                     << Values{35.0, 83.11, 13.9599, 14.5605, 92.64, 85.016};
+        QTest::newRow("flux") << "m_pHeatFluxUpM" << "60" << "50"
+                              << Values{29.2151, 50.0, 8.6486, 8.7973, 55.39, 51.078};
+    }
+
+    void acceptCalculatesChangedMode()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, calculated);
+        QFETCH(QString, accepted);
+        QFETCH(Values, expected);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
+            Type(d, box.toLatin1().constData(), calculated);
+            Click(d, "m_pCalculateBtn");
+            Type(d, box.toLatin1().constData(), accepted);
+            Click(d, "okButton");
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        const CFloorRoomData& room = module->GetRooms().begin()->second;
+        const double stored[] = {room.AverTempCoolant,      room.MainZone.HeatFluxUp,
+                                 room.MainZone.HeatFluxDown, room.MainZone.HeatFluxPog,
+                                 room.RegionalZone.HeatFluxUp, room.RegionalZone.HeatFluxAver};
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(std::fabs(stored[i] - expected[i]) < 1e-3, qPrintable(QString::number(stored[i])));
+    }
+
+    // A changed mode value that cannot be calculated is refused on
+    // "Принять" with the calculation's message; the dialog stays open with
+    // the typed value.
+    void acceptRefusesChangedModeThatFails()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            FillExampleRoom(d, QStringLiteral("Межэтажные перекрытия"), QStringLiteral("20"));
+            Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
+            Click(d, "m_pCalculateBtn");
+            Type(d, "m_pAverTempCoolant", QStringLiteral("15"));
+            QuorelTest::AnswerNextMessageBox();
+            Click(d, "okButton");
+            QVERIFY(d->isVisible());
+            QCOMPARE(Text(d, "m_pAverTempCoolant"), QStringLiteral("15"));
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QVERIFY(QuorelTest::AnsweredTexts().last().startsWith(
+            QStringLiteral("Значение средней температуры теплоносителя меньше либо равно нуля")));
+        QVERIFY(module->GetRooms().empty());
     }
 
     // What the dialog refuses, each with its message; the room is not stored.
