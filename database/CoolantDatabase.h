@@ -101,14 +101,14 @@ public:
     // edge-zone heat flux (W/m), the edge-zone area (m2), the edge-zone pitch
     // (cm) and the main-zone area (m2).
     // Runs the dialog; true when the user accepted (then GetLoopResult).
-    bool ShowLoopsDialog(const std::set<CCollectorData>& collectors, const int& tempDiff,
+    bool ShowLoopsDialog(const std::set<CCollectorData>& collectors, const double& tempDiff,
                          const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
                          const double& pipeDiamInside, const double& pipeUndulation,
                          const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
                          const double& pipeStepEdge, const double& squareMain);
     // Calculates the loop without showing the dialog; the loop unchanged
     // when there is no dialog.
-    CLoopData CalculateLoop(const std::set<CCollectorData>& collectors, const int& tempDiff,
+    CLoopData CalculateLoop(const std::set<CCollectorData>& collectors, const double& tempDiff,
                             const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
                             const double& pipeDiamInside, const double& pipeUndulation,
                             const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,

@@ -13,7 +13,7 @@ struct QUOREL_DATABASE_EXPORT CLoopCalculationInputs
     double SpecificHeat = 0.0;     // C, J/(kg K)
     double Density = 0.0;          // RO, kg/m3
     double Viscosity = 0.0;        // VZK, kinematic viscosity in 10^-6 m2/s
-    int TempDiff = 0;              // design temperature difference, K
+    double TempDiff = 0.0;         // design temperature difference, K
     double HeatFluxMain = 0.0;     // main zone, W per metre of pipe
     double HeatFluxEdge = 0.0;     // edge zone, W per metre of pipe
     double PipeDiamInside = 0.0;   // d, mm

@@ -4,7 +4,7 @@
 namespace QuorelCoolantDatabase
 {
 
-bool CCoolantDatabase::ShowLoopsDialog(const std::set<CCollectorData>& collectors, const int& tempDiff,
+bool CCoolantDatabase::ShowLoopsDialog(const std::set<CCollectorData>& collectors, const double& tempDiff,
                                        const CCoolantRow& coolantRow, const CLoopData& loop,
                                        const double& heatFluxMain, const double& pipeDiamInside,
                                        const double& pipeUndulation, const double& pipeLengthCommon,
@@ -19,7 +19,7 @@ bool CCoolantDatabase::ShowLoopsDialog(const std::set<CCollectorData>& collector
     return m_pLoopsDialog->exec() == QDialog::Accepted;
 }
 
-CLoopData CCoolantDatabase::CalculateLoop(const std::set<CCollectorData>& collectors, const int& tempDiff,
+CLoopData CCoolantDatabase::CalculateLoop(const std::set<CCollectorData>& collectors, const double& tempDiff,
                                           const CCoolantRow& coolantRow, const CLoopData& loop,
                                           const double& heatFluxMain, const double& pipeDiamInside,
                                           const double& pipeUndulation, const double& pipeLengthCommon,

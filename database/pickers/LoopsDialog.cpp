@@ -82,7 +82,7 @@ void CLoopsDialog::BlockInputSignals(bool block)
         field->blockSignals(block);
 }
 
-void CLoopsDialog::setLoopInputs(const std::set<CCollectorData>& collectors, const int& tempDiff,
+void CLoopsDialog::setLoopInputs(const std::set<CCollectorData>& collectors, const double& tempDiff,
                                  const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
                                  const double& pipeDiamInside, const double& pipeUndulation,
                                  const double& pipeLengthCommon, const double& heatFluxEdge,

@@ -32,7 +32,7 @@ public:
     // Set-up before a run or a calculation: copies every input, fills the
     // fields from the loop, restores the loop's zone choice (unless the
     // module hides it) and calculates.
-    void setLoopInputs(const std::set<CCollectorData>& collectors, const int& tempDiff,
+    void setLoopInputs(const std::set<CCollectorData>& collectors, const double& tempDiff,
                        const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
                        const double& pipeDiamInside, const double& pipeUndulation,
                        const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
@@ -64,7 +64,7 @@ private:
     std::set<CCollectorData> m_collectors;
     CCoolantRow m_coolantRow;
     CLoopData m_loop;
-    int m_tempDiff = 0;
+    double m_tempDiff = 0.0;
     double m_heatFluxMain = 0.0;      // W/m
     double m_heatFluxEdge = 0.0;      // W/m
     double m_pipeDiamInside = 0.0;    // mm

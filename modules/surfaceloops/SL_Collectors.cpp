@@ -12,9 +12,16 @@ using QuorelCoolantDatabase::CLoopData;
 
 TCollectorSet CalculateCollectors(const TSurfaces& surfaces, double density)
 {
+    return CalculateCollectors(surfaces, std::vector<double>(surfaces.size(), density));
+}
+
+TCollectorSet CalculateCollectors(const TSurfaces& surfaces, const std::vector<double>& densities,
+                                  std::map<unsigned int, double>* densityOut)
+{
     std::map<int, CCollectorData> collectors;
-    for (const CSurface& surface : surfaces)
-        for (const CLoopData& loop : surface.Loops)
+    std::map<int, double> density;
+    for (std::size_t i = 0; i < surfaces.size(); ++i)
+        for (const CLoopData& loop : surfaces[i].Loops)
         {
             const int number = static_cast<int>(loop.IdCollector);
             auto it = collectors.find(number);
@@ -22,6 +29,7 @@ TCollectorSet CalculateCollectors(const TSurfaces& surfaces, double density)
             {
                 it = collectors.emplace(number, CCollectorData(number)).first;
                 it->second.DiamCollector = loop.DiamCollector;
+                density[number] = i < densities.size() ? densities[i] : 0.0;
             }
             CCollectorData& collector = it->second;
             collector.LoopLengthSumm += loop.LoopLengthSumm;
@@ -47,10 +55,13 @@ TCollectorSet CalculateCollectors(const TSurfaces& surfaces, double density)
             loops.insert(loop);
         }
         collector.Loops = loops;
+        const double rho = density[entry.first];
+        if (densityOut)
+            (*densityOut)[static_cast<unsigned int>(entry.first)] = rho;
         const double d = collector.DiamCollector * 0.001;
-        const double divisor = density * 3.141592653589793 * d * d;
+        const double divisor = rho * 3.141592653589793 * d * d;
         collector.Velocity = divisor > 0.0 ? 4.0 * collector.Expenditure / divisor : 0.0;
-        collector.PressureLoss = CollectorLossFactor * density * collector.Velocity * collector.Velocity + maxLoss;
+        collector.PressureLoss = CollectorLossFactor * rho * collector.Velocity * collector.Velocity + maxLoss;
         result.insert(collector);
     }
     return result;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct CSurface
     QString Wall;                 // empty for a floor room
     QString Label;                // "room" or "room:wall"
     double MeanTemperature = 0.0; // mean coolant temperature, °C (collectors serve one)
-    int TempDiff = 0;             // design temperature difference of its loops, K
+    double TempDiff = 0.0;        // design temperature difference of its loops, K
     bool HideZoneChoice = true;   // no edge zone
     double HeatFluxMain = 0.0;    // W per metre of pipe
     double PipeDiamInside = 0.0;  // mm
@@ -42,8 +43,15 @@ constexpr double CollectorLossFactor = 1.5;
 // Groups the loops of every surface by collector number: sums of gross
 // length, heat load and flow; the velocity in the collector; its pressure
 // loss; each loop copy's valve opening (its loss against the largest of the
-// collector). A collector keeps the diameter of its first loop. A collector
-// without a diameter, or a coolant without density, has velocity 0.
+// collector). A collector keeps the diameter of its first loop. The coolant
+// density of a collector is that of the surface of its first loop
+// (densities[i] belongs to surfaces[i]; the loops of one collector run at
+// one mean temperature). A collector without a diameter, or whose coolant
+// has no density, has velocity 0; densityOut, when given, receives each
+// collector's density by number.
+TCollectorSet CalculateCollectors(const TSurfaces& surfaces, const std::vector<double>& densities,
+                                  std::map<unsigned int, double>* densityOut = nullptr);
+// The same with one coolant density for every surface.
 TCollectorSet CalculateCollectors(const TSurfaces& surfaces, double density);
 
 // The smallest loop number from 1 that no loop of any surface carries.

@@ -209,13 +209,13 @@ void CLoopsPage::WriteHydraulicReport(QuorelInterfaces::IReportManager* reportMa
 {
     if (!reportManager)
         return;
-    m_collectors = CalculateCollectors(Surfaces(), m_coolantRow.RO);
+    m_collectors = SurfaceCollectors(Surfaces());
     WriteHydraulicReportSheet(reportManager, Surfaces(), m_collectors, PictureFolder(), !m_walls);
 }
 
 int CLoopsPage::HydraulicReportPageCount()
 {
-    m_collectors = CalculateCollectors(Surfaces(), m_coolantRow.RO);
+    m_collectors = SurfaceCollectors(Surfaces());
     return WriteHydraulicReportSheet(nullptr, Surfaces(), m_collectors, PictureFolder(), !m_walls);
 }
 

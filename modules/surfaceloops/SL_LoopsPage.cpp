@@ -82,6 +82,40 @@ void CLoopsPage::Critical(int number, QWidget* parent)
     QMessageBox::critical(parent, m_pMessage->GetTitle(), m_pMessage->GetText(number), QMessageBox::Ok);
 }
 
+// A module without a text of its own for the message gets the page's.
+void CLoopsPage::ShowCritical(int number, const QString& argument, const QString& fallback)
+{
+    const QString text = number != 0 && m_pMessage->Contains(number) ? m_pMessage->GetText(number, argument)
+                                                                     : fallback.arg(argument);
+    QMessageBox::critical(this, m_pMessage->GetTitle(), text, QMessageBox::Ok);
+}
+
+void CLoopsPage::RefuseTempDiff(const QString& argument)
+{
+    ShowCritical(m_numbers.noTempDiff, argument,
+                 QCoreApplication::translate("SL_CLoopsPage", "Расчётный перепад температур \"%1\" меньше 1 °C!\n"
+                                                              "Расход теплоносителя в петлях был бы равен нулю."));
+}
+
+void CLoopsPage::RefuseNoFlow(const CSurface& surface)
+{
+    if (!(surface.TempDiff > 0.0))
+        RefuseTempDiff(m_walls ? surface.Label : Number(Settings().TempDiff));
+    else
+        ShowCritical(m_numbers.noCoolantProperties, surface.Label,
+                     QCoreApplication::translate("SL_CLoopsPage",
+                                                 "Нет свойств теплоносителя при средней температуре петель \"%1\"!"));
+}
+
+TCollectorSet CLoopsPage::SurfaceCollectors(const TSurfaces& surfaces, std::map<unsigned int, double>* densities)
+{
+    std::vector<double> rho;
+    rho.reserve(surfaces.size());
+    for (const CSurface& surface : surfaces)
+        rho.push_back(surface.Loops.empty() ? 0.0 : SurfaceCoolant(surface).RO);
+    return CalculateCollectors(surfaces, rho, densities);
+}
+
 CCoolantRow CLoopsPage::CoolantAt(double temperature)
 {
     CCommonDatabaseSet* databases = Databases();
@@ -229,7 +263,10 @@ void CLoopsPage::FillLoopTables()
 {
     QTableWidget* table = m_pUi->m_pCollectorsTable;
     table->setRowCount(0);
-    m_collectors = CalculateCollectors(Surfaces(), m_coolantRow.RO);
+    // Each collector with the coolant of its own loops, whichever surface
+    // the page shows.
+    std::map<unsigned int, double> densities;
+    m_collectors = SurfaceCollectors(Surfaces(), &densities);
     int row = 0;
     int loops = 0;
     double length = 0.0;
@@ -249,7 +286,7 @@ void CLoopsPage::FillLoopTables()
         }
         // A collector without a diameter, or a coolant without a density,
         // has no velocity and so no collector loss: empty cells, not 0.
-        const bool flowKnown = collector.DiamCollector > 0.0 && m_coolantRow.RO > 0.0;
+        const bool flowKnown = collector.DiamCollector > 0.0 && densities[collector.IdCollector] > 0.0;
         table->insertRow(row);
         WriteTableRow(table, row,
                       {QCoreApplication::translate("SL_CLoopsPage", "ИТОГО"), QString(),
@@ -296,6 +333,14 @@ bool CLoopsPage::ShowLoopDialog(const CSurface& surface, CLoopData loop, CLoopDa
     QuorelCoolantDatabase::CCoolantDatabase& coolants = *databases->GetCoolantDatabase();
     loop.HideZoneChoice = surface.HideZoneChoice;
     m_coolantRow = SurfaceCoolant(surface);
+    // A surface that gives off heat needs a temperature difference and a
+    // coolant for its loops to carry a flow.
+    const bool heated = surface.HeatFluxMain > 0.0 || surface.HeatFluxEdge > 0.0;
+    if (heated && (!(surface.TempDiff > 0.0) || !(m_coolantRow.C > 0.0) || !(m_coolantRow.RO > 0.0)))
+    {
+        RefuseNoFlow(surface);
+        return false;
+    }
     if (!coolants.ShowLoopsDialog(m_collectors, surface.TempDiff, m_coolantRow, loop, surface.HeatFluxMain,
                                   surface.PipeDiamInside, surface.PipeUndulation, surface.PipeLengthCommon,
                                   surface.HeatFluxEdge, surface.SquareEdge, surface.PipeStepEdge, surface.SquareMain))
@@ -400,10 +445,12 @@ bool CLoopsPage::RecalculateLoops()
     if (!databases || !databases->GetCoolantDatabase())
         return true;
     QuorelCoolantDatabase::CCoolantDatabase& coolants = *databases->GetCoolantDatabase();
-    m_collectors = CalculateCollectors(before, m_coolantRow.RO);
+    m_collectors = SurfaceCollectors(before);
     TSurfaces after = before;
     for (CSurface& surface : after)
     {
+        if (surface.Loops.empty())
+            continue;
         const CCoolantRow coolant = SurfaceCoolant(surface);
         TLoopSet loops;
         for (CLoopData loop : surface.Loops)
@@ -416,6 +463,11 @@ bool CLoopsPage::RecalculateLoops()
             if (!CollectorTemperatureFits(before, result, surface.MeanTemperature))
             {
                 Critical(m_numbers.collectorTemperature, nullptr);
+                return false;
+            }
+            if (result.LoopHeatLoad > 0.0 && !(result.Expenditure > 0.0))
+            {
+                RefuseNoFlow(surface);
                 return false;
             }
             loops.insert(result);
@@ -449,23 +501,37 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
 {
     if (m_walls)
         return;
-    double value = 0.0;
     const double previous = Settings().TempDiff;
-    // A text that is not a number, or no positive difference, changes nothing.
-    if (!QuorelAuxiliary::ReadUserDouble(text, value) || !(value > 0.0))
-    {
+    const auto restore = [this, previous] {
         const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
         m_pUi->m_pTempDiff->setText(Number(previous));
         m_pUi->m_pTempDiff->blockSignals(blocked);
+    };
+    // A text that is not a number, or a difference the loops would see as 0
+    // (they would have no flow), is refused and changes nothing. The box
+    // shows the kept value before the message, so the focus the message
+    // takes finishes no second edit.
+    double value = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+    {
+        restore();
+        ShowCritical(m_numbers.notANumber, text,
+                     QCoreApplication::translate("SL_CLoopsPage", "Значение \"%1\" не является числом!"));
         return;
     }
+    if (!(LoopTempDiff(value) > 0.0))
+    {
+        restore();
+        RefuseTempDiff(text.trimmed());
+        return;
+    }
+    if (value == previous)
+        return;
     Settings().TempDiff = value;
     if (RecalculateLoops())
         return;
     Settings().TempDiff = previous;
-    const bool blocked = m_pUi->m_pTempDiff->blockSignals(true);
-    m_pUi->m_pTempDiff->setText(Number(previous));
-    m_pUi->m_pTempDiff->blockSignals(blocked);
+    restore();
 }
 
 void CLoopsPage::Report(int kind)

@@ -34,6 +34,13 @@ struct CLoopsPageMessages
     int collectorTemperature = 0;// the collector serves another mean temperature
     int noReportManager = 0;
     int coolantRefused = 0;      // recalculation refused, coolant choice taken back
+    // No loop is calculated without flow: a temperature difference that the
+    // loops would see as 0 or less (%1: the typed value, or the surface),
+    // a coolant without properties at a surface's mean temperature (%1: the
+    // surface). 0: the page's own texts.
+    int noTempDiff = 0;
+    int noCoolantProperties = 0;
+    int notANumber = 0;          // %1: the text typed
 };
 
 // The loops-and-collectors page of a surface-heating module (step 2): the
@@ -98,6 +105,12 @@ protected:
     virtual QuorelCoolantDatabase::CCoolantRow SurfaceCoolant(const CSurface& surface);
     // The module's report section of the hydraulic report.
     virtual int ReportSection() const { return 2; }
+    // The temperature difference the loops are calculated with when the
+    // page's box holds this value.
+    virtual double LoopTempDiff(double typed) const { return typed; }
+    // The collectors of these surfaces, each with the coolant density of
+    // its own loops' surface; densities by collector number when asked.
+    TCollectorSet SurfaceCollectors(const TSurfaces& surfaces, std::map<unsigned int, double>* densities = nullptr);
 
 private:
     QuorelCoolantDatabase::CCoolantRow CoolantAt(double temperature);
@@ -114,6 +127,12 @@ private:
     bool ShowLoopDialog(const CSurface& surface, QuorelCoolantDatabase::CLoopData loop,
                         QuorelCoolantDatabase::CLoopData& result);
     void Critical(int number, QWidget* parent);
+    // No loop carries a load without a flow: the message that says why the
+    // loops of the surface would have none (no temperature difference, no
+    // coolant properties).
+    void RefuseNoFlow(const CSurface& surface);
+    void RefuseTempDiff(const QString& argument);
+    void ShowCritical(int number, const QString& argument, const QString& fallback);
     void Report(int kind);
 
     QScopedPointer<Ui::SL_CLoopsPage> m_pUi;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace QuorelWarmFloor
 {
 
@@ -20,6 +22,9 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
     numbers.collectorTemperature = 18;
     numbers.noReportManager = 21;
     numbers.coolantRefused = 27;
+    numbers.noTempDiff = 29;
+    numbers.noCoolantProperties = 30;
+    numbers.notANumber = 26;
     return numbers;
 }
 
@@ -46,7 +51,7 @@ CTab_02::~CTab_02() = default;
 QuorelSurfaceLoops::TSurfaces CTab_02::Surfaces()
 {
     QuorelSurfaceLoops::TSurfaces surfaces;
-    const int tempDiff = static_cast<int>(m_pModule->GetLoopSettings().TempDiff);
+    const double tempDiff = LoopTempDiff(m_pModule->GetLoopSettings().TempDiff);
     for (const auto& entry : m_pModule->GetRooms())
     {
         const CFloorRoomData& room = entry.second;
@@ -100,6 +105,11 @@ QStringList CTab_02::WallNames(const QString& room)
 CCommonDatabaseSet* CTab_02::Databases() const
 {
     return m_pModule->GetDatabases();
+}
+
+double CTab_02::LoopTempDiff(double typed) const
+{
+    return std::isfinite(typed) ? std::trunc(typed) : 0.0;
 }
 
 QuorelSurfaceLoops::CLoopSettings& CTab_02::Settings()

@@ -30,6 +30,9 @@ protected:
     QuorelInterfaces::IReportData* ReportData() override;
     QuorelInterfaces::ProjectData* Project() const override;
     QString PictureFolder() const override;
+    // The loops see the page's temperature difference cut toward zero to a
+    // whole number of kelvins.
+    double LoopTempDiff(double typed) const override;
 
 private:
     CQuorelWarmFloor* m_pModule = nullptr;

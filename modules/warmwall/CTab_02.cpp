@@ -20,6 +20,9 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
     numbers.collectorTemperature = 19;
     numbers.noReportManager = 25;
     numbers.coolantRefused = 29;
+    numbers.noTempDiff = 30;
+    numbers.noCoolantProperties = 31;
+    numbers.notANumber = 28;
     return numbers;
 }
 
@@ -44,8 +47,9 @@ QuorelSurfaceLoops::TSurfaces CTab_02::Surfaces()
             surface.Wall = wall.WallName;
             surface.Label = room.RoomName + QLatin1Char(':') + wall.WallName;
             surface.MeanTemperature = (wall.TempHeatCarrierIN + wall.TempHeatCarrierOUT) * 0.5;
-            // Each wall's loops work with the wall's own temperature difference.
-            surface.TempDiff = static_cast<int>(wall.TempHeatCarrierIN - wall.TempHeatCarrierOUT);
+            // Each wall's loops work with the wall's own temperature
+            // difference, as it is (50 -> 42.5 °C is 7.5 K).
+            surface.TempDiff = wall.TempHeatCarrierIN - wall.TempHeatCarrierOUT;
             surface.HideZoneChoice = true;
             surface.HeatFluxMain = wall.PipeLengthCommon > 0.0
                 ? (wall.HeatFluxBefore2 + wall.HeatFluxAfter2) / wall.PipeLengthCommon

@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(collector.PressureLoss, 80.0);
     }
 
+    // Each collector with the density of its own loops' surface: collector
+    // 1 (A, 1000 kg/m3): v = 4·0.05/(1000·π·0.02²) = 0.159155 m/s, loss
+    // 137.995 Pa as above; collector 2 (B, 980 kg/m3, 0.05 kg/s, 60 Pa):
+    // v = 0.2/(980·π·0.0004) = 0.162403 m/s, loss = 1.5·980·0.162403² + 60
+    // = 38.770 + 60 = 98.770 Pa.
+    void collectorDensityFromItsOwnLoops()
+    {
+        const TSurfaces surfaces = {Surface(QStringLiteral("A"), 40.0, {Loop(1, 1, 100.0, 0.02), Loop(2, 1, 50.0, 0.02)}),
+                                    Surface(QStringLiteral("B"), 60.0, {Loop(3, 2, 60.0, 0.05)}),
+                                    Surface(QStringLiteral("C"), 40.0, {Loop(4, 1, 25.0, 0.01)})};
+        std::map<unsigned int, double> densities;
+        const TCollectorSet collectors = CalculateCollectors(surfaces, {1000.0, 980.0, 1000.0}, &densities);
+        QCOMPARE(collectors.size(), std::size_t(2));
+        QVERIFY(std::fabs(collectors.begin()->Velocity - 0.159155) < 1e-6);
+        QVERIFY(std::fabs(collectors.begin()->PressureLoss - 137.995) < 1e-3);
+        QVERIFY(std::fabs(collectors.rbegin()->Velocity - 0.162403) < 1e-6);
+        QVERIFY(std::fabs(collectors.rbegin()->PressureLoss - 98.770) < 1e-3);
+        QCOMPARE(densities, (std::map<unsigned int, double>{{1u, 1000.0}, {2u, 980.0}}));
+    }
+
     // A collector keeps the diameter of its first loop in room order.
     void firstDiameterStays()
     {

@@ -152,16 +152,42 @@ private slots:
         tempDiff->setText(QStringLiteral("20"));
         QMetaObject::invokeMethod(tempDiff, "editingFinished");
         QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
-        // No difference, or text that is not a number: the box returns to 20.00.
-        for (const QString& text : {QStringLiteral("0"), QStringLiteral("десять")})
+        // No difference, one the loops would see as 0 (they work with whole
+        // kelvins: 0.5 K is 0 K and no flow), or text that is not a number:
+        // refused with a message, the box returns to 20.00.
+        QuorelTest::ClearAnswers();
+        const QStringList refused = {QStringLiteral("0"), QStringLiteral("0,5"), QStringLiteral("-3"),
+                                     QStringLiteral("десять")};
+        for (const QString& text : refused)
         {
             tempDiff->setText(text);
+            QuorelTest::AnswerNextMessageBox();
             QMetaObject::invokeMethod(tempDiff, "editingFinished");
             QCOMPARE(module->GetLoopSettings().TempDiff, 20.0);
             QCOMPARE(tempDiff->text(), QStringLiteral("20.00"));
         }
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 (QStringList{QStringLiteral("Расчётный перепад температур \"0\" меньше 1 °C!\n"
+                                             "Петли рассчитываются с целым числом градусов перепада: "
+                                             "расход теплоносителя был бы равен нулю."),
+                              QStringLiteral("Расчётный перепад температур \"0,5\" меньше 1 °C!\n"
+                                             "Петли рассчитываются с целым числом градусов перепада: "
+                                             "расход теплоносителя был бы равен нулю."),
+                              QStringLiteral("Расчётный перепад температур \"-3\" меньше 1 °C!\n"
+                                             "Петли рассчитываются с целым числом градусов перепада: "
+                                             "расход теплоносителя был бы равен нулю."),
+                              QStringLiteral("Значение \"десять\" не является числом!")}));
+        QuorelTest::ClearAnswers();
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
         QVERIFY(std::fabs(again.Expenditure - 528.0 / (WaterHeat35 * 20.0)) < 1e-9);
+
+        // A typed 10.9 K is kept as typed; the loops work with the whole
+        // 10 K: 528/(4178.55·10) kg/s.
+        tempDiff->setText(QStringLiteral("10,9"));
+        QMetaObject::invokeMethod(tempDiff, "editingFinished");
+        QCOMPARE(module->GetLoopSettings().TempDiff, 10.9);
+        const CLoopData& cut = *module->GetRooms().begin()->second.Loop.begin();
+        QVERIFY(std::fabs(cut.Expenditure - 528.0 / (WaterHeat35 * 10.0)) < 1e-9);
 
         // Delete: asked first.
         Child<QTableWidget>(page, "m_pLoopsTable")->setCurrentCell(0, 0);
@@ -198,6 +224,88 @@ private slots:
         QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
         QCOMPARE(coolants->currentText(), QStringLiteral("Вода"));
         QCOMPARE(module->GetRooms().at(QStringLiteral("A")).Loop.begin()->LoopHeatLoad, 0.0);
+    }
+
+    // Each collector is computed with the coolant of its own loops, not that
+    // of the room the page shows. Room A at 35 °C on collector 1, room B at
+    // 80 °C on collector 2, each loop 0.05 kg/s and 100 Pa, collectors of
+    // 20 mm. Collector 1, water at 35 °C, ρ = (995.83 + 992.39)/2 = 994.11:
+    // v = 4·0.05/(994.11·π·0.02²) = 0.160098 m/s,
+    // loss = 1.5·994.11·0.160098² + 100 = 138.2206 Pa.
+    // Collector 2, water at 80 °C, ρ = 971.97: v = 0.163745 m/s,
+    // loss = 1.5·971.97·0.163745² + 100 = 139.0912 Pa.
+    void collectorsUseTheirOwnCoolant()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        for (const auto& entry : {std::make_pair(QStringLiteral("A"), 35.0), std::make_pair(QStringLiteral("B"), 80.0)})
+        {
+            CFloorRoomData room = Room(entry.first, entry.second);
+            CLoopData loop = StoredLoop(entry.first == QLatin1String("A") ? 1 : 2, entry.first == QLatin1String("A") ? 1 : 2);
+            loop.Expenditure = 0.05;
+            loop.LoopPressureLoss = 100.0;
+            room.Loop.insert(loop);
+            module->GetRooms()[room.RoomName] = room;
+        }
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        const auto check = [page](const char* shown) {
+            QCOMPARE(page->Collectors().size(), std::size_t(2));
+            const double velocity[] = {0.160098, 0.163745};
+            const double loss[] = {138.2206, 139.0912};
+            int i = 0;
+            for (const QuorelCoolantDatabase::CCollectorData& collector : page->Collectors())
+            {
+                QVERIFY2(std::fabs(collector.Velocity - velocity[i]) < 1e-6, shown);
+                QVERIFY2(std::fabs(collector.PressureLoss - loss[i]) < 1e-4, shown);
+                ++i;
+            }
+        };
+        check("room A shown");
+        Child<QComboBox>(page, "m_pRoomNameCmb")->setCurrentIndex(1);
+        page->HydraulicReportPageCount();
+        check("room B shown");
+        QTableWidget* table = Child<QTableWidget>(page, "m_pCollectorsTable");
+        QCOMPARE(table->item(1, 7)->text(), QStringLiteral("138.221"));
+        QCOMPARE(table->item(4, 7)->text(), QStringLiteral("139.091"));
+    }
+
+    // No loop is calculated without flow: a temperature difference the
+    // loops see as 0 (0.5 K read from a project) or a room whose mean
+    // coolant temperature lies beyond the coolant's table (water to 100 °C)
+    // refuses adding and recalculating with a message, and nothing changes.
+    void noLoopWithoutFlow()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData room = Room(QStringLiteral("Зал"), 35.0);
+        room.Loop.insert(StoredLoop(1, 1));
+        module->GetRooms()[room.RoomName] = room;
+        module->GetLoopSettings().TempDiff = 0.5;
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QuorelTest::AnswerNextMessageBox();
+        page->OnBnClickedBtnLoopAdd();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!page->RecalculateLoops());
+        const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!\n"
+                                                "Петли рассчитываются с целым числом градусов перепада: "
+                                                "расход теплоносителя был бы равен нулю.");
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{tooSmall, tooSmall}));
+        QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));
+        QCOMPARE(module->GetRooms().begin()->second.Loop.begin()->Expenditure, 0.0);
+
+        QuorelTest::ClearAnswers();
+        module->GetLoopSettings().TempDiff = 10.0;
+        module->GetRooms().begin()->second.AverTempCoolant = 105.0;
+        page->OnActivated(1);
+        QuorelTest::AnswerNextMessageBox();
+        page->OnBnClickedBtnLoopAdd();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Нет свойств теплоносителя при средней температуре теплоносителя "
+                                            "помещения \"Зал\"!\nПроверьте теплоноситель и температуру "
+                                            "теплоносителя помещения.")});
+        QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));
     }
 
     void emptyModule()

@@ -73,6 +73,17 @@ private:
     QuorelInterfaces::ProjectData m_project;
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 
+    ModulePtr LaidOut()
+    {
+        ModulePtr module(new CQuorelWarmWall(&m_tabs));
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, m_holder.get()))
+            return ModulePtr();
+        QuorelTest::ClearAnswers();
+        return module;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -118,6 +129,68 @@ private slots:
                      qPrintable(wall.WallName));
         }
         QCOMPARE(Child<QTableWidget>(page, "m_pCollectorsTable")->rowCount(), 6);
+    }
+
+    // A wall's temperature difference is used as it is, not cut to whole
+    // kelvins: 50 → 42.5 °C is 7.5 K at a mean of 46.25 °C, where water has
+    // c = 4178.4 + 0.625·(4180.4 − 4178.4) = 4179.65 J/(kg K): 300 W give
+    // 300/(4179.65·7.5) = 0.00957018 kg/s; 40 → 39.5 °C is 0.5 K at
+    // 39.75 °C, c = 4178.7 − 0.975·0.3 = 4178.4075: 300/(4178.4075·0.5) =
+    // 0.1435954 kg/s (not 0).
+    void temperatureDifferenceAsItIs_data()
+    {
+        QTest::addColumn<double>("tempIn");
+        QTest::addColumn<double>("tempOut");
+        QTest::addColumn<double>("flow");
+        QTest::newRow("7.5 K") << 50.0 << 42.5 << 0.00957018;
+        QTest::newRow("0.5 K") << 40.0 << 39.5 << 0.1435954;
+    }
+
+    void temperatureDifferenceAsItIs()
+    {
+        QFETCH(double, tempIn);
+        QFETCH(double, tempOut);
+        QFETCH(double, flow);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        room.Walls.insert(Wall(QStringLiteral("W1"), tempIn, tempOut, 1, 1));
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QVERIFY(page->RecalculateLoops());
+        const CLoopData& loop = *module->GetRooms().begin()->Walls.begin()->Loops.begin();
+        QVERIFY2(std::fabs(loop.LoopHeatLoad - 300.0) < 1e-9, qPrintable(QString::number(loop.LoopHeatLoad)));
+        QVERIFY2(std::fabs(loop.Expenditure - flow) < 1e-7, qPrintable(QString::number(loop.Expenditure, 'g', 10)));
+        QVERIFY(loop.Velocity > 0.0);
+        QVERIFY(loop.LoopPressureLoss > 0.0);
+    }
+
+    // A wall whose coolant leaves as warm as it came (or warmer) would give
+    // its loops no flow: adding a loop and recalculating are refused with a
+    // message naming the wall, and the loops stay as they were.
+    void wallWithoutTemperatureDifferenceRefused()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        room.Walls.insert(Wall(QStringLiteral("W1"), 40.0, 40.0, 1, 1));
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QuorelTest::AnswerNextMessageBox();
+        page->OnBnClickedBtnLoopAdd();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!page->RecalculateLoops());
+        const QString text = QStringLiteral("Температура теплоносителя на входе стены \"К:W1\" не выше температуры "
+                                            "на выходе!\nРасход теплоносителя в петлях стены был бы равен нулю: "
+                                            "измените температуры стены.");
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{text, text}));
+        const CHeatedWallData& wall = *module->GetRooms().begin()->Walls.begin();
+        QCOMPARE(wall.Loops.size(), std::size_t(1));
+        QCOMPARE(wall.Loops.begin()->LoopHeatLoad, 0.0);
     }
 };
 
