@@ -56,6 +56,9 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
     m_pProcess = new QProcess(this);
     m_holder.reset(new CCommonDatabaseSet);
+    // A table or value of the reference database that cannot be used is
+    // said once, at start.
+    m_holder->ShowLoadProblems();
     m_message.reset(new CMessage);
 
     setupUi(this);

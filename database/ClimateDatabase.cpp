@@ -2,6 +2,7 @@
 
 #include "DatabaseMessage.h"
 #include "DatabaseSearch.h"
+#include "DatabaseSql.h"
 #include "SqliteTableReader.h"
 
 #include <QApplication>
@@ -18,25 +19,82 @@ namespace QuorelClimateDatabase
 namespace
 {
 
-// Whole days, truncated toward zero; what cannot be a number of days reads 0,
-// a missing value stays missing.
-unsigned int ToDuration(double value)
+// The values a climate column may hold: temperatures in °C, amplitudes in
+// K, durations in days, humidities in %, precipitation in mm, wind speeds in
+// m/s, pressures in hPa.
+const QuorelDatabase::CNumberRange kTemperature{-100.0, 70.0};
+const QuorelDatabase::CNumberRange kAmplitude{0.0, 100.0};
+const QuorelDatabase::CNumberRange kDays{0.0, 366.0};
+const QuorelDatabase::CNumberRange kHumidity{0.0, 100.0};
+const QuorelDatabase::CNumberRange kPrecipitation{0.0, 20000.0};
+const QuorelDatabase::CNumberRange kWindSpeed{0.0, 100.0};
+const QuorelDatabase::CNumberRange kSnow{0.0, 1000.0};
+const QuorelDatabase::CNumberRange kPressure{300.0, 1200.0};
+const QuorelDatabase::CNumberRange kVapourPressure{0.0, 100.0};
+const QuorelDatabase::CNumberRange kAnyNumber{-1e300, 1e300};
+
+// The range of a value column of table 1, 2, 3 or 5.
+const QuorelDatabase::CNumberRange& ColumnRange(int table, const char* column)
 {
-    if (!ClimateValueKnown(value))
-        return MissingDuration;
-    const double number = std::trunc(value);
-    if (!(number > 0.0))
-        return 0;
-    // The largest unsigned value marks a missing duration.
-    if (number >= double(MissingDuration - 1))
-        return MissingDuration - 1;
-    return static_cast<unsigned int>(number);
+    if (table == 3)
+        return kTemperature;
+    if (table == 5)
+        return kVapourPressure;
+    static const std::pair<const char*, const QuorelDatabase::CNumberRange*> ranges[] = {
+        {"MostColdDay_Supply98", &kTemperature},
+        {"MostColdDay_Supply92", &kTemperature},
+        {"MostCold5Days_Supply98", &kTemperature},
+        {"MostCold5Days_Supply92", &kTemperature},
+        {"Supply94", &kTemperature},
+        {"AbsoluteCold", &kTemperature},
+        {"AverageDayTempAmplitude", &kAmplitude},
+        {"AveragetempPairs_LessEqual0_uiDuration", &kDays},
+        {"AveragetempPairs_LessEqual0_Averagetemp", &kTemperature},
+        {"AveragetempPairs_LessEqual8_uiDuration", &kDays},
+        {"AveragetempPairs_LessEqual8_Averagetemp", &kTemperature},
+        {"AveragetempPairs_LessEqual10_uiDuration", &kDays},
+        {"AveragetempPairs_LessEqual10_Averagetemp", &kTemperature},
+        {"AverageMostColdMonthHumidity", &kHumidity},
+        {"AverageMostColdMonthHumidity15", &kHumidity},
+        {"Precipitations", &kPrecipitation},
+        {"MaxAverageWindSpeed", &kWindSpeed},
+        {"AverageWindSpeed8", &kWindSpeed},
+        {"SnowFallTemperature", &kTemperature},
+        {"SnowFallIntensity", &kSnow},
+        {"SnowMoveIntensity", &kSnow},
+        {"Pressure", &kPressure},
+        {"Temp95", &kTemperature},
+        {"Temp99", &kTemperature},
+        {"MaxAveragetemp", &kTemperature},
+        {"AbsoluteMaxTemp", &kTemperature},
+        {"AverageMostWarmMonthHumidity", &kHumidity},
+        {"AverageMostWarmMonthHumidity15", &kHumidity},
+        {"PrecipitationsMax", &kPrecipitation},
+        {"MinAverageWindSpeed", &kWindSpeed}};
+    for (const auto& range : ranges)
+    {
+        if (qstricmp(range.first, column) == 0)
+            return *range.second;
+    }
+    return kAnyNumber;
 }
 
-// An empty cell (NULL, "" or a missing column) holds no value.
-double CellValue(const QuorelDatabase::CSqliteTableReader& reader, int column)
+// An empty cell (NULL, "" or a missing column) holds no value; so does a
+// cell that is no number or out of its column's range, which is reported as
+// a fault of the database.
+double CellValue(const QuorelDatabase::CSqliteTableReader& reader, int column,
+                 const QuorelDatabase::CNumberRange& range, const QString& settlement)
 {
-    return reader.IsEmpty(column) ? MissingClimateValue : reader.Double(column);
+    if (reader.IsEmpty(column))
+        return MissingClimateValue;
+    const std::optional<double> number = reader.Number(column);
+    const QString fault = number ? QuorelDatabase::NumberFault(*number, range)
+                                 : QuorelDatabase::CMessage::Instance().GetText(QuorelDatabase::MsgFaultNotNumber);
+    if (fault.isEmpty())
+        return *number;
+    QuorelDatabase::reportValueProblem(reader.Table(), reader.Row(), settlement, reader.ColumnName(column),
+                                       reader.Text(column), fault);
+    return MissingClimateValue;
 }
 
 // One value column: its position and, when it is numeric, where it goes.
@@ -53,6 +111,39 @@ struct CDurationColumn
 };
 
 } // namespace
+
+double CClimateDatabase::StoredValue(int table, const char* column, const QVariant& cell)
+{
+    if (cell.isNull())
+        return MissingClimateValue;
+    std::optional<double> number;
+    switch (cell.userType())
+    {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        number = cell.toDouble();
+        break;
+    default:
+    {
+        const QString text = cell.toString();
+        if (text.isEmpty())
+            return MissingClimateValue;
+        number = QuorelDatabase::ParseDatabaseNumber(text);
+        break;
+    }
+    }
+    if (!number || !QuorelDatabase::NumberFault(*number, ColumnRange(table, column)).isEmpty())
+        return MissingClimateValue;
+    return *number;
+}
+
+bool CClimateDatabase::ValueFits(int table, const char* column, double value)
+{
+    return QuorelDatabase::NumberFault(value, ColumnRange(table, column)).isEmpty();
+}
 
 CClimateDatabase::CClimateDatabase(int edition)
 {
@@ -213,8 +304,12 @@ void CClimateDatabase::LoadTables()
         QuorelDatabase::CSqliteTableReader reader(*table.name);
         const int nameColumn = reader.Column("Name");
         std::vector<int> valueColumns;
+        std::vector<const QuorelDatabase::CNumberRange*> valueRanges;
         for (const CDoubleColumn& column : table.doubles)
+        {
             valueColumns.push_back(reader.Column(column.name));
+            valueRanges.push_back(&ColumnRange(table.number, column.name));
+        }
         std::vector<int> durationColumns;
         if (table.durations)
         {
@@ -238,10 +333,11 @@ void CClimateDatabase::LoadTables()
             {
                 hasData = hasData || !reader.IsEmpty(valueColumns[i]);
                 if (table.doubles[i].target)
-                    *table.doubles[i].target = CellValue(reader, valueColumns[i]);
+                    *table.doubles[i].target = CellValue(reader, valueColumns[i], *valueRanges[i], name);
             }
             for (size_t i = 0; i < durationColumns.size(); ++i)
-                *(*table.durations)[i].target = ToDuration(CellValue(reader, durationColumns[i]));
+                *(*table.durations)[i].target =
+                    ClimateDurationOf(CellValue(reader, durationColumns[i], kDays, name));
             if (table.windTarget)
                 *table.windTarget = windCode(reader.Utf8(windColumn));
 

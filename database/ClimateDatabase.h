@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -54,6 +55,14 @@ public:
     // missing column is a missing value (MissingClimateValue,
     // MissingDuration), a text that is no number reads zero.
     void LoadTables();
+
+    // The value a stored cell of table 1, 2, 3 or 5 reads as (the loader's
+    // reading): an empty cell, a text that is no number and a number out of
+    // the column's range are a missing value.
+    static double StoredValue(int table, const char* column, const QVariant& cell);
+    // Whether a value fits the range of its column of table 1, 2, 3 or 5
+    // (what the loader reads; the viewer takes no other value either).
+    static bool ValueFits(int table, const char* column, double value);
 
     // What one load remembers between rows: the country and the region that
     // the rows read last opened. It belongs to one load of one edition.

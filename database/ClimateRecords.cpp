@@ -175,4 +175,17 @@ QString WindDirectionText(int code)
     return QCoreApplication::translate("QApplication", kWindDirections[code - 1]);
 }
 
+unsigned int ClimateDurationOf(double days)
+{
+    if (!ClimateValueKnown(days))
+        return MissingDuration;
+    const double number = std::trunc(days);
+    if (!(number > 0.0))
+        return 0;
+    // The largest unsigned value marks a missing duration.
+    if (number >= double(MissingDuration - 1))
+        return MissingDuration - 1;
+    return static_cast<unsigned int>(number);
+}
+
 } // namespace QuorelClimateDatabase

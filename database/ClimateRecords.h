@@ -21,6 +21,10 @@ inline bool ClimateValueKnown(double value) { return !std::isnan(value); }
 inline bool ClimateValueKnown(unsigned int duration) { return duration != MissingDuration; }
 // Two values are the same when both are missing or both hold the same number.
 inline bool SameClimateValue(double a, double b) { return a == b || (!ClimateValueKnown(a) && !ClimateValueKnown(b)); }
+// A duration as the tables give it in days: truncated toward zero, what is
+// below one day 0 days, what does not fit the largest duration; a missing
+// value stays missing.
+QUOREL_DATABASE_EXPORT unsigned int ClimateDurationOf(double days);
 
 // Cold-season values of a settlement (columns of TABLE1 / CLIMATE_TABLE1_2013).
 struct QUOREL_DATABASE_EXPORT CClimateColdSeason

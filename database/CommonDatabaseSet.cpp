@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSqlError>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -62,7 +63,9 @@ const char* const kExpectedTables[] = {
 const int kBusyTimeoutMs = 1000;
 
 // Checks an opened file: SQLite's quick check and the list of its tables.
-// Returns an empty text when the file can be used, else the reason.
+// Returns an empty text when the file can be used, else the reason. A
+// missing table is no reason to give the file up: it is reported as a load
+// problem.
 QString CheckOpenedFile(QSqlDatabase& db, const QString& databaseFile)
 {
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
@@ -94,14 +97,13 @@ QString CheckOpenedFile(QSqlDatabase& db, const QString& databaseFile)
         return failure(master.lastError());
     // A file without any table is no reference database (SQLite takes an
     // empty file for an empty database). A single missing table reads as an
-    // empty database of its own and is only logged.
+    // empty database of its own and is reported as a load problem.
     if (tables.isEmpty())
         return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, QApplication::translate("QApplication", "в файле нет ни одной таблицы"));
     for (const char* table : kExpectedTables)
     {
         if (!tables.contains(QLatin1String(table)))
-            qWarning().noquote() << QStringLiteral("Reference database %1 has no table %2").arg(databaseFile,
-                                                                                              QLatin1String(table));
+            QuorelDatabase::reportLoadProblem(messages.GetText(QuorelDatabase::MsgTableMissing, QLatin1String(table)));
     }
     return QString();
 }
@@ -122,7 +124,9 @@ void ShowOpenFailure(const QString& reason)
 
 void CCommonDatabaseSet::Build(const QString& databaseFile)
 {
+    m_databaseFile = databaseFile;
     QuorelDatabase::takeReadFailure();
+    QuorelDatabase::takeLoadProblems();
     {
         // The library's one connection is the default connection; a later
         // holder of the same process takes it over.
@@ -194,8 +198,33 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
                              : messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, readFailure));
     }
 
+    // A file given up reads empty; its tables are not reported one by one.
+    m_loadProblems = QuorelDatabase::takeLoadProblems();
+    if (!m_open)
+        m_loadProblems.clear();
+
     m_databases = {m_kms.data(),         m_pipe.data(),           m_coolant.data(),
                    m_consumer.data(),    m_consumerSP.data(),     m_material.data(),
                    m_embrasure.data(),   m_deviceDIN.data(),      m_heatingDevices.data(),
                    m_connectionNodes.data(), m_radiatorValves.data(), m_chemicalResistance.data()};
+}
+
+bool CCommonDatabaseSet::ShowLoadProblems(QWidget* parent)
+{
+    if (m_problemsShown || m_loadProblems.isEmpty())
+        return false;
+    m_problemsShown = true;
+    // The box names the first faults; the list in full is in its details.
+    const int shown = 10;
+    QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
+    QString text = messages.GetText(QuorelDatabase::MsgLoadProblems, QDir::toNativeSeparators(m_databaseFile));
+    text += QStringLiteral("\n\n") + m_loadProblems.mid(0, shown).join(QLatin1Char('\n'));
+    if (m_loadProblems.size() > shown)
+        text += QLatin1Char('\n')
+            + messages.GetText(QuorelDatabase::MsgLoadProblemsMore, QString::number(m_loadProblems.size() - shown));
+    QMessageBox box(QMessageBox::Warning, messages.GetTitle(), text, QMessageBox::Ok, parent);
+    if (m_loadProblems.size() > shown)
+        box.setDetailedText(m_loadProblems.join(QLatin1Char('\n')));
+    box.exec();
+    return true;
 }

@@ -18,6 +18,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -36,6 +37,8 @@
 // other databases in menu order. Each entry opens through ShowRedactor().
 // The settings dialog switches the edition with SetClimateEdition(0 for the
 // 1999 setting, 1 for 2013).
+class QWidget;
+
 class QUOREL_DATABASE_EXPORT CCommonDatabaseSet
 {
 public:
@@ -98,6 +101,16 @@ public:
     // Whether the database file was opened.
     bool IsOpen() const { return m_open; }
 
+    // Faults of the opened file found while loading, one line each: a table
+    // or column that is missing, a value that is no number or out of its
+    // range (with its table, row and record). The records concerned are not
+    // computed with (each database's lookups and IsUsable tell the modules).
+    const QStringList& GetLoadProblems() const { return m_loadProblems; }
+    // Says the load problems in one warning box the first time it is called
+    // while there are any (the main window calls it at start); returns
+    // whether the box was shown.
+    bool ShowLoadProblems(QWidget* parent = nullptr);
+
 private:
     void Build(const QString& databaseFile);
 
@@ -118,4 +131,7 @@ private:
     int m_climateEdition = 0;
     std::vector<QuorelInterfaces::IQuorelCommonDatabase*> m_databases;
     bool m_open = false;
+    QString m_databaseFile;
+    QStringList m_loadProblems;
+    bool m_problemsShown = false;
 };

@@ -14,6 +14,18 @@
 namespace QuorelCoolantDatabase
 {
 
+namespace
+{
+
+// Temperature in °C, heat capacity in J/(kg K), density in kg/m3, kinematic
+// viscosity in mm2/s.
+const QuorelDatabase::CNumberRange kTemperature{-100.0, 400.0, true, false};
+const QuorelDatabase::CNumberRange kHeatCapacity{0.0, 10000.0, true, true};
+const QuorelDatabase::CNumberRange kDensity{0.0, 3000.0, true, true};
+const QuorelDatabase::CNumberRange kViscosity{0.0, 100000.0, true, true};
+
+} // namespace
+
 CCoolantDatabase::CCoolantDatabase()
 {
     m_caption = QApplication::tr("Теплоносители");
@@ -46,15 +58,24 @@ const CCoolantEntry* CCoolantDatabase::FindCoolant(const QString& name) const
     return it == m_coolants.end() ? nullptr : &*it;
 }
 
+QuorelDatabase::ERecordState CCoolantDatabase::GetCoolantState(const QString& name) const
+{
+    const CCoolantEntry* coolant = FindCoolant(name);
+    if (coolant)
+        return coolant->rows.empty() ? QuorelDatabase::ERecordState::Unusable : QuorelDatabase::ERecordState::Usable;
+    return m_tableMissing ? QuorelDatabase::ERecordState::TableMissing : QuorelDatabase::ERecordState::Absent;
+}
+
 void CCoolantDatabase::LoadTable()
 {
     QuorelDatabase::CTableReader reader(m_tableName);
-    const int nameColumn = reader.Column("coolantName");
+    m_tableMissing = !reader.TableFound();
+    const int nameColumn = reader.RequiredColumn("coolantName");
     const int groupColumn = reader.Column("groupId");
-    const int tColumn = reader.Column("T");
-    const int cColumn = reader.Column("C");
-    const int roColumn = reader.Column("RO");
-    const int vzkColumn = reader.Column("VZK");
+    const int tColumn = reader.RequiredColumn("T");
+    const int cColumn = reader.RequiredColumn("C");
+    const int roColumn = reader.RequiredColumn("RO");
+    const int vzkColumn = reader.RequiredColumn("VZK");
     m_coolants.clear();
     QString current;
     while (reader.Next())
@@ -72,9 +93,16 @@ void CCoolantDatabase::LoadTable()
             qCritical() << "[ERROR] Coolant group not found!" << current;
             continue;
         }
-        // The rows are not part of the set's key.
-        const_cast<CCoolantEntry&>(*it).AddRow(CCoolantRow(reader.Int(tColumn), reader.Double(cColumn),
-                                                           reader.Double(roColumn), reader.Double(vzkColumn)));
+        // A row with a value that does not fit is reported and not used.
+        const std::optional<double> t = reader.CheckedNumber(tColumn, kTemperature, current);
+        const std::optional<double> c = reader.CheckedNumber(cColumn, kHeatCapacity, current);
+        const std::optional<double> ro = reader.CheckedNumber(roColumn, kDensity, current);
+        const std::optional<double> vzk = reader.CheckedNumber(vzkColumn, kViscosity, current);
+        if (!t || !c || !ro || !vzk)
+            continue;
+        // The rows are not part of the set's key; a temperature is whole
+        // degrees ("20.0" is 20).
+        const_cast<CCoolantEntry&>(*it).AddRow(CCoolantRow(static_cast<int>(*t), *c, *ro, *vzk));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "RecordState.h"
 
 #include <QString>
 
@@ -81,6 +82,13 @@ public:
 
     // The coolant of that exact name, or null.
     const CCoolantEntry* FindCoolant(const QString& name) const;
+    // Usable when the coolant has property rows to compute with; a coolant
+    // without rows is unusable. A property row whose values do not fit
+    // (temperature from -100 to 400 °C, heat capacity, density and viscosity
+    // above 0) is reported at load and left out.
+    QuorelDatabase::ERecordState GetCoolantState(const QString& name) const;
+    // Whether the database file lacks the table.
+    bool IsTableMissing() const { return m_tableMissing; }
 
     // The properties of the named coolant at temperature T (°C), interpolated
     // linearly between the nearest stored rows below and above. The row of
@@ -124,6 +132,7 @@ private:
     QString m_caption;
     CLoopsDialog* m_pLoopsDialog = nullptr;
     std::set<CCoolantEntry> m_coolants;
+    bool m_tableMissing = false;
 };
 
 } // namespace QuorelCoolantDatabase

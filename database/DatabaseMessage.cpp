@@ -19,6 +19,17 @@ CMessage::CMessage()
     Add(MsgDuplicateName, "Название \"%1\" повторяется и не может быть сохранено дважды.");
     Add(MsgOpenLocked, "Файл базы данных %1 занят другой программой.");
     Add(MsgOpenDamaged, "Файл базы данных %1 повреждён или не является справочной базой Quorel:\n%2");
+    Add(MsgLoadProblems,
+        "Справочная база данных %1 содержит ошибки. Записи с ошибками в расчетах не используются: "
+        "исправьте их в редакторе базы или замените файл базы данных.");
+    Add(MsgLoadProblemsMore, "...и еще %1 (полный список - в подробностях).");
+    Add(MsgTableMissing, "Нет таблицы %1.");
+    Add(MsgColumnMissing, "В таблице %1 нет столбца %2.");
+    Add(MsgValueProblem, "Таблица %1, строка %2%3, столбец %4: %5.");
+    Add(MsgFaultNotNumber, "не число");
+    Add(MsgFaultRange, "вне пределов от %1 до %2");
+    Add(MsgFaultRangeAbove, "должно быть больше %1 и не больше %2");
+    Add(MsgFaultRequired, "нет значения");
     Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
     Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
     Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом не меньше нуля!");

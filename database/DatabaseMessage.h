@@ -21,6 +21,16 @@ enum MessageNumber
     // Why an opened reference database file was given up.
     MsgOpenLocked = 40,
     MsgOpenDamaged = 41,
+    // Faults of the database file found while loading.
+    MsgLoadProblems = 42,
+    MsgLoadProblemsMore = 43,
+    MsgTableMissing = 44,
+    MsgColumnMissing = 45,
+    MsgValueProblem = 46,
+    MsgFaultNotNumber = 47,
+    MsgFaultRange = 48,
+    MsgFaultRangeAbove = 49,
+    MsgFaultRequired = 50,
     // Construction pickers.
     MsgCollectorDiameterZero = 30,
     MsgLayerLambdaInvalid = 31,

@@ -191,6 +191,88 @@ void logNonFiniteNumber(const QString& table, int row, const QString& column, co
                                 .arg(column, text);
 }
 
+namespace
+{
+
+// A number kept as text in a record: the reading of the database, or a
+// number written with a decimal comma (as a user types it).
+std::optional<double> TextNumber(const QString& text)
+{
+    std::optional<double> value = ParseDatabaseNumber(text);
+    if (!value && text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.')))
+    {
+        QString point = text;
+        value = ParseDatabaseNumber(point.replace(QLatin1Char(','), QLatin1Char('.')));
+    }
+    return value;
+}
+
+} // namespace
+
+QString NumberFault(const QString& text, const CNumberRange& range)
+{
+    CMessage& messages = CMessage::Instance();
+    if (text.trimmed().isEmpty())
+        return range.required ? messages.GetText(MsgFaultRequired) : QString();
+    const std::optional<double> value = TextNumber(text);
+    if (!value)
+        return messages.GetText(MsgFaultNotNumber);
+    return NumberFault(*value, range);
+}
+
+QString NumberFault(double value, const CNumberRange& range)
+{
+    if (!std::isfinite(value))
+        return CMessage::Instance().GetText(MsgFaultNotNumber);
+    const bool aboveMin = range.minExcluded ? value > range.min : value >= range.min;
+    if (aboveMin && value <= range.max)
+        return QString();
+    return CMessage::Instance()
+        .GetText(range.minExcluded ? MsgFaultRangeAbove : MsgFaultRange)
+        .arg(QString::number(range.min), QString::number(range.max));
+}
+
+std::optional<double> FittingNumber(const QString& text, const CNumberRange& range)
+{
+    if (!NumberFits(text, range))
+        return std::nullopt;
+    return TextNumber(text);
+}
+
+namespace
+{
+QStringList& LoadProblems()
+{
+    static QStringList problems;
+    return problems;
+}
+} // namespace
+
+void reportLoadProblem(const QString& line)
+{
+    qWarning().noquote() << QStringLiteral("Reference database:") << line;
+    LoadProblems().append(line);
+}
+
+void reportValueProblem(const QString& table, int row, const QString& record, const QString& column,
+                        const QString& text, const QString& fault)
+{
+    const QString where = record.trimmed().isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(record.trimmed());
+    const QString what = text.isEmpty() ? fault : QStringLiteral("\"%1\" - %2").arg(text, fault);
+    reportLoadProblem(CMessage::Instance()
+                          .GetText(MsgValueProblem)
+                          .arg(table)
+                          .arg(row)
+                          .arg(where, column, what));
+}
+
+QStringList takeLoadProblems()
+{
+    QStringList problems;
+    problems.swap(LoadProblems());
+    return problems;
+}
+
 bool beginTransaction()
 {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
@@ -255,6 +337,7 @@ CTableReader::CTableReader(const QString& table, bool logFailure)
         m_query.exec(text);
     }
     m_record = m_query.record();
+    m_found = m_query.isActive();
     const QSqlError error = m_query.lastError();
     const int code = error.nativeErrorCode().toInt();
     if (error.isValid() && (isBusyCode(code) || isDamagedCode(code)))
@@ -281,6 +364,33 @@ bool CTableReader::Next()
     }
     ++m_row;
     return true;
+}
+
+int CTableReader::RequiredColumn(const char* name) const
+{
+    const int column = Column(name);
+    if (column < 0 && m_found)
+        reportLoadProblem(CMessage::Instance().GetText(MsgColumnMissing).arg(m_table, QLatin1String(name)));
+    return column;
+}
+
+QString CTableReader::CheckedText(int column, const CNumberRange& range, const QString& record) const
+{
+    const QString text = Text(column);
+    // A missing column is reported once, not in every row.
+    if (column < 0)
+        return text;
+    const QString fault = NumberFault(text, range);
+    if (!fault.isEmpty())
+        reportValueProblem(m_table, m_row, record, m_record.fieldName(column), text, fault);
+    return text;
+}
+
+std::optional<double> CTableReader::CheckedNumber(int column, const CNumberRange& range,
+                                                  const QString& record) const
+{
+    const QString text = CheckedText(column, range, record);
+    return column < 0 ? std::nullopt : FittingNumber(text, range);
 }
 
 std::optional<double> CTableReader::Number(int column) const

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -65,6 +66,45 @@ QUOREL_DATABASE_EXPORT bool isDamagedCode(int code);
 QUOREL_DATABASE_EXPORT void logNonFiniteNumber(const QString& table, int row, const QString& column,
                                                const QString& text);
 
+// The values a numeric column of a reference table may hold: a finite
+// number from min to max (above min when minExcluded); an empty cell is
+// allowed unless the column requires a value.
+struct CNumberRange
+{
+    double min;
+    double max;
+    bool required = false;
+    bool minExcluded = false;
+};
+
+// What is wrong with the text of a numeric cell, in the words of the load
+// report ("не число", "вне пределов от 0 до 100", "нет значения"); empty
+// when the cell is fine. A decimal comma is taken as a decimal point.
+QUOREL_DATABASE_EXPORT QString NumberFault(const QString& text, const CNumberRange& range);
+// The same for a number already read (finite or not).
+QUOREL_DATABASE_EXPORT QString NumberFault(double value, const CNumberRange& range);
+// Whether the text of a numeric cell is fine for its range.
+inline bool NumberFits(const QString& text, const CNumberRange& range)
+{
+    return NumberFault(text, range).isEmpty();
+}
+// The value of a numeric cell that fits its range; no value for an empty
+// cell or one that does not fit.
+QUOREL_DATABASE_EXPORT std::optional<double> FittingNumber(const QString& text, const CNumberRange& range);
+
+// Faults of the database file that the holder finds while loading: a table
+// or column that is missing, a value that is no number or out of range. The
+// readers report them here; the holder collects them after loading and says
+// them to the user once (CCommonDatabaseSet::ShowLoadProblems). Each line
+// names the table and, for a value, the row.
+QUOREL_DATABASE_EXPORT void reportLoadProblem(const QString& line);
+// A value of a row that does not fit its column (row counts from 1 in the
+// table's order; record: how the row is named, may be empty).
+QUOREL_DATABASE_EXPORT void reportValueProblem(const QString& table, int row, const QString& record,
+                                               const QString& column, const QString& text, const QString& fault);
+// The problems reported since the last call, oldest first.
+QUOREL_DATABASE_EXPORT QStringList takeLoadProblems();
+
 // Reads a whole table with "SELECT * FROM <table>"; columns are found by
 // name. A missing column reads as an invalid value (empty text, 0, empty
 // bytes) in every row; a missing table gives no rows.
@@ -75,7 +115,14 @@ public:
     explicit CTableReader(const QString& table, bool logFailure = true);
 
     int Column(const char* name) const { return m_record.indexOf(QLatin1String(name)); }
+    // Column() for a column the class cannot do without: when the table is
+    // there but lacks it, that is reported as a load problem.
+    int RequiredColumn(const char* name) const;
     bool Next();
+    // Whether the table was there to be read.
+    bool TableFound() const { return m_found; }
+    // The position of the current row in the table, from 1.
+    int Row() const { return m_row; }
 
     QVariant Value(int column) const;
     QString Text(int column) const { return Value(column).toString(); }
@@ -91,11 +138,21 @@ public:
     double Double(int column) const;
     QByteArray Bytes(int column) const { return Value(column).toByteArray(); }
 
+    // The text of a numeric column as the table holds it, checked against
+    // the column's range: a cell that does not fit is reported as a load
+    // problem of this row (record names the row in the report); the text
+    // stays as it is, so nothing is lost when the table is written again.
+    QString CheckedText(int column, const CNumberRange& range, const QString& record) const;
+    // The value of a numeric column checked the same way; no value for an
+    // empty cell or one that does not fit (reported).
+    std::optional<double> CheckedNumber(int column, const CNumberRange& range, const QString& record) const;
+
 private:
     QSqlQuery m_query;
     QSqlRecord m_record;
     QString m_table;
     int m_row = 0;
+    bool m_found = false;
 };
 
 // One binding of a named placeholder.

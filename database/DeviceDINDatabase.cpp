@@ -12,6 +12,15 @@
 namespace QuorelDeviceDINDatabase
 {
 
+namespace
+{
+
+// Flows in l/s; the pressure as the table gives it.
+const QuorelDatabase::CNumberRange kFlow{0.0, 100.0};
+const QuorelDatabase::CNumberRange kPressure{0.0, 100.0};
+
+} // namespace
+
 CDeviceDINEntry::CDeviceDINEntry(const QString& type, const QString& expenditureCold,
                                  const QString& expenditureHot, const QString& pressure)
     : Type(type), ExpenditureCold(expenditureCold), ExpenditureHot(expenditureHot), Pressure(pressure)
@@ -27,6 +36,12 @@ CDeviceDINDatabase::CDeviceDINDatabase()
 
 CDeviceDINDatabase::~CDeviceDINDatabase() = default;
 
+bool CDeviceDINEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFits(ExpenditureCold, kFlow) && QuorelDatabase::NumberFits(ExpenditureHot, kFlow)
+        && QuorelDatabase::NumberFits(Pressure, kPressure);
+}
+
 int CDeviceDINDatabase::GetDatabaseType() const
 {
     return QuorelInterfaces::DatabaseDevicesDIN;
@@ -40,25 +55,41 @@ void CDeviceDINDatabase::ShowRedactor()
 
 std::vector<CDeviceDINEntry>::iterator CDeviceDINDatabase::FindDevice(const QString& type)
 {
-    return std::find(m_devices.begin(), m_devices.end(), CDeviceDINEntry(type));
+    const auto it = std::find(m_devices.begin(), m_devices.end(), CDeviceDINEntry(type));
+    return it != m_devices.end() && it->IsUsable() ? it : m_devices.end();
 }
 
 std::vector<CDeviceDINEntry>::const_iterator CDeviceDINDatabase::FindDevice(const QString& type) const
 {
-    return std::find(m_devices.begin(), m_devices.end(), CDeviceDINEntry(type));
+    const auto it = std::find(m_devices.begin(), m_devices.end(), CDeviceDINEntry(type));
+    return it != m_devices.end() && it->IsUsable() ? it : m_devices.end();
+}
+
+QuorelDatabase::ERecordState CDeviceDINDatabase::GetDeviceState(const QString& type) const
+{
+    const auto it = std::find(m_devices.begin(), m_devices.end(), CDeviceDINEntry(type));
+    if (it != m_devices.end())
+        return it->IsUsable() ? QuorelDatabase::ERecordState::Usable : QuorelDatabase::ERecordState::Unusable;
+    return m_tableMissing ? QuorelDatabase::ERecordState::TableMissing : QuorelDatabase::ERecordState::Absent;
 }
 
 void CDeviceDINDatabase::LoadTable()
 {
     QuorelDatabase::CTableReader reader(m_tableName);
-    const int type = reader.Column("Type");
-    const int pressure = reader.Column("Pressure");
-    const int cold = reader.Column("ExpenditureCold");
-    const int hot = reader.Column("ExpenditureHot");
+    m_tableMissing = !reader.TableFound();
+    const int type = reader.RequiredColumn("Type");
+    const int pressure = reader.RequiredColumn("Pressure");
+    const int cold = reader.RequiredColumn("ExpenditureCold");
+    const int hot = reader.RequiredColumn("ExpenditureHot");
     m_devices.clear();
     while (reader.Next())
-        m_devices.emplace_back(reader.Text(type), reader.NumberText(cold), reader.NumberText(hot),
-                               reader.NumberText(pressure));
+    {
+        // A value that does not fit is reported and kept as it stands; the
+        // device is then not usable (FindDevice).
+        const QString name = reader.Text(type);
+        m_devices.emplace_back(name, reader.CheckedText(cold, kFlow, name), reader.CheckedText(hot, kFlow, name),
+                               reader.CheckedText(pressure, kPressure, name));
+    }
 }
 
 bool CDeviceDINDatabase::SaveTable()

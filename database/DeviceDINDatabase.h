@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "RecordState.h"
 
 #include <QString>
 
@@ -23,6 +24,11 @@ struct QUOREL_DATABASE_EXPORT CDeviceDINEntry
     CDeviceDINEntry(const QString& type, const QString& expenditureCold, const QString& expenditureHot,
                     const QString& pressure);
 
+    // Whether every value is empty or a number within its range (flows from
+    // 0 to 100 l/s, pressure from 0 to 100): only such a device is computed
+    // with.
+    bool IsUsable() const;
+
     // Devices are equal when their types are equal.
     bool operator==(const CDeviceDINEntry& other) const { return Type == other.Type; }
     bool operator!=(const CDeviceDINEntry& other) const { return !(*this == other); }
@@ -42,9 +48,13 @@ public:
     std::vector<CDeviceDINEntry>& GetDevices() { return m_devices; }
     const std::vector<CDeviceDINEntry>& GetDevices() const { return m_devices; }
 
-    // The first device of that type, or the end of the list.
+    // The first device of that type when its values are usable, else the
+    // end of the list (GetDeviceState tells why).
     std::vector<CDeviceDINEntry>::iterator FindDevice(const QString& type);
     std::vector<CDeviceDINEntry>::const_iterator FindDevice(const QString& type) const;
+    QuorelDatabase::ERecordState GetDeviceState(const QString& type) const;
+    // Whether the database file lacks the table.
+    bool IsTableMissing() const { return m_tableMissing; }
 
     void LoadTable();
     bool SaveTable();
@@ -53,6 +63,7 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CDeviceDINEntry> m_devices;
+    bool m_tableMissing = false;
 };
 
 } // namespace QuorelDeviceDINDatabase

@@ -15,7 +15,13 @@ namespace QuorelEmbrasureDatabase
 namespace
 {
 const QString kSeparator = QStringLiteral(": ");
-}
+// Air permeabilities in kg/(m2 h), the height coefficient, the heat-transfer
+// coefficient in W/(m2 K); each may be empty (an opening "по нормам" has no
+// heat-transfer coefficient, an open opening no value at all).
+const QuorelDatabase::CNumberRange kPermeability{0.0, 1000.0};
+const QuorelDatabase::CNumberRange kHeightFactor{0.0, 1000.0};
+const QuorelDatabase::CNumberRange kHeatTransfer{0.0, 100.0};
+} // namespace
 
 CEmbrasureEntry::CEmbrasureEntry(const QString& name, const QString& D_vozduh1, const QString& D_vozduh2,
                                  const QString& D_vozduh3, const QString& K_visoty, const QString& K_teploperedachi)
@@ -64,6 +70,14 @@ QStringList CEmbrasureEntry::NameParts() const
     const QString first = parts.takeFirst();
     const QString second = parts.takeFirst();
     return QStringList{first, second, parts.join(QLatin1Char(':'))};
+}
+
+bool CEmbrasureEntry::IsUsable() const
+{
+    using QuorelDatabase::NumberFits;
+    return NumberFits(m_D_vozduh1, kPermeability) && NumberFits(m_D_vozduh2, kPermeability)
+        && NumberFits(m_D_vozduh3, kPermeability) && NumberFits(m_K_visoty, kHeightFactor)
+        && NumberFits(m_K_teploperedachi, kHeatTransfer);
 }
 
 QString CEmbrasureEntry::StoredName() const
@@ -117,18 +131,28 @@ const CEmbrasureGroup* CEmbrasureDatabase::FindGroup(const QString& name) const
     return QuorelDatabase::FindFirstIf(m_groups, [&](const CEmbrasureGroup& g) { return g.Typ_perekr == name; });
 }
 
+QuorelDatabase::ERecordState CEmbrasureDatabase::GetOpeningState(const QString& group, const QString& name) const
+{
+    const CEmbrasureGroup* found = FindGroup(group);
+    const CEmbrasureEntry* opening = found ? found->FindOpening(name) : nullptr;
+    if (opening)
+        return opening->IsUsable() ? QuorelDatabase::ERecordState::Usable : QuorelDatabase::ERecordState::Unusable;
+    return m_tableMissing ? QuorelDatabase::ERecordState::TableMissing : QuorelDatabase::ERecordState::Absent;
+}
+
 void CEmbrasureDatabase::LoadTable()
 {
     QuorelDatabase::CTableReader reader(m_tableName);
-    const int groupColumn = reader.Column("Typ_perekr");
-    const int typeColumn = reader.Column("Typ");
+    m_tableMissing = !reader.TableFound();
+    const int groupColumn = reader.RequiredColumn("Typ_perekr");
+    const int typeColumn = reader.RequiredColumn("Typ");
     const int frameColumn = reader.Column("Material_perepleta");
     const int glassColumn = reader.Column("Steklo");
-    const int d1 = reader.Column("D_vozduh1");
-    const int d2 = reader.Column("D_vozduh2");
-    const int d3 = reader.Column("D_vozduh3");
-    const int kHeight = reader.Column("K_visoty");
-    const int kTransfer = reader.Column("K_teploperedachi");
+    const int d1 = reader.RequiredColumn("D_vozduh1");
+    const int d2 = reader.RequiredColumn("D_vozduh2");
+    const int d3 = reader.RequiredColumn("D_vozduh3");
+    const int kHeight = reader.RequiredColumn("K_visoty");
+    const int kTransfer = reader.RequiredColumn("K_teploperedachi");
     m_groups.clear();
     QString current;
     while (reader.Next())
@@ -148,8 +172,13 @@ void CEmbrasureDatabase::LoadTable()
             qCritical() << "[ERROR] Embrasure group not found!" << current;
             continue;
         }
-        CEmbrasureEntry opening(QString(), reader.NumberText(d1), reader.NumberText(d2), reader.NumberText(d3),
-                                reader.NumberText(kHeight), reader.NumberText(kTransfer));
+        // A value that does not fit is reported with the opening type's name
+        // and kept as it stands; the type is then not usable.
+        const QString name = CEmbrasureEntry::JoinName(type, reader.Text(frameColumn), reader.Text(glassColumn));
+        CEmbrasureEntry opening(QString(), reader.CheckedText(d1, kPermeability, name),
+                                reader.CheckedText(d2, kPermeability, name), reader.CheckedText(d3, kPermeability, name),
+                                reader.CheckedText(kHeight, kHeightFactor, name),
+                                reader.CheckedText(kTransfer, kHeatTransfer, name));
         opening.SetNameParts(type, reader.Text(frameColumn), reader.Text(glassColumn));
         if (!group->FindOpening(opening.GetName()))
             group->AddOpening(opening);

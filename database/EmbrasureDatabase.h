@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "RecordState.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,14 @@ public:
     // Sets the name from the three describing texts and remembers them, so
     // that a part holding ":" is written back as it was.
     void SetNameParts(const QString& type, const QString& frame, const QString& glass);
+
+    // Whether each of the five values is empty or a number within its range
+    // (air permeabilities and the height coefficient from 0 to 1000, the
+    // heat-transfer coefficient from 0 to 100). An opening type with a value
+    // that is no number ("nan", a word) or out of range has no usable values:
+    // it is reported at load, and a calculation refuses it instead of
+    // reading 0.
+    bool IsUsable() const;
 
 private:
     QString m_name;
@@ -95,6 +104,11 @@ public:
     CEmbrasureGroup* FindGroup(const QString& name);
     const CEmbrasureGroup* FindGroup(const QString& name) const;
 
+    // The state of the opening type of that name in that group.
+    QuorelDatabase::ERecordState GetOpeningState(const QString& group, const QString& name) const;
+    // Whether the database file lacks the table.
+    bool IsTableMissing() const { return m_tableMissing; }
+
     void LoadTable();
     bool SaveTable();
 
@@ -102,6 +116,7 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CEmbrasureGroup> m_groups;
+    bool m_tableMissing = false;
 };
 
 } // namespace QuorelEmbrasureDatabase

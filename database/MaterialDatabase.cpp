@@ -16,6 +16,20 @@
 namespace QuorelMaterialDatabase
 {
 
+namespace
+{
+
+// Specific weight in kg/m3, thermal conductivity in W/(m K).
+const QuorelDatabase::CNumberRange kWeight{0.0, 100000.0};
+const QuorelDatabase::CNumberRange kConductivity{0.0, 1000.0, true, true};
+
+} // namespace
+
+bool CMaterialEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFits(m_K1, kWeight) && QuorelDatabase::NumberFits(m_K2, kConductivity);
+}
+
 CMaterialEntry* CMaterialGroup::FindMaterial(const QString& name)
 {
     return QuorelDatabase::FindFirstIf(m_materials, [&](const CMaterialEntry& m) { return m.GetName() == name; });
@@ -67,21 +81,31 @@ const CMaterialGroup* CMaterialDatabase::FindGroup(const QString& name) const
     return QuorelDatabase::FindFirstIf(m_groups, [&](const CMaterialGroup& g) { return g.MaterialGroup == name; });
 }
 
+QuorelDatabase::ERecordState CMaterialDatabase::GetMaterialState(const QString& group, const QString& name) const
+{
+    const CMaterialGroup* found = FindGroup(group);
+    const CMaterialEntry* material = found ? found->FindMaterial(name) : nullptr;
+    if (material)
+        return material->IsUsable() ? QuorelDatabase::ERecordState::Usable : QuorelDatabase::ERecordState::Unusable;
+    return m_tableMissing ? QuorelDatabase::ERecordState::TableMissing : QuorelDatabase::ERecordState::Absent;
+}
+
 void CMaterialDatabase::LoadTable()
 {
     QuorelDatabase::CTableReader reader(m_tableName);
-    const int groupColumn = reader.Column("MaterialGroup");
-    const int nameColumn = reader.Column("MaterialName");
-    const int k1Column = reader.Column("K1");
-    const int k2Column = reader.Column("K2");
+    m_tableMissing = !reader.TableFound();
+    const int groupColumn = reader.RequiredColumn("MaterialGroup");
+    const int nameColumn = reader.RequiredColumn("MaterialName");
+    const int k1Column = reader.RequiredColumn("K1");
+    const int k2Column = reader.RequiredColumn("K2");
     m_groups.clear();
     QString current;
     while (reader.Next())
     {
         const QString groupName = reader.Text(groupColumn);
         const QString name = reader.Text(nameColumn);
-        const QString k1 = reader.NumberText(k1Column);
-        const QString k2 = reader.NumberText(k2Column);
+        const QString k1 = reader.Text(k1Column);
+        const QString k2 = reader.Text(k2Column);
         if (!groupName.isEmpty() && name.isEmpty() && k1.isEmpty() && k2.isEmpty())
         {
             current = groupName.trimmed();
@@ -90,6 +114,10 @@ void CMaterialDatabase::LoadTable()
             continue;
         }
         const QString composed = (name.trimmed() + QLatin1Char(' ') + k1.trimmed()).trimmed();
+        // A value that does not fit is reported and kept as it stands; the
+        // material is then not usable.
+        reader.CheckedText(k1Column, kWeight, composed);
+        reader.CheckedText(k2Column, kConductivity, composed);
         CMaterialGroup* group = FindGroup(current);
         if (!group)
         {

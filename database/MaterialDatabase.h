@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "RecordState.h"
 
 #include <QString>
 
@@ -29,6 +30,11 @@ public:
     const QString& GetK1() const { return m_K1; }
     QString& GetK2() { return m_K2; }
     const QString& GetK2() const { return m_K2; }
+
+    // Whether the conductivity is a number above 0 (up to 1000 W/(m K)) and
+    // the specific weight empty or a number from 0 to 100000 kg/m3: only
+    // such a material is computed with.
+    bool IsUsable() const;
 
 private:
     QString m_name;
@@ -79,6 +85,11 @@ public:
     CMaterialGroup* FindGroup(const QString& name);
     const CMaterialGroup* FindGroup(const QString& name) const;
 
+    // The state of the material of that name in that group.
+    QuorelDatabase::ERecordState GetMaterialState(const QString& group, const QString& name) const;
+    // Whether the database file lacks the table.
+    bool IsTableMissing() const { return m_tableMissing; }
+
     // The construction-layer picker (null until the picker is part of the
     // build).
     CLayerDialog* GetLayerDialog() const { return m_pLayerDialog; }
@@ -100,6 +111,7 @@ private:
     QString m_caption;
     std::vector<CMaterialGroup> m_groups;
     CLayerDialog* m_pLayerDialog = nullptr;
+    bool m_tableMissing = false;
 };
 
 } // namespace QuorelMaterialDatabase

@@ -11,6 +11,16 @@
 namespace QuorelPipeDatabase
 {
 
+namespace
+{
+
+// Diameters in mm, roughness in mm, conductivity in W/(m K).
+const QuorelDatabase::CNumberRange kDiameter{0.0, 10000.0, true, true};
+const QuorelDatabase::CNumberRange kRoughness{0.0, 100.0, true, false};
+const QuorelDatabase::CNumberRange kLambda{0.0, 1000.0, true, true};
+
+} // namespace
+
 CPipeEntry::CPipeEntry(const QString& pipeType, const QString& d_outside, const QString& d_inside,
                        const QString& roughness, const QString& lamda)
     : pipeType(pipeType), d_outside(d_outside), d_inside(d_inside), roughness(roughness), lamda(lamda)
@@ -26,6 +36,12 @@ CPipeDatabase::CPipeDatabase()
 
 CPipeDatabase::~CPipeDatabase() = default;
 
+bool CPipeEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFits(d_outside, kDiameter) && QuorelDatabase::NumberFits(d_inside, kDiameter)
+        && QuorelDatabase::NumberFits(roughness, kRoughness) && QuorelDatabase::NumberFits(lamda, kLambda);
+}
+
 int CPipeDatabase::GetDatabaseType() const
 {
     return QuorelInterfaces::DatabasePipes;
@@ -39,22 +55,39 @@ void CPipeDatabase::ShowRedactor()
 
 const CPipeEntry* CPipeDatabase::FindPipe(const QString& pipeType) const
 {
-    return QuorelDatabase::FindFirstIf(m_pipes, [&](const CPipeEntry& p) { return p.pipeType == pipeType; });
+    const CPipeEntry* pipe =
+        QuorelDatabase::FindFirstIf(m_pipes, [&](const CPipeEntry& p) { return p.pipeType == pipeType; });
+    return pipe && pipe->IsUsable() ? pipe : nullptr;
+}
+
+QuorelDatabase::ERecordState CPipeDatabase::GetPipeState(const QString& pipeType) const
+{
+    const CPipeEntry* pipe =
+        QuorelDatabase::FindFirstIf(m_pipes, [&](const CPipeEntry& p) { return p.pipeType == pipeType; });
+    if (pipe)
+        return pipe->IsUsable() ? QuorelDatabase::ERecordState::Usable : QuorelDatabase::ERecordState::Unusable;
+    return m_tableMissing ? QuorelDatabase::ERecordState::TableMissing : QuorelDatabase::ERecordState::Absent;
 }
 
 void CPipeDatabase::LoadTable()
 {
     QuorelDatabase::CTableReader reader(m_tableName);
-    const int type = reader.Column("pipeType");
-    const int outside = reader.Column("d_outside");
-    const int inside = reader.Column("d_inside");
-    const int roughness = reader.Column("roughness");
-    const int lamda = reader.Column("lamda");
+    m_tableMissing = !reader.TableFound();
+    const int type = reader.RequiredColumn("pipeType");
+    const int outside = reader.RequiredColumn("d_outside");
+    const int inside = reader.RequiredColumn("d_inside");
+    const int roughness = reader.RequiredColumn("roughness");
+    const int lamda = reader.RequiredColumn("lamda");
     m_pipes.clear();
     while (reader.Next())
     {
-        m_pipes.emplace_back(reader.Text(type), reader.NumberText(outside), reader.NumberText(inside),
-                             reader.NumberText(roughness), reader.NumberText(lamda));
+        // A value that does not fit is reported and kept as it stands; the
+        // pipe is then not usable (FindPipe).
+        const QString name = reader.Text(type);
+        m_pipes.emplace_back(name, reader.CheckedText(outside, kDiameter, name),
+                             reader.CheckedText(inside, kDiameter, name),
+                             reader.CheckedText(roughness, kRoughness, name),
+                             reader.CheckedText(lamda, kLambda, name));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "RecordState.h"
 
 #include <QString>
 
@@ -23,6 +24,11 @@ struct QUOREL_DATABASE_EXPORT CPipeEntry
     CPipeEntry(const QString& pipeType, const QString& d_outside, const QString& d_inside,
                const QString& roughness, const QString& lamda);
 
+    // Whether every value is a number within its range (the diameters and
+    // the conductivity above 0, the roughness from 0): only such a pipe is
+    // computed with.
+    bool IsUsable() const;
+
     // Pipes are equal when their names are equal.
     bool operator==(const CPipeEntry& other) const { return pipeType == other.pipeType; }
     bool operator!=(const CPipeEntry& other) const { return !(*this == other); }
@@ -42,8 +48,12 @@ public:
     std::vector<CPipeEntry>& GetPipes() { return m_pipes; }
     const std::vector<CPipeEntry>& GetPipes() const { return m_pipes; }
 
-    // The first pipe of that name, or null.
+    // The first pipe of that name when its values are usable; null when the
+    // pipe is absent or unusable (GetPipeState tells which).
     const CPipeEntry* FindPipe(const QString& pipeType) const;
+    QuorelDatabase::ERecordState GetPipeState(const QString& pipeType) const;
+    // Whether the database file lacks the table.
+    bool IsTableMissing() const { return m_tableMissing; }
 
     void LoadTable();
     // Rewrites the whole table; false (after a critical box) when the file
@@ -54,6 +64,7 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CPipeEntry> m_pipes;
+    bool m_tableMissing = false;
 };
 
 } // namespace QuorelPipeDatabase

@@ -157,6 +157,13 @@ std::optional<double> CSqliteTableReader::Number(int column) const
     return value;
 }
 
+QString CSqliteTableReader::ColumnName(int column) const
+{
+    if (column < 0 || std::size_t(column) >= m_names.size())
+        return QString();
+    return QString::fromUtf8(m_names[std::size_t(column)]);
+}
+
 double CSqliteTableReader::Double(int column) const
 {
     return Number(column).value_or(0.0);

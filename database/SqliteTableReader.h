@@ -42,6 +42,12 @@ public:
     // Number() where no value reads 0.
     double Double(int column) const;
 
+    const QString& Table() const { return m_table; }
+    // The position of the current row in the table, from 1.
+    int Row() const { return m_row; }
+    // The name of a column as the table spells it.
+    QString ColumnName(int column) const;
+
 private:
     sqlite3_stmt* m_statement = nullptr;
     std::vector<QByteArray> m_names;

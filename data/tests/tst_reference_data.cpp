@@ -114,6 +114,9 @@ void TestReferenceData::initTestCase()
     qInfo("Reference database holder loaded %s in %lld ms", qPrintable(file), static_cast<long long>(elapsed));
     QVERIFY(m_pDatabases->IsOpen());
     QVERIFY2(s_loadMessages.isEmpty(), qPrintable(s_loadMessages.join(QLatin1Char('\n'))));
+    // Every table is there and every value within its column's range: the
+    // program starts without a word about the database.
+    QCOMPARE(m_pDatabases->GetLoadProblems(), QStringList());
 }
 
 void TestReferenceData::cleanupTestCase()

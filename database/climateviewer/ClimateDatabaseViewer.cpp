@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -27,10 +28,8 @@ QIcon ApplicationIcon(const char* file)
     return QIcon(QuorelAuxiliary::ApplicationDir() + QLatin1String(file));
 }
 
-// Fills the edits of a page from a copy of the block. Every fill that
-// changes a text writes the page back into the current settlement at once
-// (through the page's text slot); working from the copy keeps the values
-// shown right while that happens.
+// Fills the edits of a page from a copy of the block (the viewer reads
+// nothing back while it fills).
 template <class Block>
 void ShowBlock(CClimateValuePage* page, Block copy)
 {
@@ -42,16 +41,20 @@ void ShowBlock(CClimateValuePage* page, Block copy)
     }
 }
 
-// Reads every edit of a page into a new block.
+// The block after the page's edits: a value whose edit still shows the text
+// the value is shown with keeps its value (a shown value has at most six
+// significant digits; the record keeps all of its own); any other edit
+// gives its value anew.
 template <class Block>
-Block ReadBlock(const CClimateValuePage* page)
+Block ReadBlock(const CClimateValuePage* page, Block block, int table)
 {
-    Block block;
     const std::vector<CClimateValueRef> values = ClimateValueColumns(block);
     for (size_t i = 0; i < values.size(); ++i)
     {
         const QLineEdit* edit = page->GetValueEdit(int(i) + 1);
-        ParseClimateValue(values[i], edit ? edit->text() : QString());
+        const QString text = edit ? edit->text() : QString();
+        if (text != FormatClimateValue(values[i]))
+            ParseClimateValue(values[i], text, table);
     }
     return block;
 }
@@ -378,6 +381,7 @@ void CClimateDatabaseViewer::exchangeSettlementValues(bool toPage, int pageIndex
 
     if (toPage)
     {
+        const QScopedValueRollback<bool> filling(m_bFilling, true);
         const CClimateSettlement* settlement = GetCurrentSettlement();
         const CClimateSettlement none;
         const CClimateSettlement& source = settlement ? *settlement : none;
@@ -401,22 +405,22 @@ void CClimateDatabaseViewer::exchangeSettlementValues(bool toPage, int pageIndex
         return;
     }
 
-    CClimateSettlement* settlement = GetCurrentSettlement();
+    CClimateSettlement* settlement = m_bFilling ? nullptr : GetCurrentSettlement();
     if (!settlement)
         return;
     switch (pageIndex)
     {
     case PageColdSeason:
-        settlement->SetColdSeason(ReadBlock<CClimateColdSeason>(page));
+        settlement->SetColdSeason(ReadBlock(page, settlement->GetColdSeason(), 1));
         break;
     case PageWarmSeason:
-        settlement->SetWarmSeason(ReadBlock<CClimateWarmSeason>(page));
+        settlement->SetWarmSeason(ReadBlock(page, settlement->GetWarmSeason(), 2));
         break;
     case PageTemperature:
-        settlement->SetTemperature(ReadBlock<CClimateMonthlyValues>(page));
+        settlement->SetTemperature(ReadBlock(page, settlement->GetTemperature(), 3));
         break;
     case PagePressure:
-        settlement->SetVapourPressure(ReadBlock<CClimateMonthlyValues>(page));
+        settlement->SetVapourPressure(ReadBlock(page, settlement->GetVapourPressure(), 5));
         break;
     default:
         break;

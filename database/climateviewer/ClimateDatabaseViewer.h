@@ -11,7 +11,6 @@
 
 class QAction;
 class QShowEvent;
-class QSqlQuery;
 class QTreeWidgetItem;
 class Ui_CClimateFormDialog;
 
@@ -53,15 +52,18 @@ public:
     void BuildClimateTree(const std::vector<CClimateCountry>& countries);
 
     // Moves the values between the current settlement and one page (0 cold,
-    // 1 warm, 2 temperature, 3 pressure): toPage fills the page (zeros when
-    // there is no current settlement), otherwise the page's texts replace
-    // the whole block of the current settlement.
+    // 1 warm, 2 temperature, 3 pressure): toPage fills the page (empty when
+    // there is no current settlement); otherwise every edit whose text is no
+    // longer the one its value is shown with gives the settlement a new
+    // value, and the other values stay exactly as they are (showing a value
+    // rounds it to six significant digits, keeping it does not).
     void exchangeSettlementValues(bool toPage, int pageIndex);
 
-    // Writes the whole tree into the four tables of the edition in one
-    // transaction. On any failure nothing in the file changes, an error is
-    // shown and false is returned; the confirmation comes only after the
-    // commit.
+    // Writes the tree into the four tables of the edition in one
+    // transaction, changing only what differs from the file: cells whose
+    // stored text still reads as the value in memory are kept as they are.
+    // On any failure nothing in the file changes, an error is shown and
+    // false is returned; the confirmation comes only after the commit.
     bool SaveTables();
 
     // The settlement whose values the pages show and edit, or null.
@@ -113,10 +115,6 @@ private:
     QString currentGrandParentText() const;
     void removeTreeActions();
 
-    void bindColdSeasonValues(QSqlQuery& query, const QString& name, const CClimateColdSeason& block, bool hasData);
-    void bindWarmSeasonValues(QSqlQuery& query, const QString& name, const CClimateWarmSeason& block, bool hasData);
-    void bindMonthlyValues(QSqlQuery& query, const QString& name, const CClimateMonthlyValues& block, bool hasData);
-
     void showCritical(int message);
     // Lookups that report a missing country or region with its message.
     CClimateCountry* findCountryOrSay(const QString& country);
@@ -135,6 +133,9 @@ private:
     QString m_pressureTable;
     CClimateViewerMessage m_messages;
     bool m_bModified = false;
+    // Set while the pages are filled from a settlement: those text changes
+    // are no edits.
+    bool m_bFilling = false;
     CWarmSeasonDialog* m_pWarmSeasonDlg = nullptr;
     CTemperatureDialog* m_pTemperatureDlg = nullptr;
     CPressureDialog* m_pPressureDlg = nullptr;

@@ -1,4 +1,14 @@
 // Writing the climate tree back into the four climate tables of the edition.
+//
+// The save writes only what differs from the file: the rows the file holds
+// are read first and the rows the tree needs are laid against them. A value
+// whose stored cell still reads as the value in memory keeps the cell as it
+// is (its text, "-5.0" stays "-5.0"; an empty cell stays NULL or empty), so
+// a save after one edited value changes one cell. A row that only changed
+// its values is updated in place; where the sequence of rows differs (a
+// country, region or settlement added, renamed or removed), the rows from the
+// first difference on are written again in tree order, which is the order
+// the loader joins the four tables by.
 
 #include "ClimateDatabaseViewer.h"
 
@@ -7,6 +17,7 @@
 #include "DatabaseSql.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -14,13 +25,21 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <memory>
+#include <vector>
 
 namespace QuorelClimateDatabase
 {
 
 namespace
 {
+
+// The cells of one row after Name, in the order of the block's values.
+using CCells = std::vector<QVariant>;
+
+QVariant NullCell()
+{
+    return QVariant(QVariant::String);
+}
 
 QStringList ColumnNames(const std::vector<CClimateValueRef>& values)
 {
@@ -39,31 +58,59 @@ QString CreateText(const QStringList& columns)
     return text + QLatin1Char(')');
 }
 
-// The insert names its columns, so a table whose columns stand in another
-// order is still written column by column as the loader reads it, and a
-// table that lacks a column makes the save fail instead of shifting values.
-QString InsertText(const QStringList& columns)
-{
-    const QString names = QStringLiteral("Name, ") + columns.join(QStringLiteral(", "));
-    const QString placeholders = QStringLiteral(":Name, :") + columns.join(QStringLiteral(", :"));
-    return QStringLiteral("insert INTO %1 (%2) VALUES(%3)").arg(QStringLiteral("%1"), names, placeholders);
-}
-
 bool TableExists(const QSqlDatabase& db, const QString& table)
 {
     return db.tables(QSql::Tables).contains(table, Qt::CaseInsensitive);
 }
 
-template <class Block>
-void BindValues(QSqlQuery& query, const QString& name, const Block& block, bool hasData)
+bool CellEmpty(const QVariant& cell)
 {
-    query.bindValue(QStringLiteral(":Name"), name, QSql::In);
-    Block copy = block;
-    for (const CClimateValueRef& value : ClimateValueColumns(copy))
+    if (cell.isNull())
+        return true;
+    switch (cell.userType())
     {
-        const QString placeholder = QLatin1Char(':') + QLatin1String(value.column);
-        query.bindValue(placeholder, hasData ? FormatClimateValue(value) : QString(QLatin1String("")), QSql::In);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return false;
+    default:
+        return cell.toString().isEmpty();
     }
+}
+
+// Whether a stored cell of table 1, 2, 3 or 5 reads back as the value in
+// memory.
+bool CellHoldsValue(const QVariant& cell, const CClimateValueRef& value, int table)
+{
+    switch (value.kind)
+    {
+    case EClimateValueKind::Real:
+        return SameClimateValue(CClimateDatabase::StoredValue(table, value.column, cell),
+                                *static_cast<const double*>(value.target));
+    case EClimateValueKind::Days:
+        return ClimateDurationOf(CClimateDatabase::StoredValue(table, value.column, cell))
+            == *static_cast<const unsigned int*>(value.target);
+    case EClimateValueKind::Compass:
+        return WindDirectionCode(cell.isNull() ? QString() : cell.toString()) == *static_cast<const int*>(value.target);
+    }
+    return false;
+}
+
+// The cell a value is written with when the file does not hold it: its text,
+// or NULL for a missing value (and for no wind direction).
+QVariant NewCell(const CClimateValueRef& value)
+{
+    const QString text = FormatClimateValue(value);
+    return text.isEmpty() ? NullCell() : QVariant(text);
+}
+
+bool SameCell(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a.userType() == b.userType() && a == b;
 }
 
 // Whether a block holds a value that makes its row a settlement row when the
@@ -101,33 +148,270 @@ const CClimateSettlement* FirstSettlementWithoutValues(const std::vector<CClimat
     return nullptr;
 }
 
+struct CStoredRow
+{
+    qint64 rowid = 0;
+    QString name;
+    CCells cells;
+};
+
+struct CWantedRow
+{
+    QString name;
+    CCells cells;
+};
+
 // One climate table during a save.
 struct CTableWrite
 {
     QString table;
-    QStringList columns;
-    std::unique_ptr<QSqlQuery> insert;
+    int number = 0;          // 1 cold season, 2 warm season, 3 temperature, 5 vapour pressure
+    QStringList columns;     // value columns, in the block's order
+    int windColumn = -1;     // position of the wind direction among them
+    bool exists = false;
+    std::vector<CStoredRow> stored;
+    // The stored rows by what the loader files them as: "C" country,
+    // "C\x1FR" region heading (first row of each), "C\x1FR\x1FS" settlement
+    // (the last row wins, as in the loader).
+    QHash<QString, int> headings;
+    QHash<QString, int> settlements;
+    std::vector<CWantedRow> wanted;
 };
 
+const QChar kKeySeparator(0x1F);
+
+QString Key(const QString& country)
+{
+    return country;
+}
+
+QString Key(const QString& country, const QString& region)
+{
+    return country + kKeySeparator + region;
+}
+
+QString Key(const QString& country, const QString& region, const QString& settlement)
+{
+    return country + kKeySeparator + region + kKeySeparator + settlement;
+}
+
+// What the loader keeps between rows: the country and the region last
+// opened; it runs on through the four tables of the edition.
+struct CFilingState
+{
+    QString country;
+    QString region;
+};
+
+// Files the stored rows of a table as the loader does: a row with a name
+// and no value (the wind direction left out) is a heading, a country when
+// the name equals its upper-case form, else a region; any other row is a
+// settlement of the region last opened.
+void FileStoredRows(CTableWrite& table, CFilingState& state)
+{
+    for (int i = 0; i < int(table.stored.size()); ++i)
+    {
+        const CStoredRow& row = table.stored[std::size_t(i)];
+        bool dataEmpty = true;
+        for (int c = 0; c < int(row.cells.size()) && dataEmpty; ++c)
+            dataEmpty = c == table.windColumn || CellEmpty(row.cells[std::size_t(c)]);
+        if (!row.name.isEmpty() && dataEmpty)
+        {
+            if (row.name == row.name.toUpper())
+            {
+                state.country = row.name;
+                state.region.clear();
+                if (!table.headings.contains(Key(state.country)))
+                    table.headings.insert(Key(state.country), i);
+            }
+            else
+            {
+                state.region = row.name;
+                if (!table.headings.contains(Key(state.country, state.region)))
+                    table.headings.insert(Key(state.country, state.region), i);
+            }
+            continue;
+        }
+        if (state.region.isEmpty())
+            state.region = QApplication::tr("Неизвестный регион");
+        table.settlements.insert(Key(state.country, state.region, row.name), i);
+    }
+}
+
+// Reads the rows a table holds, in file order.
+bool ReadStoredRows(QSqlDatabase& db, CTableWrite& table, QString& failure)
+{
+    table.exists = TableExists(db, table.table);
+    if (!table.exists)
+        return true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString text = QStringLiteral("SELECT rowid, Name, %1 FROM %2 ORDER BY rowid")
+                             .arg(table.columns.join(QStringLiteral(", ")), table.table);
+    if (!query.exec(text))
+    {
+        QuorelDatabase::logFailedQuery(query);
+        failure = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+    {
+        CStoredRow row;
+        row.rowid = query.value(0).toLongLong();
+        row.name = query.value(1).toString();
+        for (int c = 0; c < table.columns.size(); ++c)
+            row.cells.push_back(query.value(c + 2));
+        table.stored.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+    {
+        failure = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void WantHeading(CTableWrite& table, const QString& name, const QString& key)
+{
+    CWantedRow row;
+    row.name = name;
+    const auto stored = table.headings.constFind(key);
+    if (stored != table.headings.constEnd())
+        row.cells = table.stored[std::size_t(stored.value())].cells;
+    else
+        row.cells.assign(std::size_t(table.columns.size()), NullCell());
+    table.wanted.push_back(std::move(row));
+}
+
+template <class Block>
+void WantSettlement(CTableWrite& table, const QString& name, const QString& key, const Block& block)
+{
+    if (!HoldsValues(block))
+        return;
+    Block copy = block;
+    const std::vector<CClimateValueRef> values = ClimateValueColumns(copy);
+    const auto found = table.settlements.constFind(key);
+    const CCells* stored = found != table.settlements.constEnd() ? &table.stored[std::size_t(found.value())].cells
+                                                                 : nullptr;
+    CWantedRow row;
+    row.name = name;
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        if (stored && i < stored->size() && CellHoldsValue((*stored)[i], values[i], table.number))
+            row.cells.push_back((*stored)[i]);
+        else
+            row.cells.push_back(NewCell(values[i]));
+    }
+    table.wanted.push_back(std::move(row));
+}
+
+bool Exec(QSqlQuery& query, QString& failure)
+{
+    if (query.exec())
+        return true;
+    QuorelDatabase::logFailedQuery(query);
+    failure = query.lastError().text();
+    return false;
+}
+
+// Updates the cells of a stored row that differ from the wanted ones.
+bool UpdateRow(QSqlDatabase& db, const CTableWrite& table, const CStoredRow& stored, const CWantedRow& wanted,
+               QString& failure)
+{
+    QStringList assignments;
+    std::vector<QVariant> values;
+    for (std::size_t c = 0; c < wanted.cells.size(); ++c)
+    {
+        if (SameCell(stored.cells[c], wanted.cells[c]))
+            continue;
+        assignments << table.columns[int(c)] + QStringLiteral(" = ?");
+        values.push_back(wanted.cells[c]);
+    }
+    if (assignments.isEmpty())
+        return true;
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                            .arg(table.table, assignments.join(QStringLiteral(", ")))))
+    {
+        QuorelDatabase::logFailedQuery(update);
+        failure = update.lastError().text();
+        return false;
+    }
+    for (const QVariant& value : values)
+        update.addBindValue(value);
+    update.addBindValue(stored.rowid);
+    return Exec(update, failure);
+}
+
+// Brings one table from its stored rows to the wanted ones.
+bool WriteTable(QSqlDatabase& db, const CTableWrite& table, QString& failure)
+{
+    std::size_t first = 0;
+    if (!table.exists)
+    {
+        QSqlQuery create(db);
+        if (!create.exec(CreateText(table.columns).arg(table.table)))
+        {
+            QuorelDatabase::logFailedQuery(create);
+            failure = create.lastError().text();
+            return false;
+        }
+    }
+    else
+    {
+        // The rows that stand where the tree wants a row of the same name
+        // keep their place; their changed cells are updated.
+        while (first < table.stored.size() && first < table.wanted.size()
+               && table.stored[first].name == table.wanted[first].name)
+        {
+            if (!UpdateRow(db, table, table.stored[first], table.wanted[first], failure))
+                return false;
+            ++first;
+        }
+        // The rows after the first difference give way to the tree's rows.
+        if (first < table.stored.size())
+        {
+            QSqlQuery remove(db);
+            if (!remove.prepare(QStringLiteral("delete FROM %1 WHERE rowid >= ?").arg(table.table)))
+            {
+                QuorelDatabase::logFailedQuery(remove);
+                failure = remove.lastError().text();
+                return false;
+            }
+            remove.addBindValue(table.stored[first].rowid);
+            if (!Exec(remove, failure))
+                return false;
+        }
+    }
+    if (first >= table.wanted.size())
+        return true;
+
+    QStringList placeholders;
+    for (int c = 0; c <= table.columns.size(); ++c)
+        placeholders << QStringLiteral("?");
+    QSqlQuery insert(db);
+    if (!insert.prepare(QStringLiteral("insert INTO %1 (Name, %2) VALUES(%3)")
+                            .arg(table.table, table.columns.join(QStringLiteral(", ")),
+                                 placeholders.join(QStringLiteral(", ")))))
+    {
+        QuorelDatabase::logFailedQuery(insert);
+        failure = insert.lastError().text();
+        return false;
+    }
+    for (std::size_t r = first; r < table.wanted.size(); ++r)
+    {
+        const CWantedRow& row = table.wanted[r];
+        insert.addBindValue(row.name);
+        for (const QVariant& cell : row.cells)
+            insert.addBindValue(cell);
+        if (!Exec(insert, failure))
+            return false;
+    }
+    insert.finish();
+    return true;
+}
+
 } // namespace
-
-void CClimateDatabaseViewer::bindColdSeasonValues(QSqlQuery& query, const QString& name,
-                                                  const CClimateColdSeason& block, bool hasData)
-{
-    BindValues(query, name, block, hasData);
-}
-
-void CClimateDatabaseViewer::bindWarmSeasonValues(QSqlQuery& query, const QString& name,
-                                                  const CClimateWarmSeason& block, bool hasData)
-{
-    BindValues(query, name, block, hasData);
-}
-
-void CClimateDatabaseViewer::bindMonthlyValues(QSqlQuery& query, const QString& name,
-                                               const CClimateMonthlyValues& block, bool hasData)
-{
-    BindValues(query, name, block, hasData);
-}
 
 void CClimateDatabaseViewer::OnSaveChangesBtn()
 {
@@ -159,109 +443,56 @@ bool CClimateDatabaseViewer::SaveTables()
         CClimateColdSeason cold;
         CClimateWarmSeason warm;
         CClimateMonthlyValues monthly;
-        CTableWrite tables[4] = {{m_coldTable, ColumnNames(ClimateValueColumns(cold)), nullptr},
-                                 {m_warmTable, ColumnNames(ClimateValueColumns(warm)), nullptr},
-                                 {m_temperatureTable, ColumnNames(ClimateValueColumns(monthly)), nullptr},
-                                 {m_pressureTable, ColumnNames(ClimateValueColumns(monthly)), nullptr}};
-
-        // Empty each table, or create it when it is missing, and prepare
-        // its insert; all of it inside the transaction.
-        for (CTableWrite& table : tables)
+        CTableWrite tables[4];
+        const QString names[4] = {m_coldTable, m_warmTable, m_temperatureTable, m_pressureTable};
+        const QStringList columns[4] = {ColumnNames(ClimateValueColumns(cold)), ColumnNames(ClimateValueColumns(warm)),
+                                        ColumnNames(ClimateValueColumns(monthly)),
+                                        ColumnNames(ClimateValueColumns(monthly))};
+        CFilingState state;
+        for (int t = 0; t < 4 && failure.isEmpty(); ++t)
         {
-            QSqlQuery statement(db);
-            const QString text = TableExists(db, table.table)
-                ? QStringLiteral("delete FROM %1").arg(table.table)
-                : CreateText(table.columns).arg(table.table);
-            if (!statement.exec(text))
-            {
-                QuorelDatabase::logFailedQuery(statement);
-                failure = statement.lastError().text();
-                break;
-            }
-            table.insert.reset(new QSqlQuery(db));
-            if (!table.insert->prepare(InsertText(table.columns).arg(table.table)))
-            {
-                QuorelDatabase::logFailedQuery(*table.insert);
-                failure = table.insert->lastError().text();
-                break;
-            }
+            tables[t].table = names[t];
+            tables[t].number = t < 3 ? t + 1 : 5;
+            tables[t].columns = columns[t];
+            if (t < 2)
+                tables[t].windColumn = columns[t].indexOf(t == 0 ? QStringLiteral("WindDirection")
+                                                                 : QStringLiteral("Direction"));
+            if (ReadStoredRows(db, tables[t], failure))
+                FileStoredRows(tables[t], state);
         }
 
         // Every country row, then each of its regions followed by the rows
-        // of its settlements, in the same order in all four tables.
-        auto exec = [&](CTableWrite& table) {
-            if (table.insert->exec())
-                return true;
-            QuorelDatabase::logFailedQuery(*table.insert);
-            failure = table.insert->lastError().text();
-            return false;
-        };
-        auto execAll = [&]() {
-            for (CTableWrite& table : tables)
-            {
-                if (!exec(table))
-                    return false;
-            }
-            return true;
-        };
-        auto writeHeading = [&](const QString& name) {
-            bindColdSeasonValues(*tables[0].insert, name, CClimateColdSeason(), false);
-            bindWarmSeasonValues(*tables[1].insert, name, CClimateWarmSeason(), false);
-            bindMonthlyValues(*tables[2].insert, name, CClimateMonthlyValues(), false);
-            bindMonthlyValues(*tables[3].insert, name, CClimateMonthlyValues(), false);
-            return execAll();
-        };
-
+        // of its settlements, in the same order in all four tables; a block
+        // without any value gets no row (the loader then finds the
+        // settlement without it, as it was).
         if (failure.isEmpty())
         {
-            bool ok = true;
             for (const CClimateCountry& country : m_pDatabase->GetCountries())
             {
-                ok = writeHeading(country.GetName());
-                for (auto region = country.GetRegions().begin(); ok && region != country.GetRegions().end();
-                     ++region)
+                const QString countryKey = Key(country.GetName());
+                for (CTableWrite& table : tables)
+                    WantHeading(table, country.GetName(), countryKey);
+                for (const CClimateRegion& region : country.GetRegions())
                 {
-                    ok = writeHeading(region->GetName());
-                    for (auto settlement = region->GetSettlements().begin();
-                         ok && settlement != region->GetSettlements().end(); ++settlement)
+                    const QString regionKey = Key(country.GetName(), region.GetName());
+                    for (CTableWrite& table : tables)
+                        WantHeading(table, region.GetName(), regionKey);
+                    for (const CClimateSettlement& settlement : region.GetSettlements())
                     {
-                        // A block without any value gets no row (the table
-                        // lacks the settlement, as the loader expects): a
-                        // row of empty cells would read back as a heading.
-                        const QString& name = settlement->GetName();
-                        if (ok && HoldsValues(settlement->GetColdSeason()))
-                        {
-                            bindColdSeasonValues(*tables[0].insert, name, settlement->GetColdSeason(), true);
-                            ok = exec(tables[0]);
-                        }
-                        if (ok && HoldsValues(settlement->GetWarmSeason()))
-                        {
-                            bindWarmSeasonValues(*tables[1].insert, name, settlement->GetWarmSeason(), true);
-                            ok = exec(tables[1]);
-                        }
-                        if (ok && HoldsValues(settlement->GetTemperature()))
-                        {
-                            bindMonthlyValues(*tables[2].insert, name, settlement->GetTemperature(), true);
-                            ok = exec(tables[2]);
-                        }
-                        if (ok && HoldsValues(settlement->GetVapourPressure()))
-                        {
-                            bindMonthlyValues(*tables[3].insert, name, settlement->GetVapourPressure(), true);
-                            ok = exec(tables[3]);
-                        }
+                        const QString& name = settlement.GetName();
+                        const QString key = Key(country.GetName(), region.GetName(), name);
+                        WantSettlement(tables[0], name, key, settlement.GetColdSeason());
+                        WantSettlement(tables[1], name, key, settlement.GetWarmSeason());
+                        WantSettlement(tables[2], name, key, settlement.GetTemperature());
+                        WantSettlement(tables[3], name, key, settlement.GetVapourPressure());
                     }
                 }
-                if (!ok)
+            }
+            for (const CTableWrite& table : tables)
+            {
+                if (!WriteTable(db, table, failure))
                     break;
             }
-        }
-
-        // The statements are done before the transaction ends.
-        for (CTableWrite& table : tables)
-        {
-            if (table.insert)
-                table.insert->finish();
-            table.insert.reset();
         }
     }
 

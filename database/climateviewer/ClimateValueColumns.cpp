@@ -1,5 +1,6 @@
 #include "ClimateValueColumns.h"
 
+#include "ClimateDatabase.h"
 #include "UserNumber.h"
 
 #include <QApplication>
@@ -101,31 +102,25 @@ QString FormatClimateValue(const CClimateValueRef& value)
     return QString();
 }
 
-void ParseClimateValue(const CClimateValueRef& value, const QString& text)
+void ParseClimateValue(const CClimateValueRef& value, const QString& text, int table)
 {
     switch (value.kind)
     {
     case EClimateValueKind::Real:
     {
         double number = MissingClimateValue;
-        QuorelAuxiliary::ReadUserDouble(text, number);
+        if (!QuorelAuxiliary::ReadUserDouble(text, number)
+            || !CClimateDatabase::ValueFits(table, value.column, number))
+            number = MissingClimateValue;
         *static_cast<double*>(value.target) = number;
         break;
     }
     case EClimateValueKind::Days:
     {
-        // A duration is never negative: what is below one day is 0 days;
-        // what does not fit is the largest duration (the largest unsigned
-        // value itself marks a missing one).
         double number = MissingClimateValue;
         unsigned int days = MissingDuration;
-        if (QuorelAuxiliary::ReadUserDouble(text, number))
-        {
-            number = std::trunc(number);
-            days = 0;
-            if (number > 0.0)
-                days = number >= double(MissingDuration - 1) ? MissingDuration - 1 : static_cast<unsigned int>(number);
-        }
+        if (QuorelAuxiliary::ReadUserDouble(text, number) && CClimateDatabase::ValueFits(table, value.column, number))
+            days = ClimateDurationOf(number);
         *static_cast<unsigned int*>(value.target) = days;
         break;
     }

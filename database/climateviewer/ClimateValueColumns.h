@@ -36,10 +36,11 @@ std::vector<CClimateValueRef> ClimateValueColumns(CClimateMonthlyValues& block);
 // its compass text (empty for code 0); a missing value is empty.
 QString FormatClimateValue(const CClimateValueRef& value);
 
-// Reads a typed text into the value (decimal comma or point). An empty text,
-// or one that is no finite number, is a missing value, never 0; days are
-// truncated toward zero and kept between 0 and the largest duration; a text
-// that is not one of the eight compass texts reads code 0.
-void ParseClimateValue(const CClimateValueRef& value, const QString& text);
+// Reads a typed text into the value of a column of table 1, 2, 3 or 5
+// (decimal comma or point). An empty text, one that is no finite number and
+// a number out of the column's range (the range the loader reads) are a
+// missing value, never 0; days are truncated toward zero; a text that is not
+// one of the eight compass texts reads code 0.
+void ParseClimateValue(const CClimateValueRef& value, const QString& text, int table);
 
 } // namespace QuorelClimateDatabase

@@ -2,19 +2,22 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
 
-// A writable copy of the fixture database in a temporary directory.
+// A writable copy of the fixture database (or of another database file) in
+// a temporary directory.
 class CFixtureCopy
 {
 public:
-    explicit CFixtureCopy(const QString& name = QStringLiteral("QuorelCommonDatabase.sqlite"))
+    explicit CFixtureCopy(const QString& name = QStringLiteral("QuorelCommonDatabase.sqlite"),
+                          const QString& source = QStringLiteral(QUOREL_FIXTURE_DATABASE))
     {
         m_path = m_dir.path() + QLatin1Char('/') + name;
-        QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), m_path);
+        QFile::copy(source, m_path);
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -89,6 +92,34 @@ private:
     QString m_error;
     bool m_ok = false;
 };
+
+// Runs statements on a database file through a connection of its own, closed
+// again before anything else opens the file. failed: the first statement
+// that failed.
+inline bool ExecOnFile(const QString& path, const QStringList& statements, QString* failed = nullptr)
+{
+    bool ok = true;
+    const QString connection = QStringLiteral("statements");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+        {
+            if (ok && !query.exec(statement))
+            {
+                ok = false;
+                if (failed)
+                    *failed = statement + QLatin1Char(' ') + query.lastError().text();
+            }
+        }
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
 
 // The rows of a table as "|"-joined texts, read on the default connection.
 inline QStringList TableRows(const QString& table, const QString& columns)

@@ -76,13 +76,27 @@ const QStringList kWarmColumns = {"Name", "Pressure", "Temp95", "Temp99", "MaxAv
 const QStringList kMonthColumns = {"Name", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec", "Year"};
 
-// A value text that varies with the row, as a measured value would.
-QVariant Value(int row, int column)
+// A value text that varies with the row, as a measured value would: from
+// -20 to 20 (temperatures), from 0 to 40 (every other quantity) or around
+// 1000 (pressures).
+QVariant Value(int row, int column, const QString& name = QString())
 {
-    return QString::number(((row * 37 + column * 11) % 400) / 10.0 - 20.0, 'f', 1);
+    const double step = ((row * 37 + column * 11) % 400) / 10.0;
+    if (name == QLatin1String("Pressure"))
+        return QString::number(980.0 + step, 'f', 1);
+    const bool temperature = name.isEmpty()
+        || (name.contains(QLatin1String("temp"), Qt::CaseInsensitive) && !name.contains(QLatin1String("Amplitude")))
+        || name.startsWith(QLatin1String("MostCold")) || name == QLatin1String("Supply94")
+        || name == QLatin1String("AbsoluteCold") || name.startsWith(QLatin1String("Temp"))
+        || name == QLatin1String("SnowFallTemperature");
+    const bool days = name.endsWith(QLatin1String("Duration"));
+    if (days)
+        return QString::number(int(step * 5));
+    return QString::number(temperature ? step - 20.0 : step, 'f', 1);
 }
 
-void FillClimateTable(CGenerator& g, const QString& table, const QStringList& columns, const QString& windColumn)
+void FillClimateTable(CGenerator& g, const QString& table, const QStringList& columns, const QString& windColumn,
+                      bool monthly = false)
 {
     const char* winds[] = {"С", "СВ", "В", "ЮВ", "Ю", "ЮЗ", "З", "СЗ"};
     int row = 0;
@@ -98,7 +112,7 @@ void FillClimateTable(CGenerator& g, const QString& table, const QStringList& co
                 for (int i = 1; i < columns.size(); ++i)
                 {
                     values << (columns[i] == windColumn ? QVariant(QString::fromUtf8(winds[row % 8]))
-                                                        : Value(row, i));
+                                                        : Value(row, i, monthly ? QString() : columns[i]));
                 }
                 g.Insert(table, columns, values);
             }
@@ -130,12 +144,13 @@ int Generate(const QString& path, const QString& schemaFile)
             const QString prefix = suffix.isEmpty() ? QStringLiteral("TABLE") : QStringLiteral("CLIMATE_TABLE");
             FillClimateTable(g, prefix + "1" + suffix, kColdColumns, "WindDirection");
             FillClimateTable(g, prefix + "2" + suffix, kWarmColumns, "Direction");
-            FillClimateTable(g, prefix + "3" + suffix, kMonthColumns, QString());
+            FillClimateTable(g, prefix + "3" + suffix, kMonthColumns, QString(), true);
             FillClimateTable(g, prefix + "5" + suffix, kMonthColumns, QString());
         }
         for (int i = 0; i < 300; ++i)
             g.Insert("PIPES", {"pipeType", "d_outside", "d_inside", "roughness", "lamda"},
-                     {QStringLiteral("Труба %1").arg(i), Value(i, 1), Value(i, 2), "0.2", "58"});
+                     {QStringLiteral("Труба %1").arg(i), QString::number(20 + i % 80), QString::number(15 + i % 80),
+                      "0.2", "58"});
         for (int i = 0; i < 200; ++i)
             g.Insert("CHEMICAL_RESISTANCE", {"name", "concentration", "formula", "PP", "PVC", "steel", "copper"},
                      {QStringLiteral("Вещество %1").arg(i), i % 100, "X", "+", "-", "+", ""});

@@ -208,12 +208,17 @@ void TestDatabaseClimate::valuesAreConverted_data()
     QTest::addColumn<double>("value");
     QTest::newRow("number") << "AbsoluteCold" << "-36" << -36.0;
     QTest::newRow("decimal") << "AverageDayTempAmplitude" << "5.3" << 5.3;
-    QTest::newRow("comma decimal") << "AverageDayTempAmplitude" << "5,3" << 0.0;
-    QTest::newRow("text") << "Precipitations" << "нет" << 0.0;
+    // A text that is no number, or a number out of the column's range, is a
+    // fault of the database (reported at load) and no value: missing, never
+    // 0 (a missing duration is the largest unsigned value).
+    const double missing = QuorelClimateDatabase::MissingClimateValue;
+    const double missingDays = double(QuorelClimateDatabase::MissingDuration);
+    QTest::newRow("comma decimal") << "AverageDayTempAmplitude" << "5,3" << missing;
+    QTest::newRow("text") << "Precipitations" << "нет" << missing;
     QTest::newRow("duration truncated") << "AveragetempPairs_LessEqual8_uiDuration" << "213.9" << 213.0;
-    QTest::newRow("negative duration") << "AveragetempPairs_LessEqual8_uiDuration" << "-5" << 0.0;
-    // The largest unsigned value marks a missing duration: one less is kept.
-    QTest::newRow("huge duration") << "AveragetempPairs_LessEqual8_uiDuration" << "1e300" << 4294967294.0;
+    QTest::newRow("negative duration") << "AveragetempPairs_LessEqual8_uiDuration" << "-5" << missingDays;
+    QTest::newRow("huge duration") << "AveragetempPairs_LessEqual8_uiDuration" << "1e300" << missingDays;
+    QTest::newRow("temperature beyond any climate") << "AbsoluteCold" << "-1e308" << missing;
     QTest::newRow("wind") << "WindDirection" << "СЗ" << 8.0;
     QTest::newRow("unknown wind") << "WindDirection" << "N" << 0.0;
 }

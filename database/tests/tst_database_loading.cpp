@@ -84,8 +84,8 @@ private slots:
     void missingTablesGiveEmptyDatabases();
     void databaseNumbersAreFinite_data();
     void databaseNumbersAreFinite();
-    void nonFiniteNumbersReadAsEmpty_data();
-    void nonFiniteNumbersReadAsEmpty();
+    void nonFiniteNumbersAreNotUsed_data();
+    void nonFiniteNumbersAreNotUsed();
 };
 
 void TestDatabaseLoading::loadFilesRowsAsTheTableSays_data()
@@ -139,8 +139,9 @@ void TestDatabaseLoading::loadFilesRowsAsTheTableSays_data()
                        "INSERT INTO COOLANTS (coolantName, groupId) VALUES ('Вода', 9)",
                        "INSERT INTO COOLANTS (T, C, RO, VZK) VALUES ('10', 'abc', '', '1.3057')",
                        "INSERT INTO COOLANTS (coolantName, groupId) VALUES ('Антифриз', 'два')"}
-        << QStringList{"Антифриз|0", "Вода|1", S + "10|0|0|1.3057", S + "20|4182.8|998.39|1.0031",
-                       S + "30|4178.7|995.83|0.8006"};
+        // The row at 10 °C holds a heat capacity that is no number and no
+        // density: it is reported and left out.
+        << QStringList{"Антифриз|0", "Вода|1", S + "20|4182.8|998.39|1.0031", S + "30|4178.7|995.83|0.8006"};
 
     QTest::newRow("openings")
         << "EMBRASURES"
@@ -473,7 +474,7 @@ void TestDatabaseLoading::databaseNumbersAreFinite()
     QCOMPARE(readNonFinite, nonFinite);
 }
 
-void TestDatabaseLoading::nonFiniteNumbersReadAsEmpty_data()
+void TestDatabaseLoading::nonFiniteNumbersAreNotUsed_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("nan") << "nan";
@@ -482,11 +483,13 @@ void TestDatabaseLoading::nonFiniteNumbersReadAsEmpty_data()
     QTest::newRow("-Infinity") << "-Infinity";
 }
 
-void TestDatabaseLoading::nonFiniteNumbersReadAsEmpty()
+void TestDatabaseLoading::nonFiniteNumbersAreNotUsed()
 {
     // An opening coefficient, a coolant property and a climate value that
-    // name no finite number: each is logged with its table and row and
-    // reads as an empty cell would.
+    // name no finite number: each is reported with its table and row and
+    // never computed with. The opening keeps the text (nothing is lost when
+    // its table is written again) and is not usable; the coolant row is
+    // left out; the climate value is missing.
     QFETCH(QString, text);
     CBuiltDatabase built({SchemaOf("EMBRASURES"), SchemaOf("COOLANTS"),
                           QStringLiteral("CREATE TABLE TABLE1 (Name varchar(200), MostCold5Days_Supply92 varchar(60))"),
@@ -500,21 +503,28 @@ void TestDatabaseLoading::nonFiniteNumbersReadAsEmpty()
                           QStringLiteral("INSERT INTO TABLE1 VALUES ('Город', '%1')").arg(text)});
     QVERIFY2(built.Ok(), qPrintable(built.Error()));
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Table EMBRASURES, row 2, column K_teploperedachi: \"%1\"")
-                                                .arg(QRegularExpression::escape(text))));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Table COOLANTS, row 2, column C: ")));
-    QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^Table TABLE1, row 3, column MostCold5Days_Supply92: ")));
     CCommonDatabaseSet holder(built.Path());
+    const QStringList problems = holder.GetLoadProblems().filter(QStringLiteral("Таблица"));
+    QCOMPARE(problems,
+             (QStringList{QStringLiteral("Таблица COOLANTS, строка 2 (\"Вода\"), столбец C: \"%1\" - не число.").arg(text),
+                          QStringLiteral("Таблица TABLE1, строка 3 (\"Город\"), столбец MostCold5Days_Supply92: "
+                                         "\"%1\" - не число.")
+                              .arg(text),
+                          QStringLiteral("Таблица EMBRASURES, строка 2 (\"Окно: ПВХ: двойное\"), столбец "
+                                         "K_teploperedachi: \"%1\" - не число.")
+                              .arg(text)}));
     QCOMPARE(DatabaseDump::Embrasures(*holder.GetEmbrasureDatabase()),
-             (QStringList{"Окна", "  Окно: ПВХ: двойное|1.2||||"}));
+             (QStringList{"Окна", "  Окно: ПВХ: двойное|1.2||||" + text}));
+    QVERIFY(!holder.GetEmbrasureDatabase()->GetGroups().at(0).GetOpenings().at(0).IsUsable());
     const auto& coolants = holder.GetCoolantDatabase()->GetCoolants();
     QCOMPARE(int(coolants.size()), 1);
-    QCOMPARE(coolants.begin()->rows.begin()->C, 0.0);
-    QCOMPARE(coolants.begin()->rows.begin()->RO, 998.0);
+    QVERIFY(coolants.begin()->rows.empty());
+    QCOMPARE(holder.GetCoolantDatabase()->GetCoolantState(QStringLiteral("Вода")),
+             QuorelDatabase::ERecordState::Unusable);
     const double cold = holder.GetClimateDatabase1999()->GetCountries().at(0).GetRegions().at(0).GetSettlements().at(0)
                             .GetColdSeason().MostCold5Days_Supply92;
-    QVERIFY(std::isfinite(cold) ? cold == 0.0 : !ClimateValueKnown(cold));
+    QVERIFY(!ClimateValueKnown(cold));
 }
 
 QTEST_MAIN(TestDatabaseLoading)

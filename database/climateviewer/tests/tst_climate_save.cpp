@@ -48,6 +48,48 @@ QStringList NameColumn(const QString& table)
     return names;
 }
 
+// Every cell of a table as an SQL literal (quote(): NULL, '' and '-5.0' stay
+// apart), one line per row in file order; withRowid puts the row's id first.
+QStringList Cells(const QString& table, bool withRowid = true)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    const QSqlRecord record = db.record(table);
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << QStringLiteral("quote(%1)").arg(record.fieldName(i));
+    QSqlQuery query(db);
+    QStringList rows;
+    if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(columns.join(QStringLiteral(", ")), table)))
+        return rows;
+    while (query.next())
+    {
+        QStringList fields;
+        for (int i = withRowid ? 0 : 1; i <= columns.size(); ++i)
+            fields << query.value(i).toString();
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Where two dumps of a table differ, as "row N: old -> new" per cell.
+QStringList CellDifferences(const QStringList& before, const QStringList& after)
+{
+    QStringList differences;
+    if (before.size() != after.size())
+        differences << QStringLiteral("row count %1 -> %2").arg(before.size()).arg(after.size());
+    for (int r = 0; r < qMin(before.size(), after.size()); ++r)
+    {
+        const QStringList a = before[r].split(QLatin1Char('|'));
+        const QStringList b = after[r].split(QLatin1Char('|'));
+        for (int c = 0; c < qMax(a.size(), b.size()); ++c)
+        {
+            if (a.value(c) != b.value(c))
+                differences << QStringLiteral("row %1 cell %2: %3 -> %4").arg(r).arg(c).arg(a.value(c), b.value(c));
+        }
+    }
+    return differences;
+}
+
 QString Column(const QString& table, const QString& name, const char* column)
 {
     QSqlQuery query(QSqlDatabase::database());
@@ -81,9 +123,15 @@ private slots:
     void settlementWithoutValuesIsNotSaved();
     void failedSaveLeavesTheFileAsItWas_data();
     void failedSaveLeavesTheFileAsItWas();
+    void oneEditedValueChangesOneCell();
+    void saveWithoutEditsLeavesTheFileAsItWas();
+    void addedSettlementKeepsTheStoredCells();
+    void untouchedFaultyCellsStayAsStored();
 
 private:
     bool Save(CClimateDatabaseViewer* viewer);
+    // The holder on a copy of the shipped reference database instead.
+    void UseReferenceCopy();
 };
 
 void TestClimateSave::init()
@@ -107,6 +155,15 @@ bool TestClimateSave::Save(CClimateDatabaseViewer* viewer)
         && shown[0].icon == int(QMessageBox::Information) && !viewer->IsModified();
 }
 
+void TestClimateSave::UseReferenceCopy()
+{
+    m_holder.reset();
+    m_fixture.reset(new CFixtureCopy(QStringLiteral("QuorelCommonDatabase.sqlite"),
+                                     QStringLiteral(QUOREL_REFERENCE_DATABASE)));
+    m_holder.reset(new CCommonDatabaseSet(m_fixture->Path()));
+    QVERIFY(m_holder->IsOpen());
+}
+
 void TestClimateSave::saveThenReloadGivesTheSameTree_data()
 {
     QTest::addColumn<int>("edition");
@@ -123,7 +180,7 @@ void TestClimateSave::saveThenReloadGivesTheSameTree()
     // settlement, a renamed settlement and a deleted region.
     ShowPage(viewer, 0);
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
-    Type(Edit(viewer, 0, 8), QStringLiteral("-3"));
+    Type(Edit(viewer, 0, 8), QStringLiteral("0"));
     Type(Edit(viewer, 0, 17), U("СВ"));
     Type(Edit(viewer, 0, 21), QStringLiteral("0.0125"));
     ShowPage(viewer, 3);
@@ -237,13 +294,13 @@ void TestClimateSave::valuesAreWrittenAsTheLoaderReadsThem()
     CClimateSettlement* vyborg = Settlement(m_db, U(kRussia), U(kLeningrad), U("Выборг"));
     CClimateColdSeason cold = vyborg->GetColdSeason();
     cold.MostColdDay_Supply98 = -33.123456;
-    cold.AveragetempPairs_LessEqual8_uiDuration = 4000000000u;
+    cold.AveragetempPairs_LessEqual8_uiDuration = 366u;
     cold.WindDirection = 0;
     cold.SnowFallIntensity = 0.000012;
     vyborg->SetColdSeason(cold);
     CClimateWarmSeason warm = vyborg->GetWarmSeason();
     warm.Direction = 8;
-    warm.Pressure = 1234567.0;
+    warm.Pressure = 1013.2549;
     vyborg->SetWarmSeason(warm);
     QVERIFY(Save(viewer));
 
@@ -251,13 +308,13 @@ void TestClimateSave::valuesAreWrittenAsTheLoaderReadsThem()
     const QString t2 = QStringLiteral("TABLE2");
     const QString name = U("Выборг");
     QCOMPARE(Column(t1, name, "MostColdDay_Supply98"), QStringLiteral("-33.1235"));
-    QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual8_uiDuration"), QStringLiteral("4000000000"));
+    QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual8_uiDuration"), QStringLiteral("366"));
     QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual0_uiDuration"), QStringLiteral("140"));
     QCOMPARE(Column(t1, name, "WindDirection"), QString());
     QCOMPARE(Column(t1, name, "SnowFallIntensity"), QStringLiteral("1.2e-05"));
     QCOMPARE(Column(t1, name, "AverageDayTempAmplitude"), QStringLiteral("5.6"));
     QCOMPARE(Column(t2, name, "Direction"), U("СЗ"));
-    QCOMPARE(Column(t2, name, "Pressure"), QStringLiteral("1.23457e+06"));
+    QCOMPARE(Column(t2, name, "Pressure"), QStringLiteral("1013.25"));
     QCOMPARE(Column(t2, name, "MinAverageWindSpeed"), QStringLiteral("0"));
     QCOMPARE(Column(QStringLiteral("TABLE5"), name, "Year"), QStringLiteral("7.8"));
 
@@ -266,11 +323,11 @@ void TestClimateSave::valuesAreWrittenAsTheLoaderReadsThem()
         Settlement(m_holder->GetClimateDatabase1999().data(), U(kRussia), U(kLeningrad), name);
     QVERIFY(reloaded);
     QCOMPARE(reloaded->GetColdSeason().MostColdDay_Supply98, -33.1235);
-    QCOMPARE(reloaded->GetColdSeason().AveragetempPairs_LessEqual8_uiDuration, 4000000000u);
+    QCOMPARE(reloaded->GetColdSeason().AveragetempPairs_LessEqual8_uiDuration, 366u);
     QCOMPARE(reloaded->GetColdSeason().WindDirection, 0);
     QCOMPARE(reloaded->GetColdSeason().SnowFallIntensity, 0.000012);
     QCOMPARE(reloaded->GetWarmSeason().Direction, 8);
-    QCOMPARE(reloaded->GetWarmSeason().Pressure, 1234570.0);
+    QCOMPARE(reloaded->GetWarmSeason().Pressure, 1013.25);
 }
 
 void TestClimateSave::emptyDatabaseLeavesEmptyTables()
@@ -290,8 +347,11 @@ void TestClimateSave::statementsAreNotTranslated()
     const QuorelTest::CHostileTranslator translator(
         {{QStringLiteral("delete FROM %1"), QStringLiteral("DROP TABLE %1")}});
     CClimateDatabaseViewer* viewer = OpenViewer();
+    // A new first country: every row of the tables is written anew.
+    m_db->GetCountries().insert(m_db->GetCountries().begin(), CClimateCountry(U("ЛИТВА")));
     QVERIFY(Save(viewer));
-    QCOMPARE(Column(QStringLiteral("TABLE5"), U("Киев"), "Jan"), QStringLiteral("4"));
+    QCOMPARE(NameColumn(QStringLiteral("TABLE5")).value(0), U("ЛИТВА"));
+    QCOMPARE(Column(QStringLiteral("TABLE5"), U("Киев"), "Jan"), QStringLiteral("4.0"));
 }
 
 void TestClimateSave::missingTableIsCreated()
@@ -437,6 +497,153 @@ void TestClimateSave::failedSaveLeavesTheFileAsItWas()
     QVERIFY(Save(viewer));
     QCOMPARE(Column(QStringLiteral("TABLE1"), U("Тверская область"), "Supply94"), QString());
     viewer->hide();
+}
+
+void TestClimateSave::oneEditedValueChangesOneCell()
+{
+    // The 2013 edition as shipped: empty cells are NULL and some numbers are
+    // written "-5.0". A settlement with both is edited in one value.
+    UseReferenceCopy();
+    const QString cold = QStringLiteral("CLIMATE_TABLE1_2013");
+    QString name;
+    int rowOfName = -1;
+    {
+        const QStringList rows = Cells(cold, false);
+        for (int r = 0; r < rows.size() && name.isEmpty(); ++r)
+        {
+            const QStringList cells = rows[r].split(QLatin1Char('|'));
+            bool nullCell = false;
+            bool pointZero = false;
+            for (int c = 1; c < cells.size(); ++c)
+            {
+                nullCell = nullCell || cells[c] == QLatin1String("NULL");
+                pointZero = pointZero || cells[c].endsWith(QLatin1String(".0'"));
+            }
+            // The edited value must be there to begin with.
+            if (nullCell && pointZero && cells.value(1) != QLatin1String("NULL"))
+            {
+                name = cells[0].mid(1, cells[0].size() - 2);
+                rowOfName = r;
+            }
+        }
+    }
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(NameColumn(cold).count(name), 1);
+
+    QList<QStringList> before;
+    for (const char* table : kTables[1])
+        before << Cells(QLatin1String(table));
+
+    CClimateDatabaseViewer* viewer = OpenViewer(1);
+    QTreeWidgetItem* item = nullptr;
+    for (const CClimateCountry& country : m_db->GetCountries())
+        for (const CClimateRegion& region : country.GetRegions())
+            if (!item && region.FindSettlement(name))
+                item = Item(viewer, country.GetName(), region.GetName(), name);
+    QVERIFY(item);
+    ShowPage(viewer, 0);
+    Click(viewer, item);
+    // Showing the other pages is no edit either.
+    for (int page : {1, 2, 3, 0})
+        ShowPage(viewer, page);
+    const QString shown = Edit(viewer, 0, 1)->text();
+    const QString typed = QString::number(shown.toDouble() - 1.5);
+    Type(Edit(viewer, 0, 1), typed);
+    QVERIFY(Save(viewer));
+
+    // Exactly one cell changed: the coldest day of that settlement.
+    const QStringList afterCold = Cells(cold);
+    QCOMPARE(CellDifferences(before[0], afterCold),
+             QStringList{QStringLiteral("row %1 cell 2: %2 -> '%3'")
+                             .arg(rowOfName)
+                             .arg(before[0][rowOfName].split(QLatin1Char('|')).value(2), typed)});
+    for (int t = 1; t < 4; ++t)
+        QCOMPARE(Cells(QLatin1String(kTables[1][t])), before[t]);
+}
+
+void TestClimateSave::saveWithoutEditsLeavesTheFileAsItWas()
+{
+    UseReferenceCopy();
+    const QByteArray before = m_fixture->Bytes();
+    CClimateDatabaseViewer* viewer = OpenViewer(1);
+    Click(viewer, Item(viewer, U(kRussia)));
+    for (int page : {0, 1, 2, 3})
+        ShowPage(viewer, page);
+    QVERIFY(Save(viewer));
+    QCOMPARE(m_fixture->Bytes(), before);
+}
+
+void TestClimateSave::addedSettlementKeepsTheStoredCells()
+{
+    // A settlement added to the first region, with one cold-season value:
+    // one new row in the cold-season table after the region's settlements,
+    // every other row with the cells it had; the other tables, where the
+    // settlement has no value, are not written.
+    UseReferenceCopy();
+    QList<QStringList> before;
+    QList<QStringList> beforeById;
+    for (const char* table : kTables[1])
+    {
+        before << Cells(QLatin1String(table), false);
+        beforeById << Cells(QLatin1String(table));
+    }
+    CClimateDatabaseViewer* viewer = OpenViewer(1);
+    const CClimateCountry& russia = m_db->GetCountries().front();
+    const CClimateRegion& region = russia.GetRegions().front();
+    const QString last = region.GetSettlements().back().GetName();
+    Click(viewer, Item(viewer, russia.GetName(), region.GetName()));
+    QuorelTest::AnswerNextInputDialog(U("Новый пункт"));
+    QVERIFY(Trigger(viewer, U("Добавить город")));
+    Click(viewer, Item(viewer, russia.GetName(), region.GetName(), U("Новый пункт")));
+    ShowPage(viewer, 0);
+    Type(Edit(viewer, 0, 1), QStringLiteral("-27.5"));
+    const std::vector<CClimateCountry> saved = m_db->GetCountries();
+    QVERIFY(Save(viewer));
+
+    QStringList expected = before[0];
+    int after = -1;
+    for (int r = 0; r < expected.size() && after < 0; ++r)
+        if (expected[r].startsWith(QStringLiteral("'%1'|").arg(last)))
+            after = r;
+    QVERIFY(after >= 0);
+    QStringList row{QStringLiteral("'%1'").arg(U("Новый пункт")), QStringLiteral("'-27.5'")};
+    while (row.size() < 23)
+        row << QStringLiteral("NULL");
+    expected.insert(after + 1, row.join(QLatin1Char('|')));
+    QCOMPARE(Cells(QLatin1String(kTables[1][0]), false), expected);
+    // The rows before it kept their place.
+    const QStringList coldById = Cells(QLatin1String(kTables[1][0]));
+    QCOMPARE(coldById.mid(0, after + 1), beforeById[0].mid(0, after + 1));
+    for (int t = 1; t < 4; ++t)
+        QCOMPARE(Cells(QLatin1String(kTables[1][t])), beforeById[t]);
+
+    Reopen();
+    QString difference;
+    QVERIFY2(SameTree(Edition(1)->GetCountries(), saved, &difference), qPrintable(difference));
+}
+
+void TestClimateSave::untouchedFaultyCellsStayAsStored()
+{
+    // Cells the loader reads as missing (a word, a number out of range) are
+    // kept as they stand when the settlement is not edited there.
+    QVERIFY(ExecOnDefault(QStringLiteral("UPDATE TABLE1 SET Supply94 = 'нет', AbsoluteCold = '-1e308' WHERE Name = '%1'")
+                              .arg(U("Выборг"))));
+    Reopen();
+    QVERIFY(m_holder->GetLoadProblems().size() == 2);
+    CClimateDatabaseViewer* viewer = OpenViewer(0);
+    Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Выборг")));
+    ShowPage(viewer, 0);
+    QCOMPARE(Edit(viewer, 0, 5)->text(), QString());
+    Type(Edit(viewer, 0, 1), QStringLiteral("-31"));
+    QVERIFY(Save(viewer));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "MostColdDay_Supply98"), QStringLiteral("-31"));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "Supply94"), U("нет"));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "AbsoluteCold"), QStringLiteral("-1e308"));
+    // A value typed over such a cell replaces it.
+    Type(Edit(viewer, 0, 5), QStringLiteral("-12"));
+    QVERIFY(Save(viewer));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "Supply94"), QStringLiteral("-12"));
+    QCOMPARE(Column(QStringLiteral("TABLE1"), U("Выборг"), "AbsoluteCold"), QStringLiteral("-1e308"));
 }
 
 QTEST_MAIN(TestClimateSave)

@@ -47,7 +47,7 @@ private slots:
     void typingWritesTheWholeBlock_data();
     void typingWritesTheWholeBlock();
     void typingWithoutSettlementChangesNothing();
-    void showingRoundsToSixSignificantDigits();
+    void showingRoundsButKeepsTheStoredValue();
     void editingOnePageLeavesTheOthers();
     void redactorOnEmptyEditionAddsOneCountry();
     void leavingWithEditsAsksOnce_data();
@@ -454,9 +454,15 @@ void TestClimateViewer::typingWritesTheWholeBlock_data()
     QTest::newRow("real overflowing") << 3 << 1 << "1e999" << missing << "";
     QTest::newRow("real infinite") << 3 << 2 << "inf" << missing << "";
     QTest::newRow("days truncated") << 0 << 8 << "150.9" << 150.0 << "150";
-    QTest::newRow("days negative clamps to 0") << 0 << 10 << "-5" << 0.0 << "0";
-    QTest::newRow("days slightly negative") << 0 << 12 << "-0.5" << 0.0 << "0";
-    QTest::newRow("days too many") << 0 << 8 << "1e12" << double(UINT_MAX - 1) << "4294967294";
+    // A number out of its column's range is no value, as the loader reads
+    // it: days from 0 to 366, temperatures from -100 to 70 °C, vapour
+    // pressures from 0 to 100 hPa.
+    QTest::newRow("days a whole year") << 0 << 8 << "366" << 366.0 << "366";
+    QTest::newRow("days negative") << 0 << 10 << "-5" << missing << "";
+    QTest::newRow("days slightly negative") << 0 << 12 << "-0.5" << missing << "";
+    QTest::newRow("days too many") << 0 << 8 << "1e12" << missing << "";
+    QTest::newRow("temperature beyond any climate") << 2 << 3 << "-150" << missing << "";
+    QTest::newRow("vapour pressure negative") << 3 << 4 << "-1" << missing << "";
     QTest::newRow("days cleared") << 0 << 8 << "" << missing << "";
     QTest::newRow("days text") << 0 << 10 << "много" << missing << "";
     QTest::newRow("wind upper case") << 0 << 17 << U("Ю") << 5.0 << U("Ю");
@@ -535,14 +541,14 @@ void TestClimateViewer::typingWritesTheWholeBlock()
     // typing rewrites the whole block from what the page shows.
     const int other = n == 1 ? 2 : 1;
     Edit(viewer, page, other)->blockSignals(true);
-    Edit(viewer, page, other)->setText(QStringLiteral("77"));
+    Edit(viewer, page, other)->setText(QStringLiteral("44"));
     Edit(viewer, page, other)->blockSignals(false);
 
     Type(Edit(viewer, page, n), typed);
     const CClimateSettlement& after = *Settlement(m_db, U(kRussia), U(kLeningrad), spb);
     QCOMPARE(StoredValue(after, page, n), stored);
     if (page >= 2 || (page == 0 && other <= 2))
-        QCOMPARE(StoredValue(after, page, other), 77.0);
+        QCOMPARE(StoredValue(after, page, other), 44.0);
     // Other blocks and other settlements are untouched; a value edit is an
     // edit to be saved or discarded.
     if (page != 0)
@@ -576,7 +582,7 @@ void TestClimateViewer::typingWithoutSettlementChangesNothing()
     QVERIFY(!viewer->IsModified());
 }
 
-void TestClimateViewer::showingRoundsToSixSignificantDigits()
+void TestClimateViewer::showingRoundsButKeepsTheStoredValue()
 {
     CClimateDatabaseViewer* viewer = OpenViewer();
     CClimateSettlement* moscow = Settlement(m_db, U(kRussia), U(kMoscowRegion), U("Москва"));
@@ -586,8 +592,8 @@ void TestClimateViewer::showingRoundsToSixSignificantDigits()
     temperature.Year = 5.8;
     moscow->SetTemperature(temperature);
 
-    // The page showed another settlement before, so the fill changes texts
-    // and every change writes the page back at once.
+    // The page showed another settlement before, so the fill changes every
+    // text; the page shows six significant digits.
     ShowPage(viewer, 2);
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
     Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
@@ -596,11 +602,22 @@ void TestClimateViewer::showingRoundsToSixSignificantDigits()
     // Every edit shows the stored value, not one read back half-filled.
     QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("-6.7"));
     QCOMPARE(Edit(viewer, 2, 12)->text(), QStringLiteral("-5.2"));
+    // Showing is no edit: the record keeps every digit.
     moscow = Settlement(m_db, U(kRussia), U(kMoscowRegion), U("Москва"));
-    QCOMPARE(moscow->GetTemperature().Jan, 12.3457);
-    QCOMPARE(moscow->GetTemperature().Feb, -6.7);
+    QCOMPARE(moscow->GetTemperature().Jan, 12.345678);
+    QVERIFY(moscow->GetTemperature() == temperature);
+
+    // Typing another value of the page changes that value alone.
+    Type(Edit(viewer, 2, 2), QStringLiteral("-6,5"));
+    QCOMPARE(moscow->GetTemperature().Feb, -6.5);
+    QCOMPARE(moscow->GetTemperature().Jan, 12.345678);
     QCOMPARE(moscow->GetTemperature().Dec, -5.2);
     QCOMPARE(moscow->GetTemperature().Year, 5.8);
+    // Typing over the shown text gives the typed value, even the shown one.
+    Type(Edit(viewer, 2, 1), QStringLiteral("12.345"));
+    QCOMPARE(moscow->GetTemperature().Jan, 12.345);
+    Type(Edit(viewer, 2, 1), QStringLiteral("12.3457"));
+    QCOMPARE(moscow->GetTemperature().Jan, 12.3457);
 
     // Clicking the settlement already shown changes no text and writes
     // nothing.
@@ -609,7 +626,7 @@ void TestClimateViewer::showingRoundsToSixSignificantDigits()
     moscow->SetTemperature(temperature);
     Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
     QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("1.23457"));
-    QCOMPARE(moscow->GetTemperature().Feb, 1.23457);
+    QCOMPARE(moscow->GetTemperature().Feb, 1.234567);
 }
 
 void TestClimateViewer::editingOnePageLeavesTheOthers()

@@ -47,6 +47,9 @@ const std::vector<CCase>& Cases()
              QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0.00"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("20"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("3500,5"));
+             // Every property of a row is needed: a row with a density of 0
+             // would be left out as a fault when the table is read again.
+             TypeIntoCell(d->m_pDataTableWidget, 0, 2, QStringLiteral("1038"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 3, QStringLiteral("4.25"));
          },
          [](CCommonDatabaseSet& h) {
@@ -56,7 +59,7 @@ const std::vector<CCase>& Cases()
              QCOMPARE(int(c->rows.size()), 1);
              QVERIFY(c->FindRow(20));
              QCOMPARE(c->FindRow(20)->C, 3500.5);
-             QCOMPARE(c->FindRow(20)->RO, 0.0);
+             QCOMPARE(c->FindRow(20)->RO, 1038.0);
              QCOMPARE(c->FindRow(20)->VZK, 4.25);
          }},
         {"rename",
