@@ -162,13 +162,24 @@ CClimateDatabase::CClimateDatabase(int edition)
         m_temperatureTable = QStringLiteral("CLIMATE_TABLE3_2013");
         m_vapourPressureTable = QStringLiteral("CLIMATE_TABLE5_2013");
     }
-    m_pViewer = new CClimateDatabaseViewer(this, m_coldSeasonTable, m_warmSeasonTable, m_temperatureTable,
-                                           m_vapourPressureTable, nullptr);
-    // The window names the edition it shows.
-    if (edition == 0 || edition == 1)
-        m_pViewer->setWindowTitle(QApplication::tr("База климатологии, редакция %1 года")
-                                      .arg(edition == 0 ? 1999 : 2013));
+    m_edition = edition;
     LoadTables();
+}
+
+CClimateDatabaseViewer* CClimateDatabase::GetViewer() const
+{
+    // The viewer is built on first use, not with the database.
+    if (!m_pViewer)
+    {
+        auto* self = const_cast<CClimateDatabase*>(this);
+        m_pViewer = new CClimateDatabaseViewer(self, m_coldSeasonTable, m_warmSeasonTable, m_temperatureTable,
+                                               m_vapourPressureTable, nullptr);
+        // The window names the edition it shows.
+        if (m_edition == 0 || m_edition == 1)
+            m_pViewer->setWindowTitle(QApplication::tr("База климатологии, редакция %1 года")
+                                          .arg(m_edition == 0 ? 1999 : 2013));
+    }
+    return m_pViewer;
 }
 
 CClimateDatabase::~CClimateDatabase()
@@ -186,10 +197,10 @@ void CClimateDatabase::ShowRedactor()
 {
     if (m_countries.empty())
         m_countries.push_back(CClimateCountry(QApplication::tr("РОССИЙСКАЯ ФЕДЕРАЦИЯ")));
-    if (m_pViewer)
+    if (CClimateDatabaseViewer* viewer = GetViewer())
     {
-        m_pViewer->BuildClimateTree(m_countries);
-        m_pViewer->exec();
+        viewer->BuildClimateTree(m_countries);
+        viewer->exec();
         return;
     }
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();

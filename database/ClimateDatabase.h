@@ -48,7 +48,8 @@ public:
     const QString& GetTemperatureTable() const { return m_temperatureTable; }
     const QString& GetVapourPressureTable() const { return m_vapourPressureTable; }
 
-    CClimateDatabaseViewer* GetViewer() const { return m_pViewer; }
+    // The viewer of this edition, built when it is first asked for.
+    CClimateDatabaseViewer* GetViewer() const;
 
     // Fills the countries from the four tables of the edition (run once by
     // the constructor). Missing tables are silent; an empty cell or a
@@ -88,7 +89,8 @@ private:
     QString m_vapourPressureTable;
     QString m_caption;
     std::vector<CClimateCountry> m_countries;
-    CClimateDatabaseViewer* m_pViewer = nullptr;
+    mutable CClimateDatabaseViewer* m_pViewer = nullptr;
+    int m_edition = -1;
 };
 
 } // namespace QuorelClimateDatabase

@@ -1,5 +1,6 @@
 #include "CommonDatabaseSet.h"
 
+#include "DatabaseCheckStamp.h"
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "ProjectFileText.h"
@@ -62,10 +63,10 @@ const char* const kExpectedTables[] = {
 // A locked file waits this long for the other program before it is given up.
 const int kBusyTimeoutMs = 1000;
 
-// Checks an opened file: SQLite's quick check and the list of its tables.
-// Returns an empty text when the file can be used, else the reason. A
-// missing table is no reason to give the file up: it is reported as a load
-// problem.
+// Checks an opened file: SQLite's quick check (only when the file changed
+// since its last good check) and the list of its tables. Returns an empty
+// text when the file can be used, else the reason. A missing table is no
+// reason to give the file up: it is reported as a load problem.
 QString CheckOpenedFile(QSqlDatabase& db, const QString& databaseFile)
 {
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
@@ -73,19 +74,28 @@ QString CheckOpenedFile(QSqlDatabase& db, const QString& databaseFile)
         const int code = error.nativeErrorCode().toInt();
         if (QuorelDatabase::isBusyCode(code))
             return QString(messages.GetText(QuorelDatabase::MsgOpenLocked, databaseFile));
+        QuorelDatabase::ForgetGoodCheck(databaseFile);
         return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, error.text());
     };
 
-    QSqlQuery check(db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-        return failure(check.lastError());
-    QStringList problems;
-    while (check.next())
-        problems << check.value(0).toString();
-    if (check.lastError().isValid())
-        return failure(check.lastError());
-    if (problems != QStringList{QStringLiteral("ok")})
-        return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, problems.mid(0, 3).join(QLatin1Char('\n')));
+    const bool checked = QuorelDatabase::IsUnchangedSinceGoodCheck(databaseFile);
+    if (!checked)
+    {
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+            return failure(check.lastError());
+        QStringList problems;
+        while (check.next())
+            problems << check.value(0).toString();
+        if (check.lastError().isValid())
+            return failure(check.lastError());
+        if (problems != QStringList{QStringLiteral("ok")})
+        {
+            QuorelDatabase::ForgetGoodCheck(databaseFile);
+            return messages.GetText(QuorelDatabase::MsgOpenDamaged)
+                .arg(databaseFile, problems.mid(0, 3).join(QLatin1Char('\n')));
+        }
+    }
 
     QSqlQuery master(db);
     if (!master.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
@@ -99,7 +109,13 @@ QString CheckOpenedFile(QSqlDatabase& db, const QString& databaseFile)
     // empty file for an empty database). A single missing table reads as an
     // empty database of its own and is reported as a load problem.
     if (tables.isEmpty())
-        return messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, QApplication::translate("QApplication", "в файле нет ни одной таблицы"));
+    {
+        QuorelDatabase::ForgetGoodCheck(databaseFile);
+        return messages.GetText(QuorelDatabase::MsgOpenDamaged)
+            .arg(databaseFile, QApplication::translate("QApplication", "в файле нет ни одной таблицы"));
+    }
+    if (!checked)
+        QuorelDatabase::RememberGoodCheck(databaseFile);
     for (const char* table : kExpectedTables)
     {
         if (!tables.contains(QLatin1String(table)))
@@ -193,6 +209,8 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
         QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
         db.close();
         m_open = false;
+        if (!busy)
+            QuorelDatabase::ForgetGoodCheck(databaseFile);
         QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
         ShowOpenFailure(busy ? messages.GetText(QuorelDatabase::MsgOpenLocked, databaseFile)
                              : messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, readFailure));

@@ -30,9 +30,19 @@ CCoolantDatabase::CCoolantDatabase()
 {
     m_caption = QApplication::tr("Теплоносители");
     m_tableName = QStringLiteral("COOLANTS");
-    m_pLoopsDialog = new CLoopsDialog(nullptr);
-    QuorelDatabase::CentreOnPrimaryScreen(m_pLoopsDialog);
     LoadTable();
+}
+
+CLoopsDialog* CCoolantDatabase::GetLoopsDialog() const
+{
+    // Few sessions ever open the dialog: it is built on first use, not with
+    // the database.
+    if (!m_pLoopsDialog)
+    {
+        m_pLoopsDialog = new CLoopsDialog(nullptr);
+        QuorelDatabase::CentreOnPrimaryScreen(m_pLoopsDialog);
+    }
+    return m_pLoopsDialog;
 }
 
 CCoolantDatabase::~CCoolantDatabase()

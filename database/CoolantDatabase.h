@@ -97,9 +97,9 @@ public:
     // temperature.
     CCoolantRow GetCoolantProperties(double T, const QString& name) const;
 
-    // The heating-loop dialog that this object owns (null until the dialog
-    // is part of the build).
-    CLoopsDialog* GetLoopsDialog() const { return m_pLoopsDialog; }
+    // The heating-loop dialog that this object owns, built when it is first
+    // asked for.
+    CLoopsDialog* GetLoopsDialog() const;
 
     // The loop dialog as the surface-heating modules use it (pickers/
     // LoopServices.cpp). The inputs: the page's collectors, the temperature
@@ -130,7 +130,7 @@ public:
 private:
     QString m_tableName;
     QString m_caption;
-    CLoopsDialog* m_pLoopsDialog = nullptr;
+    mutable CLoopsDialog* m_pLoopsDialog = nullptr;
     std::set<CCoolantEntry> m_coolants;
     bool m_tableMissing = false;
 };

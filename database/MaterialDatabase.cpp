@@ -49,9 +49,18 @@ CMaterialDatabase::CMaterialDatabase()
 {
     m_tableName = QStringLiteral("MATERIALS");
     m_caption = QApplication::tr("Материалы");
-    m_pLayerDialog = new CLayerDialog(this, nullptr);
-    QuorelDatabase::CentreOnPrimaryScreen(m_pLayerDialog);
     LoadTable();
+}
+
+CLayerDialog* CMaterialDatabase::GetLayerDialog() const
+{
+    // Built on first use, not with the database.
+    if (!m_pLayerDialog)
+    {
+        m_pLayerDialog = new CLayerDialog(const_cast<CMaterialDatabase*>(this), nullptr);
+        QuorelDatabase::CentreOnPrimaryScreen(m_pLayerDialog);
+    }
+    return m_pLayerDialog;
 }
 
 CMaterialDatabase::~CMaterialDatabase()

@@ -90,9 +90,8 @@ public:
     // Whether the database file lacks the table.
     bool IsTableMissing() const { return m_tableMissing; }
 
-    // The construction-layer picker (null until the picker is part of the
-    // build).
-    CLayerDialog* GetLayerDialog() const { return m_pLayerDialog; }
+    // The construction-layer picker, built when it is first asked for.
+    CLayerDialog* GetLayerDialog() const;
 
     // Sets the picker up (group, material, thickness in cm, conductivity
     // limit or -1) and runs it; true when the user accepted. False, without
@@ -110,7 +109,7 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CMaterialGroup> m_groups;
-    CLayerDialog* m_pLayerDialog = nullptr;
+    mutable CLayerDialog* m_pLayerDialog = nullptr;
     bool m_tableMissing = false;
 };
 

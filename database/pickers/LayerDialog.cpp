@@ -208,19 +208,21 @@ void CLayerDialog::slotClickedBtnOk()
 bool CMaterialDatabase::SelectLayerMaterial(const QString& group, const QString& material, const double& thickness,
                                             const double& lambdaLimit)
 {
-    if (!m_pLayerDialog)
+    CLayerDialog* dialog = GetLayerDialog();
+    if (!dialog)
         return false;
-    m_pLayerDialog->setLayerValues(group, material, thickness, lambdaLimit);
-    return m_pLayerDialog->exec() == QDialog::Accepted;
+    dialog->setLayerValues(group, material, thickness, lambdaLimit);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 void CMaterialDatabase::GetSelectedLayerMaterial(QString& layerMaterial, double& lambda, double& thickness)
 {
-    if (!m_pLayerDialog)
+    const CLayerDialog* dialog = GetLayerDialog();
+    if (!dialog)
         return;
-    layerMaterial = m_pLayerDialog->getLayerMaterial();
-    lambda = m_pLayerDialog->getLambda();
-    thickness = m_pLayerDialog->getThickness();
+    layerMaterial = dialog->getLayerMaterial();
+    lambda = dialog->getLambda();
+    thickness = dialog->getThickness();
 }
 
 double SumLayerResistance(const QTableWidget* layerTable)

@@ -11,12 +11,12 @@ bool CCoolantDatabase::ShowLoopsDialog(const std::set<CCollectorData>& collector
                                        const double& heatFluxEdge, const double& squareEdge,
                                        const double& pipeStepEdge, const double& squareMain)
 {
-    if (!m_pLoopsDialog)
+    CLoopsDialog* dialog = GetLoopsDialog();
+    if (!dialog)
         return false;
-    m_pLoopsDialog->setLoopInputs(collectors, tempDiff, coolantRow, loop, heatFluxMain, pipeDiamInside,
-                                  pipeUndulation, pipeLengthCommon, heatFluxEdge, squareEdge, pipeStepEdge,
-                                  squareMain);
-    return m_pLoopsDialog->exec() == QDialog::Accepted;
+    dialog->setLoopInputs(collectors, tempDiff, coolantRow, loop, heatFluxMain, pipeDiamInside, pipeUndulation,
+                          pipeLengthCommon, heatFluxEdge, squareEdge, pipeStepEdge, squareMain);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 CLoopData CCoolantDatabase::CalculateLoop(const std::set<CCollectorData>& collectors, const double& tempDiff,
@@ -26,21 +26,22 @@ CLoopData CCoolantDatabase::CalculateLoop(const std::set<CCollectorData>& collec
                                           const double& heatFluxEdge, const double& squareEdge,
                                           const double& pipeStepEdge, const double& squareMain)
 {
-    if (!m_pLoopsDialog)
+    CLoopsDialog* dialog = GetLoopsDialog();
+    if (!dialog)
         return loop;
-    m_pLoopsDialog->setLoopInputs(collectors, tempDiff, coolantRow, loop, heatFluxMain, pipeDiamInside,
-                                  pipeUndulation, pipeLengthCommon, heatFluxEdge, squareEdge, pipeStepEdge,
-                                  squareMain);
-    m_pLoopsDialog->slotCalculateClicked();
-    return m_pLoopsDialog->GetLoop();
+    dialog->setLoopInputs(collectors, tempDiff, coolantRow, loop, heatFluxMain, pipeDiamInside, pipeUndulation,
+                          pipeLengthCommon, heatFluxEdge, squareEdge, pipeStepEdge, squareMain);
+    dialog->slotCalculateClicked();
+    return dialog->GetLoop();
 }
 
 CLoopData CCoolantDatabase::GetLoopResult() const
 {
     static const CLoopData defaultLoop(0);
-    if (!m_pLoopsDialog)
+    const CLoopsDialog* dialog = GetLoopsDialog();
+    if (!dialog)
         return defaultLoop;
-    return m_pLoopsDialog->GetLoop();
+    return dialog->GetLoop();
 }
 
 } // namespace QuorelCoolantDatabase

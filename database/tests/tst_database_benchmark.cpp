@@ -1,18 +1,22 @@
+#include "BenchReport.h"
 #include "CommonDatabaseSet.h"
 #include "DatabaseTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <algorithm>
 #include <ctime>
 #include <vector>
 
-// Loading the whole holder from a database of realistic size: about 2,000
+// Loading the whole holder from a database of realistic size (about 2,000
 // settlements per climate edition and a few thousand rows in the other
-// tables. The time is measured and reported, not checked.
+// tables), against reading every table raw in the same run, and the growth
+// of the load with the climate tables. The times are measured and reported
+// (BENCH and GROWTH lines), never checked.
 namespace
 {
 
@@ -96,7 +100,7 @@ QVariant Value(int row, int column, const QString& name = QString())
 }
 
 void FillClimateTable(CGenerator& g, const QString& table, const QStringList& columns, const QString& windColumn,
-                      bool monthly = false)
+                      int settlementsPerRegion, bool monthly = false)
 {
     const char* winds[] = {"С", "СВ", "В", "ЮВ", "Ю", "ЮЗ", "З", "СЗ"};
     int row = 0;
@@ -106,7 +110,7 @@ void FillClimateTable(CGenerator& g, const QString& table, const QStringList& co
         for (int r = 0; r < kRegionsPerCountry; ++r)
         {
             g.Insert(table, {"Name"}, {QStringLiteral("Область %1-%2").arg(c + 1).arg(r + 1)});
-            for (int s = 0; s < kSettlementsPerRegion; ++s, ++row)
+            for (int s = 0; s < settlementsPerRegion; ++s, ++row)
             {
                 QVariantList values{QStringLiteral("Пункт %1-%2-%3").arg(c + 1).arg(r + 1).arg(s + 1)};
                 for (int i = 1; i < columns.size(); ++i)
@@ -121,7 +125,7 @@ void FillClimateTable(CGenerator& g, const QString& table, const QStringList& co
 }
 
 // Builds the database; returns the number of rows written.
-int Generate(const QString& path, const QString& schemaFile)
+int Generate(const QString& path, const QString& schemaFile, int settlementsPerRegion = kSettlementsPerRegion)
 {
     const QString connection = QStringLiteral("generator");
     int rows = 0;
@@ -142,10 +146,10 @@ int Generate(const QString& path, const QString& schemaFile)
         for (const QString& suffix : {QString(), QStringLiteral("_2013")})
         {
             const QString prefix = suffix.isEmpty() ? QStringLiteral("TABLE") : QStringLiteral("CLIMATE_TABLE");
-            FillClimateTable(g, prefix + "1" + suffix, kColdColumns, "WindDirection");
-            FillClimateTable(g, prefix + "2" + suffix, kWarmColumns, "Direction");
-            FillClimateTable(g, prefix + "3" + suffix, kMonthColumns, QString(), true);
-            FillClimateTable(g, prefix + "5" + suffix, kMonthColumns, QString());
+            FillClimateTable(g, prefix + "1" + suffix, kColdColumns, "WindDirection", settlementsPerRegion);
+            FillClimateTable(g, prefix + "2" + suffix, kWarmColumns, "Direction", settlementsPerRegion);
+            FillClimateTable(g, prefix + "3" + suffix, kMonthColumns, QString(), settlementsPerRegion, true);
+            FillClimateTable(g, prefix + "5" + suffix, kMonthColumns, QString(), settlementsPerRegion);
         }
         for (int i = 0; i < 300; ++i)
             g.Insert("PIPES", {"pipeType", "d_outside", "d_inside", "roughness", "lamda"},
@@ -239,6 +243,38 @@ int Generate(const QString& path, const QString& schemaFile)
     return rows;
 }
 
+// Every value of every table read through a connection of its own, without
+// making records of them: the anchor the holder's load is measured against.
+// Returns the number of values that are not NULL.
+int ReadAllTablesRaw(const QString& path)
+{
+    const QString connection = QStringLiteral("raw");
+    int values = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return -1;
+        const QStringList tables = db.tables();
+        for (const QString& table : tables)
+        {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(table)))
+                return -1;
+            const int columns = query.record().count();
+            while (query.next())
+            {
+                for (int i = 0; i < columns; ++i)
+                    values += query.value(i).isNull() ? 0 : 1;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return values;
+}
+
 double ThreadCpuMs()
 {
     timespec now{};
@@ -255,6 +291,7 @@ class TestDatabaseBenchmark : public QObject
 private slots:
     void initTestCase();
     void loadWholeHolder();
+    void loadGrowsWithTheClimateTables();
     void loadManySettlementsOfOneRegion();
 
 private:
@@ -274,12 +311,26 @@ void TestDatabaseBenchmark::initTestCase()
 
 void TestDatabaseBenchmark::loadWholeHolder()
 {
-    // The first load of the process, then the best and the middle of a few
-    // more, as wall-clock and as processor time (the machine may be busy).
+    // The holder's load against the anchor, reading every table raw, in the
+    // same run and taking turns. The first of each in the process is said
+    // apart (the first holder load also checks the new file's integrity);
+    // the later ones give the medians.
+    const int runs = QuorelTest::BenchRuns(11, 3);
     std::vector<double> wall;
     std::vector<double> cpu;
-    for (int run = 0; run < 7; ++run)
+    std::vector<double> rawWall;
+    std::vector<double> rawCpu;
+    for (int run = 0; run <= runs; ++run)
     {
+        {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpuStart = ThreadCpuMs();
+            const int values = ReadAllTablesRaw(m_path);
+            rawWall.push_back(timer.nsecsElapsed() / 1e6);
+            rawCpu.push_back(ThreadCpuMs() - cpuStart);
+            QVERIFY(values > 0);
+        }
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = ThreadCpuMs();
@@ -296,18 +347,46 @@ void TestDatabaseBenchmark::loadWholeHolder()
             QCOMPARE(int(holder.GetMaterialDatabase()->GetMaterialGroups().size()), 40);
             QCOMPARE(int(holder.GetCoolantDatabase()->GetCoolants().size()), 6);
             QCOMPARE(int(holder.GetKmsDatabase()->GetCategories().size()), 5);
+            // The generated values are all within their ranges.
+            QCOMPARE(holder.GetLoadProblems(), QStringList());
         }
     }
-    qInfo("Holder load, first: %.1f ms wall, %.1f ms processor", wall[0], cpu[0]);
-    std::sort(wall.begin() + 1, wall.end());
-    std::sort(cpu.begin() + 1, cpu.end());
-    qInfo("Holder load, later loads: best %.1f ms wall / %.1f ms processor, median %.1f ms wall / %.1f ms processor",
-          wall[1], cpu[1], wall[4], cpu[4]);
+    qInfo("First in the process: holder load %.1f ms wall / %.1f ms processor, raw read of all tables %.1f ms "
+          "wall / %.1f ms processor",
+          wall[0], cpu[0], rawWall[0], rawCpu[0]);
+    const auto later = [](const std::vector<double>& values) {
+        return std::vector<double>(values.begin() + 1, values.end());
+    };
+    qInfo("Later, median processor time: holder load %.1f ms, raw read %.1f ms",
+          QuorelTest::BenchMedian(later(cpu)), QuorelTest::BenchMedian(later(rawCpu)));
+    QuorelTest::ReportBench(QStringLiteral("reference data: holder load, 2,000 settlements per edition "
+                                           "(holder / raw read of all tables)"),
+                            later(wall), later(rawWall));
+}
 
-    QBENCHMARK
+void TestDatabaseBenchmark::loadGrowsWithTheClimateTables()
+{
+    // The holder's load with 10 and (under the bench command) 100 times the
+    // settlements of the base size; the other tables stay as they are.
+    const int base = QuorelTest::BenchSize(2, 1);
+    const int runs = QuorelTest::BenchRuns(5, 1);
+    std::vector<std::pair<double, std::vector<double>>> bySize;
+    for (const int factor : {1, 10, 100})
     {
-        CCommonDatabaseSet holder(m_path);
+        if (factor == 100 && !QuorelTest::BenchFullSize())
+            break;
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        QVERIFY(Generate(path, QStringLiteral(QUOREL_DATABASE_SCHEMA), base * factor) > 0);
+        {
+            // The first load checks the new file; the measured ones do not.
+            CCommonDatabaseSet first(path);
+            QVERIFY(first.IsOpen());
+        }
+        const double settlements = double(kCountries * kRegionsPerCountry * base * factor);
+        bySize.emplace_back(settlements, QuorelTest::BenchSamples(runs, [&path] { CCommonDatabaseSet holder(path); }));
     }
+    QuorelTest::ReportGrowth(QStringLiteral("reference data: holder load by settlements per edition"), bySize);
 }
 
 void TestDatabaseBenchmark::loadManySettlementsOfOneRegion()

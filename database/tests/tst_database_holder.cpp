@@ -1,5 +1,6 @@
 #include "CommonDatabaseSet.h"
 #include "DatabaseTestSupport.h"
+#include "DatabaseCheckStamp.h"
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 
@@ -25,6 +26,8 @@ private slots:
     void missingFileIsReportedAndNotCreated();
     void damagedOrLockedFileIsGivenUp_data();
     void damagedOrLockedFileIsGivenUp();
+    void integrityIsCheckedWhenTheFileChanged_data();
+    void integrityIsCheckedWhenTheFileChanged();
 };
 
 void TestDatabaseHolder::loadsEveryDatabaseFromTheFixture()
@@ -232,6 +235,94 @@ void TestDatabaseHolder::damagedOrLockedFileIsGivenUp()
         other.close();
     }
     QSqlDatabase::removeDatabase(locker);
+}
+
+void TestDatabaseHolder::integrityIsCheckedWhenTheFileChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("damaged");
+    // One byte of a table's page, the file's size unchanged.
+    QTest::newRow("page damaged in place") << "page" << true;
+    QTest::newRow("truncated") << "truncated" << true;
+    QTest::newRow("replaced by a damaged file") << "replaced" << true;
+    QTest::newRow("written through SQLite") << "written" << false;
+}
+
+void TestDatabaseHolder::integrityIsCheckedWhenTheFileChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, damaged);
+    CFixtureCopy copy;
+    const QString path = copy.Path();
+    const QString stamp = path + QStringLiteral("-checked");
+    QuorelTest::ClearAnswers();
+    QVERIFY(!QuorelDatabase::IsUnchangedSinceGoodCheck(path));
+    {
+        CCommonDatabaseSet holder(path);
+        QVERIFY(holder.IsOpen());
+    }
+    // Checked and good: the next load of the unchanged file needs no check.
+    QVERIFY(QFileInfo::exists(stamp));
+    QVERIFY(QuorelDatabase::IsUnchangedSinceGoodCheck(path));
+    {
+        CCommonDatabaseSet holder(path);
+        QVERIFY(holder.IsOpen());
+    }
+    QVERIFY(QuorelDatabase::IsUnchangedSinceGoodCheck(path));
+
+    if (change == QLatin1String("page"))
+    {
+        // The page type of page 2, the root page of the first table.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(4096));
+        QVERIFY(file.write(QByteArray(1, '\x01')) == 1);
+    }
+    else if (change == QLatin1String("truncated"))
+    {
+        QFile file(path);
+        QVERIFY(file.resize(file.size() - 4096));
+    }
+    else if (change == QLatin1String("replaced"))
+    {
+        // Another file put in its place, with the old file's stamp beside
+        // it: the new file is checked.
+        CFixtureCopy other(QStringLiteral("other.sqlite"));
+        QFile file(other.Path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(4096));
+        QVERIFY(file.write(QByteArray(1, '\x01')) == 1);
+        file.close();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(other.Path(), path));
+    }
+    else
+    {
+        QVERIFY(ExecOnFile(path, {QStringLiteral("UPDATE PIPES SET lamda = '57' WHERE sortID = 1")}));
+    }
+    QVERIFY(!QuorelDatabase::IsUnchangedSinceGoodCheck(path));
+
+    if (damaged)
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    {
+        CCommonDatabaseSet holder(path);
+        QCOMPARE(holder.IsOpen(), !damaged);
+        if (!damaged)
+            QCOMPARE(holder.GetPipeDatabase()->GetPipes().front().lamda, QStringLiteral("57"));
+    }
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), damaged ? 1 : 0);
+    if (damaged)
+    {
+        QVERIFY2(shown[0].text.contains(QStringLiteral("повреждён")), qPrintable(shown[0].text));
+        // A damaged file has no good check to remember.
+        QVERIFY(!QFileInfo::exists(stamp));
+        QVERIFY(!QuorelDatabase::IsUnchangedSinceGoodCheck(path));
+    }
+    else
+    {
+        QVERIFY(QuorelDatabase::IsUnchangedSinceGoodCheck(path));
+    }
 }
 
 QTEST_MAIN(TestDatabaseHolder)
