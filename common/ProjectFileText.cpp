@@ -7,43 +7,138 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 namespace QuorelAuxiliary
 {
 
 namespace
 {
+
 QTextCodec* Codec1251()
 {
     static QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
     return codec;
 }
+
+// Windows-1251 both ways through tables built once from the codec: a
+// character a byte, no codec call per character.
+struct CCodePageTables
+{
+    ushort toUnicode[256];
+    // Byte of every BMP character the code page holds; 0 for none (no
+    // character at or above 0x80 maps to byte 0).
+    uchar fromUnicode[0x10000];
+
+    CCodePageTables()
+    {
+        std::fill(std::begin(fromUnicode), std::end(fromUnicode), uchar(0));
+        QTextCodec* codec = Codec1251();
+        for (int byte = 0; byte < 256; ++byte)
+        {
+            const char one = char(byte);
+            const QString decoded = codec->toUnicode(&one, 1);
+            toUnicode[byte] = decoded.size() == 1 ? decoded.at(0).unicode() : ushort(QChar::ReplacementCharacter);
+        }
+        for (int byte = 0x80; byte < 256; ++byte)
+        {
+            const ushort code = toUnicode[byte];
+            const QChar character(code);
+            // Only a character that the codec writes back as the same byte.
+            if (code >= 0x80 && !character.isSurrogate() && codec->canEncode(character)
+                && codec->fromUnicode(QString(character)) == QByteArray(1, char(byte)))
+                fromUnicode[code] = uchar(byte);
+        }
+    }
+};
+
+const CCodePageTables& Tables()
+{
+    static const CCodePageTables tables;
+    return tables;
+}
+
+void AppendCharacterReference(QByteArray& out, uint code)
+{
+    char digits[16];
+    int n = 0;
+    do
+    {
+        digits[n++] = char('0' + code % 10);
+        code /= 10;
+    } while (code);
+    out.append("&#", 2);
+    while (n)
+        out.append(digits[--n]);
+    out.append(';');
+}
+
 } // namespace
 
 QByteArray ToProjectFileBytes(const QString& text)
 {
-    QTextCodec* codec = Codec1251();
+    const CCodePageTables& tables = Tables();
+    const int size = text.size();
+    const QChar* characters = text.constData();
     QByteArray out;
-    out.reserve(text.size());
-    const QVector<uint> ucs4 = text.toUcs4();
-    for (uint code : ucs4)
+    out.resize(size);
+    char* data = out.data();
+    int written = 0;
+    int i = 0;
+    // ASCII and the code page's letters: a byte each.
+    for (; i < size; ++i)
     {
+        const ushort code = characters[i].unicode();
+        if (code < 0x80)
+            data[written++] = char(code);
+        else if (const uchar byte = tables.fromUnicode[code])
+            data[written++] = char(byte);
+        else
+            break;
+    }
+    out.truncate(written);
+    if (i == size)
+        return out;
+    out.reserve(size + 64);
+    for (; i < size; ++i)
+    {
+        const ushort code = characters[i].unicode();
         if (code < 0x80)
         {
             out.append(char(code));
             continue;
         }
-        const QString one = QString::fromUcs4(&code, 1);
-        if (code <= 0xFFFF && codec->canEncode(one))
-            out.append(codec->fromUnicode(one));
-        else
-            out.append("&#" + QByteArray::number(code) + ';');
+        if (const uchar byte = tables.fromUnicode[code])
+        {
+            out.append(char(byte));
+            continue;
+        }
+        if (QChar::isHighSurrogate(code) && i + 1 < size && characters[i + 1].isLowSurrogate())
+        {
+            AppendCharacterReference(out, QChar::surrogateToUcs4(code, characters[i + 1].unicode()));
+            ++i;
+            continue;
+        }
+        // A surrogate without its pair is no character.
+        AppendCharacterReference(out, QChar::isSurrogate(code) ? uint(QChar::ReplacementCharacter) : uint(code));
     }
     return out;
 }
 
 QString FromProjectFileBytes(const QByteArray& bytes)
 {
-    return Codec1251()->toUnicode(bytes);
+    const CCodePageTables& tables = Tables();
+    const int size = bytes.size();
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < size; ++i)
+        out[i] = QChar(tables.toUnicode[data[i]]);
+    return text;
 }
 
 namespace
@@ -87,6 +182,135 @@ bool DecodeWith(QTextCodec* codec, const QByteArray& bytes, QString* text)
 
 } // namespace
 
+namespace
+{
+
+// Whether the bytes are well-formed UTF-8; stops at the first sequence that
+// is not, which in a Windows-1251 file with Cyrillic text comes at once.
+bool IsUtf8(const QByteArray& bytes)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* end = p + bytes.size();
+    while (p < end)
+    {
+        const uchar c = *p;
+        if (c < 0x80)
+        {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        uint code = 0;
+        uint least = 0;
+        if ((c & 0xE0) == 0xC0)
+        {
+            more = 1;
+            code = c & 0x1F;
+            least = 0x80;
+        }
+        else if ((c & 0xF0) == 0xE0)
+        {
+            more = 2;
+            code = c & 0x0F;
+            least = 0x800;
+        }
+        else if ((c & 0xF8) == 0xF0)
+        {
+            more = 3;
+            code = c & 0x07;
+            least = 0x10000;
+        }
+        else
+            return false;
+        if (end - p <= more)
+            return false;
+        for (int k = 1; k <= more; ++k)
+        {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+bool IsAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+    {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace
+{
+
+// Bytes that are valid UTF-8 and read as UTF-8 text with Cyrillic words,
+// while as Windows-1251 they hold no word of Cyrillic letters: a UTF-8 file
+// that does not say so. The Windows-1251 reading of UTF-8 Cyrillic
+// alternates Р or С with other signs, so it never holds two letters А..я in
+// a row; a real Windows-1251 text with words always does.
+bool LooksLikeUnmarkedUtf8(const QByteArray& bytes)
+{
+    return HasWord(QString::fromUtf8(bytes), 0x0400, 0x04FF) && !HasWord(FromProjectFileBytes(bytes), 0x0410, 0x044F);
+}
+
+// Windows-1251 bytes as UTF-8, through a table of each byte's UTF-8 form.
+QByteArray Windows1251ToUtf8(const QByteArray& bytes)
+{
+    struct CUtf8Forms
+    {
+        char form[256][4];
+        uchar size[256];
+        CUtf8Forms()
+        {
+            const CCodePageTables& tables = Tables();
+            for (int byte = 0; byte < 256; ++byte)
+            {
+                const QByteArray utf8 = QString(QChar(tables.toUnicode[byte])).toUtf8();
+                size[byte] = uchar(utf8.size());
+                std::memcpy(form[byte], utf8.constData(), std::size_t(utf8.size()));
+            }
+        }
+    };
+    static const CUtf8Forms forms;
+    if (IsAscii(bytes))
+        return bytes;
+    const int size = bytes.size();
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
+    QByteArray out;
+    out.resize(size + size / 2 + 16);
+    char* data = out.data();
+    int written = 0;
+    for (int i = 0; i < size; ++i)
+    {
+        const uchar byte = in[i];
+        if (byte < 0x80)
+        {
+            data[written++] = char(byte);
+            continue;
+        }
+        if (written + 4 > out.size())
+        {
+            out.resize(written + (size - i) * 3 + 16);
+            data = out.data();
+        }
+        for (int k = 0; k < forms.size[byte]; ++k)
+            data[written++] = forms.form[byte][k];
+    }
+    out.truncate(written);
+    return out;
+}
+
+} // namespace
+
 bool DecodeProjectFile(const QByteArray& bytes, QString* text)
 {
     // A byte-order mark names the encoding.
@@ -104,64 +328,633 @@ bool DecodeProjectFile(const QByteArray& bytes, QString* text)
     if (!declared.isEmpty())
         return DecodeWith(QTextCodec::codecForName(declared), bytes, text);
 
-    QString asUtf8;
-    if (DecodeWith(QTextCodec::codecForName("UTF-8"), bytes, &asUtf8))
+    if (IsAscii(bytes))
     {
-        const QString as1251 = FromProjectFileBytes(bytes);
-        // The Windows-1251 reading of UTF-8 Cyrillic alternates Р or С with
-        // other signs, so it never holds two letters А..я in a row; a real
-        // Windows-1251 text with words always does.
-        if (HasWord(asUtf8, 0x0400, 0x04FF) && !HasWord(as1251, 0x0410, 0x044F))
-            return false;
+        *text = QString::fromLatin1(bytes);
+        return true;
+    }
+    if (IsUtf8(bytes) && LooksLikeUnmarkedUtf8(bytes))
+    {
+        text->clear();
+        return false;
     }
     *text = FromProjectFileBytes(bytes);
     return true;
 }
 
-bool CheckProjectStructure(const QString& text, QString* reason)
+CProjectLimits& ProjectLimits()
 {
-    QXmlStreamReader reader(text);
-    int depth = 0;
+    static CProjectLimits limits = DefaultProjectLimits;
+    return limits;
+}
+
+QString ProjectFileTooLargeReason()
+{
+    return QCoreApplication::translate("QApplication", "файл больше %1 МБ")
+        .arg(ProjectLimits().maxBytes / (1024 * 1024));
+}
+
+namespace
+{
+
+QString TooDeepReason()
+{
+    return QCoreApplication::translate("QApplication", "элементы вложены глубже %1 уровней")
+        .arg(ProjectLimits().maxDepth);
+}
+
+QString TooManyElementsReason()
+{
+    return QCoreApplication::translate("QApplication", "в файле больше %1 элементов")
+        .arg(ProjectLimits().maxElements);
+}
+
+// The XML reader's own words, said in Russian.
+QString ParseReason(const QXmlStreamReader& reader)
+{
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return QCoreApplication::translate("QApplication", "файл обрывается: документ не закончен");
+    struct Said
+    {
+        const char* english;
+        const char* russian;
+    };
+    static const Said Known[] = {
+        {"Opening and ending tag mismatch.", "закрывающий тег не соответствует открывающему"},
+        {"Extra content at end of document.", "после корневого элемента есть ещё текст"},
+        {"Start tag expected.", "ожидался открывающий тег"},
+        {"Invalid entity value.", "недопустимое значение сущности"},
+        {"Invalid XML character.", "недопустимый символ"},
+        {"Invalid XML name.", "недопустимое имя элемента или атрибута"},
+        {"Invalid character reference.", "недопустимая ссылка на символ"},
+        {"Expected character data.", "ожидался текст"},
+        {"Invalid document.", "недопустимый документ"},
+        {"Invalid processing instruction name.", "недопустимое имя инструкции обработки"},
+        {"Sequence ']]>' not allowed in content.", "последовательность \"]]>\" недопустима в тексте"},
+        {"Invalid XML version string.", "недопустимая версия XML"},
+        {"Unsupported XML version.", "эта версия XML не поддерживается"},
+        {"XML declaration not at start of document.", "объявление XML стоит не в начале файла"},
+        {"Invalid attribute in XML declaration.", "недопустимый атрибут в объявлении XML"},
+        {"Encountered incorrectly encoded content.", "текст записан не в своей кодировке"},
+        {"Entity expands to more characters than the entity expansion limit.",
+         "сущность раскрывается в слишком длинный текст"},
+    };
+    struct SaidStart
+    {
+        const char* start;
+        const char* russian;
+    };
+    static const SaidStart KnownStarts[] = {
+        {"Attribute '", "атрибут указан дважды"},
+        {"Entity '", "ссылка на неизвестную сущность"},
+        {"Reference to ", "ссылка на недопустимую сущность"},
+        {"Length of XML attribute name", "имя атрибута слишком длинное"},
+        {"Expected ", "нарушена разметка: здесь ожидалось другое"},
+        {"Unexpected ", "неожиданный символ"},
+    };
+    const QString said = reader.errorString();
+    for (const Said& known : Known)
+    {
+        if (said == QLatin1String(known.english))
+            return QCoreApplication::translate("QApplication", known.russian);
+    }
+    for (const SaidStart& known : KnownStarts)
+    {
+        if (said.startsWith(QLatin1String(known.start)))
+            return QCoreApplication::translate("QApplication", known.russian);
+    }
+    if (said.endsWith(QLatin1String("is an invalid encoding name.")))
+        return QCoreApplication::translate("QApplication", "неизвестная кодировка");
+    return QCoreApplication::translate("QApplication", "нарушена разметка XML");
+}
+
+// Element and attribute names, and short values, repeat throughout a
+// project: one shared string each instead of one per node.
+class CStringPool
+{
+public:
+    QString Get(const QStringRef& text)
+    {
+        if (text.size() > MaxPooled)
+            return text.toString();
+        QString& slot = m_slots[qHash(text) & (SlotCount - 1)];
+        if (slot.size() != text.size() || slot != text)
+            slot = text.toString();
+        return slot;
+    }
+
+private:
+    static constexpr int MaxPooled = 24;
+    static constexpr uint SlotCount = 4096;
+    QString m_slots[SlotCount];
+};
+
+} // namespace
+
+namespace
+{
+
+// Builds the document from the reader's tokens, refusing what the limits
+// refuse as soon as it comes.
+bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectParseFailure* failure)
+{
+    const CProjectLimits limits = ProjectLimits();
+    CProjectParseFailure result;
+    QDomDocument built{QDomDocumentType()};
+    std::unique_ptr<CStringPool> pool(new CStringPool);
+    std::vector<QDomNode> open;
+    open.reserve(64);
+    open.push_back(built);
     qint64 elements = 0;
-    while (!reader.atEnd())
+
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd() && result.kind == CProjectParseFailure::None)
     {
         switch (reader.readNext())
         {
         case QXmlStreamReader::StartElement:
-            if (++depth > MaxProjectDepth)
+        {
+            if (int(open.size()) > limits.maxDepth)
             {
-                if (reason)
-                    *reason = QCoreApplication::translate("QApplication", "элементы вложены глубже %1 уровней")
-                                  .arg(MaxProjectDepth);
-                return false;
+                result.kind = CProjectParseFailure::OverLimit;
+                result.reason = TooDeepReason();
+                break;
             }
-            if (++elements > MaxProjectElements)
+            if (++elements > limits.maxElements)
             {
-                if (reason)
-                    *reason = QCoreApplication::translate("QApplication", "в файле больше %1 элементов")
-                                  .arg(MaxProjectElements);
-                return false;
+                result.kind = CProjectParseFailure::OverLimit;
+                result.reason = TooManyElementsReason();
+                break;
+            }
+            QDomElement element = built.createElement(pool->Get(reader.qualifiedName()));
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute& attribute : attributes)
+                element.setAttribute(pool->Get(attribute.qualifiedName()), pool->Get(attribute.value()));
+            open.back().appendChild(element);
+            open.push_back(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                open.back().appendChild(built.createCDATASection(reader.text().toString()));
+            else if (!reader.isWhitespace() && open.size() > 1)
+            {
+                QDomNode last = open.back().lastChild();
+                if (last.isText() && !last.isCDATASection())
+                {
+                    QDomText previous = last.toText();
+                    previous.appendData(reader.text().toString());
+                }
+                else
+                    open.back().appendChild(built.createTextNode(reader.text().toString()));
             }
             break;
-        case QXmlStreamReader::EndElement:
-            --depth;
+        case QXmlStreamReader::Comment:
+            open.back().appendChild(built.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            open.back().appendChild(built.createProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                                                       reader.processingInstructionData().toString()));
             break;
         default:
             break;
         }
     }
+    if (result.kind == CProjectParseFailure::None && reader.hasError())
+    {
+        result.kind = CProjectParseFailure::Malformed;
+        result.reason = ParseReason(reader);
+    }
+    if (result.kind != CProjectParseFailure::None)
+    {
+        // Where the text ends too early, the place after its last character;
+        // otherwise the character at which it went wrong.
+        result.line = reader.lineNumber();
+        result.column = reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            ? reader.columnNumber() + 1
+            : std::max<qint64>(reader.columnNumber(), 1);
+        // The partly built document goes leaf by leaf, never deeper than the
+        // limit allowed it to grow.
+        open.clear();
+        built.clear();
+        if (failure)
+            *failure = result;
+        if (document)
+            *document = QDomDocument();
+        return false;
+    }
+    open.clear();
+    pool.reset();
+    if (document)
+        *document = built;
+    if (failure)
+        *failure = result;
     return true;
 }
 
-QString ProjectFileTooLargeReason()
+} // namespace
+
+bool ParseProjectText(const QString& text, QDomDocument* document, CProjectParseFailure* failure)
 {
-    return QCoreApplication::translate("QApplication", "файл больше %1 МБ").arg(MaxProjectFileSize / (1024 * 1024));
+    QXmlStreamReader reader(text);
+    return BuildDocument(reader, document, failure);
+}
+
+bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document, CProjectParseFailure* failure)
+{
+    const bool plain = !QTextCodec::codecForUtfText(bytes, nullptr) && !bytes.contains('\0')
+        && DeclaredEncoding(bytes).isEmpty();
+    if (plain && !(IsUtf8(bytes) && LooksLikeUnmarkedUtf8(bytes)))
+    {
+        // Windows-1251 without a declaration: given to the reader as UTF-8
+        // (its own encoding when none is declared), a table lookup a byte,
+        // so the text is never held whole as a string.
+        QXmlStreamReader reader(Windows1251ToUtf8(bytes));
+        return BuildDocument(reader, document, failure);
+    }
+    QString text;
+    if (!DecodeProjectFile(bytes, &text))
+    {
+        if (document)
+            *document = QDomDocument();
+        if (failure)
+        {
+            *failure = CProjectParseFailure();
+            failure->kind = CProjectParseFailure::Encoding;
+        }
+        return false;
+    }
+    return ParseProjectText(text, document, failure);
+}
+
+bool ProjectFileWithinLimits(const QString& path, QString* reason)
+{
+    const CProjectLimits limits = ProjectLimits();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    if (file.size() > limits.maxBytes)
+    {
+        if (reason)
+            *reason = ProjectFileTooLargeReason();
+        return false;
+    }
+    // A start tag is "<" followed by a name; end tags, comments, declarations
+    // and processing instructions are not counted.
+    qint64 elements = 0;
+    bool tagOpen = false;
+    char chunk[1 << 16];
+    qint64 got = 0;
+    while ((got = file.read(chunk, sizeof chunk)) > 0)
+    {
+        const char* p = chunk;
+        const char* end = chunk + got;
+        if (tagOpen && *p != '/' && *p != '!' && *p != '?')
+            ++elements;
+        tagOpen = false;
+        while ((p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p)))) != nullptr)
+        {
+            ++p;
+            if (p == end)
+                tagOpen = true;
+            else if (*p != '/' && *p != '!' && *p != '?')
+                ++elements;
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+    {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    if (elements > limits.maxElements)
+    {
+        if (reason)
+            *reason = TooManyElementsReason();
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+
+// Output of the element writer as text.
+class CTextSink
+{
+public:
+    explicit CTextSink(QString& out) : m_out(out) {}
+    void Char(char c) { m_out.append(QLatin1Char(c)); }
+    void Ascii(const char* text) { m_out.append(QLatin1String(text)); }
+    void Text(const QChar* text, int size) { m_out.append(text, size); }
+    void Spaces(int count) { m_out.append(QString(count, QLatin1Char(' '))); }
+
+private:
+    QString& m_out;
+};
+
+// Output of the element writer as the bytes of a project file: the text in
+// Windows-1251, characters outside it as character references, as
+// ToProjectFileBytes writes them.
+class CBytesSink
+{
+public:
+    explicit CBytesSink(QByteArray& out) : m_out(out), m_tables(Tables()) { m_out.resize(0); }
+    ~CBytesSink() { m_out.truncate(m_size); }
+
+    void Char(char c)
+    {
+        Reserve(1);
+        m_out.data()[m_size++] = c;
+    }
+    void Ascii(const char* text)
+    {
+        const int size = int(std::strlen(text));
+        Reserve(size);
+        std::memcpy(m_out.data() + m_size, text, std::size_t(size));
+        m_size += size;
+    }
+    void Spaces(int count)
+    {
+        Reserve(count);
+        std::memset(m_out.data() + m_size, ' ', std::size_t(count));
+        m_size += count;
+    }
+    void Text(const QChar* text, int size)
+    {
+        Reserve(size);
+        char* data = m_out.data();
+        for (int i = 0; i < size; ++i)
+        {
+            const ushort code = text[i].unicode();
+            if (code < 0x80)
+                data[m_size++] = char(code);
+            else if (const uchar byte = m_tables.fromUnicode[code])
+                data[m_size++] = char(byte);
+            else
+            {
+                // Rare: through the general encoder, pairs of surrogates kept whole.
+                const bool pair = QChar::isHighSurrogate(code) && i + 1 < size && text[i + 1].isLowSurrogate();
+                const QByteArray reference = ToProjectFileBytes(QString(text + i, pair ? 2 : 1));
+                i += pair ? 1 : 0;
+                Reserve(reference.size() + (size - i));
+                data = m_out.data();
+                std::memcpy(data + m_size, reference.constData(), std::size_t(reference.size()));
+                m_size += reference.size();
+            }
+        }
+    }
+
+private:
+    void Reserve(int more)
+    {
+        if (m_size + more <= m_out.size())
+            return;
+        m_out.resize(std::max(m_size + more, m_out.size() * 2 + 4096));
+    }
+
+    QByteArray& m_out;
+    const CCodePageTables& m_tables;
+    int m_size = 0;
+};
+
+// The document's text as QDomDocument::toString(1) writes it, but with the
+// attributes of an element in the order of their names (the document keeps
+// them in a hash whose order changes from run to run).
+template <class Sink>
+class CElementWriter
+{
+public:
+    explicit CElementWriter(Sink& out) : m_out(out) {}
+
+    // False when the document holds a node this writer does not write.
+    bool WriteChildren(const QDomNode& parent, int depth)
+    {
+        for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
+        {
+            if (!WriteNode(node, depth))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static bool PreviousIsText(const QDomNode& node)
+    {
+        const QDomNode previous = node.previousSibling();
+        return !previous.isNull() && previous.isText();
+    }
+
+    static bool NextIsText(const QDomNode& node)
+    {
+        const QDomNode next = node.nextSibling();
+        return !next.isNull() && next.isText();
+    }
+
+    // Attribute values: < " & and > after ]] as entities, line breaks and
+    // tabs as character references, so they read back unchanged. Text: < &
+    // and > after ]], quotes outside elements, carriage returns.
+    void AppendEscaped(const QString& value, bool attribute, bool quotes)
+    {
+        const QChar* data = value.constData();
+        const int size = value.size();
+        int plain = 0;
+        for (int i = 0; i < size; ++i)
+        {
+            const ushort c = data[i].unicode();
+            if (c > '>')
+                continue;
+            const char* entity = nullptr;
+            switch (c)
+            {
+            case '<':
+                entity = "&lt;";
+                break;
+            case '"':
+                entity = quotes ? "&quot;" : nullptr;
+                break;
+            case '&':
+                entity = "&amp;";
+                break;
+            case '>':
+                if (i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']'))
+                    entity = "&gt;";
+                break;
+            case 0x0A:
+                entity = attribute ? "&#xa;" : nullptr;
+                break;
+            case 0x0D:
+                entity = "&#xd;";
+                break;
+            case 0x09:
+                entity = attribute ? "&#x9;" : nullptr;
+                break;
+            default:
+                break;
+            }
+            if (!entity)
+                continue;
+            m_out.Text(data + plain, i - plain);
+            m_out.Ascii(entity);
+            plain = i + 1;
+        }
+        m_out.Text(data + plain, size - plain);
+    }
+
+    void WriteAttribute(const QString& name, const QString& value)
+    {
+        m_out.Char(' ');
+        m_out.Text(name.constData(), name.size());
+        m_out.Ascii("=\"");
+        AppendEscaped(value, true, true);
+        m_out.Char('"');
+    }
+
+    bool WriteElement(const QDomElement& element, int depth)
+    {
+        if (!element.namespaceURI().isNull())
+            return false;
+        if (!PreviousIsText(element))
+            m_out.Spaces(depth);
+        const QString name = element.tagName();
+        m_out.Char('<');
+        m_out.Text(name.constData(), name.size());
+
+        const QDomNamedNodeMap attributes = element.attributes();
+        const int count = attributes.count();
+        if (count == 1)
+        {
+            const QDomAttr attribute = attributes.item(0).toAttr();
+            if (!attribute.namespaceURI().isNull())
+                return false;
+            WriteAttribute(attribute.name(), attribute.value());
+        }
+        else if (count > 1)
+        {
+            std::vector<QDomAttr> sorted;
+            sorted.reserve(std::size_t(count));
+            for (int i = 0; i < count; ++i)
+            {
+                sorted.push_back(attributes.item(i).toAttr());
+                if (!sorted.back().namespaceURI().isNull())
+                    return false;
+            }
+            std::sort(sorted.begin(), sorted.end(),
+                      [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
+            for (const QDomAttr& attribute : sorted)
+                WriteAttribute(attribute.name(), attribute.value());
+        }
+
+        const QDomNode first = element.firstChild();
+        if (!first.isNull())
+        {
+            m_out.Char('>');
+            if (!first.isText())
+                m_out.Char('\n');
+            if (!WriteChildren(element, depth + 1))
+                return false;
+            if (!element.lastChild().isText())
+                m_out.Spaces(depth);
+            m_out.Ascii("</");
+            m_out.Text(name.constData(), name.size());
+            m_out.Char('>');
+        }
+        else
+            m_out.Ascii("/>");
+        if (!NextIsText(element))
+            m_out.Char('\n');
+        return true;
+    }
+
+    bool WriteNode(const QDomNode& node, int depth)
+    {
+        switch (node.nodeType())
+        {
+        case QDomNode::ElementNode:
+            return WriteElement(node.toElement(), depth);
+        case QDomNode::TextNode:
+            AppendEscaped(node.nodeValue(), false, !node.parentNode().isElement());
+            return true;
+        case QDomNode::CDATASectionNode:
+        {
+            QString value = node.nodeValue();
+            value.replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"));
+            m_out.Ascii("<![CDATA[");
+            m_out.Text(value.constData(), value.size());
+            m_out.Ascii("]]>");
+            return true;
+        }
+        case QDomNode::CommentNode:
+        {
+            if (!PreviousIsText(node))
+                m_out.Spaces(depth);
+            const QString value = node.nodeValue();
+            m_out.Ascii("<!--");
+            m_out.Text(value.constData(), value.size());
+            if (value.endsWith(QLatin1Char('-')))
+                m_out.Char(' ');
+            m_out.Ascii("-->");
+            if (!NextIsText(node))
+                m_out.Char('\n');
+            return true;
+        }
+        case QDomNode::ProcessingInstructionNode:
+        {
+            const QDomProcessingInstruction instruction = node.toProcessingInstruction();
+            const QString target = instruction.target();
+            const QString data = instruction.data();
+            m_out.Ascii("<?");
+            m_out.Text(target.constData(), target.size());
+            m_out.Char(' ');
+            m_out.Text(data.constData(), data.size());
+            m_out.Ascii("?>\n");
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    Sink& m_out;
+};
+
+} // namespace
+
+QString ProjectElementText(const QDomDocument& document)
+{
+    QString text;
+    CTextSink sink(text);
+    CElementWriter<CTextSink> writer(sink);
+    if (!document.doctype().name().isEmpty() || !writer.WriteChildren(document, 0))
+        return document.toString(1);
+    return text;
+}
+
+QByteArray ProjectElementBytes(const QDomDocument& document)
+{
+    QByteArray bytes;
+    bool written = false;
+    {
+        CBytesSink sink(bytes);
+        CElementWriter<CBytesSink> writer(sink);
+        written = document.doctype().name().isEmpty() && writer.WriteChildren(document, 0);
+    }
+    return written ? bytes : ToProjectFileBytes(document.toString(1));
 }
 
 bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* errorText)
 {
     QFile file(path);
-    if (!file.open(QIODevice::Append))
+    // Unbuffered: a large element goes to the file at once, not through a
+    // copy in the file's buffer.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
     {
         if (errorText)
             *errorText = file.errorString();
@@ -186,14 +979,9 @@ bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* er
     return true;
 }
 
-QString ProjectElementText(const QDomDocument& document)
-{
-    return document.toString(1);
-}
-
 bool AppendDocumentToFile(const QString& path, const QDomDocument& document, QString* errorText)
 {
-    return AppendBytesToFile(path, ToProjectFileBytes(ProjectElementText(document)), errorText);
+    return AppendBytesToFile(path, ProjectElementBytes(document), errorText);
 }
 
 QString ApplicationDir()

@@ -23,26 +23,70 @@ QUOREL_COMMON_EXPORT QString FromProjectFileBytes(const QByteArray& bytes);
 // encoding this system does not know and for UTF-16 without a byte-order mark.
 QUOREL_COMMON_EXPORT bool DecodeProjectFile(const QByteArray& bytes, QString* text);
 
-// Limits that a project file must keep before it is parsed into a document.
-constexpr qint64 MaxProjectFileSize = 64 * 1024 * 1024;
-constexpr int MaxProjectDepth = 256;
-constexpr qint64 MaxProjectElements = 2000000;
+// What a project file may hold: open refuses a file beyond these limits and
+// save warns before writing one. The element count bounds the memory of the
+// parsed document (about 550 bytes an element: 10 million elements take
+// some 5.5 GB); the depth keeps the document's own recursive code (copy,
+// text, destruction) within the stack.
+struct CProjectLimits
+{
+    qint64 maxBytes;
+    qint64 maxElements;
+    int maxDepth;
+};
+constexpr CProjectLimits DefaultProjectLimits{512LL * 1024 * 1024, 10000000, 256};
+// The limits in force: DefaultProjectLimits unless a test set others.
+QUOREL_COMMON_EXPORT CProjectLimits& ProjectLimits();
 
-// One streaming pass over a project text: false, with the reason for the
-// user in reason, when elements nest deeper than MaxProjectDepth or there
-// are more than MaxProjectElements. Malformed text passes; the parser that
-// follows reports it with its line and column.
-QUOREL_COMMON_EXPORT bool CheckProjectStructure(const QString& text, QString* reason);
-// The reason given for a file larger than MaxProjectFileSize.
+// The reason given for a file larger than ProjectLimits().maxBytes.
 QUOREL_COMMON_EXPORT QString ProjectFileTooLargeReason();
 
-// The text of a module's element document as a project file holds it
-// (indent 1). Modules compare it to tell whether a save would change the file.
-QUOREL_COMMON_EXPORT QString ProjectElementText(const QDomDocument& document);
+// Why a project text did not become a document.
+struct CProjectParseFailure
+{
+    enum Kind
+    {
+        None,
+        Malformed, // not well-formed XML: line, column and reason tell where and what
+        OverLimit, // nested deeper or more elements than ProjectLimits(): reason tells which
+        Encoding   // the bytes are in no encoding DecodeProjectFile reads
+    };
+    Kind kind = None;
+    qint64 line = 0;
+    qint64 column = 0;
+    QString reason; // Russian, for the user
+};
 
-// Appends the document's text (ProjectElementText) to the file. Returns false, with
-// the reason in errorText, when the file cannot be opened or the write is
-// incomplete.
+// Parses a project text into document in one pass, without namespace
+// processing (project files use none). Elements nested deeper than
+// ProjectLimits().maxDepth or more than maxElements elements stop the parse.
+// Whitespace between elements is not kept. On failure the document is left
+// empty and failure says why.
+QUOREL_COMMON_EXPORT bool ParseProjectText(const QString& text, QDomDocument* document,
+                                           CProjectParseFailure* failure);
+// The same for the bytes of a project file, read as DecodeProjectFile reads
+// them. A Windows-1251 file (the usual one) is parsed from its bytes without
+// being held whole as a string.
+QUOREL_COMMON_EXPORT bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document,
+                                           CProjectParseFailure* failure);
+
+// Whether a project file just written stays within ProjectLimits(), so it
+// will open again; reason says which limit is passed (or why the file could
+// not be read). The elements are counted from the tags, without parsing.
+QUOREL_COMMON_EXPORT bool ProjectFileWithinLimits(const QString& path, QString* reason);
+
+// The text of a module's element document as a project file holds it: one
+// space of indentation per level, a line per element, attributes in the
+// order of their names, so one element always gives one text. Modules
+// compare it to tell whether a save would change the file.
+QUOREL_COMMON_EXPORT QString ProjectElementText(const QDomDocument& document);
+// The same text as the bytes of the file (ToProjectFileBytes of it), written
+// in one pass.
+QUOREL_COMMON_EXPORT QByteArray ProjectElementBytes(const QDomDocument& document);
+
+// Appends the document's text (ProjectElementBytes) to the file. Returns
+// false, with the reason in errorText, when the file cannot be opened or the
+// write is incomplete.
 QUOREL_COMMON_EXPORT bool AppendDocumentToFile(const QString& path, const QDomDocument& document,
                                                QString* errorText = nullptr);
 

@@ -38,6 +38,9 @@ public:
     virtual bool OpenProject(const QString& path) = 0;
     virtual bool SaveProject(const QString& path) = 0;
     virtual void NewProject() = 0;
+    // Whether the last OpenProject handed the file to the modules; false when
+    // the file was refused before any module was touched.
+    virtual bool LastOpenReachedModules() const = 0;
 };
 
 } // namespace QuorelInterfaces

@@ -12,11 +12,17 @@
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <exception>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace QuorelModuleManager
 {
@@ -250,7 +256,9 @@ bool CQuorelModuleManager::ApplyToModules(int mode, const QString& path, const Q
 
 bool CQuorelModuleManager::OpenProject(const QString& path)
 {
+    m_lastOpenReachedModules = false;
     const QString readFailure = QApplication::translate("QApplication", "Не удалось открыть файл для чтения %1:\n%2.");
+    const QuorelAuxiliary::CProjectLimits limits = QuorelAuxiliary::ProjectLimits();
     QFile file(path);
     // Read as bytes: the encoding decides what a line end is.
     if (!file.open(QIODevice::ReadOnly))
@@ -259,46 +267,50 @@ bool CQuorelModuleManager::OpenProject(const QString& path)
         return false;
     }
     // A file too large for a project is refused before it is read whole.
-    const QByteArray bytes = file.read(QuorelAuxiliary::MaxProjectFileSize + 1);
+    if (!file.isSequential() && file.size() > limits.maxBytes)
+    {
+        ShowFileWarning(readFailure, path, QuorelAuxiliary::ProjectFileTooLargeReason());
+        return false;
+    }
+    QByteArray bytes = file.isSequential() ? file.read(limits.maxBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
     {
         ShowFileWarning(readFailure, path, file.errorString());
         return false;
     }
     file.close();
-    if (bytes.size() > QuorelAuxiliary::MaxProjectFileSize)
+    if (bytes.size() > limits.maxBytes)
     {
         ShowFileWarning(readFailure, path, QuorelAuxiliary::ProjectFileTooLargeReason());
         return false;
     }
 
-    QString text;
-    if (!QuorelAuxiliary::DecodeProjectFile(bytes, &text))
-    {
-        QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
-        return false;
-    }
-    // Nesting so deep that the document parser would run out of stack, or
-    // more elements than any project holds, is refused before parsing.
-    QString reason;
-    if (!QuorelAuxiliary::CheckProjectStructure(text, &reason))
-    {
-        ShowFileWarning(readFailure, path, reason);
-        return false;
-    }
-
+    // One pass builds the document and refuses nesting too deep for it or
+    // more elements than the limits allow.
     QDomDocument document;
-    QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(text, true, &error, &line, &column))
+    QuorelAuxiliary::CProjectParseFailure failure;
+    const bool parsed = QuorelAuxiliary::ParseProjectFile(bytes, &document, &failure);
+    bytes = QByteArray();
+    if (!parsed)
     {
-        QMessageBox::information(nullptr, m_message->GetTitle(),
-                                 QApplication::translate("QApplication", "Ошибка разбора файла на строке %1, колонка %2:\n%3")
-                                     .arg(line)
-                                     .arg(column)
-                                     .arg(error),
-                                 QMessageBox::Ok);
+        switch (failure.kind)
+        {
+        case QuorelAuxiliary::CProjectParseFailure::Encoding:
+            QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
+            break;
+        case QuorelAuxiliary::CProjectParseFailure::OverLimit:
+            ShowFileWarning(readFailure, path, failure.reason);
+            break;
+        default:
+            QMessageBox::information(
+                nullptr, m_message->GetTitle(),
+                QApplication::translate("QApplication", "Ошибка разбора файла на строке %1, колонка %2:\n%3")
+                    .arg(failure.line)
+                    .arg(failure.column)
+                    .arg(failure.reason),
+                QMessageBox::Ok);
+            break;
+        }
         return false;
     }
     if (document.documentElement().tagName() != QLatin1String("root"))
@@ -306,18 +318,48 @@ bool CQuorelModuleManager::OpenProject(const QString& path)
         QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(10, path), QMessageBox::Ok);
         return false;
     }
+    m_lastOpenReachedModules = true;
     return ApplyToModules(CModuleCommand::Load, QString(), document);
+}
+
+bool CQuorelModuleManager::LastOpenReachedModules() const
+{
+    return m_lastOpenReachedModules;
 }
 
 bool CQuorelModuleManager::SaveProject(const QString& path)
 {
-    // The modules append to a temporary file in the target's folder; the
-    // target is replaced only when the whole project has been written, so a
-    // failed save leaves the previous file as it was.
     const QString writeFailure = QApplication::translate("QApplication", "Не удалось открыть файл для записи %1:\n%2.");
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX"));
+
+    // A link is followed: the file it names is the one replaced.
+    QFileInfo target(path);
+    for (int links = 0; links < 128 && target.isSymLink(); ++links)
+        target.setFile(target.symLinkTarget());
+    const QString targetPath = target.absoluteFilePath();
+    // Only a regular file is replaced by the project: a device, a pipe or a
+    // folder under that name is left alone.
+    if (target.exists() && !target.isFile())
+    {
+        ShowCritical(m_message->GetText(12, path));
+        return false;
+    }
+    if (QFile::encodeName(target.fileName()).size() > NAME_MAX)
+    {
+        ShowFileWarning(writeFailure, path,
+                        QApplication::translate("QApplication", "имя файла длиннее %1 байт").arg(NAME_MAX));
+        return false;
+    }
+    if (target.exists() && !target.isWritable())
+    {
+        ShowFileWarning(writeFailure, path, QApplication::translate("QApplication", "файл защищён от записи"));
+        return false;
+    }
+
+    // The modules append to a temporary file in the target's folder (a short
+    // name, whatever the target's length); the target is replaced by it only
+    // when the whole project has been written, so a failed save leaves the
+    // previous file as it was.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.quorel-XXXXXX"));
     temporary.setAutoRemove(true);
     if (!temporary.open())
     {
@@ -344,26 +386,62 @@ bool CQuorelModuleManager::SaveProject(const QString& path)
     if (!modulesDone)
         return false;
 
-    QFile written(temporaryPath);
-    if (!written.open(QIODevice::ReadOnly))
+    // A file that open would refuse is written only when the user wants it.
+    if (!QuorelAuxiliary::ProjectFileWithinLimits(temporaryPath, &reason))
     {
-        ShowFileWarning(writeFailure, path, written.errorString());
-        return false;
+        const QMessageBox::StandardButton answer =
+            QMessageBox::warning(m_pParent, m_message->GetTitle(), m_message->GetText(13).arg(path, reason),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
     }
-    const QByteArray bytes = written.readAll();
-    written.close();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // The replaced file keeps its permissions; a new one gets those of any
+    // new file of the user.
+    QFile::Permissions permissions;
+    if (target.exists())
+        permissions = QFile::permissions(targetPath);
+    else
     {
-        ShowFileWarning(writeFailure, path, file.errorString());
+        const mode_t mask = umask(0);
+        umask(mask);
+        const mode_t mode = 0666 & ~mask;
+        permissions = QFile::Permissions(((mode & 0400) ? QFile::ReadOwner | QFile::ReadUser : QFile::Permissions())
+                                         | ((mode & 0200) ? QFile::WriteOwner | QFile::WriteUser : QFile::Permissions())
+                                         | ((mode & 0040) ? QFile::ReadGroup : QFile::Permissions())
+                                         | ((mode & 0020) ? QFile::WriteGroup : QFile::Permissions())
+                                         | ((mode & 0004) ? QFile::ReadOther : QFile::Permissions())
+                                         | ((mode & 0002) ? QFile::WriteOther : QFile::Permissions()));
+    }
+    QFile::setPermissions(temporaryPath, permissions);
+
+    // On the disk before it takes the target's place.
+    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
+    const int descriptor = ::open(temporaryName.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0)
+    {
+        const int error = errno;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        ShowFileWarning(writeFailure, path, QString::fromLocal8Bit(std::strerror(error)));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    ::close(descriptor);
+    // The target is checked again at the last moment: only a regular file
+    // or nothing is replaced.
+    const QByteArray targetName = QFile::encodeName(targetPath);
+    struct stat status;
+    if (::lstat(targetName.constData(), &status) == 0 && !S_ISREG(status.st_mode))
     {
-        ShowFileWarning(writeFailure, path, file.errorString());
+        ShowCritical(m_message->GetText(12, path));
         return false;
     }
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0)
+    {
+        ShowFileWarning(writeFailure, path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    temporary.setAutoRemove(false);
     return true;
 }
 

@@ -34,6 +34,7 @@ public:
     bool OpenProject(const QString& path) override;
     bool SaveProject(const QString& path) override;
     void NewProject() override;
+    bool LastOpenReachedModules() const override;
 
 private:
     void loadModule(const QString& path);
@@ -48,6 +49,7 @@ private:
     std::map<QString, QLibrary*> m_libraries;
     std::map<QString, std::vector<QuorelInterfaces::Layout*>> m_layouts;
     QuorelInterfaces::IQuorelProjectManager* m_pProjectManager = nullptr;
+    bool m_lastOpenReachedModules = false;
 };
 
 // Creates a manager over the plug-ins of the given folder; null when the

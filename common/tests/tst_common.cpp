@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace
@@ -70,6 +71,258 @@ private slots:
         QDomDocument back;
         QVERIFY(back.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)));
         QCOMPARE(QuorelAuxiliary::ReadValueText(back.documentElement(), QStringLiteral("Name")), typed);
+    }
+
+    void codePageTablesAgreeWithTheCodec()
+    {
+        // Every character of the Basic Multilingual Plane, one at a time, as
+        // the codec writes it (or a character reference when it cannot).
+        QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
+        QVERIFY(codec);
+        int differences = 0;
+        for (uint code = 0; code < 0x10000; ++code)
+        {
+            const QChar character{ushort(code)};
+            if (character.isSurrogate())
+                continue;
+            const QString one(character);
+            QByteArray expected;
+            if (code < 0x80)
+                expected = QByteArray(1, char(code));
+            else if (codec->canEncode(one) && codec->toUnicode(codec->fromUnicode(one)) == one)
+                expected = codec->fromUnicode(one);
+            else
+                expected = "&#" + QByteArray::number(code) + ';';
+            if (QuorelAuxiliary::ToProjectFileBytes(one) != expected && ++differences < 5)
+                qWarning("U+%04X: %s", code, QuorelAuxiliary::ToProjectFileBytes(one).toHex().constData());
+        }
+        QCOMPARE(differences, 0);
+        // And every byte back.
+        QByteArray all;
+        for (int byte = 0; byte < 256; ++byte)
+            all.append(char(byte));
+        QCOMPARE(QuorelAuxiliary::FromProjectFileBytes(all), codec->toUnicode(all));
+        // A surrogate without its pair is no character.
+        QCOMPARE(QuorelAuxiliary::ToProjectFileBytes(QString(QChar(0xD800)) + QLatin1Char('a')),
+                 QByteArray("&#65533;a"));
+    }
+
+    void elementTextAsTheDocumentWritesIt_data()
+    {
+        // Documents whose elements hold at most one attribute: the order of
+        // attributes plays no part, so the text equals the document's own.
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("value elements") << QStringLiteral(
+            "<Module><Name value=\"Жилой дом №5\"/><Empty value=\"\"/><Group><Room value=\"1\"/>"
+            "<Walls><Wall value=\"С\"/></Walls></Group><Leaf/></Module>");
+        QTest::newRow("special characters") << QStringLiteral(
+            "<M><A value=\"a&lt;b&amp;c&quot;d&gt;e ]]&gt; '\"/><B value=\"line&#xa;next&#xd;&#x9;tab\"/></M>");
+        QTest::newRow("text and comments") << QStringLiteral(
+            "<M><T>text &lt; \"quoted\" ]]&gt; a&#xd;</T><!-- note -->"
+            "<P>a<b/>c</P><C><![CDATA[x < y]]></C><?pi data?></M>");
+        QTest::newRow("empty") << QString();
+    }
+
+    void elementTextAsTheDocumentWritesIt()
+    {
+        QFETCH(QString, xml);
+        QDomDocument document;
+        if (!xml.isEmpty())
+            QVERIFY(document.setContent(xml));
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(document), document.toString(1));
+    }
+
+    void elementBytesAreTheTextInTheCodePage()
+    {
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("Module"));
+        document.appendChild(element);
+        const QStringList values{QStringLiteral("Жилой дом №5 — «Север» €"), QStringLiteral("λ=0,04 м² ✓"),
+                                 QString::fromUtf8("\xF0\x9F\x98\x80 astral"), QStringLiteral("a<b&c\"d\n")};
+        for (const QString& value : values)
+            QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("Name"), value);
+        const QByteArray bytes = QuorelAuxiliary::ProjectElementBytes(document);
+        QCOMPARE(bytes, QuorelAuxiliary::ToProjectFileBytes(QuorelAuxiliary::ProjectElementText(document)));
+        QVERIFY(bytes.contains("&#955;=0,04 \xEC&#178; &#10003;"));
+        QVERIFY(bytes.contains("&#128512; astral"));
+        // What the bytes say reads back as typed.
+        QDomDocument back;
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QVERIFY(QuorelAuxiliary::ParseProjectFile(bytes, &back, &failure));
+        QStringList read;
+        for (QDomElement e = back.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            read << e.attribute(QStringLiteral("value"));
+        QCOMPARE(read, values);
+    }
+
+    void parseFileReadsAsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("parsed");
+        QTest::newRow("ASCII") << QByteArray("<root><A value=\"1\"/></root>") << true;
+        QTest::newRow("Windows-1251, every byte above 0x7F")
+            << QByteArray("<root><A value=\"") + [] {
+                   QByteArray all;
+                   for (int byte = 0x80; byte < 0x100; ++byte)
+                       if (byte != 0x98)
+                           all.append(char(byte));
+                   return all;
+               }() + QByteArray("\"/></root>")
+            << true;
+        QTest::newRow("declared UTF-8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><root a=\"\xD0\x96\"/>")
+                                        << true;
+        QTest::newRow("declared Windows-1251") << QByteArray("<?xml version='1.0' encoding='windows-1251'?><root a='\xC6'/>")
+                                               << true;
+        QTest::newRow("UTF-8 that does not say so") << QByteArray("<root a=\"\xD0\x96\xD0\xB8\"/>") << false;
+    }
+
+    void parseFileReadsAsDecoded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, parsed);
+        QDomDocument document;
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QCOMPARE(QuorelAuxiliary::ParseProjectFile(bytes, &document, &failure), parsed);
+        QString text;
+        QCOMPARE(QuorelAuxiliary::DecodeProjectFile(bytes, &text), parsed);
+        if (!parsed)
+        {
+            QCOMPARE(int(failure.kind), int(QuorelAuxiliary::CProjectParseFailure::Encoding));
+            return;
+        }
+        QDomDocument fromText;
+        QVERIFY(QuorelAuxiliary::ParseProjectText(text, &fromText, &failure));
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(document), QuorelAuxiliary::ProjectElementText(fromText));
+    }
+
+    void elementTextOrdersAttributesByName()
+    {
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("BuildingType"));
+        document.appendChild(element);
+        element.setAttribute(QStringLiteral("Id"), 3);
+        element.setAttribute(QStringLiteral("Name"), QStringLiteral("Лечебное учреждение"));
+        element.setAttribute(QStringLiteral("Air"), 0.5);
+        element.setAttribute(QStringLiteral("Vent"), 5.0);
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(document),
+                 QStringLiteral("<BuildingType Air=\"0.5\" Id=\"3\" Name=\"Лечебное учреждение\" Vent=\"5\"/>\n"));
+        // The same element built in another order writes the same text.
+        QDomDocument other;
+        QDomElement again = other.createElement(QStringLiteral("BuildingType"));
+        other.appendChild(again);
+        for (const char* name : {"Vent", "Air", "Name", "Id"})
+            again.setAttribute(QLatin1String(name), element.attribute(QLatin1String(name)));
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(other), QuorelAuxiliary::ProjectElementText(document));
+    }
+
+    void parseOnceAsTheDocumentParses_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("project") << QStringLiteral(
+            "<root><QuorelProjectManager>\n <CountryName value=\"РОССИЯ\"/>\n <BuildingType Id=\"1\" Name=\"Жилое\"/>\n"
+            "</QuorelProjectManager>\n<TestAlpha>\n <Text value=\"a&amp;b &#955; &#x416;\"/>\n</TestAlpha>\n</root>");
+        QTest::newRow("declaration, comment, text") << QStringLiteral(
+            "<?xml version=\"1.0\"?>\n<root><!-- c --><T>x &lt; y<![CDATA[ <z> ]]></T>\n  <E a=\"1\" b='2'/></root>");
+        QTest::newRow("prefixed names, no namespace processing")
+            << QStringLiteral("<root xmlns:q=\"urn:q\"><q:Item q:value=\"1\"/></root>");
+    }
+
+    void parseOnceAsTheDocumentParses()
+    {
+        QFETCH(QString, xml);
+        QDomDocument expected;
+        QVERIFY(expected.setContent(xml, false));
+        QDomDocument parsed;
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QVERIFY(QuorelAuxiliary::ParseProjectText(xml, &parsed, &failure));
+        QCOMPARE(int(failure.kind), int(QuorelAuxiliary::CProjectParseFailure::None));
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(parsed),
+                 QuorelAuxiliary::ProjectElementText(expected).remove(QRegularExpression(QStringLiteral("^<\\?xml[^\\n]*\\n"))));
+        QCOMPARE(parsed.documentElement().tagName(), QStringLiteral("root"));
+    }
+
+    void parseFailures_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("line");
+        const int malformed = QuorelAuxiliary::CProjectParseFailure::Malformed;
+        const int overLimit = QuorelAuxiliary::CProjectParseFailure::OverLimit;
+        QTest::newRow("empty") << QString() << malformed << QStringLiteral("файл обрывается: документ не закончен") << 1;
+        QTest::newRow("cut off") << QStringLiteral("<root>\n<A>\n <Text value=\"x\"/>\n") << malformed
+                                 << QStringLiteral("файл обрывается: документ не закончен") << 4;
+        QTest::newRow("cut inside a tag") << QStringLiteral("<root>\n<A>\n <Text val") << malformed
+                                          << QStringLiteral("файл обрывается: документ не закончен") << 3;
+        QTest::newRow("mismatched tags") << QStringLiteral("<root>\n<A></B>\n</root>") << malformed
+                                         << QStringLiteral("закрывающий тег не соответствует открывающему") << 2;
+        QTest::newRow("two roots") << QStringLiteral("<root/>\n<root/>") << malformed
+                                   << QStringLiteral("после корневого элемента есть ещё текст") << 2;
+        QTest::newRow("attribute twice") << QStringLiteral("<root a=\"1\" a=\"2\"/>") << malformed
+                                         << QStringLiteral("атрибут указан дважды") << 1;
+        QTest::newRow("257 levels") << QStringLiteral("<a>").repeated(257) + QStringLiteral("</a>").repeated(257)
+                                    << overLimit << QStringLiteral("элементы вложены глубже 256 уровней") << 1;
+        QTest::newRow("30000 levels, cut off") << QStringLiteral("<a>").repeated(30000) << overLimit
+                                               << QStringLiteral("элементы вложены глубже 256 уровней") << 1;
+    }
+
+    void parseFailures()
+    {
+        QFETCH(QString, xml);
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QFETCH(int, line);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<old/>")));
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QVERIFY(!QuorelAuxiliary::ParseProjectText(xml, &document, &failure));
+        QCOMPARE(int(failure.kind), kind);
+        QCOMPARE(failure.reason, reason);
+        QCOMPARE(int(failure.line), line);
+        QVERIFY(failure.column >= 1);
+        QVERIFY(document.documentElement().isNull());
+    }
+
+    void limitsAreThoseInForce()
+    {
+        const QuorelAuxiliary::CProjectLimits saved = QuorelAuxiliary::ProjectLimits();
+        QuorelAuxiliary::ProjectLimits() = QuorelAuxiliary::CProjectLimits{100, 3, 2};
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QDomDocument document;
+        // Two levels and three elements pass; a third level or a fourth element do not.
+        const bool fits = QuorelAuxiliary::ParseProjectText(QStringLiteral("<r><a/><b/></r>"), &document, &failure);
+        const bool deep = QuorelAuxiliary::ParseProjectText(QStringLiteral("<r><a><b/></a></r>"), &document, &failure);
+        const QString deepReason = failure.reason;
+        const bool many = QuorelAuxiliary::ParseProjectText(QStringLiteral("<r><a/><b/><c/></r>"), &document, &failure);
+        const QString manyReason = failure.reason;
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        auto write = [&path](const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QString reason;
+        QVERIFY(write("<r><!-- x --><a/><b/></r>"));
+        const bool fileFits = QuorelAuxiliary::ProjectFileWithinLimits(path, &reason);
+        QVERIFY(write("<r><a/><b/><c/></r>"));
+        const bool fileMany = QuorelAuxiliary::ProjectFileWithinLimits(path, &reason);
+        const QString fileManyReason = reason;
+        QVERIFY(write("<r>" + QByteArray(100, ' ') + "</r>"));
+        const bool fileLarge = QuorelAuxiliary::ProjectFileWithinLimits(path, &reason);
+        const QString fileLargeReason = reason;
+        QuorelAuxiliary::ProjectLimits() = saved;
+
+        QVERIFY(fits);
+        QVERIFY(!deep);
+        QCOMPARE(deepReason, QStringLiteral("элементы вложены глубже 2 уровней"));
+        QVERIFY(!many);
+        QCOMPARE(manyReason, QStringLiteral("в файле больше 3 элементов"));
+        QVERIFY(fileFits);
+        QVERIFY(!fileMany);
+        QCOMPARE(fileManyReason, QStringLiteral("в файле больше 3 элементов"));
+        QVERIFY(!fileLarge);
+        QCOMPARE(fileLargeReason, QStringLiteral("файл больше 0 МБ"));
     }
 
     void valueElements()

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using QuorelInterfaces::IQuorelModuleManager;
 
@@ -383,8 +386,9 @@ private slots:
                  qPrintable(shown.first().text));
         QCOMPARE(shown.first().icon, icon);
         QCOMPARE(shown.first().title, QStringLiteral("Менеджер модулей"));
-        // No module was touched.
+        // No module was touched, and the manager says so.
         QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("до открытия"));
+        QVERIFY(!manager->LastOpenReachedModules());
         // The file is as it was.
         if (content != "<missing>")
             QCOMPARE(ReadAll(path), content);
@@ -406,7 +410,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<root>");
-            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+            QVERIFY(file.resize(QuorelAuxiliary::ProjectLimits().maxBytes + 1));
         }
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         QVERIFY(!manager->OpenProject(path));
@@ -416,6 +420,213 @@ private slots:
                  qPrintable(shown.first().text));
         QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
         QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("до открытия"));
+    }
+
+    void truncatedFileSaysWhereInRussian_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        // Line 3 ends after 19 characters: the file ends at column 20.
+        QTest::newRow("cut after an element")
+            << QByteArray("<root><TestAlpha>\n <Text value=\"x\"/>\n</TestAlpha><TestBe")
+            << QStringLiteral("Ошибка разбора файла на строке 3, колонка 20:\nфайл обрывается: документ не закончен");
+        QTest::newRow("tags that do not match")
+            << QByteArray("<root>\n<TestAlpha></TestBeta>\n</root>")
+            << QStringLiteral("Ошибка разбора файла на строке 2, колонка 22:\n"
+                              "закрывающий тег не соответствует открывающему");
+    }
+
+    void truncatedFileSaysWhereInRussian()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        const QString good = dir.path() + QStringLiteral("/good.xml");
+        QVERIFY(WriteAll(good, "<root><TestAlpha><Text value=\"\xF5\xEE\xF0\xEE\xF8\xEE\"/></TestAlpha></root>"));
+        QVERIFY(manager->OpenProject(good));
+        QVERIFY(manager->LastOpenReachedModules());
+
+        const QString path = dir.path() + QStringLiteral("/cut.xml");
+        QVERIFY(WriteAll(path, content));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->OpenProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{text});
+        QVERIFY(!manager->LastOpenReachedModules());
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("хорошо"));
+    }
+
+    void longFileName()
+    {
+        // The longest name a file can have, and one byte more.
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        SetText(manager.get(), AlphaName, QStringLiteral("длинное имя"));
+        // "Проект" is 12 bytes in UTF-8; 12 + 239 + 4 = 255.
+        const QString longest = QStringLiteral("Проект") + QString(239, QLatin1Char('x')) + QStringLiteral(".xml");
+        QCOMPARE(QFile::encodeName(longest).size(), 255);
+        const QString path = dir.path() + QLatin1Char('/') + longest;
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(ReadAll(path).contains("\xE4\xEB\xE8\xED\xED\xEE\xE5"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longest});
+
+        const QString tooLong = dir.path() + QStringLiteral("/y") + longest;
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->SaveProject(tooLong));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Не удалось открыть файл для записи %1:\nимя файла длиннее 255 байт.").arg(tooLong)});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longest});
+    }
+
+    void onlyRegularFilesAreReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("link to a device") << "device link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void onlyRegularFilesAreReplaced()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        SetText(manager.get(), AlphaName, QStringLiteral("данные"));
+        const QString path = dir.path() + QStringLiteral("/target.xml");
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("device link"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        else
+            QVERIFY(QDir().mkdir(path));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->SaveProject(path));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("\"%1\" не является обычным файлом: проект в него не записывается. "
+                                                    "Выберите другое имя файла.").arg(path));
+        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+        const QFileInfo after(path);
+        QVERIFY(!after.isFile());
+        QCOMPARE(after.isSymLink(), kind == QLatin1String("device link"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"Modules", "target.xml"}));
+    }
+
+    void linkedFileIsReplacedThroughTheLink()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        const QString real = dir.path() + QStringLiteral("/real.xml");
+        const QString link = dir.path() + QStringLiteral("/link.xml");
+        QVERIFY(WriteAll(real, "<root/>"));
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(real, link));
+        SetText(manager.get(), AlphaName, QStringLiteral("через ссылку"));
+        QVERIFY(manager->SaveProject(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(ReadAll(real).contains("<TestAlpha>"));
+        // The replaced file keeps its permissions.
+        QCOMPARE(QFile::permissions(real) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+        // A new file gets the permissions of any new file of the user.
+        const mode_t mask = umask(022);
+        const QString fresh = dir.path() + QStringLiteral("/fresh.xml");
+        const bool saved = manager->SaveProject(fresh);
+        umask(mask);
+        QVERIFY(saved);
+        QCOMPARE(QFile::permissions(fresh) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+
+    void saveWarnsAboveWhatOpenTakes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("not saved") << int(QMessageBox::No);
+        QTest::newRow("saved all the same") << int(QMessageBox::Yes);
+    }
+
+    void saveWarnsAboveWhatOpenTakes()
+    {
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        const QuorelAuxiliary::CProjectLimits saved = QuorelAuxiliary::ProjectLimits();
+        // The empty project below is 85 bytes: <root>, two elements of a value
+        // each, </root>.
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(manager->SaveProject(path));
+        const qint64 emptySize = QFileInfo(path).size();
+        QuorelAuxiliary::ProjectLimits().maxBytes = emptySize;
+        const bool fits = manager->OpenProject(path);
+
+        SetText(manager.get(), AlphaName, QStringLiteral("больше"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
+        const bool written = manager->SaveProject(path);
+        const auto shown = QuorelTest::AnsweredDialogs();
+        const QByteArray after = ReadAll(path);
+        // What was written does not open with the same limit; the file kept
+        // opens.
+        if (written)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        const bool reopened = manager->OpenProject(path);
+        const QStringList openBox = QuorelTest::AnsweredTexts().mid(1);
+        QuorelAuxiliary::ProjectLimits() = saved;
+
+        QVERIFY(fits);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text,
+                 QStringLiteral("Файл \"%1\" не откроется после сохранения: файл больше 0 МБ, а больших проектов "
+                                "программа не открывает.\nСохранить его всё же?").arg(path));
+        QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
+        QCOMPARE(written, answer == QMessageBox::Yes);
+        QCOMPARE(after.size() > emptySize, written);
+        QCOMPARE(reopened, !written);
+        if (written)
+            QCOMPARE(openBox, QStringList{QStringLiteral("Не удалось открыть файл для чтения %1:\nфайл больше 0 МБ.").arg(path)});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.xml"});
+    }
+
+    void elementLimitAtSaveAndOpen()
+    {
+        // The element count counts as the size does: a project of more
+        // elements than open takes is said before it is written.
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        ManagerPtr manager = Create(modules);
+        const QuorelAuxiliary::CProjectLimits saved = QuorelAuxiliary::ProjectLimits();
+        QuorelAuxiliary::ProjectLimits().maxElements = 4; // root, two modules, one value: 5
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        const bool written = manager->SaveProject(path);
+        const QStringList saveBox = QuorelTest::AnsweredTexts();
+        QuorelAuxiliary::ProjectLimits() = saved;
+        QVERIFY(manager->SaveProject(path));
+        QuorelAuxiliary::ProjectLimits().maxElements = 4;
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        const bool opened = manager->OpenProject(path);
+        const QStringList openBox = QuorelTest::AnsweredTexts().mid(1);
+        QuorelAuxiliary::ProjectLimits() = saved;
+
+        QVERIFY(!written);
+        QCOMPARE(saveBox, QStringList{QStringLiteral("Файл \"%1\" не откроется после сохранения: в файле больше 4 "
+                                                     "элементов, а больших проектов программа не открывает.\n"
+                                                     "Сохранить его всё же?").arg(path)});
+        QVERIFY(!opened);
+        QCOMPARE(openBox, QStringList{QStringLiteral("Не удалось открыть файл для чтения %1:\nв файле больше 4 элементов.").arg(path)});
     }
 
     void declaredAndGuessedEncodings_data()
