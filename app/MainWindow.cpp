@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLibrary>
 #include <QMenu>
@@ -27,7 +26,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -83,11 +81,14 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     ShowModulePages(QString(), tr(ProjectSettingsName));
     BindReportManager();
 
+    // Modules tell of changes only when asked, and asking writes their
+    // elements: the title is brought up to date once input has paused, not
+    // on every keystroke.
+    m_pTitleTimer = new QTimer(this);
+    m_pTitleTimer->setSingleShot(true);
+    m_pTitleTimer->setInterval(300);
+    connect(m_pTitleTimer, &QTimer::timeout, this, &CMainWindow::slotUpdateTitle);
     qApp->installEventFilter(this);
-    // Modules tell of changes only when asked: the title follows them.
-    auto* titleTimer = new QTimer(this);
-    connect(titleTimer, &QTimer::timeout, this, &CMainWindow::slotUpdateTitle);
-    titleTimer->start(1000);
     slotUpdateTitle();
 }
 
@@ -465,45 +466,39 @@ void CMainWindow::RememberProjectFolder(const QString& path)
 void CMainWindow::SetProjectPath(const QString& path)
 {
     m_projectPath = path;
-    // A new project, or one just opened or saved, holds no unsaved edits; a
-    // project that failed to open may hold part of the file.
-    m_edited = path.isEmpty() && IsAnyModuleModified();
+    m_unsavedAfterFailedSave = false;
     slotUpdateTitle();
 }
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The modules tell only whether they hold data, not whether it changed
-    // since the last save: typing, clicking or scrolling in a module page, or
-    // in a dialog opened from one, counts as an edit.
-    const QEvent::Type type = event->type();
-    if (!m_edited && (type == QEvent::KeyPress || type == QEvent::MouseButtonRelease || type == QEvent::Wheel)
-        && watched->isWidgetType() && m_pTabWidget)
+    // Whatever the user does may change a module's data: typing, clicking,
+    // scrolling a spin box, closing a dialog (the window is activated again).
+    switch (event->type())
     {
-        const auto* key = type == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
-        const bool moveOnly = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
-                                      || key->key() == Qt::Key_Escape);
-        if (!moveOnly && !qobject_cast<QTabBar*>(watched))
-        {
-            for (const QWidget* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget())
-            {
-                if (widget == m_pTabWidget)
-                {
-                    m_edited = true;
-                    break;
-                }
-            }
-        }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::WindowActivate:
+        if (m_pTitleTimer)
+            m_pTitleTimer->start();
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainWindow::slotUpdateTitle()
 {
+    if (m_pTitleTimer)
+        m_pTitleTimer->stop();
     QString title = tr(ProgramTitle);
     if (!m_projectPath.isEmpty())
         title = QFileInfo(m_projectPath).fileName() + QStringLiteral(" - ") + title;
-    if (m_edited && IsAnyModuleModified())
+    // The mark and the question on leaving follow one state: a module whose
+    // save would write something else than the file holds.
+    if (IsAnyModuleModified())
         title = QStringLiteral("*") + title;
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -520,10 +515,15 @@ void CMainWindow::slotOpen()
     RememberProjectFolder(path);
     if (!m_pModuleManager->OpenProject(path))
     {
-        // The modules may hold part of the file now: the next Save must ask
-        // for a file instead of writing over the project opened before. The
-        // module manager has said what went wrong.
-        SetProjectPath(QString());
+        // The module manager has said what went wrong. A file refused before
+        // any module read it leaves the open project as it was: its file,
+        // title and changes. Modules that read part of the file hold another
+        // project now: the next Save must ask for a file instead of writing
+        // over the project opened before.
+        if (m_pModuleManager->LastOpenReachedModules())
+            SetProjectPath(QString());
+        else
+            slotUpdateTitle();
         return;
     }
     SetProjectPath(path);
@@ -540,13 +540,15 @@ bool CMainWindow::SaveProjectTo(const QString& path)
         ShowError(m_message->GetText(30, path));
         return false;
     }
+    // The modules take what they wrote for their saved state; when the file
+    // was not replaced after all, changes they held are still unsaved.
+    const bool modified = IsAnyModuleModified();
     menubar->setEnabled(false);
     const bool saved = m_pModuleManager->SaveProject(path);
     menubar->setEnabled(true);
+    m_unsavedAfterFailedSave = !saved && modified;
     if (!saved)
         ShowError(m_message->GetText(22, path));
-    else
-        m_edited = false;
     slotUpdateTitle();
     return saved;
 }
@@ -602,6 +604,8 @@ bool CMainWindow::IsAnyModuleModified()
 {
     if (!m_pModuleManager)
         return false;
+    if (m_unsavedAfterFailedSave)
+        return true;
     for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
     {
         if (key.module && key.module->IsModified())
@@ -612,6 +616,8 @@ bool CMainWindow::IsAnyModuleModified()
 
 bool CMainWindow::SaveChangesFirst()
 {
+    // The title shows the state the question is about.
+    slotUpdateTitle();
     if (!IsAnyModuleModified())
         return true;
     const QMessageBox::StandardButton answer =

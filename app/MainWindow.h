@@ -16,6 +16,7 @@ class QAction;
 class QCloseEvent;
 class QLibrary;
 class QProcess;
+class QTimer;
 class QTreeWidgetItem;
 class CCommonDatabaseSet;
 
@@ -81,7 +82,7 @@ protected:
 private slots:
     void slotDblClickTree(QTreeWidgetItem* pItem, int nColumn);
     // The window title: the project's file name and a mark while a module
-    // holds unsaved changes.
+    // would save something else than the project's file holds.
     void slotUpdateTitle();
 
 private:
@@ -139,9 +140,11 @@ private:
     std::vector<QAction*> m_styleActions;
     QString m_lastModuleName;
     bool m_ready = false;
-    // Input reached a module page since the project was opened, saved or
-    // made new.
-    bool m_edited = false;
+    // Brings the title up to date once input has paused.
+    QTimer* m_pTitleTimer = nullptr;
+    // A save of a modified project failed: the modules took what they wrote
+    // for saved, but the file still holds the project before the changes.
+    bool m_unsavedAfterFailedSave = false;
 };
 
 } // namespace Quorel

@@ -1,6 +1,8 @@
 #include "QuorelProjectManager.h"
 
 #include "CommonDatabaseSet.h"
+#include "ProjectDataXml.h"
+#include "ProjectFileText.h"
 #include "ProjectMessage.h"
 #include "ProjectSettingsDlg.h"
 
@@ -65,19 +67,34 @@ bool CQuorelProjectManager::CreateLayout(QuorelInterfaces::ProjectData*, CCommon
     m_layout.caption = Tr("Сведения о проекте");
     m_layout.tabIndex = -1;
     m_layouts.push_back(&m_layout);
+    // The page has chosen the settlement of the active climate edition.
+    MarkUnmodified();
     return true;
+}
+
+QString CQuorelProjectManager::ElementText() const
+{
+    return QuorelAuxiliary::ProjectElementText(ProjectDataDocument(*m_pProjectData));
+}
+
+void CQuorelProjectManager::MarkUnmodified()
+{
+    m_unmodifiedText = ElementText();
 }
 
 void CQuorelProjectManager::ResetData()
 {
     if (m_pPage)
         m_pPage->ResetProject();
+    MarkUnmodified();
 }
 
 bool CQuorelProjectManager::LoadData(QDomDocument* project)
 {
     ResetData();
-    if (m_pPage && project && m_pPage->LoadFromDocument(*project))
+    const bool read = m_pPage && project && m_pPage->LoadFromDocument(*project);
+    MarkUnmodified();
+    if (read)
         return true;
     // Without a page or a document nothing could be read, and a malformed
     // element was read only in part: either way the caller is told.
@@ -88,14 +105,17 @@ bool CQuorelProjectManager::LoadData(QDomDocument* project)
 bool CQuorelProjectManager::SaveData(const QString& path)
 {
     if (m_pPage && m_pPage->SaveToFile(path))
+    {
+        MarkUnmodified();
         return true;
+    }
     QMessageBox::critical(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(2), QMessageBox::Ok);
     return false;
 }
 
 bool CQuorelProjectManager::IsModified()
 {
-    return !(*m_pProjectData == QuorelInterfaces::ProjectData());
+    return ElementText() != m_unmodifiedText;
 }
 
 void CQuorelProjectManager::Notify(int code)

@@ -43,6 +43,8 @@ public:
     void ResetData() override;
     bool LoadData(QDomDocument* project) override;
     bool SaveData(const QString& path) override;
+    // Modified: a save would write another element than the one last reset,
+    // loaded or saved. Visiting the page changes nothing.
     bool IsModified() override;
     void Notify(int code) override;
 
@@ -52,6 +54,11 @@ public:
     CProjectSettingsDlg* GetPage() const { return m_pPage.data(); }
 
 private:
+    // The module's element as a save would write it now.
+    QString ElementText() const;
+    // The element as it stands becomes the unmodified state.
+    void MarkUnmodified();
+
     QWidget* m_pParent;
     QSharedPointer<CMessage> m_pMessage;
     // The page becomes a child of the main window's tab widget; the module
@@ -67,6 +74,7 @@ private:
     QString m_name;
     QString m_version;
     QuorelInterfaces::Layout m_layout;
+    QString m_unmodifiedText;
 };
 
 // A new module for the factory of the plug-in; null for a null parent.

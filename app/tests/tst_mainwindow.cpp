@@ -390,9 +390,10 @@ private slots:
         const QByteArray second = ReadAll(path);
         QVERIFY(second.contains("\xE2\xF2\xEE\xF0\xEE\xE9"));
 
-        // New asks about the changes first ("Нет" here), then empties the
-        // modules and the project path.
+        // New asks about changes not saved yet first ("Нет" here), then
+        // empties the modules and the project path.
         QuorelTest::ClearAnswers();
+        SetText(AlphaName, QStringLiteral("не сохранено"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         Invoke(m_window.get(), "slotNew");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Хотите сохранить данные?"});
@@ -490,21 +491,47 @@ private slots:
         QuorelTest::AnswerNextFileDialog(damaged);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotOpen");
-        // One box says what went wrong; no second one repeats it.
+        // One box says what went wrong, in Russian with the place; no second
+        // one repeats it.
         const QStringList texts = QuorelTest::AnsweredTexts();
         QCOMPARE(texts.size(), 2);
-        QVERIFY(texts.at(1).startsWith(QStringLiteral("Ошибка разбора файла на строке ")));
+        QCOMPARE(texts.at(1), QStringLiteral("Ошибка разбора файла на строке 1, колонка 39:\n"
+                                             "файл обрывается: документ не закончен"));
         QVERIFY(!texts.contains(QStringLiteral("Проект загружен!")));
+        // The open project is as it was: its data, its file, its title
+        // without a mark of changes.
         QCOMPARE(Text(AlphaName), QStringLiteral("хорошо"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("good.xml - Комплекс Quorel"));
 
-        // A later Save asks for a file (cancelled here) and touches neither file.
+        // Save writes the open project to its own file without asking, and
+        // the damaged file is left alone.
         QuorelTest::ClearAnswers();
         const QByteArray goodBytes = ReadAll(good);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
+        QCOMPARE(ReadAll(damaged), content);
+        QCOMPARE(ReadAll(good), goodBytes);
+
+        // A file that modules read only in part holds another project now: it
+        // has no file, and Save asks for one.
+        const QString partly = dir.path() + QStringLiteral("/partly.xml");
+        {
+            QFile broken(partly);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("<root><TestAlpha><Text value=\"fail-load\"/></TestAlpha></root>");
+        }
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextFileDialog(partly);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotOpen");
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось открыть документ."));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
+        QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(QString());
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().className, QStringLiteral("QFileDialog"));
-        QCOMPARE(ReadAll(damaged), content);
         QCOMPARE(ReadAll(good), goodBytes);
     }
 
@@ -842,10 +869,71 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
-        // A new project has no file and no mark.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        // A new project has no file and no mark; nothing changed since the
+        // save, so nothing is asked.
+        QuorelTest::ClearAnswers();
         Invoke(m_window.get(), "slotNew");
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
+    }
+
+    void modifiedMeansASaveWouldChangeTheFile()
+    {
+        Open();
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Дом.xml");
+        SetText(AlphaName, QStringLiteral("сохранено"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        const QString saved = QStringLiteral("Дом.xml - Комплекс Quorel");
+        QCOMPARE(m_window->windowTitle(), saved);
+
+        // Opening modules and clicking around their pages changes nothing.
+        DoubleClick(AlphaName);
+        DoubleClick(BetaName);
+        Tabs()->setCurrentIndex(Tabs()->count() - 1);
+        QLineEdit* edit = Page(BetaName)->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), saved);
+
+        // The title follows typing by itself once input pauses.
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("*") + saved);
+        // Typed back to what the file holds: no change any more.
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTRY_COMPARE(m_window->windowTitle(), saved);
+
+        // Leaving asks about saving exactly when the title is marked.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QVERIFY(!m_window->close());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Подтверждаете выход из программы?"});
+        SetText(BetaName, QStringLiteral("изменено"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+        QVERIFY(!m_window->close());
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList({"Подтверждаете выход из программы?", "Хотите сохранить данные?"}));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*") + saved);
+
+        // A save that fails keeps the changes marked, though the modules
+        // wrote them out; the file is as it was.
+        const QByteArray before = ReadAll(path);
+        SetText(AlphaName, QStringLiteral("fail-save"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*") + saved);
+        SetText(AlphaName, QStringLiteral("сохранено"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSave");
+        QCOMPARE(m_window->windowTitle(), saved);
     }
 
     void fileDialogsStartInTheLastFolder()

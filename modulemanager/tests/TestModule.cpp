@@ -151,6 +151,7 @@ public:
             throw std::runtime_error("reset exploded");
         m_text.clear();
         Refresh();
+        m_savedText = m_text;
     }
 
     bool LoadData(QDomDocument* project) override
@@ -164,6 +165,7 @@ public:
             return true;
         m_text = QuorelAuxiliary::ReadValueText(element, QStringLiteral("Text"));
         Refresh();
+        m_savedText = m_text;
         if (m_text == QLatin1String("fail-load"))
             return false;
         if (m_text == QLatin1String("throw-load"))
@@ -181,10 +183,15 @@ public:
         QDomElement element = document.createElement(QString::fromUtf8(Module.element));
         document.appendChild(element);
         QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("Text"), m_text);
-        return QuorelAuxiliary::AppendDocumentToFile(path, document);
+        if (!QuorelAuxiliary::AppendDocumentToFile(path, document))
+            return false;
+        m_savedText = m_text;
+        return true;
     }
 
-    bool IsModified() override { return !m_text.isEmpty(); }
+    // Modified: a save would write another text than the last reset, load
+    // or save.
+    bool IsModified() override { return m_text != m_savedText; }
 
     void Notify(int code) override
     {
@@ -219,6 +226,7 @@ private:
     QString m_version;
     QString m_description;
     QString m_text;
+    QString m_savedText;
     QuorelInterfaces::ProjectData m_project;
     std::vector<QuorelInterfaces::Layout*> m_layouts;
 };
