@@ -88,7 +88,9 @@ case "$mode" in
         cd "$build"
         log="$build/bench.log"
         status=0
-        QUOREL_BENCH=1 QT_QPA_PLATFORM=offscreen ctest -R '_benchmark$' -V -j 1 --timeout 3600 >"$log" 2>&1 \
+        # Qt Test ends a test function after 5 minutes unless told otherwise.
+        QUOREL_BENCH=1 QTEST_FUNCTION_TIMEOUT=3600000 QT_QPA_PLATFORM=offscreen \
+            ctest -R '_benchmark$' -V -j 1 --timeout 3600 >"$log" 2>&1 \
             || status=$?
         # ctest -V puts the test's number before each line of its output.
         lines=$(sed -E 's/^[0-9]+: //' "$log" | grep -E '^(BENCH|GROWTH)\|' || true)
