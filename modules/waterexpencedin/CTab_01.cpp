@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+
 // The icon of the delete button, compiled into the module's static library
 // (the add icon comes with the database library).
 static void InitWaterExpenceDinResources()
@@ -199,8 +201,13 @@ bool CTab_01::updateData(bool fromWidgets)
         const QuorelDeviceDINDatabase::CDeviceDINEntry* entry = nullptr;
         if (database)
         {
-            const auto it = database->FindDevice(name);
-            if (it != database->GetDevices().end())
+            // Every entry of that name, usable or not: an entry whose flows
+            // do not fit is refused below by name, not taken for one the
+            // database lacks.
+            const auto& devices = database->GetDevices();
+            const auto it = std::find_if(devices.begin(), devices.end(),
+                                         [&name](const auto& device) { return device.Type == name; });
+            if (it != devices.end())
                 entry = &*it;
         }
         double cold = 0.0;
