@@ -34,7 +34,7 @@ ChimneyStatus calcFuelQuantities(ChimneyData& data)
     data.Expenditory = Finite(data.Power * 858.0 / (data.KPD * fuel->calorific));
     data.AirRequirement = fuel->airFactor * fuel->calorific / 1000.0;
     data.BurningVolumeSpecific = fuel->volumeFactor * data.AirExcess * data.AirRequirement;
-    data.BurningVolumeNorm = data.Expenditory * data.BurningVolumeSpecific;
+    data.BurningVolumeNorm = Finite(data.Expenditory * data.BurningVolumeSpecific);
     return ChimneyStatus::Calculated;
 }
 
@@ -102,9 +102,10 @@ ChimneyStatus calcSectionWithItsMaterial(ChimneySection& s, const FlueGasData& f
     }
     s.TempOut = inlet - s.TempDelta;
     s.TempAver = (s.TempOut + inlet) * 0.5;
-    s.ExpenditoryVolume = flueGas.Expenditory * flueGas.BurningVolumeSpecific / 3600.0 * (s.TempAver / 273.0 + 1.0);
-    s.GasVelocity = size > 0.0 ? s.ExpenditoryVolume * 4.0 / (size * Pi * size) : 0.0;
-    s.GasWeight = s.TempAver + 273.0 > 0.0 ? fuel->density * 273.0 / (273.0 + s.TempAver) : 0.0;
+    s.ExpenditoryVolume =
+        Finite(flueGas.Expenditory * flueGas.BurningVolumeSpecific / 3600.0 * (s.TempAver / 273.0 + 1.0));
+    s.GasVelocity = size > 0.0 ? Finite(s.ExpenditoryVolume * 4.0 / (size * Pi * size)) : 0.0;
+    s.GasWeight = s.TempAver + 273.0 > 0.0 ? Finite(fuel->density * 273.0 / (273.0 + s.TempAver)) : 0.0;
     double kms = 0.0;
     for (int i = 0; i < 9; ++i)
         kms += LocalResistanceCoefficients[i] * s.KMS[i];
@@ -169,12 +170,13 @@ ChimneyStatus calcChimneyTotals(ChimneyData& data)
         data.PressureLossTotal += s.PressureLoss;
         temperatures += s.TempAver;
     }
-    data.TempAver = temperatures / double(data.Sections.size());
+    data.PressureLossTotal = Finite(data.PressureLossTotal);
+    data.TempAver = Finite(temperatures / double(data.Sections.size()));
     if (data.TemperatureEnv + 273.0 > 0.0 && data.TempAver + 273.0 > 0.0)
     {
-        data.SelfDraft = (AirDensityTimes273 / (data.TemperatureEnv + 273.0)
-                          - 273.0 / (data.TempAver + 273.0) * fuel->density)
-            * data.ChimneyHeight;
+        data.SelfDraft = Finite((AirDensityTimes273 / (data.TemperatureEnv + 273.0)
+                                 - 273.0 / (data.TempAver + 273.0) * fuel->density)
+                                * data.ChimneyHeight);
     }
     return ChimneyStatus::Calculated;
 }

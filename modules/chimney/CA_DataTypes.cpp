@@ -54,11 +54,6 @@ QString Number(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-using QuorelAuxiliary::CValueRange;
-constexpr CValueRange Temperature{-273.0, 5000.0};
-constexpr CValueRange Positive = QuorelAuxiliary::NonNegative;
-constexpr CValueRange Any = QuorelAuxiliary::AnyValue;
-
 struct Reader
 {
     const QDomElement& element;
@@ -220,22 +215,22 @@ QString ChimneyElementText(const ChimneyData& data)
 bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
 {
     Reader read{element};
-    read("Power", data.Power, Positive);
-    read("KPD", data.KPD, Positive);
-    read("AirExcess", data.AirExcess, Positive);
-    read("ChimneyHeight", data.ChimneyHeight, QuorelAuxiliary::LengthRange);
-    read("PressureLossTotal", data.PressureLossTotal, Any);
-    read("TempAver", data.TempAver, Temperature);
-    read("SelfDraft", data.SelfDraft, Any);
+    read("Power", data.Power, PowerRange);
+    read("KPD", data.KPD, EfficiencyRange);
+    read("AirExcess", data.AirExcess, AirExcessRange);
+    read("ChimneyHeight", data.ChimneyHeight, HeightRange);
+    read("PressureLossTotal", data.PressureLossTotal, NonNegativeResultRange);
+    read("TempAver", data.TempAver, ResultRange);
+    read("SelfDraft", data.SelfDraft, ResultRange);
     const QString fuel = QuorelAuxiliary::ReadValueText(element, QStringLiteral("FuelType"));
     if (!fuel.isEmpty())
         data.FuelType = fuel;
-    read("TemperatureGas", data.TemperatureGas, Temperature);
-    read("TemperatureEnv", data.TemperatureEnv, Temperature);
-    read("BurningVolumeNorm", data.BurningVolumeNorm, Positive);
-    read("BurningVolumeSpecific", data.BurningVolumeSpecific, Positive);
-    read("AirRequirement", data.AirRequirement, Positive);
-    read("Expenditory", data.Expenditory, Positive);
+    read("TemperatureGas", data.TemperatureGas, GasTemperatureRange);
+    read("TemperatureEnv", data.TemperatureEnv, AirTemperatureRange);
+    read("BurningVolumeNorm", data.BurningVolumeNorm, NonNegativeResultRange);
+    read("BurningVolumeSpecific", data.BurningVolumeSpecific, NonNegativeResultRange);
+    read("AirRequirement", data.AirRequirement, NonNegativeResultRange);
+    read("Expenditory", data.Expenditory, NonNegativeResultRange);
 
     for (QDomElement e = element.firstChildElement(QStringLiteral("ChimneySection")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("ChimneySection")))
@@ -243,35 +238,37 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         ChimneySection s;
         Reader r{e};
         s.Name = QuorelAuxiliary::ReadValueText(e, QStringLiteral("Name"));
-        r("PosLengthHorz", s.PosLengthHorz, QuorelAuxiliary::LengthRange);
-        r("PosLengthVert", s.PosLengthVert, QuorelAuxiliary::LengthRange);
-        r("PosLengthTotal", s.PosLengthTotal, QuorelAuxiliary::LengthRange);
-        r("SizeA", s.SizeA, QuorelAuxiliary::LengthRange);
-        r("SizeB", s.SizeB, QuorelAuxiliary::LengthRange);
-        r("SizeD", s.SizeD, QuorelAuxiliary::LengthRange);
-        r("SizeTotal", s.SizeTotal, QuorelAuxiliary::LengthRange);
+        r("PosLengthHorz", s.PosLengthHorz, HeightRange);
+        r("PosLengthVert", s.PosLengthVert, HeightRange);
+        r("PosLengthTotal", s.PosLengthTotal, NonNegativeResultRange);
+        r("SizeA", s.SizeA, SectionSizeRange);
+        r("SizeB", s.SizeB, SectionSizeRange);
+        r("SizeD", s.SizeD, SectionSizeRange);
+        r("SizeTotal", s.SizeTotal, SectionSizeRange);
         r(QStringLiteral("SerialNumber"), s.SerialNumber, {-1.0, 1e6});
-        r("TempAround", s.TempAround, Temperature);
+        r("TempAround", s.TempAround, AirTemperatureRange);
         r(QStringLiteral("ChimneySize"), s.ChimneySize, {0.0, 1.0});
         r(QStringLiteral("SectionPosition"), s.SectionPosition, {0.0, 2.0});
         for (int i = 0; i < 9; ++i)
-            r(kKms[i], s.KMS[i], QuorelAuxiliary::CountRange);
-        r("TempDelta", s.TempDelta, Any);
-        r("TempOut", s.TempOut, Temperature);
-        r("TempAver", s.TempAver, Temperature);
-        r("ExpenditoryVolume", s.ExpenditoryVolume, Positive);
-        r("GasVelocity", s.GasVelocity, Positive);
-        r("GasWeight", s.GasWeight, Positive);
-        r("KMSSum", s.KMSSum, Positive);
-        r("PressureLoss", s.PressureLoss, Any);
+            r(kKms[i], s.KMS[i], ResistanceCountRange);
+        r("TempDelta", s.TempDelta, ResultRange);
+        r("TempOut", s.TempOut, ResultRange);
+        r("TempAver", s.TempAver, ResultRange);
+        r("ExpenditoryVolume", s.ExpenditoryVolume, ResultRange);
+        r("GasVelocity", s.GasVelocity, ResultRange);
+        r("GasWeight", s.GasWeight, NonNegativeResultRange);
+        r("KMSSum", s.KMSSum, NonNegativeResultRange);
+        r("PressureLoss", s.PressureLoss, NonNegativeResultRange);
         const QDomElement material = e.firstChildElement(QStringLiteral("ChimneyMaterial"));
         s.Material.type = material.attribute(QStringLiteral("type"));
-        s.Material.koeff = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("koeff"), Positive,
-                                                                       &r.wellFormed);
-        s.Material.lamda = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("lamda"), Positive,
-                                                                       &r.wellFormed);
+        s.Material.koeff = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("koeff"),
+                                                                       QuorelAuxiliary::NonNegative, &r.wellFormed);
+        s.Material.lamda = QuorelAuxiliary::ReadAttributeDoubleInRange(material, QStringLiteral("lamda"),
+                                                                       QuorelAuxiliary::NonNegative, &r.wellFormed);
         read.wellFormed = read.wellFormed && r.wellFormed;
-        data.Sections.insert(s);
+        // A name twice would lose the second section without a word.
+        if (!data.Sections.insert(s).second)
+            read.wellFormed = false;
     }
     return read.wellFormed;
 }

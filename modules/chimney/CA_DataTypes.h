@@ -1,13 +1,37 @@
 #pragma once
 
+#include "XmlValue.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 
+#include <limits>
 #include <set>
 
 namespace QuorelChimneyAerodynamics
 {
+
+// One range per quantity, shared by the field that takes the value and the
+// reader of the project element.
+using QuorelAuxiliary::CValueRange;
+constexpr CValueRange PowerRange{0.0, 1e5};            // kW
+// A fraction; above 1 for a condensing boiler on the lower calorific value.
+constexpr CValueRange EfficiencyRange{0.0, 1.2};
+constexpr CValueRange AirExcessRange{1.0, 10.0};
+constexpr CValueRange GasTemperatureRange{0.0, 1500.0}; // degC at the heat generator
+// Outdoor air and air around a section, degC.
+constexpr CValueRange AirTemperatureRange = QuorelAuxiliary::TemperatureRange;
+// Chimney height and the projections of a section, m.
+constexpr CValueRange HeightRange = QuorelAuxiliary::LengthRange;
+constexpr CValueRange SectionSizeRange{0.0, 20.0}; // sides and diameter, m
+constexpr CValueRange ResistanceCountRange = QuorelAuxiliary::CountRange;
+// Results of the calculation: any finite number, or any that is not negative
+// (lengths, volumes of the fuel, specific weight, resistances). A section
+// that cools the gas below -273 degC on paper gives a negative gas volume
+// and velocity, which a project keeps as calculated.
+constexpr CValueRange ResultRange{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+constexpr CValueRange NonNegativeResultRange{0.0, std::numeric_limits<double>::max()};
 
 // The wall material of a chimney section.
 struct ChimneyMaterial

@@ -31,7 +31,8 @@ public:
         SectionNotFound = 17,
         SectionExists = 18,
         DeleteSection = 19,
-        NotANumber = 20
+        NotANumber = 20,
+        NotGiven = 21
     };
 };
 

@@ -1,30 +1,42 @@
 #include "CChimneySectionDialog.h"
 
 #include "CA_Calculation.h"
-#include "UserNumber.h"
+#include "FieldRange.h"
 
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace QuorelChimneyAerodynamics
 {
 
 namespace
 {
+using QuorelModuleSkeleton::FieldNumber;
+
 QString Shown(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
 }
 
-// A number field: its value when the text is a number, 0 when it is empty,
-// the value it had when the text is neither (the dialog refuses such a text
-// when it is accepted).
+QString ShownInput(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// A number field: 0 when it is empty, the value it had when it shows that
+// value (unrounded) or when its text is no number or out of its range (the
+// dialog refuses such a text when it is accepted), else the number typed.
 double FieldValue(const QLineEdit* edit, double previous)
 {
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
         return 0.0;
+    if (text == ShownInput(previous))
+        return previous;
     double value = previous;
-    return QuorelAuxiliary::ReadUserDouble(text, value) ? value : previous;
+    QuorelModuleSkeleton::ReadNumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
+    return value;
 }
 
 int CountValue(const QLineEdit* edit, int previous)
@@ -33,7 +45,8 @@ int CountValue(const QLineEdit* edit, int previous)
     if (text.isEmpty())
         return 0;
     int value = previous;
-    return QuorelAuxiliary::ReadUserInt(text, value) ? value : previous;
+    QuorelModuleSkeleton::ReadIntInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
+    return value;
 }
 
 } // namespace
@@ -58,10 +71,11 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
         widget->setDisabled(m_pSquareRadioButton->isChecked());
     }
 
-    for (QLineEdit* edit : {m_ebLengthHorz, m_ebLengthVert, m_ebFormA, m_ebFormB, m_ebFormD, m_ebTempAround,
-                            m_ebKMS1, m_ebKMS2, m_ebKMS3, m_ebKMS4, m_ebKMS5, m_ebKMS6, m_ebKMS7, m_ebKMS8,
-                            m_ebKMS9})
-        connect(edit, &QLineEdit::textChanged, this, &CChimneySectionDialog::OnRecalculateData);
+    for (const InputField& field : inputFields())
+    {
+        QuorelModuleSkeleton::SetFieldRange(field.edit, field.range);
+        connect(field.edit, &QLineEdit::textChanged, this, &CChimneySectionDialog::OnRecalculateData);
+    }
     connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CChimneySectionDialog::OnRecalculateData);
     connect(m_pOkBtn, &QPushButton::clicked, this, &CChimneySectionDialog::OnOkBtn);
@@ -98,7 +112,7 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
     m_coolingBefore = coolingBefore;
     m_fuelMessageShown = false;
 
-    auto g = [](double value) { return QString::number(value, 'g', 6); };
+    const auto g = ShownInput;
     m_ebSectionName->setText(section.Name);
     m_ebLengthHorz->setText(g(section.PosLengthHorz));
     m_ebLengthVert->setText(g(section.PosLengthVert));
@@ -184,22 +198,33 @@ void CChimneySectionDialog::ShowResults()
     m_ebPressureLoss->setText(Shown(s.PressureLoss, 4));
 }
 
-QLineEdit* CChimneySectionDialog::FirstUnreadableInput(QString* caption) const
+std::vector<CChimneySectionDialog::InputField> CChimneySectionDialog::inputFields() const
 {
-    struct Field
-    {
-        QLineEdit* edit;
-        QLabel* label;
-        bool count;
-    };
-    const Field fields[] = {
-        {m_ebLengthVert, label_2, false}, {m_ebLengthHorz, label_3, false}, {m_ebFormA, m_lbFormA, false},
-        {m_ebFormB, m_lbFormB, false},    {m_ebFormD, m_lbFormD, false},    {m_ebTempAround, label_9, false},
-        {m_ebKMS1, label_k1, true},       {m_ebKMS2, label_k2, true},       {m_ebKMS3, label_k3, true},
-        {m_ebKMS4, label_k4, true},       {m_ebKMS5, label_k5, true},       {m_ebKMS6, label_k6, true},
-        {m_ebKMS7, label_k7, true},       {m_ebKMS8, label_k8, true},       {m_ebKMS9, label_k9, true},
-    };
-    for (const Field& field : fields)
+    return {{m_ebLengthVert, label_2, HeightRange, false},
+            {m_ebLengthHorz, label_3, HeightRange, false},
+            {m_ebFormA, m_lbFormA, SectionSizeRange, false},
+            {m_ebFormB, m_lbFormB, SectionSizeRange, false},
+            {m_ebFormD, m_lbFormD, SectionSizeRange, false},
+            {m_ebTempAround, label_9, AirTemperatureRange, false},
+            {m_ebKMS1, label_k1, ResistanceCountRange, true},
+            {m_ebKMS2, label_k2, ResistanceCountRange, true},
+            {m_ebKMS3, label_k3, ResistanceCountRange, true},
+            {m_ebKMS4, label_k4, ResistanceCountRange, true},
+            {m_ebKMS5, label_k5, ResistanceCountRange, true},
+            {m_ebKMS6, label_k6, ResistanceCountRange, true},
+            {m_ebKMS7, label_k7, ResistanceCountRange, true},
+            {m_ebKMS8, label_k8, ResistanceCountRange, true},
+            {m_ebKMS9, label_k9, ResistanceCountRange, true}};
+}
+
+void CChimneySectionDialog::SetOtherSectionsHeight(double height)
+{
+    m_otherSectionsHeight = height;
+}
+
+QLineEdit* CChimneySectionDialog::FirstRefusedInput(QString* message) const
+{
+    for (const InputField& field : inputFields())
     {
         if (!field.edit->isEnabled())
             continue;
@@ -208,24 +233,38 @@ QLineEdit* CChimneySectionDialog::FirstUnreadableInput(QString* caption) const
             continue;
         double number = 0.0;
         int count = 0;
-        const bool readable = field.count ? QuorelAuxiliary::ReadUserInt(text, count)
-                                          : QuorelAuxiliary::ReadUserDouble(text, number);
-        if (!readable)
+        const FieldNumber read = field.count
+            ? QuorelModuleSkeleton::ReadIntInRange(text, field.range, count)
+            : QuorelModuleSkeleton::ReadNumberInRange(text, field.range, number);
+        if (read == FieldNumber::NotNumber)
         {
-            *caption = FieldCaption(field.label);
+            *message = m_messages->GetText(CMessage::NotANumber, FieldCaption(field.label));
             return field.edit;
         }
+        if (read == FieldNumber::OutOfRange)
+        {
+            *message = QuorelModuleSkeleton::FieldNumberMessage(read, text, field.range);
+            return field.edit;
+        }
+    }
+    // The chimney's height, the sum of the vertical projections, stays within
+    // its own range.
+    const CValueRange vertical{HeightRange.minimum, std::max(0.0, HeightRange.maximum - m_otherSectionsHeight)};
+    if (!(m_section.PosLengthVert <= vertical.maximum))
+    {
+        *message = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, m_ebLengthVert->text(), vertical);
+        return m_ebLengthVert;
     }
     return nullptr;
 }
 
 void CChimneySectionDialog::OnOkBtn()
 {
-    QString caption;
-    if (QLineEdit* edit = FirstUnreadableInput(&caption))
+    // A refused text stays as typed, for the user to correct.
+    QString message;
+    if (QLineEdit* edit = FirstRefusedInput(&message))
     {
-        QMessageBox::critical(this, m_messages->GetTitle(), m_messages->GetText(CMessage::NotANumber, caption),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, m_messages->GetTitle(), message, QMessageBox::Ok);
         edit->setFocus();
         return;
     }

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QSharedPointer>
 
+#include <vector>
+
 namespace QuorelChimneyAerodynamics
 {
 
@@ -29,6 +31,20 @@ public:
     void SetSectionData(const ChimneySection& section, const FlueGasData& flueGas, double coolingBefore);
 
     const ChimneySection& Section() const { return m_section; }
+    // The height of the chimney's other sections: the vertical projection
+    // of this one may not take the chimney beyond the range of its height.
+    void SetOtherSectionsHeight(double height);
+
+    // A number field of the dialog with the range of its value (the
+    // reader's) and whether it takes a count.
+    struct InputField
+    {
+        QLineEdit* edit;
+        QLabel* label;
+        CValueRange range;
+        bool count;
+    };
+    std::vector<InputField> inputFields() const;
 
     ChimneySection m_section;
 
@@ -40,13 +56,15 @@ private:
     void BlockInputSignals(bool block);
     void FillMaterialCombo();
     void ShowResults();
-    // The first input whose text is neither empty nor a number, or null.
-    QLineEdit* FirstUnreadableInput(QString* caption) const;
+    // The first input whose text is neither empty nor a number within its
+    // range, with the message that refuses it; null when there is none.
+    QLineEdit* FirstRefusedInput(QString* message) const;
 
     QSharedPointer<CMessage> m_messages;
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
     FlueGasData m_flueGas;
     double m_coolingBefore = 0.0;
+    double m_otherSectionsHeight = 0.0;
     bool m_fuelMessageShown = false;
 };
 

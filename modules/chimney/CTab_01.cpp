@@ -4,19 +4,21 @@
 #include "CA_Report.h"
 #include "CChimneySectionDialog.h"
 #include "CQuorelChimneyAerodynamics.h"
+#include "FieldRange.h"
 #include "IReportManager.h"
-#include "UserNumber.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
-#include <utility>
 
 namespace QuorelChimneyAerodynamics
 {
 
 namespace
 {
+using QuorelModuleSkeleton::FieldNumber;
+
 const QColor EvenRowColour(255, 255, 191);
 const QColor OddRowColour(255, 255, 222);
 
@@ -25,20 +27,9 @@ QString Shown(double value)
     return QString::number(value, 'f', 2);
 }
 
-
-enum class FieldText
+bool InRange(double value, CValueRange range)
 {
-    Empty,
-    Number,
-    NotANumber
-};
-
-FieldText ReadField(const QLineEdit* edit, double& value)
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return FieldText::Empty;
-    return QuorelAuxiliary::ReadUserDouble(text, value) ? FieldText::Number : FieldText::NotANumber;
+    return value >= range.minimum && value <= range.maximum;
 }
 } // namespace
 
@@ -53,10 +44,11 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
     connect(m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
     connect(m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
     connect(m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
-    for (QLineEdit* edit : {m_ebPower, m_ebTemperature, m_ebTemperatureEnv, m_ebKPD, m_ebAirExcess, m_ebChimneyHeight})
+    for (const NumberField& field : numberFields())
     {
-        connect(edit, &QLineEdit::textChanged, this, &CTab_01::OnUpdateData);
-        connect(edit, &QLineEdit::editingFinished, this, &CTab_01::OnInputFinished);
+        QuorelModuleSkeleton::SetFieldRange(field.edit, field.range);
+        connect(field.edit, &QLineEdit::textChanged, this, &CTab_01::OnUpdateData);
+        connect(field.edit, &QLineEdit::editingFinished, this, &CTab_01::OnInputFinished);
     }
     connect(m_cbFuelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnUpdateData);
     connect(m_pAddSectionBtn, &QPushButton::clicked, this, &CTab_01::OnAddSection);
@@ -81,35 +73,41 @@ const ChimneySection* CTab_01::findSection(const QString& name) const
     return it == m_data.Sections.end() ? nullptr : &*it;
 }
 
+std::vector<CTab_01::NumberField> CTab_01::numberFields() const
+{
+    return {{m_ebKPD, label_11, &ChimneyData::KPD, EfficiencyRange},
+            {m_ebPower, label_2, &ChimneyData::Power, PowerRange},
+            {m_ebAirExcess, label_8, &ChimneyData::AirExcess, AirExcessRange},
+            {m_ebChimneyHeight, label_13, &ChimneyData::ChimneyHeight, HeightRange},
+            {m_ebTemperature, label_6, &ChimneyData::TemperatureGas, GasTemperatureRange},
+            {m_ebTemperatureEnv, label_10, &ChimneyData::TemperatureEnv, AirTemperatureRange}};
+}
+
+void CTab_01::showValueInForce(const NumberField& field)
+{
+    const QSignalBlocker blocker(field.edit);
+    field.edit->setText(Shown(m_data.*field.value));
+}
+
 void CTab_01::OnUpdateData()
 {
-    // A field that holds no number keeps the value it had (the finished edit
-    // says so); an empty field is no value.
-    struct Field
+    // The values follow the fields as they are typed. A field that shows the
+    // value in force keeps it unrounded; an empty one is 0 (not given) where
+    // its range holds 0; text that is no number or out of the range leaves
+    // the value in force (the finished edit refuses it).
+    for (const NumberField& field : numberFields())
     {
-        QLineEdit* edit;
-        double* value;
-    };
-    const Field fields[] = {{m_ebKPD, &m_data.KPD},
-                            {m_ebPower, &m_data.Power},
-                            {m_ebAirExcess, &m_data.AirExcess},
-                            {m_ebChimneyHeight, &m_data.ChimneyHeight},
-                            {m_ebTemperature, &m_data.TemperatureGas},
-                            {m_ebTemperatureEnv, &m_data.TemperatureEnv}};
-    for (const Field& field : fields)
-    {
-        double value = 0.0;
-        switch (ReadField(field.edit, value))
+        double& value = m_data.*field.value;
+        const QString text = field.edit->text().trimmed();
+        if (text == Shown(value))
+            continue;
+        if (text.isEmpty())
         {
-        case FieldText::Empty:
-            *field.value = 0.0;
-            break;
-        case FieldText::Number:
-            *field.value = value;
-            break;
-        case FieldText::NotANumber:
-            break;
+            if (InRange(0.0, field.range))
+                value = 0.0;
+            continue;
         }
+        QuorelModuleSkeleton::ReadNumberInRange(text, field.range, value);
     }
     m_data.FuelType = m_cbFuelType->currentText();
 
@@ -142,26 +140,48 @@ void CTab_01::showFuelQuantities()
 
 void CTab_01::OnInputFinished()
 {
-    auto* edit = qobject_cast<QLineEdit*>(sender());
-    if (!edit)
-        return;
-    const std::pair<QLineEdit*, QLabel*> captions[] = {
-        {m_ebPower, label_2}, {m_ebTemperature, label_6}, {m_ebTemperatureEnv, label_10},
-        {m_ebKPD, label_11},  {m_ebAirExcess, label_8},  {m_ebChimneyHeight, label_13}};
-    double value = 0.0;
-    const FieldText read = ReadField(edit, value);
-    if (read == FieldText::NotANumber)
+    for (const NumberField& field : numberFields())
     {
-        for (const auto& caption : captions)
+        if (field.edit == sender())
         {
-            if (caption.first == edit)
-                QMessageBox::critical(this, m_messages->GetTitle(),
-                                      m_messages->GetText(CMessage::NotANumber, FieldCaption(caption.second)),
-                                      QMessageBox::Ok);
+            finishField(field);
+            return;
         }
+    }
+}
+
+void CTab_01::finishField(const NumberField& field)
+{
+    const QString text = field.edit->text().trimmed();
+    double value = m_data.*field.value;
+    if (text.isEmpty() && !InRange(0.0, field.range))
+    {
+        QMessageBox::critical(this, m_messages->GetTitle(),
+                              m_messages->GetText(CMessage::NotGiven, FieldCaption(field.label)), QMessageBox::Ok);
+        showValueInForce(field);
         return;
     }
-    if (edit == m_ebKPD && !(read == FieldText::Number && value > 0.0))
+    FieldNumber read = FieldNumber::Ok;
+    if (text.isEmpty())
+        value = 0.0;
+    else if (text != Shown(value))
+        read = QuorelModuleSkeleton::ReadNumberInRange(text, field.range, value);
+    switch (read)
+    {
+    case FieldNumber::NotNumber:
+        QMessageBox::critical(this, m_messages->GetTitle(),
+                              m_messages->GetText(CMessage::NotANumber, FieldCaption(field.label)), QMessageBox::Ok);
+        showValueInForce(field);
+        return;
+    case FieldNumber::OutOfRange:
+        QMessageBox::critical(this, m_messages->GetTitle(),
+                              QuorelModuleSkeleton::FieldNumberMessage(read, text, field.range), QMessageBox::Ok);
+        showValueInForce(field);
+        return;
+    case FieldNumber::Ok:
+        break;
+    }
+    if (field.edit == m_ebKPD && !(value > 0.0))
         critical(CMessage::NoEfficiency);
 }
 
@@ -195,34 +215,42 @@ bool CTab_01::checkInputs()
     {
         QLineEdit* edit;
         QLabel* label;
+        CValueRange range;
         int message;
         bool positive; // the value must be above 0
     };
     // The outdoor temperature is not given only when its field is empty: a
     // design temperature of 0 degC or below is a value like any other.
-    const Check checks[] = {{m_ebPower, label_2, CMessage::NoPower, true},
-                            {m_ebTemperatureEnv, label_10, CMessage::NoOutdoorTemperature, false},
-                            {m_ebTemperature, label_6, CMessage::NoGasTemperature, true},
-                            {m_ebKPD, label_11, CMessage::NoEfficiency, true}};
+    const Check checks[] = {{m_ebPower, label_2, PowerRange, CMessage::NoPower, true},
+                            {m_ebTemperatureEnv, label_10, AirTemperatureRange, CMessage::NoOutdoorTemperature, false},
+                            {m_ebTemperature, label_6, GasTemperatureRange, CMessage::NoGasTemperature, true},
+                            {m_ebKPD, label_11, EfficiencyRange, CMessage::NoEfficiency, true}};
     for (const Check& check : checks)
     {
-        double value = 0.0;
-        switch (ReadField(check.edit, value))
+        const QString text = check.edit->text().trimmed();
+        if (text.isEmpty())
         {
-        case FieldText::Empty:
             critical(check.message);
             return false;
-        case FieldText::NotANumber:
+        }
+        double value = 0.0;
+        const FieldNumber read = QuorelModuleSkeleton::ReadNumberInRange(text, check.range, value);
+        if (read == FieldNumber::NotNumber)
+        {
             QMessageBox::critical(this, m_messages->GetTitle(),
                                   m_messages->GetText(CMessage::NotANumber, FieldCaption(check.label)), QMessageBox::Ok);
             return false;
-        case FieldText::Number:
-            if (check.positive && !(value > 0.0))
-            {
-                critical(check.message);
-                return false;
-            }
-            break;
+        }
+        if (read == FieldNumber::OutOfRange)
+        {
+            QMessageBox::critical(this, m_messages->GetTitle(),
+                                  QuorelModuleSkeleton::FieldNumberMessage(read, text, check.range), QMessageBox::Ok);
+            return false;
+        }
+        if (check.positive && !(value > 0.0))
+        {
+            critical(check.message);
+            return false;
         }
     }
     return true;
@@ -267,6 +295,7 @@ void CTab_01::OnAddSection()
     }
     const ChimneySection section(QCoreApplication::translate("QApplication", "Участок %1").arg(number + 1));
     m_pSectionDialog->SetSectionData(section, m_data, sumTempDelta(m_data, true, 0));
+    m_pSectionDialog->SetOtherSectionsHeight(chimneyHeight(m_data));
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;
     ChimneySection added = m_pSectionDialog->m_section;
@@ -296,6 +325,7 @@ void CTab_01::OnModSection()
     }
     const ChimneySection edited = *found;
     m_pSectionDialog->SetSectionData(edited, m_data, sumTempDelta(m_data, false, edited.SerialNumber));
+    m_pSectionDialog->SetOtherSectionsHeight(chimneyHeight(m_data) - edited.PosLengthVert);
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;
     const ChimneySection changed = m_pSectionDialog->m_section;

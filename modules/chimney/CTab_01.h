@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QSharedPointer>
 
+#include <vector>
+
 namespace QuorelInterfaces
 {
 class IReportManager;
@@ -38,6 +40,17 @@ public:
     void SetData(const ChimneyData& data) { m_data = data; }
     CChimneySectionDialog* SectionDialog() const { return m_pSectionDialog; }
 
+    // A number field of the page, the value it sets and the range of that
+    // value (the reader's).
+    struct NumberField
+    {
+        QLineEdit* edit;
+        QLabel* label;
+        double ChimneyData::*value;
+        CValueRange range;
+    };
+    std::vector<NumberField> numberFields() const;
+
 public slots:
     void OnActivated(int nCode);
     void OnBnClickedBtnReportPDF();
@@ -50,6 +63,8 @@ public slots:
 
 private:
     void OnInputFinished();
+    void finishField(const NumberField& field);
+    void showValueInForce(const NumberField& field);
     void calcChimneyHeight();
     void calcChimneyTotals();
     void showDraughtVerdict();

@@ -95,7 +95,8 @@ private slots:
         QTest::newRow("fuel") << 16 << QStringLiteral("Не задан или не удалось найти тип топлива!");
         QTest::newRow("exists") << 18 << QStringLiteral("Участок с таким именем уже существует!");
         QTest::newRow("delete") << 19 << QStringLiteral("Подтверждаете удаление участка?");
-        QTest::newRow("absent") << 21 << QString();
+        QTest::newRow("not given") << 21 << QStringLiteral("Значение \"%1\" не задано!");
+        QTest::newRow("absent") << 22 << QString();
     }
 
     void messages()
@@ -270,6 +271,82 @@ private slots:
         module->ResetData();
         QVERIFY(!module->IsModified());
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
+    }
+
+    // Saved, opened and saved again, a project is written byte for byte as
+    // before, whether the page was opened in between or not; opening the
+    // page is no change.
+    void saveOpenSaveIsByteIdentical_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("visited");
+        QTest::newRow("new project") << false << false;
+        QTest::newRow("new project, page opened") << false << true;
+        QTest::newRow("boiler and sections") << true << false;
+        QTest::newRow("boiler and sections, page opened") << true << true;
+    }
+
+    void saveOpenSaveIsByteIdentical()
+    {
+        QFETCH(bool, filled);
+        QFETCH(bool, visited);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        {
+            ModulePtr module = LaidOut();
+            if (filled)
+            {
+                // Values with more digits than the page shows.
+                ChimneyData data;
+                data.Power = 123.456789;
+                data.KPD = 0.9137;
+                data.TemperatureEnv = -27.25;
+                data.FuelType = QStringLiteral("Дрова");
+                for (int i = 1; i <= 2; ++i)
+                {
+                    ChimneySection s(QStringLiteral("Участок %1").arg(i));
+                    s.SerialNumber = i - 1;
+                    s.PosLengthVert = 3.3333333 * i;
+                    s.SizeD = 0.215;
+                    s.KMS[2] = i;
+                    s.TempDelta = 12.3456789;
+                    s.PressureLoss = 0.123456789;
+                    s.Material.type = QStringLiteral("Сталь утепленная");
+                    s.Material.koeff = 2.9;
+                    s.Material.lamda = 0.02;
+                    data.Sections.insert(s);
+                }
+                module->GetPage()->SetData(data);
+                module->GetPage()->updateControls();
+            }
+            QVERIFY(module->SaveData(first));
+        }
+        const QByteArray saved = ReadAll(first);
+        QVERIFY(saved.contains("<QuorelChimneyAerodynamics>"));
+
+        ModulePtr module = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(saved)
+                                    + QStringLiteral("</root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        if (visited)
+        {
+            // As the main window opens a page: the previous one finished with
+            // 0, this one with 1, then shown.
+            CTab_01* page = module->GetPage();
+            page->done(1);
+            page->show();
+            QVERIFY(!module->IsModified());
+            page->done(0);
+            page->done(1);
+            QVERIFY(!module->IsModified());
+        }
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        QVERIFY(module->SaveData(second));
+        QCOMPARE(ReadAll(second), saved);
+        QVERIFY(!module->IsModified());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
     void failedSaveIsReported()

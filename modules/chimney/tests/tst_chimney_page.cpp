@@ -6,11 +6,15 @@
 #include "CChimneySectionDialog.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CTab_01.h"
+#include "FieldRange.h"
 #include "ModalAnswerer.h"
 
+#include <QDomDocument>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -162,13 +166,12 @@ private slots:
 
     // An efficiency of 0 (or a cleared field) gives no consumption instead of
     // a division by zero, is named when the edit is finished, and no section
-    // can be added.
+    // can be added. A negative one is out of the field's range (below).
     void zeroEfficiencyRefused_data()
     {
         QTest::addColumn<QString>("efficiency");
         QTest::newRow("zero") << "0";
         QTest::newRow("cleared") << "";
-        QTest::newRow("negative") << "-0.9";
     }
 
     void zeroEfficiencyRefused()
@@ -575,6 +578,225 @@ private slots:
         page->m_ebPower->setText(QStringLiteral("100"));
         check(at100, "0.70", "178.31", "3.54", spare);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+    }
+
+    // Every number field of the page and of the section dialog takes the
+    // range with which the project reader takes the value back: the bounds
+    // read back well formed, a step beyond them is refused by the reader and,
+    // with the range named, by the field.
+    void fieldRangesAreTheReaders_data()
+    {
+        QTest::addColumn<QString>("field");   // the edit's object name
+        QTest::addColumn<QString>("element"); // its value element, in a section when inSection
+        QTest::addColumn<bool>("inSection");
+        QTest::addColumn<bool>("count");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("minimumText");
+        QTest::addColumn<QString>("maximumText");
+        QTest::newRow("power") << "m_ebPower" << "Power" << false << false << 0.0 << 1e5 << "0" << "100000";
+        QTest::newRow("efficiency") << "m_ebKPD" << "KPD" << false << false << 0.0 << 1.2 << "0" << "1,2";
+        QTest::newRow("excess air") << "m_ebAirExcess" << "AirExcess" << false << false << 1.0 << 10.0 << "1"
+                                    << "10";
+        QTest::newRow("height") << "m_ebChimneyHeight" << "ChimneyHeight" << false << false << 0.0 << 1e4 << "0"
+                                << "10000";
+        QTest::newRow("gas temperature") << "m_ebTemperature" << "TemperatureGas" << false << false << 0.0
+                                         << 1500.0 << "0" << "1500";
+        QTest::newRow("outdoor temperature") << "m_ebTemperatureEnv" << "TemperatureEnv" << false << false
+                                             << -100.0 << 200.0 << "-100" << "200";
+        QTest::newRow("vertical") << "m_ebLengthVert" << "PosLengthVert" << true << false << 0.0 << 1e4 << "0"
+                                  << "10000";
+        QTest::newRow("horizontal") << "m_ebLengthHorz" << "PosLengthHorz" << true << false << 0.0 << 1e4 << "0"
+                                    << "10000";
+        QTest::newRow("side 1") << "m_ebFormA" << "SizeA" << true << false << 0.0 << 20.0 << "0" << "20";
+        QTest::newRow("side 2") << "m_ebFormB" << "SizeB" << true << false << 0.0 << 20.0 << "0" << "20";
+        QTest::newRow("diameter") << "m_ebFormD" << "SizeD" << true << false << 0.0 << 20.0 << "0" << "20";
+        QTest::newRow("air around") << "m_ebTempAround" << "TempAround" << true << false << -100.0 << 200.0
+                                    << "-100" << "200";
+        for (int i = 1; i <= 9; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("resistances %1").arg(i)))
+                << QStringLiteral("m_ebKMS%1").arg(i) << QStringLiteral("KMS%1").arg(i) << true << true << 0.0
+                << 1e6 << "0" << "1000000";
+    }
+
+    void fieldRangesAreTheReaders()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, element);
+        QFETCH(bool, inSection);
+        QFETCH(bool, count);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(QString, minimumText);
+        QFETCH(QString, maximumText);
+        NewBoiler();
+        CTab_01* page = Page();
+        CChimneySectionDialog* dialog = page->SectionDialog();
+        QLineEdit* edit = inSection ? dialog->findChild<QLineEdit*>(field) : page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        QVERIFY(bound);
+        QCOMPARE(range.minimum, minimum);
+        QCOMPARE(range.maximum, maximum);
+
+        // The reader: the bounds are well formed, a step beyond is not.
+        auto step = [count](double limit) { return count ? 1.0 : std::max(1e-3, std::abs(limit) * 1e-6); };
+        const double below = minimum - step(minimum);
+        const double above = maximum + step(maximum);
+        auto text = [](double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
+        auto wellFormed = [&](double value) {
+            const QString valueElement = QStringLiteral("<%1 value=\"%2\"/>").arg(element, text(value));
+            const QString content = inSection ? QStringLiteral("<ChimneySection><Name value=\"x\"/>%1</ChimneySection>")
+                                                    .arg(valueElement)
+                                              : valueElement;
+            QDomDocument document;
+            if (!document.setContent(QStringLiteral("<QuorelChimneyAerodynamics>%1</QuorelChimneyAerodynamics>")
+                                         .arg(content)))
+                return false;
+            ChimneyData data;
+            return ReadChimneyElement(document.documentElement(), data);
+        };
+        QVERIFY(wellFormed(minimum));
+        QVERIFY(wellFormed(maximum));
+        QVERIFY(!wellFormed(below));
+        QVERIFY(!wellFormed(above));
+
+        // The field: a step beyond is refused with the range named.
+        for (const double beyond : {below, above})
+        {
+            const QString typed = text(beyond);
+            const QString message = QStringLiteral("Значение %1 вне допустимых пределов: от %2 до %3.")
+                                        .arg(typed, minimumText, maximumText);
+            QuorelTest::ClearAnswers();
+            QuorelTest::AnswerNextMessageBox();
+            if (inSection)
+            {
+                // The dialog stays open with the text as typed.
+                ChimneySection section(QStringLiteral("x"));
+                section.ChimneySize = field == QLatin1String("m_ebFormD") ? 0 : 1;
+                dialog->SetSectionData(section, page->GetData(), 0.0);
+                dialog->setResult(QDialog::Rejected);
+                edit->setText(typed);
+                dialog->m_pOkBtn->click();
+                QCOMPARE(dialog->result(), int(QDialog::Rejected));
+                QCOMPARE(edit->text(), typed);
+            }
+            else
+            {
+                const ChimneyData before = page->GetData();
+                const QString shown = edit->text();
+                edit->setText(typed);
+                emit edit->editingFinished();
+                QCOMPARE(edit->text().toDouble(), shown.toDouble()); // the value in force again
+                QVERIFY(SameChimneyData(page->GetData(), before));
+            }
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        }
+    }
+
+    // The values the issue names: a negative power, height, excess-air factor
+    // or efficiency, and a power of 1e308, are refused where they are typed;
+    // the page keeps the boiler it had (100 kW: 11.66 kg/h, 162.32 m3/h).
+    void typedOutOfRangeRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("power") << "m_ebPower" << "-5"
+                               << "Значение -5 вне допустимых пределов: от 0 до 100000." << "100.00";
+        QTest::newRow("huge power") << "m_ebPower" << "1e308"
+                                    << "Значение 1e308 вне допустимых пределов: от 0 до 100000." << "100.00";
+        QTest::newRow("height") << "m_ebChimneyHeight" << "-5"
+                                << "Значение -5 вне допустимых пределов: от 0 до 10000." << "0.00";
+        QTest::newRow("excess air") << "m_ebAirExcess" << "-5"
+                                    << "Значение -5 вне допустимых пределов: от 1 до 10." << "1.40";
+        QTest::newRow("efficiency") << "m_ebKPD" << "-5"
+                                    << "Значение -5 вне допустимых пределов: от 0 до 1,2." << "0.92";
+        QTest::newRow("efficiency in percent") << "m_ebKPD" << "92"
+                                               << "Значение 92 вне допустимых пределов: от 0 до 1,2." << "0.92";
+    }
+
+    void typedOutOfRangeRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CTab_01* page = Page();
+        m_module->ResetData();
+        // The page as loaded: every field shows its value in force.
+        ChimneyData data = page->GetData();
+        data.Power = 100.0;
+        page->SetData(data);
+        page->updateControls();
+        page->OnUpdateData();
+        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(typed);
+        // Nothing taken while typing.
+        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
+        QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("162.32"));
+        QuorelTest::AnswerNextMessageBox();
+        emit edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QTEST(edit->text(), "shown");
+        QCOMPARE(page->GetData().Power, 100.0);
+        QCOMPARE(page->GetData().KPD, 0.92);
+        QCOMPARE(page->GetData().AirExcess, 1.4);
+        QCOMPARE(page->GetData().ChimneyHeight, 0.0);
+        QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("162.32"));
+    }
+
+    // The vertical projections add up to the chimney's height, which has a
+    // range of its own: a section that would take it beyond is refused in
+    // the dialog, which stays open.
+    void heightBeyondItsRangeRefused()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        AnswerSection(Vertical(QStringLiteral("9999"), QStringLiteral("0.5")));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->GetData().ChimneyHeight, 9999.0);
+        QuorelTest::ClearAnswers();
+        bool stayedOpen = false;
+        QuorelTest::AnswerNextDialog([&stayedOpen](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            Vertical(QStringLiteral("2"), QStringLiteral("0.5"))(d);
+            QuorelTest::AnswerNextMessageBox();
+            d->m_pOkBtn->click();
+            stayedOpen = d->isVisible() && d->m_ebLengthVert->text() == QStringLiteral("2");
+            d->m_ebLengthVert->setText(QStringLiteral("1"));
+            d->m_pOkBtn->click();
+        });
+        page->m_pAddSectionBtn->click();
+        QVERIFY(stayedOpen);
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1),
+                 QStringLiteral("Значение 2 вне допустимых пределов: от 0 до 1."));
+        QCOMPARE(page->GetData().Sections.size(), std::size_t(2));
+        QCOMPARE(page->GetData().ChimneyHeight, 10000.0);
+    }
+
+    // Typing one value leaves the others as they are, to the last digit,
+    // though the page shows them with two decimals.
+    void untouchedValuesKeepTheirDigits()
+    {
+        CTab_01* page = Page();
+        ChimneyData data;
+        data.Power = 123.456789;
+        data.KPD = 0.9137;
+        data.TemperatureGas = 187.125;
+        page->SetData(data);
+        page->updateControls();
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("123.46"));
+        page->m_ebAirExcess->setText(QStringLiteral("1.5"));
+        emit page->m_ebAirExcess->editingFinished();
+        QCOMPARE(page->GetData().AirExcess, 1.5);
+        QCOMPARE(page->GetData().Power, 123.456789);
+        QCOMPARE(page->GetData().KPD, 0.9137);
+        QCOMPARE(page->GetData().TemperatureGas, 187.125);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
     void verdictColours()

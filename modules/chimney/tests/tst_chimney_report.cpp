@@ -14,6 +14,7 @@
 #include "WorkbookSheet.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -320,6 +321,35 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("100.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "A56"), QStringLiteral("Участок 1"));
         QVERIFY(QuorelTest::CellText(sheet, "A58").isEmpty());
+    }
+
+    // Printing is no change: a project just opened stays unmodified through
+    // the workbook, the PDF file and the print preview.
+    void printingIsNoChange()
+    {
+        ChimneyData data = Boiler();
+        data.Sections.insert(Section(QStringLiteral("Участок 1"), 0, 0));
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root>") + ChimneyElementText(data) + QStringLiteral("</root>")));
+        QVERIFY(m_module->LoadData(&document));
+        QVERIFY(!m_module->IsModified());
+
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Page()->m_pReportExcelBtn->click();
+        QVERIFY(Manager()->GetWorkbookSheet());
+        QFile::remove(Manager()->GetLastWorkbookPath());
+        QVERIFY(!m_module->IsModified());
+
+        QTemporaryDir dir;
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("труба")));
+        QuorelTest::AnswerNextMessageBox();
+        Page()->m_pReportPDFBtn->click();
+        QVERIFY(!m_module->IsModified());
+
+        QuorelTest::RejectNextDialog();
+        Page()->m_pReportBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
+        QVERIFY(!m_module->IsModified());
     }
 
     void thirtySectionsPdf()
