@@ -1,5 +1,6 @@
 #include "CTab_01.h"
 
+#include "FieldRange.h"
 #include "IReportManager.h"
 #include "PT_Calculation.h"
 #include "PT_Report.h"
@@ -45,6 +46,16 @@ CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& 
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The fields take what the project reader takes back.
+    m_ui->velocity->setRange(VelocityRange.minimum, VelocityRange.maximum);
+    m_ui->delta->setRange(DeltaRange.minimum, DeltaRange.maximum);
+    // A value is taken when its edit is finished, so the digits on the way
+    // to a number out of the range (the "1" of "150") are never taken.
+    for (CNumberSpinBox* box : {m_ui->velocity, m_ui->delta})
+    {
+        box->setKeyboardTracking(false);
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this, box]() { sayRefused(box); });
+    }
 
     connect(m_ui->systemTypeCheckBox, &QCheckBox::toggled, this, &CTab_01::slotSystemTypeClicked);
     connect(m_ui->reportBtn, &QPushButton::clicked, this, &CTab_01::slotReport);
@@ -80,6 +91,18 @@ void CTab_01::storeSettings()
     settings.PipeType = m_ui->pipeType->currentText();
     settings.SystemType = m_ui->systemType->currentText();
     settings.AutoSystemType = m_ui->systemTypeCheckBox->isChecked();
+}
+
+void CTab_01::sayRefused(CNumberSpinBox* box)
+{
+    const QString refused = box->TakeRefusedText();
+    if (refused.isEmpty())
+        return;
+    const QuorelAuxiliary::CValueRange range{box->minimum(), box->maximum()};
+    QMessageBox::critical(
+        this, m_pMessage->GetTitle(),
+        QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, refused, range),
+        QMessageBox::Ok);
 }
 
 void CTab_01::slotRefillTable()

@@ -18,6 +18,8 @@ class IReportManager;
 namespace QuorelPipeThroughput
 {
 
+class CNumberSpinBox;
+
 // The module's page: pipe type, temperature difference and allowed
 // velocity (typed, or taken from a preset system type), the table of every
 // size of the pipe type recalculated on each change, and the report buttons.
@@ -51,6 +53,8 @@ public slots:
     void slotRefillTable();
 
 private:
+    // The message for a number the field refused as out of its range.
+    void sayRefused(CNumberSpinBox* box);
     void storeSettings();
     void addSizeRow(const PipeSize& size);
     bool isWaterSupply(const QString& systemType) const;

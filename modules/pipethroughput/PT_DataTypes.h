@@ -1,10 +1,18 @@
 #pragma once
 
+#include "XmlValue.h"
+
 #include <QString>
 #include <QVector>
 
 namespace QuorelPipeThroughput
 {
+
+// One range per quantity, shared by the page's field and the reader of the
+// project element: the allowed velocity of water (m/s) and the design
+// temperature difference of a heating system (degC).
+constexpr QuorelAuxiliary::CValueRange VelocityRange{0.5, 5.0};
+constexpr QuorelAuxiliary::CValueRange DeltaRange{0.0, 100.0};
 
 // One preset system type with its allowed flow velocity (m/s).
 struct SystemTypeInfo

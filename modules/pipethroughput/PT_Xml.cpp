@@ -7,10 +7,6 @@ namespace QuorelPipeThroughput
 
 namespace
 {
-// A velocity of water in a pipe and a temperature difference of a heating
-// system: anything beyond these is no value a project holds.
-constexpr QuorelAuxiliary::CValueRange VelocityRange{0.0, 100.0};
-constexpr QuorelAuxiliary::CValueRange DeltaRange{0.0, 300.0};
 constexpr QuorelAuxiliary::CValueRange FlagRange{0.0, 1.0};
 } // namespace
 

@@ -227,6 +227,64 @@ private slots:
         QVERIFY(!other->IsModified());
     }
 
+    // Saved, opened and saved again, a project is written byte for byte as
+    // before, whether the page was opened in between or not; opening the
+    // page is no change.
+    void saveOpenSaveIsByteIdentical_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("visited");
+        QTest::newRow("new project") << false << false;
+        QTest::newRow("new project, page opened") << false << true;
+        QTest::newRow("typed velocity") << true << false;
+        QTest::newRow("typed velocity, page opened") << true << true;
+    }
+
+    void saveOpenSaveIsByteIdentical()
+    {
+        QFETCH(bool, typed);
+        QFETCH(bool, visited);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        {
+            ModulePtr module = LaidOut();
+            if (typed)
+            {
+                Ui_PT_CTab01* form = module->GetPage()->Form();
+                form->pipeType->setCurrentText(kSteel);
+                form->systemType->setCurrentText(kHeating);
+                form->systemTypeCheckBox->setChecked(false);
+                form->velocity->setValue(2.7);
+                form->delta->setValue(17.5);
+            }
+            QVERIFY(module->SaveData(first));
+        }
+        const QByteArray saved = ReadAll(first);
+        QVERIFY(saved.contains("<QuorelPipeThroughput>"));
+
+        ModulePtr module = LaidOut();
+        QDomDocument document;
+        QVERIFY(Document(document, QuorelAuxiliary::FromProjectFileBytes(saved)));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        if (visited)
+        {
+            // As the main window opens a page: finished with 1, then shown;
+            // left (0) and opened again.
+            CTab_01* page = module->GetPage();
+            page->done(1);
+            page->show();
+            QVERIFY(!module->IsModified());
+            page->done(0);
+            page->done(1);
+            QVERIFY(!module->IsModified());
+        }
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        QVERIFY(module->SaveData(second));
+        QCOMPARE(ReadAll(second), saved);
+        QVERIFY(!module->IsModified());
+    }
+
     // A project without the element, or with an empty one, opens with the
     // new-project values, unmodified.
     void projectWithoutElementKeepsNewProjectValues_data()

@@ -7,6 +7,7 @@
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "PT_Xml.h"
 #include "ui_PT_CTab01.h"
 
 #include <QDomDocument>
@@ -180,25 +181,88 @@ private slots:
         QCOMPARE(m_module->GetSettings().Velocity, 3.0);
     }
 
+    // A velocity within the field's range is taken as typed; one beyond it
+    // (the project reader's range) is refused with the range named, and the
+    // value in force stays.
     void typedVelocity_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("velocity");
-        QTest::newRow("below the range") << "0.2" << 0.5;
-        QTest::newRow("decimal point") << "2.5" << 2.5;
-        QTest::newRow("decimal comma") << "3,5" << 3.5;
+        QTest::addColumn<QString>("message"); // empty: taken
+        QTest::newRow("below the range") << "0.2" << 1.5
+                                         << "Значение 0.2 вне допустимых пределов: от 0,5 до 5.";
+        QTest::newRow("above the range") << "6" << 1.5 << "Значение 6 вне допустимых пределов: от 0,5 до 5.";
+        QTest::newRow("negative") << "-5" << 1.5 << "Значение -5 вне допустимых пределов: от 0,5 до 5.";
+        QTest::newRow("huge") << "1e308" << 1.5 << "Значение 1e308 вне допустимых пределов: от 0,5 до 5.";
+        QTest::newRow("decimal point") << "2.5" << 2.5 << "";
+        QTest::newRow("decimal comma") << "3,5" << 3.5 << "";
+        QTest::newRow("lower bound") << "0,5" << 0.5 << "";
+        QTest::newRow("upper bound") << "5" << 5.0 << "";
     }
 
     void typedVelocity()
     {
         QFETCH(QString, typed);
         QFETCH(double, velocity);
+        QFETCH(QString, message);
         Form()->systemTypeCheckBox->setChecked(false);
+        QCOMPARE(Form()->velocity->value(), 1.5);
+        if (!message.isEmpty())
+            QuorelTest::AnswerNextMessageBox();
         Type(Form()->velocity, typed);
+        QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(Form()->velocity->value(), velocity);
+        QCOMPARE(Form()->velocity->text(), QString::number(velocity, 'f', 1));
         QCOMPARE(m_module->GetSettings().Velocity, velocity);
         // 16х2.0: flow = 0.0144 * 7.85 * v
         QCOMPARE(Cell(Form(), 0, 2), QString::number(0.0144 * 7.85 * velocity, 'f', 2));
+    }
+
+    void typedDeltaOutOfRange()
+    {
+        Form()->systemTypeCheckBox->setChecked(false);
+        Type(Form()->delta, QStringLiteral("12,5"));
+        QuorelTest::AnswerNextMessageBox();
+        Type(Form()->delta, QStringLiteral("150"));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
+        QCOMPARE(Form()->delta->value(), 12.5);
+        QCOMPARE(m_module->GetSettings().Delta, 12.5);
+    }
+
+    // Each number field of the page has the range of its project reader: the
+    // reader takes the bounds, not a step beyond them.
+    void fieldRangesAreTheReaders_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("velocity") << "velocity" << "Velocity" << 0.5 << 5.0;
+        QTest::newRow("temperature difference") << "delta" << "Delta" << 0.0 << 100.0;
+    }
+
+    void fieldRangesAreTheReaders()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, element);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        auto* box = m_module->GetPage()->findChild<QDoubleSpinBox*>(field);
+        QVERIFY(box);
+        QCOMPARE(box->minimum(), minimum);
+        QCOMPARE(box->maximum(), maximum);
+        auto wellFormed = [&element](double value) {
+            QDomDocument document;
+            document.setContent(QStringLiteral("<ProjectData><%1 value=\"%2\"/></ProjectData>")
+                                    .arg(element, QString::number(value, 'g', QLocale::FloatingPointShortest)));
+            PipeThroughputSettings settings;
+            return ReadProjectData(document.documentElement(), settings);
+        };
+        QVERIFY(wellFormed(minimum));
+        QVERIFY(wellFormed(maximum));
+        QVERIFY(!wellFormed(minimum - 0.001));
+        QVERIFY(!wellFormed(maximum + 0.001));
     }
 
     void typedDeltaWithComma()

@@ -381,6 +381,32 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
     }
 
+    // Printing is no change: the page's project stays unmodified through the
+    // workbook, the PDF file and the print preview.
+    void printingIsNoChange()
+    {
+        ChooseSteelHeating();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(m_module->SaveData(path));
+        QVERIFY(!m_module->IsModified());
+
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Form()->reportExcelBtn->click();
+        QFile::remove(ModuleManager()->GetLastWorkbookPath());
+        QVERIFY(!m_module->IsModified());
+
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("трубы")));
+        QuorelTest::AnswerNextMessageBox();
+        Form()->reportPDFBtn->click();
+        QVERIFY(!m_module->IsModified());
+
+        QuorelTest::RejectNextDialog();
+        Form()->reportBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QPrintPreviewDialog"));
+        QVERIFY(!m_module->IsModified());
+    }
+
     void pdfFromThePage()
     {
         if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
