@@ -14,11 +14,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <memory>
@@ -73,6 +75,79 @@ QString StyleSheet()
         "code, pre { font-family: 'Liberation Mono'; font-size: 10pt; }"
         "th { font-family: 'Liberation Sans'; font-size: 10pt; font-weight: bold; background-color: #e8e8e8; }"
         "td { font-size: 10pt; }");
+}
+
+bool HoldsImage(const QTextBlock& block)
+{
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+    {
+        if (it.fragment().charFormat().isImageFormat())
+            return true;
+    }
+    return false;
+}
+
+qreal FirstLineTop(QAbstractTextDocumentLayout* layout, const QTextBlock& block)
+{
+    const QRectF rect = layout->blockBoundingRect(block);
+    const QTextLayout* lines = block.layout();
+    return lines && lines->lineCount() > 0 ? rect.top() + lines->lineAt(0).y() : rect.top();
+}
+
+qreal FirstLineBottom(QAbstractTextDocumentLayout* layout, const QTextBlock& block)
+{
+    const QTextLayout* lines = block.layout();
+    return FirstLineTop(layout, block) + (lines && lines->lineCount() > 0 ? lines->lineAt(0).height() : 0.0);
+}
+
+// A heading is never the last line of a page, nor a picture separated from
+// its caption: such a block begins the next page instead. Blocks already at
+// the top of a page stay, so nothing moves for ever.
+void KeepWithNext(QTextDocument& document, qreal pageHeight)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    QSet<int> moved; // the blocks this put on a new page
+    // Blocks before a moved one keep their places: the scan goes on from it.
+    QTextBlock block = document.begin();
+    while (block.isValid())
+    {
+        const QTextBlock next = block.next();
+        if (!next.isValid())
+            break;
+        if ((block.blockFormat().headingLevel() == 0 && !HoldsImage(block)) || QTextCursor(block).currentTable())
+        {
+            block = next;
+            continue;
+        }
+        layout->documentSize(); // laid out up to date
+        // A line that does not fit is moved to the next page within its
+        // block: the pages are those of the first lines.
+        const qreal top = FirstLineTop(layout, block);
+        const int page = int(top / pageHeight);
+        // The next block's first line whole: one that reaches over the
+        // page's end stands on the next page.
+        const int nextPage = int((FirstLineBottom(layout, next) - 0.5) / pageHeight);
+        const bool atTop = top - page * pageHeight < 2.0 * document.defaultFont().pointSizeF();
+        QTextBlockFormat format = block.blockFormat();
+        if (page != nextPage && !atTop && !(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+        {
+            format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            moved.insert(block.blockNumber());
+            // A block moved before for this one's sake now comes along with it.
+            if (moved.remove(next.blockNumber()))
+            {
+                QTextBlockFormat along = next.blockFormat();
+                along.setPageBreakPolicy(along.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(next).setBlockFormat(along);
+            }
+            // The block before may now end a page in its turn.
+            const QTextBlock previous = block.previous();
+            block = previous.isValid() ? previous : block;
+            continue;
+        }
+        block = next;
+    }
 }
 
 struct TocEntry
@@ -354,6 +429,8 @@ bool CManualDocument::WritePdf(const QString& path, QString* error)
         }
     }
 
+    KeepWithNext(document, page.height());
+
     // The headings in text order stand for the entries in the same order.
     auto headingPages = [&document, &page]() {
         std::vector<std::pair<int, int>> pages; // level, page from 1
@@ -411,7 +488,10 @@ bool CManualDocument::WritePdf(const QString& path, QString* error)
         painter.save();
         painter.scale(scale, scale);
         painter.translate(0, -index * page.height());
-        document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
+        // The clip ends a unit short of the page's end, so that nothing of
+        // the next page's first line shows at the foot of this one.
+        document.drawContents(&painter, QRectF(QPointF(0, index * page.height()),
+                                               QSizeF(page.width(), page.height() - 1.0)));
         painter.restore();
         if (index > 0)
         {

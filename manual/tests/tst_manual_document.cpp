@@ -204,6 +204,64 @@ private slots:
         }
     }
 
+    // However much text stands before it, a section heading stands on the
+    // page of the first line that follows it, and a picture on the page of
+    // its caption.
+    void headingsAndPicturesKeepWithTheNextLine()
+    {
+        QTemporaryDir dir;
+        QImage image(1600, 500, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(dir.filePath(QStringLiteral("tall.png"))));
+        for (int lines = 30; lines <= 52; ++lines)
+        {
+            QString before;
+            for (int i = 0; i < lines; ++i)
+                before += QStringLiteral("<p>Строка %1 текста перед разделом.</p>").arg(i);
+            std::vector<QuorelManual::Chapter> chapters(1);
+            chapters[0].title = QStringLiteral("Глава");
+            chapters[0].sections = QStringList{QStringLiteral("Раздел после текста")};
+            chapters[0].images = QStringList{QStringLiteral("tall.png")};
+            chapters[0].html = QStringLiteral("<h1>Глава</h1>") + before
+                               + QStringLiteral("<h2>Раздел после текста</h2><p>Первая строка раздела.</p>")
+                               + before
+                               + QStringLiteral("<p class=\"figure\"><img src=\"tall.png\"/></p>"
+                                                "<p class=\"caption\">Подпись рисунка</p><p>Конец.</p>");
+            const QString pdf = dir.filePath(QStringLiteral("keep.pdf"));
+            QuorelManual::CManualDocument document(chapters, {dir.path()});
+            QString error;
+            QVERIFY2(document.WritePdf(pdf, &error), qPrintable(error));
+            int headingPage = 0;
+            int linePage = 0;
+            int captionPage = 0;
+            for (int page = 3; page <= document.PageCount(); ++page)
+            {
+                const QString text = PageText(pdf, page);
+                if (text.contains(QStringLiteral("1.1. Раздел после текста")))
+                    headingPage = page;
+                if (text.contains(QStringLiteral("Первая строка раздела.")))
+                    linePage = page;
+                if (text.contains(QStringLiteral("Подпись рисунка")))
+                    captionPage = page;
+            }
+            QVERIFY2(headingPage > 0 && headingPage == linePage,
+                     qPrintable(QStringLiteral("%1 lines: heading on %2, its line on %3")
+                                    .arg(lines)
+                                    .arg(headingPage)
+                                    .arg(linePage)));
+            const QString images = QuorelTest::RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+            const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+image\\s+1600\\s+500"),
+                                         QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch match = row.match(images);
+            QVERIFY2(match.hasMatch(), qPrintable(images));
+            QVERIFY2(match.captured(1).toInt() == captionPage,
+                     qPrintable(QStringLiteral("%1 lines: picture on %2, caption on %3")
+                                    .arg(lines)
+                                    .arg(match.captured(1))
+                                    .arg(captionPage)));
+        }
+    }
+
     void missingImageWritesNothing()
     {
         QTemporaryDir dir;
