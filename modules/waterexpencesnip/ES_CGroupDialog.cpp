@@ -5,6 +5,7 @@
 #include "ES_AlphaTables.h"
 #include "ES_Calculation.h"
 #include "ES_Message.h"
+#include "ES_Ranges.h"
 #include "UserNumber.h"
 #include "ui_ES_CGroupDialog.h"
 
@@ -157,16 +158,13 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    // Every count of a group is bounded, so sums over groups and sections
-    // stay exact.
-    for (QSpinBox* box : {static_cast<QSpinBox*>(m_pUi->numDevices), static_cast<QSpinBox*>(m_pUi->numDevicesWithoutGVS),
-                          static_cast<QSpinBox*>(m_pUi->numConsumers)})
-        box->setRange(0, MaxGroupCount);
-    for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->enterprise1),
-                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise3),
-                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea2),
-                                static_cast<QDoubleSpinBox*>(m_pUi->wateringArea3)})
-        box->setRange(0, MaxGroupCount);
+    // Every field takes the range of its quantity, the range with which the
+    // project reader reads it back; every count of a group is bounded, so
+    // sums over groups and sections stay exact.
+    for (const auto& field : CountFields())
+        field.first->setRange(int(field.second.minimum), int(field.second.maximum));
+    for (const auto& field : RealFields())
+        field.first->setRange(field.second.minimum, field.second.maximum);
     const QLocale c(QLocale::C, QLocale::AnyCountry);
     for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->wateringArea1),
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool1),
@@ -206,6 +204,23 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
 }
 
 CGroupDialog::~CGroupDialog() = default;
+
+std::vector<std::pair<QSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::CountFields() const
+{
+    return {{m_pUi->numDevices, Range::GroupCount},
+            {m_pUi->numDevicesWithoutGVS, Range::GroupCount},
+            {m_pUi->numConsumers, Range::GroupCount},
+            {m_pUi->shift, Range::Shift}};
+}
+
+std::vector<std::pair<QDoubleSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::RealFields() const
+{
+    return {{m_pUi->enterprise1, Range::GroupCount},   {m_pUi->enterprise2, Range::Seatings},
+            {m_pUi->enterprise3, Range::GroupCount},   {m_pUi->wateringArea1, Range::WateringArea},
+            {m_pUi->wateringArea2, Range::GroupCount}, {m_pUi->wateringArea3, Range::GroupCount},
+            {m_pUi->swimmingPool1, Range::PoolPercent}, {m_pUi->swimmingPool2, Range::PoolVolume},
+            {m_pUi->swimmingPool3, Range::PoolTime}};
+}
 
 const CConsumerDatabase* CGroupDialog::ConsumerDatabase() const
 {

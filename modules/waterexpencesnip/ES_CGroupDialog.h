@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ES_DataTypes.h"
+#include "XmlValue.h"
 
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -12,6 +13,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CCommonDatabaseSet;
 class Ui_ES_CGroupDialog;
@@ -107,6 +110,10 @@ public:
     const SwimmingPoolRefill& GetPoolRefill() const { return m_poolRefill; }
 
     Ui_ES_CGroupDialog* Form() const { return m_pUi.get(); }
+
+    // The number fields with the ranges of their quantities (the reader's).
+    std::vector<std::pair<QSpinBox*, QuorelAuxiliary::CValueRange>> CountFields() const;
+    std::vector<std::pair<QDoubleSpinBox*, QuorelAuxiliary::CValueRange>> RealFields() const;
 
 public slots:
     void slotClickedBtnOK();

@@ -1,6 +1,8 @@
 #include "ES_CSectionDialog.h"
 
 #include "CQuorelWaterExpenceSnip.h"
+#include "ES_Ranges.h"
+#include "FieldRange.h"
 #include "UserNumber.h"
 #include "ui_ES_CSectionDialog.h"
 
@@ -79,6 +81,8 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
             &CSectionDialog::OnBnClickedBtnCirculationDelete);
     connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
+    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempWinter, Range::ColdWaterTemperature);
+    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempSummer, Range::ColdWaterTemperature);
     connect(m_ui->lineEdit_TempWinter, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempWinter);
     connect(m_ui->lineEdit_TempSummer, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempSummer);
     connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
@@ -442,14 +446,21 @@ void CSectionDialog::OnCellChangedC(int row, int column)
     if (column >= 1 && column <= 3)
     {
         double* field = column == 1 ? &run.Length : column == 2 ? &run.DiameterExternal : &run.Temp;
+        const QuorelAuxiliary::CValueRange range = RunColumnRange(column);
         double value = *field;
-        if (!QuorelAuxiliary::ReadUserDouble(item->text(), value))
+        const QuorelModuleSkeleton::FieldNumber read = QuorelModuleSkeleton::ReadNumberInRange(item->text(), range,
+                                                                                               value);
+        if (read != QuorelModuleSkeleton::FieldNumber::Ok)
         {
+            // Refused as typed: the cell shows the value in force again.
             const QString typed = item->text();
             const bool wasBlocked = table->blockSignals(true);
             item->setText(Fixed(*field, 2));
             table->blockSignals(wasBlocked);
-            QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NotANumber, typed),
+            QMessageBox::warning(this, m_pMessage->GetTitle(),
+                                 read == QuorelModuleSkeleton::FieldNumber::NotNumber
+                                     ? m_pMessage->GetText(CMessage::NotANumber, typed)
+                                     : QuorelModuleSkeleton::FieldNumberMessage(read, typed, range),
                                  QMessageBox::Ok);
             return;
         }
@@ -481,24 +492,37 @@ void CSectionDialog::OnBnClickedCheckIsolation(int state)
         OnCellChangedC(row, 4);
 }
 
+QuorelAuxiliary::CValueRange CSectionDialog::RunColumnRange(int column)
+{
+    return column == 1 ? Range::RunLength : column == 2 ? Range::RunDiameter : Range::RunTemperature;
+}
+
 void CSectionDialog::OnEnChangetempWinter(const QString& sText)
 {
-    // A text that is no number keeps the last value; OK says so.
-    QuorelAuxiliary::ReadUserDouble(sText, m_section.TempWinterXVS);
+    // A text that is no number, or a number out of the range, keeps the
+    // last value; OK says so.
+    QuorelModuleSkeleton::ReadNumberInRange(sText, Range::ColdWaterTemperature, m_section.TempWinterXVS);
 }
 
 void CSectionDialog::OnEnChangetempSummer(const QString& sText)
 {
-    QuorelAuxiliary::ReadUserDouble(sText, m_section.TempSummerXVS);
+    QuorelModuleSkeleton::ReadNumberInRange(sText, Range::ColdWaterTemperature, m_section.TempSummerXVS);
 }
 
-bool CSectionDialog::CheckTemperature(const QString& text)
+bool CSectionDialog::CheckTemperature(QLineEdit* edit)
 {
+    const QString text = edit->text();
+    const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit);
     double value = 0.0;
-    if (QuorelAuxiliary::ReadUserDouble(text, value))
+    const QuorelModuleSkeleton::FieldNumber read = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+    if (read == QuorelModuleSkeleton::FieldNumber::Ok)
         return true;
-    QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NotANumber, text),
+    QMessageBox::warning(this, m_pMessage->GetTitle(),
+                         read == QuorelModuleSkeleton::FieldNumber::NotNumber
+                             ? m_pMessage->GetText(CMessage::NotANumber, text)
+                             : QuorelModuleSkeleton::FieldNumberMessage(read, text, range),
                          QMessageBox::Ok);
+    edit->setFocus();
     return false;
 }
 
@@ -539,7 +563,7 @@ void CSectionDialog::OnBnClickedBtnOK()
         ShowCritical(m_pMessage->GetText(CMessage::NoGroups));
         return;
     }
-    if (!CheckTemperature(m_ui->lineEdit_TempWinter->text()) || !CheckTemperature(m_ui->lineEdit_TempSummer->text()))
+    if (!CheckTemperature(m_ui->lineEdit_TempWinter) || !CheckTemperature(m_ui->lineEdit_TempSummer))
         return;
     QVector<int> failed;
     SectionCalcResult result = CalculateSection(m_section, m_params, false, &failed);

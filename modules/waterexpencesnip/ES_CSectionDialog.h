@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QScreen;
 class QTableWidget;
 class Ui_ES_CSectionDialog;
@@ -79,7 +80,11 @@ private:
     void RefreshCirculationLosses();
     // The group of a table row, or null (message 24 shown).
     const ConsumerParams* GroupOfRow(int row);
-    bool CheckTemperature(const QString& text);
+    // The temperature field's number within its range; else a message, the
+    // field keeps the text and takes the focus, and false.
+    bool CheckTemperature(QLineEdit* edit);
+    // The range of a typed column of the circulation table.
+    static QuorelAuxiliary::CValueRange RunColumnRange(int column);
     bool CirculationNone() const;
     void ShowCritical(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "ES_DataTypes.h"
 
+#include "ES_Ranges.h"
 #include "XmlValue.h"
 
 #include <QApplication>
@@ -78,12 +79,14 @@ SnipSection::SnipSection(const QString& name) : SectionName(name)
 
 #define ES_WRITE(field) WriteValueElement(doc, element, QStringLiteral(#field), QVariant(record.field));
 #define ES_READ_TEXT(field) record.field = ReadValueText(element, QStringLiteral(#field));
-// Numbers out of their range (or no number) read 0 and clear *wellFormed;
-// counts are bounded as the group dialog bounds them.
+// Numbers out of the range of their quantity (or no number) read 0 and clear
+// *wellFormed; the ranges are those of the dialogs' fields.
 #define ES_READ_REAL(field)                                                                                        \
-    record.field = ReadValueDoubleInRange(element, QStringLiteral(#field), QuorelAuxiliary::AnyValue, wellFormed, 0.0);
+    record.field = ReadValueDoubleInRange(element, QStringLiteral(#field), Range::OfElement(QStringLiteral(#field)), \
+                                          wellFormed, 0.0);
 #define ES_READ_COUNT(field)                                                                                       \
-    record.field = ReadValueIntInRange(element, QStringLiteral(#field), QuorelAuxiliary::CountRange, wellFormed, 0);
+    record.field = ReadValueIntInRange(element, QStringLiteral(#field), Range::OfElement(QStringLiteral(#field)),  \
+                                       wellFormed, 0);
 #define ES_READ_ID(field) record.field = ReadValueUInt(element, QStringLiteral(#field), 0);
 #define ES_READ_FLAG(field) record.field = ReadFlag(element, QStringLiteral(#field));
 

@@ -7,16 +7,20 @@
 #include "CQuorelWaterExpenceSnip.h"
 #include "CTab_01.h"
 #include "ES_CSectionDialog.h"
+#include "FieldRange.h"
 #include "ModalAnswerer.h"
 #include "WaterSnipTestData.h"
 #include "ui_ES_CSectionDialog.h"
 #include "ui_ES_CTab01.h"
 
 #include <QCheckBox>
+#include <QDomDocument>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace QuorelWaterExpenceSnip;
@@ -144,6 +148,158 @@ private slots:
         ui->okBtn->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"abc\" не является числом!"));
         QVERIFY(dialog->result() != QDialog::Accepted);
+    }
+
+    // Every number field of the section and group dialogs takes the range
+    // with which the project reader reads its value back: the reader takes
+    // the bounds, not a step beyond; the field refuses a step beyond as it is
+    // typed (the temperatures on OK and the run cells with the range named,
+    // the group's spin boxes do not take the keystroke).
+    void fieldRangesAreTheReaders_data()
+    {
+        QTest::addColumn<QString>("field");   // object name of the edit, spin box or "run column N"
+        QTest::addColumn<QString>("element"); // the value element, below <Section>
+        QTest::addColumn<QString>("extra");   // further elements beside it
+        QTest::addColumn<bool>("count");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        const QString group = QStringLiteral("ConsumerParams/");
+        QTest::newRow("winter cold water") << "lineEdit_TempWinter" << "TempWinterXVS" << "" << false << 0.0 << 100.0;
+        QTest::newRow("summer cold water") << "lineEdit_TempSummer" << "TempSummerXVS" << "" << false << 0.0 << 100.0;
+        QTest::newRow("run length") << "run column 1" << "SectionCirculation/Length" << "" << false << 0.0 << 1e4;
+        QTest::newRow("run diameter") << "run column 2" << "SectionCirculation/DiameterExternal" << "" << false
+                                      << 0.0 << 1e4;
+        QTest::newRow("run air") << "run column 3" << "SectionCirculation/Temp" << "" << false << -100.0 << 200.0;
+        QTest::newRow("devices") << "numDevices" << group + "NumberDevice" << "" << true << 0.0 << 1e6;
+        QTest::newRow("devices without hot water")
+            << "numDevicesWithoutGVS" << group + "WithoutGVS" << "<NumberDevice value=\"1000000\"/>" << true << 0.0
+            << 1e6;
+        QTest::newRow("consumers") << "numConsumers" << group + "UserBase" << "" << true << 0.0 << 1e6;
+        QTest::newRow("shift") << "shift" << group + "Shift" << "" << true << 0.0 << 24.0;
+        QTest::newRow("seats") << "enterprise1" << group + "QuantitySeats" << "" << true << 0.0 << 1e6;
+        QTest::newRow("seatings") << "enterprise2" << group + "QuantityPlantings" << "" << false << 0.0 << 1e6;
+        QTest::newRow("dishes") << "enterprise3" << group + "UserBase" << "" << true << 0.0 << 1e6;
+        QTest::newRow("watered area") << "wateringArea1" << group + "AreaWatering" << "" << false << 0.0 << 1e6;
+        QTest::newRow("waterings") << "wateringArea2" << group + "QuantityWatering" << "" << true << 0.0 << 1e6;
+        QTest::newRow("taps") << "wateringArea3" << group + "QuantityTap" << "" << true << 0.0 << 1e6;
+        QTest::newRow("pool share") << "swimmingPool1" << "SwimmingPoolProcentFilling" << "" << false << 0.0 << 100.0;
+        QTest::newRow("pool volume") << "swimmingPool2" << "SwimmingPoolVolume" << "" << false << 0.0 << 1e6;
+        QTest::newRow("pool time") << "swimmingPool3" << "SwimmingPoolTimeFilling" << "" << false << 0.0 << 24.0;
+    }
+
+    void fieldRangesAreTheReaders()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, element);
+        QFETCH(QString, extra);
+        QFETCH(bool, count);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        const double step = count ? 1.0 : std::max(1e-3, std::abs(maximum) * 1e-6);
+        auto text = [](double value) { return QString::number(value, 'g', 12); };
+
+        // The reader.
+        auto wellFormed = [&](double value) {
+            QStringList parts = element.split(QLatin1Char('/'));
+            const QString name = parts.takeLast();
+            QString xml = QStringLiteral("<%1 value=\"%2\"/>").arg(name, text(value)) + extra;
+            for (int i = parts.size() - 1; i >= 0; --i)
+                xml = QStringLiteral("<%1>%2</%1>").arg(parts[i], xml);
+            QDomDocument document;
+            if (!document.setContent(QStringLiteral("<Section>%1</Section>").arg(xml)))
+                return false;
+            SnipSection section;
+            bool ok = true;
+            ReadSection(document.documentElement(), section, &ok);
+            return ok;
+        };
+        QVERIFY(wellFormed(minimum));
+        QVERIFY(wellFormed(maximum));
+        QVERIFY(!wellFormed(minimum - step));
+        QVERIFY(!wellFormed(maximum + step));
+
+        // The field.
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        auto dialog = Dialog(section);
+        Ui_ES_CSectionDialog* ui = dialog->form();
+        const QString below = text(minimum - step);
+        const QString above = text(maximum + step);
+        auto message = [&](const QString& typed) {
+            return QStringLiteral("Значение %1 вне допустимых пределов: от %2 до %3.")
+                .arg(typed, QuorelModuleSkeleton::RangeBoundText(minimum),
+                     QuorelModuleSkeleton::RangeBoundText(maximum));
+        };
+        if (field.startsWith(QLatin1String("lineEdit")))
+        {
+            auto* edit = dialog->findChild<QLineEdit*>(field);
+            QVERIFY(edit);
+            const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit);
+            QCOMPARE(range.minimum, minimum);
+            QCOMPARE(range.maximum, maximum);
+            for (const QString& typed : {below, above})
+            {
+                QuorelTest::ClearAnswers();
+                edit->setText(typed);
+                QuorelTest::AnswerNextMessageBox();
+                ui->okBtn->click();
+                QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message(typed)});
+                QVERIFY(dialog->result() != QDialog::Accepted);
+                QCOMPARE(edit->text(), typed);
+            }
+            // The value in force stays: 5 in winter, 15 in summer.
+            QCOMPARE(dialog->GetSection().TempWinterXVS, 5.0);
+            QCOMPARE(dialog->GetSection().TempSummerXVS, 15.0);
+        }
+        else if (field.startsWith(QLatin1String("run column")))
+        {
+            const int column = field.right(1).toInt();
+            QTableWidget* table = ui->circulationTable;
+            ui->addCirculationBtn->click();
+            SetCell(table, 0, column, text(maximum));
+            const SectionCirculation taken = *dialog->GetSection().Circulations.begin();
+            QCOMPARE(column == 1 ? taken.Length : column == 2 ? taken.DiameterExternal : taken.Temp, maximum);
+            for (const QString& typed : {below, above})
+            {
+                QuorelTest::ClearAnswers();
+                QuorelTest::AnswerNextMessageBox();
+                SetCell(table, 0, column, typed);
+                QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message(typed)});
+                QCOMPARE(table->item(0, column)->text(), QString::number(maximum, 'f', 2));
+                const SectionCirculation kept = *dialog->GetSection().Circulations.begin();
+                QCOMPARE(column == 1 ? kept.Length : column == 2 ? kept.DiameterExternal : kept.Temp, maximum);
+            }
+        }
+        else
+        {
+            CGroupDialog* groups = dialog->groupDialog();
+            QVERIFY(groups);
+            auto* box = groups->findChild<QAbstractSpinBox*>(field);
+            QVERIFY(box);
+            double boxMinimum = 0.0;
+            double boxMaximum = 0.0;
+            if (auto* whole = qobject_cast<QSpinBox*>(box))
+            {
+                boxMinimum = whole->minimum();
+                boxMaximum = whole->maximum();
+            }
+            else if (auto* real = qobject_cast<QDoubleSpinBox*>(box))
+            {
+                boxMinimum = real->minimum();
+                boxMaximum = real->maximum();
+            }
+            QCOMPARE(boxMinimum, minimum);
+            QCOMPARE(boxMaximum, maximum);
+            for (QString typed : {below, above})
+            {
+                int position = typed.size();
+                QCOMPARE(box->validate(typed, position), QValidator::Invalid);
+            }
+            QString bound = text(maximum);
+            int position = bound.size();
+            QCOMPARE(box->validate(bound, position), QValidator::Acceptable);
+        }
     }
 
     void okWithoutGroups()

@@ -1,0 +1,38 @@
+#include "ES_Ranges.h"
+
+#include <QHash>
+
+namespace QuorelWaterExpenceSnip
+{
+
+namespace Range
+{
+
+CValueRange OfElement(const QString& name)
+{
+    static const QHash<QString, CValueRange> ranges{
+        {QStringLiteral("TempWinterXVS"), ColdWaterTemperature},
+        {QStringLiteral("TempSummerXVS"), ColdWaterTemperature},
+        {QStringLiteral("SwimmingPoolProcentFilling"), PoolPercent},
+        {QStringLiteral("SwimmingPoolTimeFilling"), PoolTime},
+        {QStringLiteral("SwimmingPoolVolume"), PoolVolume},
+        {QStringLiteral("Length"), RunLength},
+        {QStringLiteral("DiameterExternal"), RunDiameter},
+        {QStringLiteral("Temp"), RunTemperature},
+        {QStringLiteral("Isolation"), RunIsolation},
+        {QStringLiteral("NumberDevice"), GroupCount},
+        {QStringLiteral("WithoutGVS"), GroupCount},
+        {QStringLiteral("UserBase"), GroupCount},
+        {QStringLiteral("Shift"), Shift},
+        {QStringLiteral("QuantitySeats"), GroupCount},
+        {QStringLiteral("QuantityPlantings"), Seatings},
+        {QStringLiteral("AreaWatering"), WateringArea},
+        {QStringLiteral("QuantityWatering"), GroupCount},
+        {QStringLiteral("QuantityTap"), GroupCount},
+    };
+    return ranges.value(name, Calculated);
+}
+
+} // namespace Range
+
+} // namespace QuorelWaterExpenceSnip
