@@ -4,6 +4,8 @@
 #include "CommonDatabaseSet.h"
 #include "DIN_Calculation.h"
 #include "DIN_Report.h"
+#include "DIN_Xml.h"
+#include "FieldRange.h"
 #include "IReportManager.h"
 #include "UserNumber.h"
 
@@ -37,12 +39,10 @@ QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> DeviceDatabase(CQuor
 
 // The flow of one device (l/s) a database entry may give; anything else (no
 // number, negative, 1e308) makes the entry unusable for the calculation.
-constexpr double MaxDeviceFlow = 100.0;
-
 bool FlowOf(const QString& text, double& flow)
 {
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < 0.0 || value > MaxDeviceFlow)
+    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < 0.0 || value > Range::MaxDeviceFlow)
         return false;
     flow = value;
     return true;
@@ -77,6 +77,7 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
     connect(m_ui.m_pDelDeviceBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnDeviceDelete);
     connect(m_ui.m_pCalculateBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedCalculateWaterExpence);
     m_ui.m_pDevicesTable->resizeColumnsToContents();
+    QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Range::Consumers);
 }
 
 void CTab_01::resetPage()
@@ -170,10 +171,23 @@ bool CTab_01::updateData(bool fromWidgets)
         return true;
     }
 
+    using QuorelModuleSkeleton::FieldNumber;
     int consumers = 0;
-    if (!QuorelAuxiliary::ReadUserInt(m_ui.m_pNumConsumers->text(), consumers))
+    const QString consumersText = m_ui.m_pNumConsumers->text();
+    switch (QuorelModuleSkeleton::ReadIntInRange(consumersText, Range::Consumers, consumers))
     {
+    case FieldNumber::Ok:
+        break;
+    case FieldNumber::NotNumber:
         QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ConsumersNotANumber),
+                             QMessageBox::Ok);
+        return false;
+    case FieldNumber::OutOfRange:
+        QuorelAuxiliary::ReadUserInt(consumersText, consumers);
+        QMessageBox::warning(this, m_pMessage->GetTitle(),
+                             consumers < 0 ? m_pMessage->GetText(CMessage::NegativeConsumers)
+                                           : QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange,
+                                                                                      consumersText, Range::Consumers),
                              QMessageBox::Ok);
         return false;
     }
@@ -186,9 +200,18 @@ bool CTab_01::updateData(bool fromWidgets)
         const QString name = combo && combo->currentIndex() >= 0 ? combo->currentData().toString() : QString();
         int count = 0;
         const QTableWidgetItem* countItem = table->item(r, 1);
-        if (!QuorelAuxiliary::ReadUserInt(countItem ? countItem->text() : QString(), count) || count < 0)
+        const QString countText = countItem ? countItem->text() : QString();
+        if (!QuorelAuxiliary::ReadUserInt(countText, count) || count < 0)
         {
             QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::CountNotANumber, name),
+                                 QMessageBox::Ok);
+            return false;
+        }
+        if (QuorelModuleSkeleton::ReadIntInRange(countText, Range::DeviceCount, count) != FieldNumber::Ok)
+        {
+            QMessageBox::warning(this, m_pMessage->GetTitle(),
+                                 QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, countText,
+                                                                          Range::DeviceCount),
                                  QMessageBox::Ok);
             return false;
         }
@@ -197,7 +220,17 @@ bool CTab_01::updateData(bool fromWidgets)
         DeviceRow row(name, count, 0.0, 0.0);
         const auto present = rows.find(name);
         if (present != rows.end())
+        {
             row.count += present->count;
+            if (row.count > Range::DeviceCount.maximum)
+            {
+                QMessageBox::warning(this, m_pMessage->GetTitle(),
+                                     QuorelModuleSkeleton::FieldNumberMessage(
+                                         FieldNumber::OutOfRange, QString::number(row.count), Range::DeviceCount),
+                                     QMessageBox::Ok);
+                return false;
+            }
+        }
         const QuorelDeviceDINDatabase::CDeviceDINEntry* entry = nullptr;
         if (database)
         {

@@ -19,10 +19,6 @@ QString Number(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
-
-// Daily demand in l/day and flows in l/s of a building.
-constexpr QuorelAuxiliary::CValueRange DemandRange{0.0, QuorelAuxiliary::MaxProjectMagnitude};
-constexpr QuorelAuxiliary::CValueRange FlowRange{0.0, 1e6};
 } // namespace
 
 QString DinElementName()
@@ -64,19 +60,19 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
 {
     using namespace QuorelAuxiliary;
     bool wellFormed = true;
-    values.expColdWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMin"), DemandRange,
+    values.expColdWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMin"), Range::Calculated,
                                                     &wellFormed, values.expColdWaterMin);
-    values.expHotWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMin"), DemandRange,
+    values.expHotWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMin"), Range::Calculated,
                                                    &wellFormed, values.expHotWaterMin);
-    values.expColdWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMax"), DemandRange,
+    values.expColdWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMax"), Range::Calculated,
                                                     &wellFormed, values.expColdWaterMax);
-    values.expHotWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMax"), DemandRange,
+    values.expHotWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMax"), Range::Calculated,
                                                    &wellFormed, values.expHotWaterMax);
-    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), CountRange, &wellFormed,
+    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), Range::Consumers, &wellFormed,
                                                 values.consumerNumber);
-    values.expenditureCalcCold = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcCold"), FlowRange,
+    values.expenditureCalcCold = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcCold"), Range::Calculated,
                                                         &wellFormed, values.expenditureCalcCold);
-    values.expenditureCalcHot = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcHot"), FlowRange,
+    values.expenditureCalcHot = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcHot"), Range::Calculated,
                                                        &wellFormed, values.expenditureCalcHot);
     const QString purpose = ReadValueText(element, QStringLiteral("BuildingType"));
     if (!purpose.isEmpty())
@@ -87,9 +83,9 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
     {
         DeviceRow row;
         row.name = device.attribute(QStringLiteral("Name"));
-        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), CountRange, &wellFormed);
-        row.coldFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureCold"), FlowRange, &wellFormed);
-        row.hotFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureHot"), FlowRange, &wellFormed);
+        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), Range::DeviceCount, &wellFormed);
+        row.coldFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureCold"), Range::RowFlow, &wellFormed);
+        row.hotFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureHot"), Range::RowFlow, &wellFormed);
         values.devices.insert(row);
     }
     return wellFormed;

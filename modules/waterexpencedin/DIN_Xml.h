@@ -2,11 +2,31 @@
 
 #include "DIN_DataTypes.h"
 
+#include "XmlValue.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <limits>
+
 namespace QuorelWaterExpenceDin
 {
+
+// One range per quantity, shared by the page's fields and the reader of the
+// project element.
+namespace Range
+{
+using QuorelAuxiliary::CValueRange;
+constexpr CValueRange Consumers = QuorelAuxiliary::CountRange;   // the consumers field
+constexpr CValueRange DeviceCount = QuorelAuxiliary::CountRange; // a device row's count
+// The flow of one device a database entry may give, l/s.
+constexpr double MaxDeviceFlow = 100.0;
+// The flows of a device row: the count times the device's flow, l/s.
+constexpr CValueRange RowFlow{0.0, MaxDeviceFlow * DeviceCount.maximum};
+// The daily demands (l/day) and design flows (l/s) the calculation writes:
+// any finite amount that is not negative.
+constexpr CValueRange Calculated{0.0, std::numeric_limits<double>::max()};
+} // namespace Range
 
 // Name of the module's element under the project's root.
 QString DinElementName();

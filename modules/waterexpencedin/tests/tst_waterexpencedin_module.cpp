@@ -5,6 +5,8 @@
 #include "PluginFolder.h"
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
+#include "DIN_Xml.h"
+#include "FieldRange.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
@@ -368,6 +370,113 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Количество потребителей должно быть целым числом!"));
         QCOMPARE(page->GetValues().consumerNumber, 400);
         QCOMPARE(page->GetValues().expColdWaterMax, 1000.0);
+    }
+
+    // The consumers field and a device row's count take the range with which
+    // the project reader reads them back: the bounds are taken and read back
+    // well formed, a step beyond is refused by the reader and, with the range
+    // named, by "Рассчитать", which then changes nothing.
+    void fieldRangesAreTheReaders_data()
+    {
+        QTest::addColumn<QString>("field");    // "consumers" or "count"
+        QTest::addColumn<QString>("element"); // the reader's element or attribute
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("consumers") << "consumers" << "<ConsumerNumber value=\"%1\"/>" << 0.0 << 1e6;
+        QTest::newRow("device count")
+            << "count" << "<Device Name=\"Ванна\" Count=\"%1\" ExpenditureCold=\"0\" ExpenditureHot=\"0\"/>"
+            << 0.0 << 1e6;
+    }
+
+    void fieldRangesAreTheReaders()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, element);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        auto wellFormed = [&element](double value) {
+            QDomDocument document;
+            document.setContent(QStringLiteral("<QuorelWaterExpenceDin>%1</QuorelWaterExpenceDin>")
+                                    .arg(element.arg(QString::number(value, 'f', 0))));
+            CDinValues values;
+            return ReadDinElement(document.documentElement(), values);
+        };
+        QVERIFY(wellFormed(minimum));
+        QVERIFY(wellFormed(maximum));
+        QVERIFY(!wellFormed(minimum - 1));
+        QVERIFY(!wellFormed(maximum + 1));
+
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        if (field == QLatin1String("consumers"))
+        {
+            bool bound = false;
+            const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(
+                page->Form().m_pNumConsumers, &bound);
+            QVERIFY(bound);
+            QCOMPARE(range.minimum, minimum);
+            QCOMPARE(range.maximum, maximum);
+        }
+        page->Form().m_pNumConsumers->setText(QStringLiteral("10"));
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("2"));
+        // (A calculation fills the table anew: the count's cell is looked up
+        // each time.)
+        auto type = [&](const QString& text) {
+            if (field == QLatin1String("consumers"))
+                page->Form().m_pNumConsumers->setText(text);
+            else
+                page->Form().m_pDevicesTable->item(0, 1)->setText(text);
+        };
+
+        // The upper bound is taken: 1,000,000 consumers of a dwelling with
+        // baths at 100..130 l/day each, or 1,000,000 baths at 0.15 l/s.
+        type(QString::number(maximum, 'f', 0));
+        page->Form().m_pCalculateBtn->click();
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        const CDinValues taken = page->GetValues();
+        if (field == QLatin1String("consumers"))
+            QCOMPARE(double(taken.consumerNumber), maximum);
+        else
+            QCOMPARE(double(taken.devices.begin()->count), maximum);
+        // What was taken reads back well formed.
+        QDomDocument document;
+        QVERIFY(document.setContent(DinElementText(taken)));
+        CDinValues read;
+        QVERIFY(ReadDinElement(document.documentElement(), read));
+        QVERIFY(read == taken);
+
+        const QString beyond = QString::number(maximum + 1, 'f', 0);
+        type(beyond);
+        QuorelTest::AnswerNextMessageBox();
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(beyond)});
+        QVERIFY(page->GetValues() == taken);
+    }
+
+    // Two rows of one device count once with their counts added; a sum
+    // beyond the range of a count is refused as well.
+    void addedCountsStayInTheirRange()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        page->Form().m_pNumConsumers->setText(QStringLiteral("10"));
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("600000"));
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("400000"));
+        page->Form().m_pCalculateBtn->click();
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(page->GetValues().devices.begin()->count, 1000000);
+        // 1,000,000 baths at 0.15 l/s.
+        QCOMPARE(page->GetValues().sumCold, 150000.0);
+        const CDinValues taken = page->GetValues();
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("1"));
+        QuorelTest::AnswerNextMessageBox();
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")});
+        QVERIFY(page->GetValues() == taken);
     }
 
     void deviceRowsAndButtons()
