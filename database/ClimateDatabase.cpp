@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "climateviewer/ClimateDatabaseViewer.h"
+#include "MessageParent.h"
 
 namespace QuorelClimateDatabase
 {
@@ -204,7 +205,7 @@ void CClimateDatabase::ShowRedactor()
         return;
     }
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-    QMessageBox::information(nullptr, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgViewerMissing),
+    QMessageBox::information(QuorelAuxiliary::MessageParent(), messages.GetTitle(), messages.GetText(QuorelDatabase::MsgViewerMissing),
                              QMessageBox::Ok);
 }
 

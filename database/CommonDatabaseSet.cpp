@@ -4,6 +4,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "ProjectFileText.h"
+#include "MessageParent.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -131,7 +132,7 @@ void ShowOpenFailure(const QString& reason)
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     QMessageBox box(QMessageBox::Critical, messages.GetText(QuorelDatabase::MsgOpenFailedTitle), text,
-                    QMessageBox::Cancel);
+                    QMessageBox::Cancel, QuorelAuxiliary::MessageParent());
     box.setDefaultButton(QMessageBox::NoButton);
     box.exec();
 }

@@ -5,7 +5,7 @@ namespace QuorelDatabase
 
 CMessage::CMessage()
 {
-    Add(MsgTitle, "Сообщение Quorel. Модуль QuorelDatabase");
+    Add(MsgTitle, "Справки");
     Add(MsgOpenFailedTitle, "Ошибка открытия базы данных!");
     Add(MsgOpenFailedText,
         "Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!");

@@ -1,6 +1,7 @@
 #include "DatabaseSql.h"
 
 #include "DatabaseMessage.h"
+#include "MessageParent.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -529,7 +530,7 @@ void CTableSave::Fail(const QString& reason)
 bool CTableSave::Refuse(const QString& table, const QString& reason)
 {
     CMessage& messages = CMessage::Instance();
-    QMessageBox::critical(nullptr, messages.GetTitle(), messages.GetText(MsgSaveFailed).arg(table, reason),
+    QMessageBox::critical(QuorelAuxiliary::MessageParent(), messages.GetTitle(), messages.GetText(MsgSaveFailed).arg(table, reason),
                           QMessageBox::Ok);
     return false;
 }

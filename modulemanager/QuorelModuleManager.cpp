@@ -2,6 +2,7 @@
 
 #include "ModuleCommand.h"
 #include "ProjectFileText.h"
+#include "MessageParent.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -167,7 +168,7 @@ void CQuorelModuleManager::ShowCritical(const QString& text)
 
 void CQuorelModuleManager::ShowFileWarning(const QString& format, const QString& path, const QString& reason)
 {
-    QMessageBox::warning(nullptr, m_message->GetTitle(), format.arg(path, reason), QMessageBox::Ok);
+    QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_message->GetTitle(), format.arg(path, reason), QMessageBox::Ok);
 }
 
 void CQuorelModuleManager::loadModule(const QString& path)
@@ -296,7 +297,7 @@ bool CQuorelModuleManager::OpenProject(const QString& path)
         switch (failure.kind)
         {
         case QuorelAuxiliary::CProjectParseFailure::Encoding:
-            QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
+            QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
             break;
         case QuorelAuxiliary::CProjectParseFailure::OverLimit:
             ShowFileWarning(readFailure, path, failure.reason);
@@ -315,7 +316,7 @@ bool CQuorelModuleManager::OpenProject(const QString& path)
     }
     if (document.documentElement().tagName() != QLatin1String("root"))
     {
-        QMessageBox::warning(nullptr, m_message->GetTitle(), m_message->GetText(10, path), QMessageBox::Ok);
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_message->GetTitle(), m_message->GetText(10, path), QMessageBox::Ok);
         return false;
     }
     m_lastOpenReachedModules = true;

@@ -4,6 +4,7 @@
 #include "ProjectDataXml.h"
 #include "ProjectFileText.h"
 #include "ProjectMessage.h"
+#include "MessageParent.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
@@ -424,7 +425,7 @@ bool CProjectSettingsDlg::SaveToFile(const QString& path)
     QString error;
     if (!QuorelAuxiliary::AppendDocumentToFile(path, document, &error))
     {
-        QMessageBox::warning(nullptr, m_pMessage->GetTitle(),
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
                              m_pMessage->GetText(12).arg(path, error), QMessageBox::Ok);
         return false;
     }

@@ -39,7 +39,7 @@ const QString BetaName = QStringLiteral("Тестовый модуль Б");
 const QString NoLayoutName = QStringLiteral("Модуль без раскладок");
 const QString EmptyEntryName = QStringLiteral("Модуль с пустой раскладкой");
 const QString NoLayoutBox = QStringLiteral("Не удалось создать раскладку для модуля \"Модуль без раскладок\".");
-const QString NoReportBox = QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!");
+const QString NoReportBox = QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!");
 
 QString Here()
 {

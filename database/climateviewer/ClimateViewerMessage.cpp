@@ -5,7 +5,7 @@ namespace QuorelClimateDatabase
 
 CClimateViewerMessage::CClimateViewerMessage()
 {
-    Add(MsgViewerTitle, "Сообщение Quorel. Модуль QuorelDatabase");
+    Add(MsgViewerTitle, "Климатология");
     Add(MsgCountryNotFound, "Не удалось найти страну!");
     Add(MsgCountryExists, "Страна с таким именем уже существует!");
     Add(MsgConfirmDeleteCountry, "Подтверждаете удаление страны?");

@@ -293,7 +293,7 @@ void TestDatabaseDamaged::faultsAreSaidOnceInOneBox()
     QVERIFY(holder->ShowLoadProblems());
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].title, QStringLiteral("Сообщение Quorel. Модуль QuorelDatabase"));
+    QCOMPARE(shown[0].title, QStringLiteral("Справки"));
     QCOMPARE(shown[0].icon, int(QMessageBox::Warning));
     QVERIFY2(shown[0].text.startsWith(QStringLiteral("Справочная база данных %1 содержит ошибки.")
                                           .arg(QDir::toNativeSeparators(m_copy->Path()))),

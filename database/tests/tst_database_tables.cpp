@@ -304,7 +304,7 @@ void TestDatabaseTables::saveFailingPartWayLeavesFileByteIdentical()
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
-    QCOMPARE(shown[0].title, QStringLiteral("Сообщение Quorel. Модуль QuorelDatabase"));
+    QCOMPARE(shown[0].title, QStringLiteral("Справки"));
     QVERIFY(shown[0].text.startsWith(QStringLiteral("Не удалось сохранить таблицу")));
     QCOMPARE(fixture.Bytes(), before);
     QVERIFY(!QFileInfo::exists(fixture.Path() + QStringLiteral("-journal")));

@@ -5,7 +5,7 @@ namespace QuorelHeatingDevices
 
 CMessage::CMessage()
 {
-    Add(0, "Сообщение Quorel. Модуль QuorelHeatingDevices");
+    Add(0, "Отопительные приборы");
     Add(1, "Не удалось открыть документ.");
     Add(2, "Не удалось сохранить документ.");
     Add(3, "Не заполнена строка нагрузок на приборы (прибор № %1)!");

@@ -18,6 +18,14 @@ QString Translate(const char* text)
 {
     return QCoreApplication::translate("QApplication", text);
 }
+
+// The title of a module's message boxes: its message table's title, or the
+// module's name as the tree shows it when the table has none.
+QString MessageTitle(const QuorelInterfaces::CMessageTable* messages, const QString& name)
+{
+    const QString title = messages ? messages->GetTitle() : QString();
+    return title.isEmpty() ? name : title;
+}
 } // namespace
 
 CCalculationModule::CCalculationModule(QWidget* parent, const CModuleIdentity& identity,
@@ -91,7 +99,7 @@ bool CCalculationModule::AnyPageExists() const
 
 bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases)
 {
-    const QString& title = m_pMessageTable->GetTitle();
+    const QString title = MessageTitle(m_pMessageTable.data(), m_name);
     if (m_pagesCreated)
     {
         QMessageBox::information(m_pParent, title, m_pMessageTable->GetText(m_numbers.secondLayout),
@@ -136,7 +144,7 @@ bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CC
 
 void CCalculationModule::LoadReportManager()
 {
-    const QString& title = m_pMessageTable->GetTitle();
+    const QString title = MessageTitle(m_pMessageTable.data(), m_name);
     const QString path = ReportManagerPath();
     ReleaseReportManager();
     m_pReportLibrary = QSharedPointer<QLibrary>::create(path);
@@ -199,7 +207,7 @@ bool CCalculationModule::SaveData(const QString& path)
     QString error;
     if (!QuorelAuxiliary::AppendBytesToFile(path, QuorelAuxiliary::ToProjectFileBytes(text), &error))
     {
-        QMessageBox::warning(m_pParent, m_pMessageTable->GetTitle(),
+        QMessageBox::warning(m_pParent, MessageTitle(m_pMessageTable.data(), m_name),
                              Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
                              QMessageBox::Ok);
         return false;

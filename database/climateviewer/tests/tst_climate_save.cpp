@@ -16,7 +16,7 @@ namespace
 {
 const char* const kRussia = "РОССИЙСКАЯ ФЕДЕРАЦИЯ";
 const char* const kLeningrad = "Ленинградская область";
-const char* const kTitle = "Сообщение Quorel. Модуль QuorelDatabase";
+const char* const kTitle = "Климатология";
 const char* const kDone = "Все изменения успешно записаны на жесткий диск!";
 
 const char* const kTables[2][4] = {{"TABLE1", "TABLE2", "TABLE3", "TABLE5"},

@@ -17,7 +17,7 @@ const char* const kRussia = "РОССИЙСКАЯ ФЕДЕРАЦИЯ";
 const char* const kUkraine = "УКРАИНА";
 const char* const kLeningrad = "Ленинградская область";
 const char* const kMoscowRegion = "Московская область";
-const char* const kTitle = "Сообщение Quorel. Модуль QuorelDatabase";
+const char* const kTitle = "Климатология";
 
 QStringList Names(const std::vector<CClimateCountry>& countries)
 {

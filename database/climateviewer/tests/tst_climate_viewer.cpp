@@ -740,7 +740,7 @@ void TestClimateViewer::leavingWithEditsAsksOnce()
         return;
     }
     QVERIFY(shown.size() >= 1);
-    QCOMPARE(shown[0].title, U("Сообщение Quorel. Модуль QuorelDatabase"));
+    QCOMPARE(shown[0].title, U("Климатология"));
     QCOMPARE(shown[0].text, U("Данные были изменены! Хотите сохранить изменения в базе данных?"));
     QString difference;
     if (answer == int(QMessageBox::Cancel))

@@ -335,7 +335,7 @@ void TestLoopsDialog::okRefusesZeroCollectorDiameter()
     Dialog()->slotClickedOk();
     QCOMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Диаметр коллектора не может быть равен 0!")});
-    QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Сообщение Quorel. Модуль QuorelDatabase"));
+    QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Справки"));
     QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
 }
 

@@ -34,7 +34,7 @@ namespace
 {
 
 const QString kModuleName = QStringLiteral("Отопительные приборы");
-const QString kTitle = QStringLiteral("Сообщение Quorel. Модуль QuorelHeatingDevices");
+const QString kTitle = QStringLiteral("Отопительные приборы");
 
 QString PluginPath()
 {

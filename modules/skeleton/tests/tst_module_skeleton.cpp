@@ -33,14 +33,23 @@ public:
     }
 };
 
+// The same texts without a title of their own.
+class CUntitledMessage : public QuorelInterfaces::CMessageTable
+{
+public:
+    CUntitledMessage() { Add(1, "Повторный вызов"); }
+};
+
 int g_destroyed = 0;
 
 // One page, one stored value whose new-project value is 5, not 0.
 class CTestModule : public QuorelModuleSkeleton::CCalculationModule
 {
 public:
-    explicit CTestModule(QWidget* parent)
-        : CCalculationModule(parent, Identity(), QSharedPointer<CTestMessage>::create(), Numbers())
+    explicit CTestModule(QWidget* parent,
+                         const QSharedPointer<QuorelInterfaces::CMessageTable>& messages =
+                             QSharedPointer<CTestMessage>::create())
+        : CCalculationModule(parent, Identity(), messages, Numbers())
     {
     }
     ~CTestModule() override { ++g_destroyed; }
@@ -207,6 +216,23 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверочный модуль"));
         QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(QStringLiteral("missing/p.xml")));
+        module->Release();
+    }
+
+    // A message table without a title: the boxes carry the module's name as
+    // the tree shows it, never an empty title.
+    void untitledBoxesCarryTheModuleName()
+    {
+        auto* module = new CTestModule(&m_parent, QSharedPointer<CUntitledMessage>::create());
+        module->AddRef();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QTemporaryDir dir;
+        QVERIFY(!module->SaveData(dir.filePath(QStringLiteral("missing/p.xml"))));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
         module->Release();
     }
 
