@@ -3,6 +3,7 @@
 #include "DewPonitDialog.h"
 #include "KvConversionDialog.h"
 #include "ProjectFileText.h"
+#include "ReportSettings.h"
 #include "SettingsDialog.h"
 
 #include "CommonDatabaseSet.h"
@@ -466,6 +467,8 @@ void CMainWindow::RememberProjectFolder(const QString& path)
 void CMainWindow::SetProjectPath(const QString& path)
 {
     m_projectPath = path;
+    // The report manager names workbooks after the project file.
+    qApp->setProperty(QuorelInterfaces::ProjectPathProperty, path);
     m_unsavedAfterFailedSave = false;
     slotUpdateTitle();
 }
@@ -664,11 +667,18 @@ void CMainWindow::slotsettingsClicked()
     const bool edition1999 = ReadClimateEdition();
     SettingsDialog dialog(nullptr);
     dialog.SetEdition1999(edition1999);
+    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
+    // The folder the report manager saves workbooks to.
+    const QString reportFolderKey = QLatin1String(QuorelInterfaces::ReportFolderKey);
+    dialog.SetReportFolder(settings.value(reportFolderKey).toString());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool chosen1999 = dialog.IsEdition1999();
-    QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Global/ClimateDatabase"), chosen1999 ? 1999 : 2013);
+    if (dialog.ReportFolder().isEmpty())
+        settings.remove(reportFolderKey);
+    else
+        settings.setValue(reportFolderKey, dialog.ReportFolder());
     if (m_holder)
         m_holder->SetClimateEdition(chosen1999 ? 0 : 1);
     if (m_pModuleManager)

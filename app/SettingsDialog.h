@@ -7,7 +7,8 @@
 namespace Quorel
 {
 
-// Chooses the climate edition (1999 or 2013).
+// Chooses the climate edition (1999 or 2013) and the folder workbook
+// reports are saved to (empty: beside the project file).
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -17,6 +18,15 @@ public:
 
     void SetEdition1999(bool edition1999);
     bool IsEdition1999() const;
+    void SetReportFolder(const QString& folder);
+    QString ReportFolder() const;
+
+public slots:
+    // A folder typed that does not exist is refused; the dialog stays open.
+    void accept() override;
+
+private slots:
+    void OnReportFolderButton();
 
 private:
     Ui_SettingsDialog m_ui;

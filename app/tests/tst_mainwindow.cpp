@@ -7,6 +7,7 @@
 #include "HostileTranslator.h"
 #include "MainWindow.h"
 #include "ModalAnswerer.h"
+#include "ReportSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,11 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -863,6 +866,9 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotSaveAs");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Дом.xml - Комплекс Quorel"));
+        // The report manager names workbooks after the project file.
+        QCOMPARE(qApp->property(QuorelInterfaces::ProjectPathProperty).toString(),
+                 dir.path() + QStringLiteral("/Дом.xml"));
         QTest::keyClicks(edit, QStringLiteral("!"));
         Invoke(m_window.get(), "slotUpdateTitle");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*Дом.xml - Комплекс Quorel"));
@@ -875,6 +881,73 @@ private slots:
         Invoke(m_window.get(), "slotNew");
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
+        QVERIFY(qApp->property(QuorelInterfaces::ProjectPathProperty).toString().isEmpty());
+    }
+
+    void settingsReportFolder()
+    {
+        // The folder for workbooks: shown as stored, chosen through the
+        // folder dialog, refused while it does not exist (the dialog stays
+        // open with it), forgotten when cleared.
+        Open();
+        QTemporaryDir stored;
+        QTemporaryDir chosen;
+        {
+            QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Global/ReportFolder"), stored.path());
+        }
+        QString shown;
+        bool stayedOpen = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("reportFolder"));
+            shown = QDir::fromNativeSeparators(edit->text());
+            // What follows opens boxes of its own: it runs once the answer
+            // has returned, so those are answered too.
+            QTimer::singleShot(0, dialog, [&, dialog, edit] {
+                // A folder that is not there.
+                edit->setText(chosen.path() + QStringLiteral("/нет"));
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+                dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                stayedOpen = dialog->isVisible()
+                    && edit->text() == QDir::toNativeSeparators(chosen.path() + QStringLiteral("/нет"));
+                // The folder dialog.
+                QuorelTest::AnswerNextDialog([&](QDialog* files) {
+                    auto* fileDialog = qobject_cast<QFileDialog*>(files);
+                    if (!fileDialog)
+                    {
+                        files->reject();
+                        return;
+                    }
+                    fileDialog->setDirectory(chosen.path());
+                    fileDialog->selectFile(chosen.path());
+                    files->accept();
+                });
+                dialog->findChild<QPushButton*>(QStringLiteral("reportFolderButton"))->click();
+                dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            });
+        });
+        Invoke(m_window.get(), "slotsettingsClicked");
+        QCOMPARE(shown, stored.path());
+        QVERIFY(stayedOpen);
+        const auto answered = QuorelTest::AnsweredDialogs();
+        QCOMPARE(answered.size(), 3);
+        QCOMPARE(answered.at(1).icon, int(QMessageBox::Warning));
+        QCOMPARE(answered.at(1).text, QStringLiteral("Папка не найдена:\n")
+                                          + QDir::toNativeSeparators(chosen.path() + QStringLiteral("/нет")));
+        {
+            QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
+            QCOMPARE(settings.value(QStringLiteral("Global/ReportFolder")).toString(), chosen.path());
+        }
+
+        // Cleared: the workbooks go beside the project again.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("reportFolder"))->clear();
+            dialog->accept();
+        });
+        Invoke(m_window.get(), "slotsettingsClicked");
+        QSettings settings(Here() + QStringLiteral("/Quorel.ini"), QSettings::IniFormat);
+        QVERIFY(!settings.contains(QStringLiteral("Global/ReportFolder")));
     }
 
     void modifiedMeansASaveWouldChangeTheFile()
