@@ -2,6 +2,8 @@
 
 #include "PicturePath.h"
 #include "ProjectFileText.h"
+#include "ReportSettings.h"
+#include "WorkbookFile.h"
 #include "WorkbookSheet.h"
 #include "XlsxWriter.h"
 
@@ -13,22 +15,25 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace QuorelReportManager
 {
@@ -71,18 +76,18 @@ CQuorelReportManager::CQuorelReportManager() : QObject(nullptr)
     SetUpPrinter(m_pPdfPrinter);
     m_pPdfPrinter->setOutputFormat(QPrinter::PdfFormat);
 
-    // The busy indicator of a workbook report: a small window of its own.
-    m_pProgressBar = new QProgressBar(nullptr);
-    m_pProgressBar->setWindowFlags(Qt::Drawer | Qt::WindowStaysOnTopHint);
-    QRect available(0, 0, 630, 30);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        available = screen->availableGeometry();
-    m_pProgressBar->setGeometry((available.width() - 630) / 2, (available.height() - 30) / 2, 630, 30);
+    // The progress window of a workbook report: a small window of its own
+    // with the text and the bar.
+    m_pProgressWindow = new QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                                                 | Qt::WindowTitleHint);
+    m_pProgressWindow->setWindowTitle(Tr("Отчет"));
+    auto* layout = new QVBoxLayout(m_pProgressWindow);
+    m_pProgressLabel = new QLabel(Tr("Пожалуйста, подождите...Идет формирование отчета."), m_pProgressWindow);
+    m_pProgressBar = new QProgressBar(m_pProgressWindow);
     m_pProgressBar->setRange(0, 100);
-    m_pProgressBar->setWindowTitle(Tr("Пожалуйста, подождите...Идет формирование отчета."));
-
-    m_pTimer = new QTimer(this);
-    connect(m_pTimer, &QTimer::timeout, this, &CQuorelReportManager::OnTimer);
+    m_pProgressBar->setMinimumWidth(400);
+    layout->addWidget(m_pProgressLabel);
+    layout->addWidget(m_pProgressBar);
 
     m_pPainter = nullptr;
     m_nOutputKind = 0;
@@ -94,7 +99,7 @@ CQuorelReportManager::~CQuorelReportManager()
 {
     delete m_pPreviewPrinter;
     delete m_pPdfPrinter;
-    delete m_pProgressBar;
+    delete m_pProgressWindow;
     delete m_pPreviewDialog;
 }
 
@@ -127,10 +132,8 @@ void CQuorelReportManager::DiscardWorkbook()
     if (!m_pSheet)
         return;
     m_pSheet.reset();
-    if (m_pTimer)
-        m_pTimer->stop();
-    if (m_pProgressBar)
-        m_pProgressBar->hide();
+    if (m_pProgressWindow)
+        m_pProgressWindow->hide();
 }
 
 void CQuorelReportManager::NewPage()
@@ -139,7 +142,11 @@ void CQuorelReportManager::NewPage()
     if (IsWorkbookOutput())
     {
         if (m_pSheet)
+        {
             LayoutNextExcelPage();
+            // Laying the pages out is nine tenths of the work; saving the rest.
+            ShowProgress(90 * std::min(m_nPageNumber - 1, m_nPageCount) / std::max(1, m_nPageCount));
+        }
     }
     else if (m_pPainter && m_pPrinter)
     {
@@ -379,8 +386,8 @@ void CQuorelReportManager::GeneratePdf()
 
 void CQuorelReportManager::GenerateWorkbook()
 {
-    ShowExcel(false);
     m_pSheet.reset(new CWorkbookSheet);
+    ShowExcel(false);
     m_pSheet->SetName(m_pReportData->GetName());
     CPageSetup& page = m_pSheet->PageSetup();
     page.landscape = m_bLandscape;
@@ -394,23 +401,52 @@ void CQuorelReportManager::ShowExcel(bool show)
 {
     if (!show)
     {
-        m_pTimer->start(300);
+        // The window appears only once the report takes long enough to be
+        // noticed; a report done sooner shows none.
+        m_workbookClock.start();
+        m_nLastProgressPaint = -1;
+        m_nCellsSinceProgress = 0;
         m_pProgressBar->setValue(0);
-        m_pProgressBar->show();
+        ShowProgress(0);
     }
     else
     {
-        m_pTimer->stop();
-        m_pProgressBar->setValue(m_pProgressBar->maximum());
-        m_pProgressBar->hide();
+        m_pProgressWindow->hide();
     }
-    QCoreApplication::processEvents();
 }
 
-void CQuorelReportManager::OnTimer()
+void CQuorelReportManager::ShowProgress(int value, bool force)
 {
-    m_pProgressBar->setValue(m_pProgressBar->value() + 1);
-    QCoreApplication::processEvents();
+    m_nCellsSinceProgress = 0;
+    if (!m_pProgressWindow)
+        return;
+    m_pProgressBar->setValue(std::max(m_pProgressBar->value(), std::min(value, 100)));
+    if (m_pProgressWindow->isVisible())
+    {
+        // Painted some twenty times a second at most: more is not seen and
+        // would cost the report its speed.
+        if (!force && m_nLastProgressPaint >= 0 && m_workbookClock.elapsed() - m_nLastProgressPaint < 50)
+            return;
+    }
+    else
+    {
+        if (!force && (!m_workbookClock.isValid() || m_workbookClock.elapsed() < m_nProgressDelay))
+            return;
+        m_pProgressWindow->adjustSize();
+        const QWidget* active = QApplication::activeWindow();
+        const QRect area = active ? active->frameGeometry()
+            : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                : QRect(0, 0, 800, 600));
+        m_pProgressWindow->move(area.center() - m_pProgressWindow->rect().center());
+        m_pProgressWindow->show();
+        m_pProgressWindow->raise();
+    }
+    // The report is written in one go; the window is painted here, and only
+    // what the window system needs to show it is handled meanwhile (no
+    // input: the report is not to be changed while it is written).
+    m_nLastProgressPaint = m_workbookClock.isValid() ? m_workbookClock.elapsed() : -1;
+    m_pProgressWindow->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CQuorelReportManager::ShowReport()
@@ -419,8 +455,9 @@ void CQuorelReportManager::ShowReport()
         return;
     SetExcelRowHeights();
     SetExcelPrintLayout();
-    ShowExcel(true);
+    ShowProgress(90);
     SaveAndOpenWorkbook();
+    ShowExcel(true);
 }
 
 void CQuorelReportManager::SetExcelRowHeights()
@@ -454,65 +491,140 @@ void CQuorelReportManager::SetExcelPrintLayout()
     page.printArea = {area};
 }
 
-namespace
+QString CQuorelReportManager::ProjectPath()
 {
-
-// xdg-open starts (and reports success) even where no application is
-// registered for workbooks, and then opens nothing. Where xdg-mime is at
-// hand it tells beforehand; without it the opening itself has to tell.
-bool SpreadsheetApplicationMayExist()
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (tool.isEmpty())
-        return true;
-    QProcess query;
-    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"),
-                       QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
-    if (!query.waitForFinished(5000))
-    {
-        query.kill();
-        query.waitForFinished(1000);
-        return true;
-    }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-        && !query.readAllStandardOutput().trimmed().isEmpty();
+    return qApp ? qApp->property(QuorelInterfaces::ProjectPathProperty).toString() : QString();
 }
 
-} // namespace
+QString CQuorelReportManager::SettingsFile()
+{
+    return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Quorel.ini");
+}
+
+QString CQuorelReportManager::WorkbookFolder() const
+{
+    const QString remembered = WorkbookFile::RememberedFolder(SettingsFile());
+    return remembered.isEmpty() ? WorkbookFile::DefaultFolder(ProjectPath()) : remembered;
+}
+
+QString CQuorelReportManager::AskWorkbookPath(const QString& folder, const QString& name)
+{
+    m_pProgressWindow->hide();
+    // The dialog asks itself before it lets an existing file be chosen.
+    QFileDialog dialog(QApplication::activeWindow(), Tr("Сохранить книгу с отчетом"), folder,
+                       Tr("Книги Excel (*.xlsx)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString path = dialog.selectedFiles().first();
+    if (path.isEmpty())
+        return QString();
+    if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        path += QLatin1String(".xlsx");
+    // The folder chosen is where the next workbooks go.
+    WorkbookFile::RememberFolder(SettingsFile(), QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString CQuorelReportManager::ChooseWorkbookPath()
+{
+    const QString folder = WorkbookFolder();
+    const QString name = WorkbookFile::WorkbookName(ProjectPath(), m_pReportData ? m_pReportData->GetName() : QString());
+    const QFileInfo folderInfo(folder);
+    // A folder that cannot take the file: the user chooses where it goes.
+    if (!folderInfo.isDir() || !folderInfo.isWritable())
+        return AskWorkbookPath(folder, name);
+
+    const QString path = QDir(folder).filePath(name);
+    const QFileInfo target(path);
+    if (!target.exists() && !target.isSymLink())
+        return path;
+
+    // A file of that name is never replaced without asking. Questions are
+    // asked over the program, not under the progress window.
+    m_pProgressWindow->hide();
+    QMessageBox box(QMessageBox::Question, MessageTitle(),
+                    Tr("Файл \"%1\" уже есть в папке\n%2\nЗаменить его?")
+                        .arg(name, QDir::toNativeSeparators(folder)),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* replace = box.addButton(Tr("Заменить"), QMessageBox::AcceptRole);
+    QPushButton* other = box.addButton(Tr("Сохранить как..."), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(Tr("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(other);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace && target.isFile() && !target.isSymLink())
+        return path;
+    if (box.clickedButton() == replace || box.clickedButton() == other)
+        return AskWorkbookPath(folder, name);
+    return QString();
+}
 
 void CQuorelReportManager::SaveAndOpenWorkbook()
 {
+    m_lastWorkbookPath.clear();
     if (!m_pSheet)
         return;
-    const QString failure = Tr("Не удалось сохранить книгу с отчетом!\n");
+    const QString path = ChooseWorkbookPath();
+    if (path.isEmpty())
+        return;
+    const QString failure = Tr("Не удалось сохранить книгу с отчетом!\n") + QDir::toNativeSeparators(path);
+    ShowProgress(95);
 
-    // The user's temporary folder; Qt gives an empty path when the folder
-    // named by TMPDIR does not exist, and nothing is written elsewhere then.
-    QString folder = QDir::tempPath();
-    if (folder.isEmpty())
-        folder = QFile::decodeName(qgetenv("TMPDIR"));
-    QTemporaryFile reserved(folder + QStringLiteral("/QuorelReport_XXXXXX.xlsx"));
-    reserved.setAutoRemove(false);
-    if (!QFileInfo(folder).isDir() || !reserved.open())
+    // The book is written to a temporary file beside the target, which takes
+    // the target's place once it is complete: a failure leaves an existing
+    // file as it was. Only a regular file is replaced.
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && (target.isSymLink() || !target.isFile()))
     {
-        QMessageBox::critical(nullptr, MessageTitle(), failure + QDir::toNativeSeparators(folder), QMessageBox::Ok);
+        QMessageBox::critical(QApplication::activeWindow(), MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
-    const QString path = reserved.fileName();
-    reserved.close();
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
+    if (!temporary.open() || temporary.fileName().isEmpty())
+    {
+        QMessageBox::critical(QApplication::activeWindow(), MessageTitle(), failure, QMessageBox::Ok);
+        return;
+    }
+    const QString temporaryName = temporary.fileName();
+    temporary.close();
 
     QString error;
-    if (!CXlsxWriter::Save(*m_pSheet, path, &error))
+    bool saved = CXlsxWriter::Save(*m_pSheet, temporaryName, &error);
+    if (saved)
     {
-        QMessageBox::critical(nullptr, MessageTitle(),
-                              failure + QDir::toNativeSeparators(path) + QLatin1Char('\n') + error, QMessageBox::Ok);
+        const QFileDevice::Permissions permissions = target.exists()
+            ? QFile::permissions(path)
+            : (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile::setPermissions(temporaryName, permissions);
+        saved = std::rename(QFile::encodeName(temporaryName).constData(), QFile::encodeName(path).constData()) == 0;
+        if (!saved)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!saved)
+    {
+        QFile::remove(temporaryName);
+        QMessageBox::critical(QApplication::activeWindow(), MessageTitle(),
+                              error.isEmpty() ? failure : failure + QLatin1Char('\n') + error, QMessageBox::Ok);
         return;
     }
+    temporary.setAutoRemove(false);
     m_lastWorkbookPath = path;
+    m_pProgressWindow->hide();
+    OpenWorkbook(path);
+}
 
-    if (!SpreadsheetApplicationMayExist() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+void CQuorelReportManager::OpenWorkbook(const QString& path)
+{
+    // The desktop starts its viewer detached: the program does not wait for
+    // it. Whether there is a viewer at all is read from the desktop's lists
+    // beforehand, as a started opener that finds none says nothing.
+    if (!WorkbookFile::ViewerRegistered() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
     {
-        QMessageBox::information(nullptr, MessageTitle(),
+        QMessageBox::information(QApplication::activeWindow(), MessageTitle(),
                                  Tr("Книга с отчетом сохранена, но ее не удалось открыть:\n")
                                      + QDir::toNativeSeparators(path),
                                  QMessageBox::Ok);

@@ -4,6 +4,7 @@
 #include "ProjectData.h"
 #include "Singleton.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -13,11 +14,14 @@
 
 class QFont;
 class QImage;
+class QLabel;
+class QPaintDevice;
 class QPainter;
+class QRectF;
 class QPrinter;
 class QPrintPreviewDialog;
 class QProgressBar;
-class QTimer;
+class QWidget;
 
 namespace QuorelReportManager
 {
@@ -63,9 +67,21 @@ public:
     void ResetPageNumber() override;
 
     // The worksheet of the current workbook report (null outside one) and the
-    // file the last ShowReport saved it to.
+    // file the last ShowReport saved it to (empty when it saved none).
     const CWorkbookSheet* GetWorkbookSheet() const { return m_pSheet.get(); }
     const QString& GetLastWorkbookPath() const { return m_lastWorkbookPath; }
+    // The window that shows a workbook report's progress, and how long a
+    // report runs before it shows (reports done sooner show no window).
+    QWidget* GetProgressWindow() const { return m_pProgressWindow; }
+    void SetProgressDelay(int milliseconds) { m_nProgressDelay = milliseconds; }
+    // The folder the next workbook is saved to: the one chosen last, else
+    // beside the project file, else the user's documents folder.
+    QString WorkbookFolder() const;
+    // The project file's path as the program holds it (empty while the
+    // project was never saved).
+    static QString ProjectPath();
+    // The program's settings file, where the chosen folder is kept.
+    static QString SettingsFile();
     // The text of report text slot index (0 to 10); empty outside.
     QString GetText(int index) const;
     bool IsPipeTableOn() const { return m_bPipeTable; }
@@ -74,13 +90,20 @@ public:
     int GetPageCount() const { return m_nPageCount; }
     const QuorelInterfaces::ProjectData& GetProjectData() const { return m_ProjectData; }
 
+    // Sets font to the largest size, from its own down to the smallest
+    // report type, at which text wrapped at word boundaries fits rect on
+    // device (with singleLineAlwaysFits a text that fits in one line is
+    // taken however high the cell); where none does, the smallest size with
+    // words broken anywhere (flags changed). Returns the size.
+    static double FitText(QFont* font, const QRectF& rect, const QString& text, int* flags, QPaintDevice* device,
+                          bool singleLineAlwaysFits = false);
+
     // Painter geometry: the rectangle of a range on the current page.
     QRect RangeToRect(const QString& range) const;
     QRect PageViewport() const;
 
 private slots:
     void OnDraw(QPrinter* pPrinter);
-    void OnTimer();
 
 private:
     CQuorelReportManager();
@@ -111,17 +134,27 @@ private:
     void GenerateWorkbook();
     void CreatePreviewDialog();
     void ShowExcel(bool show);
+    // Brings the progress window up to date: the window appears once the
+    // report has run longer than the delay and is painted at once.
+    void ShowProgress(int value, bool force = false);
     void SetExcelRowHeights();
     // A4 in the report's orientation, one page wide, a page break before the
     // first row of every report page and the print area over the frames.
     void SetExcelPrintLayout();
     bool PaintReport(QPrinter* printer);
     void SaveAndOpenWorkbook();
+    // The file the workbook goes to: the project's and module's name in the
+    // workbook folder, another name or folder where the user chooses one;
+    // empty when the user cancelled.
+    QString ChooseWorkbookPath();
+    QString AskWorkbookPath(const QString& folder, const QString& name);
+    void OpenWorkbook(const QString& path);
     void DiscardWorkbook();
 
     // Cells in the two outputs.
     bool PrepareExcelRange(int border, const QString& range, bool centred, bool wrap, CCellRange* result);
-    bool TextFits(const QFont& font, const QRect& rect, const QString& text) const;
+    // The type size of a workbook cell over cells at which text fits it.
+    int WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold, bool italic) const;
     void DrawExcelPipeTable();
     void PlacePicture(const QString& path, CPicture picture, const std::function<void(const QImage&)>& draw);
 
@@ -135,8 +168,13 @@ private:
 
     int m_nRefCount = 0;
     int m_nOutputKind = 0;
-    QTimer* m_pTimer = nullptr;
+    QWidget* m_pProgressWindow = nullptr;
+    QLabel* m_pProgressLabel = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
+    QElapsedTimer m_workbookClock;
+    int m_nProgressDelay = 300;
+    int m_nCellsSinceProgress = 0;
+    qint64 m_nLastProgressPaint = -1;
     QuorelInterfaces::IReportData* m_pReportData = nullptr;
     QuorelInterfaces::ProjectData m_ProjectData;
     int m_nPageCount = 1;

@@ -10,12 +10,14 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace QuorelReportManager
@@ -129,7 +131,9 @@ void CQuorelReportManager::WriteCell(int border, QString range, QString text, in
             return;
         if (!text.isEmpty())
             m_pSheet->SetValue(cells.firstRow, cells.firstColumn, text);
-        m_pSheet->SetFont(cells, fontSize, bold, italic);
+        m_pSheet->SetFont(cells, WorkbookFontSize(cells, text, fontSize, bold, italic), bold, italic);
+        if (++m_nCellsSinceProgress >= 256)
+            ShowProgress(0);
         return;
     }
 
@@ -147,33 +151,88 @@ void CQuorelReportManager::WriteCell(int border, QString range, QString text, in
     font.setPointSize(fontSize > 0 ? fontSize : 8);
     font.setItalic(italic);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    m_pPainter->setFont(font);
 
     rect.adjust(2, 0, -2, 0);
-    QString shown = text;
-    if (border != 0 && !TextFits(font, rect, shown))
-    {
-        // Shorten by three characters at a time; a text of three characters
-        // or fewer cannot be shortened further.
-        while (shown.size() > 3 && !TextFits(font, rect, shown))
-            shown.chop(3);
-        shown += QLatin1String("...");
-    }
+    int flags = Qt::TextWordWrap | Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    // A framed cell shows its whole text inside its frame: wrapped at word
+    // boundaries, in a smaller type where it needs to be, never cut.
+    if (border != 0 && !text.isEmpty())
+        FitText(&font, rect, text, &flags, m_pPainter->device());
+    m_pPainter->setFont(font);
     m_pPainter->setPen(QPen(Qt::black));
-    const int flags = Qt::TextWordWrap | Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    m_pPainter->drawText(rect, flags, shown);
+    m_pPainter->drawText(rect, flags, text);
 }
 
-bool CQuorelReportManager::TextFits(const QFont& font, const QRect& rect, const QString& text) const
+namespace
 {
-    if (text.isEmpty())
+// The smallest type a text is set in to fit its cell.
+const double MinFontSize = 4.0;
+
+bool FitsAt(const QFont& font, const QRectF& rect, const QString& text, int flags, QPaintDevice* device,
+            bool singleLineAlwaysFits)
+{
+    const QFontMetricsF metrics(font, device);
+    const QRectF bounds = metrics.boundingRect(rect, flags, text);
+    if (bounds.width() > rect.width() + 0.01)
+        return false;
+    if (singleLineAlwaysFits && metrics.horizontalAdvance(text) <= rect.width() + 0.01 && !text.contains(QLatin1Char('\n')))
         return true;
-    const QFontMetrics metrics(font, m_pPainter ? m_pPainter->device() : nullptr);
-    const int flags = rect.height() == m_nRowHeight ? Qt::TextSingleLine : Qt::TextWordWrap;
-    const QRect bounds = metrics.boundingRect(rect, flags, text);
-    if (bounds.width() <= rect.width() && bounds.height() <= rect.height())
-        return true;
-    return double(bounds.width()) * bounds.height() < 0.85 * double(rect.width()) * rect.height();
+    return bounds.height() <= rect.height() + 0.01;
+}
+} // namespace
+
+double CQuorelReportManager::FitText(QFont* font, const QRectF& rect, const QString& text, int* flags,
+                                     QPaintDevice* device, bool singleLineAlwaysFits)
+{
+    double size = font->pointSizeF();
+    for (; size >= MinFontSize; size -= 0.5)
+    {
+        font->setPointSizeF(size);
+        if (FitsAt(*font, rect, text, *flags, device, singleLineAlwaysFits))
+            return size;
+    }
+    // A word too long for the cell even in the smallest type is broken
+    // where it must be.
+    font->setPointSizeF(MinFontSize);
+    *flags = (*flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+    return MinFontSize;
+}
+
+int CQuorelReportManager::WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold,
+                                           bool italic) const
+{
+    // A merged cell of a spreadsheet cuts what does not fit it: a text that
+    // needs more lines than the cell has room for gets a smaller type. The
+    // cell is measured in points (a column 5 characters wide is 30 points,
+    // less the point the viewer keeps free on either side), the text in the
+    // report's type.
+    if (text.isEmpty() || fontSize <= 0 || !m_pSheet)
+        return fontSize;
+    double width = 0.0;
+    for (int column = cells.firstColumn; column <= cells.lastColumn; ++column)
+    {
+        const auto set = m_pSheet->ColumnWidths().find(column);
+        const double characters = set == m_pSheet->ColumnWidths().end() ? 8.43 : set->second;
+        width += (characters * 7.0 + 5.0) * 0.75;
+    }
+    width -= 2.0;
+    const double rowHeight = m_bLandscape ? 11.6 : 13.0;
+    const double height = rowHeight * (cells.lastRow - cells.firstRow + 1);
+    if (width <= 0.0)
+        return fontSize;
+    static QImage points = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835); // 72 dpi: one pixel is one point
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    QFont font(ReportFontFamily());
+    font.setPointSize(fontSize);
+    font.setItalic(italic);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    int flags = Qt::TextWordWrap;
+    const double fitted = FitText(&font, QRectF(0, 0, width, height), text, &flags, &points, true);
+    return std::max(int(MinFontSize), std::min(fontSize, int(std::floor(fitted))));
 }
 
 void CQuorelReportManager::DrawBorders(int weight, QString range)

@@ -167,10 +167,51 @@ void CWorkbookSheet::Merge(const CCellRange& range)
 {
     if (range.IsSingleCell())
         return;
-    m_merges.erase(std::remove_if(m_merges.begin(), m_merges.end(),
-                                  [&range](const CCellRange& merged) { return merged.Intersects(range); }),
-                   m_merges.end());
+    // The merged ranges the new one overlaps, found through their cells.
+    std::vector<int> overlapped;
+    for (int row = range.firstRow; row <= range.lastRow; ++row)
+    {
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+        {
+            const auto owner = m_mergeOwners.constFind(CellKey(row, column));
+            if (owner != m_mergeOwners.constEnd()
+                && std::find(overlapped.begin(), overlapped.end(), owner.value()) == overlapped.end())
+                overlapped.push_back(owner.value());
+        }
+    }
+    if (!overlapped.empty())
+    {
+        // An older range keeps its rows above the new one (or else its
+        // columns left of it), where its text stands; what is left of it
+        // inside the new range is dropped.
+        for (int index : overlapped)
+        {
+            CCellRange& old = m_merges[std::size_t(index)];
+            if (old.firstRow < range.firstRow)
+                old.lastRow = range.firstRow - 1;
+            else if (old.firstColumn < range.firstColumn)
+                old.lastColumn = range.firstColumn - 1;
+            else
+                old.lastRow = old.firstRow - 1; // nothing left
+        }
+        m_merges.erase(std::remove_if(m_merges.begin(), m_merges.end(),
+                                      [](const CCellRange& merged) {
+                                          return merged.lastRow < merged.firstRow || merged.IsSingleCell();
+                                      }),
+                       m_merges.end());
+        m_mergeOwners.clear();
+        for (std::size_t i = 0; i < m_merges.size(); ++i)
+            OwnCells(m_merges[i], int(i));
+    }
     m_merges.push_back(range);
+    OwnCells(range, int(m_merges.size() - 1));
+}
+
+void CWorkbookSheet::OwnCells(const CCellRange& range, int index)
+{
+    for (int row = range.firstRow; row <= range.lastRow; ++row)
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column)
+            m_mergeOwners.insert(CellKey(row, column), index);
 }
 
 void CWorkbookSheet::SetAlignment(const CCellRange& range, bool centred, bool verticallyCentred)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -130,8 +131,9 @@ public:
     // back to the same text ("12", "-0.5", "0.00"); every other text,
     // including one that starts with "=", is stored as a string.
     void SetValue(int row, int column, const QString& text);
-    // Merges the range; merges it overlaps are dropped first. A single cell
-    // is not merged.
+    // Merges the range. A merged range it overlaps keeps its rows above it
+    // (or else its columns left of it) and loses the rest; a single cell is
+    // not merged.
     void Merge(const CCellRange& range);
     void SetAlignment(const CCellRange& range, bool centred, bool verticallyCentred);
     void SetWrap(const CCellRange& range, bool wrap);
@@ -159,12 +161,16 @@ public:
 
 private:
     CCell& At(int row, int column);
+    static quint64 CellKey(int row, int column) { return (quint64(quint32(row)) << 16) | quint32(column); }
+    void OwnCells(const CCellRange& range, int index);
     template <class F>
     void ForEach(const CCellRange& range, F f);
 
     QString m_name;
     std::map<std::pair<int, int>, CCell> m_cells;
     std::vector<CCellRange> m_merges;
+    // The merged range (index into m_merges) each merged cell belongs to.
+    QHash<quint64, int> m_mergeOwners;
     std::map<int, double> m_columnWidths;
     std::map<int, double> m_rowHeights;
     std::vector<CPicture> m_pictures;

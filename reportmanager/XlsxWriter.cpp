@@ -11,6 +11,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <vector>
@@ -45,23 +46,18 @@ public:
     lxw_format* Get(const CCell& cell)
     {
         const CCellFormat& f = cell.format;
-        const QString numberFormat = cell.NumberFormat();
-        const QString key = QStringLiteral("%1|%2%3%4%5%6%7|%8%9%10%11|%12")
-                                .arg(f.fontSize)
-                                .arg(int(f.bold))
-                                .arg(int(f.italic))
-                                .arg(int(f.centred))
-                                .arg(int(f.verticallyCentred))
-                                .arg(int(f.wrap))
-                                .arg(int(cell.isNumber))
-                                .arg(f.borderLeft)
-                                .arg(f.borderRight)
-                                .arg(f.borderTop)
-                                .arg(f.borderBottom)
-                                .arg(numberFormat);
+        // Every part of the format packed into one number: the look-up costs
+        // nothing next to the cell it is made for.
+        const int decimals = cell.isNumber ? std::max(0, std::min(cell.decimals, 31)) : 0;
+        const quint64 key = quint64(std::max(0, std::min(f.fontSize, 4095))) | (quint64(f.bold) << 12)
+            | (quint64(f.italic) << 13) | (quint64(f.centred) << 14) | (quint64(f.verticallyCentred) << 15)
+            | (quint64(f.wrap) << 16) | (quint64(cell.isNumber) << 17) | (quint64(f.borderLeft & 3) << 18)
+            | (quint64(f.borderRight & 3) << 20) | (quint64(f.borderTop & 3) << 22)
+            | (quint64(f.borderBottom & 3) << 24) | (quint64(decimals) << 26);
         const auto it = m_formats.constFind(key);
         if (it != m_formats.constEnd())
             return it.value();
+        const QString numberFormat = cell.NumberFormat();
         lxw_format* format = workbook_add_format(m_workbook);
         if (!format)
             return nullptr;
@@ -96,7 +92,7 @@ public:
 
 private:
     lxw_workbook* m_workbook;
-    QHash<QString, lxw_format*> m_formats;
+    QHash<quint64, lxw_format*> m_formats;
 };
 
 QString ErrorText(lxw_error error)

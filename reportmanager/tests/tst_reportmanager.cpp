@@ -1,14 +1,23 @@
 #include "IQuorelAddonModule.h"
 #include "ModalAnswerer.h"
 #include "QuorelReportManager.h"
+#include "ReportSettings.h"
 #include "ReportTestSupport.h"
+#include "WorkbookFile.h"
 #include "WorkbookSheet.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLibrary>
 #include <QPrintPreviewWidget>
+#include <QProgressBar>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,6 +112,54 @@ bool NoOverlaps(const QStringList& refs)
     return true;
 }
 
+// Clicks the button of that text in the next message box.
+void AnswerNextQuestion(const QString& button)
+{
+    QuorelTest::AnswerNextDialog([button](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        {
+            for (QAbstractButton* b : box->buttons())
+            {
+                if (b->text() == button)
+                {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        dialog->reject();
+    });
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The project the program holds: its file, or none for an unsaved one.
+void SetProjectPath(const QString& path)
+{
+    qApp->setProperty(ProjectPathProperty, path);
+}
+
+// No folder chosen for workbooks yet.
+void ForgetWorkbookFolder()
+{
+    QSettings settings(CQuorelReportManager::SettingsFile(), QSettings::IniFormat);
+    settings.remove(QStringLiteral("Global/ReportFolder"));
+    settings.sync();
+}
+
+const QString NoViewer = QStringLiteral("Книга с отчетом сохранена, но ее не удалось открыть:\n");
+
 } // namespace
 
 class TestReportManager : public QObject
@@ -135,6 +192,12 @@ private slots:
         QuorelTest::ClearAnswers();
         m_data.writes = 0;
         m_data.lastSection = -1;
+        // Workbooks of an unsaved project in the documents folder (the
+        // test's own home), with no book left there from an earlier run.
+        SetProjectPath(QString());
+        ForgetWorkbookFolder();
+        const QString documents = QuorelReportManager::WorkbookFile::DefaultFolder(QString());
+        QFile::remove(QDir(documents).filePath(QStringLiteral("Проект — Теплопотери.xlsx")));
     }
 
     void cleanup()
@@ -353,8 +416,12 @@ private slots:
                                      QStringLiteral("1.5")};
         for (const QString& text : onPage1)
             QVERIFY2(page1.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + page1));
-        QVERIFY(!page1.contains(QStringLiteral("Коэффициентность")));
-        QVERIFY(QRegularExpression(QStringLiteral("Коэф[а-я]*\\.\\.\\.")).match(page1).hasMatch());
+        // A framed cell too narrow for its text shows all of it, in smaller
+        // type and broken where it must be; nothing is cut off with "...".
+        QVERIFY(!page1.contains(QStringLiteral("...")));
+        QVERIFY(!page1.contains(QChar(0x2026)));
+        QVERIFY2(QString(page1).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("Коэффициентность")),
+                 qPrintable(page1));
         QVERIFY(page1.contains(QStringLiteral("Теплопроводность")));
         QCOMPARE(page1.contains(QStringLiteral("ДАННЫЕ О ТРУБАХ")), pipeTable);
         QCOMPARE(page1.contains(QStringLiteral("32.00")), pipeTable);
@@ -363,6 +430,107 @@ private slots:
         QVERIFY(page2.contains(QStringLiteral("Кол.уч")));
         QVERIFY(!page2.contains(QStringLiteral("Разработал")));
         QVERIFY(!page2.contains(QStringLiteral("ДАННЫЕ О ТРУБАХ")));
+    }
+
+    void pdfHeadersWrapWhole_data()
+    {
+        // Column headers of the calculation reports in their cells.
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::newRow("two columns, three rows") << "K6:L8" << "Допустимый расход, л/с" << 9;
+        QTest::newRow("one column, three rows") << "H6:H8" << "Продолжительность, ч" << 9;
+        QTest::newRow("two columns, one row") << "C6:D6" << "Общий, л/с, в час наибольшего водопотребления" << 9;
+        QTest::newRow("one column, one row") << "E6:E6" << "Коэффициентность" << 10;
+    }
+
+    void pdfHeadersWrapWhole()
+    {
+        if (!QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        QFETCH(QString, range);
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        CTestReportData headers;
+        headers.manager = m_manager;
+        headers.onWrite = [&] { m_manager->WriteCell(1, range, text, size, true, true, false); };
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("headers.pdf"));
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_manager->Reset();
+        m_manager->GenerateReport(&headers, ReportPdf, &m_project, 1, 2, true);
+        const QString page = QuorelTest::RunTool(QStringLiteral("pdftotext"),
+                                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), file, QStringLiteral("-")});
+        QVERIFY(!page.isEmpty());
+        QVERIFY(!page.contains(QStringLiteral("...")));
+        const QRegularExpression space(QStringLiteral("\\s"));
+        QVERIFY2(QString(page).remove(space).contains(QString(text).remove(space)), qPrintable(page));
+    }
+
+    void fitText_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("fits as it is") << QRectF(0, 0, 200, 15) << "Расход" << 10.0 << false;
+        QTest::newRow("wraps in three rows") << QRectF(0, 0, 82, 45) << "Допустимый расход, л/с" << 9.0 << false;
+        QTest::newRow("smaller to fit one row") << QRectF(0, 0, 82, 15) << "Допустимый расход, л/с" << 9.0 << true;
+        QTest::newRow("one long word") << QRectF(0, 0, 39, 15) << "Коэффициентность" << 10.0 << true;
+    }
+
+    void fitText()
+    {
+        // Whatever size is chosen, the text laid out at it lies inside the
+        // cell, and nothing of it is left out.
+        QFETCH(QRectF, rect);
+        QFETCH(QString, text);
+        QFETCH(double, size);
+        QFETCH(bool, smaller);
+        QImage device(10, 10, QImage::Format_RGB32);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPointSizeF(size);
+        int flags = Qt::TextWordWrap | Qt::AlignCenter;
+        const double fitted = CQuorelReportManager::FitText(&font, rect, text, &flags, &device);
+        QCOMPARE(fitted < size, smaller);
+        QCOMPARE(font.pointSizeF(), fitted);
+        const QRectF bounds = QFontMetricsF(font, &device).boundingRect(rect, flags, text);
+        if (fitted > 4.0)
+        {
+            QVERIFY2(bounds.width() <= rect.width() + 0.01 && bounds.height() <= rect.height() + 0.01,
+                     qPrintable(QStringLiteral("%1 x %2").arg(bounds.width()).arg(bounds.height())));
+            // One half point more would not fit.
+            if (smaller)
+            {
+                QFont larger = font;
+                larger.setPointSizeF(fitted + 0.5);
+                const QRectF more = QFontMetricsF(larger, &device).boundingRect(rect, flags, text);
+                QVERIFY(more.width() > rect.width() + 0.01 || more.height() > rect.height() + 0.01);
+            }
+        }
+    }
+
+    void workbookHeaderType()
+    {
+        // Headers keep their type where they fit their merged cell (wrapped
+        // as the viewer wraps them); one that would be cut gets a smaller
+        // type; a title on one line keeps its own.
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
+        m_manager->WriteCell(3, QStringLiteral("K6:L8"), QStringLiteral("Допустимый расход, л/с"), 9, true, true, false);
+        m_manager->WriteCell(3, QStringLiteral("H6:H6"), QStringLiteral("Продолжительность, ч"), 9, true, true, false);
+        m_manager->WriteCell(0, QStringLiteral("A3:D3"), QStringLiteral("1. Исходные данные:"), 10, false, true, false);
+        m_manager->ShowReport();
+        const CWorkbookSheet* sheet = m_manager->GetWorkbookSheet();
+        QCOMPARE(QuorelTest::CellAt(sheet, "K6")->format.fontSize, 9);
+        QCOMPARE(QuorelTest::CellAt(sheet, "A3")->format.fontSize, 10);
+        const int shrunk = QuorelTest::CellAt(sheet, "H6")->format.fontSize;
+        QVERIFY2(shrunk < 9 && shrunk >= 4, qPrintable(QString::number(shrunk)));
+        QCOMPARE(QuorelTest::CellText(sheet, "H6"), QStringLiteral("Продолжительность, ч"));
+        QFile::remove(m_manager->GetLastWorkbookPath());
     }
 
     void pdfFileName_data()
@@ -612,11 +780,13 @@ private slots:
             QVERIFY(QuorelTest::CellText(sheet, "B42").isEmpty());
         }
 
-        // The saved file.
+        // The saved file: named after the (unsaved) project and the module,
+        // in the documents folder.
         const QString path = m_manager->GetLastWorkbookPath();
         QVERIFY(QFileInfo(path).size() > 0);
-        QVERIFY(path.startsWith(QDir::tempPath()));
-        QVERIFY(path.endsWith(QStringLiteral(".xlsx")));
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Проект — Теплопотери.xlsx"));
+        QCOMPARE(QFileInfo(path).absolutePath(),
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
         const auto shown = QuorelTest::AnsweredDialogs();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.first().text.contains(QDir::toNativeSeparators(path)));
@@ -665,27 +835,305 @@ private slots:
         QVERIFY(styles.contains("<left style=\"thin\">"));
     }
 
+    void workbookName_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unsaved project") << "" << "Гидравлика" << "Проект — Гидравлика.xlsx";
+        QTest::newRow("saved project") << "/home/u/Дом.xml" << "Гидравлика" << "Дом — Гидравлика.xlsx";
+        QTest::newRow("dots in the name") << "/p/Дом.v2.xml" << "Тёплые полы" << "Дом.v2 — Тёплые полы.xlsx";
+        QTest::newRow("characters a name cannot hold")
+            << "/p/a:b*c?.xml" << "Расчёт \"1/2\" <3> |\\" << "a_b_c_ — Расчёт _1_2_ _3_ __.xlsx";
+        QTest::newRow("control characters and spaces at the ends")
+            << "/p/ Дом\t1 .xml" << " Отчет\n " << "Дом_1 — Отчет.xlsx";
+        QTest::newRow("nothing left of the project's name") << "/p/...xml" << "Гидравлика" << "Проект — Гидравлика.xlsx";
+        QTest::newRow("module without a name") << "/p/Дом.xml" << "" << "Дом — Отчет.xlsx";
+    }
+
+    void workbookName()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, module);
+        QFETCH(QString, name);
+        QCOMPARE(QuorelReportManager::WorkbookFile::WorkbookName(project, module), name);
+    }
+
+    void workbookNameFitsFileSystem()
+    {
+        // 300 Cyrillic letters are 600 bytes; a file name takes 255.
+        const QString name = QuorelReportManager::WorkbookFile::WorkbookName(
+            QStringLiteral("/p/") + QString(300, QChar(0x0414)) + QStringLiteral(".xml"), QStringLiteral("Гидравлика"));
+        QVERIFY(name.toUtf8().size() <= 255);
+        QVERIFY(name.endsWith(QStringLiteral(".xlsx")));
+        QVERIFY(name.startsWith(QChar(0x0414)));
+        QTemporaryDir dir;
+        WriteFile(dir.filePath(name), "x");
+        QVERIFY(QFileInfo(dir.filePath(name)).isFile());
+    }
+
+    void workbookFolder()
+    {
+        // Beside the project file; in the documents folder for an unsaved
+        // project; the folder chosen last wins over both while it exists.
+        QTemporaryDir projectDir;
+        QTemporaryDir chosen;
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(QDir(m_manager->WorkbookFolder()).absolutePath(), QDir(documents).absolutePath());
+        QVERIFY(QFileInfo(documents).isDir());
+        SetProjectPath(projectDir.filePath(QStringLiteral("Дом.xml")));
+        QCOMPARE(m_manager->WorkbookFolder(), projectDir.path());
+        QuorelReportManager::WorkbookFile::RememberFolder(CQuorelReportManager::SettingsFile(), chosen.path());
+        QCOMPARE(m_manager->WorkbookFolder(), chosen.path());
+        const QString gone = chosen.path();
+        chosen.remove();
+        QCOMPARE(m_manager->WorkbookFolder(), projectDir.path());
+        QuorelReportManager::WorkbookFile::RememberFolder(CQuorelReportManager::SettingsFile(), gone);
+        QVERIFY(QuorelReportManager::WorkbookFile::RememberedFolder(CQuorelReportManager::SettingsFile()).isEmpty());
+    }
+
+    void workbookBesideProject()
+    {
+        QTemporaryDir dir;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        const QString expected = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
+        CTestReportData::WriteContent(m_manager);
+        QCOMPARE(m_manager->GetLastWorkbookPath(), expected);
+        QVERIFY(ReadFile(expected).startsWith("PK"));
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, NoViewer + QDir::toNativeSeparators(expected));
+        // Nothing else is left in the folder (no temporary file).
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Дом — Теплопотери.xlsx")});
+    }
+
+    void workbookNeverReplacedUnasked_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << "Заменить" << true;
+        QTest::newRow("cancel") << "Отмена" << false;
+    }
+
+    void workbookNeverReplacedUnasked()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        const QString existing = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        WriteFile(existing, "old book");
+        AnswerNextQuestion(answer);
+        if (replaced)
+            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
+        CTestReportData::WriteContent(m_manager);
+        const auto shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), replaced ? 2 : 1);
+        QCOMPARE(shown.first().icon, int(QMessageBox::Question));
+        QCOMPARE(shown.first().text, QStringLiteral("Файл \"Дом — Теплопотери.xlsx\" уже есть в папке\n")
+                                         + QDir::toNativeSeparators(dir.path()) + QStringLiteral("\nЗаменить его?"));
+        QCOMPARE(ReadFile(existing).startsWith("PK"), replaced);
+        QCOMPARE(ReadFile(existing) == "old book", !replaced);
+        QCOMPARE(m_manager->GetLastWorkbookPath(), replaced ? existing : QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void workbookSavedElsewhere()
+    {
+        // "Сохранить как...": the user names another file in another folder;
+        // the old book stays, and the folder is where the next books go.
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        const QString existing = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        WriteFile(existing, "old book");
+        const QString chosen = other.filePath(QStringLiteral("Дом, вариант 2"));
+        QString startFolder;
+        QString proposed;
+        AnswerNextQuestion(QStringLiteral("Сохранить как..."));
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            {
+                startFolder = files->directory().absolutePath();
+                proposed = files->selectedFiles().value(0);
+                files->setOption(QFileDialog::DontConfirmOverwrite, true);
+                files->selectFile(chosen);
+                QDialog* asDialog = files;
+                asDialog->accept();
+                return;
+            }
+            dialog->reject();
+        });
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
+        CTestReportData::WriteContent(m_manager);
+        QCOMPARE(startFolder, QDir(dir.path()).absolutePath());
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Дом — Теплопотери.xlsx"));
+        QCOMPARE(m_manager->GetLastWorkbookPath(), chosen + QStringLiteral(".xlsx"));
+        QVERIFY(ReadFile(chosen + QStringLiteral(".xlsx")).startsWith("PK"));
+        QCOMPARE(ReadFile(existing), QByteArray("old book"));
+        QCOMPARE(m_manager->WorkbookFolder(), other.path());
+        QCOMPARE(QuorelReportManager::WorkbookFile::RememberedFolder(CQuorelReportManager::SettingsFile()),
+                 other.path());
+    }
+
+    void workbookFolderNamedLikeTheBook()
+    {
+        // A folder under the book's name is never replaced, even when the
+        // user says so: the file dialog is offered instead.
+        QTemporaryDir dir;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        const QString folder = dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx"));
+        QVERIFY(QDir().mkpath(folder));
+        AnswerNextQuestion(QStringLiteral("Заменить"));
+        QuorelTest::AnswerNextFileDialog(QString());
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
+        m_manager->ShowReport();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).className, QStringLiteral("QFileDialog"));
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(m_manager->GetLastWorkbookPath().isEmpty());
+    }
+
     void workbookNotSaved()
     {
-        // The temporary folder is missing: the book cannot be saved, and the
-        // message names where it was to go.
-        const QByteArray previous = qgetenv("TMPDIR");
+        // A name the file system refuses: the book cannot be saved, the
+        // message names the file and nothing is left behind.
         QTemporaryDir dir;
-        const QString missing = dir.filePath(QStringLiteral("missing"));
-        qputenv("TMPDIR", QFile::encodeName(missing));
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        WriteFile(dir.filePath(QStringLiteral("Дом — Теплопотери.xlsx")), "old book");
+        const QString refused = dir.filePath(QString(300, QLatin1Char('r')) + QStringLiteral(".xlsx"));
+        AnswerNextQuestion(QStringLiteral("Сохранить как..."));
+        QuorelTest::AnswerNextFileDialog(refused);
         QuorelTest::AnswerNextMessageBox();
         m_manager->Reset();
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->ShowReport();
-        if (previous.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previous);
         const auto shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
-        QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось сохранить книгу с отчетом!\n") + missing));
-        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(2).icon, int(QMessageBox::Critical));
+        QVERIFY2(shown.at(2).text.startsWith(QStringLiteral("Не удалось сохранить книгу с отчетом!\n")
+                                             + QDir::toNativeSeparators(refused)),
+                 qPrintable(shown.at(2).text));
+        QVERIFY(m_manager->GetLastWorkbookPath().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Дом — Теплопотери.xlsx")});
+    }
+
+    void workbookProgressWindow()
+    {
+        // Shown with its text and bar once the report runs longer than the
+        // delay; the bar follows the pages; gone when the book is saved.
+        QTemporaryDir dir;
+        SetProjectPath(dir.filePath(QStringLiteral("Дом.xml")));
+        m_manager->SetProgressDelay(0);
+        QWidget* window = m_manager->GetProgressWindow();
+        QVERIFY(window);
+        auto* bar = window->findChild<QProgressBar*>();
+        auto* label = window->findChild<QLabel*>();
+        QVERIFY(bar && label);
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 4, true);
+        QVERIFY(window->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Пожалуйста, подождите...Идет формирование отчета."));
+        QVERIFY(label->isVisible() && bar->isVisible());
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QCOMPARE(bar->value(), 0);
+        m_manager->NewPage();
+        QCOMPARE(bar->value(), 22); // 90 % over 4 pages, one laid out
+        m_manager->NewPage();
+        m_manager->NewPage();
+        QCOMPARE(bar->value(), 67);
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_manager->ShowReport();
+        QVERIFY(!window->isVisible());
+        QVERIFY(QFileInfo(m_manager->GetLastWorkbookPath()).isFile());
+
+        // A report done before the delay shows no window.
+        m_manager->SetProgressDelay(3600 * 1000);
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 2, true);
+        m_manager->NewPage();
+        QVERIFY(!window->isVisible());
+        m_manager->Reset();
+        m_manager->SetProgressDelay(300);
+    }
+
+    void viewerListed_data()
+    {
+        // Folders of a fake desktop: the user's lists and applications, the
+        // system's; the entry of a spreadsheet program.
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QStringList>("files"); // "path|content"
+        QTest::addColumn<bool>("listed");
+        const QString type = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+        const QString entry = QStringLiteral("sys/applications/calc.desktop|[Desktop Entry]\nExec=calc %f\n");
+        QTest::newRow("nothing") << "" << QStringList{} << false;
+        QTest::newRow("entry without association") << "" << QStringList{entry} << false;
+        QTest::newRow("default of the user")
+            << "" << QStringList{entry, "config/mimeapps.list|[Default Applications]\n" + type + "=calc.desktop;\n"}
+            << true;
+        QTest::newRow("default whose entry is missing")
+            << "" << QStringList{"config/mimeapps.list|[Default Applications]\n" + type + "=gone.desktop;\n"} << false;
+        QTest::newRow("declared by the application")
+            << "" << QStringList{entry, "sys/applications/mimeinfo.cache|[MIME Cache]\n" + type + "=calc.desktop;\n"}
+            << true;
+        QTest::newRow("declared, removed by the user")
+            << ""
+            << QStringList{entry, "sys/applications/mimeinfo.cache|[MIME Cache]\n" + type + "=calc.desktop;\n",
+                           "config/mimeapps.list|[Removed Associations]\n" + type + "=calc.desktop;\n"}
+            << false;
+        QTest::newRow("added in the desktop's own list")
+            << "X-Test:GNOME"
+            << QStringList{"data/applications/vendor/calc.desktop|[Desktop Entry]\n",
+                           "etc/gnome-mimeapps.list|[Added Associations]\n" + type + "=vendor-calc.desktop;\n"}
+            << true;
+        QTest::newRow("another type only")
+            << "" << QStringList{entry, "config/mimeapps.list|[Default Applications]\ntext/plain=calc.desktop;\n"}
+            << false;
+    }
+
+    void viewerListed()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QStringList, files);
+        QFETCH(bool, listed);
+        QTemporaryDir dir;
+        for (const QString& file : files)
+        {
+            const QString path = dir.filePath(file.section(QLatin1Char('|'), 0, 0));
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            WriteFile(path, file.section(QLatin1Char('|'), 1).toUtf8());
+        }
+        const char* names[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                               "XDG_CURRENT_DESKTOP"};
+        const QString values[] = {dir.filePath(QStringLiteral("config")), dir.filePath(QStringLiteral("etc")),
+                                  dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("sys")), desktop};
+        QByteArray saved[5];
+        for (int i = 0; i < 5; ++i)
+        {
+            saved[i] = qgetenv(names[i]);
+            qputenv(names[i], values[i].toUtf8());
+        }
+        const bool found = QuorelReportManager::WorkbookFile::ViewerListed();
+        for (int i = 0; i < 5; ++i)
+        {
+            if (saved[i].isNull())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], saved[i]);
+        }
+        QCOMPARE(found, listed);
+        // Headless nothing can be shown, whatever the lists say.
+        QVERIFY(!QuorelReportManager::WorkbookFile::ViewerRegistered());
     }
 
     void resetForgetsWorkbook()

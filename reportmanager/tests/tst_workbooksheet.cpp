@@ -145,9 +145,41 @@ private slots:
         sheet.Merge(Range("E1:F1"));
         sheet.Merge(Range("B2:D4"));
         sheet.Merge(Range("H8:H8")); // one cell is never merged
-        QCOMPARE(int(sheet.Merges().size()), 2);
-        QCOMPARE(sheet.Merges().at(0), Range("E1:F1"));
-        QCOMPARE(sheet.Merges().at(1), Range("B2:D4"));
+        // A1:C3 keeps its first row, above B2:D4, where its text stands.
+        QCOMPARE(int(sheet.Merges().size()), 3);
+        QCOMPARE(sheet.Merges().at(0), Range("A1:C1"));
+        QCOMPARE(sheet.Merges().at(1), Range("E1:F1"));
+        QCOMPARE(sheet.Merges().at(2), Range("B2:D4"));
+    }
+
+    void mergeOverlaps_data()
+    {
+        QTest::addColumn<QStringList>("merged");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("the same range again") << QStringList{"A1:B2", "A1:B2"} << QStringList{"A1:B2"};
+        QTest::newRow("columns left of the new one kept")
+            << QStringList{"A1:D1", "C1:F1"} << QStringList{"A1:B1", "C1:F1"};
+        QTest::newRow("older inside the newer") << QStringList{"B2:C3", "A1:D4"} << QStringList{"A1:D4"};
+        QTest::newRow("titles sharing a row with the next")
+            << QStringList{"A3:D4", "E3:I4", "A4:K5"} << QStringList{"A3:D3", "E3:I3", "A4:K5"};
+        QTest::newRow("one cell left is no merge") << QStringList{"A1:B1", "B1:C1"} << QStringList{"B1:C1"};
+        QTest::newRow("apart") << QStringList{"A1:B1", "A2:B2"} << QStringList{"A1:B1", "A2:B2"};
+    }
+
+    void mergeOverlaps()
+    {
+        QFETCH(QStringList, merged);
+        QFETCH(QStringList, expected);
+        CWorkbookSheet sheet;
+        for (const QString& range : merged)
+            sheet.Merge(Range(range));
+        QStringList result;
+        for (const CCellRange& range : sheet.Merges())
+            result << range.ToString();
+        QCOMPARE(result, expected);
+        // A later merge over what is left finds the right owners.
+        sheet.Merge(Range("A1:Z9"));
+        QCOMPARE(int(sheet.Merges().size()), 1);
     }
 
     void outline_data()

@@ -261,7 +261,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         Child<QPushButton>(page, "m_pReportExcelBtn")->click();
         const QString shown = QuorelTest::AnsweredTexts().last();
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/\\S+\\.xlsx)")).match(shown);
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);
         QVERIFY2(match.hasMatch(), qPrintable(shown));
         const QString workbook = match.captured(1);
         QVERIFY(QFileInfo(workbook).size() > 0);

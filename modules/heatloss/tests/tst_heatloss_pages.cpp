@@ -605,7 +605,7 @@ private slots:
             QCOMPARE(texts.size(), 5);
             QVERIFY(QFileInfo(pdf1).size() > 0);
             QVERIFY(QFileInfo(pdf3).size() > 0);
-            const QRegularExpressionMatch book = QRegularExpression(QStringLiteral("(\\S+\\.xlsx)")).match(texts.last());
+            const QRegularExpressionMatch book = QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)")).match(texts.last());
             QVERIFY2(book.hasMatch(), qPrintable(texts.last()));
             const QString workbook = QDir::fromNativeSeparators(book.captured(1));
             const QByteArray drawing = QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/media/image1.png"));

@@ -86,7 +86,7 @@ int PdfPages(const QString& file)
 QString LastWorkbook()
 {
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("(\\S+\\.xlsx)")).match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
+        QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)")).match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 

@@ -12,6 +12,7 @@
 #include "PluginFolder.h"
 #include "QuorelModuleManager.h"
 #include "RecordingReportManager.h"
+#include "ReportSettings.h"
 #include "ReportTestSupport.h"
 
 #include <QAbstractSpinBox>
@@ -268,9 +269,9 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("Ресторан")) || text.contains(QStringLiteral("Приготовление пищи")));
         }
 
-        // The report as a workbook: written to the temporary folder and named
+        // The report as a workbook: written beside the project file and named
         // in the notice (no spreadsheet program headless).
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        qApp->setProperty(QuorelInterfaces::ProjectPathProperty, dir.filePath(QStringLiteral("проект.xml")));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Child<QPushButton>(page, "reportExcelBtn")->click();
         const QStringList workbooks = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
