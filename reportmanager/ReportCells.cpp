@@ -220,6 +220,9 @@ int CQuorelReportManager::WorkbookFontSize(const CCellRange& cells, const QStrin
     const double height = rowHeight * (cells.lastRow - cells.firstRow + 1);
     if (width <= 0.0)
         return fontSize;
+    // No letter is wider than the type is high: a short text fits unmeasured.
+    if (!text.contains(QLatin1Char('\n')) && double(text.size()) * fontSize <= width)
+        return fontSize;
     static QImage points = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         image.setDotsPerMeterX(2835); // 72 dpi: one pixel is one point

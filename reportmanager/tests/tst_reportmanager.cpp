@@ -522,8 +522,16 @@ private slots:
         m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
         m_manager->WriteCell(3, QStringLiteral("K6:L8"), QStringLiteral("Допустимый расход, л/с"), 9, true, true, false);
         m_manager->WriteCell(3, QStringLiteral("H6:H6"), QStringLiteral("Продолжительность, ч"), 9, true, true, false);
-        m_manager->WriteCell(0, QStringLiteral("A3:D3"), QStringLiteral("1. Исходные данные:"), 10, false, true, false);
+        // Title cells whose rows overlap the next one's, as the hydraulics
+        // report writes them: each keeps the row its text stands in.
+        m_manager->WriteCell(0, QStringLiteral("A3:D4"), QStringLiteral("1. Исходные данные:"), 10, false, true, false);
+        m_manager->WriteCell(0, QStringLiteral("E3:I4"), QStringLiteral("Тип системы: Отопление"), 10, false, true, false);
+        m_manager->WriteCell(0, QStringLiteral("A4:K5"), QStringLiteral("2. Расчет"), 10, false, true, false);
         m_manager->ShowReport();
+        for (const char* merge : {"A3:D3", "E3:I3", "A4:K5"})
+            QVERIFY2(HasMerge(m_manager->GetWorkbookSheet(), merge), merge);
+        QCOMPARE(QuorelTest::CellText(m_manager->GetWorkbookSheet(), "E3"), QStringLiteral("Тип системы: Отопление"));
+        QCOMPARE(QuorelTest::CellAt(m_manager->GetWorkbookSheet(), "E3")->format.fontSize, 10);
         const CWorkbookSheet* sheet = m_manager->GetWorkbookSheet();
         QCOMPARE(QuorelTest::CellAt(sheet, "K6")->format.fontSize, 9);
         QCOMPARE(QuorelTest::CellAt(sheet, "A3")->format.fontSize, 10);
