@@ -1,5 +1,6 @@
 #include "QuorelReportManager.h"
 
+#include "MessageParent.h"
 #include "PicturePath.h"
 #include "ProjectFileText.h"
 #include "ReportSettings.h"
@@ -322,7 +323,7 @@ void CQuorelReportManager::GeneratePdf()
 
     // The dialog adds the suffix to a bare name itself, so its question about
     // replacing an existing file is asked about the file really written.
-    QFileDialog dialog(nullptr, Tr("Сохранить отчет в pdf-файл"), QuorelAuxiliary::ApplicationDir(),
+    QFileDialog dialog(QuorelAuxiliary::MessageParent(), Tr("Сохранить отчет в pdf-файл"), QuorelAuxiliary::ApplicationDir(),
                        Tr("Файлы pdf (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -342,14 +343,14 @@ void CQuorelReportManager::GeneratePdf()
     const QFileInfo target(name);
     if (target.exists() && (target.isSymLink() || !target.isFile() || !target.isWritable()))
     {
-        QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
+        QMessageBox::critical(QuorelAuxiliary::MessageParent(), MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                              + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
     {
-        QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
+        QMessageBox::critical(QuorelAuxiliary::MessageParent(), MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
     const QString temporaryName = temporary.fileName();
@@ -376,11 +377,11 @@ void CQuorelReportManager::GeneratePdf()
     }
     if (!replaced)
     {
-        QMessageBox::critical(nullptr, MessageTitle(), failure, QMessageBox::Ok);
+        QMessageBox::critical(QuorelAuxiliary::MessageParent(), MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
     temporary.setAutoRemove(false);
-    QMessageBox::information(nullptr, MessageTitle(), Tr("Файл с отчетом успешно сгенерирован!\n") + name,
+    QMessageBox::information(QuorelAuxiliary::MessageParent(), MessageTitle(), Tr("Файл с отчетом успешно сгенерирован!\n") + name,
                              QMessageBox::Ok);
 }
 
@@ -511,7 +512,7 @@ QString CQuorelReportManager::AskWorkbookPath(const QString& folder, const QStri
 {
     m_pProgressWindow->hide();
     // The dialog asks itself before it lets an existing file be chosen.
-    QFileDialog dialog(QApplication::activeWindow(), Tr("Сохранить книгу с отчетом"), folder,
+    QFileDialog dialog(QuorelAuxiliary::MessageParent(), Tr("Сохранить книгу с отчетом"), folder,
                        Tr("Книги Excel (*.xlsx)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
@@ -548,7 +549,7 @@ QString CQuorelReportManager::ChooseWorkbookPath()
     QMessageBox box(QMessageBox::Question, MessageTitle(),
                     Tr("Файл \"%1\" уже есть в папке\n%2\nЗаменить его?")
                         .arg(name, QDir::toNativeSeparators(folder)),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, QuorelAuxiliary::MessageParent());
     QPushButton* replace = box.addButton(Tr("Заменить"), QMessageBox::AcceptRole);
     QPushButton* other = box.addButton(Tr("Сохранить как..."), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(Tr("Отмена"), QMessageBox::RejectRole);
@@ -579,14 +580,14 @@ void CQuorelReportManager::SaveAndOpenWorkbook()
     const QFileInfo target(path);
     if ((target.exists() || target.isSymLink()) && (target.isSymLink() || !target.isFile()))
     {
-        QMessageBox::critical(QApplication::activeWindow(), MessageTitle(), failure, QMessageBox::Ok);
+        QMessageBox::critical(QuorelAuxiliary::MessageParent(), MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                              + QStringLiteral(".XXXXXX"));
     if (!temporary.open() || temporary.fileName().isEmpty())
     {
-        QMessageBox::critical(QApplication::activeWindow(), MessageTitle(), failure, QMessageBox::Ok);
+        QMessageBox::critical(QuorelAuxiliary::MessageParent(), MessageTitle(), failure, QMessageBox::Ok);
         return;
     }
     const QString temporaryName = temporary.fileName();
@@ -607,7 +608,7 @@ void CQuorelReportManager::SaveAndOpenWorkbook()
     if (!saved)
     {
         QFile::remove(temporaryName);
-        QMessageBox::critical(QApplication::activeWindow(), MessageTitle(),
+        QMessageBox::critical(QuorelAuxiliary::MessageParent(), MessageTitle(),
                               error.isEmpty() ? failure : failure + QLatin1Char('\n') + error, QMessageBox::Ok);
         return;
     }
@@ -624,7 +625,7 @@ void CQuorelReportManager::OpenWorkbook(const QString& path)
     // beforehand, as a started opener that finds none says nothing.
     if (!WorkbookFile::ViewerRegistered() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
     {
-        QMessageBox::information(QApplication::activeWindow(), MessageTitle(),
+        QMessageBox::information(QuorelAuxiliary::MessageParent(), MessageTitle(),
                                  Tr("Книга с отчетом сохранена, но ее не удалось открыть:\n")
                                      + QDir::toNativeSeparators(path),
                                  QMessageBox::Ok);
