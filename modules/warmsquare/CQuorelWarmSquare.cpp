@@ -3,6 +3,7 @@
 #include "CTab_01.h"
 #include "CTab_02.h"
 #include "CTab_03.h"
+#include "WS_References.h"
 #include "WS_Report.h"
 #include "CommonDatabaseSet.h"
 
@@ -85,12 +86,17 @@ void CQuorelWarmSquare::CollectLayers()
         m_pTab1->CollectLayers();
 }
 
-QuorelCoolantDatabase::CCoolantRow CQuorelWarmSquare::CoolantRowAt(double temperature) const
+CSquareData CQuorelWarmSquare::NewProjectData() const
 {
-    CCommonDatabaseSet* databases = GetDatabases();
-    if (!databases || !databases->GetCoolantDatabase())
-        return QuorelCoolantDatabase::CCoolantRow();
-    return databases->GetCoolantDatabase()->GetCoolantProperties(temperature, m_data.CoolantType);
+    return NewProjectRecord(m_tables, GetDatabases(), GetProjectData());
+}
+
+void CQuorelWarmSquare::BuildLookupData()
+{
+    // Laid out: the new project's values as the reference data complete
+    // them, the state a save of a new project writes. The pages show it
+    // when they are opened.
+    m_data = NewProjectData();
 }
 
 void CQuorelWarmSquare::CreatePages()
@@ -105,7 +111,7 @@ void CQuorelWarmSquare::CreatePages()
 
 void CQuorelWarmSquare::ResetModuleData()
 {
-    m_data = CSquareData();
+    m_data = NewProjectData();
     if (PagesExist())
     {
         m_pTab1->ResetPage();
@@ -130,6 +136,8 @@ void CQuorelWarmSquare::ReadModuleData(const QDomElement& element)
 {
     if (!ReadSquareData(element, m_data))
         MarkElementMalformed();
+    // The reference data fills only what the project does not hold.
+    CompleteLoadedRecord(m_data, GetDatabases(), GetProjectData());
 }
 
 void CQuorelWarmSquare::RefreshPages()
@@ -138,8 +146,6 @@ void CQuorelWarmSquare::RefreshPages()
     m_pTab2->LoadPage();
     m_pTab3->OnActivated(1);
 }
-
-
 
 void CQuorelWarmSquare::Notify(int code)
 {

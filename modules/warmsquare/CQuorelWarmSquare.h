@@ -47,21 +47,21 @@ public:
 
     // The step-1 page's layer tables become the record's layer sets.
     void CollectLayers();
-    // The coolant's properties at that temperature (°C) from the coolant
-    // database: the row of zeros without a database or for an unknown coolant.
-    QuorelCoolantDatabase::CCoolantRow CoolantRowAt(double temperature) const;
     CTab_01* GetTab1() const;
     CTab_02* GetTab2() const;
     CTab_03* GetTab3() const;
 
 protected:
     void CreatePages() override;
+    void BuildLookupData() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
     void CollectPageData() override;
 
 private:
+    // The record of a new project, completed from the reference data.
+    CSquareData NewProjectData() const;
     void WriteSection(int section);
 
     QSharedPointer<CMessage> m_pMessage;

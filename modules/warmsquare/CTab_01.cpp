@@ -4,11 +4,13 @@
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "CQuorelWarmSquare.h"
+#include "FieldRange.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
 #include "UserNumber.h"
 #include "WS_Message.h"
+#include "WS_References.h"
 #include "ui_WS_CTab01.h"
 
 #include <QCheckBox>
@@ -28,8 +30,8 @@
 namespace QuorelWarmSquare
 {
 
-using QuorelClimateDatabase::ClimateValueKnown;
 using QuorelClimateDatabase::MissingClimateValue;
+using QuorelModuleSkeleton::FieldNumber;
 
 namespace
 {
@@ -56,41 +58,76 @@ QString Shown(double value)
     return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
 }
 
-// The number fields of the page. Climate fields may stay empty (the
-// climate database lacks the value and the user has not typed one).
+// The number fields of the page, each with the range its value has in the
+// project element. Climate fields may stay empty (the climate database
+// lacks the value and the user has not typed one).
 struct CNumberField
 {
     QLineEdit* Ui::WS_CTab01::*edit;
     double CSquareData::*field;
     bool climate;
+    QuorelAuxiliary::CValueRange range;
 };
 
 // Read in this order on save, so the snowfall column's blizzard box wins.
 const CNumberField NumberFields[] = {
-    {&Ui::WS_CTab01::lineEdit_2, &CSquareData::TempSnowFall, true},
-    {&Ui::WS_CTab01::lineEdit_4, &CSquareData::WinvelocitySnowFall, true},
-    {&Ui::WS_CTab01::lineEdit_6, &CSquareData::HumiditySnowFall, true},
-    {&Ui::WS_CTab01::lineEdit_8, &CSquareData::IntensitySnowFall, true},
-    {&Ui::WS_CTab01::lineEdit_12, &CSquareData::TemCalcUnderShowFall, true},
-    {&Ui::WS_CTab01::lineEdit_5, &CSquareData::WinvelocitySnowMove, true},
-    {&Ui::WS_CTab01::lineEdit_7, &CSquareData::HumidityTempCalc, true},
-    {&Ui::WS_CTab01::lineEdit_11, &CSquareData::IntensitySnowWind, true},
-    {&Ui::WS_CTab01::lineEdit_10, &CSquareData::IntensitySnowWind, true},
-    {&Ui::WS_CTab01::lineEdit_20, &CSquareData::PipeStep, false},
-    {&Ui::WS_CTab01::lineEdit_14, &CSquareData::SquareWidth, false},
-    {&Ui::WS_CTab01::lineEdit_15, &CSquareData::SquareLength, false},
-    {&Ui::WS_CTab01::lineEdit_16, &CSquareData::SquareHeight, false},
-    {&Ui::WS_CTab01::lineEdit_17, &CSquareData::SquareSquare, false},
+    {&Ui::WS_CTab01::lineEdit_2, &CSquareData::TempSnowFall, true, Ranges::AirTemperature},
+    {&Ui::WS_CTab01::lineEdit_4, &CSquareData::WinvelocitySnowFall, true, Ranges::WindSpeed},
+    {&Ui::WS_CTab01::lineEdit_6, &CSquareData::HumiditySnowFall, true, Ranges::Humidity},
+    {&Ui::WS_CTab01::lineEdit_8, &CSquareData::IntensitySnowFall, true, Ranges::SnowIntensity},
+    {&Ui::WS_CTab01::lineEdit_12, &CSquareData::TemCalcUnderShowFall, true, Ranges::AirTemperature},
+    {&Ui::WS_CTab01::lineEdit_5, &CSquareData::WinvelocitySnowMove, true, Ranges::WindSpeed},
+    {&Ui::WS_CTab01::lineEdit_7, &CSquareData::HumidityTempCalc, true, Ranges::Humidity},
+    {&Ui::WS_CTab01::lineEdit_11, &CSquareData::IntensitySnowWind, true, Ranges::BlizzardIntensity},
+    {&Ui::WS_CTab01::lineEdit_10, &CSquareData::IntensitySnowWind, true, Ranges::BlizzardIntensity},
+    {&Ui::WS_CTab01::lineEdit_20, &CSquareData::PipeStep, false, Ranges::PipeStep},
+    {&Ui::WS_CTab01::lineEdit_14, &CSquareData::SquareWidth, false, Ranges::SideLength},
+    {&Ui::WS_CTab01::lineEdit_15, &CSquareData::SquareLength, false, Ranges::SideLength},
+    {&Ui::WS_CTab01::lineEdit_16, &CSquareData::SquareHeight, false, Ranges::FenceHeight},
+    {&Ui::WS_CTab01::lineEdit_17, &CSquareData::SquareSquare, false, Ranges::Area},
 };
 
-// Looked up, never typed: shown only.
+// Looked up, never typed: shown only (an unknown pipe's numbers empty).
 const CNumberField ShownFields[] = {
-    {&Ui::WS_CTab01::lineEdit_9, &CSquareData::IntensitySnowMove, false},
-    {&Ui::WS_CTab01::m_pDiamOutside, &CSquareData::PipeDiamOutside, false},
-    {&Ui::WS_CTab01::m_pDiamInside, &CSquareData::PipeDiamInside, false},
-    {&Ui::WS_CTab01::m_pUndulation, &CSquareData::PipeUndulation, false},
-    {&Ui::WS_CTab01::m_pLambda, &CSquareData::PipeLambda, false},
+    {&Ui::WS_CTab01::lineEdit_9, &CSquareData::IntensitySnowMove, false, Ranges::SnowIntensity},
+    {&Ui::WS_CTab01::m_pDiamOutside, &CSquareData::PipeDiamOutside, false, Ranges::PipeDiameter},
+    {&Ui::WS_CTab01::m_pDiamInside, &CSquareData::PipeDiamInside, false, Ranges::PipeDiameter},
+    {&Ui::WS_CTab01::m_pUndulation, &CSquareData::PipeUndulation, false, Ranges::PipeRoughness},
+    {&Ui::WS_CTab01::m_pLambda, &CSquareData::PipeLambda, false, Ranges::Conductivity},
 };
+
+// The two snow-transfer temperatures are texts: a number of the air
+// temperature's range, or empty while missing.
+QLineEdit* Ui::WS_CTab01::* const TransferTemperatureFields[] = {&Ui::WS_CTab01::lineEdit_3,
+                                                                 &Ui::WS_CTab01::lineEdit_13};
+
+// A typed number within the range; empty is a missing value where that is
+// allowed. False (value untouched) otherwise.
+bool TypedValue(const QString& text, bool emptyAllowed, QuorelAuxiliary::CValueRange range, double& value)
+{
+    if (emptyAllowed && text.trimmed().isEmpty())
+    {
+        value = MissingClimateValue;
+        return true;
+    }
+    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == FieldNumber::Ok;
+}
+
+// A snow-transfer temperature as typed: empty (missing) or a number within
+// the air temperature's range.
+bool TypedTransferTemperature(const QString& text)
+{
+    double value = 0.0;
+    return text.trimmed().isEmpty() || TransferTemperature(text, value);
+}
+
+// The item data of a combo holds the name; an item marked as not in the
+// database shows more than that.
+QString ComboName(const QComboBox* combo)
+{
+    const QVariant name = combo->currentData();
+    return name.isValid() ? name.toString() : combo->currentText();
+}
 
 // Group-box titles bold italic, everything inside them in the page's font.
 void EmphasiseGroupTitles(QWidget* page)
@@ -107,24 +144,9 @@ void EmphasiseGroupTitles(QWidget* page)
     }
 }
 
-// Climate value or the missing-value marker.
-double Known(double value)
+QString NotInDatabase(const QString& name)
 {
-    return ClimateValueKnown(value) ? value : MissingClimateValue;
-}
-
-// The snowfall wind: a third of the transfer wind, at least 1 m/s.
-double SnowFallWind(double moveWind)
-{
-    if (!ClimateValueKnown(moveWind))
-        return MissingClimateValue;
-    const double wind = moveWind / 3.0;
-    return wind < 1.0 ? 1.0 : wind;
-}
-
-QString TemperatureText(double value)
-{
-    return ClimateValueKnown(value) ? QString::number(value, 'g', 6) : QString();
+    return Tr("%1 (нет в базе)").arg(name);
 }
 
 } // namespace
@@ -180,6 +202,13 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
         connect(box, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedO);
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedU);
+    // Each number field takes what the project reader takes back.
+    for (const CNumberField& number : NumberFields)
+        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
+    for (const CNumberField& number : ShownFields)
+        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
+    for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
+        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*edit, Ranges::AirTemperature);
 }
 
 CTab_01::~CTab_01() = default;
@@ -217,27 +246,30 @@ void CTab_01::UpdateData(bool save)
             // An untouched box keeps the record's value in full precision.
             if (text == Shown(field))
                 continue;
-            double value = 0.0;
-            if (number.climate && text.trimmed().isEmpty())
-                field = MissingClimateValue;
-            else if (QuorelAuxiliary::ReadUserDouble(text, value))
+            // A text that is no number or lies outside the range is said
+            // when the edit is finished; the record keeps its value
+            // meanwhile.
+            double value = field;
+            if (TypedValue(text, number.climate, number.range, value))
                 field = value;
-            // Anything else is said when the edit is finished; the record
-            // keeps its value meanwhile.
         }
         // While snow transfer is off its boxes are empty and the record
         // keeps the marker.
         if (d.SnowMoveEnabled)
         {
-            d.TempCalc = m_pUi->lineEdit_3->text();
-            d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
+            if (TypedTransferTemperature(m_pUi->lineEdit_3->text()))
+                d.TempCalc = m_pUi->lineEdit_3->text();
+            if (TypedTransferTemperature(m_pUi->lineEdit_13->text()))
+                d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
         }
-        d.PipeType = m_pUi->m_pPipeMaterialCmb->currentText();
-        d.Downside.SquareDownsideType = m_pUi->m_pSquareDownsideCmb->currentText();
-        d.Scheme.Description = m_pUi->m_pSquareSchemaCmb->currentText();
+        if (m_pUi->m_pPipeMaterialCmb->count() > 0)
+            d.PipeType = ComboName(m_pUi->m_pPipeMaterialCmb);
+        d.Downside.SquareDownsideType = ComboName(m_pUi->m_pSquareDownsideCmb);
+        d.Scheme.Description = ComboName(m_pUi->m_pSquareSchemaCmb);
         d.Scheme.WithCover = m_pUi->m_pWithCoverChB->isChecked();
-        d.SquareType.SquareTypeTypeS = m_pUi->m_pSquareTypeCmb->currentText();
-        d.CoolantType = m_pUi->m_pCoolantTypeCmb->currentText();
+        d.SquareType.SquareTypeTypeS = ComboName(m_pUi->m_pSquareTypeCmb);
+        if (m_pUi->m_pCoolantTypeCmb->count() > 0)
+            d.CoolantType = ComboName(m_pUi->m_pCoolantTypeCmb);
     }
     else
     {
@@ -250,7 +282,7 @@ void CTab_01::UpdateData(bool save)
         m_pUi->lineEdit_13->setText(ShownTransferTemperature(d.TemCalcUnderShowMove));
         m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
         const auto select = [](QComboBox* combo, const QString& text) {
-            const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index = combo->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (index >= 0)
                 combo->setCurrentIndex(index);
         };
@@ -275,8 +307,16 @@ void CTab_01::FillNameCombo(QComboBox* combo, const QStringList& names, const QS
         if (!unique.contains(name))
             unique << name;
     combo->clear();
-    combo->addItems(unique);
-    combo->setCurrentIndex(qMax(0, unique.indexOf(current)));
+    for (const QString& name : unique)
+        combo->addItem(name, name);
+    // A name the reference data does not hold (another installation's
+    // project, a table missing) stays the record's, marked.
+    if (!current.isEmpty() && !unique.contains(current))
+    {
+        combo->addItem(NotInDatabase(current), current);
+        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
+    }
+    combo->setCurrentIndex(qMax(0, combo->findData(current)));
 }
 
 void CTab_01::FillInputControls()
@@ -299,92 +339,44 @@ void CTab_01::FillInputControls()
     for (const auto& entry : tables.SquareTypes)
         types << entry.first;
     FillNameCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS);
-    QStringList coolants;
-    CCommonDatabaseSet* databases = m_pModule->GetDatabases();
-    if (databases && databases->GetCoolantDatabase())
-        for (const QuorelCoolantDatabase::CCoolantEntry& coolant : databases->GetCoolantDatabase()->GetCoolants())
-            coolants << coolant.GetName();
-    std::sort(coolants.begin(), coolants.end());
-    FillNameCombo(m_pUi->m_pCoolantTypeCmb, coolants, d.CoolantType);
-    ReadSettlementClimate(true);
+    FillNameCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()), d.CoolantType);
     BlockInputSignals(false);
 }
 
-void CTab_01::ReadSettlementClimate(bool force, bool say)
+void CTab_01::FollowProjectSettlement()
 {
-    CSquareData& d = m_pModule->GetData();
+    // The settlement chosen in the project particulars since the record
+    // took its climate: the climate of the new one (another place's
+    // climate must not stay).
     const QuorelInterfaces::ProjectData* project = m_pModule->GetProjectData();
-    const QuorelClimateDatabase::CClimateSettlement* settlement =
-        QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project);
-    if (!settlement)
-    {
-        // Said once; the record keeps what it holds.
-        const QString notice = project ? m_pMessage->GetText(32).arg(project->settlementName) : QString();
-        if (say && project && notice != m_lastClimateNotice)
-        {
-            m_lastClimateNotice = notice;
-            QMessageBox::information(this, m_pMessage->GetTitle(), notice, QMessageBox::Ok);
-        }
+    CSquareData& d = m_pModule->GetData();
+    if (!project || d.settlement == project->settlementName)
         return;
-    }
-    if (force && d.settlement == project->settlementName)
+    TakeSettlementClimate(d, project->settlementName,
+                          QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project), EClimatePart::All);
+}
+
+void CTab_01::SayMissingClimate()
+{
+    // The values the edition lacks stay empty for the user to type: one
+    // message for all of them, said once.
+    const QuorelInterfaces::ProjectData* project = m_pModule->GetProjectData();
+    if (!project)
         return;
-
-    const QuorelClimateDatabase::CClimateColdSeason& cold = settlement->GetColdSeason();
-    QStringList missing;
-    const auto take = [&missing](double value, double& field, const char* label) {
-        field = Known(value);
-        if (!ClimateValueKnown(value) && !missing.contains(Tr(label)))
-            missing << Tr(label);
-    };
-    const char* const moveWind = "Снегоперенос: скорость ветра, м/с";
-    const char* const moveHumidity = "Снегоперенос: влажность воздуха, %";
-    const char* const blizzard = "Интенсивность метели, м3/ м час";
-    const char* const moveTemperature = "Снегоперенос: температура воздуха, t°С";
-    if (force)
-    {
-        d.settlement = project->settlementName;
-        take(cold.SnowFallIntensity, d.IntensitySnowFall, "Интенсивность снегопада, м/час");
-        take(cold.SnowFallTemperature, d.TempSnowFall, "Снегопад: температура воздуха, t°С");
-        d.TemCalcUnderShowFall = d.TempSnowFall;
-        take(cold.AverageMostColdMonthHumidity, d.HumiditySnowFall, "Снегопад: влажность воздуха, %");
-        d.WinvelocitySnowFall = SnowFallWind(cold.AverageWindSpeed8);
-    }
-    take(cold.SnowMoveIntensity, d.IntensitySnowWind, blizzard);
-    take(cold.AverageMostColdMonthHumidity15, d.HumidityTempCalc, moveHumidity);
-    d.TempCalc = TemperatureText(cold.MostCold5Days_Supply92);
-    if (!ClimateValueKnown(cold.MostCold5Days_Supply92))
-        missing << Tr(moveTemperature);
-    d.TemCalcUnderShowMove = d.TempCalc;
-    take(cold.AverageWindSpeed8, d.WinvelocitySnowMove, moveWind);
-
-    if (force)
-    {
-        UpdateData(false);
-    }
+    const CSquareData& d = m_pModule->GetData();
+    QString notice;
+    if (!QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project))
+        notice = m_pMessage->GetText(32).arg(project->settlementName);
     else
     {
-        BlockInputSignals(true);
-        m_pUi->lineEdit_3->setText(ShownTransferTemperature(d.TempCalc));
-        m_pUi->lineEdit_13->setText(ShownTransferTemperature(d.TemCalcUnderShowMove));
-        m_pUi->lineEdit_5->setText(Shown(d.WinvelocitySnowMove));
-        m_pUi->lineEdit_7->setText(Shown(d.HumidityTempCalc));
-        m_pUi->lineEdit_9->setText(Shown(d.IntensitySnowMove));
-        m_pUi->lineEdit_11->setText(Shown(d.IntensitySnowWind));
-        m_pUi->lineEdit_10->setText(Shown(d.IntensitySnowWind));
-        BlockInputSignals(false);
+        const QStringList missing = MissingClimateLabels(d);
+        if (!missing.isEmpty())
+            notice = m_pMessage->GetText(31).arg(project->settlementName, missing.join(QStringLiteral("\n")));
     }
-
-    // The values the edition lacks stay empty for the user to type: one
-    // message for all of them.
-    if (missing.isEmpty())
+    if (notice.isEmpty() || notice == m_lastClimateNotice)
         return;
-    const QString notice = m_pMessage->GetText(31).arg(project->settlementName, missing.join(QStringLiteral("\n")));
-    if (say && notice != m_lastClimateNotice)
-    {
-        m_lastClimateNotice = notice;
-        QMessageBox::information(this, m_pMessage->GetTitle(), notice, QMessageBox::Ok);
-    }
+    m_lastClimateNotice = notice;
+    QMessageBox::information(this, m_pMessage->GetTitle(), notice, QMessageBox::Ok);
 }
 
 void CTab_01::FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)
@@ -422,14 +414,18 @@ void CTab_01::OnLayerCellChanged(QTableWidgetItem* item)
     if (!item || item->column() == 0)
         return;
     QTableWidget* table = item->tableWidget();
+    // Thickness and conductivity within the ranges the project reader takes.
+    const QuorelAuxiliary::CValueRange range = item->column() == 1 ? Ranges::LayerThickness : Ranges::Conductivity;
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(item->text(), value))
+    const FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(item->text(), range, value);
+    if (status != FieldNumber::Ok)
     {
         const QString text = item->text();
         const bool blocked = table->blockSignals(true);
         item->setText(item->data(Qt::UserRole).toString());
         table->blockSignals(blocked);
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(24).arg(text), QMessageBox::Ok);
+        QMessageBox::warning(this, m_pMessage->GetTitle(),
+                             QuorelModuleSkeleton::FieldNumberMessage(status, text, range), QMessageBox::Ok);
         return;
     }
     const bool blocked = table->blockSignals(true);
@@ -445,56 +441,54 @@ void CTab_01::OnActivated(int nCode)
         CollectLayers();
         return;
     }
-    ShowRecord(false);
+    // The user opens the page: the settlement chosen since, and the values
+    // still missing, said once.
+    FollowProjectSettlement();
+    ShowRecord();
+    SayMissingClimate();
 }
 
-void CTab_01::ShowRecord(bool loading)
+void CTab_01::ShowRecord()
 {
+    // Shows the record as it is: the looked-up values are the record's
+    // (taken when the project was set up or read, and when the user picks
+    // another entry), so showing changes nothing.
     m_bAskOnChange = false;
+    if (!m_bProjectPipeKept)
+        KeepProjectPipe();
     FillInputControls();
     BlockInputSignals(true);
     FillLayerTables();
+    m_pUi->groupBox_3->setChecked(m_pModule->GetData().SnowMoveEnabled);
+    m_pUi->m_pSquareDownsideCmb->setEnabled(m_pUi->m_pSquareTypeCmb->currentText() != OnTheGround());
     BlockInputSignals(false);
-    OnPipeComboChanged(0);
-    OnSquareDownsideComboChanged(0);
-    OnSquareTypeComboChanged(0);
-    // A project keeps the coolant row it was saved with (the one of its
-    // recalculation target); showing the page again looks it up anew.
-    if (!loading)
-        OnCoolantTypeComboChanged(0);
-    OnSquareSchemaComboChanged(0);
-    UpdateData(false);
-    EnableSnowMoveInputs();
-    m_bAskOnChange = true;
-}
-
-void CTab_01::ResetPage()
-{
-    m_bAskOnChange = false;
-    m_pUi->m_pLayerOverTable->setRowCount(0);
-    m_pUi->m_pLayerUnderTable->setRowCount(0);
-    m_bTablesShown = true; // the reset record has no layers either
-    m_lastClimateNotice.clear();
-    CSquareData& d = m_pModule->GetData();
-    m_pUi->groupBox_3->setChecked(d.SnowMoveEnabled);
-    // A new project reads its climate when the page is first shown; the
-    // reset itself says nothing.
-    d.SnowMoveEnabled ? ReadSettlementClimate(false, false) : OnEnableSnowMove(false);
     UpdateData(false);
     EnableSnowMoveInputs();
     ShowSchemePicture();
     m_bAskOnChange = true;
 }
 
+void CTab_01::KeepProjectPipe()
+{
+    const CSquareData& d = m_pModule->GetData();
+    m_projectPipe = {d.PipeType, d.PipeDiamOutside, d.PipeDiamInside, d.PipeUndulation, d.PipeLambda};
+    m_bProjectPipeKept = true;
+}
+
+void CTab_01::ResetPage()
+{
+    KeepProjectPipe();
+    // A new project says its missing climate when the page is opened.
+    m_lastClimateNotice.clear();
+    ShowRecord();
+}
+
 void CTab_01::LoadPage()
 {
-    ShowRecord(true);
-    // Only the check state: the transfer values stay as the project holds
-    // them.
-    m_bAskOnChange = false;
-    m_pUi->groupBox_3->setChecked(m_pModule->GetData().SnowMoveEnabled);
-    EnableSnowMoveInputs();
-    m_bAskOnChange = true;
+    KeepProjectPipe();
+    // Opening a project says nothing; the page, when opened, does.
+    m_lastClimateNotice.clear();
+    ShowRecord();
 }
 
 bool CTab_01::LayersOnPage(QuorelMaterialDatabase::TLayerSet& over, QuorelMaterialDatabase::TLayerSet& under) const
@@ -508,10 +502,34 @@ bool CTab_01::LayersOnPage(QuorelMaterialDatabase::TLayerSet& over, QuorelMateri
     return true;
 }
 
+namespace
+{
+
+// Two layer lists alike in order, names and numbers (their numbering aside).
+bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const QuorelMaterialDatabase::CLayerData& x, const QuorelMaterialDatabase::CLayerData& y) {
+                          return x.LayerMaterial == y.LayerMaterial && x.Thickness == y.Thickness
+                              && x.Lambda == y.Lambda;
+                      });
+}
+
+} // namespace
+
 void CTab_01::CollectLayers()
 {
+    // Tables that show the record's layers leave them as they are (with
+    // the numbers the project gave them); a change renumbers in row order.
     CSquareData& d = m_pModule->GetData();
-    LayersOnPage(d.LayersOver, d.LayersUnder);
+    QuorelMaterialDatabase::TLayerSet over;
+    QuorelMaterialDatabase::TLayerSet under;
+    if (!LayersOnPage(over, under))
+        return;
+    if (!SameLayers(over, d.LayersOver))
+        d.LayersOver = over;
+    if (!SameLayers(under, d.LayersUnder))
+        d.LayersUnder = under;
 }
 
 void CTab_01::EnableSnowMoveInputs()
@@ -545,22 +563,29 @@ void CTab_01::OnEditFinished()
     QLineEdit* box = qobject_cast<QLineEdit*>(sender());
     if (!box)
         return;
-    const CSquareData& d = m_pModule->GetData();
+    // A text that is no number, or one outside the field's range, is said
+    // with the range; the page shows the values in force again (the box and
+    // those that copied it).
+    const auto refuse = [this, box] {
+        const QString text = box->text();
+        double value = 0.0;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(box);
+        const FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+        UpdateData(false);
+        QMessageBox::warning(this, m_pMessage->GetTitle(),
+                             QuorelModuleSkeleton::FieldNumberMessage(status, text, range), QMessageBox::Ok);
+    };
     for (const CNumberField& number : NumberFields)
     {
         if (m_pUi.data()->*number.edit != box)
             continue;
         double value = 0.0;
-        const QString text = box->text();
-        if ((number.climate && text.trimmed().isEmpty()) || QuorelAuxiliary::ReadUserDouble(text, value))
-            break;
-        // Taken back to the value in force, and said.
-        const bool blocked = box->blockSignals(true);
-        box->setText(Shown(d.*number.field));
-        box->blockSignals(blocked);
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(24).arg(text), QMessageBox::Ok);
+        if (!TypedValue(box->text(), number.climate, number.range, value))
+            refuse();
         break;
     }
+    if ((box == m_pUi->lineEdit_3 || box == m_pUi->lineEdit_13) && !TypedTransferTemperature(box->text()))
+        refuse();
     if (m_bTypedChange)
         AskDiscardHydraulics();
 }
@@ -577,9 +602,12 @@ void CTab_01::OnEnableSnowMove(bool bState)
     d.SnowMoveEnabled = bState;
     if (bState)
     {
-        d.TempCalc = QStringLiteral("0");
-        d.TemCalcUnderShowMove = QStringLiteral("0");
-        ReadSettlementClimate(false);
+        // The transfer values of the project's settlement; what the edition
+        // lacks stays empty, and is said.
+        const QuorelInterfaces::ProjectData* project = m_pModule->GetProjectData();
+        TakeSettlementClimate(d, project ? project->settlementName : d.settlement,
+                              QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project),
+                              EClimatePart::Transfer);
     }
     else
     {
@@ -588,9 +616,11 @@ void CTab_01::OnEnableSnowMove(bool bState)
         d.WinvelocitySnowMove = 0.0;
         d.HumidityTempCalc = 0.0;
         d.IntensitySnowMove = 0.0;
-        UpdateData(false);
     }
+    UpdateData(false);
     EnableSnowMoveInputs();
+    if (bState)
+        SayMissingClimate();
     AskDiscardHydraulics();
 }
 
@@ -684,12 +714,25 @@ void CTab_01::OnPipeComboChanged(int nIndex)
 {
     Q_UNUSED(nIndex);
     UpdateData(true);
+    // The numbers of the chosen pipe. The pipe of the project as reset or
+    // read keeps its numbers when the database cannot give them (a project
+    // from another installation, a pipe marked as not in the database);
+    // another pipe without usable numbers has none.
     CSquareData& d = m_pModule->GetData();
-    const QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), d.PipeType);
-    d.PipeDiamOutside = pipe.DiamOutside;
-    d.PipeDiamInside = pipe.DiamInside;
-    d.PipeUndulation = pipe.Undulation;
-    d.PipeLambda = pipe.Lambda;
+    if (!TakePipeValues(d, m_pModule->GetDatabases()))
+    {
+        if (d.PipeType == m_projectPipe.PipeType)
+        {
+            d.PipeDiamOutside = m_projectPipe.PipeDiamOutside;
+            d.PipeDiamInside = m_projectPipe.PipeDiamInside;
+            d.PipeUndulation = m_projectPipe.PipeUndulation;
+            d.PipeLambda = m_projectPipe.PipeLambda;
+        }
+        else
+        {
+            ClearPipeValues(d);
+        }
+    }
     UpdateData(false);
     AskDiscardHydraulics();
 }
@@ -749,11 +792,9 @@ void CTab_01::OnCoolantTypeComboChanged(int nIndex)
 {
     Q_UNUSED(nIndex);
     UpdateData(true);
+    // A coolant the database does not hold keeps the project's properties.
     CSquareData& d = m_pModule->GetData();
-    CCommonDatabaseSet* databases = m_pModule->GetDatabases();
-    if (databases && databases->GetCoolantDatabase())
-        d.CoolantParams =
-            databases->GetCoolantDatabase()->GetCoolantProperties(d.Results.Temp_prin, m_pUi->m_pCoolantTypeCmb->currentText());
+    FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
     UpdateData(false);
 }
 
@@ -768,9 +809,7 @@ void CTab_01::OnEnChangeEdit2(QString sStr)
 {
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (sStr.trimmed().isEmpty())
-        d.TempSnowFall = d.TemCalcUnderShowFall = MissingClimateValue;
-    else if (QuorelAuxiliary::ReadUserDouble(sStr, value))
+    if (TypedValue(sStr, true, Ranges::AirTemperature, value))
         d.TempSnowFall = d.TemCalcUnderShowFall = value;
     const bool blocked = m_pUi->lineEdit_12->blockSignals(true);
     m_pUi->lineEdit_12->setText(sStr);
@@ -781,8 +820,8 @@ void CTab_01::OnEnChangeEdit2(QString sStr)
 void CTab_01::OnEnChangeEdit3(QString sStr)
 {
     CSquareData& d = m_pModule->GetData();
-    d.TempCalc = sStr;
-    d.TemCalcUnderShowMove = sStr;
+    if (TypedTransferTemperature(sStr))
+        d.TempCalc = d.TemCalcUnderShowMove = sStr;
     const bool blocked = m_pUi->lineEdit_13->blockSignals(true);
     m_pUi->lineEdit_13->setText(sStr);
     m_pUi->lineEdit_13->blockSignals(blocked);
@@ -793,9 +832,7 @@ void CTab_01::OnEnChangeEdit5(QString sStr)
 {
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (sStr.trimmed().isEmpty())
-        value = MissingClimateValue;
-    else if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+    if (!TypedValue(sStr, true, Ranges::WindSpeed, value))
         return NoteTypedChange();
     d.WinvelocitySnowMove = value;
     d.WinvelocitySnowFall = SnowFallWind(value);
@@ -812,9 +849,7 @@ void CTab_01::OnEnChangeEdit10(QString sStr)
     if (m_pUi->lineEdit_11->text() != sStr)
         m_pUi->lineEdit_11->setText(sStr);
     double value = 0.0;
-    if (sStr.trimmed().isEmpty())
-        d.IntensitySnowWind = MissingClimateValue;
-    else if (QuorelAuxiliary::ReadUserDouble(sStr, value))
+    if (TypedValue(sStr, true, Ranges::BlizzardIntensity, value))
         d.IntensitySnowWind = value;
     BlockInputSignals(false);
     NoteTypedChange();
@@ -827,9 +862,7 @@ void CTab_01::OnEnChangeEdit11(QString sStr)
     if (m_pUi->lineEdit_10->text() != sStr)
         m_pUi->lineEdit_10->setText(sStr);
     double value = 0.0;
-    if (sStr.trimmed().isEmpty())
-        d.IntensitySnowWind = MissingClimateValue;
-    else if (QuorelAuxiliary::ReadUserDouble(sStr, value))
+    if (TypedValue(sStr, true, Ranges::BlizzardIntensity, value))
         d.IntensitySnowWind = value;
     BlockInputSignals(false);
     NoteTypedChange();

@@ -35,12 +35,13 @@ public:
     CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent = nullptr);
     ~CTab_01() override;
 
-    // After the record was reset: empty layer tables, the record shown.
+    // After the record was reset: the record shown.
     void ResetPage();
-    // After the record was read from a project.
+    // After the record was read from a project: the record shown, nothing
+    // said (the page says what is missing when the user opens it).
     void LoadPage();
-    // The layer tables into the record's two layer sets (rows numbered 0,
-    // 1, 2 ... in row order).
+    // The layer tables into the record's two layer sets when they differ
+    // from them (rows then numbered 0, 1, 2 ... in row order).
     void CollectLayers();
     // The layers the tables show, numbered as CollectLayers numbers them;
     // false (nothing given) while the tables have not shown the record yet.
@@ -78,13 +79,16 @@ public slots:
     void OnEnChangeEdit16(QString sStr);
 
 private:
-    // Fills the page from the record and refreshes the looked-up values.
-    void ShowRecord(bool loading);
+    // Fills the page from the record; the record stays as it is.
+    void ShowRecord();
     void UpdateData(bool save);
     void BlockInputSignals(bool block);
-    // force: the whole climate, unless the record already holds the
-    // project's settlement; otherwise only the snow-transfer values.
-    void ReadSettlementClimate(bool force, bool say = true);
+    // The climate of the project's settlement when the project particulars
+    // name another settlement than the record's.
+    void FollowProjectSettlement();
+    // The climate values the record lacks (or the settlement the edition
+    // lacks), said once.
+    void SayMissingClimate();
     void FillInputControls();
     void FillNameCombo(QComboBox* combo, const QStringList& names, const QString& current);
     void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
@@ -110,6 +114,18 @@ private:
     // The layer tables show the record's layers (after a reset, a load or
     // an activation): only then do they replace the record's sets.
     bool m_bTablesShown = false;
+    // The pipe of the project as it was reset or read: chosen again, it
+    // keeps the numbers the project stores.
+    void KeepProjectPipe();
+    struct CProjectPipe
+    {
+        QString PipeType;
+        double PipeDiamOutside = 0.0;
+        double PipeDiamInside = 0.0;
+        double PipeUndulation = 0.0;
+        double PipeLambda = 0.0;
+    } m_projectPipe;
+    bool m_bProjectPipeKept = false;
     // What was last said about the climate, so it is said once.
     QString m_lastClimateNotice;
 };

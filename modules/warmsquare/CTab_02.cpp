@@ -3,12 +3,13 @@
 #include "CQuorelWarmSquare.h"
 #include "CRecalculationRunner.h"
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
 #include "IReportManager.h"
 #include "SL_LayerTable.h"
-#include "UserNumber.h"
 #include "WS_Calculation.h"
 #include "WS_Message.h"
 #include "WS_Recalculation.h"
+#include "WS_References.h"
 #include "ui_WS_CTab02.h"
 
 #include <QMessageBox>
@@ -21,8 +22,6 @@ namespace QuorelWarmSquare
 namespace
 {
 
-// The message for a typed value that is no number.
-constexpr int MessageNotNumber = 24;
 // The heat report is section 2 of the module.
 constexpr int HeatReportSection = 2;
 
@@ -58,6 +57,8 @@ CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportExcel);
     connect(m_pUi->lineEdit_24, &QLineEdit::textChanged, this, &CTab_02::OnEnChangeEdit24);
     connect(m_pUi->lineEdit_24, &QLineEdit::editingFinished, this, &CTab_02::OnEditingFinishedEdit24);
+    // The target is a coolant temperature as the project stores one.
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_24, Ranges::CoolantTemperature);
 }
 
 CTab_02::~CTab_02() = default;
@@ -150,7 +151,8 @@ void CTab_02::OnBnClickedCalculateBtn()
     }
     m_dTempPrin = d.Results.Temp_prin;
     m_bTargetEdited = false;
-    d.CoolantParams = m_pModule->CoolantRowAt(d.Results.Temp_prin);
+    // A coolant the database does not hold keeps the project's properties.
+    FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
     ShowResults();
     AskDeleteLoops();
 }
@@ -183,11 +185,13 @@ void CTab_02::OnEnChangeEdit24(const QString& sStr)
     if (m_bUpdating)
         return;
     double value = 0.0;
-    // A text that is no number is said when the edit is finished.
-    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+    // A text that is no number, or one outside the range, is said when the
+    // edit is finished.
+    if (QuorelModuleSkeleton::ReadNumberInRange(sStr, Ranges::CoolantTemperature, value)
+        != QuorelModuleSkeleton::FieldNumber::Ok)
         return;
     m_dTempPrin = value;
-    Data().CoolantParams = m_pModule->CoolantRowAt(value);
+    FindCoolantRow(m_pModule->GetDatabases(), Data().CoolantType, value, Data().CoolantParams);
     m_bTargetEdited = true;
 }
 
@@ -199,11 +203,15 @@ void CTab_02::OnEditingFinishedEdit24()
     m_bUpdating = true;
     const QString text = m_pUi->lineEdit_24->text();
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(text, value))
+    const QuorelModuleSkeleton::FieldNumber status =
+        QuorelModuleSkeleton::ReadNumberInRange(text, Ranges::CoolantTemperature, value);
+    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
     {
+        // Put back to the target in force, and said with the range.
         m_pUi->lineEdit_24->setText(Shown(m_dTempPrin, 3));
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(MessageNotNumber).arg(text),
-                              QMessageBox::Ok);
+        QMessageBox::warning(this, m_pMessage->GetTitle(),
+                             QuorelModuleSkeleton::FieldNumberMessage(status, text, Ranges::CoolantTemperature),
+                             QMessageBox::Ok);
     }
     if (m_bTargetEdited)
     {

@@ -1,8 +1,8 @@
 #include "CTab_03.h"
 
 #include "CQuorelWarmSquare.h"
+#include "FieldRange.h"
 #include "IReportManager.h"
-#include "UserNumber.h"
 #include "WS_Message.h"
 #include "ui_SL_CLoopsPage.h"
 
@@ -41,6 +41,15 @@ QString Shown(double value)
     return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
 }
 
+// The net pipe length of the area: the one typed, or else (0 stored) the
+// area over the pipe pitch, worked out where it is used and never stored.
+double PipeLength(const CSquareData& d)
+{
+    if (d.PipeLengthCommon != 0.0 || !(d.PipeStep > 0.0))
+        return d.PipeLengthCommon;
+    return d.SquareSquare / (d.PipeStep * 0.01);
+}
+
 } // namespace
 
 CTab_03::CTab_03(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
@@ -64,6 +73,9 @@ CTab_03::CTab_03(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     connect(form->m_pTempDiff, &QLineEdit::editingFinished, this, &CTab_03::slotTempDiffChanged);
     connect(form->m_pCommonPipeLength, &QLineEdit::editingFinished, this, &CTab_03::slotCommonPipeLength);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
+    // The two values as the project reader takes them.
+    QuorelModuleSkeleton::SetFieldRange(form->m_pTempDiff, Ranges::TempDiff);
+    QuorelModuleSkeleton::SetFieldRange(form->m_pCommonPipeLength, Ranges::PipeLength);
 }
 
 CTab_03::~CTab_03() = default;
@@ -77,9 +89,10 @@ QuorelSurfaceLoops::TSurfaces CTab_03::Surfaces()
     area.TempDiff = static_cast<int>(d.TempDiff); // truncated toward zero
     area.HideZoneChoice = true;
     area.HeatFluxMain = d.Results.Q_pog;
-    area.PipeDiamInside = d.PipeDiamInside;
-    area.PipeUndulation = d.PipeUndulation;
-    area.PipeLengthCommon = d.PipeLengthCommon;
+    // A pipe whose numbers are missing counts as one without a diameter.
+    area.PipeDiamInside = QuorelAuxiliary::FiniteOrZero(d.PipeDiamInside);
+    area.PipeUndulation = QuorelAuxiliary::FiniteOrZero(d.PipeUndulation);
+    area.PipeLengthCommon = PipeLength(d);
     area.SquareMain = d.SquareSquare;
     area.Loops = d.Loops;
     return {area};
@@ -147,7 +160,7 @@ void CTab_03::ShowEdits()
     Ui::SL_CLoopsPage* form = Form();
     for (QLineEdit* box : {form->m_pCommonPipeLength, form->m_pTempDiff})
         box->blockSignals(true);
-    form->m_pCommonPipeLength->setText(Shown(d.PipeLengthCommon));
+    form->m_pCommonPipeLength->setText(Shown(PipeLength(d)));
     form->m_pTempDiff->setText(Shown(d.TempDiff));
     for (QLineEdit* box : {form->m_pCommonPipeLength, form->m_pTempDiff})
         box->blockSignals(false);
@@ -163,9 +176,7 @@ void CTab_03::OnActivated(int nCode)
 {
     if (nCode != 1)
         return;
-    CSquareData& d = m_pModule->GetData();
-    if (d.PipeLengthCommon == 0.0 && d.PipeStep != 0.0)
-        d.PipeLengthCommon = d.SquareSquare / (d.PipeStep * 0.01);
+    const CSquareData& d = m_pModule->GetData();
     CLoopsPage::OnActivated(1);
     if (!d.Loops.empty())
         RecalculateLoops();
@@ -175,12 +186,15 @@ void CTab_03::OnActivated(int nCode)
 bool CTab_03::ReadTyped(QLineEdit* box, double inForce, double& value)
 {
     const QString text = box->text();
-    if (QuorelAuxiliary::ReadUserDouble(text, value))
+    const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(box);
+    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+    if (status == QuorelModuleSkeleton::FieldNumber::Ok)
         return true;
     const bool blocked = box->blockSignals(true);
     box->setText(Shown(inForce));
     box->blockSignals(blocked);
-    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(24).arg(text), QMessageBox::Ok);
+    QMessageBox::warning(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::FieldNumberMessage(status, text, range),
+                         QMessageBox::Ok);
     return false;
 }
 
@@ -199,7 +213,7 @@ void CTab_03::slotCommonPipeLength()
 {
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (!ReadTyped(Form()->m_pCommonPipeLength, d.PipeLengthCommon, value) || value == d.PipeLengthCommon)
+    if (!ReadTyped(Form()->m_pCommonPipeLength, PipeLength(d), value) || value == PipeLength(d))
         return;
     d.PipeLengthCommon = value;
     RecalculateLoops();

@@ -110,11 +110,16 @@ ESnowMeltStatus CompleteSnowMelt(const CSquareData& d, CSnowMeltResult& r, doubl
     r.Q_pog = r.Q_poln * 0.01 * d.PipeStep;
     r.Q_summ = r.Q_poln * d.SquareSquare;
 
+    // Every result is stored in the project: none beyond what its reader
+    // takes back.
     const double shown[] = {r.Kpd, r.Temp_tn, r.Temp_prin, r.Q_fakt_verh, r.Q_poln, r.Q_pog, r.Q_summ,
                             r.Q_ud_sneg, r.Q_ud_perenos, r.T_pl_MAX};
     for (double value : shown)
-        if (!std::isfinite(value))
+        if (!std::isfinite(value) || std::fabs(value) > QuorelAuxiliary::MaxProjectMagnitude)
             return ESnowMeltStatus::NoFiniteResult;
+    for (double value : {r.Temp_tn, r.Temp_prin})
+        if (value < Ranges::CoolantTemperature.minimum || value > Ranges::CoolantTemperature.maximum)
+            return ESnowMeltStatus::CoolantOutOfRange;
     return ESnowMeltStatus::Ok;
 }
 
@@ -131,8 +136,13 @@ bool MissingSnowMeltInput(const CSquareData& d)
         && (!std::isfinite(d.WinvelocitySnowMove) || !std::isfinite(d.HumidityTempCalc)
             || d.TempCalc.trimmed().isEmpty() || d.TemCalcUnderShowMove.trimmed().isEmpty()))
         return true;
-    return d.SquareWidth == 0.0 || d.SquareLength == 0.0 || d.SquareSquare == 0.0 || d.PipeStep == 0.0
-        || d.PipeDiamOutside == 0.0 || d.PipeDiamInside == 0.0 || d.PipeLambda == 0.0;
+    // A pipe not found in the database has no diameters (missing, not 0).
+    const double positive[] = {d.SquareWidth, d.SquareLength, d.SquareSquare, d.PipeStep,
+                               d.PipeDiamOutside, d.PipeDiamInside, d.PipeLambda};
+    for (double value : positive)
+        if (!(value > 0.0))
+            return true;
+    return false;
 }
 
 double PipeWallResistance(double diamOutside, double diamInside, double lambda)
@@ -161,10 +171,12 @@ ESnowMeltStatus CalculateSnowMelt(CSquareData& d, double layerResistanceUnder, d
     if (!std::isfinite(levelFall) || !std::isfinite(levelMove))
         return ESnowMeltStatus::NoFiniteResult;
 
-    bool moveTempOk = false;
-    bool moveUnderOk = false;
-    const double tMove = d.TempCalc.toDouble(&moveTempOk);
-    const double tUnderMove = d.TemCalcUnderShowMove.toDouble(&moveUnderOk);
+    // The transfer column counts while both its temperatures are numbers
+    // (the marker of a switched-off transfer is none).
+    double tMove = 0.0;
+    double tUnderMove = 0.0;
+    const bool moveTempOk = TransferTemperature(d.TempCalc, tMove);
+    const bool moveUnderOk = TransferTemperature(d.TemCalcUnderShowMove, tUnderMove);
 
     const CSnowColumnInput fall{true, levelFall, d.TempSnowFall, d.WinvelocitySnowFall, d.HumiditySnowFall};
     const CSnowColumnInput move{moveTempOk && moveUnderOk, levelMove, tMove, d.WinvelocitySnowMove,

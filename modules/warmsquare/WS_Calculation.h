@@ -16,7 +16,9 @@ enum class ESnowMeltStatus
     ZeroUnderResistance,   // no resistance downwards
     ZeroEfficiency,        // the upward share of the pipes' heat is 0
     AirAboveSurface,       // the air is warmer than the design surface temperature
-    NoFiniteResult         // the inputs give no finite coolant temperature or flux
+    NoFiniteResult,        // the inputs give no finite coolant temperature or flux, or one beyond what a
+                           // project stores
+    CoolantOutOfRange      // the coolant temperature lies outside the range the step-2 page takes
 };
 
 // Thermal resistance of the pipe wall per metre of pipe from the diameters
@@ -57,7 +59,8 @@ ESnowMeltStatus CompleteSnowMelt(const CSquareData& data, CSnowMeltResult& resul
                                  double tUnderMove, bool* transferGoverns = nullptr);
 
 // True when width, length, area, pitch, a pipe diameter or the pipe's
-// conductivity is 0.
+// conductivity is not above 0 (or missing), when a climate value is missing,
+// or when snow transfer is on and a value of its case is missing.
 bool MissingSnowMeltInput(const CSquareData& data);
 
 // Heat balance of the open area. Stores the layer resistances

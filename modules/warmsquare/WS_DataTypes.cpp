@@ -1,6 +1,7 @@
 #include "WS_DataTypes.h"
 
 #include "ClimateRecords.h"
+#include "UserNumber.h"
 #include "XmlValue.h"
 
 #include <QDomDocument>
@@ -50,6 +51,16 @@ QString ShownTransferTemperature(const QString& stored)
     return stored == SnowMoveOffText() ? QString() : stored;
 }
 
+bool TransferTemperature(const QString& stored, double& value)
+{
+    double number = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(stored, number) || number < Ranges::AirTemperature.minimum
+        || number > Ranges::AirTemperature.maximum)
+        return false;
+    value = number;
+    return true;
+}
+
 void WriteValueElement(QDomDocument& doc, QDomElement& parent, const QString& name, const QVariant& value)
 {
     QuorelAuxiliary::WriteValueElement(doc, parent, name, value, "WS_DataTypes", __LINE__);
@@ -96,9 +107,9 @@ void ReadDouble(const QDomElement& parent, const QString& name, double& field, C
         field = QuorelAuxiliary::ReadValueDoubleInRange(parent, name, range, wellFormed, 0.0);
 }
 
-// A climate value may be stored empty: the climate database lacks it and
-// the user has not typed one, so it stays missing.
-void ReadClimate(const QDomElement& parent, const QString& name, double& field, CValueRange range,
+// A climate value (or a number of the pipe) may be stored empty: the
+// database lacks it and the user has not typed one, so it stays missing.
+void ReadMaybeMissing(const QDomElement& parent, const QString& name, double& field, CValueRange range,
                  bool* wellFormed)
 {
     QString text;
@@ -116,14 +127,33 @@ void ReadUInt(const QDomElement& parent, const QString& name, unsigned int& fiel
         field = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(parent, name, range, wellFormed, 0));
 }
 
-void ReadBool(const QDomElement& parent, const QString& name, bool& field)
+// A flag is written 1 or 0; anything else reads false and clears
+// *wellFormed.
+constexpr CValueRange FlagRange{0.0, 1.0};
+
+void ReadBool(const QDomElement& parent, const QString& name, bool& field, bool* wellFormed)
+{
+    QString text;
+    if (FindValue(parent, name, text))
+        field = QuorelAuxiliary::ReadValueIntInRange(parent, name, FlagRange, wellFormed, 0) != 0;
+}
+
+// A snow-transfer temperature: a number within the air-temperature range,
+// the marker of a switched-off transfer, or empty (missing) as stored; any
+// other text reads empty and clears *wellFormed.
+void ReadTransferTemperature(const QDomElement& parent, const QString& name, QString& field, bool* wellFormed)
 {
     QString text;
     if (!FindValue(parent, name, text))
         return;
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    field = ok && value != 0;
+    double value = 0.0;
+    if (text == SnowMoveOffText() || text.trimmed().isEmpty() || TransferTemperature(text, value))
+    {
+        field = text;
+        return;
+    }
+    field.clear();
+    *wellFormed = false;
 }
 
 struct CDoubleField
@@ -184,11 +214,13 @@ void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDa
     {
         QuorelMaterialDatabase::CLayerData layer;
         QuorelMaterialDatabase::ReadLayerAttributes(element, layer);
-        // A negative thickness or conductivity is no layer of a building.
-        for (const char* attribute : {"Thickness", "Lambda"})
-            if (element.hasAttribute(QLatin1String(attribute)))
-                (attribute[0] == 'T' ? layer.Thickness : layer.Lambda) = QuorelAuxiliary::ReadAttributeDoubleInRange(
-                    element, QLatin1String(attribute), QuorelAuxiliary::NonNegative, wellFormed);
+        // Thickness and conductivity within the ranges the layer tables take.
+        if (element.hasAttribute(QStringLiteral("Thickness")))
+            layer.Thickness = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Thickness"),
+                                                                          Ranges::LayerThickness, wellFormed);
+        if (element.hasAttribute(QStringLiteral("Lambda")))
+            layer.Lambda = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Lambda"),
+                                                                       Ranges::Conductivity, wellFormed);
         layers.insert(layer);
     }
 }
@@ -205,8 +237,13 @@ void ReadSnowMeltResult(const QDomElement& parent, CSnowMeltResult& result, bool
 {
     bool ignored = true;
     for (const CDoubleField& field : ResultFields)
-        ReadDouble(parent, QLatin1String(field.name), result.*field.member, QuorelAuxiliary::AnyValue,
-                   wellFormed ? wellFormed : &ignored);
+    {
+        // The coolant temperatures are those the step-2 page takes as its
+        // target; the balance gives none outside that range.
+        const bool coolant = field.member == &CSnowMeltResult::Temp_tn || field.member == &CSnowMeltResult::Temp_prin;
+        ReadDouble(parent, QLatin1String(field.name), result.*field.member,
+                   coolant ? Ranges::CoolantTemperature : QuorelAuxiliary::AnyValue, wellFormed ? wellFormed : &ignored);
+    }
 }
 
 void WriteSquareScheme(QDomDocument& doc, QDomElement& parent, const CSquareSchemeData& scheme)
@@ -226,9 +263,9 @@ void ReadSquareScheme(const QDomElement& parent, CSquareSchemeData& scheme, bool
     ReadUInt(parent, QStringLiteral("SquareSchemaID"), scheme.SquareSchemaID, SchemeIdRange, ok);
     ReadDouble(parent, QStringLiteral("K1"), scheme.K1, CoefficientRange, ok);
     ReadDouble(parent, QStringLiteral("K2"), scheme.K2, CoefficientRange, ok);
-    ReadBool(parent, QStringLiteral("WithCover"), scheme.WithCover);
+    ReadBool(parent, QStringLiteral("WithCover"), scheme.WithCover, ok);
     ReadText(parent, QStringLiteral("Description"), scheme.Description);
-    ReadBool(parent, QStringLiteral("NeedDelOnHeight"), scheme.NeedDelOnHeight);
+    ReadBool(parent, QStringLiteral("NeedDelOnHeight"), scheme.NeedDelOnHeight, ok);
 }
 
 void WriteSquareType(QDomDocument& doc, QDomElement& parent, const CSquareTypeData& type)
@@ -262,9 +299,10 @@ void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside
 namespace
 {
 
-// A climate value the database lacks (and the user has not typed) is
-// written empty, never as a number, and read back as missing.
-void WriteClimateValue(QDomDocument& doc, QDomElement& parent, const QString& name, double value)
+// A value the database lacks (a climate value, the numbers of a pipe not
+// found) and the user has not typed is written empty, never as a number,
+// and read back as missing.
+void WriteMaybeMissing(QDomDocument& doc, QDomElement& parent, const QString& name, double value)
 {
     if (QuorelClimateDatabase::ClimateValueKnown(value) && std::isfinite(value))
         WriteValueElement(doc, parent, name, value);
@@ -277,25 +315,25 @@ void WriteClimateValue(QDomDocument& doc, QDomElement& parent, const QString& na
 void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& d)
 {
     WriteValueElement(doc, parent, QStringLiteral("TempCalc"), d.TempCalc);
-    WriteClimateValue(doc, parent, QStringLiteral("WinvelocitySnowFall"), d.WinvelocitySnowFall);
-    WriteClimateValue(doc, parent, QStringLiteral("WinvelocitySnowMove"), d.WinvelocitySnowMove);
-    WriteClimateValue(doc, parent, QStringLiteral("HumiditySnowFall"), d.HumiditySnowFall);
-    WriteClimateValue(doc, parent, QStringLiteral("HumidityTempCalc"), d.HumidityTempCalc);
-    WriteClimateValue(doc, parent, QStringLiteral("IntensitySnowFall"), d.IntensitySnowFall);
-    WriteClimateValue(doc, parent, QStringLiteral("IntensitySnowWind"), d.IntensitySnowWind);
+    WriteMaybeMissing(doc, parent, QStringLiteral("WinvelocitySnowFall"), d.WinvelocitySnowFall);
+    WriteMaybeMissing(doc, parent, QStringLiteral("WinvelocitySnowMove"), d.WinvelocitySnowMove);
+    WriteMaybeMissing(doc, parent, QStringLiteral("HumiditySnowFall"), d.HumiditySnowFall);
+    WriteMaybeMissing(doc, parent, QStringLiteral("HumidityTempCalc"), d.HumidityTempCalc);
+    WriteMaybeMissing(doc, parent, QStringLiteral("IntensitySnowFall"), d.IntensitySnowFall);
+    WriteMaybeMissing(doc, parent, QStringLiteral("IntensitySnowWind"), d.IntensitySnowWind);
     WriteValueElement(doc, parent, QStringLiteral("IntensitySnowMove"), d.IntensitySnowMove);
-    WriteClimateValue(doc, parent, QStringLiteral("TempSnowFall"), d.TempSnowFall);
+    WriteMaybeMissing(doc, parent, QStringLiteral("TempSnowFall"), d.TempSnowFall);
     WriteValueElement(doc, parent, QStringLiteral("SquareWidth"), d.SquareWidth);
     WriteValueElement(doc, parent, QStringLiteral("SquareLength"), d.SquareLength);
     WriteValueElement(doc, parent, QStringLiteral("SquareHeight"), d.SquareHeight);
     WriteValueElement(doc, parent, QStringLiteral("SquareSquare"), d.SquareSquare);
     WriteValueElement(doc, parent, QStringLiteral("KSize"), d.KSize);
-    WriteValueElement(doc, parent, QStringLiteral("PipeDiamOutside"), d.PipeDiamOutside);
-    WriteValueElement(doc, parent, QStringLiteral("PipeDiamInside"), d.PipeDiamInside);
-    WriteValueElement(doc, parent, QStringLiteral("PipeUndulation"), d.PipeUndulation);
-    WriteValueElement(doc, parent, QStringLiteral("PipeLambda"), d.PipeLambda);
+    WriteMaybeMissing(doc, parent, QStringLiteral("PipeDiamOutside"), d.PipeDiamOutside);
+    WriteMaybeMissing(doc, parent, QStringLiteral("PipeDiamInside"), d.PipeDiamInside);
+    WriteMaybeMissing(doc, parent, QStringLiteral("PipeUndulation"), d.PipeUndulation);
+    WriteMaybeMissing(doc, parent, QStringLiteral("PipeLambda"), d.PipeLambda);
     WriteValueElement(doc, parent, QStringLiteral("PipeStep"), d.PipeStep);
-    WriteClimateValue(doc, parent, QStringLiteral("TemCalcUnderShowFall"), d.TemCalcUnderShowFall);
+    WriteMaybeMissing(doc, parent, QStringLiteral("TemCalcUnderShowFall"), d.TemCalcUnderShowFall);
     WriteValueElement(doc, parent, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove);
     WriteValueElement(doc, parent, QStringLiteral("CalcSnowLevelShowFall"), d.CalcSnowLevelShowFall);
     WriteValueElement(doc, parent, QStringLiteral("CalcSnowLevelShowMove"), d.CalcSnowLevelShowMove);
@@ -336,33 +374,33 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     const auto number = [&](const char* name, double& field, CValueRange range) {
         ReadDouble(e, QLatin1String(name), field, range, &ok);
     };
-    const auto climate = [&](const char* name, double& field, CValueRange range) {
-        ReadClimate(e, QLatin1String(name), field, range, &ok);
+    const auto maybeMissing = [&](const char* name, double& field, CValueRange range) {
+        ReadMaybeMissing(e, QLatin1String(name), field, range, &ok);
     };
-    ReadText(e, QStringLiteral("TempCalc"), d.TempCalc);
-    climate("WinvelocitySnowFall", d.WinvelocitySnowFall, NonNegative);
-    climate("WinvelocitySnowMove", d.WinvelocitySnowMove, NonNegative);
-    climate("HumiditySnowFall", d.HumiditySnowFall, PercentRange);
-    climate("HumidityTempCalc", d.HumidityTempCalc, PercentRange);
-    climate("IntensitySnowFall", d.IntensitySnowFall, NonNegative);
-    climate("IntensitySnowWind", d.IntensitySnowWind, NonNegative);
-    number("IntensitySnowMove", d.IntensitySnowMove, NonNegative);
-    climate("TempSnowFall", d.TempSnowFall, TemperatureRange);
-    number("SquareWidth", d.SquareWidth, LengthRange);
-    number("SquareLength", d.SquareLength, LengthRange);
-    number("SquareHeight", d.SquareHeight, LengthRange);
-    number("SquareSquare", d.SquareSquare, AreaRange);
+    ReadTransferTemperature(e, QStringLiteral("TempCalc"), d.TempCalc, &ok);
+    maybeMissing("WinvelocitySnowFall", d.WinvelocitySnowFall, Ranges::WindSpeed);
+    maybeMissing("WinvelocitySnowMove", d.WinvelocitySnowMove, Ranges::WindSpeed);
+    maybeMissing("HumiditySnowFall", d.HumiditySnowFall, Ranges::Humidity);
+    maybeMissing("HumidityTempCalc", d.HumidityTempCalc, Ranges::Humidity);
+    maybeMissing("IntensitySnowFall", d.IntensitySnowFall, Ranges::SnowIntensity);
+    maybeMissing("IntensitySnowWind", d.IntensitySnowWind, Ranges::BlizzardIntensity);
+    number("IntensitySnowMove", d.IntensitySnowMove, Ranges::SnowIntensity);
+    maybeMissing("TempSnowFall", d.TempSnowFall, Ranges::AirTemperature);
+    number("SquareWidth", d.SquareWidth, Ranges::SideLength);
+    number("SquareLength", d.SquareLength, Ranges::SideLength);
+    number("SquareHeight", d.SquareHeight, Ranges::FenceHeight);
+    number("SquareSquare", d.SquareSquare, Ranges::Area);
     number("KSize", d.KSize, NonNegative);
-    number("PipeDiamOutside", d.PipeDiamOutside, NonNegative);
-    number("PipeDiamInside", d.PipeDiamInside, NonNegative);
-    number("PipeUndulation", d.PipeUndulation, NonNegative);
-    number("PipeLambda", d.PipeLambda, NonNegative);
-    number("PipeStep", d.PipeStep, NonNegative);
-    climate("TemCalcUnderShowFall", d.TemCalcUnderShowFall, TemperatureRange);
-    ReadText(e, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove);
+    maybeMissing("PipeDiamOutside", d.PipeDiamOutside, Ranges::PipeDiameter);
+    maybeMissing("PipeDiamInside", d.PipeDiamInside, Ranges::PipeDiameter);
+    maybeMissing("PipeUndulation", d.PipeUndulation, Ranges::PipeRoughness);
+    maybeMissing("PipeLambda", d.PipeLambda, Ranges::Conductivity);
+    number("PipeStep", d.PipeStep, Ranges::PipeStep);
+    maybeMissing("TemCalcUnderShowFall", d.TemCalcUnderShowFall, Ranges::AirTemperature);
+    ReadTransferTemperature(e, QStringLiteral("TemCalcUnderShowMove"), d.TemCalcUnderShowMove, &ok);
     number("CalcSnowLevelShowFall", d.CalcSnowLevelShowFall, AnyValue);
     number("CalcSnowLevelShowMove", d.CalcSnowLevelShowMove, AnyValue);
-    ReadBool(e, QStringLiteral("SnowMoveEnabled"), d.SnowMoveEnabled);
+    ReadBool(e, QStringLiteral("SnowMoveEnabled"), d.SnowMoveEnabled, &ok);
     ReadText(e, QStringLiteral("settlement"), d.settlement);
     ReadText(e, QStringLiteral("CoolantType"), d.CoolantType);
     ReadText(e, QStringLiteral("PipeType"), d.PipeType);
@@ -370,8 +408,8 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     number("LayerResistanceOver", d.LayerResistanceOver, NonNegative);
     number("LayerResistanceUnderReduced", d.LayerResistanceUnderReduced, NonNegative);
     number("ResistancePipeReduced", d.ResistancePipeReduced, NonNegative);
-    number("TempDiff", d.TempDiff, NonNegative);
-    number("PipeLengthCommon", d.PipeLengthCommon, NonNegative);
+    number("TempDiff", d.TempDiff, Ranges::TempDiff);
+    number("PipeLengthCommon", d.PipeLengthCommon, Ranges::PipeLength);
     number("CoolantParams_C", d.CoolantParams.C, NonNegative);
     number("CoolantParams_R", d.CoolantParams.RO, NonNegative);
     QString text;

@@ -3,6 +3,7 @@
 #include "CoolantDatabase.h"
 #include "LayerData.h"
 #include "LoopData.h"
+#include "XmlValue.h"
 
 #include <QString>
 #include <QVariant>
@@ -139,12 +140,41 @@ public:
     bool operator!=(const CSquareData& other) const { return !(*this == other); }
 };
 
+// The physical range of every number the record stores. The page field that
+// takes a value and the reader of the project element use the same range, so
+// what a page accepts the reader accepts back.
+namespace Ranges
+{
+using QuorelAuxiliary::CValueRange;
+constexpr CValueRange AirTemperature = QuorelAuxiliary::TemperatureRange; // °C
+constexpr CValueRange WindSpeed{0.0, 100.0};                                 // m/s
+constexpr CValueRange Humidity = QuorelAuxiliary::PercentRange;              // %
+constexpr CValueRange SnowIntensity{0.0, 10.0};                              // m/h
+constexpr CValueRange BlizzardIntensity{0.0, 1000.0};                        // m3 per m per h
+// Width and length: their product stays within the area's range.
+constexpr CValueRange SideLength{0.0, 1000.0};                               // m
+constexpr CValueRange FenceHeight{0.0, 100.0};                               // m
+constexpr CValueRange Area = QuorelAuxiliary::AreaRange;                     // m2
+constexpr CValueRange PipeStep{0.0, 1000.0};                                 // cm
+constexpr CValueRange PipeLength{0.0, 1e6};                                  // m
+constexpr CValueRange PipeDiameter{0.0, 2000.0};                             // mm
+constexpr CValueRange PipeRoughness{0.0, 100.0};                             // mm
+constexpr CValueRange Conductivity{0.0, 1000.0};                             // W/(m K)
+constexpr CValueRange LayerThickness{0.0, 1000.0};                           // cm
+constexpr CValueRange TempDiff{0.0, 100.0};                                  // K
+constexpr CValueRange CoolantTemperature = QuorelAuxiliary::TemperatureRange; // °C
+} // namespace Ranges
+
 // TempCalc and TemCalcUnderShowMove hold this text while snow transfer is
 // switched off; it is stored, never shown.
 inline QString SnowMoveOffText() { return QStringLiteral("NO"); }
 // A snow-transfer temperature as the page and the report show it: empty
 // while snow transfer is switched off.
 QString ShownTransferTemperature(const QString& stored);
+// The number of a snow-transfer temperature text (decimal point or comma,
+// within the air-temperature range); false for the marker, an empty text
+// (the value is missing) and anything else.
+bool TransferTemperature(const QString& stored, double& value);
 
 namespace XmlNames
 {
@@ -169,11 +199,13 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
 // Reads the module element into the record. A value element that is absent
 // (or has no value) leaves the field as it was, so a record reset before the
 // read keeps its new-project values; a null element changes nothing. A value
-// that is no number, or lies outside its physical range (a negative width or
-// intensity, a base type other than 0 or 1, ...), reads 0 (false for a flag)
-// and the result is false, for the module to mark its element malformed. A
-// climate value stored empty reads as missing. Layers and loops are added,
-// the first element of a number stays.
+// that is no number, or lies outside its range (Ranges, the ranges the
+// pages take: a negative width, a design temperature "nan", a base type
+// other than 0 or 1, a flag other than 0 or 1, ...), reads 0 (false for a
+// flag, empty for a snow-transfer temperature) and the result is false, for
+// the module to mark its element malformed. A climate value or a number of
+// the pipe stored empty reads as missing. Layers and loops are added, the
+// first element of a number stays.
 bool ReadSquareData(const QDomElement& element, CSquareData& data);
 
 } // namespace QuorelWarmSquare

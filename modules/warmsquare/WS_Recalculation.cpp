@@ -35,9 +35,12 @@ CRecalculationOutcome Recalculate(CSquareData& data, int mode, double targetTemp
         return refuse(ESnowMeltStatus::ZeroUnderResistance);
 
     const double rPipe = PipeWallResistance(data.PipeDiamOutside, data.PipeDiamInside, data.PipeLambda);
-    // A transfer temperature that is no number counts as 0 here.
-    const double tMove = data.TempCalc.toDouble();
-    const double tUnderMove = data.TemCalcUnderShowMove.toDouble();
+    // While they are no numbers (snow transfer off) the transfer column is
+    // 0 and never governs.
+    double tMove = 0.0;
+    double tUnderMove = 0.0;
+    TransferTemperature(data.TempCalc, tMove);
+    TransferTemperature(data.TemCalcUnderShowMove, tUnderMove);
     const bool transfer = mode == 2;
 
     double layer = 0.0;

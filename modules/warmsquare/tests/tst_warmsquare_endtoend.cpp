@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -229,7 +230,10 @@ private slots:
         // Step 3: the net pipe length from the area, two loops on collector 1.
         CTab_03* step3 = module->GetTab3();
         step3->done(1);
-        QCOMPARE(d.PipeLengthCommon, 800.0);
+        // 120 m2 at a 15 cm pitch, 120 / 0.15 = 800 m: shown, and used by the
+        // loops, not stored.
+        QCOMPARE(step3->Form()->m_pCommonPipeLength->text(), QStringLiteral("800.00"));
+        QCOMPARE(d.PipeLengthCommon, 0.0);
         QuorelTest::AnswerNextDialog(LoopOf(60.0, 1, 25));
         step3->OnBnClickedBtnLoopAdd();
         QuorelTest::AnswerNextDialog(LoopOf(80.0, 1, 25));
@@ -278,6 +282,32 @@ private slots:
         QCOMPARE(back.Results.Temp_prin, d.Results.Temp_prin);
         QCOMPARE(back.Scheme.SquareSchemaID, 3u);
         QCOMPARE(reopened->GetTab1()->LayerUnderTable()->rowCount(), 1);
+        QVERIFY(SaveProject(*reopened, again));
+
+        // Opening each step, printing both reports as PDF and the heat
+        // report as a workbook change nothing: not modified, and a save
+        // writes the same bytes.
+        for (QDialog* page :
+             std::initializer_list<QDialog*>{reopened->GetTab1(), reopened->GetTab2(), reopened->GetTab3()})
+        {
+            page->done(1);
+            page->done(0);
+        }
+        QVERIFY(!reopened->IsModified());
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("снова обогрев.pdf")));
+        QuorelTest::AnswerNextMessageBox();
+        reopened->GetTab2()->OnBnClickedBtnReportPDF();
+        QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("снова гидравлика.pdf")));
+        QuorelTest::AnswerNextMessageBox();
+        reopened->GetTab3()->OnBnClickedBtnReportPDF();
+        QuorelTest::AnswerNextMessageBox();
+        reopened->GetTab2()->OnBnClickedBtnReportExcel();
+        const QString shown = QuorelTest::AnsweredTexts().last();
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(/[^\\n]+\\.xlsx)")).match(shown);
+        QVERIFY2(match.hasMatch(), qPrintable(shown));
+        QVERIFY(QFileInfo(match.captured(1)).size() > 0);
+        QFile::remove(match.captured(1)); // the next run is not asked to replace it
+        QVERIFY(!reopened->IsModified());
         QVERIFY(SaveProject(*reopened, again));
         const QList<QByteArray> a = ReadAll(path).split('\n');
         const QList<QByteArray> b = ReadAll(again).split('\n');

@@ -7,10 +7,12 @@
 
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
+#include "CTab_02.h"
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
@@ -18,16 +20,20 @@
 #include "ui_WS_CTab01.h"
 #include "WS_Calculation.h"
 #include "WS_Message.h"
+#include "WS_References.h"
 
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -75,6 +81,14 @@ bool OpenProject(CQuorelWarmSquare& module, const QString& path)
         return false;
     return module.LoadData(&document);
 }
+
+// Puts a settlement's cold season back when the test ends, passed or not.
+struct CRestoreColdSeason
+{
+    QuorelClimateDatabase::CClimateSettlement* settlement;
+    QuorelClimateDatabase::CClimateColdSeason cold;
+    ~CRestoreColdSeason() { settlement->SetColdSeason(cold); }
+};
 
 CLoopData Loop(unsigned int id, unsigned int collector, double diameter, double loss)
 {
@@ -579,8 +593,9 @@ private slots:
                 }
     }
 
-    // Entering step 3 fills the net pipe length from the area and the
-    // pitch while it is 0 (120 m2 at 15 cm: 800 m) and keeps a typed one.
+    // Step 3 shows the net pipe length from the area and the pitch while
+    // none is typed (120 m2 at 15 cm: 800 m), without storing it (entering
+    // the page changes nothing), and keeps a typed one.
     void pipeLengthOnEntry()
     {
         ModulePtr module = Laid();
@@ -591,7 +606,7 @@ private slots:
         d.PipeStep = 15.0;
         CTab_03* page = module->GetTab3();
         page->OnActivated(1);
-        QCOMPARE(d.PipeLengthCommon, 800.0);
+        QCOMPARE(d.PipeLengthCommon, 0.0);
         QCOMPARE(page->Form()->m_pCommonPipeLength->text(), QStringLiteral("800.00"));
         QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
         page->Form()->m_pCommonPipeLength->setText(QStringLiteral("500,5"));
@@ -606,6 +621,487 @@ private slots:
         QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
         QVERIFY(page->Form()->m_pLoopsTable->isColumnHidden(0));
         QVERIFY(page->Form()->m_pCoolantTypeCmb->isHidden());
+    }
+
+    void sameSaveWhetherPagesOpened_data()
+    {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("an edition with every value") << true;
+        QTest::newRow("an edition without snowfall values") << false;
+    }
+
+    // A new project writes the same element whether or not its pages were
+    // ever opened: the module holds the climate of the project's
+    // settlement, the pipe and the coolant; what the edition lacks is
+    // written empty, never 0. Opening the pages marks nothing modified, and
+    // a save, an open and a save again write the same bytes.
+    void sameSaveWhetherPagesOpened()
+    {
+        QFETCH(bool, complete);
+        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
+        if (!complete)
+        {
+            settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
+            settlement->GetColdSeason().SnowMoveIntensity = QuorelClimateDatabase::MissingClimateValue;
+            settlement->GetColdSeason().SnowFallTemperature = QuorelClimateDatabase::MissingClimateValue;
+        }
+        const CRestoreColdSeason restore{settlement, kept};
+
+        QTemporaryDir dir;
+        const QString never = dir.filePath(QStringLiteral("never.xml"));
+        const QString opened = dir.filePath(QStringLiteral("opened.xml"));
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        QVERIFY(!module->IsModified());
+        QVERIFY(SaveProject(*module, never));
+        const QByteArray written = ReadAll(never);
+
+        // The new project's values: the fixture's Санкт-Петербург, its
+        // first pipe (the default one is not there) and its first coolant
+        // by name (nor is the default one).
+        QVERIFY(written.contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral(
+            "<settlement value=\"Санкт-Петербург\"/>"))));
+        QVERIFY(written.contains("<TempCalc value=\"-26\"/>"));
+        QVERIFY(written.contains("<WinvelocitySnowMove value=\"2.7\"/>"));
+        QVERIFY(written.contains("<HumidityTempCalc value=\"84\"/>"));
+        QVERIFY(written.contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral(
+            "<PipeType value=\"Сталь ВГП 15\"/>"))));
+        QVERIFY(written.contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("<CoolantType value=\"Вода\"/>"))));
+        QVERIFY(!written.contains("<PipeDiamOutside value=\"0\"/>"));
+        if (complete)
+            QVERIFY(written.contains("<IntensitySnowFall value=\"0.02\"/>"));
+        else
+            for (const char* name : {"IntensitySnowFall", "IntensitySnowWind", "TempSnowFall", "TemCalcUnderShowFall"})
+                QVERIFY2(written.contains(QByteArray("<") + name + " value=\"\"/>"), name);
+
+        // The pages opened as the main window opens them, and left again.
+        if (!complete)
+            QuorelTest::AnswerNextMessageBox(); // the values the edition lacks, said on step 1
+        for (QDialog* page : std::initializer_list<QDialog*>{module->GetTab1(), module->GetTab2(), module->GetTab3()})
+        {
+            page->done(1);
+            page->done(0);
+        }
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), complete ? 0 : 1);
+        QVERIFY(!module->IsModified());
+        QVERIFY(SaveProject(*module, opened));
+        QCOMPARE(ReadAll(opened), written);
+
+        ModulePtr other = Laid();
+        QVERIFY(OpenProject(*other, never));
+        QVERIFY(!other->IsModified());
+        QVERIFY(SaveProject(*other, again));
+        QCOMPARE(ReadAll(again), written);
+        for (QDialog* page : std::initializer_list<QDialog*>{other->GetTab1(), other->GetTab2(), other->GetTab3()})
+        {
+            if (!complete && page == other->GetTab1())
+                QuorelTest::AnswerNextMessageBox();
+            page->done(1);
+            page->done(0);
+        }
+        QVERIFY(!other->IsModified());
+        QVERIFY(SaveProject(*other, again));
+        QCOMPARE(ReadAll(again), written);
+    }
+
+    // Values stored in a project stay as stored when it is opened; the
+    // edition fills only what the project does not hold. Opening a project
+    // says nothing; the missing values are said when the user opens step 1,
+    // once.
+    void storedValuesStayOnLoad()
+    {
+        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
+        settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
+        const CRestoreColdSeason restore{settlement, kept};
+
+        // Typed values other than the edition's, the snowfall left empty,
+        // and no blizzard value stored at all (an older file).
+        QDomDocument document;
+        QVERIFY(document.setContent(
+            QStringLiteral("<root><QuorelWarmSquare><settlement value=\"%1\"/><TempCalc value=\"-31,5\"/>"
+                           "<TemCalcUnderShowMove value=\"-31,5\"/><WinvelocitySnowMove value=\"7.5\"/>"
+                           "<TempSnowFall value=\"-12\"/><HumiditySnowFall value=\"55\"/>"
+                           "<IntensitySnowFall value=\"\"/><SnowMoveEnabled value=\"1\"/>"
+                           "</QuorelWarmSquare></root>")
+                .arg(m_project.settlementName)));
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // opening says nothing
+        const CSquareData& d = module->GetData();
+        QCOMPARE(d.TempCalc, QStringLiteral("-31,5"));
+        QCOMPARE(d.WinvelocitySnowMove, 7.5);
+        QCOMPARE(d.TempSnowFall, -12.0);
+        QCOMPARE(d.HumiditySnowFall, 55.0);
+        QVERIFY(!ClimateValueKnown(d.IntensitySnowFall)); // the edition lacks it too
+        QCOMPARE(d.IntensitySnowWind, 0.4);                // not held: the edition's
+        QVERIFY(!module->IsModified());
+
+        CTab_01* page = module->GetTab1();
+        QuorelTest::AnswerNextMessageBox();
+        page->done(1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Интенсивность снегопада")));
+        QCOMPARE(page->Form()->lineEdit_3->text(), QStringLiteral("-31,5"));
+        QCOMPARE(page->Form()->lineEdit_2->text(), QStringLiteral("-12.00"));
+        page->done(0);
+        page->done(1);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1); // once
+        QVERIFY(!module->IsModified());
+
+        // The typed comma temperature counts in the balance as -31.5.
+        double temperature = 0.0;
+        QVERIFY(TransferTemperature(d.TempCalc, temperature));
+        QCOMPARE(temperature, -31.5);
+    }
+
+    // A project that never used the module opens without a word, with the
+    // new-project values, unmodified.
+    void projectWithoutTheModuleSaysNothing()
+    {
+        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
+        settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
+        const CRestoreColdSeason restore{settlement, kept};
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelHeatLoss/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QVERIFY(!module->IsModified());
+        QCOMPARE(module->GetData().settlement, m_project.settlementName);
+    }
+
+    void fieldRangesAreReaderRanges_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("element");
+        const struct
+        {
+            int step;
+            const char* field;
+            const char* element;
+        } rows[] = {
+            {1, "lineEdit_2", "TempSnowFall"},          {1, "lineEdit_4", "WinvelocitySnowFall"},
+            {1, "lineEdit_6", "HumiditySnowFall"},      {1, "lineEdit_8", "IntensitySnowFall"},
+            {1, "lineEdit_12", "TemCalcUnderShowFall"}, {1, "lineEdit_3", "TempCalc"},
+            {1, "lineEdit_5", "WinvelocitySnowMove"},   {1, "lineEdit_7", "HumidityTempCalc"},
+            {1, "lineEdit_9", "IntensitySnowMove"},     {1, "lineEdit_11", "IntensitySnowWind"},
+            {1, "lineEdit_10", "IntensitySnowWind"},    {1, "lineEdit_13", "TemCalcUnderShowMove"},
+            {1, "lineEdit_14", "SquareWidth"},          {1, "lineEdit_15", "SquareLength"},
+            {1, "lineEdit_16", "SquareHeight"},         {1, "lineEdit_17", "SquareSquare"},
+            {1, "lineEdit_20", "PipeStep"},             {1, "m_pDiamOutside", "PipeDiamOutside"},
+            {1, "m_pDiamInside", "PipeDiamInside"},     {1, "m_pUndulation", "PipeUndulation"},
+            {1, "m_pLambda", "PipeLambda"},             {2, "lineEdit_24", "Temp_prin"},
+            {3, "m_pTempDiff", "TempDiff"},             {3, "m_pCommonPipeLength", "PipeLengthCommon"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.field) << row.step << QString::fromLatin1(row.field)
+                                     << QString::fromLatin1(row.element);
+    }
+
+    // One range per quantity: every number field of the three pages is
+    // bound to a range, and the project reader takes exactly that range back
+    // (its bounds, nothing beyond them, no "nan", "inf" or 1e308).
+    void fieldRangesAreReaderRanges()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, field);
+        QFETCH(QString, element);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QWidget* page = step == 1 ? static_cast<QWidget*>(module->GetTab1())
+                                  : step == 2 ? static_cast<QWidget*>(module->GetTab2())
+                                              : static_cast<QWidget*>(module->GetTab3());
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        QVERIFY(bound);
+        QVERIFY(range.minimum < range.maximum);
+        const auto reads = [&element](const QString& text) {
+            QDomDocument document;
+            document.setContent(QStringLiteral("<QuorelWarmSquare><%1 value=\"%2\"/></QuorelWarmSquare>")
+                                    .arg(element, text));
+            CSquareData d;
+            return ReadSquareData(document.documentElement(), d);
+        };
+        const auto text = [](double value) { return QString::number(value, 'g', 17); };
+        const auto beyond = [](double bound, double direction) {
+            return bound + direction * std::max(1e-6, std::fabs(bound) * 1e-9);
+        };
+        QVERIFY(reads(text(range.minimum)));
+        QVERIFY(reads(text(range.maximum)));
+        QVERIFY(reads(text((range.minimum + range.maximum) / 2.0)));
+        QVERIFY(!reads(text(beyond(range.minimum, -1.0))));
+        QVERIFY(!reads(text(beyond(range.maximum, 1.0))));
+        for (const char* refused : {"nan", "inf", "-inf", "1e308", "abc"})
+            QVERIFY2(!reads(QLatin1String(refused)), refused);
+    }
+
+    // Every line edit of the three pages that shows a number is in the
+    // table above (the settlement's name is the one text).
+    void everyNumberFieldHasARange()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        for (QWidget* page : std::initializer_list<QWidget*>{module->GetTab1(), module->GetTab2(), module->GetTab3()})
+            for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            {
+                if (edit->objectName() == QLatin1String("lineEdit_1") && page == module->GetTab1())
+                    continue;
+                // Step 2's results are shown only; its one input is the target.
+                if (page == module->GetTab2() && edit->isReadOnly())
+                    continue;
+                bool bound = false;
+                QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+                QVERIFY2(bound, qPrintable(edit->objectName()));
+            }
+    }
+
+    void typedOutOfRange_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("negative width") << "lineEdit_14" << "-5" << "Значение -5 вне допустимых пределов: от 0 до 1000.";
+        QTest::newRow("width 1e308") << "lineEdit_14" << "1e308"
+                                     << "Значение 1e308 вне допустимых пределов: от 0 до 1000.";
+        QTest::newRow("negative length") << "lineEdit_15" << "-5"
+                                         << "Значение -5 вне допустимых пределов: от 0 до 1000.";
+        QTest::newRow("negative pipe step") << "lineEdit_20" << "-5"
+                                            << "Значение -5 вне допустимых пределов: от 0 до 1000.";
+        QTest::newRow("area 1e308") << "lineEdit_17" << "1e308"
+                                    << "Значение 1e308 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("design temperature nan") << "lineEdit_3" << "nan" << "Значение \"nan\" не является числом!";
+        QTest::newRow("design temperature inf") << "lineEdit_3" << "inf" << "Значение \"inf\" не является числом!";
+        QTest::newRow("design temperature -300") << "lineEdit_3" << "-300"
+                                                 << "Значение -300 вне допустимых пределов: от -100 до 200.";
+        QTest::newRow("humidity 140") << "lineEdit_6" << "140"
+                                      << "Значение 140 вне допустимых пределов: от 0 до 100.";
+    }
+
+    // A value outside the field's range is refused where it is typed: the
+    // message names the range, the value in force comes back, the record
+    // keeps it, and nothing derived from it becomes infinite.
+    void typedOutOfRange()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        for (const auto& value : {std::make_pair(page->Form()->lineEdit_14, "12"),
+                                  std::make_pair(page->Form()->lineEdit_15, "20"),
+                                  std::make_pair(page->Form()->lineEdit_20, "15")})
+        {
+            value.first->setText(QLatin1String(value.second));
+            value.first->editingFinished();
+        }
+        page->done(0);
+        page->done(1); // every field as the page shows the record
+        const CSquareData before = module->GetData();
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        const QString inForce = edit->text();
+        edit->setText(typed);
+        QuorelTest::AnswerNextMessageBox();
+        edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(edit->text(), inForce);
+        const CSquareData& d = module->GetData();
+        QCOMPARE(d.SquareWidth, before.SquareWidth);
+        QCOMPARE(d.SquareLength, before.SquareLength);
+        QCOMPARE(d.SquareSquare, 240.0);
+        QCOMPARE(d.PipeStep, before.PipeStep);
+        QCOMPARE(d.TempCalc, before.TempCalc);
+        QCOMPARE(d.HumiditySnowFall, before.HumiditySnowFall);
+        QVERIFY(std::isfinite(d.KSize));
+    }
+
+    void missingReferenceTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("no pipes") << QStringLiteral("PIPES");
+        QTest::newRow("no coolants") << QStringLiteral("COOLANTS");
+    }
+
+    // A reference database without its pipes or its coolants: a project
+    // keeps the pipe's diameters, roughness and λ, the coolant's name and
+    // properties it stores; step 1 shows them marked as not in the database,
+    // and a save writes what was read.
+    void missingReferenceTable()
+    {
+        QFETCH(QString, table);
+        QTemporaryDir dir;
+        const QString damaged = dir.filePath(QStringLiteral("damaged.sqlite"));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), damaged));
+        QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(damaged);
+            QVERIFY(db.open());
+            QSqlQuery drop(db);
+            QVERIFY(drop.exec(QStringLiteral("DROP TABLE %1").arg(table)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelWarmSquare><settlement value=\"%1\"/><PipeType value=\"PE-Xa 20x2.0\"/>"
+            "<PipeDiamOutside value=\"20\"/><PipeDiamInside value=\"16\"/><PipeUndulation value=\"0.007\"/>"
+            "<PipeLambda value=\"0.35\"/><CoolantType value=\"Этиленгликоль 30%\"/>"
+            "<CoolantParams_C value=\"3600\"/><CoolantParams_R value=\"1040\"/><CoolantParams_T value=\"40\"/>"
+            "<CoolantParams_V value=\"1.5\"/></QuorelWarmSquare></root>")
+                                        .arg(m_project.settlementName)));
+
+        QuorelTest::AnswerNextMessageBox(); // in case the damaged file is said at start
+        std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(damaged));
+        QuorelTest::ClearAnswers();
+        {
+            ModulePtr module(new CQuorelWarmSquare(&m_tabs));
+            module->AddRef();
+            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QVERIFY(module->CreateLayout(&m_project, holder.get()));
+            QuorelTest::ClearAnswers();
+            QVERIFY(module->LoadData(&document));
+            CTab_01* page = module->GetTab1();
+            page->done(1);
+            page->done(0);
+            QuorelTest::ClearAnswers();
+            const CSquareData& d = module->GetData();
+            QCOMPARE(d.PipeType, QStringLiteral("PE-Xa 20x2.0"));
+            QCOMPARE(d.PipeDiamOutside, 20.0);
+            QCOMPARE(d.PipeDiamInside, 16.0);
+            QCOMPARE(d.PipeLambda, 0.35);
+            QCOMPARE(d.CoolantType, QStringLiteral("Этиленгликоль 30%"));
+            QCOMPARE(d.CoolantParams.RO, 1040.0);
+            QComboBox* missing =
+                table == QLatin1String("PIPES") ? page->Form()->m_pPipeMaterialCmb : page->Form()->m_pCoolantTypeCmb;
+            const QString name = table == QLatin1String("PIPES") ? d.PipeType : d.CoolantType;
+            QCOMPARE(missing->currentData().toString(), name);
+            QVERIFY2(missing->currentText().contains(QStringLiteral("нет в базе")), qPrintable(missing->currentText()));
+            QCOMPARE(page->Form()->m_pLambda->text(), QStringLiteral("0.35"));
+            QVERIFY(!module->IsModified());
+            QVERIFY(SaveProject(*module, first));
+
+            // The heat balance and a typed target keep the coolant's row.
+            module->GetTab2()->OnEnChangeEdit24(QStringLiteral("55"));
+            QCOMPARE(d.CoolantParams.RO, table == QLatin1String("COOLANTS") ? 1040.0 : d.CoolantParams.RO);
+        }
+        const QByteArray text = ReadAll(first);
+        QVERIFY(text.contains("<PipeDiamOutside value=\"20\"/>"));
+        QVERIFY(text.contains("<PipeLambda value=\"0.35\"/>"));
+        QVERIFY(text.contains("<CoolantParams_R value=\"1040\"/>"));
+        QVERIFY(text.contains(QuorelAuxiliary::ToProjectFileBytes(
+            QStringLiteral("<CoolantType value=\"Этиленгликоль 30%\"/>"))));
+        {
+            ModulePtr other(new CQuorelWarmSquare(&m_tabs));
+            other->AddRef();
+            QuorelTest::AnswerNextMessageBox();
+            QVERIFY(other->CreateLayout(&m_project, holder.get()));
+            QuorelTest::ClearAnswers();
+            QVERIFY(OpenProject(*other, first));
+            QVERIFY(SaveProject(*other, second));
+            QCOMPARE(ReadAll(second), text);
+
+            // A new project: the default pipe's numbers are unknown and
+            // written empty, never 0.
+            other->ResetData();
+            QVERIFY(SaveProject(*other, second));
+            const QByteArray fresh = ReadAll(second);
+            if (table == QLatin1String("PIPES"))
+                for (const char* name : {"PipeDiamOutside", "PipeDiamInside", "PipeUndulation", "PipeLambda"})
+                    QVERIFY2(fresh.contains(QByteArray("<") + name + " value=\"\"/>"), name);
+            QVERIFY(!fresh.contains("<PipeDiamOutside value=\"0\"/>"));
+        }
+        // The fixture's holder takes the default connection back.
+        holder.reset();
+        m_holder.reset();
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
+    }
+
+    // Step 1's pipe: the project's pipe the database lacks keeps the
+    // numbers the project stores, also when it is chosen again after
+    // another; a pipe of the database gives its own numbers; a pipe whose
+    // database values are unusable gives none (empty, never 0 or the
+    // numbers of the pipe chosen before).
+    void pipeChoiceKeepsTheProjectsNumbers()
+    {
+        QTemporaryDir dir;
+        const QString damaged = dir.filePath(QStringLiteral("unusable.sqlite"));
+        QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), damaged));
+        QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(damaged);
+            QVERIFY(db.open());
+            QSqlQuery insert(db);
+            QVERIFY(insert.exec(QStringLiteral("INSERT INTO PIPES VALUES (6, 'Сломанная 20', '20', '16', '0.007', "
+                                               "'abc')")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        QDomDocument document;
+        QVERIFY(document.setContent(
+            QStringLiteral("<root><QuorelWarmSquare><settlement value=\"%1\"/><PipeType value=\"Металлопластик 16\"/>"
+                           "<PipeDiamOutside value=\"16\"/><PipeDiamInside value=\"12\"/>"
+                           "<PipeUndulation value=\"0.01\"/><PipeLambda value=\"0.4\"/></QuorelWarmSquare></root>")
+                .arg(m_project.settlementName)));
+
+        QuorelTest::AnswerNextMessageBox(); // in case the unusable pipe is said at start
+        std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(damaged));
+        QuorelTest::ClearAnswers();
+        {
+            ModulePtr module(new CQuorelWarmSquare(&m_tabs));
+            module->AddRef();
+            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QVERIFY(module->CreateLayout(&m_project, holder.get()));
+            QuorelTest::ClearAnswers();
+            QVERIFY(module->LoadData(&document));
+            CTab_01* page = module->GetTab1();
+            page->done(1);
+            QuorelTest::ClearAnswers();
+            const CSquareData& d = module->GetData();
+            QComboBox* pipes = page->Form()->m_pPipeMaterialCmb;
+            QVERIFY(pipes->currentText().contains(QStringLiteral("нет в базе")));
+            const auto choose = [pipes](const QString& name) {
+                const int index = pipes->findData(name);
+                QVERIFY(index >= 0);
+                pipes->setCurrentIndex(index);
+            };
+            const auto numbers = [&d] {
+                return QVector<double>{d.PipeDiamOutside, d.PipeDiamInside, d.PipeUndulation, d.PipeLambda};
+            };
+            choose(QStringLiteral("Медь 15x1"));
+            QCOMPARE(numbers(), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
+            QCOMPARE(page->Form()->m_pLambda->text(), QStringLiteral("390.00"));
+            choose(QStringLiteral("Металлопластик 16"));
+            QCOMPARE(numbers(), (QVector<double>{16.0, 12.0, 0.01, 0.4}));
+            choose(QStringLiteral("Сломанная 20"));
+            for (double value : numbers())
+                QVERIFY(!ClimateValueKnown(value));
+            QVERIFY(page->Form()->m_pLambda->text().isEmpty());
+            QVERIFY(MissingSnowMeltInput(d));
+            page->done(0);
+        }
+        holder.reset();
+        m_holder.reset();
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
     }
 
     void rangeChecked_data()

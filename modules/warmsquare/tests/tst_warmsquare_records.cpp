@@ -96,6 +96,8 @@ private slots:
     void freshRecordWrites();
     void roundTrip();
     void transferOffTexts();
+    void readerChecksEveryValue_data();
+    void readerChecksEveryValue();
     void absentElementKeepsNewProjectValues();
     void absentValuesKeepNewProjectValues();
     void lettersReadAsZero();
@@ -180,6 +182,51 @@ void TestWarmSquareRecords::transferOffTexts()
     ReadSquareData(Written(doc, d), back);
     QCOMPARE(back.TempCalc, QStringLiteral("NO"));
     QCOMPARE(back.TemCalcUnderShowMove, QStringLiteral("NO"));
+}
+
+void TestWarmSquareRecords::readerChecksEveryValue_data()
+{
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<bool>("wellFormed");
+    // What the program writes reads back well formed.
+    QTest::newRow("transfer off") << "<TempCalc value=\"NO\"/>" << true;
+    QTest::newRow("design temperature missing") << "<TempCalc value=\"\"/>" << true;
+    QTest::newRow("design temperature typed with a comma") << "<TempCalc value=\"-26,5\"/>" << true;
+    QTest::newRow("pipe numbers missing") << "<PipeDiamOutside value=\"\"/>" << true;
+    QTest::newRow("flag 0") << "<SnowMoveEnabled value=\"0\"/>" << true;
+    // Everything else is a malformed document.
+    QTest::newRow("design temperature nan") << "<TempCalc value=\"nan\"/>" << false;
+    QTest::newRow("design temperature inf") << "<TempCalc value=\"inf\"/>" << false;
+    QTest::newRow("design temperature text") << "<TempCalc value=\"холодно\"/>" << false;
+    QTest::newRow("design temperature -300") << "<TempCalc value=\"-300\"/>" << false;
+    QTest::newRow("temperature under the area 1e308") << "<TemCalcUnderShowMove value=\"1e308\"/>" << false;
+    QTest::newRow("flag 2") << "<SnowMoveEnabled value=\"2\"/>" << false;
+    QTest::newRow("canopy flag text") << "<WithCover value=\"x\"/>" << false;
+    QTest::newRow("negative pipe diameter") << "<PipeDiamOutside value=\"-20\"/>" << false;
+    QTest::newRow("pipe conductivity inf") << "<PipeLambda value=\"inf\"/>" << false;
+    QTest::newRow("negative temperature difference") << "<TempDiff value=\"-3\"/>" << false;
+    QTest::newRow("negative pipe length") << "<PipeLengthCommon value=\"-1\"/>" << false;
+    QTest::newRow("coolant at 500 degrees") << "<Temp_prin value=\"500\"/>" << false;
+    QTest::newRow("width 1e308") << "<SquareWidth value=\"1e308\"/>" << false;
+    QTest::newRow("negative layer conductivity")
+        << "<LayerMaterialUnder LayerMaterialID=\"0\" LayerMaterial=\"a\" Thickness=\"4\" Lambda=\"-1\"/>"
+        << false;
+}
+
+// Every value of the element goes through its range: a value outside it
+// (or no finite number) reads its fallback and the document is reported.
+void TestWarmSquareRecords::readerChecksEveryValue()
+{
+    QFETCH(QString, child);
+    QFETCH(bool, wellFormed);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<QuorelWarmSquare><SquareLength value=\"9\"/>%1</QuorelWarmSquare>")
+                               .arg(child)));
+    CSquareData d;
+    QCOMPARE(ReadSquareData(doc.documentElement(), d), wellFormed);
+    QCOMPARE(d.SquareLength, 9.0);
+    if (!wellFormed && child.startsWith(QLatin1String("<TempCalc")))
+        QVERIFY(d.TempCalc.isEmpty()); // no value, never "0"
 }
 
 void TestWarmSquareRecords::absentElementKeepsNewProjectValues()

@@ -1,0 +1,251 @@
+#include "WS_References.h"
+
+#include "ClimateRecords.h"
+#include "CommonDatabaseSet.h"
+#include "ProjectData.h"
+#include "SL_Climate.h"
+#include "SL_Pipes.h"
+#include "WS_Tables.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QuorelWarmSquare
+{
+
+using QuorelClimateDatabase::ClimateValueKnown;
+using QuorelClimateDatabase::MissingClimateValue;
+
+namespace
+{
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("WS_CTab01", text);
+}
+
+double Known(double value)
+{
+    return ClimateValueKnown(value) ? value : MissingClimateValue;
+}
+
+// A temperature as the snow-transfer fields hold it: general notation with
+// six significant digits; empty when missing.
+QString TemperatureText(double value)
+{
+    return ClimateValueKnown(value) ? QString::number(value, 'g', 6) : QString();
+}
+
+bool Missing(double value)
+{
+    return !std::isfinite(value);
+}
+
+const QuorelClimateDatabase::CClimateColdSeason* ColdSeason(const QuorelClimateDatabase::CClimateSettlement* settlement)
+{
+    return settlement ? &settlement->GetColdSeason() : nullptr;
+}
+
+} // namespace
+
+double SnowFallWind(double moveWind)
+{
+    if (!ClimateValueKnown(moveWind) || !std::isfinite(moveWind))
+        return MissingClimateValue;
+    const double wind = moveWind / 3.0;
+    return wind < 1.0 ? 1.0 : wind;
+}
+
+void TakeSettlementClimate(CSquareData& d, const QString& settlementName,
+                           const QuorelClimateDatabase::CClimateSettlement* settlement, EClimatePart part)
+{
+    const QuorelClimateDatabase::CClimateColdSeason* cold = ColdSeason(settlement);
+    const auto value = [cold](double QuorelClimateDatabase::CClimateColdSeason::*member) {
+        return cold ? Known(cold->*member) : MissingClimateValue;
+    };
+    using Cold = QuorelClimateDatabase::CClimateColdSeason;
+    if (part == EClimatePart::All)
+    {
+        d.settlement = settlementName;
+        d.IntensitySnowFall = value(&Cold::SnowFallIntensity);
+        d.TempSnowFall = value(&Cold::SnowFallTemperature);
+        d.TemCalcUnderShowFall = d.TempSnowFall;
+        d.HumiditySnowFall = value(&Cold::AverageMostColdMonthHumidity);
+        d.WinvelocitySnowFall = SnowFallWind(value(&Cold::AverageWindSpeed8));
+    }
+    // The blizzard counts in both cases; the transfer values only while
+    // the transfer is on (its marker stays otherwise).
+    d.IntensitySnowWind = value(&Cold::SnowMoveIntensity);
+    if (part == EClimatePart::Transfer || d.SnowMoveEnabled)
+    {
+        d.HumidityTempCalc = value(&Cold::AverageMostColdMonthHumidity15);
+        d.TempCalc = TemperatureText(value(&Cold::MostCold5Days_Supply92));
+        d.TemCalcUnderShowMove = d.TempCalc;
+        d.WinvelocitySnowMove = value(&Cold::AverageWindSpeed8);
+    }
+}
+
+bool FillMissingClimate(CSquareData& d, const QuorelClimateDatabase::CClimateSettlement* settlement)
+{
+    const QuorelClimateDatabase::CClimateColdSeason* cold = ColdSeason(settlement);
+    if (!cold)
+        return false;
+    bool filled = false;
+    const auto fill = [&filled](double& field, double value) {
+        if (Missing(field) && ClimateValueKnown(value))
+        {
+            field = value;
+            filled = true;
+        }
+    };
+    fill(d.IntensitySnowFall, cold->SnowFallIntensity);
+    fill(d.TempSnowFall, cold->SnowFallTemperature);
+    fill(d.TemCalcUnderShowFall, cold->SnowFallTemperature);
+    fill(d.HumiditySnowFall, cold->AverageMostColdMonthHumidity);
+    fill(d.WinvelocitySnowFall, SnowFallWind(cold->AverageWindSpeed8));
+    fill(d.IntensitySnowWind, cold->SnowMoveIntensity);
+    if (d.SnowMoveEnabled)
+    {
+        fill(d.HumidityTempCalc, cold->AverageMostColdMonthHumidity15);
+        fill(d.WinvelocitySnowMove, cold->AverageWindSpeed8);
+        const QString temperature = TemperatureText(cold->MostCold5Days_Supply92);
+        for (QString* text : {&d.TempCalc, &d.TemCalcUnderShowMove})
+            if (text->trimmed().isEmpty() && !temperature.isEmpty())
+            {
+                *text = temperature;
+                filled = true;
+            }
+    }
+    return filled;
+}
+
+QStringList MissingClimateLabels(const CSquareData& d)
+{
+    QStringList labels;
+    const auto note = [&labels](bool missing, const char* label) {
+        if (missing && !labels.contains(Tr(label)))
+            labels << Tr(label);
+    };
+    note(Missing(d.IntensitySnowFall), "Интенсивность снегопада, м/час");
+    note(Missing(d.TempSnowFall), "Снегопад: температура воздуха, t°С");
+    note(Missing(d.TemCalcUnderShowFall), "Снегопад: температура воздуха под площадкой, t°С");
+    note(Missing(d.HumiditySnowFall), "Снегопад: влажность воздуха, %");
+    note(Missing(d.WinvelocitySnowFall), "Снегопад: скорость ветра, м/с");
+    note(Missing(d.IntensitySnowWind), "Интенсивность метели, м3/ м час");
+    if (d.SnowMoveEnabled)
+    {
+        note(Missing(d.HumidityTempCalc), "Снегоперенос: влажность воздуха, %");
+        note(d.TempCalc.trimmed().isEmpty(), "Снегоперенос: температура воздуха, t°С");
+        note(d.TemCalcUnderShowMove.trimmed().isEmpty(), "Снегоперенос: температура воздуха под площадкой, t°С");
+        note(Missing(d.WinvelocitySnowMove), "Снегоперенос: скорость ветра, м/с");
+    }
+    return labels;
+}
+
+bool TakePipeValues(CSquareData& d, CCommonDatabaseSet* databases)
+{
+    const QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::FindPipeValues(databases, d.PipeType);
+    if (!pipe.Found)
+        return false;
+    d.PipeDiamOutside = pipe.DiamOutside;
+    d.PipeDiamInside = pipe.DiamInside;
+    d.PipeUndulation = pipe.Undulation;
+    d.PipeLambda = pipe.Lambda;
+    return true;
+}
+
+void ClearPipeValues(CSquareData& d)
+{
+    d.PipeDiamOutside = d.PipeDiamInside = d.PipeUndulation = d.PipeLambda = MissingClimateValue;
+}
+
+QStringList CoolantNames(CCommonDatabaseSet* databases)
+{
+    QStringList names;
+    if (databases && databases->GetCoolantDatabase())
+        for (const QuorelCoolantDatabase::CCoolantEntry& coolant : databases->GetCoolantDatabase()->GetCoolants())
+            if (!names.contains(coolant.GetName()))
+                names << coolant.GetName();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool FindCoolantRow(CCommonDatabaseSet* databases, const QString& coolant, double temperature,
+                    QuorelCoolantDatabase::CCoolantRow& row)
+{
+    // A coolant without property rows (said at start) is not computed with.
+    if (!databases || !databases->GetCoolantDatabase()
+        || databases->GetCoolantDatabase()->GetCoolantState(coolant) != QuorelDatabase::ERecordState::Usable)
+        return false;
+    row = databases->GetCoolantDatabase()->GetCoolantProperties(temperature, coolant);
+    return true;
+}
+
+CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* databases,
+                             const QuorelInterfaces::ProjectData* project)
+{
+    CSquareData d;
+    if (project)
+        TakeSettlementClimate(d, project->settlementName, QuorelSurfaceLoops::ProjectSettlement(databases, project),
+                              EClimatePart::All);
+
+    // The pipe: the default one, else the first of the database; without
+    // any, the default name with its numbers missing.
+    if (!TakePipeValues(d, databases))
+    {
+        const QStringList pipes = QuorelSurfaceLoops::PipeTypes(databases);
+        if (!pipes.isEmpty())
+            d.PipeType = pipes.first();
+        if (!TakePipeValues(d, databases))
+            ClearPipeValues(d);
+    }
+
+    // The coolant: the default one, else the first by name.
+    const QStringList coolants = CoolantNames(databases);
+    if (!coolants.contains(d.CoolantType) && !coolants.isEmpty())
+        d.CoolantType = coolants.first();
+    FindCoolantRow(databases, d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
+
+    // The entries of the fixed tables: the default scheme, the default base
+    // type and the first underside.
+    CSquareSchemeData scheme;
+    if (tables.FindScheme(d.Scheme.Description, d.Scheme.WithCover, scheme))
+        d.Scheme = scheme;
+    const auto type = tables.SquareTypes.find(d.SquareType.SquareTypeTypeS);
+    if (type != tables.SquareTypes.end())
+        d.SquareType.SquareTypeTypeN = static_cast<unsigned int>(type->second);
+    if (!tables.Downsides.empty() && tables.Downsides.find(d.Downside.SquareDownsideType) == tables.Downsides.end())
+    {
+        d.Downside.SquareDownsideType = tables.Downsides.begin()->first;
+        d.Downside.SquareDownsideK = tables.Downsides.begin()->second;
+    }
+    return d;
+}
+
+bool CompleteLoadedRecord(CSquareData& d, CCommonDatabaseSet* databases, const QuorelInterfaces::ProjectData* project)
+{
+    bool filled = false;
+    const QuorelClimateDatabase::CClimateSettlement* settlement =
+        QuorelSurfaceLoops::ProjectSettlement(databases, project);
+    if (settlement && d.settlement.isEmpty())
+    {
+        // Written before the module's pages ever took a climate.
+        TakeSettlementClimate(d, project->settlementName, settlement, EClimatePart::All);
+        filled = true;
+    }
+    else if (settlement && d.settlement == project->settlementName)
+    {
+        filled = FillMissingClimate(d, settlement);
+    }
+
+    const double pipe[] = {d.PipeDiamOutside, d.PipeDiamInside, d.PipeUndulation, d.PipeLambda};
+    const bool neverLookedUp = std::all_of(std::begin(pipe), std::end(pipe), [](double v) { return v == 0.0; })
+        || std::all_of(std::begin(pipe), std::end(pipe), [](double v) { return Missing(v); });
+    if (neverLookedUp && TakePipeValues(d, databases))
+        filled = true;
+    return filled;
+}
+
+} // namespace QuorelWarmSquare

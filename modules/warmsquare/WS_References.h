@@ -1,0 +1,89 @@
+#pragma once
+
+#include "WS_DataTypes.h"
+
+#include <QStringList>
+
+class CCommonDatabaseSet;
+namespace QuorelInterfaces
+{
+struct ProjectData;
+}
+namespace QuorelClimateDatabase
+{
+class CClimateSettlement;
+}
+
+namespace QuorelWarmSquare
+{
+
+class CSquareTables;
+
+// What the open-area record takes from the reference data: the climate of
+// the project's settlement, the numbers of the pipe, the coolant and its
+// properties, the entries of the fixed tables. Plain functions on the
+// record; the module and its pages decide when they run.
+
+// Which values of the settlement's cold season the record takes.
+enum class EClimatePart
+{
+    All,      // both cases and the settlement's name
+    Transfer  // the snow-transfer case only (the transfer switched on again)
+};
+
+// The snowfall wind from the transfer wind (m/s): a third of it, at least
+// 1 m/s; missing while the transfer wind is.
+double SnowFallWind(double moveWind);
+
+// Takes the climate of that settlement into the record; a value the
+// settlement lacks becomes missing (shown empty, written empty, refused by
+// the heat balance). A null settlement (the edition does not hold it)
+// leaves every value of the part missing. With the part All the record's
+// settlement becomes settlementName.
+void TakeSettlementClimate(CSquareData& data, const QString& settlementName,
+                           const QuorelClimateDatabase::CClimateSettlement* settlement, EClimatePart part);
+
+// Fills only the climate values the record lacks from the settlement; the
+// values it holds stay. True when a value was filled.
+bool FillMissingClimate(CSquareData& data, const QuorelClimateDatabase::CClimateSettlement* settlement);
+
+// The captions (as step 1 labels them) of the climate values the record
+// lacks; the snow-transfer ones only while snow transfer is on.
+QStringList MissingClimateLabels(const CSquareData& data);
+
+// The numbers of the record's pipe type from the pipe database; false, and
+// the record's numbers left as they are, when the type is not there.
+bool TakePipeValues(CSquareData& data, CCommonDatabaseSet* databases);
+
+// The four numbers of the record's pipe missing (shown and written empty,
+// refused by the heat balance).
+void ClearPipeValues(CSquareData& data);
+
+// The coolant names of the coolant database, ordered by name, each once.
+QStringList CoolantNames(CCommonDatabaseSet* databases);
+
+// The properties of the named coolant at that temperature; false, and the
+// row left as it is, when the coolant database does not hold the coolant
+// or holds it without property rows.
+bool FindCoolantRow(CCommonDatabaseSet* databases, const QString& coolant, double temperature,
+                    QuorelCoolantDatabase::CCoolantRow& row);
+
+// The record of a new project: the defaults, completed as step 1 shows a
+// new project (the climate of the project's settlement, the default pipe or
+// else the first pipe of the database with its numbers, the default coolant
+// or else the first coolant by name with its properties at 0 °C, the fence
+// scheme, base type and underside of the fixed tables). What the reference
+// data lacks stays missing.
+CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* databases,
+                             const QuorelInterfaces::ProjectData* project);
+
+// After a project's element was read: the reference data fills only what
+// the project does not hold. A record that never took a climate (no
+// settlement stored) takes the climate of the project's settlement; one of
+// the project's settlement gets the values it lacks that the edition holds;
+// a pipe whose numbers were never looked up (all 0, or missing) takes them.
+// Every value the project holds stays. True when something was filled.
+bool CompleteLoadedRecord(CSquareData& data, CCommonDatabaseSet* databases,
+                          const QuorelInterfaces::ProjectData* project);
+
+} // namespace QuorelWarmSquare
