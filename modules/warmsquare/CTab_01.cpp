@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -35,6 +38,9 @@ using QuorelModuleSkeleton::FieldNumber;
 
 namespace
 {
+
+// "Изменить" or "Удалить" without a selected layer row.
+constexpr int MessageNoLayerSelected = 26;
 
 // Names of the reference tables, as the tables carry them.
 QString SchemeWithoutFence()
@@ -144,6 +150,31 @@ void EmphasiseGroupTitles(QWidget* page)
     }
 }
 
+// A click anywhere on a layer row selects the row: the name cell is
+// selectable (never editable), the number cells stay editable in place.
+void MakeRowSelectable(QTableWidget* table, int row)
+{
+    if (QTableWidgetItem* name = table->item(row, 0))
+        name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+// A number field at least as wide as the bounds of its range as the page
+// shows them (two decimals), so no value it takes is cut.
+void FitToRange(QLineEdit* edit, QuorelAuxiliary::CValueRange range)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    int widest = 0;
+    for (double bound : {range.minimum, range.maximum})
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(bound, 'f', 2)));
+    const QMargins margins = edit->textMargins();
+    // The line edit's own margin of 2 pixels on either side of the text.
+    const QSize contents(widest + 4 + margins.left() + margins.right(), metrics.height());
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, edit).width());
+}
+
 QString NotInDatabase(const QString& name)
 {
     return Tr("%1 (нет в базе)").arg(name);
@@ -164,6 +195,7 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
         table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
         connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnLayerCellChanged);
     }
 
@@ -202,13 +234,21 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
         connect(box, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedO);
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedU);
-    // Each number field takes what the project reader takes back.
+    // Each number field takes what the project reader takes back, and is
+    // wide enough to show it.
+    const auto bind = [](QLineEdit* edit, QuorelAuxiliary::CValueRange range) {
+        QuorelModuleSkeleton::SetFieldRange(edit, range);
+        FitToRange(edit, range);
+    };
     for (const CNumberField& number : NumberFields)
-        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
+        bind(m_pUi.data()->*number.edit, number.range);
     for (const CNumberField& number : ShownFields)
-        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
+        bind(m_pUi.data()->*number.edit, number.range);
     for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
-        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*edit, Ranges::AirTemperature);
+        bind(m_pUi.data()->*edit, Ranges::AirTemperature);
+    // The headers show whole while the tables are empty.
+    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
+        table->resizeColumnsToContents();
 }
 
 CTab_01::~CTab_01() = default;
@@ -383,6 +423,7 @@ void CTab_01::FillLayerRow(QTableWidget* table, int row, const QString& name, do
 {
     const bool blocked = table->blockSignals(true);
     QuorelSurfaceLoops::WriteLayerRow(table, row, name, thickness, lambda);
+    MakeRowSelectable(table, row);
     // The last accepted text of each number cell, to take back a text that
     // is no number.
     for (int column : {1, 2})
@@ -406,6 +447,7 @@ void CTab_01::FillLayerTables()
             entry.first->insertRow(row);
             FillLayerRow(entry.first, row, layer.LayerMaterial, layer.Thickness, layer.Lambda);
         }
+        entry.first->resizeColumnsToContents();
     }
 }
 
@@ -636,9 +678,11 @@ void CTab_01::LayerPick(QTableWidget* table, int row, double lambdaLimit)
     if (picked)
     {
         const int changed = row < 0 ? table->rowCount() - 1 : row;
+        MakeRowSelectable(table, changed);
         for (int column : {1, 2})
             if (QTableWidgetItem* item = table->item(changed, column))
                 item->setData(Qt::UserRole, item->text());
+        table->selectRow(changed);
     }
     table->blockSignals(blocked);
     if (picked)
@@ -655,16 +699,26 @@ void CTab_01::OnBnClickedBtnUAdd()
     LayerPick(m_pUi->m_pLayerUnderTable, -1, UnderLambdaLimit());
 }
 
+int CTab_01::SelectedLayerRow(QTableWidget* table)
+{
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (!rows.isEmpty())
+        return rows.first().row();
+    QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(MessageNoLayerSelected),
+                             QMessageBox::Ok);
+    return -1;
+}
+
 void CTab_01::LayerModify(QTableWidget* table, double lambdaLimit)
 {
-    const int row = table->currentRow();
+    const int row = SelectedLayerRow(table);
     if (row >= 0)
         LayerPick(table, row, lambdaLimit);
 }
 
 void CTab_01::LayerDelete(QTableWidget* table)
 {
-    const int row = table->currentRow();
+    const int row = SelectedLayerRow(table);
     if (row < 0)
         return;
     QMessageBox box(QMessageBox::Question, m_pMessage->GetTitle(), m_pMessage->GetText(3),
@@ -698,16 +752,18 @@ void CTab_01::OnBnClickedBtnUDelete()
 
 void CTab_01::OnCellDoubleClickedO(int nRow, int nCol)
 {
-    Q_UNUSED(nRow);
-    if (nCol == 0)
-        OnBnClickedBtnOModify();
+    if (nCol != 0)
+        return;
+    m_pUi->m_pLayerOverTable->selectRow(nRow);
+    OnBnClickedBtnOModify();
 }
 
 void CTab_01::OnCellDoubleClickedU(int nRow, int nCol)
 {
-    Q_UNUSED(nRow);
-    if (nCol == 0)
-        OnBnClickedBtnUModify();
+    if (nCol != 0)
+        return;
+    m_pUi->m_pLayerUnderTable->selectRow(nRow);
+    OnBnClickedBtnUModify();
 }
 
 void CTab_01::OnPipeComboChanged(int nIndex)

@@ -102,6 +102,9 @@ private:
     void ShowSchemePicture();
     void EnableSnowMoveInputs();
     void LayerPick(QTableWidget* table, int row, double lambdaLimit);
+    // The selected row of a layer table; -1, said to the user, when no
+    // row is selected.
+    int SelectedLayerRow(QTableWidget* table);
     void LayerModify(QTableWidget* table, double lambdaLimit);
     void LayerDelete(QTableWidget* table);
     double UnderLambdaLimit() const;

@@ -22,9 +22,15 @@
 #include "WS_Message.h"
 #include "WS_References.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -100,6 +106,69 @@ CLoopData Loop(unsigned int id, unsigned int collector, double diameter, double 
     loop.Expenditure = 0.05;
     loop.LoopPressureLoss = loss;
     return loop;
+}
+
+// The texts of a page that do not fit where they are shown: labels,
+// buttons and check boxes, group-box titles, header sections, and number
+// fields too narrow for their text or for the bounds of their range as the
+// page shows numbers (two decimals).
+QStringList CutTexts(QWidget* page)
+{
+    QStringList cut;
+    const auto note = [&cut](const QWidget* widget, const QString& text) {
+        cut << QStringLiteral("%1: \"%2\"").arg(widget->objectName(), text);
+    };
+    for (QLabel* label : page->findChildren<QLabel*>())
+    {
+        if (!label->isVisible() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        const int width = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                              : label->fontMetrics().horizontalAdvance(label->text()) > width)
+            note(label, label->text());
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->text().isEmpty() && button->sizeHint().width() > button->width())
+            note(button, button->text());
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+    {
+        // The title with the check box of a checkable group.
+        const int indicator = box->isCheckable() ? box->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6 : 0;
+        if (box->isVisible() && box->fontMetrics().horizontalAdvance(box->title()) + indicator + 12 > box->width())
+            note(box, box->title());
+    }
+    for (QHeaderView* header : page->findChildren<QHeaderView*>())
+    {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal)
+            continue;
+        for (int section = 0; section < header->count(); ++section)
+        {
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            // The size the style needs for the section's text.
+            if (!header->isSectionHidden(section) && !text.isEmpty()
+                && header->sectionSize(section) < header->sectionSizeHint(section))
+                note(header, text);
+        }
+    }
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+    {
+        if (!edit->isVisible())
+            continue;
+        QStringList texts{edit->text()};
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        if (bound)
+            texts << QString::number(range.minimum, 'f', 2) << QString::number(range.maximum, 'f', 2);
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const int width =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 4;
+        for (const QString& text : texts)
+            if (edit->fontMetrics().horizontalAdvance(text) > width)
+                note(edit, text);
+    }
+    return cut;
 }
 
 } // namespace
@@ -537,6 +606,125 @@ private slots:
         QVERIFY(!other->IsModified());
         QVERIFY(SaveProject(*other, second));
         QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
+    void layerRowsAreSelected_data()
+    {
+        QTest::addColumn<bool>("over");
+        QTest::newRow("layers over the pipes") << true;
+        QTest::newRow("layers under the pipes") << false;
+    }
+
+    // A click on a layer row, on its name or on a number, selects the row;
+    // "Изменить" opens the picker on it and rewrites that row; without a
+    // selected row "Изменить" and "Удалить" say so and change nothing.
+    void layerRowsAreSelected()
+    {
+        QFETCH(bool, over);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CSquareData& d = module->GetData();
+        QuorelMaterialDatabase::TLayerSet& layers = over ? d.LayersOver : d.LayersUnder;
+        for (unsigned int id : {0u, 1u})
+        {
+            QuorelMaterialDatabase::CLayerData layer;
+            layer.LayerMaterialID = id;
+            layer.LayerMaterial = id == 0 ? QStringLiteral("Бетоны: Бетон") : QStringLiteral("Грунты: Песок");
+            layer.Thickness = id == 0 ? 10.0 : 20.0;
+            layer.Lambda = id == 0 ? 1.86 : 0.58;
+            layers.insert(layer);
+        }
+        CTab_01* page = module->GetTab1();
+        page->resize(1400, 900);
+        page->show();
+        page->done(1);
+        page->show();
+        QTableWidget* table = over ? page->LayerOverTable() : page->LayerUnderTable();
+        const auto modify = [page, over] { over ? page->OnBnClickedBtnOModify() : page->OnBnClickedBtnUModify(); };
+        const auto remove = [page, over] { over ? page->OnBnClickedBtnODelete() : page->OnBnClickedBtnUDelete(); };
+        QCOMPARE(table->rowCount(), 2);
+
+        const QString noRow = QStringLiteral("Не выбран слой!\nВыберите строку слоя в таблице.");
+        QuorelTest::AnswerNextMessageBox();
+        modify();
+        QuorelTest::AnswerNextMessageBox();
+        remove();
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{noRow, noRow}));
+        QCOMPARE(table->rowCount(), 2);
+
+        // A click on the name cell of the second row.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualItemRect(table->item(1, 0)).center());
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
+        QuorelTest::ClearAnswers();
+        QString presetThickness;
+        QuorelTest::AnswerNextDialog([&presetThickness](QDialog* picker) {
+            QLineEdit* thickness = picker->findChild<QLineEdit*>(QStringLiteral("m_pThickness"));
+            presetThickness = thickness->text();
+            picker->findChild<QLineEdit*>(QStringLiteral("m_pK"))->setText(QStringLiteral("0.5"));
+            thickness->setText(QStringLiteral("25"));
+            QMetaObject::invokeMethod(picker, "slotClickedBtnOk");
+            if (picker->isVisible())
+                picker->reject();
+        });
+        modify();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY2(presetThickness.startsWith(QStringLiteral("20")), qPrintable(presetThickness));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("25.000"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("0.500"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10.000"));
+
+        // A click on a number cell of the first row selects that row.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualItemRect(table->item(0, 2)).center());
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 0);
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        remove();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("25.000"));
+        page->hide();
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QSize>("size");
+        // The page at the size its form opens with, and in the tab of a
+        // main window on a 1280 x 800 screen.
+        for (int step : {1, 2, 3})
+        {
+            QTest::addRow("step %d, opening size", step) << step << QSize();
+            QTest::addRow("step %d, 1280 x 800", step) << step << QSize(1240, 640);
+        }
+    }
+
+    // Every text of the three pages fits where it is shown, every number
+    // field is wide enough for the bounds of its range.
+    void textsFit()
+    {
+        QFETCH(int, step);
+        QFETCH(QSize, size);
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        QDialog* page = step == 1 ? static_cast<QDialog*>(module->GetTab1())
+            : step == 2            ? static_cast<QDialog*>(module->GetTab2())
+                                   : static_cast<QDialog*>(module->GetTab3());
+        if (size.isValid())
+            page->resize(size.expandedTo(page->minimumSizeHint()));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->done(1);
+        page->show();
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(page);
+        page->hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 
     void collectorWithoutFlow_data()
