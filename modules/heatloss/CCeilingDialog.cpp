@@ -4,8 +4,10 @@
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
 #include "HL_Calculation.h"
+#include "FieldRange.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
+#include "HL_Ranges.h"
 #include "ui_HL_CCeilingDialog.h"
 
 #include <QApplication>
@@ -17,6 +19,9 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
     : QDialog(parent), m_pUi(new Ui::HL_CCeilingDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
+    // Each number field takes what the project reader takes back.
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_1, Ranges::Area);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_4, Ranges::Temperature);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5, m_pUi->lineEdit_6})
         SetResultLook(edit);

@@ -1,8 +1,10 @@
 #include "CEmbrasureDialog.h"
 
 #include "CQuorelHeatLoss.h"
+#include "FieldRange.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
+#include "HL_Ranges.h"
 #include "ui_HL_CEmbrasureDialog.h"
 
 #include <QApplication>
@@ -32,6 +34,13 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
     : QDialog(parent), m_pUi(new Ui::HL_CEmbrasureDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
+    // Each number field takes what the project reader takes back.
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_4})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Length);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_3, Ranges::Count);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_5, Ranges::Area);
+    for (QLineEdit* edit : {m_pUi->lineEdit_6, m_pUi->lineEdit_9})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Coefficient);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
                             m_pUi->lineEdit_11})

@@ -3,8 +3,10 @@
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
 #include "HL_Calculation.h"
+#include "FieldRange.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
+#include "HL_Ranges.h"
 #include "ui_HL_CFloorDialog.h"
 
 #include <QApplication>
@@ -31,6 +33,10 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
     : QDialog(parent), m_pUi(new Ui::HL_CFloorDialog), module(module), messages(messages)
 {
     m_pUi->setupUi(this);
+    // Each number field takes what the project reader takes back.
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Area);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_6, Ranges::Temperature);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetResultLook(m_pUi->lineEdit_7);
 

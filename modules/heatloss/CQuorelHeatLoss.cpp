@@ -84,6 +84,34 @@ std::vector<std::pair<QString, double*>> ClimateValues(CTab1Data& data)
             {QStringLiteral("AverTempHeatingSeason"), &data.AverTempHeatingSeason}};
 }
 
+// The outdoor values of step 3 by their element names: the design outdoor
+// temperature and the wind velocity, which the project may not hold yet, and
+// what is derived from them.
+std::vector<std::pair<QString, double*>> OutdoorValues(CTab3Data& data)
+{
+    return {{QStringLiteral("CalculatedTempStreet"), &data.CalculatedTempStreet},
+            {QStringLiteral("AirSpecificGravityOut"), &data.AirSpecificGravityOut},
+            {QStringLiteral("AirDensityOut"), &data.AirDensityOut},
+            {QStringLiteral("WindVelocity"), &data.WindVelocity},
+            {QStringLiteral("VelocityPressure"), &data.VelocityPressure}};
+}
+
+// Leaves out of the element every value the data does not hold (never
+// written as a number); such a value is missing again when read.
+void RemoveMissingValues(QDomElement& element, const std::vector<std::pair<QString, double*>>& values)
+{
+    for (const auto& value : values)
+        if (!QuorelClimateDatabase::ClimateValueKnown(*value.second))
+            element.removeChild(element.firstChildElement(value.first));
+}
+
+void MarkAbsentValues(const QDomElement& element, const std::vector<std::pair<QString, double*>>& values)
+{
+    for (const auto& value : values)
+        if (element.firstChildElement(value.first).isNull())
+            *value.second = QuorelClimateDatabase::MissingClimateValue;
+}
+
 } // namespace
 
 CQuorelHeatLoss::CQuorelHeatLoss(QWidget* parent)
@@ -213,14 +241,13 @@ void CQuorelHeatLoss::WriteModuleData(QDomDocument& document, QDomElement& eleme
     QDomElement tab1 = document.createElement(XmlNames::Tab1());
     element.appendChild(tab1);
     WriteTab1Data(document, tab1, m_pTab1->m_Tab1Data);
-    // A climate value the database does not hold is left out of the file
+    // A climate value the project does not hold is left out of the file
     // (never written as a number) and is missing again when read.
-    for (const auto& value : ClimateValues(m_pTab1->m_Tab1Data))
-        if (!QuorelClimateDatabase::ClimateValueKnown(*value.second))
-            tab1.removeChild(tab1.firstChildElement(value.first));
+    RemoveMissingValues(tab1, ClimateValues(m_pTab1->m_Tab1Data));
     QDomElement tab3 = document.createElement(XmlNames::Tab3());
     element.appendChild(tab3);
     WriteTab3Data(document, tab3, m_pTab3->m_Tab3Data);
+    RemoveMissingValues(tab3, OutdoorValues(m_pTab3->m_Tab3Data));
     WriteConstructions(document, element, XmlNames::WallConstruction(), m_wallConstructions);
     WriteConstructions(document, element, XmlNames::FloorConstruction(), m_floorConstructions);
     WriteConstructions(document, element, XmlNames::CeilingConstruction(), m_ceilingConstructions);
@@ -234,9 +261,7 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         CTab1Data tab1;
         if (!ReadTab1Data(tab1Element, tab1))
             MarkElementMalformed();
-        for (const auto& value : ClimateValues(tab1))
-            if (tab1Element.firstChildElement(value.first).isNull())
-                *value.second = QuorelClimateDatabase::MissingClimateValue;
+        MarkAbsentValues(tab1Element, ClimateValues(tab1));
         m_pTab1->m_Tab1Data = tab1;
     }
     const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());
@@ -245,6 +270,7 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         CTab3Data tab3;
         if (!ReadTab3Data(tab3Element, tab3))
             MarkElementMalformed();
+        MarkAbsentValues(tab3Element, OutdoorValues(tab3));
         m_pTab3->m_Tab3Data = tab3;
     }
     bool constructions =

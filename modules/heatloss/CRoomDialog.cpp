@@ -5,11 +5,15 @@
 #include "CQuorelHeatLoss.h"
 #include "CWallDialog.h"
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
+#include "HL_Ranges.h"
 #include "ui_HL_CRoomDialog.h"
 
 #include <QApplication>
+
+#include <cmath>
 
 namespace QuorelHeatLoss
 {
@@ -115,6 +119,10 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     : QDialog(parent), m_pUi(new Ui::HL_CRoomDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
+    // Each number field takes what the project reader takes back.
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_2, Ranges::Area);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pNumWorkersInRoomLE, Ranges::Count);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_6, Ranges::AirFlow);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7,
                             m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11,
@@ -283,7 +291,9 @@ void CRoomDialog::ClearElements()
 
 double CRoomDialog::StreetTemperature() const
 {
-    return m_pModule ? m_pModule->GetTab3Data().CalculatedTempStreet : 0.0;
+    // 0 while the project holds no design outdoor temperature.
+    const double street = m_pModule ? m_pModule->GetTab3Data().CalculatedTempStreet : 0.0;
+    return std::isfinite(street) ? street : 0.0;
 }
 
 CEmbrasureData CRoomDialog::FirstWallOpening() const

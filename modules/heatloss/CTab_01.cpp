@@ -4,7 +4,10 @@
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
+#include "HL_DialogSupport.h"
 #include "HL_Norms.h"
+#include "HL_Ranges.h"
 #include "HL_Report.h"
 #include "HL_StepPages.h"
 #include "IReportManager.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QVariant>
 
 #include <cmath>
 
@@ -25,8 +29,10 @@ namespace
 
 const int kColumnNumber = 0;
 const int kColumnType = 1;
-const int kColumnTemperature = 2;
-const int kColumnHumidity = 3;
+const int kColumnTemperature = CTab_01::ColumnTemperature;
+const int kColumnHumidity = CTab_01::ColumnHumidity;
+// The value of a climate field in force when the user began typing into it.
+const char* const kTypedFromProperty = "quorelTypedFrom";
 
 double KnownOrMissing(double value)
 {
@@ -66,6 +72,12 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pDelModeBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnModeDelete);
     connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellClicked, this, &CTab_01::OnCellClicked);
     connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellChanged, this, &CTab_01::OnCellChanged);
+    connect(m_pUi->lineEdit_2, &QLineEdit::textEdited, this,
+            [this] { OnClimateTyped(m_pUi->lineEdit_2, &CTab1Data::CalculatedTemp); });
+    connect(m_pUi->lineEdit_3, &QLineEdit::textEdited, this,
+            [this] { OnClimateTyped(m_pUi->lineEdit_3, &CTab1Data::AverTempHeatingSeason); });
+    connect(m_pUi->lineEdit_4, &QLineEdit::textEdited, this,
+            [this] { OnClimateTyped(m_pUi->lineEdit_4, &CTab1Data::HeatingSeason); });
     connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this,
             [this] { OnClimateEditFinished(m_pUi->lineEdit_2, &CTab1Data::CalculatedTemp); });
     connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
@@ -76,12 +88,17 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         if (edit->isReadOnly())
             SetResultEditColours(edit);
+    // The climate fields take what the project reader takes back.
+    for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Temperature);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_4, Ranges::SeasonDays);
 
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     table->setColumnHidden(kColumnNumber, true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    ResetPage(); // the new-project values
 }
 
 CTab_01::~CTab_01() = default;
@@ -92,6 +109,10 @@ void CTab_01::ResetPage()
     ClearTableRows(m_pUi->m_pModesTableWidget);
     m_bBusy = false;
     m_Tab1Data = CTab1Data();
+    // A new project holds no climate values (written as none, never 0).
+    m_Tab1Data.CalculatedTemp = QuorelClimateDatabase::MissingClimateValue;
+    m_Tab1Data.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;
+    m_Tab1Data.HeatingSeason = QuorelClimateDatabase::MissingClimateValue;
     // No mode is left: its results go from the screen too.
     for (QLineEdit* edit : {m_pUi->lineEdit_19, m_pUi->lineEdit_20, m_pUi->lineEdit_5, m_pUi->lineEdit_6,
                             m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
@@ -121,11 +142,73 @@ void CTab_01::OnActivated(int nCode)
         FillClimateAndModes();
 }
 
-void CTab_01::FillClimateAndModes()
+CTab1Data CTab_01::ShownClimate() const
 {
+    CTab1Data shown;
+    shown.BuildingRegion = m_Tab1Data.BuildingRegion;
+    shown.CalculatedTemp = m_Tab1Data.CalculatedTemp;
+    shown.AverTempHeatingSeason = m_Tab1Data.AverTempHeatingSeason;
+    shown.HeatingSeason = m_Tab1Data.HeatingSeason;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
-    if (databases && project && databases->GetClimateDatabase())
+    if (!databases || !project || !databases->GetClimateDatabase() || project->settlementName.isEmpty())
+        return shown;
+    const QuorelClimateDatabase::CClimateCountry* country =
+        databases->GetClimateDatabase()->FindCountry(project->CountryName);
+    const QuorelClimateDatabase::CClimateRegion* region = country ? country->FindRegion(project->RegionName) : nullptr;
+    const QuorelClimateDatabase::CClimateSettlement* settlement =
+        region ? region->FindSettlement(project->settlementName) : nullptr;
+    // Values held for another place do not count for this one.
+    const bool samePlace =
+        m_Tab1Data.BuildingRegion.isEmpty() || m_Tab1Data.BuildingRegion == project->settlementName;
+    shown.BuildingRegion = project->settlementName;
+    double databaseValues[3] = {QuorelClimateDatabase::MissingClimateValue, QuorelClimateDatabase::MissingClimateValue,
+                                QuorelClimateDatabase::MissingClimateValue};
+    if (settlement)
+    {
+        const QuorelClimateDatabase::CClimateColdSeason& cold = settlement->GetColdSeason();
+        databaseValues[0] = KnownOrMissing(cold.MostCold5Days_Supply92);
+        databaseValues[1] = KnownOrMissing(cold.AveragetempPairs_LessEqual8_Averagetemp);
+        databaseValues[2] = KnownOrMissing(cold.AveragetempPairs_LessEqual8_uiDuration);
+    }
+    double CTab1Data::*const fields[3] = {&CTab1Data::CalculatedTemp, &CTab1Data::AverTempHeatingSeason,
+                                          &CTab1Data::HeatingSeason};
+    for (int i = 0; i < 3; ++i)
+        if (!samePlace || !QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.*fields[i]))
+            shown.*fields[i] = databaseValues[i];
+    return shown;
+}
+
+void CTab_01::TakeShownClimate()
+{
+    const CTab1Data shown = ShownClimate();
+    m_Tab1Data.BuildingRegion = shown.BuildingRegion;
+    m_Tab1Data.CalculatedTemp = shown.CalculatedTemp;
+    m_Tab1Data.AverTempHeatingSeason = shown.AverTempHeatingSeason;
+    m_Tab1Data.HeatingSeason = shown.HeatingSeason;
+}
+
+void CTab_01::OnClimateTyped(QLineEdit* edit, double CTab1Data::*field)
+{
+    // A value the user typed (a number within the field's range, or nothing)
+    // belongs to the shown place, with the rest of its climate.
+    const QString text = edit->text().trimmed();
+    if (!edit->property(kTypedFromProperty).isValid())
+        edit->setProperty(kTypedFromProperty, ShownClimate().*field);
+    double value = QuorelClimateDatabase::MissingClimateValue;
+    if (!text.isEmpty() && !NumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value))
+        return; // checked when the edit is left
+    TakeShownClimate();
+    m_Tab1Data.*field = value;
+}
+
+void CTab_01::FillClimateAndModes()
+{
+    // The settlement the active edition lacks is said once per place; the
+    // page keeps working with the values the project holds for it.
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    if (databases && project && databases->GetClimateDatabase() && !project->settlementName.isEmpty())
     {
         const QuorelClimateDatabase::CClimateCountry* country =
             databases->GetClimateDatabase()->FindCountry(project->CountryName);
@@ -133,39 +216,19 @@ void CTab_01::FillClimateAndModes()
             country ? country->FindRegion(project->RegionName) : nullptr;
         const QuorelClimateDatabase::CClimateSettlement* settlement =
             region ? region->FindSettlement(project->settlementName) : nullptr;
-        if (settlement && m_Tab1Data.BuildingRegion != project->settlementName)
-        {
-            const QuorelClimateDatabase::CClimateColdSeason& cold = settlement->GetColdSeason();
-            m_Tab1Data.BuildingRegion = project->settlementName;
-            m_Tab1Data.AverTempHeatingSeason = KnownOrMissing(cold.AveragetempPairs_LessEqual8_Averagetemp);
-            m_Tab1Data.HeatingSeason = KnownOrMissing(cold.AveragetempPairs_LessEqual8_uiDuration);
-            m_Tab1Data.CalculatedTemp = KnownOrMissing(cold.MostCold5Days_Supply92);
-        }
-        else if (!settlement && !project->settlementName.isEmpty())
-        {
-            // The edition lacks the place: another place's climate must not
-            // stay on the page; values held for this place (typed, or read
-            // from the project) stay. Said once per place.
-            if (m_Tab1Data.BuildingRegion != project->settlementName)
-            {
-                m_Tab1Data.BuildingRegion = project->settlementName;
-                m_Tab1Data.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;
-                m_Tab1Data.HeatingSeason = QuorelClimateDatabase::MissingClimateValue;
-                m_Tab1Data.CalculatedTemp = QuorelClimateDatabase::MissingClimateValue;
-            }
-            const QString place = QStringList{project->CountryName, project->RegionName, project->settlementName}
-                                      .join(QStringLiteral(", "));
-            if (place != m_reportedMissingPlace)
-            {
-                m_reportedMissingPlace = place;
-                QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(101).arg(place),
-                                         QMessageBox::Ok);
-            }
-        }
+        const QString place = QStringList{project->CountryName, project->RegionName, project->settlementName}
+                                  .join(QStringLiteral(", "));
         if (settlement)
+        {
             m_reportedMissingPlace.clear();
+        }
+        else if (place != m_reportedMissingPlace)
+        {
+            m_reportedMissingPlace = place;
+            QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(101).arg(place),
+                                     QMessageBox::Ok);
+        }
     }
-
     Refresh();
 }
 
@@ -175,7 +238,7 @@ double CTab_01::ClimateValue(const QLineEdit* edit, double stored) const
     if (text.isEmpty())
         return QuorelClimateDatabase::MissingClimateValue;
     double value = stored;
-    return QuorelAuxiliary::ReadUserDouble(text, value) ? value : stored;
+    return NumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value) ? value : stored;
 }
 
 void CTab_01::UpdateData(bool save)
@@ -185,9 +248,13 @@ void CTab_01::UpdateData(bool save)
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     if (save)
     {
-        m_Tab1Data.CalculatedTemp = ClimateValue(m_pUi->lineEdit_2, m_Tab1Data.CalculatedTemp);
-        m_Tab1Data.AverTempHeatingSeason = ClimateValue(m_pUi->lineEdit_3, m_Tab1Data.AverTempHeatingSeason);
-        m_Tab1Data.HeatingSeason = ClimateValue(m_pUi->lineEdit_4, m_Tab1Data.HeatingSeason);
+        // The user changed step 1: the climate as shown (and typed) becomes
+        // the project's.
+        const CTab1Data shown = ShownClimate();
+        TakeShownClimate();
+        m_Tab1Data.CalculatedTemp = ClimateValue(m_pUi->lineEdit_2, shown.CalculatedTemp);
+        m_Tab1Data.AverTempHeatingSeason = ClimateValue(m_pUi->lineEdit_3, shown.AverTempHeatingSeason);
+        m_Tab1Data.HeatingSeason = ClimateValue(m_pUi->lineEdit_4, shown.HeatingSeason);
         for (int row = 0; row < table->rowCount(); ++row)
         {
             const QTableWidgetItem* number = table->item(row, kColumnNumber);
@@ -198,19 +265,20 @@ void CTab_01::UpdateData(bool save)
                 continue;
             CModeData mode = *it;
             if (const QTableWidgetItem* item = table->item(row, kColumnTemperature))
-                mode.TempInside = QuorelAuxiliary::UserDoubleOr(item->text(), mode.TempInside);
+                NumberInRange(item->text(), ColumnRange(kColumnTemperature), mode.TempInside);
             if (const QTableWidgetItem* item = table->item(row, kColumnHumidity))
-                mode.Humidity = QuorelAuxiliary::UserDoubleOr(item->text(), mode.Humidity);
+                NumberInRange(item->text(), ColumnRange(kColumnHumidity), mode.Humidity);
             m_Tab1Data.Modes.erase(it);
             m_Tab1Data.Modes.insert(mode);
         }
         return;
     }
 
-    m_pUi->lineEdit_1->setText(m_Tab1Data.BuildingRegion);
-    m_pUi->lineEdit_2->setText(PageNumber(m_Tab1Data.CalculatedTemp));
-    m_pUi->lineEdit_3->setText(PageNumber(m_Tab1Data.AverTempHeatingSeason));
-    m_pUi->lineEdit_4->setText(PageNumber(m_Tab1Data.HeatingSeason));
+    const CTab1Data shown = ShownClimate();
+    m_pUi->lineEdit_1->setText(shown.BuildingRegion);
+    m_pUi->lineEdit_2->setText(PageNumber(shown.CalculatedTemp));
+    m_pUi->lineEdit_3->setText(PageNumber(shown.AverTempHeatingSeason));
+    m_pUi->lineEdit_4->setText(PageNumber(shown.HeatingSeason));
     const int row = table->currentRow();
     if (row < 0 || !table->item(row, kColumnNumber))
         return;
@@ -343,6 +411,11 @@ void CTab_01::OnCellClicked(int nRow, int nCol)
     UpdateData(false);
 }
 
+QuorelAuxiliary::CValueRange CTab_01::ColumnRange(int column)
+{
+    return column == kColumnHumidity ? Ranges::Humidity : Ranges::Temperature;
+}
+
 void CTab_01::OnCellChanged(int nRow, int nCol)
 {
     if (m_bBusy)
@@ -351,11 +424,10 @@ void CTab_01::OnCellChanged(int nRow, int nCol)
     if (nCol == kColumnTemperature || nCol == kColumnHumidity)
     {
         QTableWidgetItem* item = table->item(nRow, nCol);
-        double value = 0.0;
-        if (item && !QuorelAuxiliary::ReadUserDouble(item->text(), value))
+        const QString message = item ? RefusedNumberText(*m_pMessage, item->text(), ColumnRange(nCol)) : QString();
+        if (!message.isEmpty())
         {
             // Put the stored value back before saying so.
-            const QString refused = item->text();
             const QTableWidgetItem* number = table->item(nRow, kColumnNumber);
             const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
             const double stored = it == m_Tab1Data.Modes.end()
@@ -364,7 +436,7 @@ void CTab_01::OnCellChanged(int nRow, int nCol)
             m_bBusy = true;
             item->setText(QString::number(stored, 'f', 3));
             m_bBusy = false;
-            ShowNotNumber(refused);
+            ShowRefused(message);
             return;
         }
     }
@@ -373,17 +445,25 @@ void CTab_01::OnCellChanged(int nRow, int nCol)
 
 void CTab_01::OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field)
 {
+    // The value in force before the user began typing (numbers passed on
+    // the way to a refused one do not stay).
+    const QVariant typedFrom = edit->property(kTypedFromProperty);
+    edit->setProperty(kTypedFromProperty, QVariant());
     const QString text = edit->text().trimmed();
-    double value = 0.0;
-    if (text.isEmpty() || QuorelAuxiliary::ReadUserDouble(text, value))
+    if (text.isEmpty())
         return;
-    edit->setText(PageNumber(m_Tab1Data.*field));
-    ShowNotNumber(text);
+    const QString message = RefusedNumberText(*m_pMessage, text, QuorelModuleSkeleton::GetFieldRange(edit));
+    if (message.isEmpty())
+        return;
+    if (typedFrom.isValid())
+        m_Tab1Data.*field = typedFrom.toDouble();
+    edit->setText(PageNumber(ShownClimate().*field));
+    ShowRefused(message);
 }
 
-void CTab_01::ShowNotNumber(const QString& text)
+void CTab_01::ShowRefused(const QString& message)
 {
-    QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageNotNumber).arg(text));
+    QMessageBox::critical(this, m_pMessage->GetTitle(), message);
 }
 
 void CTab_01::OnBnClickedBtnModeAdd()
@@ -461,7 +541,13 @@ void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
 {
     // The climate values come from the active edition of the climate database.
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    WriteStep1Report(reportManager, m_Tab1Data, databases ? databases->GetClimateEdition() : 0);
+    CTab1Data data = m_Tab1Data;
+    const CTab1Data shown = ShownClimate();
+    data.BuildingRegion = shown.BuildingRegion;
+    data.CalculatedTemp = shown.CalculatedTemp;
+    data.AverTempHeatingSeason = shown.AverTempHeatingSeason;
+    data.HeatingSeason = shown.HeatingSeason;
+    WriteStep1Report(reportManager, data, databases ? databases->GetClimateEdition() : 0);
 }
 
 } // namespace QuorelHeatLoss

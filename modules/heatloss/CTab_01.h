@@ -2,6 +2,7 @@
 
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
+#include "XmlValue.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -40,10 +41,23 @@ public:
     // Shows the data after a project was loaded (the modes table and the
     // values as read).
     void Refresh();
-    // Writes the step-1 report section.
+    // Writes the step-1 report section (with the climate as shown).
     void WriteReport(QuorelInterfaces::IReportManager* reportManager);
+    // The climate the page shows: the project's own values where it holds
+    // them for its settlement, the active climate edition's values of the
+    // settlement where it lacks them (or holds them for another place).
+    // Showing fills nothing into the data; the user's first edit of step 1
+    // takes the shown climate into it.
+    CTab1Data ShownClimate() const;
     // Dew point, degree-days and norms of one table row for the building type.
     void CalculateModeRow(int row, const QString& buildingTypeName);
+    // The typed columns of the modes table and their ranges.
+    enum ModeColumn
+    {
+        ColumnTemperature = 2,
+        ColumnHumidity = 3,
+    };
+    static QuorelAuxiliary::CValueRange ColumnRange(int column);
     // Fills a combo box with the project's building-type names (each once,
     // ascending Id, "По нормам: : " first) and selects `name`.
     static void FillBuildingTypeCombo(QComboBox* combo, const QuorelInterfaces::ProjectData* project,
@@ -69,10 +83,16 @@ private:
     void AddModeRow(int row, const CModeData& mode);
     void OnModeRowChanged(int row);
     void OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field);
-    void ShowNotNumber(const QString& text);
+    // Says why a typed value was refused.
+    void ShowRefused(const QString& message);
+
     void MakeReport(int kind);
     int RowOfCombo(const QComboBox* combo) const;
     double ClimateValue(const QLineEdit* edit, double stored) const;
+    // The shown climate becomes the data's (the user changed step 1).
+    void TakeShownClimate();
+    // A climate value typed by the user is the project's at once.
+    void OnClimateTyped(QLineEdit* edit, double CTab1Data::*field);
 
     QScopedPointer<Ui::HL_CTab01> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;

@@ -2,10 +2,14 @@
 
 #include "CGroupDialog.h"
 #include "CQuorelHeatLoss.h"
+#include "CTab_01.h"
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
+#include "HL_DialogSupport.h"
 #include "HL_Calculation.h"
+#include "HL_Ranges.h"
 #include "HL_Report.h"
 #include "HL_StepPages.h"
 #include "IReportManager.h"
@@ -17,6 +21,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QuorelHeatLoss
@@ -77,6 +82,10 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     }
 
     SetResultEditColours(m_pUi->lineEdit_4);
+    // The building's fields take what the project reader takes back.
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_1, Ranges::Temperature);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_2, Ranges::Length);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_3, Ranges::WindVelocity);
     QTableWidget* table = m_pUi->m_pGroupsTable;
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,6 +93,7 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     table->setColumnHidden(kColumnNumber, true);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    ResetPage(); // the new-project values
 }
 
 CTab_03::~CTab_03() = default;
@@ -91,6 +101,10 @@ CTab_03::~CTab_03() = default;
 void CTab_03::ResetPage()
 {
     m_Tab3Data = CTab3Data();
+    // A new project holds no outdoor values (written as none, never 0).
+    for (double* value : {&m_Tab3Data.CalculatedTempStreet, &m_Tab3Data.AirSpecificGravityOut,
+                          &m_Tab3Data.AirDensityOut, &m_Tab3Data.WindVelocity, &m_Tab3Data.VelocityPressure})
+        *value = QuorelClimateDatabase::MissingClimateValue;
     ShowData();
 }
 
@@ -105,34 +119,53 @@ void CTab_03::OnActivated(int nCode)
         FillClimateAndGroups();
 }
 
-void CTab_03::FillClimateAndGroups()
+double CTab_03::ShownStreetTemperature() const
 {
-    // The design temperature of step 1 and the settlement's wind velocity,
-    // when the active climate edition knows the settlement and the values.
+    if (QuorelClimateDatabase::ClimateValueKnown(m_Tab3Data.CalculatedTempStreet))
+        return m_Tab3Data.CalculatedTempStreet;
+    const CTab_01* step1 = m_pModule ? m_pModule->GetTab1() : nullptr;
+    return step1 ? step1->ShownClimate().CalculatedTemp : QuorelClimateDatabase::MissingClimateValue;
+}
+
+double CTab_03::ShownWindVelocity() const
+{
+    if (QuorelClimateDatabase::ClimateValueKnown(m_Tab3Data.WindVelocity))
+        return m_Tab3Data.WindVelocity;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
-    const QuorelClimateDatabase::CClimateSettlement* settlement = nullptr;
-    if (databases && project && databases->GetClimateDatabase())
+    if (!databases || !project || !databases->GetClimateDatabase())
+        return QuorelClimateDatabase::MissingClimateValue;
+    const QuorelClimateDatabase::CClimateCountry* country =
+        databases->GetClimateDatabase()->FindCountry(project->CountryName);
+    const QuorelClimateDatabase::CClimateRegion* region = country ? country->FindRegion(project->RegionName) : nullptr;
+    const QuorelClimateDatabase::CClimateSettlement* settlement =
+        region ? region->FindSettlement(project->settlementName) : nullptr;
+    if (!settlement || !QuorelClimateDatabase::ClimateValueKnown(settlement->GetColdSeason().AverageWindSpeed8))
+        return QuorelClimateDatabase::MissingClimateValue;
+    // As it is used: limited to the wind table's 5..10 m/s.
+    return std::min(std::max(settlement->GetColdSeason().AverageWindSpeed8, 5.0), 10.0);
+}
+
+void CTab_03::TakeShownOutdoorValues()
+{
+    const double street = ShownStreetTemperature();
+    if (!QuorelClimateDatabase::ClimateValueKnown(m_Tab3Data.CalculatedTempStreet)
+        && QuorelClimateDatabase::ClimateValueKnown(street))
+        QuorelHeatLoss::SetStreetTemperature(m_Tab3Data, street);
+    const double wind = ShownWindVelocity();
+    if (!QuorelClimateDatabase::ClimateValueKnown(m_Tab3Data.WindVelocity)
+        && QuorelClimateDatabase::ClimateValueKnown(wind))
     {
-        const QuorelClimateDatabase::CClimateCountry* country =
-            databases->GetClimateDatabase()->FindCountry(project->CountryName);
-        const QuorelClimateDatabase::CClimateRegion* region =
-            country ? country->FindRegion(project->RegionName) : nullptr;
-        settlement = region ? region->FindSettlement(project->settlementName) : nullptr;
+        m_Tab3Data.WindVelocity = wind;
+        if (!QuorelClimateDatabase::ClimateValueKnown(m_Tab3Data.VelocityPressure))
+            m_Tab3Data.VelocityPressure = 0.0;
+        UpdateVelocityPressure();
     }
-    if (settlement)
-    {
-        const double temperature = m_pModule->GetModes().CalculatedTemp;
-        if (QuorelClimateDatabase::ClimateValueKnown(temperature))
-            m_pModule->SetStreetTemperature(temperature);
-        const double wind = settlement->GetColdSeason().AverageWindSpeed8;
-        if (QuorelClimateDatabase::ClimateValueKnown(wind))
-            m_Tab3Data.WindVelocity = wind;
-    }
-    SetStreetTemperature(m_Tab3Data, m_Tab3Data.CalculatedTempStreet); // the outdoor air values
-    QuorelHeatLoss::UpdateVelocityPressure(m_Tab3Data, m_pModule ? m_pModule->m_windTable : TWindTable());
+}
+
+void CTab_03::FillClimateAndGroups()
+{
     ShowData();
-    RecalculateGroups();
 }
 
 void CTab_03::ShowData()
@@ -144,9 +177,9 @@ void CTab_03::ShowData()
         const QSignalBlocker b4(m_pUi->m_pInfiltrationChB);
         const QSignalBlocker b5(m_pUi->m_pPanelBuildingChB);
         FillGroupsTable();
-        m_pUi->lineEdit_1->setText(EditNumber(m_Tab3Data.CalculatedTempStreet));
+        m_pUi->lineEdit_1->setText(EditNumber(ShownStreetTemperature()));
         m_pUi->lineEdit_2->setText(EditNumber(m_Tab3Data.BuildingHeight));
-        m_pUi->lineEdit_3->setText(EditNumber(m_Tab3Data.WindVelocity));
+        m_pUi->lineEdit_3->setText(EditNumber(ShownWindVelocity()));
         m_pUi->lineEdit_4->setText(EditNumber(m_Tab3Data.TotalHeatLoss));
         m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
         m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
@@ -204,6 +237,7 @@ void CTab_03::UpdateVelocityPressure()
 
 void CTab_03::RecalculateGroups()
 {
+    TakeShownOutdoorValues();
     // Each group is recalculated where it stands, with the building values
     // as they are now.
     const CCalculationContext context = m_pModule ? m_pModule->GetCalculationContext() : CCalculationContext();
@@ -235,8 +269,9 @@ void CTab_03::UpdateTotalHeatLoss()
 void CTab_03::slotChangetemp(const QString& sStr)
 {
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
-        return; // not (yet) a number: checked when the edit is left
+    if (!NumberInRange(sStr, Ranges::Temperature, value))
+        return; // not (yet) a number within the range: checked when the edit is left
+    TakeShownOutdoorValues();
     m_pModule->SetStreetTemperature(value);
     RecalculateGroups();
 }
@@ -244,8 +279,9 @@ void CTab_03::slotChangetemp(const QString& sStr)
 void CTab_03::slotChangeHeight(const QString& sStr)
 {
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+    if (!NumberInRange(sStr, Ranges::Length, value))
         return;
+    TakeShownOutdoorValues();
     m_Tab3Data.BuildingHeight = value;
     UpdateVelocityPressure();
     RecalculateGroups();
@@ -254,8 +290,9 @@ void CTab_03::slotChangeHeight(const QString& sStr)
 void CTab_03::slotChangeWindVelocity(const QString& sStr)
 {
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(sStr, value))
+    if (!NumberInRange(sStr, Ranges::WindVelocity, value))
         return;
+    TakeShownOutdoorValues();
     m_Tab3Data.WindVelocity = value;
     UpdateVelocityPressure();
     RecalculateGroups();
@@ -263,25 +300,28 @@ void CTab_03::slotChangeWindVelocity(const QString& sStr)
 
 void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
 {
-    double value = 0.0;
     const QString text = edit->text().trimmed();
-    const bool number = QuorelAuxiliary::ReadUserDouble(text, value);
-    if (number && edit != m_pUi->lineEdit_3)
+    const QString refused = RefusedNumberText(*m_pMessage, text, QuorelModuleSkeleton::GetFieldRange(edit));
+    if (refused.isEmpty() && edit != m_pUi->lineEdit_3)
         return;
-    // The wind velocity as it is used (limited), or the stored value in
-    // place of a text that is no number.
-    const QString shown = EditNumber(m_Tab3Data.*field);
+    // The wind velocity as it is used (limited), or the value in force in
+    // place of a text that is no number within the field's range.
+    const double inForce = field == &CTab3Data::CalculatedTempStreet ? ShownStreetTemperature()
+                           : field == &CTab3Data::WindVelocity         ? ShownWindVelocity()
+                                                                       : m_Tab3Data.*field;
+    const QString shown = EditNumber(inForce);
     if (edit->text() != shown)
     {
         const QSignalBlocker blocker(edit);
         edit->setText(shown);
     }
-    if (!number)
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageNotNumber).arg(text));
+    if (!refused.isEmpty())
+        QMessageBox::critical(this, m_pMessage->GetTitle(), refused);
 }
 
 void CTab_03::slotClickedCheckInfiltration(int nState)
 {
+    TakeShownOutdoorValues();
     m_Tab3Data.Infiltration = nState != 0 ? 1 : 0;
     ShowWindRow();
     // The rooms' heat for the infiltrating air counts only while the box is
@@ -291,6 +331,7 @@ void CTab_03::slotClickedCheckInfiltration(int nState)
 
 void CTab_03::slotClickedCheckPanelBuilding(int nState)
 {
+    TakeShownOutdoorValues();
     m_Tab3Data.PanelBuilding = nState;
     RecalculateGroups();
 }
@@ -304,6 +345,8 @@ void CTab_03::slotDoubleClickedTable(int nRow, int nColumn)
 
 void CTab_03::slotClickedBtnGroupAdd()
 {
+    // The group dialog calculates rooms with the building's outdoor values.
+    TakeShownOutdoorValues();
     m_pGroupDialog->SetGroup(CGroupData(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups))));
     if (m_pGroupDialog->exec() != QDialog::Accepted)
         return;
@@ -331,6 +374,7 @@ void CTab_03::slotClickedBtnGroupModify()
                               m_pMessage->GetText(25).arg(name ? name->text() : QString()));
         return;
     }
+    TakeShownOutdoorValues();
     m_pGroupDialog->SetGroup(*it);
     if (m_pGroupDialog->exec() != QDialog::Accepted)
         return;

@@ -46,6 +46,16 @@ public:
 
     // Limits the wind velocity and sets the velocity-pressure coefficient.
     void UpdateVelocityPressure();
+    // The design outdoor temperature and the wind velocity the page shows:
+    // the project's own where it holds them, else step 1's design
+    // temperature and the wind of the project's settlement in the active
+    // climate edition (missing when there is none). Showing fills nothing
+    // into the data; the user's first change of step 3 takes them in.
+    double ShownStreetTemperature() const;
+    double ShownWindVelocity() const;
+    // The shown outdoor values become the data's where it lacks them, with
+    // the outdoor air and the velocity-pressure coefficient.
+    void TakeShownOutdoorValues();
     // Recalculates every group of the table and shows the building total.
     void RecalculateGroups();
     // Sets the building total from the groups (each rounded as shown).
@@ -70,8 +80,9 @@ public slots:
     void slotDoubleClickedTable(int nRow, int nColumn);
 
 private:
-    // The design temperature of step 1 and the settlement's wind velocity,
-    // the page refilled and every group recalculated (when the page is opened).
+    // The page refilled when it is opened: the outdoor values as shown, the
+    // groups with the results they hold (nothing recalculated, nothing
+    // written into the data).
     void FillClimateAndGroups();
     // The page shows the data as it is: edits, switches, groups, total.
     void ShowData();

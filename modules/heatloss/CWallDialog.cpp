@@ -3,8 +3,10 @@
 #include "CEmbrasureDialog.h"
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
+#include "HL_Ranges.h"
 #include "ui_HL_CWallDialog.h"
 
 namespace QuorelHeatLoss
@@ -14,6 +16,11 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     : QDialog(parent), m_pUi(new Ui::HL_CWallDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
+    // Each number field takes what the project reader takes back.
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2})
+        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Length);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_3, Ranges::Area);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_5, Ranges::Temperature);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
                             m_pUi->lineEdit_9, m_pUi->lineEdit_10})

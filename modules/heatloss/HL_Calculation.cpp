@@ -119,12 +119,13 @@ bool CeilingConstructionExists(const CCeilingData& ceiling, const CCalculationCo
 
 void CCalculationContext::SetBuilding(const CTab3Data& building)
 {
-    BuildingHeight = building.BuildingHeight;
-    AirSpecificGravityOut = building.AirSpecificGravityOut;
-    AirDensityOut = building.AirDensityOut;
-    WindVelocity = building.WindVelocity;
-    VelocityPressure = building.VelocityPressure;
-    CalculatedTempStreet = building.CalculatedTempStreet;
+    // An outdoor value the project does not hold (yet) counts as 0.
+    BuildingHeight = Finite(building.BuildingHeight);
+    AirSpecificGravityOut = Finite(building.AirSpecificGravityOut);
+    AirDensityOut = Finite(building.AirDensityOut);
+    WindVelocity = Finite(building.WindVelocity);
+    VelocityPressure = Finite(building.VelocityPressure);
+    CalculatedTempStreet = Finite(building.CalculatedTempStreet);
     InfiltrationOn = building.Infiltration != 0;
     PanelBuilding = building.PanelBuilding != 0;
 }

@@ -1,5 +1,6 @@
 #include "HL_DialogSupport.h"
 
+#include "FieldRange.h"
 #include "HL_ListRoutines.h"
 #include "HL_StepPages.h"
 #include "UserNumber.h"
@@ -82,7 +83,8 @@ bool ReadFieldNumber(QLineEdit* edit, const QString& text, double& value)
         value = 0.0;
         return true;
     }
-    const bool ok = QuorelAuxiliary::ReadUserDouble(text, value);
+    // Within the range the field is bound to (the reader's for the value).
+    const bool ok = NumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
     MarkField(edit, !ok);
     return ok;
 }
@@ -110,18 +112,38 @@ bool CheckNumberFields(QWidget* parent, CMessage& messages, std::initializer_lis
 {
     for (QLineEdit* edit : fields)
     {
-        if (!edit || !edit->isEnabled())
+        if (!edit || !edit->isEnabled() || edit->text().trimmed().isEmpty())
             continue;
-        double value = 0.0;
-        if (edit->text().trimmed().isEmpty() || QuorelAuxiliary::ReadUserDouble(edit->text(), value))
+        const QString message = RefusedNumberText(messages, edit->text(), QuorelModuleSkeleton::GetFieldRange(edit));
+        if (message.isEmpty())
             continue;
-        QMessageBox::warning(parent, messages.GetTitle(), messages.GetText(kMessageNotNumber, edit->text()),
-                             QMessageBox::Ok);
+        QMessageBox::warning(parent, messages.GetTitle(), message, QMessageBox::Ok);
         edit->setFocus();
         edit->selectAll();
         return false;
     }
     return true;
+}
+
+QString RefusedNumberText(CMessage& messages, const QString& text, QuorelAuxiliary::CValueRange range)
+{
+    double value = 0.0;
+    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+    switch (status)
+    {
+    case QuorelModuleSkeleton::FieldNumber::Ok:
+        return QString();
+    case QuorelModuleSkeleton::FieldNumber::NotNumber:
+        return messages.GetText(kMessageNotNumber, text.trimmed());
+    case QuorelModuleSkeleton::FieldNumber::OutOfRange:
+        break;
+    }
+    return QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
+}
+
+bool NumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value)
+{
+    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == QuorelModuleSkeleton::FieldNumber::Ok;
 }
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number)

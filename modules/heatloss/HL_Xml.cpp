@@ -1,5 +1,6 @@
 #include "HL_Xml.h"
 
+#include "HL_Ranges.h"
 #include "XmlValue.h"
 
 #include <QVariant>
@@ -39,13 +40,6 @@ private:
 };
 
 using QuorelAuxiliary::CValueRange;
-
-// The building types of the catalogue have the ids 1 to 10; 0 is none.
-constexpr CValueRange BuildingTypeIdRange{0.0, 10.0};
-constexpr CValueRange FloorNumberRange{-100.0, 1000.0};
-constexpr CValueRange DaysRange{0.0, 366.0};
-constexpr CValueRange WindRange{0.0, 100.0};      // m/s
-constexpr CValueRange AirCoefficientRange{0.0, 100.0};
 
 // Reads value elements of one record element. Every number is kept within
 // its range; a value outside it reads 0 and the record is not well formed.
@@ -138,20 +132,20 @@ bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms
 {
     const CValueReader r(element);
     norms.BuildingType = r.Text("BuildingType");
-    norms.Walls = r.Double("Walls");
-    norms.Coatings = r.Double("Coatings");
-    norms.CoveringLoft = r.Double("CoveringLoft");
-    norms.CoveringPassage = r.Double("CoveringPassage");
-    norms.CoveringBasement = r.Double("CoveringBasement");
-    norms.CoveringBasement1 = r.Double("CoveringBasement1");
-    norms.CoveringBasement2 = r.Double("CoveringBasement2");
-    norms.CoveringBasement3 = r.Double("CoveringBasement3");
-    norms.Windows = r.Double("Windows");
-    norms.Lamp = r.Double("Lamp");
-    norms.ShopWindow = r.Double("ShopWindow");
-    norms.Doors1 = r.Double("Doors1");
-    norms.Doors2 = r.Double("Doors2");
-    norms.Gates = r.Double("Gates");
+    norms.Walls = r.Double("Walls", Ranges::Coefficient);
+    norms.Coatings = r.Double("Coatings", Ranges::Coefficient);
+    norms.CoveringLoft = r.Double("CoveringLoft", Ranges::Coefficient);
+    norms.CoveringPassage = r.Double("CoveringPassage", Ranges::Coefficient);
+    norms.CoveringBasement = r.Double("CoveringBasement", Ranges::Coefficient);
+    norms.CoveringBasement1 = r.Double("CoveringBasement1", Ranges::Coefficient);
+    norms.CoveringBasement2 = r.Double("CoveringBasement2", Ranges::Coefficient);
+    norms.CoveringBasement3 = r.Double("CoveringBasement3", Ranges::Coefficient);
+    norms.Windows = r.Double("Windows", Ranges::Coefficient);
+    norms.Lamp = r.Double("Lamp", Ranges::Coefficient);
+    norms.ShopWindow = r.Double("ShopWindow", Ranges::Coefficient);
+    norms.Doors1 = r.Double("Doors1", Ranges::Coefficient);
+    norms.Doors2 = r.Double("Doors2", Ranges::Coefficient);
+    norms.Gates = r.Double("Gates", Ranges::Coefficient);
     return r.WellFormed();
 }
 
@@ -166,10 +160,10 @@ bool ReadModeData(const QDomElement& element, CModeData& mode)
 {
     const CValueReader r(element);
     mode.ModeId = r.UInt("ModeId");
-    mode.DewPoint = r.Double("DewPoint", QuorelAuxiliary::TemperatureRange);
-    mode.Humidity = r.Double("Humidity", QuorelAuxiliary::PercentRange);
-    mode.TempInside = r.Double("TempInside", QuorelAuxiliary::TemperatureRange);
-    mode.DayDegreesHeatingSeason = r.Double("DayDegreesHeatingSeason");
+    mode.DewPoint = r.Double("DewPoint", Ranges::Temperature);
+    mode.Humidity = r.Double("Humidity", Ranges::Humidity);
+    mode.TempInside = r.Double("TempInside", Ranges::Temperature);
+    mode.DayDegreesHeatingSeason = r.Double("DayDegreesHeatingSeason", Ranges::DegreeDays);
     const bool norms = ReadBuildingTypeNorms(element, mode.Norms);
     return r.WellFormed() && norms;
 }
@@ -185,9 +179,9 @@ bool ReadTab1Data(const QDomElement& element, CTab1Data& data)
 {
     const CValueReader r(element);
     data.BuildingRegion = r.Text("BuildingRegion");
-    data.CalculatedTemp = r.Double("CalculatedTemp", QuorelAuxiliary::TemperatureRange);
-    data.HeatingSeason = r.Double("HeatingSeason", DaysRange);
-    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", QuorelAuxiliary::TemperatureRange);
+    data.CalculatedTemp = r.Double("CalculatedTemp", Ranges::Temperature);
+    data.HeatingSeason = r.Double("HeatingSeason", Ranges::SeasonDays);
+    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", Ranges::Temperature);
     const bool modes = ReadChildren(element, XmlNames::Mode(), data.Modes, ReadModeData);
     return r.WellFormed() && modes;
 }
@@ -212,25 +206,25 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     const CValueReader r(element);
     o.EmbrasureGroup = r.Text("EmbrasureGroup");
     o.EmbrasureType = r.Text("EmbrasureType");
-    o.EmbrasureHeight2 = r.Double("EmbrasureHeight2", QuorelAuxiliary::LengthRange);
+    o.EmbrasureHeight2 = r.Double("EmbrasureHeight2", Ranges::Coefficient);
     o.EmbrasureId = r.UInt("EmbrasureId");
-    o.EmbrasureAirPermeability = r.Double("EmbrasureAirPermeability");
-    o.EmbrasureDifference = r.Double("EmbrasureDifference");
-    o.EmbrasureExpenditure = r.Double("EmbrasureExpenditure");
-    o.EmbrasureHeatLoss = r.Double("EmbrasureHeatLoss");
-    o.EmbrasureHeatTransfer = r.Double("EmbrasureHeatTransfer");
-    o.EmbrasureHeight = r.Double("EmbrasureHeight", QuorelAuxiliary::LengthRange);
-    o.EmbrasureInfiltration = r.Double("EmbrasureInfiltration");
-    o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight", QuorelAuxiliary::LengthRange);
-    o.EmbrasureSquare = r.Double("EmbrasureSquare", QuorelAuxiliary::AreaRange);
-    o.EmbrasureNumber = r.Truncated("EmbrasureNumber", QuorelAuxiliary::CountRange);
-    o.EmbrasureWidth = r.Double("EmbrasureWidth", QuorelAuxiliary::LengthRange);
+    o.EmbrasureAirPermeability = r.Double("EmbrasureAirPermeability", Ranges::Coefficient);
+    o.EmbrasureDifference = r.Double("EmbrasureDifference", Ranges::PressureDifference);
+    o.EmbrasureExpenditure = r.Double("EmbrasureExpenditure", Ranges::HeatFlow);
+    o.EmbrasureHeatLoss = r.Double("EmbrasureHeatLoss", Ranges::HeatFlow);
+    o.EmbrasureHeatTransfer = r.Double("EmbrasureHeatTransfer", Ranges::Coefficient);
+    o.EmbrasureHeight = r.Double("EmbrasureHeight", Ranges::Length);
+    o.EmbrasureInfiltration = r.Double("EmbrasureInfiltration", Ranges::AirFlow);
+    o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight", Ranges::Length);
+    o.EmbrasureSquare = r.Double("EmbrasureSquare", Ranges::Area);
+    o.EmbrasureNumber = r.Truncated("EmbrasureNumber", Ranges::Count);
+    o.EmbrasureWidth = r.Double("EmbrasureWidth", Ranges::Length);
     o.EmbrasureNormalMode = r.Int("EmbrasureNormalMode");
-    o.EmbrasureTypeK1 = r.Double("EmbrasureTypeK1");
-    o.EmbrasureTypeK2 = r.Double("EmbrasureTypeK2");
-    o.EmbrasureTypeK3 = r.Double("EmbrasureTypeK3");
-    o.EmbrasureTypeKHeatTransfer = r.Double("EmbrasureTypeKHeatTransfer");
-    o.EmbrasureTypeKHeight = r.Double("EmbrasureTypeKHeight");
+    o.EmbrasureTypeK1 = r.Double("EmbrasureTypeK1", Ranges::Coefficient);
+    o.EmbrasureTypeK2 = r.Double("EmbrasureTypeK2", Ranges::Coefficient);
+    o.EmbrasureTypeK3 = r.Double("EmbrasureTypeK3", Ranges::Coefficient);
+    o.EmbrasureTypeKHeatTransfer = r.Double("EmbrasureTypeKHeatTransfer", Ranges::Coefficient);
+    o.EmbrasureTypeKHeight = r.Double("EmbrasureTypeKHeight", Ranges::Coefficient);
     o.EmbrasureTypeType = r.Text("EmbrasureTypeType");
     return r.WellFormed();
 }
@@ -253,18 +247,18 @@ bool ReadFloorData(const QDomElement& element, CFloorData& f)
     f.FloorDataOverlape = r.Bool("FloorDataOverlape");
     f.FloorId = r.UInt("FloorId");
     f.NormalFloor = r.Bool("NormalFloor");
-    f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", QuorelAuxiliary::TemperatureRange);
-    f.FloorSquare = r.Double("FloorSquare", QuorelAuxiliary::AreaRange);
-    f.FloorSquare1 = r.Double("FloorSquare1", QuorelAuxiliary::AreaRange);
-    f.FloorSquare2 = r.Double("FloorSquare2", QuorelAuxiliary::AreaRange);
-    f.FloorSquare3 = r.Double("FloorSquare3", QuorelAuxiliary::AreaRange);
-    f.FloorSquare4 = r.Double("FloorSquare4", QuorelAuxiliary::AreaRange);
-    f.HeatLoss = r.Double("HeatLoss");
-    f.FloorK = r.Double("FloorK");
-    f.KHeatTransfer1 = r.Double("KHeatTransfer1");
-    f.KHeatTransfer2 = r.Double("KHeatTransfer2");
-    f.KHeatTransfer3 = r.Double("KHeatTransfer3");
-    f.KHeatTransfer4 = r.Double("KHeatTransfer4");
+    f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
+    f.FloorSquare = r.Double("FloorSquare", Ranges::Area);
+    f.FloorSquare1 = r.Double("FloorSquare1", Ranges::Area);
+    f.FloorSquare2 = r.Double("FloorSquare2", Ranges::Area);
+    f.FloorSquare3 = r.Double("FloorSquare3", Ranges::Area);
+    f.FloorSquare4 = r.Double("FloorSquare4", Ranges::Area);
+    f.HeatLoss = r.Double("HeatLoss", Ranges::HeatFlow);
+    f.FloorK = r.Double("FloorK", Ranges::Coefficient);
+    f.KHeatTransfer1 = r.Double("KHeatTransfer1", Ranges::Coefficient);
+    f.KHeatTransfer2 = r.Double("KHeatTransfer2", Ranges::Coefficient);
+    f.KHeatTransfer3 = r.Double("KHeatTransfer3", Ranges::Coefficient);
+    f.KHeatTransfer4 = r.Double("KHeatTransfer4", Ranges::Coefficient);
     return r.WellFormed();
 }
 
@@ -287,16 +281,16 @@ bool ReadWallData(const QDomElement& element, CWallData& w)
     w.WallName = r.Text("WallName");
     w.WallDirection = r.Text("WallDirection");
     w.WallId = r.UInt("WallId");
-    w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", QuorelAuxiliary::TemperatureRange);
-    w.WallAirLoss = r.Double("WallAirLoss");
-    w.WallHeatExpenditure = r.Double("WallHeatExpenditure");
-    w.WallHeatExpenditureInfiltration = r.Double("WallHeatExpenditureInfiltration");
-    w.WallHeatLoss = r.Double("WallHeatLoss");
-    w.WallHeatLossEmbrasure = r.Double("WallHeatLossEmbrasure");
-    w.WallHeight = r.Double("WallHeight", QuorelAuxiliary::LengthRange);
-    w.WallLength = r.Double("WallLength", QuorelAuxiliary::LengthRange);
-    w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", QuorelAuxiliary::AreaRange);
-    w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", QuorelAuxiliary::AreaRange);
+    w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
+    w.WallAirLoss = r.Double("WallAirLoss", Ranges::AirFlow);
+    w.WallHeatExpenditure = r.Double("WallHeatExpenditure", Ranges::HeatFlow);
+    w.WallHeatExpenditureInfiltration = r.Double("WallHeatExpenditureInfiltration", Ranges::HeatFlow);
+    w.WallHeatLoss = r.Double("WallHeatLoss", Ranges::HeatFlow);
+    w.WallHeatLossEmbrasure = r.Double("WallHeatLossEmbrasure", Ranges::HeatFlow);
+    w.WallHeight = r.Double("WallHeight", Ranges::Length);
+    w.WallLength = r.Double("WallLength", Ranges::Length);
+    w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", Ranges::Area);
+    w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", Ranges::Area);
     w.NormalMode = r.Int("NormalMode");
     const bool openings = ReadChildren(element, XmlNames::Embrasure(), w.Embrasures, ReadEmbrasureData);
     return r.WellFormed() && openings;
@@ -320,14 +314,14 @@ bool ReadCeilingData(const QDomElement& element, CCeilingData& c)
     c.CeilingName = r.Text("CeilingName");
     c.NormalCeiling = r.Bool("NormalCeiling");
     c.CeilingId = r.UInt("CeilingId");
-    c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", QuorelAuxiliary::TemperatureRange);
-    c.CeilingHeatExpenditure = r.Double("CeilingHeatExpenditure");
-    c.CeilingHeatLoss = r.Double("CeilingHeatLoss");
-    c.CeilingHeatLossEmbrasure = r.Double("CeilingHeatLossEmbrasure");
-    c.CeilingSquareWithEmbrasure = r.Double("CeilingSquareWithEmbrasure", QuorelAuxiliary::AreaRange);
-    c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", QuorelAuxiliary::AreaRange);
-    c.CeilingK = r.Double("CeilingK");
-    c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer");
+    c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
+    c.CeilingHeatExpenditure = r.Double("CeilingHeatExpenditure", Ranges::HeatFlow);
+    c.CeilingHeatLoss = r.Double("CeilingHeatLoss", Ranges::HeatFlow);
+    c.CeilingHeatLossEmbrasure = r.Double("CeilingHeatLossEmbrasure", Ranges::HeatFlow);
+    c.CeilingSquareWithEmbrasure = r.Double("CeilingSquareWithEmbrasure", Ranges::Area);
+    c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", Ranges::Area);
+    c.CeilingK = r.Double("CeilingK", Ranges::Coefficient);
+    c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer", Ranges::Coefficient);
     const bool openings = ReadChildren(element, XmlNames::Embrasure(), c.Embrasures, ReadEmbrasureData);
     return r.WellFormed() && openings;
 }
@@ -356,22 +350,22 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m)
     m.RoomName = r.Text("RoomName");
     m.RoomId = r.UInt("RoomId");
     m.AngleRoom = r.Bool("AngleRoom");
-    m.AirSpecificGravityInter = r.Double("AirSpecificGravityInter");
-    m.CalculatedHeatCostsCeiling = r.Double("CalculatedHeatCostsCeiling");
-    m.CalculatedHeatCostsWall = r.Double("CalculatedHeatCostsWall");
-    m.CalculatedHeatLossCeiling = r.Double("CalculatedHeatLossCeiling");
-    m.CalculatedHeatLossFloor = r.Double("CalculatedHeatLossFloor");
-    m.CalculatedHeatLossWall = r.Double("CalculatedHeatLossWall");
-    m.CommonHeatLoss = r.Double("CommonHeatLoss");
-    m.CommonNeedInHeat = r.Double("CommonNeedInHeat");
-    m.ExpenditureSanitary = r.Double("ExpenditureSanitary");
-    m.CalculatedHeatCostsSanitary = r.Double("CalculatedHeatCostsSanitary");
-    m.ExpenditureInfiltration = r.Double("ExpenditureInfiltration");
-    m.Square = r.Double("Square", QuorelAuxiliary::AreaRange);
-    m.NumWorkers = r.Int("NumWorkers", QuorelAuxiliary::CountRange);
+    m.AirSpecificGravityInter = r.Double("AirSpecificGravityInter", Ranges::AirWeight);
+    m.CalculatedHeatCostsCeiling = r.Double("CalculatedHeatCostsCeiling", Ranges::HeatFlow);
+    m.CalculatedHeatCostsWall = r.Double("CalculatedHeatCostsWall", Ranges::HeatFlow);
+    m.CalculatedHeatLossCeiling = r.Double("CalculatedHeatLossCeiling", Ranges::HeatFlow);
+    m.CalculatedHeatLossFloor = r.Double("CalculatedHeatLossFloor", Ranges::HeatFlow);
+    m.CalculatedHeatLossWall = r.Double("CalculatedHeatLossWall", Ranges::HeatFlow);
+    m.CommonHeatLoss = r.Double("CommonHeatLoss", Ranges::HeatFlow);
+    m.CommonNeedInHeat = r.Double("CommonNeedInHeat", Ranges::HeatFlow);
+    m.ExpenditureSanitary = r.Double("ExpenditureSanitary", Ranges::AirFlow);
+    m.CalculatedHeatCostsSanitary = r.Double("CalculatedHeatCostsSanitary", Ranges::HeatFlow);
+    m.ExpenditureInfiltration = r.Double("ExpenditureInfiltration", Ranges::HeatFlow);
+    m.Square = r.Double("Square", Ranges::Area);
+    m.NumWorkers = r.Int("NumWorkers", Ranges::Count);
     m.IsKitchen = r.Bool("IsKitchen");
     m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
-    m.KInfiltration = r.Double("KInfiltration");
+    m.KInfiltration = r.Double("KInfiltration", Ranges::Coefficient);
     bool wellFormed = ReadModeData(element, m.Mode);
     wellFormed = ReadChildren(element, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData) && wellFormed;
     wellFormed = ReadChildren(element, XmlNames::Floor(), m.Floors, ReadFloorData) && wellFormed;
@@ -393,11 +387,11 @@ bool ReadGroupData(const QDomElement& element, CGroupData& g)
     const CValueReader r(element);
     g.GroupName = r.Text("GroupName");
     g.Floor = r.Text("Floor");
-    g.FloorNumber = r.Int("FloorNumber", FloorNumberRange);
+    g.FloorNumber = r.Int("FloorNumber", Ranges::FloorNumber);
     g.GroupId = r.UInt("GroupId");
-    g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient", AirCoefficientRange);
-    g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", AirCoefficientRange);
-    g.BuildingTypeId = r.Truncated("BuildingTypeId", BuildingTypeIdRange);
+    g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient", Ranges::AirExchange);
+    g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", Ranges::AirExchange);
+    g.BuildingTypeId = r.Truncated("BuildingTypeId", Ranges::BuildingTypeId);
     g.BuildingTypeName = r.Text("BuildingTypeName");
     const bool rooms = ReadChildren(element, XmlNames::Room(), g.Rooms, ReadRoomData);
     return r.WellFormed() && rooms;
@@ -417,12 +411,12 @@ bool ReadTab3Data(const QDomElement& element, CTab3Data& d)
     const CValueReader r(element);
     d.Infiltration = r.Int("Infiltration");
     d.PanelBuilding = r.Int("PanelBuilding");
-    d.AirDensityOut = r.Double("AirDensityOut");
-    d.AirSpecificGravityOut = r.Double("AirSpecificGravityOut");
-    d.BuildingHeight = r.Double("BuildingHeight", QuorelAuxiliary::LengthRange);
-    d.CalculatedTempStreet = r.Double("CalculatedTempStreet", QuorelAuxiliary::TemperatureRange);
-    d.VelocityPressure = r.Double("VelocityPressure");
-    d.WindVelocity = r.Double("WindVelocity", WindRange);
+    d.AirDensityOut = r.Double("AirDensityOut", Ranges::AirWeight);
+    d.AirSpecificGravityOut = r.Double("AirSpecificGravityOut", Ranges::AirWeight);
+    d.BuildingHeight = r.Double("BuildingHeight", Ranges::Length);
+    d.CalculatedTempStreet = r.Double("CalculatedTempStreet", Ranges::Temperature);
+    d.VelocityPressure = r.Double("VelocityPressure", Ranges::Coefficient);
+    d.WindVelocity = r.Double("WindVelocity", Ranges::WindVelocity);
     const bool groups = ReadChildren(element, XmlNames::Group(), d.Groups, ReadGroupData);
     return r.WellFormed() && groups;
 }
@@ -456,20 +450,20 @@ bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
     const CValueReader r(element);
     c.ConstructionName = r.Text("ConstructionName");
     c.ConstructionParamIdx = r.Int("ConstructionParamIdx");
-    c.ConstructionLayerResistance = r.Double("ConstructionLayerResistance");
+    c.ConstructionLayerResistance = r.Double("ConstructionLayerResistance", Ranges::Coefficient);
     c.ConstructionTypeName = r.Text("ConstructionTypeName");
-    c.ConstructionAlpha = r.Double("ConstructionAlpha");
-    c.ConstructionKn = r.Double("ConstructionKn");
-    c.KHeatTransmission.push_back(r.Double("KHeatTransmission_1"));
-    c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_1"));
+    c.ConstructionAlpha = r.Double("ConstructionAlpha", Ranges::Coefficient);
+    c.ConstructionKn = r.Double("ConstructionKn", Ranges::Coefficient);
+    c.KHeatTransmission.push_back(r.Double("KHeatTransmission_1", Ranges::Coefficient));
+    c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_1", Ranges::Coefficient));
     if (c.ConstructionKind == CConstructionData::KindFloor)
     {
-        c.KHeatTransmission.push_back(r.Double("KHeatTransmission_2"));
-        c.KHeatTransmission.push_back(r.Double("KHeatTransmission_3"));
-        c.KHeatTransmission.push_back(r.Double("KHeatTransmission_4"));
-        c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_2"));
-        c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_3"));
-        c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_4"));
+        c.KHeatTransmission.push_back(r.Double("KHeatTransmission_2", Ranges::Coefficient));
+        c.KHeatTransmission.push_back(r.Double("KHeatTransmission_3", Ranges::Coefficient));
+        c.KHeatTransmission.push_back(r.Double("KHeatTransmission_4", Ranges::Coefficient));
+        c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_2", Ranges::Coefficient));
+        c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_3", Ranges::Coefficient));
+        c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_4", Ranges::Coefficient));
     }
     ReadChildren(element, XmlNames::Layer(), c.Layers, [](const QDomElement& layerElement, auto& layer) {
         QuorelMaterialDatabase::ReadLayerAttributes(layerElement, layer);

@@ -12,8 +12,14 @@
 #include "HL_DialogSupport.h"
 #include "EmbrasureDatabase.h"
 #include "HL_ListRoutines.h"
+#include "CTab_01.h"
+#include "CTab_03.h"
+#include "FieldRange.h"
 #include "HL_StepPages.h"
+#include "HL_Xml.h"
+#include "HeatLossTestData.h"
 
+#include <QDomDocument>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -51,6 +57,17 @@ CEmbrasureData Opening(unsigned id, double square)
     opening.EmbrasureNumber = 1;
     opening.EmbrasureSquare = square;
     return opening;
+}
+
+// The refusal of a number outside its field's range, named on OK.
+const int kRangeMessage = -1;
+QString LengthRangeText(const QString& text)
+{
+    return QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 10000.").arg(text);
+}
+QString AreaRangeText(const QString& text)
+{
+    return QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(text);
 }
 
 QString LastText()
@@ -176,7 +193,8 @@ private slots:
         QTest::newRow("larger than the ceiling") << 0 << "5" << "3.002" << "1" << 45;
         QTest::newRow("no count") << 1 << "1" << "1" << "0" << 53;
         QTest::newRow("no width") << 1 << "0" << "1" << "1" << 53;
-        QTest::newRow("negative width") << 1 << "-1" << "-1" << "1" << 53;
+        // Refused where typed, the range named on OK.
+        QTest::newRow("negative width") << 1 << "-1" << "-1" << "1" << kRangeMessage;
     }
 
     void openingRefusals()
@@ -203,7 +221,7 @@ private slots:
         else
         {
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
-            QCOMPARE(LastText(), Messages().GetText(message));
+            QCOMPARE(LastText(), message == kRangeMessage ? LengthRangeText(width) : Messages().GetText(message));
         }
     }
 
@@ -446,14 +464,267 @@ private slots:
         QCOMPARE(LastText(), Messages().GetText(61));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
+        // A negative length is refused where it is typed: the wall keeps its
+        // area, OK names the range.
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-5"));
-        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, -15.0);
+        QCOMPARE(dialog.GetWall().WallLength, 3.0);
+        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 9.0);
         QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
-        QCOMPARE(LastText(), Messages().GetText(52));
+        QCOMPARE(LastText(), QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000."));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // ---- Ranges ----
+
+    // Every number field of the pages and the element dialogs (and each typed
+    // column of the modes table) takes exactly the range with which the
+    // project reader reads the value back: the reader accepts both ends of
+    // the field's range and refuses, saying the element was malformed, a
+    // number beyond either end, 1e308, nan and inf.
+    void fieldRangesAreTheReadersRanges_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("value");
+        const struct
+        {
+            const char* form;
+            const char* field;
+            const char* tag;
+            const char* value;
+        } rows[] = {
+            {"step1", "lineEdit_2", "Tab1Data", "CalculatedTemp"},
+            {"step1", "lineEdit_3", "Tab1Data", "AverTempHeatingSeason"},
+            {"step1", "lineEdit_4", "Tab1Data", "HeatingSeason"},
+            {"modes", "temperature", "Mode", "TempInside"},
+            {"modes", "humidity", "Mode", "Humidity"},
+            {"step3", "lineEdit_1", "Tab3Data", "CalculatedTempStreet"},
+            {"step3", "lineEdit_2", "Tab3Data", "BuildingHeight"},
+            {"step3", "lineEdit_3", "Tab3Data", "WindVelocity"},
+            {"room", "lineEdit_2", "Room", "Square"},
+            {"room", "m_pNumWorkersInRoomLE", "Room", "NumWorkers"},
+            {"room", "lineEdit_6", "Room", "ExpenditureSanitary"},
+            {"wall", "lineEdit_1", "Wall", "WallLength"},
+            {"wall", "lineEdit_2", "Wall", "WallHeight"},
+            {"wall", "lineEdit_3", "Wall", "WallSquareWithoutEmbrasure"},
+            {"wall", "lineEdit_5", "Wall", "CalculatedTemperatureOuter"},
+            {"ceiling", "lineEdit_1", "Ceiling", "CeilingSquareWithoutEmbrasure"},
+            {"ceiling", "lineEdit_4", "Ceiling", "CalculatedTemperatureOuter"},
+            {"floor", "lineEdit_1", "Floor", "FloorSquare"},
+            {"floor", "lineEdit_2", "Floor", "FloorSquare1"},
+            {"floor", "lineEdit_3", "Floor", "FloorSquare2"},
+            {"floor", "lineEdit_4", "Floor", "FloorSquare3"},
+            {"floor", "lineEdit_5", "Floor", "FloorSquare4"},
+            {"floor", "lineEdit_6", "Floor", "CalculatedTemperatureOuter"},
+            {"opening", "lineEdit_1", "EmbrasureRoomType", "EmbrasureWidth"},
+            {"opening", "lineEdit_2", "EmbrasureRoomType", "EmbrasureHeight"},
+            {"opening", "lineEdit_3", "EmbrasureRoomType", "EmbrasureNumber"},
+            {"opening", "lineEdit_4", "EmbrasureRoomType", "EmbrasureUpperHeight"},
+            {"opening", "lineEdit_5", "EmbrasureRoomType", "EmbrasureSquare"},
+            {"opening", "lineEdit_6", "EmbrasureRoomType", "EmbrasureHeatTransfer"},
+            {"opening", "lineEdit_9", "EmbrasureRoomType", "EmbrasureAirPermeability"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.form), QLatin1String(row.field))))
+                << QString::fromLatin1(row.form) << QString::fromLatin1(row.field) << QString::fromLatin1(row.tag)
+                << QString::fromLatin1(row.value);
+    }
+
+    void fieldRangesAreTheReadersRanges()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, tag);
+        QFETCH(QString, value);
+
+        QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+        if (form == QLatin1String("modes"))
+        {
+            range = CTab_01::ColumnRange(field == QLatin1String("temperature") ? CTab_01::ColumnTemperature
+                                                                                : CTab_01::ColumnHumidity);
+        }
+        else
+        {
+            std::unique_ptr<QWidget> dialog;
+            QWidget* widget = nullptr;
+            if (form == QLatin1String("step1"))
+                widget = m_module->GetTab1();
+            else if (form == QLatin1String("step3"))
+                widget = m_module->GetTab3();
+            else if (form == QLatin1String("room"))
+                dialog.reset(new CRoomDialog(m_module.get(), m_messages));
+            else if (form == QLatin1String("wall"))
+                dialog.reset(new CWallDialog(m_module.get(), m_messages));
+            else if (form == QLatin1String("ceiling"))
+                dialog.reset(new CCeilingDialog(m_module.get(), m_messages));
+            else if (form == QLatin1String("floor"))
+                dialog.reset(new CFloorDialog(m_module.get(), m_messages));
+            else
+                dialog.reset(new CEmbrasureDialog(m_module.get(), m_messages));
+            if (dialog)
+                widget = dialog.get();
+            QVERIFY(widget);
+            QLineEdit* edit = widget->findChild<QLineEdit*>(field);
+            QVERIFY2(edit, qPrintable(field));
+            bool bound = false;
+            range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+            QVERIFY2(bound, qPrintable(form + QLatin1Char(' ') + field));
+        }
+        QVERIFY(range.minimum < range.maximum);
+
+        // The reader with that value in the first record that holds it.
+        const HeatLossTestData::CProject project;
+        QDomDocument written;
+        QDomElement root = written.createElement(QStringLiteral("root"));
+        written.appendChild(root);
+        QDomElement tab1 = written.createElement(XmlNames::Tab1());
+        root.appendChild(tab1);
+        WriteTab1Data(written, tab1, project.tab1);
+        QDomElement tab3 = written.createElement(XmlNames::Tab3());
+        root.appendChild(tab3);
+        WriteTab3Data(written, tab3, project.tab3);
+        const QString text = written.toString();
+        auto reads = [&](const QString& number) {
+            QDomDocument document;
+            if (!document.setContent(text))
+                return false;
+            bool found = number.isNull();
+            const QDomNodeList elements = document.elementsByTagName(tag);
+            for (int i = 0; i < elements.count() && !found; ++i)
+            {
+                QDomElement child = elements.item(i).toElement().firstChildElement(value);
+                if (child.isNull())
+                    continue;
+                child.setAttribute(QStringLiteral("value"), number);
+                found = true;
+            }
+            if (!found)
+                qWarning("no %s in %s", qPrintable(value), qPrintable(tag));
+            const QDomElement documentRoot = document.documentElement();
+            CTab1Data tab1Data;
+            CTab3Data tab3Data;
+            const bool tab1Read = ReadTab1Data(documentRoot.firstChildElement(XmlNames::Tab1()), tab1Data);
+            const bool tab3Read = ReadTab3Data(documentRoot.firstChildElement(XmlNames::Tab3()), tab3Data);
+            return found && tab1Read && tab3Read;
+        };
+        QVERIFY(reads(QString()));
+        const double beyond = (range.maximum - range.minimum) * 0.01 + 1.0;
+        QVERIFY(reads(QString::number(range.minimum, 'g', 17)));
+        QVERIFY(reads(QString::number(range.maximum, 'g', 17)));
+        QVERIFY(!reads(QString::number(range.maximum + beyond, 'g', 17)));
+        QVERIFY(!reads(QString::number(range.minimum - beyond, 'g', 17)));
+        for (const char* absurd : {"1e308", "nan", "inf", "-inf"})
+            QVERIFY2(!reads(QString::fromLatin1(absurd)), absurd);
+    }
+
+    // The reader keeps no negative physical quantity: areas, lengths,
+    // counts, coefficients, air flows and air weights below 0 make the
+    // element malformed; heat flows and pressure differences take either
+    // sign (heat gained from a warmer neighbour, air leaving).
+    void readerRefusesNegativeQuantities_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("wellFormed");
+        const struct
+        {
+            const char* tag;
+            const char* value;
+            bool wellFormed;
+        } rows[] = {
+            {"Mode", "Walls", false},
+            {"Tab3Data", "AirDensityOut", false},
+            {"Tab3Data", "AirSpecificGravityOut", false},
+            {"Tab3Data", "VelocityPressure", false},
+            {"Room", "AirSpecificGravityInter", false},
+            {"Room", "KInfiltration", false},
+            {"Wall", "WallAirLoss", false},
+            {"Floor", "KHeatTransfer2", false},
+            {"Floor", "FloorK", false},
+            {"Ceiling", "CeilingKHeatTransfer", false},
+            {"EmbrasureRoomType", "EmbrasureTypeK1", false},
+            {"EmbrasureRoomType", "EmbrasureInfiltration", false},
+            {"Group", "BuildingTypeVentilation", false},
+            {"Room", "CommonHeatLoss", true},
+            {"Wall", "WallHeatLoss", true},
+            {"EmbrasureRoomType", "EmbrasureDifference", true},
+            {"EmbrasureRoomType", "EmbrasureExpenditure", true},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.value) << QString::fromLatin1(row.tag) << QString::fromLatin1(row.value)
+                                     << row.wellFormed;
+    }
+
+    void readerRefusesNegativeQuantities()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, value);
+        QFETCH(bool, wellFormed);
+        const HeatLossTestData::CProject project;
+        QDomDocument document;
+        QDomElement root = document.createElement(QStringLiteral("root"));
+        document.appendChild(root);
+        QDomElement tab1 = document.createElement(XmlNames::Tab1());
+        root.appendChild(tab1);
+        WriteTab1Data(document, tab1, project.tab1);
+        QDomElement tab3 = document.createElement(XmlNames::Tab3());
+        root.appendChild(tab3);
+        WriteTab3Data(document, tab3, project.tab3);
+        QDomElement child;
+        const QDomNodeList elements = document.elementsByTagName(tag);
+        for (int i = 0; i < elements.count() && child.isNull(); ++i)
+            child = elements.item(i).toElement().firstChildElement(value);
+        QVERIFY(!child.isNull());
+        child.setAttribute(QStringLiteral("value"), QStringLiteral("-0.5"));
+        CTab1Data tab1Data;
+        CTab3Data tab3Data;
+        const bool read = ReadTab1Data(tab1, tab1Data) && ReadTab3Data(tab3, tab3Data);
+        QCOMPARE(read, wellFormed);
+    }
+
+    // A number beyond its field's range, nan or inf typed into a dialog is
+    // refused where it is typed: the field is marked, the element keeps its
+    // value, and OK names the range (or says the text is no number) and
+    // leaves the dialog open.
+    void dialogRefusesNumbersOutOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1e308") << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("above") << "10000,5" << "Значение 10000,5 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("nan") << "nan" << "Значение \"nan\" не является числом!";
+        QTest::newRow("inf") << "inf" << "Значение \"inf\" не является числом!";
+    }
+
+    void dialogRefusesNumbersOutOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallLength = 5;
+        wall.WallHeight = 3;
+        wall.WallSquareWithoutEmbrasure = 15;
+        CWallDialog dialog(m_module.get(), m_messages);
+        dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        Edit(&dialog, "lineEdit_2")->setText(text);
+        QCOMPARE(dialog.GetWall().WallHeight, 3.0);
+        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 15.0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), message);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(Edit(&dialog, "lineEdit_2")->text(), text);
+        // Within the range the height is taken: 5 m x 2,5 m = 12,5 m2.
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("2,5"));
+        QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 12.5);
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -542,8 +813,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("message");
         QTest::newRow("overlap zero") << true << "lineEdit_1" << "0" << 47;
-        QTest::newRow("overlap negative") << true << "lineEdit_1" << "-20" << 47;
-        QTest::newRow("zone negative") << false << "lineEdit_3" << "-5" << 47;
+        QTest::newRow("overlap negative") << true << "lineEdit_1" << "-20" << kRangeMessage;
+        QTest::newRow("zone negative") << false << "lineEdit_3" << "-5" << kRangeMessage;
         QTest::newRow("not a number") << false << "lineEdit_3" << "пять" << int(kMessageNotNumber);
     }
 
@@ -561,7 +832,9 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(LastText(), message == kMessageNotNumber ? Messages().GetText(message, text) : Messages().GetText(message));
+        QCOMPARE(LastText(), message == kMessageNotNumber ? Messages().GetText(message, text)
+                             : message == kRangeMessage   ? AreaRangeText(text)
+                                                          : Messages().GetText(message));
     }
 
     // ---- Ceiling dialog ----
@@ -656,10 +929,16 @@ private slots:
         ceiling.NormalCeiling = true;
         ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
         dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-4"));
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("0"));
         QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(48));
+        // A negative area is refused where it is typed, the range named.
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-4"));
+        QuorelTest::AnswerNextMessageBox();
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), AreaRangeText(QStringLiteral("-4")));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -832,7 +1111,7 @@ private slots:
         QTest::addColumn<int>("typeId");
         QTest::addColumn<int>("message");
         QTest::newRow("zero area") << "0" << "Комната" << 1 << 54;
-        QTest::newRow("negative area") << "-20" << "Комната" << 1 << 54;
+        QTest::newRow("negative area") << "-20" << "Комната" << 1 << kRangeMessage;
         QTest::newRow("no name") << "20" << "" << 1 << 55;
         QTest::newRow("no mode of the type") << "20" << "Комната" << 2 << 56;
         QTest::newRow("accepted") << "20" << "Комната" << 1 << 0;
@@ -859,7 +1138,7 @@ private slots:
             return;
         }
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(LastText(), Messages().GetText(message));
+        QCOMPARE(LastText(), message == kRangeMessage ? AreaRangeText(area) : Messages().GetText(message));
     }
 
     // Floors and ceilings need the room's area.

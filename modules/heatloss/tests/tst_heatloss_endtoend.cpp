@@ -118,6 +118,8 @@ private slots:
         m_holder->SetClimateEdition(0);
     }
 
+    void init() { m_project = Project(); }
+
     void cleanup()
     {
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
@@ -335,9 +337,11 @@ private slots:
     // bytes when saved again.
     void missingClimateValueRoundTrip()
     {
+        // A settlement the climate database lacks.
+        m_project.settlementName = QStringLiteral("Гатчина");
         ModulePtr module = LaidOut();
         CTab1Data& tab1 = module->GetModes();
-        tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
+        tab1.BuildingRegion = QStringLiteral("Гатчина");
         tab1.CalculatedTemp = -26.0;
         tab1.HeatingSeason = 220.0;
         tab1.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;

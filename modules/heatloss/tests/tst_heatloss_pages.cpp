@@ -4,16 +4,19 @@
 
 #include "CQuorelHeatLoss.h"
 #include "CTab_01.h"
+#include "CTab_02.h"
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
 #include "IReportManager.h"
 #include "ModalAnswerer.h"
+#include "ProjectFileText.h"
 #include "ReportTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -354,8 +357,13 @@ private slots:
         QVERIFY(!Child<QLineEdit>(page, "lineEdit_5")->text().isEmpty());
         module->ResetData();
         QCOMPARE(table->rowCount(), 0);
-        QVERIFY(Child<QLineEdit>(page, "lineEdit_1")->text().isEmpty());
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.00"));
+        // A new project holds no climate: the page shows the settlement's
+        // from the database, and none of it is the project's.
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QVERIFY(page->m_Tab1Data.BuildingRegion.isEmpty());
+        QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab1Data.CalculatedTemp));
+        QVERIFY(!module->IsModified());
         QVERIFY(Child<QLineEdit>(page, "lineEdit_5")->text().isEmpty());
         QVERIFY(Child<QLineEdit>(page, "lineEdit_19")->text().isEmpty());
     }
@@ -370,12 +378,16 @@ private slots:
         page->done(1);
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("-26.00"));
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_3")->text(), QStringLiteral("5.00"));
-        QCOMPARE(page->m_Tab3Data.WindVelocity, 5.0);
-        // 3463 / 247 = 14.0202 N/m3
-        QVERIFY(std::fabs(page->m_Tab3Data.AirSpecificGravityOut - 3463.0 / 247.0) < 1e-9);
+        // Shown, not yet the project's.
+        QCOMPARE(page->ShownWindVelocity(), 5.0);
+        QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab3Data.WindVelocity));
         QVERIFY(Child<QLineEdit>(page, "lineEdit_3")->isHidden());
         Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
         QCOMPARE(page->m_Tab3Data.Infiltration, 1);
+        // The first change takes them in: 3463 / 247 = 14.0202 N/m3.
+        QCOMPARE(page->m_Tab3Data.WindVelocity, 5.0);
+        QCOMPARE(page->m_Tab3Data.CalculatedTempStreet, -26.0);
+        QVERIFY(std::fabs(page->m_Tab3Data.AirSpecificGravityOut - 3463.0 / 247.0) < 1e-9);
         QVERIFY(!Child<QLineEdit>(page, "lineEdit_3")->isHidden());
         Child<QCheckBox>(page, "m_pPanelBuildingChB")->setChecked(true);
         QCOMPARE(page->m_Tab3Data.PanelBuilding, 2);
@@ -383,6 +395,94 @@ private slots:
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("6"));
         QCOMPARE(page->m_Tab3Data.BuildingHeight, 6.0);
         QCOMPARE(page->m_Tab3Data.VelocityPressure, 1.0);
+    }
+
+    // Opening a project, showing the three pages and printing change
+    // nothing: the pages show the settlement's climate where the project
+    // lacks it, but a save writes the element as it was read (no place, no
+    // climate, no outdoor air values) and nothing counts as modified.
+    // The user's first change takes the shown climate in.
+    void visitingPagesChangesNothing()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!module->IsModified());
+        QTemporaryDir dir;
+        auto save = [&](const QString& name) {
+            const QString path = dir.filePath(name);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return QByteArray();
+            file.close();
+            if (!module->SaveData(path))
+                return QByteArray();
+            QFile written(path);
+            return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        };
+        const QByteArray opened = save(QStringLiteral("opened.xml"));
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(opened.contains("<BuildingRegion value=\"\"/>"));
+        QVERIFY(!opened.contains("AirDensityOut"));
+        QVERIFY(!opened.contains("CalculatedTemp"));
+
+        CTab_01* step1 = module->GetTab1();
+        CTab_03* step3 = module->GetTab3();
+        step1->done(1);
+        module->GetTab2()->done(1);
+        step3->done(1);
+        QCOMPARE(Child<QLineEdit>(step1, "lineEdit_1")->text(), QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(Child<QLineEdit>(step1, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(step3, "lineEdit_3")->text(), QStringLiteral("5.00"));
+        CCellRecorder report;
+        step1->WriteReport(&report);
+        step3->GetReportPageCount(&report);
+        step3->WriteReport(&report);
+        QVERIFY(!module->IsModified());
+        QCOMPARE(save(QStringLiteral("visited.xml")), opened);
+
+        // A mode added: step 1's climate is the project's now.
+        Child<QPushButton>(step1, "m_pAddModeBtn")->click();
+        QVERIFY(module->IsModified());
+        QCOMPARE(step1->m_Tab1Data.BuildingRegion, QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(step1->m_Tab1Data.CalculatedTemp, -26.0);
+        // The infiltration ticked: step 3's outdoor values are the project's.
+        Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
+        QCOMPARE(step3->m_Tab3Data.CalculatedTempStreet, -26.0);
+        QCOMPARE(step3->m_Tab3Data.WindVelocity, 5.0);
+        QVERIFY(std::fabs(step3->m_Tab3Data.AirSpecificGravityOut - 3463.0 / 247.0) < 1e-9);
+        const QByteArray changed = save(QStringLiteral("changed.xml"));
+        QVERIFY(changed.contains(
+            QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("<BuildingRegion value=\"Санкт-Петербург\"/>"))));
+        QVERIFY(changed.contains("AirDensityOut"));
+        QVERIFY(!module->IsModified());
+
+        // Opened again and shown: the same element.
+        QDomDocument again;
+        QVERIFY(again.setContent(QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(changed)
+                                 + QStringLiteral("</root>")));
+        QVERIFY(module->LoadData(&again));
+        step1->done(1);
+        step3->done(1);
+        QVERIFY(!module->IsModified());
+        QCOMPARE(save(QStringLiteral("again.xml")), changed);
+    }
+
+    // Climate typed on step 1 reaches the project without any other edit.
+    void typedClimateIsSaved()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* step1 = module->GetTab1();
+        step1->done(1);
+        QVERIFY(!module->IsModified());
+        TypeInto(Child<QLineEdit>(step1, "lineEdit_2"), QStringLiteral("-27,5"));
+        QVERIFY(module->IsModified());
+        QCOMPARE(step1->m_Tab1Data.CalculatedTemp, -27.5);
+        QCOMPARE(step1->m_Tab1Data.HeatingSeason, 220.0); // the rest of the shown climate with it
     }
 
     // The step-1 report names the norm of the active climate edition.
@@ -430,6 +530,9 @@ private slots:
         auto* table = Child<QTableWidget>(page, "m_pGroupsTable");
         auto* total = Child<QLineEdit>(page, "lineEdit_4");
         auto* box = Child<QCheckBox>(page, "m_pInfiltrationChB");
+        // Showing the page recalculates nothing: the groups as stored.
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0.00"));
+        page->RecalculateGroups();
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("90.00"));
         QCOMPARE(table->item(1, 3)->text(), QStringLiteral("120.00"));
         QCOMPARE(total->text(), QStringLiteral("210.00"));
@@ -488,6 +591,90 @@ private slots:
         emit wind->editingFinished();
         QCOMPARE(wind->text(), shown);
         QCOMPARE(page->m_Tab3Data.WindVelocity, used);
+    }
+
+    // A number beyond a page field's range, nan or inf is refused where it
+    // is typed: the field names the range (or says the text is no number)
+    // and shows the value in force again, and the project keeps it.
+    void pagesRefuseNumbersOutOfRange_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("building height -5") << 3 << "lineEdit_2" << "-5"
+                                            << "Значение -5 вне допустимых пределов: от 0 до 10000." << "25.00";
+        QTest::newRow("building height 1e308")
+            << 3 << "lineEdit_2" << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000." << "25.00";
+        QTest::newRow("wind 150") << 3 << "lineEdit_3" << "150"
+                                  << "Значение 150 вне допустимых пределов: от 0 до 100." << "5.00";
+        QTest::newRow("street temperature nan")
+            << 3 << "lineEdit_1" << "nan" << "Значение \"nan\" не является числом!" << "-26.00";
+        QTest::newRow("street temperature -273")
+            << 3 << "lineEdit_1" << "-273" << "Значение -273 вне допустимых пределов: от -100 до 200." << "-26.00";
+        QTest::newRow("heating season 400 days")
+            << 1 << "lineEdit_4" << "400" << "Значение 400 вне допустимых пределов: от 0 до 366." << "220.00";
+        QTest::newRow("design temperature inf")
+            << 1 << "lineEdit_2" << "inf" << "Значение \"inf\" не является числом!" << "-26.00";
+    }
+
+    void pagesRefuseNumbersOutOfRange()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDialog* page = step == 1 ? static_cast<QDialog*>(module->GetTab1()) : module->GetTab3();
+        page->done(1);
+        if (step == 3)
+            TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("25"));
+        const CTab1Data step1Before = module->GetTab1()->m_Tab1Data;
+        const CTab3Data step3Before = module->GetTab3()->m_Tab3Data;
+        auto* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        // Pasted at once, then left.
+        QuorelTest::AnswerNextMessageBox();
+        edit->setText(typed);
+        emit edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(edit->text(), shown);
+        const CTab3Data& step3 = module->GetTab3()->m_Tab3Data;
+        QCOMPARE(step3.BuildingHeight, step3Before.BuildingHeight);
+        QVERIFY(!(step3.WindVelocity > 10.0));
+        QCOMPARE(step3.CalculatedTempStreet, step3Before.CalculatedTempStreet);
+        const CTab1Data& step1 = module->GetTab1()->m_Tab1Data;
+        for (double CTab1Data::*value : {&CTab1Data::CalculatedTemp, &CTab1Data::HeatingSeason})
+            QVERIFY(step1.*value == step1Before.*value
+                    || (std::isnan(step1.*value) && std::isnan(step1Before.*value)));
+    }
+
+    // The temperature and humidity typed into the modes table keep to their
+    // ranges: 150 % is refused with the range named and the value kept.
+    void step1ModesTableRanges()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        Child<QPushButton>(page, "m_pAddModeBtn")->click();
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        table->setCurrentCell(0, CTab_01::ColumnHumidity);
+        table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("60"));
+        QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
+        QuorelTest::AnswerNextMessageBox();
+        table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("150"));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
+        QCOMPARE(table->item(0, CTab_01::ColumnHumidity)->text(), QStringLiteral("60.000"));
+        QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
+        QuorelTest::AnswerNextMessageBox();
+        table->item(0, CTab_01::ColumnTemperature)->setText(QStringLiteral("-150"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение -150 вне допустимых пределов: от -100 до 200."));
+        QCOMPARE(page->m_Tab1Data.Modes.begin()->TempInside, 0.0);
     }
 
     void step3NotANumber()

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "XmlValue.h"
+
+namespace QuorelHeatLoss
+{
+
+// One range per quantity of the module. The project reader reads each value
+// with its range, and the page or dialog field that takes the value is bound
+// to the same range (QuorelModuleSkeleton::SetFieldRange), so what the pages
+// and dialogs accept the reader accepts back, and what the reader refuses is
+// refused where it is typed.
+namespace Ranges
+{
+using QuorelAuxiliary::CValueRange;
+
+// Outdoor, indoor and neighbouring temperatures, dew points, degrees C.
+constexpr CValueRange Temperature = QuorelAuxiliary::TemperatureRange;
+// Relative humidity of the indoor air, %.
+constexpr CValueRange Humidity = QuorelAuxiliary::PercentRange;
+// Length of the heating season, days.
+constexpr CValueRange SeasonDays{0.0, 366.0};
+// Lengths and heights of walls, openings and the building, m.
+constexpr CValueRange Length = QuorelAuxiliary::LengthRange;
+// Areas of rooms, walls, floors, ceilings and openings, m2.
+constexpr CValueRange Area = QuorelAuxiliary::AreaRange;
+// Openings of one kind in a wall, workers in a room.
+constexpr CValueRange Count = QuorelAuxiliary::CountRange;
+// Wind velocity, m/s.
+constexpr CValueRange WindVelocity{0.0, 100.0};
+// Floor of a group of rooms (basements below 0).
+constexpr CValueRange FloorNumber{-100.0, 1000.0};
+// The building types of the catalogue have the ids 1 to 10; 0 is none.
+constexpr CValueRange BuildingTypeId{0.0, 10.0};
+// Air exchange rates of a building type, 1/h.
+constexpr CValueRange AirExchange{0.0, 100.0};
+// Coefficients that are never negative: heat transfer coefficients, W/(m2 C),
+// resistances, m2 C/W, air permeabilities, kg/(m2 h), additions and
+// correction factors.
+constexpr CValueRange Coefficient = QuorelAuxiliary::NonNegative;
+// Air flows: sanitary air, m3/h, infiltrating air, kg/h.
+constexpr CValueRange AirFlow = QuorelAuxiliary::NonNegative;
+// Specific weight, N/m3, and density, kg/m3, of air.
+constexpr CValueRange AirWeight = QuorelAuxiliary::NonNegative;
+// Heat flows, W: a loss through an element towards a warmer neighbour is
+// negative (a gain). Pressure differences, Pa, and degree-days take either
+// sign as well.
+constexpr CValueRange HeatFlow = QuorelAuxiliary::AnyValue;
+constexpr CValueRange PressureDifference = QuorelAuxiliary::AnyValue;
+constexpr CValueRange DegreeDays = QuorelAuxiliary::AnyValue;
+
+} // namespace Ranges
+
+} // namespace QuorelHeatLoss
