@@ -92,10 +92,12 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
                               QString::fromUtf8("Δ") + Tr(" tn - допустимый перепад температур между внутренним"),
                               Tr("воздухом и  поверхностью ограждающих конструкций;"),
                               QString::fromUtf8("α") + Tr("int - коэффициент теплоотдачи ограждающей конструкции")};
+    // Beside the formula picture (300 wide from the left margin, which the
+    // first seven columns of 43 would not quite clear).
     row = r + 21; // row 25
     for (const QString& text : legend)
     {
-        cell(0, QStringLiteral("H:P"), row, row + 1, text, 10, false);
+        cell(0, QStringLiteral("I:Q"), row, row + 1, text, 10, false);
         row += 2;
     }
     if (manager)
@@ -125,28 +127,30 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
     for (const CModeData& mode : data.Modes)
     {
         cursor.BreakPage();
-        const int b = cursor.Place(37);
+        const int b = cursor.Place(38);
         cell(0, QStringLiteral("A:Q"), b, b, Tr("Условия и требуемые приведенные термические сопротивления"), 10,
              true, true);
-        cell(1, QStringLiteral("A:B"), b + 2, b + 3, Tr("Режим"), 10, true);
-        cell(1, QStringLiteral("C:F"), b + 2, b + 3, Tr("Расчетная темп. воздуха в помещениях,°С"), 10, true);
-        cell(1, QStringLiteral("G:J"), b + 2, b + 3, Tr("Относительная влажность воздуха в помещениях, %"), 10,
+        // The column headers take three rows, so that their texts wrap whole.
+        cell(1, QStringLiteral("A:B"), b + 2, b + 4, Tr("Режим"), 10, true);
+        cell(1, QStringLiteral("C:F"), b + 2, b + 4, Tr("Расчетная темп. воздуха в помещениях,°С"), 10, true);
+        cell(1, QStringLiteral("G:J"), b + 2, b + 4, Tr("Относительная влажность воздуха в помещениях, %"), 10,
              true);
-        cell(1, QStringLiteral("K:N"), b + 2, b + 3, Tr("Градусо-сутки отопит. периода,°С * сутки"), 10, true);
-        cell(1, QStringLiteral("O:Q"), b + 2, b + 3, Tr("Темп. точки росы, °С"), 10, true);
-        cell(1, QStringLiteral("A:B"), b + 4, b + 4, QString::number(mode.ModeId), 10, true);
-        cell(1, QStringLiteral("C:F"), b + 4, b + 4, ReportNumber(mode.TempInside, 3), 10, true);
-        cell(1, QStringLiteral("G:J"), b + 4, b + 4, ReportNumber(mode.Humidity, 3), 10, true);
-        cell(1, QStringLiteral("K:N"), b + 4, b + 4, ReportNumber(mode.DayDegreesHeatingSeason, 3), 10, true);
-        cell(1, QStringLiteral("O:Q"), b + 4, b + 4, ReportNumber(mode.DewPoint, 3), 10, true);
-        cell(0, QStringLiteral("A:Q"), b + 6, b + 6, Tr("Назначение здания: ") + mode.Norms.BuildingType, 10, false);
-        cell(3, QStringLiteral("A:B"), b + 7, b + 8, Tr("№"), 10, true);
-        cell(3, QStringLiteral("C:M"), b + 7, b + 8, Tr("Наименование конструкции"), 10, true);
-        cell(3, QStringLiteral("N:Q"), b + 7, b + 8, Tr("Rтр, м²·°С/Вт"), 10, true);
+        cell(1, QStringLiteral("K:N"), b + 2, b + 4, Tr("Градусо-сутки отопит. периода,°С * сутки"), 10, true);
+        cell(1, QStringLiteral("O:Q"), b + 2, b + 4, Tr("Темп. точки росы, °С"), 10, true);
+        const int v = b + 5;
+        cell(1, QStringLiteral("A:B"), v, v, QString::number(mode.ModeId), 10, true);
+        cell(1, QStringLiteral("C:F"), v, v, ReportNumber(mode.TempInside, 3), 10, true);
+        cell(1, QStringLiteral("G:J"), v, v, ReportNumber(mode.Humidity, 3), 10, true);
+        cell(1, QStringLiteral("K:N"), v, v, ReportNumber(mode.DayDegreesHeatingSeason, 3), 10, true);
+        cell(1, QStringLiteral("O:Q"), v, v, ReportNumber(mode.DewPoint, 3), 10, true);
+        cell(0, QStringLiteral("A:Q"), v + 2, v + 2, Tr("Назначение здания: ") + mode.Norms.BuildingType, 10, false);
+        cell(3, QStringLiteral("A:B"), v + 3, v + 4, Tr("№"), 10, true);
+        cell(3, QStringLiteral("C:M"), v + 3, v + 4, Tr("Наименование конструкции"), 10, true);
+        cell(3, QStringLiteral("N:Q"), v + 3, v + 4, Tr("Rтр, м²·°С/Вт"), 10, true);
         int i = 1;
         for (const auto& norm : norms)
         {
-            const int n = b + 7 + 2 * i;
+            const int n = v + 3 + 2 * i;
             const double value = mode.Norms.*norm.field;
             cell(1, QStringLiteral("A:B"), n, n + 1, QString::number(i), 10, true);
             cell(1, QStringLiteral("C:M"), n, n + 1, Tr(norm.name), 10, false);

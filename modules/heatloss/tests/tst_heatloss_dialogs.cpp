@@ -70,6 +70,23 @@ QString AreaRangeText(const QString& text)
     return QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(text);
 }
 
+// Steps 1 and 3 of a building with every record kind, as the module writes
+// them, under one root.
+QDomDocument ProjectDocument()
+{
+    const HeatLossTestData::CProject project;
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("root"));
+    document.appendChild(root);
+    QDomElement tab1 = document.createElement(XmlNames::Tab1());
+    root.appendChild(tab1);
+    WriteTab1Data(document, tab1, project.tab1);
+    QDomElement tab3 = document.createElement(XmlNames::Tab3());
+    root.appendChild(tab3);
+    WriteTab3Data(document, tab3, project.tab3);
+    return document;
+}
+
 QString LastText()
 {
     const QStringList texts = QuorelTest::AnsweredTexts();
@@ -579,17 +596,7 @@ private slots:
         QVERIFY(range.minimum < range.maximum);
 
         // The reader with that value in the first record that holds it.
-        const HeatLossTestData::CProject project;
-        QDomDocument written;
-        QDomElement root = written.createElement(QStringLiteral("root"));
-        written.appendChild(root);
-        QDomElement tab1 = written.createElement(XmlNames::Tab1());
-        root.appendChild(tab1);
-        WriteTab1Data(written, tab1, project.tab1);
-        QDomElement tab3 = written.createElement(XmlNames::Tab3());
-        root.appendChild(tab3);
-        WriteTab3Data(written, tab3, project.tab3);
-        const QString text = written.toString();
+        const QString text = ProjectDocument().toString();
         auto reads = [&](const QString& number) {
             QDomDocument document;
             if (!document.setContent(text))
@@ -666,16 +673,9 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, value);
         QFETCH(bool, wellFormed);
-        const HeatLossTestData::CProject project;
-        QDomDocument document;
-        QDomElement root = document.createElement(QStringLiteral("root"));
-        document.appendChild(root);
-        QDomElement tab1 = document.createElement(XmlNames::Tab1());
-        root.appendChild(tab1);
-        WriteTab1Data(document, tab1, project.tab1);
-        QDomElement tab3 = document.createElement(XmlNames::Tab3());
-        root.appendChild(tab3);
-        WriteTab3Data(document, tab3, project.tab3);
+        QDomDocument document = ProjectDocument();
+        const QDomElement tab1 = document.documentElement().firstChildElement(XmlNames::Tab1());
+        const QDomElement tab3 = document.documentElement().firstChildElement(XmlNames::Tab3());
         QDomElement child;
         const QDomNodeList elements = document.elementsByTagName(tag);
         for (int i = 0; i < elements.count() && child.isNull(); ++i)
@@ -1190,6 +1190,28 @@ private slots:
     // Rooms 1 and 3: the new room is number 2, "Помещение 2"; the purpose
     // list is disabled while the group has rooms; changing the storey
     // recalculates every room.
+    // Every "Удалить" of the element dialogs carries the delete icon (the
+    // group dialog's carried the green "+" of "Добавить").
+    void deleteButtonsCarryTheDeleteIcon()
+    {
+        const QImage deleteIcon = QIcon(QStringLiteral(":/DialogBtnIcons/delete_item.png")).pixmap(16).toImage();
+        QVERIFY(!deleteIcon.isNull());
+        CGroupDialog group(m_module.get(), m_messages);
+        CRoomDialog room(m_module.get(), m_messages);
+        CWallDialog wall(m_module.get(), m_messages);
+        CCeilingDialog ceiling(m_module.get(), m_messages);
+        int buttons = 0;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&group, &room, &wall, &ceiling})
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("Удалить"))
+                {
+                    ++buttons;
+                    QVERIFY2(button->icon().pixmap(16).toImage() == deleteIcon,
+                             qPrintable(dialog->objectName() + QLatin1Char(' ') + button->objectName()));
+                }
+        QVERIFY(buttons >= 6);
+    }
+
     void groupRooms()
     {
         CGroupData group(1);

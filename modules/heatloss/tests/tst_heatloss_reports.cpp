@@ -30,6 +30,20 @@ namespace
 
 using CRecordingManager = QuorelTest::CRecordingReportManager;
 
+// Also keeps where pictures are placed by position.
+class CPictureRecorder : public CRecordingManager
+{
+public:
+    using CRecordingManager::CRecordingManager;
+    QList<QPair<QString, QPoint>> placed;
+
+    void InsertPictureAt(QString path, int left, int top, int width, int height) override
+    {
+        placed.append({path, QPoint(left, top)});
+        CRecordingManager::InsertPictureAt(path, left, top, width, height);
+    }
+};
+
 // The heat-loss module as the report manager sees it: its section writer
 // goes through the recording manager.
 class CReportSource : public QuorelTest::CReportDataStub
@@ -237,17 +251,18 @@ private slots:
                  QStringLiteral("Условия и требуемые приведенные термические сопротивления"));
         QCOMPARE(QuorelTest::CellText(sheet, "A133"),
                  QStringLiteral("Условия и требуемые приведенные термические сопротивления"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A72"), QStringLiteral("1"));
-        QCOMPARE(QuorelTest::CellText(sheet, "G72"), QStringLiteral("55.000"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K72"), QStringLiteral("4796.000"));
+        // Column headers over rows 70 to 72, the mode's values in row 73.
+        QCOMPARE(QuorelTest::CellText(sheet, "A73"), QStringLiteral("1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "G73"), QStringLiteral("55.000"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K73"), QStringLiteral("4796.000"));
         QCOMPARE(QuorelTest::CellText(sheet, "G70"), QStringLiteral("Относительная влажность воздуха в помещениях, %"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N75"), QStringLiteral("Rтр, м²·°С/Вт"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A74"), QStringLiteral("Назначение здания: Жилое многоквартирное"));
-        QCOMPARE(QuorelTest::CellText(sheet, "C77"), QStringLiteral("Стены наружные"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N77"), QStringLiteral("3.079"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N76"), QStringLiteral("Rтр, м²·°С/Вт"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A75"), QStringLiteral("Назначение здания: Жилое многоквартирное"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C78"), QStringLiteral("Стены наружные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N78"), QStringLiteral("3.079"));
         // A resistance without a result stays empty.
-        QCOMPARE(QuorelTest::CellText(sheet, "N79"), QString());
-        QCOMPARE(QuorelTest::CellText(sheet, "N101"), QStringLiteral("0.550"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N80"), QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "N102"), QStringLiteral("0.550"));
         // The notes line and short stamp of page 2 are the report manager's.
         QCOMPARE(QuorelTest::CellText(sheet, "A127"), QStringLiteral("  "));
         QCOMPARE(QuorelTest::CellText(sheet, "Q129"), QStringLiteral("2"));
@@ -271,6 +286,42 @@ private slots:
         const QString page3 = PdfText(file, 3);
         QVERIFY2(page3.contains(QStringLiteral("Назначение здания: Жилое многоквартирное")), qPrintable(page3));
         QVERIFY(page3.contains(QStringLiteral("Двери этажей выше первого")));
+    }
+
+    // The formula picture of step 1 stands beside its explanation lines and
+    // covers none of them; the column headers of the mode pages wrap within
+    // their cells and are never cut short ("...").
+    void step1PictureAndHeadersFit()
+    {
+        const CTab1Data data = Step1Data(1);
+        QTemporaryDir dir;
+        CPictureRecorder recorder(m_manager);
+        CReportSource source;
+        source.writer = [&data](IReportManager* m) { WriteStep1Report(m, data); };
+        const QString file = MakePdf(dir, source, recorder, 1, Step1ReportPageCount(data));
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(recorder.placed.size(), 1);
+        const QImage picture(QStringLiteral(QUOREL_HEATLOSS_PICTURES "/form1.png"));
+        QVERIFY(!picture.isNull());
+        const QRect pictureRect(recorder.placed.first().second, picture.size());
+        int besideRows = 0;
+        m_manager->ResetPageNumber(); // the cells of page 1
+        for (const auto& cell : recorder.written)
+        {
+            if (cell.page != 1 || cell.text.isEmpty())
+                continue;
+            const QRect rect = m_manager->RangeToRect(cell.range.ToString());
+            QVERIFY2(!rect.intersects(pictureRect), qPrintable(cell.text));
+            if (rect.top() < pictureRect.bottom() && rect.bottom() > pictureRect.top())
+                ++besideRows;
+        }
+        QVERIFY(besideRows >= 3); // the explanation lines beside the picture
+        if (!NeedPdfTools())
+            QSKIP("poppler-utils is not installed");
+        const QString page2 = PdfText(file, 2);
+        QVERIFY2(!page2.contains(QStringLiteral("...")), qPrintable(page2));
+        for (const char* word : {"помещениях", "Относительная", "влажность", "Градусо-сутки", "периода", "росы"})
+            QVERIFY2(page2.contains(QString::fromUtf8(word)), word);
     }
 
     void step2Workbook()
