@@ -205,7 +205,7 @@ private slots:
         QVERIFY(module);
         // No report manager beside the test: message 58.
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!")});
+                 QStringList{QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!")});
         QVERIFY(!module->GetReportManager());
 
         const std::vector<QuorelInterfaces::Layout*>& layouts = *module->GetLayouts();

@@ -387,7 +387,7 @@ void TestHeatLossRecords::messageTable_data()
     QTest::newRow("no project") << 40 << QStringLiteral("Не удалось получить параметры проекта!");
     QTest::newRow("no holder") << 42 << QStringLiteral("Не удалось получить указатель на внешние данные!");
     QTest::newRow("no entry 46") << 46 << QString();
-    QTest::newRow("no report library") << 58 << QStringLiteral("Не удалось загрузить бибилиотеку модуля менеджера отчетов!");
+    QTest::newRow("no report library") << 58 << QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!");
     QTest::newRow("no instance") << 60 << QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!");
     QTest::newRow("last") << 61 << QStringLiteral("Площадь стены меньше чем площадь проемов!");
     QTest::newRow("beyond") << 62 << QString();
