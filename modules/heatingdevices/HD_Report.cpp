@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <cmath>
+
 namespace QuorelHeatingDevices
 {
 
@@ -19,6 +21,12 @@ QString Tr(const char* text)
 QString Number2(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// A count of pieces: a whole number.
+QString Count(double value)
+{
+    return QString::number(std::llround(value));
 }
 
 // The writer's state: the row cursor, and the manager (null when counting).
@@ -162,7 +170,7 @@ private:
             {"Q%1:Q%1", Number2(d.t1_prib)},
             {"R%1:R%1", Number2(d.t2_prib)},
             {"S%1:U%1", Number2(d.rasprib)},
-            {"V%1:W%1", Number2(d.kol_sek)},
+            {"V%1:W%1", Count(d.kol_sek)},
             {"X%1:Y%1", Number2(d.rek_dlina)}};
         for (const auto& cell : cells)
             Cell(1, QString::fromLatin1(cell.first).arg(r), cell.second);
@@ -175,7 +183,7 @@ private:
         Cell(3, QStringLiteral("N%1:N%1").arg(r), Number2(load));
         Cell(3, QStringLiteral("O%1:O%1").arg(r), Number2(pipes));
         Cell(3, QStringLiteral("P%1:U%1").arg(r), QString());
-        Cell(3, QStringLiteral("V%1:W%1").arg(r), Number2(sections));
+        Cell(3, QStringLiteral("V%1:W%1").arg(r), Count(sections));
         Cell(3, QStringLiteral("X%1:Y%1").arg(r), QString());
     }
 

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("ВСЕГО"));
         QCOMPARE(QuorelTest::CellText(sheet, "N7"), QStringLiteral("0.00"));
         QVERIFY(QuorelTest::CellAt(sheet, "N7")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "V7"), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V7"), QStringLiteral("0"));
         // The coolant block beside the stamp of the first page.
         QCOMPARE(QuorelTest::CellText(sheet, "B44"), QStringLiteral("Расчетная температура теплоносителя"));
         QCOMPARE(QuorelTest::CellText(sheet, "B46"), QStringLiteral("на выходе из ИТП"));
@@ -174,14 +174,16 @@ private slots:
         QVERIFY(!QuorelTest::CellAt(sheet, "K8")->isNumber); // "500/80" stays text
         QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("1002.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "S8"), QStringLiteral("0.01"));
-        // Section counts with two decimals.
-        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7.00"));
+        // Section counts are whole numbers: 7 a device, 7 + 7 = 14 the branch.
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7"));
+        QVERIFY(QuorelTest::CellAt(sheet, "V8")->isNumber);
+        QCOMPARE(QuorelTest::CellAt(sheet, "V8")->NumberFormat(), QStringLiteral("0"));
         QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("Итого"));
         QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.bold);
         QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.italic);
         QCOMPARE(QuorelTest::CellText(sheet, "N10"), QStringLiteral("2003.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "O10"), QStringLiteral("3.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("14.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("14"));
         QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ВСЕГО"));
         QVERIFY(!QuorelTest::CellAt(sheet, "A12")->format.bold);
         // The frame around the device rows.
@@ -211,7 +213,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "E132"), QStringLiteral("100"));
         QCOMPARE(QuorelTest::CellText(sheet, "A133"), QStringLiteral("Итого"));
         QCOMPARE(QuorelTest::CellText(sheet, "A135"), QStringLiteral("ВСЕГО"));
-        QCOMPARE(QuorelTest::CellText(sheet, "V135"), QStringLiteral("700.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V135"), QStringLiteral("700"));
         // The old page's frame is closed at its last device row.
         QCOMPARE(QuorelTest::CellAt(sheet, "Y40")->format.borderBottom, int(QuorelReportManager::BorderMedium));
 
