@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -41,20 +42,20 @@ QStringList RowCaptions()
                                     "Тип прибора",
                                     "Модель прибора",
                                     "Марка прибора",
-                                    "Номин. т. п. рядовой секции, п. м. при ΔТ=70ºС, Вт",
-                                    "Номин. т. п. зам. секции, п. м. при ΔТ=70ºС, Вт",
+                                    "Номин. т. п. рядовой секции, п. м. при ΔТ=70°С, Вт",
+                                    "Номин. т. п. зам. секции, п. м. при ΔТ=70°С, Вт",
                                     "Показатель степени рядовой секции",
                                     "Показатель степени замыкающей секции",
                                     "Направление теплоносителя",
-                                    "Расчетная температура воздуха в помещении, ºС",
+                                    "Расчетная температура воздуха в помещении, °С",
                                     "Теплопотери комп. прибором и трубами, Вт",
                                     "Коэффициент затекания",
-                                    "Температура на входе в прибор, ºС",
+                                    "Температура на входе в прибор, °С",
                                     "Расход через прибор, кг/сек",
-                                    "Температура на выходе из прибора, ºС",
+                                    "Температура на выходе из прибора, °С",
                                     "Коэффициент снижения теплового потока от труб",
                                     "Т. п. от труб, включаемый в расчет прибора, Вт",
-                                    "Расчетный температурный напор, ºС",
+                                    "Расчетный температурный напор, °С",
                                     "Рекоменд. кол-во секций секционного прибора, шт",
                                     "Рекомендуемая длина панельного прибора, мм"};
     QStringList list;
@@ -119,6 +120,36 @@ void ClearTableColumns(QTableWidget* table)
         table->removeColumn(0);
 }
 
+QWidget* CCellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    m_editor = editor;
+    m_index = index;
+    return editor;
+}
+
+void CCellEditorDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (editor == m_editor)
+    {
+        m_editor = nullptr;
+        m_index = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void CCellEditorDelegate::Settle(int row, int column)
+{
+    if (!m_editor || !m_index.isValid())
+        return;
+    QWidget* editor = m_editor;
+    if (m_index.row() == row && m_index.column() == column)
+        setEditorData(editor, m_index);
+    else
+        emit commitData(editor);
+}
+
 CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                            QWidget* parent)
     : QDialog(parent), m_pUi(new Ui_DH_CBranchHeatingDialog), m_pModule(module), m_pMessages(messages),
@@ -163,6 +194,10 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcClicked);
     connect(m_pUi->btnCalcT1Vet, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcT1VetClicked);
+    m_pCellDelegate = new CCellEditorDelegate(table);
+    table->setItemDelegate(m_pCellDelegate);
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
     connect(table, &QTableWidget::cellChanged, this, &CBranchHeatingDialog::slotTableChanged);
     connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
     connect(m_pUi->widgetKolPrib, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotKolPribChanged);
@@ -770,11 +805,17 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     if (!DeviceIndexValid(column))
         return;
     QTableWidget* table = m_pUi->tableWidget;
-    const bool blocked = table->blockSignals(true);
     CDeviceCommonData& d = m_branch.devices[column].common;
     double* const target = row == RowRoomTemp ? &d.t_pom : row == RowLoad ? &d.moshprib : &d.kPipe;
     QTableWidgetItem* item = table->item(row, column);
     const QString text = item ? item->text() : QString();
+    // Puts the value in force back into the cell (no new change).
+    auto restore = [&] {
+        if (!item)
+            return;
+        const QSignalBlocker blocker(table);
+        item->setText(Fixed(*target));
+    };
     double value = 0.0;
     const QuorelAuxiliary::CValueRange range = RowRange(row);
     const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
@@ -782,12 +823,11 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     {
         // Text that is no number, or a number outside the row's range, is
         // said and never taken.
-        if (item)
-            item->setText(Fixed(*target));
-        table->blockSignals(blocked);
+        restore();
         const QString message = status == QuorelModuleSkeleton::FieldNumber::NotNumber
                                     ? m_pMessages->GetText(CMessage::NotANumber, text)
                                     : QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
+        SettleOpenEditor(row, column);
         QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
         return;
     }
@@ -803,10 +843,10 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
                 missing = c;
         if (missing >= 0)
         {
+            restore();
+            SettleOpenEditor(row, column);
             QMessageBox::information(this, m_pMessages->GetTitle(), m_pMessages->GetText(4, missing + 1),
                                      QMessageBox::Ok);
-            if (item)
-                item->setText(Fixed(d.moshprib));
         }
         else
         {
@@ -816,12 +856,33 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     }
     else
     {
+        // The checks may say what is missing: the value open in another
+        // cell's editor is taken first.
+        SettleOpenEditor(row, column);
         if (CheckDeviceRow(RowLoad) && CheckDeviceRow(RowLeaking))
             d.kPipe = value;
-        else if (item)
-            item->setText(Fixed(d.kPipe));
+        else
+            restore();
     }
-    table->blockSignals(blocked);
+}
+
+void CBranchHeatingDialog::SettleOpenEditor(int row, int column)
+{
+    m_pCellDelegate->Settle(row, column);
+}
+
+bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return in the device table commits the cell (its editor does that
+    // before the key reaches the table) and presses no button of the dialog.
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_pUi->tableWidget || watched == m_pUi->tableWidget->viewport()))
+    {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CBranchHeatingDialog::UpdateBranchLoad()

@@ -5,7 +5,10 @@
 #include "XmlValue.h"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QStyledItemDelegate>
 
 #include <memory>
 #include <vector>
@@ -29,6 +32,29 @@ class CQuorelHeatingDevices;
 class CKLeakingDialog;
 class CGroupSectionsDialog;
 class CPatternDialog;
+
+// The delegate of the device table: it knows the editor open in a cell, so
+// that the value typed there is neither lost nor refused twice when a
+// message box takes the focus from it.
+class CCellEditorDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // Before a box about cell (row, column): an editor open in another cell
+    // gives its value to the table first; the editor of that very cell
+    // shows the value the cell holds again.
+    void Settle(int row, int column);
+
+private:
+    mutable QPointer<QWidget> m_editor;
+    mutable QPersistentModelIndex m_index;
+};
 
 // One branch of a heating system: its name, number of devices, start
 // temperature, load and system type, and the transposed device table (one
@@ -111,7 +137,12 @@ public slots:
     void slotCellLeakingKoefClicked(int column);
     void slotCalcT1VetClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // See CCellEditorDelegate::Settle.
+    void SettleOpenEditor(int row, int column);
     bool DeviceIndexValid(int column) const;
     // The device's type, model and size designation as one entry of the
     // heating-device database.
@@ -136,6 +167,7 @@ private:
     CQuorelHeatingDevices* m_pModule;
     CPatternDialog* m_pPatternDialog;
     QSharedPointer<CMessage> m_pMessages;
+    CCellEditorDelegate* m_pCellDelegate = nullptr;
     CBranchData m_branch;
 };
 

@@ -24,7 +24,7 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
 
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setColumnCount(3);
-    table->setHorizontalHeaderLabels({tr("Участок"), tr("t начало, ºС"), tr("t конец, ºС")});
+    table->setHorizontalHeaderLabels({tr("Участок"), tr("t начало, °С"), tr("t конец, °С")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

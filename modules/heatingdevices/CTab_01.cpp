@@ -62,7 +62,7 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setColumnCount(5);
     table->setHorizontalHeaderLabels({tr("Ветка"), tr("Количество приборов, шт"), tr("Тепловая нагрузка на ветку, Вт"),
-                                      tr("Температура в начале ветки, ºС"), tr("Тип системы")});
+                                      tr("Температура в начале ветки, °С"), tr("Тип системы")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -16,6 +16,7 @@
 #include "HD_Calculation.h"
 #include "FieldRange.h"
 #include "HD_CellWidgets.h"
+#include "HD_Message.h"
 #include "HD_Xml.h"
 #include "HeatingDevicesTestData.h"
 #include "ModalAnswerer.h"
@@ -68,6 +69,46 @@ QString Item(CBranchHeatingDialog* dialog, int row, int column)
 void Type(CBranchHeatingDialog* dialog, int row, int column, const QString& text)
 {
     dialog->Form()->tableWidget->item(row, column)->setText(text);
+}
+
+// The editor open in a cell of the table, if any.
+QLineEdit* OpenEditor(QTableWidget* table)
+{
+    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+        if (!edit->isHidden())
+            return edit;
+    return nullptr;
+}
+
+// Every text a user reads on a form: labels, buttons, group titles, combo
+// items, table headers and items, and the window title.
+QStringList FormTexts(QWidget* form)
+{
+    QStringList texts{form->windowTitle()};
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : form->findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QComboBox* combo : form->findChildren<QComboBox*>())
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    for (const QTableWidget* table : form->findChildren<QTableWidget*>())
+    {
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem* item = table->horizontalHeaderItem(column))
+                texts << item->text();
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            if (const QTableWidgetItem* item = table->verticalHeaderItem(row))
+                texts << item->text();
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem* item = table->item(row, column))
+                    texts << item->text();
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -642,7 +683,7 @@ private slots:
         QVERIFY(!Page()->Form()->m_pAddBranchBtn->font().bold());
         QVERIFY(!Branch()->Form()->widgetVetkaId->font().italic());
         QVERIFY(Branch()->Form()->groupBox->font().bold());
-        QCOMPARE(Branch()->GroupSectionsDialog()->Form()->label_2->text(), QStringLiteral("Расчетная температура, ºС:"));
+        QCOMPARE(Branch()->GroupSectionsDialog()->Form()->label_2->text(), QStringLiteral("Расчетная температура, °С:"));
     }
 
     void sameValueForEveryDevice()
@@ -977,6 +1018,111 @@ private slots:
                  QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до 10000000."));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLoad, 0), QStringLiteral("800.00"));
         QCOMPARE(Branch()->GetBranch().devices[0].common.moshprib, 800.0);
+    }
+
+    // Degrees are written with the degree sign (U+00B0), never with the
+    // ordinal indicator (U+00BA), on the page, every dialog and in the
+    // message table.
+    void degreeSignInEveryText()
+    {
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.devices = {CDeviceData(1)};
+        Branch()->SetBranch(branch);
+        QStringList texts;
+        for (QWidget* form : std::initializer_list<QWidget*>{
+                 Page(), Branch(), Branch()->GroupSectionsDialog(), Branch()->GroupSectionsDialog()->SectionDialog(),
+                 Branch()->PatternDialog(), Branch()->PatternDialog()->HeatFluxDialog(), Branch()->KLeakingDialog()})
+            texts << FormTexts(form);
+        CMessage messages;
+        for (int number = 0; number < 1000; ++number)
+            if (messages.Contains(number))
+                texts << messages.GetText(number);
+        int degrees = 0;
+        for (const QString& text : texts)
+        {
+            QVERIFY2(!text.contains(QChar(0x00BA)), qPrintable(text));
+            degrees += text.count(QStringLiteral("\u00B0С"));
+        }
+        QVERIFY(degrees >= 10);
+    }
+
+    // Return in a cell of the device table commits the cell and presses no
+    // button: "Рассчитать параметры таблицы" does not run.
+    void returnInACellCommitsTheCellOnly()
+    {
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.devices = {CDeviceData(1)};
+        branch.devices[0].common.t_pom = 20.0;
+        branch.devices[0].common.moshprib = 800.0;
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // On a desktop the first button of the dialog becomes its default
+        // (the one Return presses) when the dialog is shown.
+        dialog->Form()->calcButton->setDefault(true);
+        QSignalSpy calculated(dialog->Form()->calcButton, &QPushButton::clicked);
+        QTableWidget* table = dialog->Form()->tableWidget;
+        table->setCurrentCell(CBranchHeatingDialog::RowLoad, 0);
+        table->editItem(table->item(CBranchHeatingDialog::RowLoad, 0));
+        QLineEdit* editor = OpenEditor(table);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1200"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits queued
+        QCOMPARE(calculated.count(), 0);
+        QCOMPARE(dialog->GetBranch().devices[0].common.moshprib, 1200.0);
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("1200.00"));
+        // Return on the table with no cell open presses no button either.
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(calculated.count(), 0);
+        dialog->hide();
+    }
+
+    // A box raised while one cell is committed does not throw away the value
+    // open in another cell's editor: that value is taken first.
+    void boxWhileCommittingKeepsTheOpenEditor()
+    {
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.devices = {CDeviceData(1), CDeviceData(2)};
+        for (CDeviceData& device : branch.devices)
+        {
+            device.common.t_pom = 20.0;
+            device.common.moshprib = 800.0;
+        }
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        QTableWidget* table = dialog->Form()->tableWidget;
+        table->setCurrentCell(CBranchHeatingDialog::RowLoad, 1);
+        table->editItem(table->item(CBranchHeatingDialog::RowLoad, 1));
+        QLineEdit* editor = OpenEditor(table);
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("1200"));
+        // Another cell committed with a text that is no number: refused.
+        QuorelTest::AnswerNextMessageBox();
+        Type(dialog, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("двадцать"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("20.00"));
+        QCOMPARE(dialog->GetBranch().devices[0].common.t_pom, 20.0);
+        // The 1200 typed into the second device's load is the branch's:
+        // 800 + 1200 = 2000 W.
+        QCOMPARE(dialog->GetBranch().devices[1].common.moshprib, 1200.0);
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("2000.00"));
+
+        // The refused cell's own editor shows the value in force again, so
+        // the box's focus change cannot commit the refused text twice.
+        table->setCurrentCell(CBranchHeatingDialog::RowRoomTemp, 1);
+        table->editItem(table->item(CBranchHeatingDialog::RowRoomTemp, 1));
+        editor = OpenEditor(table);
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("1e308"));
+        QuorelTest::AnswerNextMessageBox();
+        QMetaObject::invokeMethod(table->itemDelegate(), "commitData", Q_ARG(QWidget*, editor));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QCOMPARE(editor->text(), QStringLiteral("20.00"));
+        QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 20.0);
     }
 
     void calculationSaysWhenPipesCoverTheLoad()
