@@ -163,9 +163,6 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     for (int type = 1; type <= 4; ++type)
         m_pUi->widgetTypVet->addItem(BranchTypeName(type));
 
-    m_pKLeakingDialog = new CKLeakingDialog(module, messages, this);
-    m_pGroupSectionsDialog = new CGroupSectionsDialog(module, messages, this);
-    m_pPatternDialog = new CPatternDialog(module, messages, this);
 
     // Centred in the available area of the parent's screen.
     QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
@@ -208,6 +205,27 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
 }
 
 CBranchHeatingDialog::~CBranchHeatingDialog() = default;
+
+CPatternDialog* CBranchHeatingDialog::PatternDialog()
+{
+    if (!m_pPatternDialog)
+        m_pPatternDialog = new CPatternDialog(m_pModule, m_pMessages, this);
+    return m_pPatternDialog;
+}
+
+CGroupSectionsDialog* CBranchHeatingDialog::GroupSectionsDialog()
+{
+    if (!m_pGroupSectionsDialog)
+        m_pGroupSectionsDialog = new CGroupSectionsDialog(m_pModule, m_pMessages, this);
+    return m_pGroupSectionsDialog;
+}
+
+CKLeakingDialog* CBranchHeatingDialog::KLeakingDialog()
+{
+    if (!m_pKLeakingDialog)
+        m_pKLeakingDialog = new CKLeakingDialog(m_pModule, m_pMessages, this);
+    return m_pKLeakingDialog;
+}
 
 void CBranchHeatingDialog::BlockBranchInputs(bool block)
 {
@@ -295,11 +313,11 @@ void CBranchHeatingDialog::slotKolPribChanged(QString text)
 
 void CBranchHeatingDialog::slotCalcT1VetClicked()
 {
-    m_pGroupSectionsDialog->SetData(m_branch.sections, m_branch.branchTempIn);
-    if (m_pGroupSectionsDialog->exec() != QDialog::Accepted)
+    GroupSectionsDialog()->SetData(m_branch.sections, m_branch.branchTempIn);
+    if (GroupSectionsDialog()->exec() != QDialog::Accepted)
         return;
     double temperature = 0.0;
-    m_branch.sections = m_pGroupSectionsDialog->GetData(temperature);
+    m_branch.sections = GroupSectionsDialog()->GetData(temperature);
     m_branch.branchTempIn = temperature;
     const bool blocked = m_pUi->widgetT1Vet->blockSignals(true);
     m_pUi->widgetT1Vet->setText(Fixed(m_branch.branchTempIn));
@@ -925,10 +943,10 @@ void CBranchHeatingDialog::slotCellLeakingKoefClicked(int column)
     if (!DeviceIndexValid(column) || !CheckDeviceRow(RowRoomTemp) || !CheckDeviceRow(RowLoad))
         return;
     CDeviceData& device = m_branch.devices[column];
-    m_pKLeakingDialog->SetData(m_branch.branchTypeIdx, device.common.deviceGroupId, device.leaking);
-    if (m_pKLeakingDialog->exec() != QDialog::Accepted)
+    KLeakingDialog()->SetData(m_branch.branchTypeIdx, device.common.deviceGroupId, device.leaking);
+    if (KLeakingDialog()->exec() != QDialog::Accepted)
         return;
-    device.leaking = m_pKLeakingDialog->GetData();
+    device.leaking = KLeakingDialog()->GetData();
     if (QLabel* label = CellLabel(RowLeaking, column))
         label->setText(Fixed(device.leaking.kLeaking));
 }
@@ -939,11 +957,11 @@ void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
         || !CheckDeviceRow(RowLeaking))
         return;
     CDeviceData& device = m_branch.devices[column];
-    m_pGroupSectionsDialog->SetData(device.sections, device.common.t1_prib);
-    if (m_pGroupSectionsDialog->exec() != QDialog::Accepted)
+    GroupSectionsDialog()->SetData(device.sections, device.common.t1_prib);
+    if (GroupSectionsDialog()->exec() != QDialog::Accepted)
         return;
     double temperature = 0.0;
-    device.sections = m_pGroupSectionsDialog->GetData(temperature);
+    device.sections = GroupSectionsDialog()->GetData(temperature);
     device.common.t1_prib = temperature;
     if (QLabel* label = CellLabel(RowInletTemp, column))
         label->setText(Fixed(temperature));
@@ -957,10 +975,10 @@ void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
     CDeviceData& device = m_branch.devices[column];
     const std::vector<CHeatFluxData>& firstRuns = m_branch.devices.front().heatFlux.runs;
     const CHeatFluxData pattern = firstRuns.empty() ? CHeatFluxData() : firstRuns.back();
-    m_pPatternDialog->SetData(device, pattern);
-    if (m_pPatternDialog->exec() != QDialog::Accepted)
+    PatternDialog()->SetData(device, pattern);
+    if (PatternDialog()->exec() != QDialog::Accepted)
         return;
-    device.heatFlux = m_pPatternDialog->GetData();
+    device.heatFlux = PatternDialog()->GetData();
     if (QLabel* label = CellLabel(RowPipeHeat, column))
         label->setText(Fixed(device.heatFlux.heatFluxSum));
 }

@@ -98,9 +98,12 @@ public:
     CBranchData& GetBranch() { return m_branch; }
 
     Ui_DH_CBranchHeatingDialog* Form() const { return m_pUi.get(); }
-    CKLeakingDialog* KLeakingDialog() const { return m_pKLeakingDialog; }
-    CGroupSectionsDialog* GroupSectionsDialog() const { return m_pGroupSectionsDialog; }
-    CPatternDialog* PatternDialog() const { return m_pPatternDialog; }
+    // Built when first used.
+    CKLeakingDialog* KLeakingDialog();
+    // Built when first used.
+    CGroupSectionsDialog* GroupSectionsDialog();
+    // Built when first used.
+    CPatternDialog* PatternDialog();
 
     // The device table.
     void AddDeviceColumn(const CDeviceData& device, int column);
@@ -162,10 +165,10 @@ private:
     bool RowValueMissing(int row, int column) const;
 
     std::unique_ptr<Ui_DH_CBranchHeatingDialog> m_pUi;
-    CKLeakingDialog* m_pKLeakingDialog;
-    CGroupSectionsDialog* m_pGroupSectionsDialog;
+    CKLeakingDialog* m_pKLeakingDialog = nullptr;
+    CGroupSectionsDialog* m_pGroupSectionsDialog = nullptr;
     CQuorelHeatingDevices* m_pModule;
-    CPatternDialog* m_pPatternDialog;
+    CPatternDialog* m_pPatternDialog = nullptr;
     QSharedPointer<CMessage> m_pMessages;
     CCellEditorDelegate* m_pCellDelegate = nullptr;
     CBranchData m_branch;

@@ -20,7 +20,6 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetCalcTemp, 213);
-    m_pSectionDialog = new CSectionHeatingDialog(module, messages, this);
 
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setColumnCount(3);
@@ -41,6 +40,13 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
 }
 
 CGroupSectionsDialog::~CGroupSectionsDialog() = default;
+
+CSectionHeatingDialog* CGroupSectionsDialog::SectionDialog()
+{
+    if (!m_pSectionDialog)
+        m_pSectionDialog = new CSectionHeatingDialog(m_pModule, m_pMessages, this);
+    return m_pSectionDialog;
+}
 
 void CGroupSectionsDialog::UpdateTableRow(int row, const CSectionData& section)
 {
@@ -132,10 +138,10 @@ int CGroupSectionsDialog::FindSection(int id) const
 
 void CGroupSectionsDialog::slotClickedBtnSectionAdd()
 {
-    m_pSectionDialog->SetData(MakeNewSection());
-    if (m_pSectionDialog->exec() != QDialog::Accepted)
+    SectionDialog()->SetData(MakeNewSection());
+    if (SectionDialog()->exec() != QDialog::Accepted)
         return;
-    const CSectionData section = m_pSectionDialog->GetData();
+    const CSectionData section = SectionDialog()->GetData();
     if (FindSection(section.id) >= 0)
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(23), QMessageBox::Ok);
@@ -158,10 +164,10 @@ void CGroupSectionsDialog::slotClickedBtnSectionMod()
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(22), QMessageBox::Ok);
         return;
     }
-    m_pSectionDialog->SetData(m_sections[index]);
-    if (m_pSectionDialog->exec() != QDialog::Accepted)
+    SectionDialog()->SetData(m_sections[index]);
+    if (SectionDialog()->exec() != QDialog::Accepted)
         return;
-    const CSectionData section = m_pSectionDialog->GetData();
+    const CSectionData section = SectionDialog()->GetData();
     const int other = FindSection(section.id);
     if (other >= 0 && other != index)
     {

@@ -29,7 +29,8 @@ public:
     void SetData(const std::vector<CSectionData>& sections, double temperature);
     const std::vector<CSectionData>& GetData(double& temperature) const;
     Ui_CGroupSectionsDialog* Form() const { return m_pUi.get(); }
-    CSectionHeatingDialog* SectionDialog() const { return m_pSectionDialog; }
+    // Built when first used.
+    CSectionHeatingDialog* SectionDialog();
 
 public slots:
     void slotOkClicked();
@@ -49,7 +50,7 @@ private:
     std::unique_ptr<Ui_CGroupSectionsDialog> m_pUi;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
-    CSectionHeatingDialog* m_pSectionDialog;
+    CSectionHeatingDialog* m_pSectionDialog = nullptr;
     std::vector<CSectionData> m_sections;
 };
 

@@ -18,7 +18,6 @@ CPatternDialog::CPatternDialog(CQuorelHeatingDevices* module, const QSharedPoint
     EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetSumHeatFlux, 213);
-    m_pHeatFluxDialog = new CHeatFluxDialog(module, messages, this);
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setColumnCount(1);
     table->setHorizontalHeaderLabels({tr("Тепловой поток, Вт")});
@@ -35,6 +34,13 @@ CPatternDialog::CPatternDialog(CQuorelHeatingDevices* module, const QSharedPoint
 }
 
 CPatternDialog::~CPatternDialog() = default;
+
+CHeatFluxDialog* CPatternDialog::HeatFluxDialog()
+{
+    if (!m_pHeatFluxDialog)
+        m_pHeatFluxDialog = new CHeatFluxDialog(m_pModule, m_pMessages, this);
+    return m_pHeatFluxDialog;
+}
 
 void CPatternDialog::UpdateTableRow(int row, const CHeatFluxData& run)
 {
@@ -86,10 +92,10 @@ CHeatFluxData CPatternDialog::MakeNewPipe() const
 void CPatternDialog::slotClickedBtnSectionAdd()
 {
     const CDeviceCommonData& d = m_device.common;
-    m_pHeatFluxDialog->SetData(d.t1_prib, d.t_pom, d.kPipe, MakeNewPipe());
-    if (m_pHeatFluxDialog->exec() != QDialog::Accepted)
+    HeatFluxDialog()->SetData(d.t1_prib, d.t_pom, d.kPipe, MakeNewPipe());
+    if (HeatFluxDialog()->exec() != QDialog::Accepted)
         return;
-    const CHeatFluxData run = m_pHeatFluxDialog->GetData();
+    const CHeatFluxData run = HeatFluxDialog()->GetData();
     AddTableRow(run);
     m_device.heatFlux.runs.push_back(run);
     UpdateSum();
@@ -101,11 +107,11 @@ void CPatternDialog::slotClickedBtnSectionMod()
     if (row < 0 || row >= int(m_device.heatFlux.runs.size()))
         return;
     const CDeviceCommonData& d = m_device.common;
-    m_pHeatFluxDialog->SetData(d.t1_prib, d.t_pom, d.kPipe, m_device.heatFlux.runs[row]);
-    if (m_pHeatFluxDialog->exec() != QDialog::Accepted)
+    HeatFluxDialog()->SetData(d.t1_prib, d.t_pom, d.kPipe, m_device.heatFlux.runs[row]);
+    if (HeatFluxDialog()->exec() != QDialog::Accepted)
         return;
-    UpdateTableRow(row, m_pHeatFluxDialog->GetData());
-    m_device.heatFlux.runs[row] = m_pHeatFluxDialog->GetData();
+    UpdateTableRow(row, HeatFluxDialog()->GetData());
+    m_device.heatFlux.runs[row] = HeatFluxDialog()->GetData();
     UpdateSum();
 }
 

@@ -28,7 +28,8 @@ public:
     void SetData(const CDeviceData& device, const CHeatFluxData& pattern);
     CHeatFluxCommonData& GetData() { return m_device.heatFlux; }
     Ui_DH_PatternDialog* Form() const { return m_pUi.get(); }
-    CHeatFluxDialog* HeatFluxDialog() const { return m_pHeatFluxDialog; }
+    // Built when first used.
+    CHeatFluxDialog* HeatFluxDialog();
 
 public slots:
     void slotOkClicked();
@@ -44,7 +45,7 @@ private:
     CHeatFluxData MakeNewPipe() const;
 
     std::unique_ptr<Ui_DH_PatternDialog> m_pUi;
-    CHeatFluxDialog* m_pHeatFluxDialog;
+    CHeatFluxDialog* m_pHeatFluxDialog = nullptr;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
     CDeviceData m_device;

@@ -79,8 +79,6 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEditTemp1, Ranges::Temperature);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEditTemp2, Ranges::Temperature);
 
-    CreateBranchDialog();
-
     connect(m_pUi->m_pAddBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchAdd);
     connect(m_pUi->m_pDelBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchDel);
     connect(m_pUi->m_pModBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchMod);

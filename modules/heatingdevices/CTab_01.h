@@ -42,7 +42,8 @@ public:
     int CountReportPages() const;
 
     Ui_DH_CTab01* Form() const { return m_pUi.get(); }
-    CBranchHeatingDialog* BranchDialog() const { return m_pBranchDialog; }
+    // Built when first used.
+    CBranchHeatingDialog* BranchDialog();
 
 public slots:
     void slotActivated(int code);
@@ -58,7 +59,6 @@ public slots:
     void slotCoolantChanged(QString text);
 
 private:
-    void CreateBranchDialog();
     void FillCoolantCombo();
     void AddBranchRow(const CBranchData& branch);
     void UpdateBranchRow(int row, const CBranchData& branch);

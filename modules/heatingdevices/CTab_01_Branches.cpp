@@ -7,18 +7,20 @@
 namespace QuorelHeatingDevices
 {
 
-void CTab_01::CreateBranchDialog()
+CBranchHeatingDialog* CTab_01::BranchDialog()
 {
-    m_pBranchDialog = new CBranchHeatingDialog(m_pModule, m_pMessages, this);
+    if (!m_pBranchDialog)
+        m_pBranchDialog = new CBranchHeatingDialog(m_pModule, m_pMessages, this);
+    return m_pBranchDialog;
 }
 
 void CTab_01::slotClickedBtnBranchAdd()
 {
     const CBranchData branch(NextDefaultBranchName(m_data.branches));
-    m_pBranchDialog->SetBranch(branch);
-    if (m_pBranchDialog->exec() != QDialog::Accepted)
+    BranchDialog()->SetBranch(branch);
+    if (BranchDialog()->exec() != QDialog::Accepted)
         return;
-    m_data.branches.push_back(m_pBranchDialog->GetBranch());
+    m_data.branches.push_back(BranchDialog()->GetBranch());
     AddBranchRow(m_data.branches.back());
 }
 
@@ -27,10 +29,10 @@ void CTab_01::slotClickedBtnBranchMod()
     const int row = m_pUi->m_pBranchesTable->currentRow();
     if (row < 0 || row >= int(m_data.branches.size()))
         return;
-    m_pBranchDialog->SetBranch(m_data.branches[row]);
-    if (m_pBranchDialog->exec() != QDialog::Accepted)
+    BranchDialog()->SetBranch(m_data.branches[row]);
+    if (BranchDialog()->exec() != QDialog::Accepted)
         return;
-    m_data.branches[row] = m_pBranchDialog->GetBranch();
+    m_data.branches[row] = BranchDialog()->GetBranch();
     UpdateBranchRow(row, m_data.branches[row]);
 }
 

@@ -44,14 +44,22 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
     connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CCeilingDialog::OnBnClickedBtnEmbrasureMod);
 
-    m_pEmbrasureDialog = new CEmbrasureDialog(module, messages, this);
-    CentreOnScreen(m_pEmbrasureDialog, parent);
     PrepareElementTable(m_pUi->m_pEmbrasuresTableWidget);
 }
 
 CCeilingDialog::~CCeilingDialog()
 {
     delete m_pUi;
+}
+
+CEmbrasureDialog* CCeilingDialog::GetEmbrasureDialog()
+{
+    if (!m_pEmbrasureDialog)
+    {
+        m_pEmbrasureDialog = new CEmbrasureDialog(m_pModule, m_pMessage, this);
+        CentreOnScreen(m_pEmbrasureDialog, parentWidget());
+    }
+    return m_pEmbrasureDialog;
 }
 
 void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& buildingTypeId, const int& floorNumber,
@@ -206,12 +214,12 @@ void CCeilingDialog::OnEnChangeCalcTemp(QString sStr)
 
 bool CCeilingDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
 {
-    m_pEmbrasureDialog->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 0, m_mode,
-                                     m_airSpecificWeight, m_ceiling.CalculatedTemperatureOuter, QString(),
-                                     m_ceiling.CeilingSquareWithoutEmbrasure);
-    if (m_pEmbrasureDialog->exec() != QDialog::Accepted)
+    GetEmbrasureDialog()->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 0, m_mode,
+                                       m_airSpecificWeight, m_ceiling.CalculatedTemperatureOuter, QString(),
+                                       m_ceiling.CeilingSquareWithoutEmbrasure);
+    if (GetEmbrasureDialog()->exec() != QDialog::Accepted)
         return false;
-    accepted = m_pEmbrasureDialog->GetEmbrasure();
+    accepted = GetEmbrasureDialog()->GetEmbrasure();
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
                     const int& angleRoom, const CModeData& mode, const double& airSpecificWeight,
                     const double& roomArea, const double& outerTemperature, const CEmbrasureData& defaultOpening);
     CCeilingData& GetCeiling() { return m_ceiling; }
-    CEmbrasureDialog* GetEmbrasureDialog() const { return m_pEmbrasureDialog; }
+    // Built when first used.
+    CEmbrasureDialog* GetEmbrasureDialog();
     // The ceiling kinds by the regime's norms: kind -> (k, n).
     const TCeilingKinds& GetCeilingKinds() const { return m_ceilingKinds; }
 

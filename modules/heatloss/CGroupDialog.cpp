@@ -32,14 +32,22 @@ CGroupDialog::CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
             &CGroupDialog::OnCbnSelchangeComboPurpose);
     connect(m_pUi->m_pRoomsTable, &QTableWidget::cellDoubleClicked, this, &CGroupDialog::OnCellDoubleClickedTable);
 
-    m_pRoomDialog = new CRoomDialog(module, messages, this);
-    CentreOnScreen(m_pRoomDialog, parent);
     PrepareElementTable(m_pUi->m_pRoomsTable);
 }
 
 CGroupDialog::~CGroupDialog()
 {
     delete m_pUi;
+}
+
+CRoomDialog* CGroupDialog::GetRoomDialog()
+{
+    if (!m_pRoomDialog)
+    {
+        m_pRoomDialog = new CRoomDialog(m_pModule, m_pMessage, this);
+        CentreOnScreen(m_pRoomDialog, parentWidget());
+    }
+    return m_pRoomDialog;
 }
 
 void CGroupDialog::SetTableRow(QTableWidget* table, const int& row, const CRoomData& room)
@@ -176,10 +184,10 @@ void CGroupDialog::OnBnClickedBtnRoomAdd()
     CEmbrasureData wallOpening;
     CEmbrasureData ceilingOpening;
     RoomDefaults(m_group.Rooms.empty() ? nullptr : &*m_group.Rooms.begin(), wallHeight, wallOpening, ceilingOpening);
-    m_pRoomDialog->SetRoom(room, GroupBuildingType(), m_group.FloorNumber, wallHeight, wallOpening, ceilingOpening);
-    if (m_pRoomDialog->exec() == QDialog::Accepted)
+    GetRoomDialog()->SetRoom(room, GroupBuildingType(), m_group.FloorNumber, wallHeight, wallOpening, ceilingOpening);
+    if (GetRoomDialog()->exec() == QDialog::Accepted)
     {
-        room = m_pRoomDialog->GetRoom();
+        room = GetRoomDialog()->GetRoom();
         m_group.Rooms.insert(room);
         QTableWidget* table = m_pUi->m_pRoomsTable;
         table->insertRow(table->rowCount());
@@ -205,11 +213,11 @@ void CGroupDialog::OnBnClickedBtnRoomModify()
     CEmbrasureData wallOpening;
     CEmbrasureData ceilingOpening;
     RoomDefaults(&*found, wallHeight, wallOpening, ceilingOpening);
-    m_pRoomDialog->SetRoom(*found, GroupBuildingType(), m_group.FloorNumber, wallHeight, wallOpening,
-                           ceilingOpening);
-    if (m_pRoomDialog->exec() != QDialog::Accepted)
+    GetRoomDialog()->SetRoom(*found, GroupBuildingType(), m_group.FloorNumber, wallHeight, wallOpening,
+                             ceilingOpening);
+    if (GetRoomDialog()->exec() != QDialog::Accepted)
         return;
-    const CRoomData changed = m_pRoomDialog->GetRoom();
+    const CRoomData changed = GetRoomDialog()->GetRoom();
     m_group.Rooms.erase(found);
     m_group.Rooms.insert(changed);
     SetTableRow(table, row, changed);

@@ -32,7 +32,8 @@ public:
 
     void SetGroup(const CGroupData& group);
     CGroupData& GetGroup() { return m_group; }
-    CRoomDialog* GetRoomDialog() const { return m_pRoomDialog; }
+    // Built when first used.
+    CRoomDialog* GetRoomDialog();
 
     static void SetTableRow(QTableWidget* table, const int& row, const CRoomData& room);
 

@@ -164,11 +164,6 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeExpenditureSanitary);
     connect(m_pUi->m_pAngleRoomChb, &QCheckBox::stateChanged, this, &CRoomDialog::slotClickedCheckAngleRoom);
 
-    m_pWallDialog = new CWallDialog(module, messages, this);
-    m_pCeilingDialog = new CCeilingDialog(module, messages, this);
-    m_pFloorDialog = new CFloorDialog(module, messages, this);
-    for (QDialog* dialog : std::initializer_list<QDialog*>{m_pWallDialog, m_pCeilingDialog, m_pFloorDialog})
-        CentreOnScreen(dialog, this);
     for (QTableWidget* table : {m_pUi->m_pWallsTableWidget, m_pUi->m_pFloorsTableWidget, m_pUi->m_pCeilingsTableWidget})
         PrepareElementTable(table);
 }
@@ -176,6 +171,36 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
 CRoomDialog::~CRoomDialog()
 {
     delete m_pUi;
+}
+
+CFloorDialog* CRoomDialog::GetFloorDialog()
+{
+    if (!m_pFloorDialog)
+    {
+        m_pFloorDialog = new CFloorDialog(m_pModule, m_pMessage, this);
+        CentreOnScreen(m_pFloorDialog, this);
+    }
+    return m_pFloorDialog;
+}
+
+CCeilingDialog* CRoomDialog::GetCeilingDialog()
+{
+    if (!m_pCeilingDialog)
+    {
+        m_pCeilingDialog = new CCeilingDialog(m_pModule, m_pMessage, this);
+        CentreOnScreen(m_pCeilingDialog, this);
+    }
+    return m_pCeilingDialog;
+}
+
+CWallDialog* CRoomDialog::GetWallDialog()
+{
+    if (!m_pWallDialog)
+    {
+        m_pWallDialog = new CWallDialog(m_pModule, m_pMessage, this);
+        CentreOnScreen(m_pWallDialog, this);
+    }
+    return m_pWallDialog;
 }
 
 void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::BuildingType& groupType, const int& storey,
@@ -517,31 +542,31 @@ bool CRoomDialog::RoomAreaGiven()
 
 bool CRoomDialog::EditWall(CWallData& wall, double outerTemperature)
 {
-    m_pWallDialog->SetWall(wall, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
-                           m_room.AirSpecificGravityInter, outerTemperature, FirstWallOpening());
-    if (m_pWallDialog->exec() != QDialog::Accepted)
+    GetWallDialog()->SetWall(wall, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
+                             m_room.AirSpecificGravityInter, outerTemperature, FirstWallOpening());
+    if (GetWallDialog()->exec() != QDialog::Accepted)
         return false;
-    wall = m_pWallDialog->GetWall();
+    wall = GetWallDialog()->GetWall();
     return true;
 }
 
 bool CRoomDialog::EditFloor(CFloorData& floor, double outerTemperature)
 {
-    m_pFloorDialog->SetFloor(floor, m_buildingType.Id, m_room.Mode, m_room.Square, outerTemperature);
-    if (m_pFloorDialog->exec() != QDialog::Accepted)
+    GetFloorDialog()->SetFloor(floor, m_buildingType.Id, m_room.Mode, m_room.Square, outerTemperature);
+    if (GetFloorDialog()->exec() != QDialog::Accepted)
         return false;
-    floor = m_pFloorDialog->GetFloor();
+    floor = GetFloorDialog()->GetFloor();
     return true;
 }
 
 bool CRoomDialog::EditCeiling(CCeilingData& ceiling, double outerTemperature)
 {
-    m_pCeilingDialog->SetCeiling(ceiling, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
-                                 m_room.AirSpecificGravityInter, m_room.Square, outerTemperature,
-                                 FirstCeilingOpening());
-    if (m_pCeilingDialog->exec() != QDialog::Accepted)
+    GetCeilingDialog()->SetCeiling(ceiling, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
+                                   m_room.AirSpecificGravityInter, m_room.Square, outerTemperature,
+                                   FirstCeilingOpening());
+    if (GetCeilingDialog()->exec() != QDialog::Accepted)
         return false;
-    ceiling = m_pCeilingDialog->GetCeiling();
+    ceiling = GetCeilingDialog()->GetCeiling();
     return true;
 }
 

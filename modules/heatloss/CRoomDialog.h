@@ -54,9 +54,12 @@ public:
     static void SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
                             const double& area);
 
-    CWallDialog* GetWallDialog() const { return m_pWallDialog; }
-    CCeilingDialog* GetCeilingDialog() const { return m_pCeilingDialog; }
-    CFloorDialog* GetFloorDialog() const { return m_pFloorDialog; }
+    // Built when first used.
+    CWallDialog* GetWallDialog();
+    // Built when first used.
+    CCeilingDialog* GetCeilingDialog();
+    // Built when first used.
+    CFloorDialog* GetFloorDialog();
 
 public slots:
     void slotClickedBtnOk();

@@ -71,16 +71,6 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
             [this] { OnEditFinished(m_pUi->lineEdit_3, &CTab3Data::WindVelocity); });
 
-    // The one group dialog of the page, centred on the screen.
-    m_pGroupDialog = new CGroupDialog(module, messages, this);
-    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-    {
-        const QRect available = screen->availableGeometry();
-        m_pGroupDialog->move((available.width() - m_pGroupDialog->width()) / 2,
-                             (available.height() - m_pGroupDialog->height()) / 2);
-    }
-
     SetResultEditColours(m_pUi->lineEdit_4);
     // The building's fields take what the project reader takes back.
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_1, Ranges::Temperature);
@@ -97,6 +87,24 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
 }
 
 CTab_03::~CTab_03() = default;
+
+CGroupDialog* CTab_03::GroupDialog()
+{
+    // The one group dialog of the page, centred on the screen.
+    if (!m_pGroupDialog)
+    {
+        m_pGroupDialog = new CGroupDialog(m_pModule, m_pMessage, this);
+        const QWidget* parent = parentWidget();
+        const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+        {
+            const QRect available = screen->availableGeometry();
+            m_pGroupDialog->move((available.width() - m_pGroupDialog->width()) / 2,
+                                 (available.height() - m_pGroupDialog->height()) / 2);
+        }
+    }
+    return m_pGroupDialog;
+}
 
 void CTab_03::ResetPage()
 {
@@ -347,10 +355,10 @@ void CTab_03::slotClickedBtnGroupAdd()
 {
     // The group dialog calculates rooms with the building's outdoor values.
     TakeShownOutdoorValues();
-    m_pGroupDialog->SetGroup(CGroupData(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups))));
-    if (m_pGroupDialog->exec() != QDialog::Accepted)
+    GroupDialog()->SetGroup(CGroupData(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups))));
+    if (GroupDialog()->exec() != QDialog::Accepted)
         return;
-    const CGroupData group = m_pGroupDialog->GetGroup();
+    const CGroupData group = GroupDialog()->GetGroup();
     if (m_Tab3Data.Groups.empty())
         m_Tab3Data.Groups.insert(group);
     else
@@ -375,10 +383,10 @@ void CTab_03::slotClickedBtnGroupModify()
         return;
     }
     TakeShownOutdoorValues();
-    m_pGroupDialog->SetGroup(*it);
-    if (m_pGroupDialog->exec() != QDialog::Accepted)
+    GroupDialog()->SetGroup(*it);
+    if (GroupDialog()->exec() != QDialog::Accepted)
         return;
-    const CGroupData group = m_pGroupDialog->GetGroup();
+    const CGroupData group = GroupDialog()->GetGroup();
     m_Tab3Data.Groups.erase(CGroupData(group.GroupId));
     m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
     FillGroupsTable();

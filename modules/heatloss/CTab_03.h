@@ -58,6 +58,8 @@ public:
     void TakeShownOutdoorValues();
     // Recalculates every group of the table and shows the building total.
     void RecalculateGroups();
+    // The page's group dialog, built when first used.
+    CGroupDialog* GroupDialog();
     // Sets the building total from the groups (each rounded as shown).
     void UpdateTotalHeatLoss();
 

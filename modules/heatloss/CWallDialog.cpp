@@ -44,14 +44,22 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CWallDialog::OnBnClickedBtnEmbrasureMod);
 
-    m_pEmbrasureDialog = new CEmbrasureDialog(module, messages, this);
-    CentreOnScreen(m_pEmbrasureDialog, parent);
     PrepareElementTable(m_pUi->m_pEmbrasuresTableWidget);
 }
 
 CWallDialog::~CWallDialog()
 {
     delete m_pUi;
+}
+
+CEmbrasureDialog* CWallDialog::GetEmbrasureDialog()
+{
+    if (!m_pEmbrasureDialog)
+    {
+        m_pEmbrasureDialog = new CEmbrasureDialog(m_pModule, m_pMessage, this);
+        CentreOnScreen(m_pEmbrasureDialog, parentWidget());
+    }
+    return m_pEmbrasureDialog;
 }
 
 void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, const int& floorNumber,
@@ -180,12 +188,12 @@ void CWallDialog::OnEnChangeCalcTemp(QString sStr)
 
 bool CWallDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
 {
-    m_pEmbrasureDialog->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 1, m_mode,
-                                     m_airSpecificWeight, m_wall.CalculatedTemperatureOuter, m_wall.WallDirection,
-                                     m_wall.WallSquareWithoutEmbrasure);
-    if (m_pEmbrasureDialog->exec() != QDialog::Accepted)
+    GetEmbrasureDialog()->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 1, m_mode,
+                                       m_airSpecificWeight, m_wall.CalculatedTemperatureOuter, m_wall.WallDirection,
+                                       m_wall.WallSquareWithoutEmbrasure);
+    if (GetEmbrasureDialog()->exec() != QDialog::Accepted)
         return false;
-    accepted = m_pEmbrasureDialog->GetEmbrasure();
+    accepted = GetEmbrasureDialog()->GetEmbrasure();
     return true;
 }
 

@@ -31,7 +31,8 @@ public:
                  const CModeData& mode, const double& airSpecificWeight, const double& outerTemperature,
                  const CEmbrasureData& defaultOpening);
     CWallData& GetWall() { return m_wall; }
-    CEmbrasureDialog* GetEmbrasureDialog() const { return m_pEmbrasureDialog; }
+    // Built when first used.
+    CEmbrasureDialog* GetEmbrasureDialog();
 
 public slots:
     void OnBnClickedBtnOk();

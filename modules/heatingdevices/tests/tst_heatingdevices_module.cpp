@@ -4,6 +4,10 @@
 
 #include "PluginFolder.h"
 #include "CQuorelHeatingDevices.h"
+#include "CBranchHeatingDialog.h"
+#include "CGroupSectionsDialog.h"
+#include "CKLeakingDialog.h"
+#include "CPatternDialog.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
@@ -183,6 +187,18 @@ private slots:
         CTab_01* page = module->GetPage();
         QVERIFY(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"))->text().isEmpty());
         QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("coolantTypeCmb"))->count(), 0);
+        // The branch dialog and the dialogs it opens are built when first used.
+        QVERIFY(page->findChildren<QDialog*>().isEmpty());
+        CBranchHeatingDialog* branch = page->BranchDialog();
+        QCOMPARE(page->findChildren<QDialog*>(), QList<QDialog*>{branch});
+        QCOMPARE(page->BranchDialog(), branch);
+        QVERIFY(!branch->findChild<CKLeakingDialog*>());
+        QVERIFY(!branch->findChild<CGroupSectionsDialog*>());
+        QVERIFY(!branch->findChild<CPatternDialog*>());
+        QVERIFY(branch->PatternDialog()->HeatFluxDialog());
+        QVERIFY(branch->GroupSectionsDialog()->SectionDialog());
+        QVERIFY(branch->KLeakingDialog());
+        QCOMPARE(branch->findChildren<QDialog*>().size(), 5); // and the section and heat-flux dialogs
 
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();

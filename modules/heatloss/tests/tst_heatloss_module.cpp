@@ -4,8 +4,12 @@
 
 #include "PluginFolder.h"
 #include "CQuorelHeatLoss.h"
+#include "CCeilingDialog.h"
+#include "CGroupDialog.h"
+#include "CRoomDialog.h"
 #include "CTab_01.h"
 #include "CTab_03.h"
+#include "CWallDialog.h"
 #include "CommonDatabaseSet.h"
 #include "HeatLossTestData.h"
 #include "ModalAnswerer.h"
@@ -221,6 +225,19 @@ private slots:
         }
         QCOMPARE(layouts[0]->page->objectName(), QStringLiteral("HL_CTab01"));
         QCOMPARE(layouts[2]->page->objectName(), QStringLiteral("HL_CTab03"));
+        // The element dialogs are built when first used: the group dialog,
+        // the room dialog in it, and the element and opening dialogs in that.
+        for (const QuorelInterfaces::Layout* layout : layouts)
+            QVERIFY(layout->page->findChildren<QDialog*>().isEmpty());
+        CGroupDialog* group = module->GetTab3()->GroupDialog();
+        QCOMPARE(module->GetTab3()->GroupDialog(), group);
+        QVERIFY(group->findChildren<QDialog*>().isEmpty());
+        CRoomDialog* room = group->GetRoomDialog();
+        QVERIFY(room->findChildren<QDialog*>().isEmpty());
+        QVERIFY(room->GetCeilingDialog()->GetEmbrasureDialog());
+        QVERIFY(room->GetWallDialog()->GetEmbrasureDialog());
+        QVERIFY(room->GetFloorDialog());
+        QCOMPARE(module->GetTab3()->findChildren<QDialog*>().size(), 7);
 
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
