@@ -201,6 +201,8 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3)})
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &CGroupDialog::slotSwimmingPoolChanged);
+    // Opens at least as large as its texts and number fields need.
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 CGroupDialog::~CGroupDialog() = default;

@@ -120,6 +120,8 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     SetSpinRange(m_ui->entTypeNumPlaces, Range::Seats);
     SetSpinRange(m_ui->entTypeSeatsInHr, Range::SeatingsPerHour);
     fillControls();
+    // Opens at least as large as its texts and number fields need.
+    resize(size().expandedTo(minimumSizeHint()));
 
     connect(m_ui->okBtn, &QPushButton::clicked, this, &ConsumerDialog::slotOkClicked);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include "CTab_01.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 
 #include <QDomDocument>
 #include <QTabWidget>
@@ -797,6 +798,59 @@ private slots:
         QCOMPARE(page->GetData().KPD, 0.9137);
         QCOMPARE(page->GetData().TemperatureGas, 187.125);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // Every text of the page and of the section dialog fits its widget at
+    // the opening size; the number fields with the widest value they take
+    // (the bounds of their ranges as shown) or show (results of five digits
+    // before the point, negative).
+    void textsFit_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("page") << false;
+        QTest::newRow("section dialog") << true;
+    }
+
+    void textsFit()
+    {
+        QFETCH(bool, dialog);
+        NewBoiler();
+        CTab_01* page = Page();
+        QHash<const QLineEdit*, QString> samples;
+        QStringList cut;
+        if (!dialog)
+        {
+            // Inputs and results with two decimals.
+            for (const CTab_01::NumberField& field : page->numberFields())
+                for (double bound : {field.range.minimum, field.range.maximum})
+                    if (QString::number(bound, 'f', 2).size() > samples.value(field.edit).size())
+                        samples[field.edit] = QString::number(bound, 'f', 2);
+            for (const QLineEdit* result : {page->m_ebExpenditory, page->m_ebAirRequirement,
+                                            page->m_ebBurningVolumeSpecific, page->m_ebBurningVolumeNorm,
+                                            page->m_ebFullResistance, page->m_ebAverageTemp, page->m_ebSelfDraft})
+                samples[result] = QStringLiteral("-99999.99");
+            cut = QuorelTest::CutTexts(page, QSize(980, 700));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            cut = QuorelTest::CutTexts(page, QSize(980, 700), samples);
+        }
+        else
+        {
+            CChimneySectionDialog* sections = page->SectionDialog();
+            sections->SetSectionData(ChimneySection(QStringLiteral("Участок 10")), page->GetData(), 0.0);
+            // Inputs as typed (six digits), results with four decimals.
+            for (const CChimneySectionDialog::InputField& field : sections->inputFields())
+                for (double bound : {field.range.minimum, field.range.maximum})
+                    if (QString::number(bound, 'f', 0).size() > samples.value(field.edit).size())
+                        samples[field.edit] = QString::number(bound, 'f', 0);
+            for (const QLineEdit* result : {sections->m_ebTempDelta, sections->m_ebGasVelocity, sections->m_ebTempOut,
+                                            sections->m_ebGasWeight, sections->m_ebTempAver, sections->m_ebKMSSum,
+                                            sections->m_ebExpenditoryVolume, sections->m_ebPressureLoss})
+                samples[result] = QStringLiteral("-99999.9999");
+            samples[sections->m_ebLengthTotal] = QStringLiteral("14142.14");
+            samples[sections->m_ebFormTotal] = QStringLiteral("20.00");
+            cut = QuorelTest::CutTexts(sections, QSize(1200, 600), samples);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void verdictColours()

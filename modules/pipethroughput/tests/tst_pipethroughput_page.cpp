@@ -7,6 +7,7 @@
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 #include "PT_Xml.h"
 #include "ui_PT_CTab01.h"
 
@@ -263,6 +264,23 @@ private slots:
         QVERIFY(wellFormed(maximum));
         QVERIFY(!wellFormed(minimum - 0.001));
         QVERIFY(!wellFormed(maximum + 0.001));
+    }
+
+    // Every text of the page fits at its opening size, in both modes of the
+    // system type, the table's headers included.
+    void textsFit_data()
+    {
+        QTest::addColumn<bool>("preset");
+        QTest::newRow("preset system type") << true;
+        QTest::newRow("typed velocity") << false;
+    }
+
+    void textsFit()
+    {
+        QFETCH(bool, preset);
+        Form()->systemTypeCheckBox->setChecked(preset);
+        const QStringList cut = QuorelTest::CutTexts(m_module->GetPage(), QSize(1234, 700));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void typedDeltaWithComma()

@@ -9,6 +9,7 @@
 #include "FieldRange.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 #include "ProjectFileText.h"
 
 #ifdef QUOREL_WITH_MODULE_MANAGER
@@ -477,6 +478,24 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")});
         QVERIFY(page->GetValues() == taken);
+    }
+
+    // Every text of the page fits at its opening size: its results with
+    // nine digits before the point, the device table's headers.
+    void textsFit()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("2"));
+        QHash<const QLineEdit*, QString> samples;
+        for (const QLineEdit* result : {page->Form().lineEdit_1, page->Form().lineEdit_2, page->Form().lineEdit_3,
+                                        page->Form().lineEdit_4, page->Form().lineEdit_5, page->Form().lineEdit_6,
+                                        page->Form().lineEdit_7, page->Form().lineEdit_8})
+            samples[result] = QStringLiteral("999999999.99");
+        samples[page->Form().m_pNumConsumers] = QStringLiteral("1000000");
+        const QStringList cut = QuorelTest::CutTexts(page, QSize(980, 700), samples);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void deviceRowsAndButtons()

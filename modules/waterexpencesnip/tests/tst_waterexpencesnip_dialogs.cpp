@@ -9,6 +9,7 @@
 #include "ES_CSectionDialog.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 #include "WaterSnipTestData.h"
 #include "ui_ES_CSectionDialog.h"
 #include "ui_ES_CTab01.h"
@@ -300,6 +301,42 @@ private slots:
             int position = bound.size();
             QCOMPARE(box->validate(bound, position), QValidator::Acceptable);
         }
+    }
+
+    // Every text of the page and the section dialog fits at the opening
+    // size, the tables' headers included.
+    void textsFit_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("page") << false;
+        QTest::newRow("section dialog") << true;
+    }
+
+    void textsFit()
+    {
+        QFETCH(bool, dialog);
+        SnipSection section(QStringLiteral("1"));
+        section.ViewCirculation = CirculationNotInRisers();
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        SectionCirculation run;
+        run.SectionCirculationId = 1;
+        section.Circulations.insert(run);
+        QStringList cut;
+        if (!dialog)
+        {
+            CTab_01 page(m_module.get(), &m_messages);
+            m_module->GetSections().clear();
+            m_module->GetSections().insert(section);
+            page.RefreshSections();
+            cut = QuorelTest::CutTexts(&page, QSize(980, 700));
+            m_module->GetSections().clear();
+        }
+        else
+        {
+            auto sections = Dialog(section);
+            cut = QuorelTest::CutTexts(sections.get(), QSize(1100, 700));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void okWithoutGroups()

@@ -9,6 +9,7 @@
 #include "ES_Calculation.h"
 #include "ES_Message.h"
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 #include "ui_ES_CGroupDialog.h"
 
 #include <QtTest>
@@ -178,6 +179,39 @@ private slots:
         QCOMPARE(ui->enterprise1->maximum(), double(MaxGroupCount));
         QCOMPARE(ui->wateringArea3->maximum(), double(MaxGroupCount));
         QCOMPARE(ui->numDevices->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    }
+
+    // Every text of the dialog fits at its opening size for every kind of
+    // group: the norms with six digits before the point, the number fields
+    // with the bounds of their ranges.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("subCategory");
+        QTest::newRow("flats") << DefaultCategoryName() << DefaultSubCategoryName();
+        QTest::newRow("catering") << "Предприятия общественного питания"
+                                  << "Приготовление пищи, реализуемой в обеденном зале";
+        QTest::newRow("watering") << "Поливка территории" << "Поливка травяного покрова";
+        QTest::newRow("pool") << "Бассейны плавательные" << "Пополнение бассейна";
+    }
+
+    void textsFit()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, subCategory);
+        auto dialog = Dialog();
+        // It opens at its form's size or, where its texts need more, larger.
+        const QSize opening = dialog->size();
+        QVERIFY(opening.width() >= 893 && opening.height() >= 445);
+        dialog->SetGroup(Group(category, subCategory), SwimmingPoolRefill(), 1.0, false);
+        const Ui_ES_CGroupDialog* ui = dialog->Form();
+        QHash<const QLineEdit*, QString> samples;
+        for (const QLineEdit* norm : {ui->lineEdit_1, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4, ui->lineEdit_5,
+                                      ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8, ui->lineEdit_9, ui->lineEdit_10,
+                                      ui->lineEdit_11, ui->lineEdit_12})
+            samples[norm] = QStringLiteral("999999.99");
+        const QStringList cut = QuorelTest::CutTexts(dialog.get(), opening, samples);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // Flats with the hot-water factor and the flush-valve switch of the

@@ -11,6 +11,7 @@
 #include "ConsumerDialog.h"
 #include "ConsumerSPDatabase.h"
 #include "ModalAnswerer.h"
+#include "TextFit.h"
 #include "ProjectFileText.h"
 #include "SP_Calculation.h"
 #include "SP_Xml.h"
@@ -408,6 +409,56 @@ private slots:
             d->reject();
         });
         page->slotSectionAdd();
+    }
+
+    // Every text of the page and of the three dialogs fits at its opening
+    // size, the tables' headers and the number fields' bounds included.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("page") << "page";
+        QTest::newRow("section dialog") << "section";
+        QTest::newRow("consumer dialog") << "consumer";
+        QTest::newRow("circulation dialog") << "circulation";
+    }
+
+    void textsFit()
+    {
+        QFETCH(QString, window);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section section(QStringLiteral("Участок 1"));
+        ConsumerParams flats(1);
+        flats.ConsumerGroup = QStringLiteral("Жилые здания");
+        flats.NumConsumers = 250;
+        flats.NumDevices = 100;
+        section.Consumers.insert(flats);
+        section.Circulations.insert(SectionCirculation(1));
+        QStringList cut;
+        if (window == QLatin1String("page"))
+        {
+            module->GetSections().insert(section);
+            module->GetPage()->reloadPage();
+            cut = QuorelTest::CutTexts(module->GetPage(), QSize(980, 700));
+        }
+        else if (window == QLatin1String("section"))
+        {
+            SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+            cut = QuorelTest::CutTexts(&dialog, QSize(1149, 590));
+        }
+        else if (window == QLatin1String("consumer"))
+        {
+            // It opens at its form's size or, where its texts need more, larger.
+            ConsumerDialog dialog(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
+            QVERIFY(dialog.width() >= 596 && dialog.height() >= 426);
+            cut = QuorelTest::CutTexts(&dialog, dialog.size());
+        }
+        else
+        {
+            CirculationDialog dialog(SectionCirculation(1), nullptr);
+            cut = QuorelTest::CutTexts(&dialog, QSize(360, 200));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void circulationDialogRoundsAndClamps()
