@@ -38,7 +38,6 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    m_pSectionDialog = new CChimneySectionDialog(module, messages, this);
 
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
     connect(m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
@@ -60,6 +59,14 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
     m_pSectionsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pSectionsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pSectionsTable->resizeRowsToContents();
+}
+
+CChimneySectionDialog* CTab_01::SectionDialog()
+{
+    // Built when first used and kept for every later section.
+    if (!m_pSectionDialog)
+        m_pSectionDialog = new CChimneySectionDialog(m_pModule, m_messages, this);
+    return m_pSectionDialog;
 }
 
 void CTab_01::critical(int message)
@@ -294,11 +301,12 @@ void CTab_01::OnAddSection()
             number = std::max(number, parts.last().toInt());
     }
     const ChimneySection section(QCoreApplication::translate("QApplication", "Участок %1").arg(number + 1));
-    m_pSectionDialog->SetSectionData(section, m_data, sumTempDelta(m_data, true, 0));
-    m_pSectionDialog->SetOtherSectionsHeight(chimneyHeight(m_data));
-    if (m_pSectionDialog->exec() != QDialog::Accepted)
+    CChimneySectionDialog* dialog = SectionDialog();
+    dialog->SetSectionData(section, m_data, sumTempDelta(m_data, true, 0));
+    dialog->SetOtherSectionsHeight(chimneyHeight(m_data));
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    ChimneySection added = m_pSectionDialog->m_section;
+    ChimneySection added = dialog->m_section;
     if (findSection(added.Name))
     {
         critical(CMessage::SectionExists);
@@ -324,11 +332,12 @@ void CTab_01::OnModSection()
         return;
     }
     const ChimneySection edited = *found;
-    m_pSectionDialog->SetSectionData(edited, m_data, sumTempDelta(m_data, false, edited.SerialNumber));
-    m_pSectionDialog->SetOtherSectionsHeight(chimneyHeight(m_data) - edited.PosLengthVert);
-    if (m_pSectionDialog->exec() != QDialog::Accepted)
+    CChimneySectionDialog* dialog = SectionDialog();
+    dialog->SetSectionData(edited, m_data, sumTempDelta(m_data, false, edited.SerialNumber));
+    dialog->SetOtherSectionsHeight(chimneyHeight(m_data) - edited.PosLengthVert);
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const ChimneySection changed = m_pSectionDialog->m_section;
+    const ChimneySection changed = dialog->m_section;
     if (changed.Name != edited.Name && findSection(changed.Name))
     {
         critical(CMessage::SectionExists);

@@ -38,7 +38,8 @@ public:
 
     const ChimneyData& GetData() const { return m_data; }
     void SetData(const ChimneyData& data) { m_data = data; }
-    CChimneySectionDialog* SectionDialog() const { return m_pSectionDialog; }
+    // The section dialog, built when first used and kept.
+    CChimneySectionDialog* SectionDialog();
 
     // A number field of the page, the value it sets and the range of that
     // value (the reader's).

@@ -86,9 +86,6 @@ CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* p
     m_ui->sectionsTable2->resizeColumnsToContents();
     m_ui->sectionsTable2->resizeRowsToContents();
 
-    m_pSectionDialog = new CSectionDialog(m_pModule, m_pMessage, this);
-    CenterOnScreen(m_pSectionDialog, QGuiApplication::primaryScreen());
-
     QTableWidget* results = m_ui->sectionsTable2;
     for (int row = 0; row < results->rowCount(); ++row)
         for (int column = 0; column < results->columnCount(); ++column)
@@ -278,10 +275,11 @@ void CTab_01::OnBnClickedBtnSectionAdd()
         const int number = parts.isEmpty() ? 0 : parts.last().toInt(nullptr, 10);
         largest = std::max(largest, number);
     }
-    m_pSectionDialog->LoadSection(SnipSection(QString::number(largest + 1)));
-    if (m_pSectionDialog->exec() != QDialog::Accepted)
+    CSectionDialog* dialog = sectionDialog();
+    dialog->LoadSection(SnipSection(QString::number(largest + 1)));
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const SnipSection added = m_pSectionDialog->GetSection();
+    const SnipSection added = dialog->GetSection();
     std::set<SnipSection>& sections = m_pModule->GetSections();
     if (sections.count(added) != 0)
     {
@@ -305,10 +303,11 @@ void CTab_01::OnBnClickedBtnSectionModify()
     if (!found)
         return;
     const SnipSection edited = *found;
-    m_pSectionDialog->LoadSection(edited);
-    if (m_pSectionDialog->exec() != QDialog::Accepted)
+    CSectionDialog* dialog = sectionDialog();
+    dialog->LoadSection(edited);
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const SnipSection changed = m_pSectionDialog->GetSection();
+    const SnipSection changed = dialog->GetSection();
     std::set<SnipSection>& sections = m_pModule->GetSections();
     if (changed.SectionName != edited.SectionName && sections.count(changed) != 0)
     {
@@ -405,6 +404,17 @@ void CTab_01::WriteReport(QuorelInterfaces::IReportManager* manager)
 {
     if (manager)
         WriteSnipReport(manager, m_pModule->GetSections());
+}
+
+CSectionDialog* CTab_01::sectionDialog()
+{
+    // Built when first used, in the middle of the screen, and kept.
+    if (!m_pSectionDialog)
+    {
+        m_pSectionDialog = new CSectionDialog(m_pModule, m_pMessage, this);
+        CenterOnScreen(m_pSectionDialog, QGuiApplication::primaryScreen());
+    }
+    return m_pSectionDialog;
 }
 
 } // namespace QuorelWaterExpenceSnip

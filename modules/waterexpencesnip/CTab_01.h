@@ -49,7 +49,8 @@ public:
     void FillSectionCombo(QComboBox* combo, const std::set<SnipSection>& sections, const QString& text);
 
     Ui_ES_CTab01* form() const { return m_ui.get(); }
-    CSectionDialog* sectionDialog() const { return m_pSectionDialog; }
+    // The section dialog, built when first used and kept.
+    CSectionDialog* sectionDialog();
 
 public slots:
     void OnActivated(int nCode);

@@ -97,16 +97,26 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     m_ui->groupsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->groupsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->groupsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    std::map<QString, double> wateringNorms;
-    for (const auto& entry : m_pModule->WateringTable)
-        wateringNorms[entry.first] = entry.second.Norm;
-    m_pGroupDialog = new CGroupDialog(m_pModule->GetDatabases(), m_pMessage, wateringNorms, m_pModule->CateringTable,
-                                      this);
-    CenterOnScreen(m_pGroupDialog, parent ? parent->screen() : QGuiApplication::primaryScreen());
 }
 
 CSectionDialog::~CSectionDialog() = default;
+
+CGroupDialog* CSectionDialog::groupDialog()
+{
+    // Built when first used: the dialog is costly and many sessions never
+    // open it.
+    if (!m_pGroupDialog)
+    {
+        std::map<QString, double> wateringNorms;
+        for (const auto& entry : m_pModule->WateringTable)
+            wateringNorms[entry.first] = entry.second.Norm;
+        m_pGroupDialog = new CGroupDialog(m_pModule->GetDatabases(), m_pMessage, wateringNorms,
+                                          m_pModule->CateringTable, this);
+        CenterOnScreen(m_pGroupDialog,
+                       parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
+    }
+    return m_pGroupDialog;
+}
 
 void CSectionDialog::ShowCritical(const QString& text)
 {
@@ -260,11 +270,12 @@ const ConsumerParams* CSectionDialog::GroupOfRow(int row)
 
 bool CSectionDialog::EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool)
 {
-    m_pGroupDialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap);
-    if (m_pGroupDialog->exec() != QDialog::Accepted)
+    CGroupDialog* dialog = groupDialog();
+    dialog->SetGroup(group, pool, m_params.HotWaterFactor, m_section.WashTap);
+    if (dialog->exec() != QDialog::Accepted)
         return false;
-    group = m_pGroupDialog->GetGroup();
-    pool = m_pGroupDialog->GetPoolRefill();
+    group = dialog->GetGroup();
+    pool = dialog->GetPoolRefill();
     return true;
 }
 

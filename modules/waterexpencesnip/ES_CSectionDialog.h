@@ -48,7 +48,8 @@ public:
     void ReplaceGroup(int row, const ConsumerParams& group, const SwimmingPoolRefill& pool);
 
     Ui_ES_CSectionDialog* form() const { return m_ui.get(); }
-    CGroupDialog* groupDialog() const { return m_pGroupDialog; }
+    // The group dialog, built when first used and kept.
+    CGroupDialog* groupDialog();
 
 public slots:
     void OnBnClickedBtnOK();

@@ -4,6 +4,7 @@
 
 #include "CA_Message.h"
 #include "CQuorelChimneyAerodynamics.h"
+#include "CChimneySectionDialog.h"
 #include "CTab_01.h"
 #include "ModalAnswerer.h"
 #include "PluginFolder.h"
@@ -347,6 +348,24 @@ private slots:
         QCOMPARE(ReadAll(second), saved);
         QVERIFY(!module->IsModified());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // The section dialog is built when a section is first added or changed,
+    // not with the page, and then kept.
+    void sectionDialogBuiltOnFirstUse()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        QVERIFY(!page->findChild<CChimneySectionDialog*>());
+        page->m_ebPower->setText(QStringLiteral("100"));
+        QuorelTest::RejectNextDialog();
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        CChimneySectionDialog* dialog = page->findChild<CChimneySectionDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(page->SectionDialog(), dialog);
+        QCOMPARE(page->findChildren<CChimneySectionDialog*>().size(), 1);
+        QVERIFY(page->GetData().Sections.empty());
     }
 
     void failedSaveIsReported()

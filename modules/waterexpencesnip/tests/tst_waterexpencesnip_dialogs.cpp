@@ -568,6 +568,28 @@ private slots:
     }
 
     // The page adds and changes sections through its one section dialog.
+    // The section dialog is built when the page first needs it, the group
+    // dialog when the section dialog first does; both are then kept.
+    void dialogsBuiltOnFirstUse()
+    {
+        CTab_01 page(m_module.get(), &m_messages);
+        QVERIFY(!page.findChild<CSectionDialog*>());
+        QVERIFY(!page.findChild<CGroupDialog*>());
+        CSectionDialog* sections = page.sectionDialog();
+        QVERIFY(sections);
+        QCOMPARE(page.sectionDialog(), sections);
+        QVERIFY(!page.findChild<CGroupDialog*>());
+        CGroupDialog* groups = sections->groupDialog();
+        QVERIFY(groups);
+        QCOMPARE(sections->groupDialog(), groups);
+        QCOMPARE(page.findChildren<CSectionDialog*>().size(), 1);
+        QCOMPARE(page.findChildren<CGroupDialog*>().size(), 1);
+        // The group dialog waits in the middle of the screen as well.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(groups->pos(), QPoint(area.x() + (area.width() - groups->width()) / 2,
+                                       area.y() + (area.height() - groups->height()) / 2));
+    }
+
     void pageAddsAndChangesSections()
     {
         QuorelInterfaces::ProjectData project;
