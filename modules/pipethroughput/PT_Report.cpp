@@ -25,13 +25,18 @@ QString Range(const char* pattern, int row)
 
 // The five columns of the table: size, inner diameter, flow, power, loss.
 const char* const ColumnRanges[] = {"A%1:D%1", "E%1:J%1", "K%1:O%1", "P%1:S%1", "T%1:Y%1"};
+// The header takes two rows, so a caption longer than its columns wraps
+// instead of being cut.
+const char* const HeaderRanges[] = {"A%1:D%2", "E%1:J%2", "K%1:O%2", "P%1:S%2", "T%1:Y%2"};
+constexpr int HeaderRows = 2;
 
 void WriteHeader(QuorelInterfaces::IReportManager* manager, int row)
 {
     const QString texts[] = {Tr("Размер трубы"), Tr("Внутренний диаметр, мм"), Tr("Допустимый расход, л/сек"),
                              Tr("Мощность, КВт"), Tr("Потери давления, Па/м")};
     for (int column = 0; column < 5; ++column)
-        manager->WriteCell(3, Range(ColumnRanges[column], row), texts[column], 10, true, true, true);
+        manager->WriteCell(3, QString::fromLatin1(HeaderRanges[column]).arg(row).arg(row + 1), texts[column], 10,
+                           true, true, true);
 }
 
 void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSize& size)
@@ -75,10 +80,10 @@ int WritePipeThroughputReport(QuorelInterfaces::IReportManager* manager, const P
     cursor.Place(5);
     if (manager)
         WriteInput(manager, settings);
-    int headerRow = cursor.Place(1);
+    int headerRow = cursor.Place(HeaderRows);
     if (manager)
         WriteHeader(manager, headerRow);
-    int lastRow = headerRow;
+    int lastRow = headerRow + HeaderRows - 1;
     int page = cursor.Page();
     for (const PipeTypeInfo& type : types)
     {
@@ -97,6 +102,7 @@ int WritePipeThroughputReport(QuorelInterfaces::IReportManager* manager, const P
                 }
                 page = cursor.Page();
                 headerRow = row;
+                cursor.Place(HeaderRows - 1);
                 row = cursor.Place(1);
             }
             if (manager)

@@ -96,6 +96,18 @@ public:
     explicit CRecordingManager(IReportManager* target) : CRecordingReportManager(target, 50, 24) {}
 };
 
+// Whether the sheet merges exactly this range.
+bool HasMerge(const CWorkbookSheet* sheet, const QString& range)
+{
+    QuorelReportManager::CCellRange wanted;
+    if (!QuorelReportManager::CCellRange::Parse(range, &wanted))
+        return false;
+    for (const QuorelReportManager::CCellRange& merge : sheet->Merges())
+        if (merge == wanted)
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestPipeThroughputReport : public QObject
@@ -197,29 +209,32 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P9"), QStringLiteral("Мощность, КВт"));
         QCOMPARE(QuorelTest::CellText(sheet, "T9"), QStringLiteral("Потери давления, Па/м"));
         QVERIFY(QuorelTest::CellAt(sheet, "A9")->format.bold);
+        // The header takes rows 9 and 10, each caption over both.
+        for (const char* caption : {"A9:D10", "E9:J10", "K9:O10", "P9:S10", "T9:Y10"})
+            QVERIFY2(HasMerge(sheet, QString::fromLatin1(caption)), caption);
         // 1/2": d 15.7, k 0.2, v 1.5: flow 0.024649 * 7.85 * 1.5 = 0.290242; power 0.290242 * 4.187 * 20
         // = 24.3049; Re = 1.5 * 0.0157 / 1.01e-6 = 23316.8, lg Re = 4.36766; lg(500 * 15.7 / 0.2) = lg 39250
         // = 4.59384, b = 1 + 4.36766 / 4.59384 = 1.95077; A = lg(3.7 * 15.7 / 0.2) = lg 290.45 = 2.46307;
         // lambda = (0.5 * (0.97539 + 0.04923 * 1.312 * 2.46307 / 3.36766) / 2.46307)^2 = 0.043094;
         // loss = 0.043094 * 1000 * 1125 / 15.7 = 3087.97
-        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("1/2"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E10"), QStringLiteral("15.7"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K10"), QStringLiteral("0.29"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("24.30"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T10"), QStringLiteral("3087.97"));
-        QVERIFY(QuorelTest::CellAt(sheet, "T10")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("1/2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E11"), QStringLiteral("15.7"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("0.29"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P11"), QStringLiteral("24.30"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("3087.97"));
+        QVERIFY(QuorelTest::CellAt(sheet, "T11")->isNumber);
         // 3": d 80.5: flow 0.648025 * 11.775 = 7.630494; power 638.9776; loss 362.62
-        QCOMPARE(QuorelTest::CellText(sheet, "A17"), QStringLiteral("3"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K17"), QStringLiteral("7.63"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P17"), QStringLiteral("638.98"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T17"), QStringLiteral("362.62"));
-        QVERIFY(QuorelTest::CellText(sheet, "A18").isEmpty());
-        // The medium outline round header and body, rows 9 to 17.
+        QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("3"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K18"), QStringLiteral("7.63"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P18"), QStringLiteral("638.98"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T18"), QStringLiteral("362.62"));
+        QVERIFY(QuorelTest::CellText(sheet, "A19").isEmpty());
+        // The medium outline round header and body, rows 9 to 18.
         QCOMPARE(QuorelTest::CellAt(sheet, "A9")->format.borderTop, kMedium);
         QCOMPARE(QuorelTest::CellAt(sheet, "A12")->format.borderLeft, kMedium);
         QCOMPARE(QuorelTest::CellAt(sheet, "Y12")->format.borderRight, kMedium);
-        QCOMPARE(QuorelTest::CellAt(sheet, "M17")->format.borderBottom, kMedium);
-        QCOMPARE(QuorelTest::CellAt(sheet, "M16")->format.borderBottom, int(QuorelReportManager::BorderThin));
+        QCOMPARE(QuorelTest::CellAt(sheet, "M18")->format.borderBottom, kMedium);
+        QCOMPARE(QuorelTest::CellAt(sheet, "M17")->format.borderBottom, int(QuorelReportManager::BorderThin));
     }
 
     void unknownPipeTypeWritesHeaderOnly()
@@ -230,14 +245,14 @@ private slots:
             Written(recorder, SteelHeating(), QStringLiteral("Пластиковые PEX"), types); // Latin PEX
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Размер трубы"));
-        QVERIFY(QuorelTest::CellText(sheet, "A10").isEmpty());
-        QCOMPARE(QuorelTest::CellAt(sheet, "A9")->format.borderBottom, kMedium);
+        QVERIFY(QuorelTest::CellText(sheet, "A11").isEmpty());
+        QCOMPARE(QuorelTest::CellAt(sheet, "A10")->format.borderBottom, kMedium);
         QCOMPARE(int(recorder.written.size()), 6 + 5);
     }
 
-    // 100 sizes: 31 on the first page (rows 10 to 40), the header repeated
-    // at the top of each later page, 42 on the second (local rows 4 to 45),
-    // the last 27 on the third.
+    // 100 sizes: 30 on the first page (rows 11 to 40), the two header rows
+    // repeated at the top of each later page, 41 on the second (rows 55 to
+    // 95), the last 29 on the third (rows 105 to 133).
     void longTableContinuesOnNewPages()
     {
         const QVector<PipeTypeInfo> types = LongTable(100);
@@ -248,14 +263,15 @@ private slots:
         QVERIFY(sheet);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         QCOMPARE(recorder.newPages, 2);
-        QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("Размер 31"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A40"), QStringLiteral("Размер 30"));
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
         QCOMPARE(QuorelTest::CellText(sheet, "A53"), QStringLiteral("Размер трубы"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A54"), QStringLiteral("Размер 32"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("Размер 73"));
+        QVERIFY(QuorelTest::CellText(sheet, "A54").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "A55"), QStringLiteral("Размер 31"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A95"), QStringLiteral("Размер 71"));
         QCOMPARE(QuorelTest::CellText(sheet, "A103"), QStringLiteral("Размер трубы"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A104"), QStringLiteral("Размер 74"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A130"), QStringLiteral("Размер 100"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A105"), QStringLiteral("Размер 72"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A133"), QStringLiteral("Размер 100"));
         // Each page's table is closed at its last row.
         QCOMPARE(QuorelTest::CellAt(sheet, "A40")->format.borderBottom, kMedium);
         QCOMPARE(QuorelTest::CellAt(sheet, "A95")->format.borderBottom, kMedium);
@@ -301,11 +317,11 @@ private slots:
         QCOMPARE(QuorelTest::PdfPageCount(file), 3);
         const QString first = QuorelTest::PdfPageText(file, 1);
         QVERIFY2(first.contains(QStringLiteral("Исходные данные")), qPrintable(first));
-        QVERIFY(first.contains(QStringLiteral("Размер 31")));
-        QVERIFY(!first.contains(QStringLiteral("Размер 32")));
+        QVERIFY(first.contains(QStringLiteral("Размер 30")));
+        QVERIFY(!first.contains(QStringLiteral("Размер 31")));
         const QString second = QuorelTest::PdfPageText(file, 2);
-        QVERIFY2(second.contains(QStringLiteral("Размер трубы")) && second.contains(QStringLiteral("Размер 32"))
-                     && second.contains(QStringLiteral("Размер 73")),
+        QVERIFY2(second.contains(QStringLiteral("Размер трубы")) && second.contains(QStringLiteral("Размер 31"))
+                     && second.contains(QStringLiteral("Размер 71")),
                  qPrintable(second));
         const QString third = QuorelTest::PdfPageText(file, 3);
         QVERIFY2(third.contains(QStringLiteral("Размер 100")), qPrintable(third));
@@ -326,12 +342,13 @@ private slots:
         QCOMPARE(sheet->GetName(), QStringLiteral("Пропускная способность труб"));
         QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1.1 Тип системы: ") + kHeating);
         QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
-        QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("1/2"));
-        QCOMPARE(QuorelTest::CellText(sheet, "T10"), QStringLiteral("3087.97"));
-        // The page's table and the report agree.
+        QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("1/2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("3087.97"));
+        // The page's table and the report agree (the sizes below the two
+        // header rows 9 and 10).
         for (int row = 0; row < 8; ++row)
         {
-            const QByteArray reference = "T" + QByteArray::number(row + 10);
+            const QByteArray reference = "T" + QByteArray::number(row + 11);
             QCOMPARE(QuorelTest::CellText(sheet, reference.constData()), Form()->pipeExposuresTable->item(row, 4)->text());
         }
         // Nothing of the report below row 40 of the page: the stamp is the manager's.
@@ -341,7 +358,7 @@ private slots:
             if (cell.text == QStringLiteral("1/2") || cell.text == QStringLiteral("3") || cell.text.startsWith("1."))
                 QVERIFY(RowInWritableArea(entry.first.first));
         }
-        for (int row = 18; row <= 40; ++row)
+        for (int row = 19; row <= 40; ++row)
             QVERIFY(QuorelTest::CellText(sheet, QByteArray("A" + QByteArray::number(row)).constData()).isEmpty());
     }
 
@@ -423,8 +440,12 @@ private slots:
         const QString text = QuorelTest::PdfPageText(file, 1);
         for (const QString& expected : {QStringLiteral("Пропускная способность труб"), QStringLiteral("Исходные данные"),
                                         kSteel, QStringLiteral("Таблица допустимых расходов"),
-                                        QStringLiteral("3087.97"), QStringLiteral("1 1/4")})
+                                        QStringLiteral("3087.97"), QStringLiteral("1 1/4"),
+                                        QStringLiteral("Допустимый расход,"), QStringLiteral("л/сек"),
+                                        QStringLiteral("Потери давления,"), QStringLiteral("Па/м")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        // The column captions wrap; none is cut short.
+        QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
     }
 
     void printPreviewFromThePage()
