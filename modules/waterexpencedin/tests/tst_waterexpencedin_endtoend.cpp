@@ -229,11 +229,16 @@ private slots:
         QVERIFY(std::fabs(saved.expenditureCalcHot - 0.545061) < 5e-6);
         QVERIFY(std::fabs(saved.expColdWaterMin - 1305.799) < 1e-3);
         QVERIFY(std::fabs(saved.expHotWaterMax - 1023.668) < 1e-3);
-        // The reopened page shows the same.
+        // The reopened page shows the same; shown again, it changes nothing.
         QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("1.16"));
         QCOMPARE(table->rowCount(), 4);
+        QVERIFY(!m_manager->GetModuleByType(15)->IsModified());
+        page->done(1);
+        QVERIFY(!m_manager->GetModuleByType(15)->IsModified());
 
         const QString text = PrintPdf(QStringLiteral("жилой дом"));
+        // Printing is no change.
+        QVERIFY(!m_manager->GetModuleByType(15)->IsModified());
         if (text.isEmpty())
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         for (const QString& expected : {QStringLiteral("Жилое с ванными"), QStringLiteral("человек"),

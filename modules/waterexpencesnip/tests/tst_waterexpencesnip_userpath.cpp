@@ -250,6 +250,10 @@ private slots:
         QVERIFY(manager->OpenProject(path));
         QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->currentText(), QStringLiteral("Жилой дом"));
         QCOMPARE(Results(results), expected);
+        // Just opened, and its page shown again, the project is not modified.
+        QVERIFY(!manager->GetModuleByType(12)->IsModified());
+        qobject_cast<QDialog*>(page)->done(1);
+        QVERIFY(!manager->GetModuleByType(12)->IsModified());
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(manager->SaveProject(again));
         QCOMPARE(ModuleElement(ReadAll(again)), saved);
@@ -278,6 +282,8 @@ private slots:
         QCOMPARE(workbooks.size(), 1);
         QVERIFY(QFileInfo(dir.filePath(workbooks.first())).size() > 0);
         QVERIFY(QuorelTest::AnsweredTexts().last().contains(workbooks.first()));
+        // Printing is no change.
+        QVERIFY(!manager->GetModuleByType(12)->IsModified());
 
         // After the pool refill: an ordinary group, and a refused second
         // dining group, leave the pool values; deleting the pool group clears them.
