@@ -3,8 +3,10 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "MaterialDatabase.h"
+#include "XmlValue.h"
 #include "ui_LayerDialog.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTableWidget>
 
@@ -196,6 +198,29 @@ void CLayerDialog::slotClickedBtnOk()
         m_pForm->m_pThickness->setFocus();
         return;
     }
+
+    // Within the ranges the construction-layer reader of a project takes
+    // back (thickness in cm, conductivity in W/(m K)).
+    const struct
+    {
+        QLineEdit* field;
+        double value;
+        QuorelAuxiliary::CValueRange range;
+    } bounded[] = {{m_pForm->m_pK, lambda, QuorelAuxiliary::NonNegative},
+                   {m_pForm->m_pThickness, thickness, QuorelAuxiliary::LengthRange}};
+    for (const auto& entry : bounded)
+        if (entry.value > entry.range.maximum)
+        {
+            QMessageBox::warning(this, messages.GetTitle(),
+                                 QCoreApplication::translate("QApplication",
+                                                             "Значение %1 вне допустимых пределов: от %2 до %3.")
+                                     .arg(entry.field->text().trimmed())
+                                     .arg(entry.range.minimum, 0, 'f', 0)
+                                     .arg(entry.range.maximum, 0, 'f', 0),
+                                 QMessageBox::Ok);
+            entry.field->setFocus();
+            return;
+        }
 
     m_lambda = lambda;
     m_thickness = thickness;

@@ -66,7 +66,8 @@ bool ReadLoopAttributes(const QDomElement& loopElement, CLoopData& loop)
     loop.Expenditure = AttributeDouble(loopElement, "Expenditure", NonNegative, &ok);
     loop.LoopHeatLoad = AttributeDouble(loopElement, "LoopHeatLoad", NonNegative, &ok);
     loop.LoopLength = AttributeDouble(loopElement, "LoopLength", LengthRange, &ok);
-    loop.LoopLengthSumm = AttributeDouble(loopElement, "LoopLengthSumm", LengthRange, &ok);
+    // The gross length adds the lead-in sections to the loop length.
+    loop.LoopLengthSumm = AttributeDouble(loopElement, "LoopLengthSumm", NonNegative, &ok);
     loop.LoopPressureLoss = AttributeDouble(loopElement, "LoopPressureLoss", NonNegative, &ok);
     loop.PipeLengthM = AttributeDouble(loopElement, "PipeLengthM", LengthRange, &ok);
     loop.PipeLengthR = AttributeDouble(loopElement, "PipeLengthR", LengthRange, &ok);

@@ -2,6 +2,7 @@
 
 #include "DatabaseMessage.h"
 #include "LoopCalculation.h"
+#include "XmlValue.h"
 #include "ui_LoopsDialog.h"
 
 #include <QMessageBox>
@@ -37,6 +38,16 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
 {
     m_pForm->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The fields take what the loop reader of the project takes back:
+    // lengths in metres and the collector diameter in millimetres within
+    // the length range, counts within the count range.
+    for (QDoubleSpinBox* field : {m_pForm->loopLength, m_pForm->sectionLength, m_pForm->pipeLengthMZ,
+                                  m_pForm->pipeLengthRZ})
+        field->setRange(QuorelAuxiliary::LengthRange.minimum, QuorelAuxiliary::LengthRange.maximum);
+    m_pForm->collectorDiam->setRange(int(QuorelAuxiliary::LengthRange.minimum),
+                                     int(QuorelAuxiliary::LengthRange.maximum));
+    for (QSpinBox* field : {m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
+        field->setRange(int(QuorelAuxiliary::CountRange.minimum), int(QuorelAuxiliary::CountRange.maximum));
     for (QWidget* field : {static_cast<QWidget*>(m_pForm->loopLenghtSumm), static_cast<QWidget*>(m_pForm->loopHeatPressure),
                            static_cast<QWidget*>(m_pForm->coolantExpenditure), static_cast<QWidget*>(m_pForm->coolantVelocity),
                            static_cast<QWidget*>(m_pForm->pressureLoss)})
@@ -329,6 +340,8 @@ void CLoopsDialog::slotClickedOk()
                               QMessageBox::Ok);
         return;
     }
+    if (m_acceptCheck && !m_acceptCheck(m_loop, this))
+        return;
     accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <set>
 
 namespace Ui
@@ -41,6 +42,13 @@ public:
     // Blocks or unblocks the change signals of the input and result fields.
     void BlockInputSignals(bool block);
 
+    // A check of the caller that "OK" runs last on the loop as it would be
+    // accepted: false refuses it (the check has said why, over the dialog
+    // it is given) and the dialog stays open with everything typed. An
+    // empty check accepts every loop.
+    using TAcceptCheck = std::function<bool(const CLoopData& loop, QWidget* dialog)>;
+    void SetAcceptCheck(TAcceptCheck check) { m_acceptCheck = std::move(check); }
+
     // The loop as the last set-up, calculation or acceptance left it.
     const CLoopData& GetLoop() const { return m_loop; }
 
@@ -74,6 +82,7 @@ private:
     double m_squareMain = 0.0;        // m2
     double m_pipeStepEdge = 0.0;      // cm
     Ui::CLoopsDialog* m_pForm = nullptr;
+    TAcceptCheck m_acceptCheck;
 };
 
 } // namespace QuorelCoolantDatabase

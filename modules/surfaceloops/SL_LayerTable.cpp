@@ -1,7 +1,10 @@
 #include "SL_LayerTable.h"
 
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
 #include "MaterialDatabase.h"
+#include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 
@@ -22,8 +25,10 @@ void SetReadOnlyColours(QLineEdit* box)
 
 void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)
 {
+    // The name is chosen in the layer picker, never typed; a click on it
+    // selects the row for "Изменить" and "Удалить".
     QTableWidgetItem* nameItem = new QTableWidgetItem(name);
-    nameItem->setFlags(Qt::NoItemFlags);
+    nameItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     nameItem->setForeground(QColor(0, 0, 0));
     table->setItem(row, 0, nameItem);
     table->setItem(row, 1, new QTableWidgetItem(Number(thickness, 3)));
@@ -44,6 +49,27 @@ void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet
     }
 }
 
+void GuardLayerTable(QTableWidget* table, const QString& title, const QString& notANumber)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    QuorelModuleSkeleton::GuardNumberColumn(table, 1, Ranges::LayerThickness, title, notANumber);
+    QuorelModuleSkeleton::GuardNumberColumn(table, 2, Ranges::LayerConductivity, title, notANumber);
+}
+
+QString LayerCellMessage(const QTableWidget* table, int row, int column, const QString& notANumber)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    const QString text = item ? item->text() : QString();
+    const QuorelAuxiliary::CValueRange range =
+        column == 1 ? Ranges::LayerThickness : Ranges::LayerConductivity;
+    double value = 0.0;
+    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+    if (status == QuorelModuleSkeleton::FieldNumber::NotNumber)
+        return notANumber.arg(text.trimmed());
+    return QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
+}
+
 bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow,
                      int* badColumn)
 {
@@ -57,7 +83,11 @@ bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSe
         {
             const QTableWidgetItem* item = table->item(row, column);
             double value = 0.0;
-            if (!item || !QuorelAuxiliary::ReadUserDouble(item->text(), value))
+            const QuorelAuxiliary::CValueRange range =
+                column == 1 ? Ranges::LayerThickness : Ranges::LayerConductivity;
+            if (!item
+                || QuorelModuleSkeleton::ReadNumberInRange(item->text(), range, value)
+                       != QuorelModuleSkeleton::FieldNumber::Ok)
             {
                 if (badRow)
                     *badRow = row;

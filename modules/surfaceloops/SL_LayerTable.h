@@ -16,13 +16,19 @@ void SetReadOnlyColours(QLineEdit* box);
 
 // A layer table has three columns: the layer name (not editable), the
 // thickness in cm and the conductivity in W/(m K), both with three decimals
-// and editable in place.
+// and editable in place. A click on any cell selects the row.
 void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
 void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers);
 
+// Binds the thickness and conductivity columns to the ranges the layer
+// reader takes (a cell typed beyond them is refused where it is typed, the
+// warning titled `title`; notANumber with %1 is the module's message for a
+// text that is no number) and lets a click select a whole row.
+void GuardLayerTable(QTableWidget* table, const QString& title, const QString& notANumber);
+
 // The layers of a table, numbered 0, 1, 2 ... in row order. False when a
-// thickness or conductivity cell is not a number (row and column of the
-// first such cell are given back).
+// thickness or conductivity cell is not a number or lies outside the range
+// of its column (row and column of the first such cell are given back).
 bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow = nullptr,
                      int* badColumn = nullptr);
 
@@ -30,5 +36,9 @@ bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSe
 // to change the given row, the picker preset from that row. lambdaLimit -1
 // offers every material. True when the table changed.
 bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit);
+
+// The message for the first cell LayersFromTable refused: the range of its
+// column, or notANumber (with %1) for a text that is no number.
+QString LayerCellMessage(const QTableWidget* table, int row, int column, const QString& notANumber);
 
 } // namespace QuorelSurfaceLoops

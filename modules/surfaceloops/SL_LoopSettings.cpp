@@ -1,5 +1,6 @@
 #include "SL_LoopSettings.h"
 
+#include "SL_Ranges.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)
     const CLoopSettings defaults;
     bool ok = true;
     const double tempDiff = QuorelAuxiliary::ReadValueDoubleInRange(
-        moduleElement, QStringLiteral("TempDiff"), QuorelAuxiliary::NonNegative, &ok, defaults.TempDiff);
+        moduleElement, QStringLiteral("TempDiff"), Ranges::TemperatureDifference, &ok, defaults.TempDiff);
     settings.TempDiff = tempDiff > 0.0 ? tempDiff : defaults.TempDiff;
     const QString coolant =
         QuorelAuxiliary::ReadValueText(moduleElement, QStringLiteral("CoolantType"), defaults.CoolantType);

@@ -1,8 +1,11 @@
 #include "SL_LoopsPage.h"
 
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
 #include "IReportManager.h"
+#include "LoopsDialog.h"
 #include "SL_LayerTable.h"
+#include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "ui_SL_CLoopsPage.h"
@@ -46,6 +49,7 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
         m_pUi->m_pTempDiff->setEnabled(false);
     }
     SetReadOnlyColours(m_pUi->m_pCommonPipeLength);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pTempDiff, Ranges::TemperatureDifference);
     m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
     m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
     for (QTableWidget* table : {m_pUi->m_pLoopsTable, m_pUi->m_pCollectorsTable})
@@ -325,7 +329,8 @@ void CLoopsPage::OnWallNameChanged(int nIndex)
     ShowSurface();
 }
 
-bool CLoopsPage::ShowLoopDialog(const CSurface& surface, CLoopData loop, CLoopData& result)
+bool CLoopsPage::ShowLoopDialog(const TSurfaces& surfaces, const CSurface& surface, CLoopData loop,
+                                CLoopData& result)
 {
     CCommonDatabaseSet* databases = Databases();
     if (!databases || !databases->GetCoolantDatabase())
@@ -341,9 +346,22 @@ bool CLoopsPage::ShowLoopDialog(const CSurface& surface, CLoopData loop, CLoopDa
         RefuseNoFlow(surface);
         return false;
     }
-    if (!coolants.ShowLoopsDialog(m_collectors, surface.TempDiff, m_coolantRow, loop, surface.HeatFluxMain,
-                                  surface.PipeDiamInside, surface.PipeUndulation, surface.PipeLengthCommon,
-                                  surface.HeatFluxEdge, surface.SquareEdge, surface.PipeStepEdge, surface.SquareMain))
+    QuorelCoolantDatabase::CLoopsDialog* dialog = coolants.GetLoopsDialog();
+    if (!dialog)
+        return false;
+    const double meanTemperature = surface.MeanTemperature;
+    dialog->SetAcceptCheck([this, &surfaces, meanTemperature](const CLoopData& candidate, QWidget* parent) {
+        if (CollectorTemperatureFits(surfaces, candidate, meanTemperature))
+            return true;
+        Critical(m_numbers.collectorTemperature, parent);
+        return false;
+    });
+    const bool accepted =
+        coolants.ShowLoopsDialog(m_collectors, surface.TempDiff, m_coolantRow, loop, surface.HeatFluxMain,
+                                 surface.PipeDiamInside, surface.PipeUndulation, surface.PipeLengthCommon,
+                                 surface.HeatFluxEdge, surface.SquareEdge, surface.PipeStepEdge, surface.SquareMain);
+    dialog->SetAcceptCheck(nullptr);
+    if (!accepted)
         return false;
     result = coolants.GetLoopResult();
     return true;
@@ -356,13 +374,8 @@ void CLoopsPage::OnBnClickedBtnLoopAdd()
     if (!surface)
         return;
     CLoopData result;
-    if (!ShowLoopDialog(*surface, CLoopData(NextLoopId(surfaces)), result))
+    if (!ShowLoopDialog(surfaces, *surface, CLoopData(NextLoopId(surfaces)), result))
         return;
-    if (!CollectorTemperatureFits(surfaces, result, surface->MeanTemperature))
-    {
-        Critical(m_numbers.collectorTemperature, nullptr);
-        return;
-    }
     surface->Loops.insert(result);
     SetCollectorDiameter(surfaces, result);
     StoreSurfaces(surfaces);
@@ -387,13 +400,8 @@ void CLoopsPage::OnBnClickedBtnLoopModify()
         return;
     }
     CLoopData result;
-    if (!ShowLoopDialog(*surface, *it, result))
+    if (!ShowLoopDialog(surfaces, *surface, *it, result))
         return;
-    if (!CollectorTemperatureFits(surfaces, result, surface->MeanTemperature))
-    {
-        Critical(m_numbers.collectorTemperature, nullptr);
-        return;
-    }
     surface->Loops.erase(it);
     surface->Loops.insert(result);
     SetCollectorDiameter(surfaces, result);
@@ -523,6 +531,17 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
     {
         restore();
         RefuseTempDiff(text.trimmed());
+        return;
+    }
+    // Beyond the range the project reader takes back.
+    const QuorelAuxiliary::CValueRange range = Ranges::TemperatureDifference;
+    if (value > range.maximum)
+    {
+        restore();
+        QMessageBox::critical(this, m_pMessage->GetTitle(),
+                              QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange,
+                                                                       text, range),
+                              QMessageBox::Ok);
         return;
     }
     if (value == previous)

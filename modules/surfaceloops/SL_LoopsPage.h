@@ -124,7 +124,9 @@ private:
     QString CurrentWall() const;
     // The current surface, or null after a message (none when nothing is chosen).
     CSurface* CurrentSurface(TSurfaces& surfaces, bool quiet = false);
-    bool ShowLoopDialog(const CSurface& surface, QuorelCoolantDatabase::CLoopData loop,
+    // Runs the loop dialog on a loop of the surface; a loop whose collector
+    // serves another mean temperature is refused with the dialog open.
+    bool ShowLoopDialog(const TSurfaces& surfaces, const CSurface& surface, QuorelCoolantDatabase::CLoopData loop,
                         QuorelCoolantDatabase::CLoopData& result);
     void Critical(int number, QWidget* parent);
     // No loop carries a load without a flow: the message that says why the

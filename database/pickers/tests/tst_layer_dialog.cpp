@@ -230,6 +230,13 @@ void TestLayerDialog::badNumbersRefused_data()
     QTest::newRow("conductivity 0") << QStringLiteral("0") << QStringLiteral("5") << lambdaMessage;
     QTest::newRow("thickness text") << QStringLiteral("0.7") << QStringLiteral("пять") << thicknessMessage;
     QTest::newRow("negative thickness") << QStringLiteral("0.7") << QStringLiteral("-1") << thicknessMessage;
+    // Beyond what a project's layer reader takes back (100 m of wall, a
+    // conductivity of 1e308).
+    QTest::newRow("thickness beyond") << QStringLiteral("0.7") << QStringLiteral("20000")
+                                      << QStringLiteral("Значение 20000 вне допустимых пределов: от 0 до 10000.");
+    QTest::newRow("conductivity beyond") << QStringLiteral("1e308") << QStringLiteral("5")
+                                         << QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до "
+                                                           "1000000000.");
 }
 
 void TestLayerDialog::badNumbersRefused()
