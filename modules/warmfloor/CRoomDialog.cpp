@@ -2,9 +2,12 @@
 
 #include "CQuorelWarmFloor.h"
 #include "ClimateRecords.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
+#include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "ui_WF_CRoomDialog.h"
@@ -21,15 +24,19 @@ using QuorelSurfaceLoops::Number;
 namespace
 {
 
-// A box being typed into: empty counts as 0, anything else must be a number.
-bool TypedNumber(const QString& text, double& value)
+namespace Ranges = QuorelSurfaceLoops::Ranges;
+
+// A box being typed into: empty counts as 0, anything else must be a number
+// within the range the box is bound to.
+bool TypedNumber(const QLineEdit* box, const QString& text, double& value)
 {
     if (text.trimmed().isEmpty())
     {
         value = 0.0;
         return true;
     }
-    return QuorelAuxiliary::ReadUserDouble(text, value);
+    return QuorelModuleSkeleton::ReadNumberInRange(text, QuorelModuleSkeleton::GetFieldRange(box), value)
+        == QuorelModuleSkeleton::FieldNumber::Ok;
 }
 
 void KeepBlackText(QLineEdit* box)
@@ -62,6 +69,28 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
         QuorelSurfaceLoops::SetReadOnlyColours(box);
     KeepBlackText(m_pUi->m_pAverTempCoolant);
     KeepBlackText(m_pUi->m_pHeatFluxUpM);
+
+    // Every number box takes the range the project reader reads its value
+    // with: a finished edit beyond it is refused where it is typed. The
+    // pipe's boxes show the pipe database's values and are bound the same.
+    const QString title = m_pMessage->GetTitle();
+    const QString notANumber = m_pMessage->GetText(26);
+    const struct
+    {
+        QLineEdit* box;
+        QuorelAuxiliary::CValueRange range;
+    } numbers[] = {{m_pUi->m_pTempInside, Ranges::Temperature},     {m_pUi->m_pTempUnder, Ranges::Temperature},
+                   {m_pUi->m_pPipeStepM, Ranges::PipeStep},         {m_pUi->m_pPipeStepR, Ranges::PipeStep},
+                   {m_pUi->m_pFloorSquare, Ranges::Area},           {m_pUi->m_pFloorSquareR, Ranges::Area},
+                   {m_pUi->m_pAverTempCoolant, Ranges::Temperature}, {m_pUi->m_pHeatFluxUpM, Ranges::UpwardFlux}};
+    for (const auto& number : numbers)
+        QuorelModuleSkeleton::GuardNumberField(number.box, number.range, title, notANumber, true);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamOutside, Ranges::PipeDiameter);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamInside, Ranges::PipeDiameter);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pUndulation, Ranges::PipeRoughness);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
+    for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
+        QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
 
     connect(m_pUi->m_pLayerOAddBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOAdd);
     connect(m_pUi->m_pLayerODelBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnODelete);
@@ -119,6 +148,9 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
 {
     BlockInputSignals(true);
     m_room = room;
+    // The name the room is stored under (none for a new room): "Принять"
+    // refuses the name of another room of the module.
+    m_storedName = m_pModule->GetRooms().count(room.RoomName) != 0 ? room.RoomName : QString();
 
     m_pUi->m_pOverlapeTypeCmb->clear();
     for (const auto& slab : m_slabs)
@@ -161,6 +193,7 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
         m_pUi->m_pHeatFluxUpM->setEnabled(true);
         m_pUi->m_pAverTempCoolant->setEnabled(true);
     }
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CRoomDialog::UpdateResultDisplay()
@@ -222,10 +255,19 @@ void CRoomDialog::slotClickedBtnOAdd()
         ResetResults();
 }
 
+bool CRoomDialog::ChosenLayerRow(QTableWidget* table, int& row)
+{
+    row = table->currentRow();
+    if (row >= 0 && row < table->rowCount())
+        return true;
+    QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(32), QMessageBox::Ok);
+    return false;
+}
+
 void CRoomDialog::slotClickedBtnOModify()
 {
-    const int row = m_pUi->m_pLayerOverTable->currentRow();
-    if (row < 0)
+    int row = -1;
+    if (!ChosenLayerRow(m_pUi->m_pLayerOverTable, row))
         return;
     if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerOverTable, row, -1.0))
         ResetResults();
@@ -256,8 +298,8 @@ void CRoomDialog::slotClickedBtnUAdd()
 
 void CRoomDialog::slotClickedBtnUModify()
 {
-    const int row = m_pUi->m_pLayerUnderTable->currentRow();
-    if (row < 0)
+    int row = -1;
+    if (!ChosenLayerRow(m_pUi->m_pLayerUnderTable, row))
         return;
     if (QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerUnderTable, row, UnderLayerLimit()))
         ResetResults();
@@ -305,10 +347,15 @@ bool CRoomDialog::ReadInputs()
     for (const Box& entry : boxes)
     {
         double value = 0.0;
-        if (!QuorelAuxiliary::ReadUserDouble(entry.box->text(), value))
+        const QString text = entry.box->text();
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(entry.box);
+        const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+        if (status != QuorelModuleSkeleton::FieldNumber::Ok)
         {
-            QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(26, entry.box->text()),
-                                  QMessageBox::Ok);
+            const QString message = status == QuorelModuleSkeleton::FieldNumber::NotNumber
+                                        ? m_pMessage->GetText(26, text)
+                                        : QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
+            QMessageBox::critical(this, m_pMessage->GetTitle(), message, QMessageBox::Ok);
             entry.box->setFocus();
             return false;
         }
@@ -321,9 +368,9 @@ bool CRoomDialog::ReadInputs()
         int column = 0;
         if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
         {
-            const QTableWidgetItem* item = table->item(row, column);
             QMessageBox::critical(this, m_pMessage->GetTitle(),
-                                  m_pMessage->GetText(26, item ? item->text() : QString()), QMessageBox::Ok);
+                                  QuorelSurfaceLoops::LayerCellMessage(table, row, column, m_pMessage->GetText(26)),
+                                  QMessageBox::Ok);
             table->setCurrentCell(row, column);
             return false;
         }
@@ -361,6 +408,13 @@ void CRoomDialog::slotClickedBtnOk()
     if (m_pUi->m_pRoomName->text().isEmpty())
     {
         ShowMessage(7, true);
+        return;
+    }
+    const QString name = m_pUi->m_pRoomName->text();
+    if (name != m_storedName && m_pModule->GetRooms().count(name) != 0)
+    {
+        ShowMessage(6, true);
+        m_pUi->m_pRoomName->setFocus();
         return;
     }
     if (!ReadInputs())
@@ -450,7 +504,7 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
 void CRoomDialog::slotChangeEbTempHeat(const QString& text)
 {
     double value = 0.0;
-    if (!TypedNumber(text, value))
+    if (!TypedNumber(m_pUi->m_pAverTempCoolant, text, value))
         return;
     BlockInputSignals(true);
     m_room.AverTempCoolant = value;
@@ -468,7 +522,7 @@ void CRoomDialog::slotChangeEbTempHeat(const QString& text)
 void CRoomDialog::slotChangeEbHeatflux(const QString& text)
 {
     double value = 0.0;
-    if (!TypedNumber(text, value))
+    if (!TypedNumber(m_pUi->m_pHeatFluxUpM, text, value))
         return;
     BlockInputSignals(true);
     m_room.MainZone.HeatFluxUp = value;
@@ -491,7 +545,7 @@ void CRoomDialog::slotChangeRoomName(const QString& text)
 void CRoomDialog::slotChangetempInside(const QString& text)
 {
     double value = 0.0;
-    if (TypedNumber(text, value))
+    if (TypedNumber(m_pUi->m_pTempInside, text, value))
         m_room.TempInRoom = value;
     ResetResults();
 }
@@ -499,7 +553,7 @@ void CRoomDialog::slotChangetempInside(const QString& text)
 void CRoomDialog::slotChangetempUnder(const QString& text)
 {
     double value = 0.0;
-    if (TypedNumber(text, value))
+    if (TypedNumber(m_pUi->m_pTempUnder, text, value))
         m_room.TempUnderRoom = value;
     ResetResults();
 }
@@ -507,7 +561,7 @@ void CRoomDialog::slotChangetempUnder(const QString& text)
 void CRoomDialog::slotChangePipeStepR(const QString& text)
 {
     double value = 0.0;
-    if (TypedNumber(text, value))
+    if (TypedNumber(m_pUi->m_pPipeStepR, text, value))
         m_room.RegionalZone.PipeStep = value;
     ClearEdgeResults();
     UpdateResultDisplay();
@@ -516,7 +570,7 @@ void CRoomDialog::slotChangePipeStepR(const QString& text)
 void CRoomDialog::slotChangePipeStepM(const QString& text)
 {
     double value = 0.0;
-    if (TypedNumber(text, value))
+    if (TypedNumber(m_pUi->m_pPipeStepM, text, value))
     {
         m_room.MainZone.PipeStep = value;
         m_pUi->m_pPipeStepR->setText(Number(value * 0.5));
@@ -527,7 +581,7 @@ void CRoomDialog::slotChangePipeStepM(const QString& text)
 void CRoomDialog::slotChangeFloorSquare(const QString& text)
 {
     double value = 0.0;
-    if (TypedNumber(text, value))
+    if (TypedNumber(m_pUi->m_pFloorSquare, text, value))
         m_room.FlatSquareSumm = value;
     ResetResults();
 }
@@ -535,7 +589,7 @@ void CRoomDialog::slotChangeFloorSquare(const QString& text)
 void CRoomDialog::slotChangeFloorSquareR(const QString& text)
 {
     double value = 0.0;
-    if (TypedNumber(text, value))
+    if (TypedNumber(m_pUi->m_pFloorSquareR, text, value))
         m_room.RegionalZone.FlatSquare = value;
     ClearEdgeResults();
     UpdateResultDisplay();

@@ -71,6 +71,8 @@ public slots:
 private:
     void ClearEdgeResults();
     void DeleteLayer(QTableWidget* table);
+    // The current row of a layer table; false after saying that none is chosen.
+    bool ChosenLayerRow(QTableWidget* table, int& row);
     double UnderLayerLimit() const;
     // Reads every number box and both layer tables into the working room;
     // false after a message naming the first text that is not a number.
@@ -81,6 +83,7 @@ private:
     CQuorelWarmFloor* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CFloorRoomData m_room;
+    QString m_storedName;
     TSlabTable m_slabs;
     double m_dResistUnder = 0.0;
     double m_dResistOver = 0.0;

@@ -1,5 +1,7 @@
 #include "WF_Calculation.h"
 
+#include "SL_Ranges.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -117,30 +119,112 @@ double SurfaceResistance(double q)
     return 1.0 / (std::pow(8.92, 0.9090909090909091) * std::pow(q, 0.09090909090909094));
 }
 
-bool FindZoneFlux(const CFloorRoomData& room, const CFloorResistances& r, double pipeStep, double& flux)
+namespace
 {
-    // The resistance the downward part of the search divides by: the layers
-    // under the pipes, or, with none, the underside of the slab.
-    double down = r.Under;
-    if (!(down > 0.0) && room.OverlapeAlpha > 0.0)
-        down = 1.0 / room.OverlapeAlpha;
+
+// The coolant temperature a trial upward flux q needs, in the search's own
+// terms: the surface over-temperature as 0.1365 q^(1/1.1) and the downward
+// part over the resistance under the pipes alone.
+class CFluxTrials
+{
+public:
+    CFluxTrials(const CFloorRoomData& room, const CFloorResistances& r, double pipeStep)
+        : m_room(room), m_r(r), m_pipeStep(pipeStep), m_down(r.Under)
+    {
+        // The resistance the downward part divides by: the layers under the
+        // pipes, or, with none, the underside of the slab.
+        if (!(m_down > 0.0) && room.OverlapeAlpha > 0.0)
+            m_down = 1.0 / room.OverlapeAlpha;
+    }
+
+    double Temperature(double q) const
+    {
+        const double pipeLevel = m_room.TempInRoom + m_r.Over * q + 0.1365 * std::pow(q, 0.9090909090909091);
+        const double downShare = m_down > 0.0 ? (pipeLevel - m_room.TempUnderRoom) / (q * m_down) : 0.0;
+        return pipeLevel + (1.0 + downShare) * 0.01 * q * m_pipeStep * m_r.Pipe;
+    }
+
+    // The temperature grows with the flux when no resistance and no pitch is
+    // negative (or not a number).
+    bool Growing() const { return m_r.Over >= 0.0 && m_pipeStep * m_r.Pipe >= 0.0 && m_down >= 0.0; }
+
+private:
+    const CFloorRoomData& m_room;
+    const CFloorResistances& m_r;
+    double m_pipeStep;
+    double m_down;
+};
+
+// A trial meets the mean coolant temperature within the tolerance (a
+// temperature that is no number meets it, as the stepping always had it).
+bool Meets(double computed, double target)
+{
+    return !(std::fabs(target - computed) > SearchTolerance);
+}
+
+} // namespace
+
+bool FindZoneFluxByStepping(const CFloorRoomData& room, const CFloorResistances& r, double pipeStep, double& flux)
+{
+    const CFluxTrials trials(room, r, pipeStep);
     const double target = room.AverTempCoolant;
     double q = SearchStep;
     double computed = 0.0;
     for (int n = 0;; ++n)
     {
-        if (!(std::fabs(target - computed) > SearchTolerance))
+        if (Meets(computed, target))
         {
             flux = q;
             return true;
         }
-        const double pipeLevel = room.TempInRoom + r.Over * q + 0.1365 * std::pow(q, 0.9090909090909091);
-        const double downShare = down > 0.0 ? (pipeLevel - room.TempUnderRoom) / (q * down) : 0.0;
-        computed = pipeLevel + (1.0 + downShare) * 0.01 * q * pipeStep * r.Pipe;
+        computed = trials.Temperature(q);
         if (n == SearchTrials)
             return false;
         q += SearchStep;
     }
+}
+
+bool FindZoneFlux(const CFloorRoomData& room, const CFloorResistances& r, double pipeStep, double& flux)
+{
+    const CFluxTrials trials(room, r, pipeStep);
+    const double target = room.AverTempCoolant;
+    // Trial k is the flux k * 0.01 W/m2, k = 1 .. SearchTrials. The search
+    // starts from a temperature of 0, which meets a target of 0.
+    if (Meets(0.0, target))
+    {
+        flux = SearchStep;
+        return true;
+    }
+    auto temperature = [&trials](int k) { return trials.Temperature(k * SearchStep); };
+    const double first = temperature(1);
+    const double last = temperature(SearchTrials);
+    if (!trials.Growing() || !std::isfinite(first) || !std::isfinite(last))
+        return FindZoneFluxByStepping(room, r, pipeStep, flux);
+    // Growing temperatures: the first trial that meets the target is the
+    // first not below target - tolerance, if that one is not above target +
+    // tolerance. Bisection keeps low below the bound and high at or above it.
+    const double bound = target - SearchTolerance;
+    int found = 1;
+    if (!(first >= bound))
+    {
+        if (!(last >= bound))
+            return false;
+        int low = 1;
+        int high = SearchTrials;
+        while (high - low > 1)
+        {
+            const int middle = low + (high - low) / 2;
+            if (temperature(middle) >= bound)
+                high = middle;
+            else
+                low = middle;
+        }
+        found = high;
+    }
+    if (!Meets(temperature(found), target))
+        return false;
+    flux = (found + 1) * SearchStep;
+    return true;
 }
 
 int CheckFloorRoom(const CFloorRoomData& room, bool fluxGiven)
@@ -181,8 +265,13 @@ int CalculateFloorRoom(CFloorRoomData& room, bool fluxGiven)
         return FloorSearchFailed;
     const CZoneRatios main = CalculateZoneRatios(result, r, qMain, result.MainZone.PipeStep);
     if (fluxGiven)
+    {
         result.AverTempCoolant = result.TempInRoom
             + qMain * (main.UpResistance + (1.0 + main.Down) * 0.01 * result.MainZone.PipeStep * r.Pipe);
+        const QuorelAuxiliary::CValueRange range = QuorelSurfaceLoops::Ranges::Temperature;
+        if (!(result.AverTempCoolant >= range.minimum && result.AverTempCoolant <= range.maximum))
+            return FloorCoolantTempBeyond;
+    }
 
     const bool edgeUsed = !result.IsRZHidden;
     double qEdge = 0.0;

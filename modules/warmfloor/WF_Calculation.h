@@ -32,7 +32,8 @@ enum FloorMessage
     FloorBadUpwardFlux = 16,       // upward flux not above 0
     FloorSearchFailed = 23,        // no flux meets the mean coolant temperature
     FloorBadArea = 24,             // heated area not above 0
-    FloorEdgeAreaTooLarge = 25     // edge zone larger than the room
+    FloorEdgeAreaTooLarge = 25,    // edge zone larger than the room
+    FloorCoolantTempBeyond = 31    // the flux given needs a mean coolant temperature beyond its range
 };
 
 // The resistances a room calculation works with.
@@ -50,10 +51,16 @@ CFloorResistances FloorResistances(const CFloorRoomData& room);
 double SurfaceResistance(double q);
 
 // Searches the upward flux (W/m2) of a zone with pipe pitch T (cm) that the
-// room's mean coolant temperature delivers: trial fluxes from 0.01 in steps
-// of 0.01 until the coolant temperature they need lies within 0.01 °C of the
-// given one. False when no trial meets it.
+// room's mean coolant temperature delivers: among the trial fluxes 0.01,
+// 0.02 ... 10,000 W/m2, the first whose coolant temperature lies within
+// 0.01 °C of the given one; the flux found is the trial after it (0.01
+// W/m2 above). False when no trial meets it. The coolant temperature a
+// trial needs grows with the flux (resistances and pitch not negative), so
+// the first trial is found by bracketing and bisection in about 20 trials;
+// a room where it might not grow is stepped through trial by trial.
 bool FindZoneFlux(const CFloorRoomData& room, const CFloorResistances& r, double pipeStep, double& flux);
+// The same search stepping through every trial in turn (up to a million).
+bool FindZoneFluxByStepping(const CFloorRoomData& room, const CFloorResistances& r, double pipeStep, double& flux);
 
 // Checks of the inputs before a calculation (fluxGiven: the upward flux of
 // the main zone is given, else the mean coolant temperature).
@@ -61,7 +68,9 @@ int CheckFloorRoom(const CFloorRoomData& room, bool fluxGiven);
 
 // The heat calculation of one room: fluxes, floor temperatures of both
 // zones, the room's mean flux and, with the flux given, the mean coolant
-// temperature; with the temperature given, the main zone's upward flux. The
+// temperature (refused when it lies beyond the range of a coolant
+// temperature, which the project could not hold); with the temperature
+// given, the main zone's upward flux. The
 // layers are the room's layer sets. Runs the checks first; on any message
 // the room is left unchanged. A room without an edge zone gets an empty edge
 // zone record.

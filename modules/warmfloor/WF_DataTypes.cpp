@@ -1,5 +1,6 @@
 #include "WF_DataTypes.h"
 
+#include "SL_Ranges.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,7 @@
 namespace QuorelWarmFloor
 {
 
-using QuorelAuxiliary::AnyValue;
-using QuorelAuxiliary::AreaRange;
-using QuorelAuxiliary::LengthRange;
+namespace Ranges = QuorelSurfaceLoops::Ranges;
 using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
@@ -58,15 +57,15 @@ double Number(const QDomElement& parent, const char* name, QuorelAuxiliary::CVal
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
 {
     bool ok = true;
-    zone.FlatSquare = Number(zoneElement, "FlatSquare", AreaRange, &ok);
-    zone.HeatFluxAver = Number(zoneElement, "HeatFluxAver", AnyValue, &ok);
-    zone.HeatFluxDown = Number(zoneElement, "HeatFluxDown", AnyValue, &ok);
-    zone.HeatFluxPog = Number(zoneElement, "HeatFluxPog", AnyValue, &ok);
-    zone.HeatFluxSum = Number(zoneElement, "HeatFluxSum", AnyValue, &ok);
-    zone.HeatFluxUp = Number(zoneElement, "HeatFluxUp", AnyValue, &ok);
-    zone.PipeStep = Number(zoneElement, "PipeStep", LengthRange, &ok);
-    zone.TempFloorMax = Number(zoneElement, "TempFloorMax", AnyValue, &ok);
-    zone.TempFloorMin = Number(zoneElement, "TempFloorMin", AnyValue, &ok);
+    zone.FlatSquare = Number(zoneElement, "FlatSquare", Ranges::Area, &ok);
+    zone.HeatFluxAver = Number(zoneElement, "HeatFluxAver", Ranges::Result, &ok);
+    zone.HeatFluxDown = Number(zoneElement, "HeatFluxDown", Ranges::Result, &ok);
+    zone.HeatFluxPog = Number(zoneElement, "HeatFluxPog", Ranges::Result, &ok);
+    zone.HeatFluxSum = Number(zoneElement, "HeatFluxSum", Ranges::Result, &ok);
+    zone.HeatFluxUp = Number(zoneElement, "HeatFluxUp", Ranges::UpwardFlux, &ok);
+    zone.PipeStep = Number(zoneElement, "PipeStep", Ranges::PipeStep, &ok);
+    zone.TempFloorMax = Number(zoneElement, "TempFloorMax", Ranges::SignedResult, &ok);
+    zone.TempFloorMin = Number(zoneElement, "TempFloorMin", Ranges::SignedResult, &ok);
     return ok;
 }
 
@@ -138,24 +137,32 @@ void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoo
 bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
 {
     bool ok = true;
-    room.HeatFluxWndEnabled = ReadValueInt(roomElement, QStringLiteral("HeatFluxWndEnabled"));
-    room.OverlapeAlpha = Number(roomElement, "OverlapeAlpha", AnyValue, &ok);
-    room.AverTempCoolant = Number(roomElement, "AverTempCoolant", AnyValue, &ok);
-    room.PipeLambda = Number(roomElement, "PipeLambda", AnyValue, &ok);
-    room.PipeDiamInside = Number(roomElement, "PipeDiamInside", LengthRange, &ok);
-    room.PipeDiamOutside = Number(roomElement, "PipeDiamOutside", LengthRange, &ok);
-    room.PipeUndulation = Number(roomElement, "PipeUndulation", LengthRange, &ok);
-    room.TempInRoom = Number(roomElement, "TempInRoom", AnyValue, &ok);
-    room.TempUnderRoom = Number(roomElement, "TempUnderRoom", AnyValue, &ok);
+    room.HeatFluxWndEnabled = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("HeatFluxWndEnabled"),
+                                                                   Ranges::Switch, &ok);
+    room.OverlapeAlpha = Number(roomElement, "OverlapeAlpha", Ranges::SlabAlpha, &ok);
+    room.AverTempCoolant = Number(roomElement, "AverTempCoolant", Ranges::Temperature, &ok);
+    room.PipeLambda = Number(roomElement, "PipeLambda", Ranges::PipeConductivity, &ok);
+    room.PipeDiamInside = Number(roomElement, "PipeDiamInside", Ranges::PipeDiameter, &ok);
+    room.PipeDiamOutside = Number(roomElement, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
+    room.PipeUndulation = Number(roomElement, "PipeUndulation", Ranges::PipeRoughness, &ok);
+    room.TempInRoom = Number(roomElement, "TempInRoom", Ranges::Temperature, &ok);
+    room.TempUnderRoom = Number(roomElement, "TempUnderRoom", Ranges::Temperature, &ok);
     // The room's temperature difference is a whole number; anything else reads as 0.
+    // A whole number outside the range of a temperature difference reads 0
+    // and reports the element.
     room.TempDiff = ReadValueInt(roomElement, QStringLiteral("TempDiff"));
-    room.PipeLengthCommon = Number(roomElement, "PipeLengthCommon", LengthRange, &ok);
+    if (room.TempDiff < Ranges::TemperatureDifference.minimum || room.TempDiff > Ranges::TemperatureDifference.maximum)
+    {
+        room.TempDiff = 0.0;
+        ok = false;
+    }
+    room.PipeLengthCommon = Number(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok);
     room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"));
     room.OverlapeType = ReadValueText(roomElement, QStringLiteral("OverlapeType"));
     room.PipeType = ReadValueText(roomElement, QStringLiteral("PipeType"));
     room.RoomName = ReadValueText(roomElement, QStringLiteral("RoomName"));
     room.IsRZHidden = ReadValueInt(roomElement, QStringLiteral("IsRZHidden")) != 0;
-    room.FlatSquareSumm = Number(roomElement, "FlatSquareSumm", AreaRange, &ok);
+    room.FlatSquareSumm = Number(roomElement, "FlatSquareSumm", Ranges::Area, &ok);
 
     ok = ReadLayers(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver) && ok;
     ok = ReadLayers(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder) && ok;

@@ -1,10 +1,11 @@
-// Measures the heated-floor room calculation: 200 rooms in temperature mode
-// (the stepwise flux search for the main and the edge zone). It asserts no
-// time; the time per room is printed.
+// Measures the heated-floor room calculation in temperature mode (the flux
+// search of the main and the edge zone): 100 rooms through the calculation,
+// against the same searches stepping through every trial of 0.01 W/m2, and
+// the growth at 10 and 100 times the rooms. It asserts no time.
 
+#include "BenchReport.h"
 #include "WF_Calculation.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <iterator>
@@ -13,45 +14,94 @@
 using namespace QuorelWarmFloor;
 using QuorelMaterialDatabase::CLayerData;
 
+namespace
+{
+
+std::vector<CFloorRoomData> Rooms(int count)
+{
+    std::vector<CFloorRoomData> rooms;
+    rooms.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+    {
+        CFloorRoomData room(QStringLiteral("Помещение %1").arg(i + 1));
+        const auto slab = std::next(SlabTypes().begin(), i % int(SlabTypes().size()));
+        room.OverlapeType = slab->first;
+        room.OverlapeAlpha = slab->second;
+        room.TempInRoom = 18.0 + i % 5;
+        room.TempUnderRoom = room.OverlapeType == GroundSlabType() ? -26.0 : 18.0;
+        room.AverTempCoolant = 30.0 + i % 16; // 30 to 45 °C
+        room.PipeDiamOutside = 16.0;
+        room.PipeDiamInside = 12.0;
+        room.PipeUndulation = 0.007;
+        room.PipeLambda = 0.35;
+        room.FlatSquareSumm = 10.0 + i % 30;
+        room.IsRZHidden = false;
+        room.MainZone.PipeStep = 15.0 + 5.0 * (i % 3);
+        room.RegionalZone.PipeStep = room.MainZone.PipeStep / 2.0;
+        room.RegionalZone.FlatSquare = 2.0;
+        room.LayerMaterialOver.insert(CLayerData(0, QStringLiteral("Стяжка"), 5.0 + i % 3, 0.93));
+        room.LayerMaterialUnder.insert(CLayerData(0, QStringLiteral("Утеплитель"), 3.0, 0.04));
+        rooms.push_back(room);
+    }
+    return rooms;
+}
+
+} // namespace
+
 class TestWarmFloorBenchmark : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void twoHundredRoomsInTemperatureMode()
+    // The calculation of 100 rooms (two searches each) against the same two
+    // searches per room by stepping; both find the same fluxes.
+    void hundredRoomsInTemperatureMode()
     {
-        std::vector<CFloorRoomData> rooms;
-        for (int i = 0; i < 200; ++i)
+        const std::vector<CFloorRoomData> rooms = Rooms(100);
+        std::vector<CFloorRoomData> calculated;
+        const std::vector<double> program = QuorelTest::BenchSamples(QuorelTest::BenchRuns(), [&] {
+            calculated = rooms;
+            for (CFloorRoomData& room : calculated)
+                CalculateFloorRoom(room, false);
+        });
+        std::vector<double> stepped;
+        const std::vector<double> anchor = QuorelTest::BenchSamples(QuorelTest::BenchRuns(3, 1), [&] {
+            stepped.clear();
+            for (const CFloorRoomData& room : rooms)
+            {
+                const CFloorResistances r = FloorResistances(room);
+                double main = 0.0;
+                double edge = 0.0;
+                FindZoneFluxByStepping(room, r, room.MainZone.PipeStep, main);
+                FindZoneFluxByStepping(room, r, room.RegionalZone.PipeStep, edge);
+                stepped.push_back(main);
+                stepped.push_back(edge);
+            }
+        });
+        for (std::size_t i = 0; i < rooms.size(); ++i)
         {
-            CFloorRoomData room(QStringLiteral("Помещение %1").arg(i + 1));
-            const auto slab = std::next(SlabTypes().begin(), i % int(SlabTypes().size()));
-            room.OverlapeType = slab->first;
-            room.OverlapeAlpha = slab->second;
-            room.TempInRoom = 18.0 + i % 5;
-            room.TempUnderRoom = room.OverlapeType == GroundSlabType() ? -26.0 : 18.0;
-            room.AverTempCoolant = 30.0 + i % 16; // 30 to 45 °C
-            room.PipeDiamOutside = 16.0;
-            room.PipeDiamInside = 12.0;
-            room.PipeUndulation = 0.007;
-            room.PipeLambda = 0.35;
-            room.FlatSquareSumm = 10.0 + i % 30;
-            room.IsRZHidden = false;
-            room.MainZone.PipeStep = 15.0 + 5.0 * (i % 3);
-            room.RegionalZone.PipeStep = room.MainZone.PipeStep / 2.0;
-            room.RegionalZone.FlatSquare = 2.0;
-            room.LayerMaterialOver.insert(CLayerData(0, QStringLiteral("Стяжка"), 5.0 + i % 3, 0.93));
-            room.LayerMaterialUnder.insert(CLayerData(0, QStringLiteral("Утеплитель"), 3.0, 0.04));
-            rooms.push_back(room);
+            QVERIFY(std::fabs(calculated[i].MainZone.HeatFluxUp - stepped[2 * i]) < 1e-6);
+            QVERIFY(std::fabs(calculated[i].RegionalZone.HeatFluxUp - stepped[2 * i + 1]) < 1e-6);
         }
-        QElapsedTimer timer;
-        timer.start();
-        for (CFloorRoomData& room : rooms)
-            QCOMPARE(CalculateFloorRoom(room, false), int(FloorOk));
-        const qint64 nanoseconds = timer.nsecsElapsed();
-        qInfo("200 floor rooms in temperature mode: %.3f ms in all, %.1f us per room", nanoseconds / 1e6,
-              nanoseconds / 1e3 / 200.0);
-        for (const CFloorRoomData& room : rooms)
-            QVERIFY(room.MainZone.HeatFluxUp > 0.0 && room.RegionalZone.HeatFluxUp > room.MainZone.HeatFluxUp);
+        QuorelTest::ReportBench(QStringLiteral("underfloor heating, 100 rooms in temperature mode "
+                                               "(bisected search / stepped search)"),
+                                program, anchor);
+    }
+
+    // The calculation grows with the number of rooms alone.
+    void growthWithTheRooms()
+    {
+        std::vector<std::pair<double, std::vector<double>>> bySize;
+        for (int count : {100, 1000, QuorelTest::BenchSize(10000, 2000)})
+        {
+            const std::vector<CFloorRoomData> rooms = Rooms(count);
+            bySize.emplace_back(double(count), QuorelTest::BenchSamples(QuorelTest::BenchRuns(), [&] {
+                std::vector<CFloorRoomData> calculated = rooms;
+                for (CFloorRoomData& room : calculated)
+                    CalculateFloorRoom(room, false);
+            }));
+        }
+        QuorelTest::ReportGrowth(QStringLiteral("underfloor heating, rooms in temperature mode"), bySize);
     }
 };
 

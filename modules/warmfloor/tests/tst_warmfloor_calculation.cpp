@@ -185,6 +185,109 @@ private slots:
         QCOMPARE(room.MainZone.HeatFluxDown, 1.5);
     }
 
+    // The flux found by bracketing and bisection is the flux found by
+    // stepping through every trial of 0.01 W/m2, on a table of rooms: every
+    // slab type, with and without layers under the pipes, thin and thick
+    // screed, pitches of 5 and 30 cm, spaces below colder and as warm as
+    // the room, mean coolant temperatures across their range, and a pipe so
+    // poor (λ 0.001) that the coolant temperatures of neighbouring trials
+    // lie more than 0.02 °C apart, so some temperatures no trial meets.
+    void searchFindsWhatSteppingFinds()
+    {
+        int rooms = 0;
+        int found = 0;
+        int missed = 0;
+        auto compare = [&](const CFloorRoomData& room, double pitch, const QString& what) {
+            const CFloorResistances r = FloorResistances(room);
+            double stepped = -1.0;
+            double bisected = -2.0;
+            const bool bySteps = FindZoneFluxByStepping(room, r, pitch, stepped);
+            const bool byBisection = FindZoneFlux(room, r, pitch, bisected);
+            ++rooms;
+            if (bySteps != byBisection)
+                return what + QStringLiteral(": found by one search only");
+            if (!bySteps)
+            {
+                ++missed;
+                return QString();
+            }
+            ++found;
+            // The same trial; the stepped flux carries the rounding of its sum.
+            if (!(std::fabs(stepped - bisected) < 1e-6))
+                return what + QStringLiteral(": %1 and %2").arg(stepped, 0, 'f', 9).arg(bisected, 0, 'f', 9);
+            return QString();
+        };
+        // The poor pipe on the intermediate slab only: a temperature that
+        // falls between two trials is stepped through all million of them.
+        for (int slab = 0; slab < int(SlabTypes().size()); ++slab)
+            for (bool under : {true, false})
+                for (double screed : {2.0, 9.0})
+                    for (double lambda : {0.35, 0.001})
+                        for (double pitch : {5.0, 30.0})
+                            for (double tempUnder : {-26.0, 20.0})
+                                for (double target : {21.0, 27.5, 35.0, 44.44, 55.0})
+                                {
+                                    if (lambda < 0.01 && (slab != 0 || !under || tempUnder < 0.0))
+                                        continue;
+                                    CFloorRoomData room = Room(Slab(slab), tempUnder, false);
+                                    if (!under)
+                                        room.LayerMaterialUnder.clear();
+                                    room.LayerMaterialOver.clear();
+                                    room.LayerMaterialOver.insert(
+                                        CLayerData(0, QStringLiteral("РАСТВОРЫ: Стяжка"), screed, 0.93));
+                                    room.PipeLambda = lambda;
+                                    room.AverTempCoolant = target;
+                                    const QString failure = compare(
+                                        room, pitch,
+                                        QStringLiteral("slab %1 under %2 screed %3 λ %4 pitch %5 below %6 target %7")
+                                            .arg(slab)
+                                            .arg(under)
+                                            .arg(screed)
+                                            .arg(lambda)
+                                            .arg(pitch)
+                                            .arg(tempUnder)
+                                            .arg(target));
+                                    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+                                }
+        QCOMPARE(rooms, 8 * 2 * 2 * 2 * 2 * 5 + 2 * 2 * 5);
+        QVERIFY2(found >= rooms / 2, qPrintable(QStringLiteral("%1 found").arg(found)));
+        QVERIFY2(missed >= 1, qPrintable(QStringLiteral("%1 missed").arg(missed)));
+
+        // A temperature no trial up to 10,000 W/m2 reaches.
+        CFloorRoomData hot = Room(Slab(0), 20.0, false);
+        hot.AverTempCoolant = 5000.0;
+        QVERIFY(compare(hot, 15.0, QStringLiteral("5000 °C")).isEmpty());
+        QCOMPARE(missed >= 1, true);
+    }
+
+    // The flux found lies 0.01 W/m2 above the first trial that meets the
+    // mean coolant temperature, worked for a room whose trial temperature is
+    // the surface term alone (no layers, no slab coefficient, pitch 0):
+    // t(q) = 20 + 0.1365 q^(1/1.1). For 30 °C, q^(1/1.1) = 10 / 0.1365 =
+    // 73.260, q = 73.260^1.1 = 112.552; t'(q) = 0.1365 / 1.1 · q^(-0.1/1.1)
+    // = 0.08077, so the tolerance of 0.01 °C lies 0.124 W/m2 below: the
+    // first trial within it is 112.43 (t = 29.9901) and the flux 112.44.
+    void fluxIsOneStepAboveTheTrialThatMeets()
+    {
+        CFloorRoomData room(QStringLiteral("Комната"));
+        room.TempInRoom = 20.0;
+        room.AverTempCoolant = 30.0;
+        const CFloorResistances r;
+        double stepped = 0.0;
+        double bisected = 0.0;
+        QVERIFY(FindZoneFluxByStepping(room, r, 0.0, stepped));
+        QVERIFY(FindZoneFlux(room, r, 0.0, bisected));
+        QVERIFY(std::fabs(stepped - bisected) < 1e-6);
+        // The trial before the flux meets 30 °C within 0.01; the one before it does not.
+        const double met = bisected - 0.01;
+        const double before = bisected - 0.02;
+        auto t = [](double q) { return 20.0 + 0.1365 * std::pow(q, 0.9090909090909091); };
+        QVERIFY(std::fabs(t(met) - 30.0) <= 0.01);
+        QVERIFY(std::fabs(t(before) - 30.0) > 0.01);
+        QVERIFY(std::fabs(met - std::pow(10.0 / 0.1365, 1.1)) < 0.2);
+        QVERIFY(std::fabs(bisected - 112.44) < 1e-9);
+    }
+
     // The space below warmer than the pipes: no downward flux, the sum is the upward flux.
     void negativeDownwardFluxIsZero()
     {

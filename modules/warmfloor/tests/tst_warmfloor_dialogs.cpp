@@ -6,11 +6,20 @@
 #include "CQuorelWarmFloor.h"
 #include "CRoomDialog.h"
 #include "CTab_01.h"
+#include "CTab_02.h"
 #include "CommonDatabaseSet.h"
+#include "CoolantDatabase.h"
+#include "LoopsDialog.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "../../surfaceloops/tests/SL_ReaderRange.h"
+#include "../../surfaceloops/tests/SL_TextFit.h"
 #include "SL_LayerTable.h"
+#include "SL_LoopSettings.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -389,12 +398,18 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
         QVERIFY(module->GetRooms().at(QStringLiteral("Кухня")).Loop.empty());
 
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        // The name of another room: refused with the dialog open and the
+        // name as typed.
+        bool keptOpen = false;
+        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
             Type(d, "m_pRoomName", QStringLiteral("Помещение 3"));
+            QuorelTest::AnswerNextMessageBox();
             Click(d, "okButton");
+            keptOpen = d->isVisible() && Text(d, "m_pRoomName") == QStringLiteral("Помещение 3");
+            d->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
         module->GetTab1()->OnBnClickedBtnRoomModify();
+        QVERIFY(keptOpen);
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Комната с заданным именем уже существует!"));
         QCOMPARE(module->GetRooms().size(), std::size_t(2));
 
@@ -414,6 +429,199 @@ private slots:
         module->GetTab1()->OnBnClickedBtnRoomDelete();
         QCOMPARE(module->GetRooms().size(), std::size_t(1));
         QCOMPARE(table->rowCount(), 1);
+    }
+
+    // Every number field of the room dialog and the loops page, and the
+    // number columns of both layer tables, take exactly the range with
+    // which the project reader reads the value back: the reader accepts
+    // both ends and refuses a number beyond either end, and 1e308.
+    void fieldRangesAreTheReadersRanges_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("path");
+        const char* const rows[][2] = {
+            {"m_pTempInside", "Room/TempInRoom"},
+            {"m_pTempUnder", "Room/TempUnderRoom"},
+            {"m_pPipeStepM", "MainZone/PipeStep"},
+            {"m_pPipeStepR", "RegionalZone/PipeStep"},
+            {"m_pFloorSquare", "Room/FlatSquareSumm"},
+            {"m_pFloorSquareR", "RegionalZone/FlatSquare"},
+            {"m_pAverTempCoolant", "Room/AverTempCoolant"},
+            {"m_pHeatFluxUpM", "MainZone/HeatFluxUp"},
+            {"m_pDiamOutside", "Room/PipeDiamOutside"},
+            {"m_pDiamInside", "Room/PipeDiamInside"},
+            {"m_pUndulation", "Room/PipeUndulation"},
+            {"m_pLambda", "Room/PipeLambda"},
+            {"m_pLayerOverTable 1", "LayerMaterialOver@Thickness"},
+            {"m_pLayerOverTable 2", "LayerMaterialOver@Lambda"},
+            {"m_pLayerUnderTable 1", "LayerMaterialUnder@Thickness"},
+            {"m_pLayerUnderTable 2", "LayerMaterialUnder@Lambda"},
+            {"page m_pTempDiff", "Module/TempDiff"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    void fieldRangesAreTheReadersRanges()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, path);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        bool bound = false;
+        QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+        const QStringList parts = field.split(QLatin1Char(' '));
+        if (parts.first() == QLatin1String("page"))
+            range = QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(module->GetTab2(), "m_pTempDiff"), &bound);
+        else if (parts.size() == 2)
+            range = QuorelModuleSkeleton::GetColumnRange(
+                module->GetTab1()->RoomDialog()->findChild<QTableWidget*>(parts.first()), parts.last().toInt(),
+                &bound);
+        else
+            range = QuorelModuleSkeleton::GetFieldRange(
+                Child<QLineEdit>(module->GetTab1()->RoomDialog(), qPrintable(field)), &bound);
+        QVERIFY2(bound, qPrintable(field));
+        QVERIFY(range.minimum < range.maximum);
+
+        CFloorRoomData room(QStringLiteral("A"));
+        room.IsRZHidden = false;
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 5.0, 0.93));
+        room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("ЭППС"), 5.0, 0.03));
+        auto reads = [&](const QString& value) {
+            QDomDocument document;
+            QDomElement moduleElement = document.createElement(XmlNames::Module());
+            document.appendChild(moduleElement);
+            QuorelSurfaceLoops::WriteLoopSettings(document, moduleElement, QuorelSurfaceLoops::CLoopSettings());
+            QDomElement roomElement = document.createElement(XmlNames::Room());
+            moduleElement.appendChild(roomElement);
+            WriteFloorRoom(document, roomElement, room);
+            const QString owner = path.section(QLatin1Char('/'), 0, 0);
+            if (path.contains(QLatin1Char('@')))
+            {
+                QDomElement layer = roomElement.firstChildElement(path.section(QLatin1Char('@'), 0, 0));
+                layer.setAttribute(path.section(QLatin1Char('@'), 1), value);
+            }
+            else
+            {
+                QDomElement parent = owner == QLatin1String("Module") ? moduleElement
+                                     : owner == QLatin1String("Room") ? roomElement
+                                                                      : roomElement.firstChildElement(owner);
+                QDomElement child = parent.firstChildElement(path.section(QLatin1Char('/'), 1));
+                if (child.isNull())
+                    return false;
+                child.setAttribute(QStringLiteral("value"), value);
+            }
+            QuorelSurfaceLoops::CLoopSettings settings;
+            CFloorRoomData read;
+            const bool settingsRead = QuorelSurfaceLoops::ReadLoopSettings(moduleElement, settings);
+            return ReadFloorRoom(roomElement, read) && settingsRead;
+        };
+        const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A number beyond a field's range is refused where it is typed, with the
+    // range in the message: the field shows its value again and the room
+    // keeps it. A layer cell refuses the same way.
+    void numberBeyondTheRangeRefusedWhereTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1e308") << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("negative") << "-18,4" << "Значение -18,4 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("inf") << "inf" << "Значение \"inf\" не является числом!";
+        QTest::newRow("nan") << "nan" << "Значение \"nan\" не является числом!";
+    }
+
+    void numberBeyondTheRangeRefusedWhereTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room(QStringLiteral("A"));
+        room.FlatSquareSumm = 18.4;
+        room.MainZone.PipeStep = 15.0;
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 5.0, 0.93));
+        dialog->SetRoom(room);
+        QLineEdit* area = Child<QLineEdit>(dialog, "m_pFloorSquare");
+        QCOMPARE(area->text(), QStringLiteral("18.40"));
+        area->setText(text);
+        QuorelTest::AnswerNextMessageBox();
+        emit area->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
+        QCOMPARE(area->text(), QStringLiteral("18.40"));
+        QCOMPARE(dialog->GetRoom().FlatSquareSumm, 18.4);
+
+        QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
+        QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
+        QuorelTest::AnswerNextMessageBox();
+        over->item(0, 2)->setText(QStringLiteral("-0.93"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000000000."));
+        QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
+    }
+
+    // A room whose given upward flux needs a mean coolant temperature beyond
+    // the range of a coolant temperature is not calculated: its project
+    // could not be read back. 50 W/m2 under 5 cm of screed needs 29.22 °C
+    // (the worked example); 10,000 W/m2 under 2 m of screed (R = 2.15)
+    // needs far more than 200 °C.
+    void fluxNeedingAnImpossibleCoolantIsRefused()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData room(QStringLiteral("A"));
+        room.TempInRoom = 20.0;
+        room.TempUnderRoom = 20.0;
+        room.OverlapeType = QStringLiteral("Межэтажные перекрытия");
+        room.OverlapeAlpha = 8.7;
+        room.PipeDiamOutside = 16.0;
+        room.PipeDiamInside = 12.0;
+        room.PipeLambda = 0.35;
+        room.PipeUndulation = 0.007;
+        room.FlatSquareSumm = 20.0;
+        room.MainZone.PipeStep = 15.0;
+        room.MainZone.HeatFluxUp = 10000.0;
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 200.0, 0.93));
+        CFloorRoomData calculated = room;
+        QCOMPARE(CalculateFloorRoom(calculated, true), int(FloorCoolantTempBeyond));
+        QCOMPARE(calculated.AverTempCoolant, 0.0); // unchanged
+        room.MainZone.HeatFluxUp = 50.0;
+        room.LayerMaterialOver.clear();
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 5.0, 0.93));
+        room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("ЭППС"), 3.0, 0.04));
+        QCOMPARE(CalculateFloorRoom(room, true), int(FloorOk));
+        QVERIFY(std::fabs(room.AverTempCoolant - 29.22) < 0.005);
+    }
+
+    // Every page and dialog of the module at its opening size shows its
+    // texts whole: labels, buttons, group titles, table headers, and number
+    // fields wide enough for the widest value their range allows.
+    void textsFitAtOpeningSize_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"page 1", "page 2", "room dialog", "loop dialog"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void textsFitAtOpeningSize()
+    {
+        QFETCH(QString, window);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QWidget* shown = window == QLatin1String("page 1")    ? static_cast<QWidget*>(module->GetTab1())
+                          : window == QLatin1String("page 2") ? static_cast<QWidget*>(module->GetTab2())
+                          : window == QLatin1String("room dialog")
+                              ? static_cast<QWidget*>(module->GetTab1()->RoomDialog())
+                              : static_cast<QWidget*>(m_holder->GetCoolantDatabase()->GetLoopsDialog());
+        QVERIFY(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
+        shown->hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

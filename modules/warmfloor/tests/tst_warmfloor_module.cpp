@@ -225,6 +225,18 @@ private slots:
             << "Thickness";
         QTest::newRow("count beyond range") << room.arg("<Loop LoopId=\"1\" NumJoints=\"2000000\"/>") << "NumJoints";
         QTest::newRow("negative temperature difference") << "<TempDiff value=\"-8\"/>" << "TempDiff";
+        QTest::newRow("negative pipe conductivity") << room.arg("<PipeLambda value=\"-26\"/>") << "PipeLambda";
+        QTest::newRow("negative slab coefficient") << room.arg("<OverlapeAlpha value=\"-8.7\"/>") << "OverlapeAlpha";
+        QTest::newRow("coolant 1e308") << room.arg("<AverTempCoolant value=\"1e308\"/>") << "AverTempCoolant";
+        QTest::newRow("room below any air") << room.arg("<TempInRoom value=\"-300\"/>") << "TempInRoom";
+        QTest::newRow("negative upward flux") << room.arg("<MainZone><HeatFluxUp value=\"-61.2\"/></MainZone>")
+                                              << "HeatFluxUp";
+        QTest::newRow("negative downward flux") << room.arg("<MainZone><HeatFluxDown value=\"-8\"/></MainZone>")
+                                                << "HeatFluxDown";
+        QTest::newRow("mode switch beyond 1") << room.arg("<HeatFluxWndEnabled value=\"7\"/>")
+                                              << "HeatFluxWndEnabled";
+        QTest::newRow("negative room temperature difference") << room.arg("<TempDiff value=\"-15\"/>")
+                                                              << "RoomTempDiff";
     }
 
     void impossibleValuesReportTheDocument()
@@ -256,6 +268,22 @@ private slots:
             QCOMPARE(room.LayerMaterialOver.begin()->Thickness, 0.0);
         if (field == QLatin1String("NumJoints"))
             QCOMPARE(room.Loop.begin()->NumJoints, 0);
+        if (field == QLatin1String("PipeLambda"))
+            QCOMPARE(room.PipeLambda, 0.0);
+        if (field == QLatin1String("OverlapeAlpha"))
+            QCOMPARE(room.OverlapeAlpha, 0.0);
+        if (field == QLatin1String("AverTempCoolant"))
+            QCOMPARE(room.AverTempCoolant, 0.0);
+        if (field == QLatin1String("TempInRoom"))
+            QCOMPARE(room.TempInRoom, 0.0);
+        if (field == QLatin1String("HeatFluxUp"))
+            QCOMPARE(room.MainZone.HeatFluxUp, 0.0);
+        if (field == QLatin1String("HeatFluxDown"))
+            QCOMPARE(room.MainZone.HeatFluxDown, 0.0);
+        if (field == QLatin1String("HeatFluxWndEnabled"))
+            QCOMPARE(room.HeatFluxWndEnabled, 0);
+        if (field == QLatin1String("RoomTempDiff"))
+            QCOMPARE(room.TempDiff, 0.0);
     }
 
     void duplicateRoomsKeepTheFirst()
