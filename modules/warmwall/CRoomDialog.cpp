@@ -2,7 +2,10 @@
 
 #include "CQuorelWarmWall.h"
 #include "CWallDialog.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
 #include "SL_LayerTable.h"
+#include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "ui_WW_CRoomsDialog.h"
@@ -37,6 +40,8 @@ CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pRoomName, &QLineEdit::textChanged, this, &CRoomDialog::slotRoomNameChanged);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
     connect(m_pUi->m_pWallsTable, &QTableWidget::cellDoubleClicked, this, &CRoomDialog::slotCellDoubleClickedWall);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pTempInRoom, QuorelSurfaceLoops::Ranges::Temperature,
+                                           m_pMessage->GetTitle(), m_pMessage->GetText(28));
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
     m_pUi->m_pWallsTable->resizeColumnsToContents();
@@ -84,6 +89,7 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
     m_pUi->m_pTempInRoom->setText(Number(m_room.TempInRoom));
     m_pUi->m_pHeatFluxInRoom->setText(Number(m_room.HeatFluxBefore2));
     m_pUi->m_pHeatFluxOutRoom->setText(Number(m_room.HeatFluxAfter2));
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CRoomDialog::slotRoomNameChanged(const QString& sRoomName)
@@ -95,7 +101,8 @@ void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
 {
     // A text that is not (yet) a number recalculates nothing; "Принять" asks for it.
     double temperature = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(sTempInRoom, temperature))
+    if (QuorelModuleSkeleton::ReadNumberInRange(sTempInRoom, QuorelSurfaceLoops::Ranges::Temperature, temperature)
+        != QuorelModuleSkeleton::FieldNumber::Ok)
         return;
     m_room.TempInRoom = temperature;
     TWallSet walls;
@@ -130,6 +137,7 @@ void CRoomDialog::slotClickedBtnWallAdd()
         largest = qMax(largest, QuorelSurfaceLoops::TrailingNumber(other.WallName));
     wall.WallName = QCoreApplication::translate("QApplication", "Стена %1").arg(largest + 1);
 
+    m_pWallDialog->SetTakenNames(WallNames(QString()));
     m_pWallDialog->SetWallData(wall, m_room.TempInRoom, first, wall.TempAfterWall);
     if (m_pWallDialog->exec() != QDialog::Accepted)
         return;
@@ -158,6 +166,7 @@ void CRoomDialog::slotClickedBtnWallModify()
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(22), QMessageBox::Ok);
         return;
     }
+    m_pWallDialog->SetTakenNames(WallNames(it->WallName));
     m_pWallDialog->SetWallData(*it, m_room.TempInRoom, false, it->TempAfterWall);
     if (m_pWallDialog->exec() != QDialog::Accepted)
         return;
@@ -199,6 +208,15 @@ void CRoomDialog::slotClickedBtnWallDelete()
     UpdateTotals();
 }
 
+QStringList CRoomDialog::WallNames(const QString& except) const
+{
+    QStringList names;
+    for (const CHeatedWallData& wall : m_room.Walls)
+        if (wall.WallName != except)
+            names << wall.WallName;
+    return names;
+}
+
 void CRoomDialog::slotCellDoubleClickedWall(int nRow, int nCol)
 {
     Q_UNUSED(nRow);
@@ -213,11 +231,23 @@ void CRoomDialog::slotClickedBtnOk()
         QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(8), QMessageBox::Ok);
         return;
     }
-    double temperature = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(m_pUi->m_pTempInRoom->text(), temperature))
+    if (m_takenNames.contains(m_room.RoomName))
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(28, m_pUi->m_pTempInRoom->text()),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(7), QMessageBox::Ok);
+        m_pUi->m_pRoomName->setFocus();
+        return;
+    }
+    double temperature = 0.0;
+    const QString typed = m_pUi->m_pTempInRoom->text();
+    const QuorelModuleSkeleton::FieldNumber status =
+        QuorelModuleSkeleton::ReadNumberInRange(typed, QuorelSurfaceLoops::Ranges::Temperature, temperature);
+    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
+    {
+        const QString message =
+            status == QuorelModuleSkeleton::FieldNumber::NotNumber
+                ? m_pMessage->GetText(28, typed)
+                : QuorelModuleSkeleton::FieldNumberMessage(status, typed, QuorelSurfaceLoops::Ranges::Temperature);
+        QMessageBox::critical(this, m_pMessage->GetTitle(), message, QMessageBox::Ok);
         return;
     }
     accept();

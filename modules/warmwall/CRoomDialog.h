@@ -4,6 +4,7 @@
 #include "WW_Message.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QScopedPointer>
 #include <QSharedPointer>
 
@@ -28,6 +29,9 @@ public:
     CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
     ~CRoomDialog() override;
 
+    // Names of the module's other rooms: "Принять" refuses them, the dialog
+    // stays open.
+    void SetTakenNames(const QStringList& names) { m_takenNames = names; }
     void SetRoom(const CWallRoomData& room);
     const CWallRoomData& GetRoom() const { return m_room; }
     CWallDialog* WallDialog() const { return m_pWallDialog; }
@@ -53,6 +57,8 @@ private:
     QSharedPointer<CMessage> m_pMessage;
     CWallDialog* m_pWallDialog = nullptr;
     CWallRoomData m_room;
+    QStringList m_takenNames;
+    QStringList WallNames(const QString& except) const;
 };
 
 } // namespace QuorelWarmWall

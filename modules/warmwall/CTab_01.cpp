@@ -38,6 +38,9 @@ CTab_01::CTab_01(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messag
     }
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxInRoom);
     QuorelSurfaceLoops::SetReadOnlyColours(m_pUi->m_pHeatFluxOutRoom);
+    // The headers show whole before the first room is added.
+    m_pUi->m_pRoomsTable->resizeColumnsToContents();
+    m_pUi->m_pRoomsTable->resizeRowsToContents();
     UpdateTotals();
 }
 
@@ -104,6 +107,7 @@ void CTab_01::OnBnClickedBtnRoomAdd()
     int largest = 0;
     for (const CWallRoomData& room : rooms)
         largest = qMax(largest, QuorelSurfaceLoops::TrailingNumber(room.RoomName));
+    m_pRoomDialog->SetTakenNames(RoomNames(QString()));
     m_pRoomDialog->SetRoom(CWallRoomData(QCoreApplication::translate("QApplication", "Помещение %1").arg(largest + 1)));
     if (m_pRoomDialog->exec() != QDialog::Accepted)
         return;
@@ -154,6 +158,7 @@ void CTab_01::OnBnClickedBtnRoomModify()
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(9), QMessageBox::Ok);
         return;
     }
+    m_pRoomDialog->SetTakenNames(RoomNames(it->RoomName));
     m_pRoomDialog->SetRoom(*it);
     if (m_pRoomDialog->exec() != QDialog::Accepted)
         return;
@@ -168,6 +173,15 @@ void CTab_01::OnBnClickedBtnRoomModify()
     rooms.insert(result);
     WriteRoomRow(row, result);
     UpdateTotals();
+}
+
+QStringList CTab_01::RoomNames(const QString& except) const
+{
+    QStringList names;
+    for (const CWallRoomData& room : m_pModule->GetRooms())
+        if (room.RoomName != except)
+            names << room.RoomName;
+    return names;
 }
 
 void CTab_01::OnCellDoubleClickedR(int nRow, int nCol)

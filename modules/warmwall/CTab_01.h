@@ -4,6 +4,7 @@
 #include "WW_Message.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QScopedPointer>
 #include <QSharedPointer>
 
@@ -65,6 +66,7 @@ private:
     CRoomDialog* m_pRoomDialog = nullptr;
     double m_heatIntoRooms = 0.0;
     double m_heatBehindWalls = 0.0;
+    QStringList RoomNames(const QString& except) const;
 };
 
 } // namespace QuorelWarmWall

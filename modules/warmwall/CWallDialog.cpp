@@ -2,9 +2,12 @@
 
 #include "CQuorelWarmWall.h"
 #include "ClimateRecords.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
+#include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "ui_WW_CWallDialog.h"
@@ -15,6 +18,17 @@ namespace QuorelWarmWall
 {
 
 using QuorelSurfaceLoops::Number;
+namespace Ranges = QuorelSurfaceLoops::Ranges;
+
+namespace
+{
+// A number of a bound field or a guarded cell: false for a text that is no
+// number or lies outside the range.
+bool NumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value)
+{
+    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == QuorelModuleSkeleton::FieldNumber::Ok;
+}
+} // namespace
 
 CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::WW_CWallDialog), m_pModule(module), m_pMessage(messages),
@@ -52,6 +66,23 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     for (QLineEdit* box : {m_pUi->m_pDiamOutside, m_pUi->m_pDiamInside, m_pUi->m_pUndulation, m_pUi->m_pLambda,
                            m_pUi->m_pWallSquare, m_pUi->m_pHeatFluxBefore, m_pUi->m_pHeatFluxAfter})
         QuorelSurfaceLoops::SetReadOnlyColours(box);
+
+    // Every number the user types takes the range the project reader reads
+    // it with: a finished edit beyond it is refused where it is typed. The
+    // pipe's boxes show the pipe database's values and are bound the same.
+    const QString title = m_pMessage->GetTitle();
+    const QString notANumber = m_pMessage->GetText(28);
+    for (QLineEdit* box : {m_pUi->m_pTemp1, m_pUi->m_pTemp2, m_pUi->m_pTemp3})
+        QuorelModuleSkeleton::GuardNumberField(box, Ranges::Temperature, title, notANumber);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pPipeSumLength, Ranges::PipeLength, title, notANumber);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamOutside, Ranges::PipeDiameter);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pDiamInside, Ranges::PipeDiameter);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pUndulation, Ranges::PipeRoughness);
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
+    for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
+        QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
+    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 0, Ranges::PipeStep, title, notANumber);
+    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 1, Ranges::Area, title, notANumber);
 }
 
 CWallDialog::~CWallDialog() = default;
@@ -115,6 +146,7 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
         FillZoneRow(row, zone);
     }
     CalcResistances();
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     m_bLoading = false;
 }
 
@@ -161,12 +193,19 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
     for (const auto& entry : boxes)
     {
         double value = 0.0;
-        if (QuorelAuxiliary::ReadUserDouble(entry.box->text(), value))
+        const QString text = entry.box->text();
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(entry.box);
+        const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
+        if (status == QuorelModuleSkeleton::FieldNumber::Ok)
             *entry.value = value;
         else if (ok)
         {
             ok = false;
-            NotANumber(entry.box->text(), interactive);
+            if (status == QuorelModuleSkeleton::FieldNumber::NotNumber)
+                NotANumber(text, interactive);
+            else if (interactive)
+                QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(),
+                                      QuorelModuleSkeleton::FieldNumberMessage(status, text, range), QMessageBox::Ok);
             if (interactive)
                 entry.box->setFocus();
         }
@@ -211,7 +250,11 @@ bool CWallDialog::ReadTables(bool interactive)
         int column = 0;
         if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
         {
-            NotANumber(table->item(row, column) ? table->item(row, column)->text() : QString(), interactive);
+            if (interactive)
+                QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(),
+                                      QuorelSurfaceLoops::LayerCellMessage(table, row, column,
+                                                                           m_pMessage->GetText(28)),
+                                      QMessageBox::Ok);
             return false;
         }
         (table == m_pUi->m_pLayerBeforeTable ? m_wallData.LayersUnder : m_wallData.LayersOver) = layers;
@@ -228,9 +271,14 @@ bool CWallDialog::ReadTables(bool interactive)
             const QTableWidgetItem* item = m_pUi->m_pZonesTable->item(row, column);
             const QString text = item ? item->text() : QString();
             double value = 0.0;
-            if (!text.trimmed().isEmpty() && !QuorelAuxiliary::ReadUserDouble(text, value))
+            const QuorelAuxiliary::CValueRange range = column == 0 ? Ranges::PipeStep : Ranges::Area;
+            if (!text.trimmed().isEmpty() && !NumberInRange(text, range, value))
             {
-                NotANumber(text, interactive);
+                if (interactive)
+                    QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(),
+                                          QuorelModuleSkeleton::GuardedCellMessage(m_pUi->m_pZonesTable, column,
+                                                                                   text),
+                                          QMessageBox::Ok);
                 return false;
             }
             (column == 0 ? zone.PipeStep : zone.ZoneSquare) = value;
@@ -287,6 +335,12 @@ void CWallDialog::OnBnClickedBtnOk()
         QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(), m_pMessage->GetText(21), QMessageBox::Ok);
         return;
     }
+    if (m_takenNames.contains(m_pUi->m_pWallName->text()))
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(20), QMessageBox::Ok);
+        m_pUi->m_pWallName->setFocus();
+        return;
+    }
     // The stored results are always those of the inputs as they stand.
     if (!Calculate(true))
         return;
@@ -328,10 +382,19 @@ void CWallDialog::OnBnClickedBtnBeforeAdd()
         LayersChanged();
 }
 
+bool CWallDialog::ChosenLayerRow(QTableWidget* table, int& row)
+{
+    row = table->currentRow();
+    if (row >= 0 && row < table->rowCount())
+        return true;
+    QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(32), QMessageBox::Ok);
+    return false;
+}
+
 void CWallDialog::OnBnClickedBtnBeforeModify()
 {
-    const int row = m_pUi->m_pLayerBeforeTable->currentRow();
-    if (row >= 0 && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerBeforeTable, row, -1.0))
+    int row = -1;
+    if (ChosenLayerRow(m_pUi->m_pLayerBeforeTable, row) && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerBeforeTable, row, -1.0))
         LayersChanged();
 }
 
@@ -343,8 +406,8 @@ void CWallDialog::OnBnClickedBtnAfterAdd()
 
 void CWallDialog::OnBnClickedBtnAfterModify()
 {
-    const int row = m_pUi->m_pLayerAfterTable->currentRow();
-    if (row >= 0 && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerAfterTable, row, -1.0))
+    int row = -1;
+    if (ChosenLayerRow(m_pUi->m_pLayerAfterTable, row) && QuorelSurfaceLoops::PickLayer(m_pModule->GetDatabases(), m_pUi->m_pLayerAfterTable, row, -1.0))
         LayersChanged();
 }
 

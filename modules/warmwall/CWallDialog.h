@@ -5,6 +5,7 @@
 #include "WW_Message.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QScopedPointer>
 #include <QSharedPointer>
 
@@ -34,6 +35,9 @@ public:
     // settlement's; without it, the climate's when the settlement is known
     // and otherwise tempOutside for a wall that already faces the street.
     // A street temperature nobody knows is shown empty for the user to type.
+    // Names of the room's other walls: "Принять" refuses them, the dialog
+    // stays open.
+    void SetTakenNames(const QStringList& names) { m_takenNames = names; }
     void SetWallData(const CHeatedWallData& wall, const double& tempInRoom, const bool& useClimate,
                      const double& tempOutside);
     // Calculates the loaded wall without showing the dialog. A wall that
@@ -92,6 +96,9 @@ private:
     double m_dResistAfter = 0.0;
     double m_dPipeResist = 0.0;
     double m_dAlphaAfter = 0.0;
+    QStringList m_takenNames;
+    // The current row of a layer table; false after saying that none is chosen.
+    bool ChosenLayerRow(QTableWidget* table, int& row);
 };
 
 } // namespace QuorelWarmWall

@@ -1,5 +1,6 @@
 #include "WW_DataTypes.h"
 
+#include "SL_Ranges.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,7 @@
 namespace QuorelWarmWall
 {
 
-using QuorelAuxiliary::AnyValue;
-using QuorelAuxiliary::AreaRange;
-using QuorelAuxiliary::LengthRange;
+namespace Ranges = QuorelSurfaceLoops::Ranges;
 using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
@@ -59,16 +58,16 @@ bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
 {
     bool ok = true;
     zone.WallZoneID = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(
-        element, QStringLiteral("WallZoneID"), QuorelAuxiliary::NonNegative, &ok));
-    zone.HeatFluxAfter = Number(element, "HeatFluxAfter", AnyValue, &ok);
-    zone.HeatFluxBefore = Number(element, "HeatFluxBefore", AnyValue, &ok);
-    zone.PipeStep = Number(element, "PipeStep", LengthRange, &ok);
-    zone.TempAVR = Number(element, "TempAVR", AnyValue, &ok);
-    zone.TempIN = Number(element, "TempIN", AnyValue, &ok);
-    zone.TempOUT = Number(element, "TempOUT", AnyValue, &ok);
-    zone.TempWallSurfaceAfter = Number(element, "TempWallSurfaceAfter", AnyValue, &ok);
-    zone.TempWallSurfaceBefore = Number(element, "TempWallSurfaceBefore", AnyValue, &ok);
-    zone.ZoneSquare = Number(element, "ZoneSquare", AreaRange, &ok);
+        element, QStringLiteral("WallZoneID"), Ranges::ZoneNumber, &ok));
+    zone.HeatFluxAfter = Number(element, "HeatFluxAfter", Ranges::SignedResult, &ok);
+    zone.HeatFluxBefore = Number(element, "HeatFluxBefore", Ranges::SignedResult, &ok);
+    zone.PipeStep = Number(element, "PipeStep", Ranges::PipeStep, &ok);
+    zone.TempAVR = Number(element, "TempAVR", Ranges::SignedResult, &ok);
+    zone.TempIN = Number(element, "TempIN", Ranges::SignedResult, &ok);
+    zone.TempOUT = Number(element, "TempOUT", Ranges::SignedResult, &ok);
+    zone.TempWallSurfaceAfter = Number(element, "TempWallSurfaceAfter", Ranges::SignedResult, &ok);
+    zone.TempWallSurfaceBefore = Number(element, "TempWallSurfaceBefore", Ranges::SignedResult, &ok);
+    zone.ZoneSquare = Number(element, "ZoneSquare", Ranges::Area, &ok);
     return ok;
 }
 
@@ -137,17 +136,17 @@ bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
 {
     bool ok = true;
     wall.StreetAfterWall = ReadValueInt(element, QStringLiteral("StreetAfterWall")) != 0;
-    wall.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", AnyValue, &ok);
-    wall.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", AnyValue, &ok);
-    wall.PipeDiamInside = Number(element, "PipeDiamInside", LengthRange, &ok);
-    wall.PipeDiamOutside = Number(element, "PipeDiamOutside", LengthRange, &ok);
-    wall.PipeLambda = Number(element, "PipeLambda", AnyValue, &ok);
-    wall.PipeUndulation = Number(element, "PipeUndulation", LengthRange, &ok);
-    wall.TempAfterWall = Number(element, "TempAfterWall", AnyValue, &ok);
-    wall.TempHeatCarrierIN = Number(element, "TempHeatCarrierIN", AnyValue, &ok);
-    wall.TempHeatCarrierOUT = Number(element, "TempHeatCarrierOUT", AnyValue, &ok);
-    wall.WallSquare = Number(element, "WallSquare", AreaRange, &ok);
-    wall.PipeLengthCommon = Number(element, "PipeLengthCommon", LengthRange, &ok);
+    wall.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
+    wall.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
+    wall.PipeDiamInside = Number(element, "PipeDiamInside", Ranges::PipeDiameter, &ok);
+    wall.PipeDiamOutside = Number(element, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
+    wall.PipeLambda = Number(element, "PipeLambda", Ranges::PipeConductivity, &ok);
+    wall.PipeUndulation = Number(element, "PipeUndulation", Ranges::PipeRoughness, &ok);
+    wall.TempAfterWall = Number(element, "TempAfterWall", Ranges::Temperature, &ok);
+    wall.TempHeatCarrierIN = Number(element, "TempHeatCarrierIN", Ranges::Temperature, &ok);
+    wall.TempHeatCarrierOUT = Number(element, "TempHeatCarrierOUT", Ranges::Temperature, &ok);
+    wall.WallSquare = Number(element, "WallSquare", Ranges::Result, &ok);
+    wall.PipeLengthCommon = Number(element, "PipeLengthCommon", Ranges::PipeLength, &ok);
     wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"));
     wall.WallName = ReadValueText(element, QStringLiteral("WallName"));
     ok = ReadLayers(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
@@ -186,9 +185,9 @@ void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData&
 bool ReadWallRoom(const QDomElement& element, CWallRoomData& room)
 {
     bool ok = true;
-    room.TempInRoom = Number(element, "TempInRoom", AnyValue, &ok);
-    room.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", AnyValue, &ok);
-    room.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", AnyValue, &ok);
+    room.TempInRoom = Number(element, "TempInRoom", Ranges::Temperature, &ok);
+    room.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
+    room.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
     room.RoomName = ReadValueText(element, QStringLiteral("RoomName"));
     for (QDomElement wallElement = element.firstChildElement(XmlNames::Wall()); !wallElement.isNull();
          wallElement = wallElement.nextSiblingElement(XmlNames::Wall()))

@@ -10,11 +10,17 @@
 #include "CRoomDialog.h"
 #include "CTab_01.h"
 #include "CWallDialog.h"
+#include "CTab_02.h"
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "../../surfaceloops/tests/SL_ReaderRange.h"
+#include "../../surfaceloops/tests/SL_TextFit.h"
 #include "SL_LayerTable.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -300,6 +306,250 @@ private slots:
         QVERIFY2(Near(dialog->GetRoom().HeatFluxBefore2, 170.41),
                  qPrintable(QString::number(dialog->GetRoom().HeatFluxBefore2)));
         QCOMPARE(dialog->GetRoom().Walls.begin()->TempAfterWall, 30.0);
+    }
+
+    // Every number field of the wall and room dialogs, and the number
+    // columns of the layer and zone tables, take exactly the range with
+    // which the project reader reads the value back: the reader accepts
+    // both ends and refuses a number beyond either end, and 1e308.
+    void fieldRangesAreTheReadersRanges_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("path");
+        const char* const rows[][2] = {
+            {"m_pTemp1", "Wall/TempAfterWall"},
+            {"m_pTemp2", "Wall/TempHeatCarrierIN"},
+            {"m_pTemp3", "Wall/TempHeatCarrierOUT"},
+            {"m_pPipeSumLength", "Wall/PipeLengthCommon"},
+            {"m_pDiamOutside", "Wall/PipeDiamOutside"},
+            {"m_pDiamInside", "Wall/PipeDiamInside"},
+            {"m_pUndulation", "Wall/PipeUndulation"},
+            {"m_pLambda", "Wall/PipeLambda"},
+            {"m_pLayerBeforeTable 1", "LayerMaterialUnder@Thickness"},
+            {"m_pLayerBeforeTable 2", "LayerMaterialUnder@Lambda"},
+            {"m_pLayerAfterTable 1", "LayerMaterialOver@Thickness"},
+            {"m_pLayerAfterTable 2", "LayerMaterialOver@Lambda"},
+            {"m_pZonesTable 0", "WallZone/PipeStep"},
+            {"m_pZonesTable 1", "WallZone/ZoneSquare"},
+            {"room m_pTempInRoom", "Room/TempInRoom"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    void fieldRangesAreTheReadersRanges()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, path);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* roomDialog = module->GetTab1()->RoomDialog();
+        CWallDialog* wallDialog = roomDialog->WallDialog();
+        bool bound = false;
+        QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+        const QStringList parts = field.split(QLatin1Char(' '));
+        if (parts.first() == QLatin1String("room"))
+            range = QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(roomDialog, "m_pTempInRoom"), &bound);
+        else if (parts.size() == 2)
+            range = QuorelModuleSkeleton::GetColumnRange(wallDialog->findChild<QTableWidget*>(parts.first()),
+                                                         parts.last().toInt(), &bound);
+        else
+            range = QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(wallDialog, qPrintable(field)), &bound);
+        QVERIFY2(bound, qPrintable(field));
+        QVERIFY(range.minimum < range.maximum);
+
+        CWallRoomData room(QStringLiteral("A"));
+        CHeatedWallData wall(QStringLiteral("Стена 1"));
+        wall.LayersOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Кирпич"), 20.0, 0.7));
+        wall.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Штукатурка"), 2.0, 0.93));
+        CWallZoneData zone;
+        zone.PipeStep = 15.0;
+        zone.ZoneSquare = 3.0;
+        wall.WallZones.insert(zone);
+        room.Walls.insert(wall);
+        auto reads = [&](const QString& value) {
+            QDomDocument document;
+            QDomElement roomElement = document.createElement(XmlNames::Room());
+            document.appendChild(roomElement);
+            WriteWallRoom(document, roomElement, room);
+            QDomElement wallElement = roomElement.firstChildElement(XmlNames::Wall());
+            if (path.contains(QLatin1Char('@')))
+            {
+                QDomElement layer = wallElement.firstChildElement(path.section(QLatin1Char('@'), 0, 0));
+                layer.setAttribute(path.section(QLatin1Char('@'), 1), value);
+            }
+            else
+            {
+                const QString owner = path.section(QLatin1Char('/'), 0, 0);
+                QDomElement parent = owner == QLatin1String("Room")   ? roomElement
+                                     : owner == QLatin1String("Wall") ? wallElement
+                                                                      : wallElement.firstChildElement(owner);
+                QDomElement child = parent.firstChildElement(path.section(QLatin1Char('/'), 1));
+                if (child.isNull())
+                    return false;
+                child.setAttribute(QStringLiteral("value"), value);
+            }
+            CWallRoomData read;
+            return ReadWallRoom(roomElement, read);
+        };
+        const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A number beyond a field's range is refused where it is typed: the
+    // field shows its value again and the message names the range; a zone
+    // cell refuses the same way.
+    void numberBeyondTheRangeRefusedWhereTyped()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall(QStringLiteral("Стена 1"));
+        wall.TempHeatCarrierIN = 45.0;
+        wall.StreetAfterWall = false;
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        QLineEdit* inlet = Child<QLineEdit>(dialog, "m_pTemp2");
+        QCOMPARE(inlet->text(), QStringLiteral("45.00"));
+        for (const QString& text : {QStringLiteral("1e308"), QStringLiteral("-300")})
+        {
+            inlet->setText(text);
+            QuorelTest::AnswerNextMessageBox();
+            emit inlet->editingFinished();
+            QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                     QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.").arg(text));
+            QCOMPARE(inlet->text(), QStringLiteral("45.00"));
+        }
+        QTableWidget* zones = Child<QTableWidget>(dialog, "m_pZonesTable");
+        Click(dialog, "m_pZoneAddBtn");
+        zones->item(0, 0)->setText(QStringLiteral("15"));
+        QuorelTest::AnswerNextMessageBox();
+        zones->item(0, 0)->setText(QStringLiteral("-15"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение -15 вне допустимых пределов: от 0 до 1000."));
+        QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
+    }
+
+    // Both layer tables: a click on a row (the name cell too) makes it the
+    // current row, so "Изменить" opens the layer picker on it; without a
+    // row "Изменить" says so.
+    void layerRowsAreChosenByAClick_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("before the pipes") << "m_pLayerBeforeTable" << "m_pLayerBModBtn";
+        QTest::newRow("behind the pipes") << "m_pLayerAfterTable" << "m_pLayerAModBtn";
+    }
+
+    void layerRowsAreChosenByAClick()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, button);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall(QStringLiteral("Стена 1"));
+        wall.StreetAfterWall = false;
+        wall.LayersOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("КИРПИЧ: Кирпич 1800"), 20.0, 0.7));
+        wall.LayersOver.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("РАСТВОРЫ: Раствор"), 2.0, 0.93));
+        wall.LayersUnder = wall.LayersOver;
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        dialog->show();
+        QTableWidget* layers = Child<QTableWidget>(dialog, qPrintable(table));
+        QCOMPARE(layers->rowCount(), 2);
+
+        QuorelTest::AnswerNextMessageBox();
+        Click(dialog, qPrintable(button));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не выбран слой! Выберите строку в таблице слоёв."));
+
+        // A click on the name of the second layer chooses its row.
+        const QRect cell = layers->visualItemRect(layers->item(1, 0));
+        QTest::mouseClick(layers->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(layers->currentRow(), 1);
+        QVERIFY(layers->item(1, 0)->isSelected());
+        // "Изменить" opens the picker on that row: group and material of its name.
+        QString picked;
+        QuorelTest::AnswerNextDialog([&picked](QDialog* d) {
+            picked = d->objectName();
+            d->reject();
+        });
+        Click(dialog, qPrintable(button));
+        QVERIFY(!picked.isEmpty());
+        dialog->hide();
+    }
+
+    // A wall named like another wall of the room, or a room named like
+    // another room: refused with the dialog open and the name as typed.
+    void takenNamesKeepTheDialogOpen()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallRoomData first(QStringLiteral("Кухня"));
+        first.TempInRoom = 20.0;
+        first.Walls.insert(CHeatedWallData(QStringLiteral("Стена 1")));
+        first.Walls.insert(CHeatedWallData(QStringLiteral("Стена 2")));
+        module->GetRooms().insert(first);
+        module->GetRooms().insert(CWallRoomData(QStringLiteral("Спальня")));
+        module->GetTab1()->OnActivated(1);
+
+        bool roomKept = false;
+        bool wallKept = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* room) {
+            // The second wall renamed to the first's.
+            auto* roomDialog = qobject_cast<CRoomDialog*>(room);
+            QTableWidget* walls = Child<QTableWidget>(room, "m_pWallsTable");
+            walls->setCurrentCell(1, 0);
+            QuorelTest::AnswerNextDialog([&](QDialog* wallDialog) {
+                Type(wallDialog, "m_pWallName", QStringLiteral("Стена 1"));
+                QuorelTest::AnswerNextMessageBox();
+                Click(wallDialog, "okButton");
+                wallKept = wallDialog->isVisible() && Text(wallDialog, "m_pWallName") == QStringLiteral("Стена 1");
+                wallDialog->reject();
+            });
+            roomDialog->slotClickedBtnWallModify();
+            Type(room, "m_pRoomName", QStringLiteral("Спальня"));
+            QuorelTest::AnswerNextMessageBox();
+            Click(room, "okButton");
+            roomKept = room->isVisible() && Text(room, "m_pRoomName") == QStringLiteral("Спальня");
+            room->reject();
+        });
+        QTableWidget* rooms = module->GetTab1()->findChild<QTableWidget*>(QStringLiteral("m_pRoomsTable"));
+        QVERIFY(rooms);
+        rooms->setCurrentCell(0, 0); // Кухня
+        module->GetTab1()->OnBnClickedBtnRoomModify();
+        QVERIFY(wallKept);
+        QVERIFY(roomKept);
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        QVERIFY(texts.contains(QStringLiteral("Стена с заданным именем уже существует!")));
+        QVERIFY(texts.contains(QStringLiteral("Комната с заданным именем уже существует!")));
+        QCOMPARE(module->GetRooms().size(), std::size_t(2));
+    }
+
+    // Every page and dialog of the module at its opening size shows its
+    // texts whole: labels, buttons, group titles, table headers, and number
+    // fields wide enough for the widest value their range allows.
+    void textsFitAtOpeningSize_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"page 1", "page 2", "room dialog", "wall dialog"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void textsFitAtOpeningSize()
+    {
+        QFETCH(QString, window);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QWidget* shown = window == QLatin1String("page 1")    ? static_cast<QWidget*>(module->GetTab1())
+                          : window == QLatin1String("page 2") ? static_cast<QWidget*>(module->GetTab2())
+                          : window == QLatin1String("room dialog")
+                              ? static_cast<QWidget*>(module->GetTab1()->RoomDialog())
+                              : static_cast<QWidget*>(module->GetTab1()->RoomDialog()->WallDialog());
+        QVERIFY(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
+        shown->hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

@@ -193,6 +193,15 @@ private slots:
         QTest::newRow("room temperature no number")
             << QStringLiteral("<Room><RoomName value=\"A\"/><TempInRoom value=\"nan\"/></Room>") << "TempInRoom";
         QTest::newRow("negative temperature difference") << "<TempDiff value=\"-8\"/>" << "TempDiff";
+        QTest::newRow("negative pipe conductivity") << wall.arg("<PipeLambda value=\"-26\"/>") << "PipeLambda";
+        QTest::newRow("negative roughness") << wall.arg("<PipeUndulation value=\"-0.007\"/>") << "PipeUndulation";
+        QTest::newRow("coolant 1e308") << wall.arg("<TempHeatCarrierIN value=\"1e308\"/>") << "TempHeatCarrierIN";
+        QTest::newRow("temperature behind the wall below any air")
+            << wall.arg("<TempAfterWall value=\"-300\"/>") << "TempAfterWall";
+        QTest::newRow("negative zone pitch") << wall.arg("<WallZone><PipeStep value=\"-15\"/></WallZone>")
+                                             << "PipeStep";
+        QTest::newRow("negative zone number") << wall.arg("<WallZone><WallZoneID value=\"-1\"/></WallZone>")
+                                              << "WallZoneID";
     }
 
     void impossibleValuesReportTheDocument()
@@ -231,6 +240,16 @@ private slots:
             QCOMPARE(wall.LayersUnder.begin()->Thickness, 0.0);
         if (field == QLatin1String("NumPipeBends"))
             QCOMPARE(wall.Loops.begin()->NumPipeBends, 0);
+        if (field == QLatin1String("PipeLambda"))
+            QCOMPARE(wall.PipeLambda, 0.0);
+        if (field == QLatin1String("PipeUndulation"))
+            QCOMPARE(wall.PipeUndulation, 0.0);
+        if (field == QLatin1String("TempHeatCarrierIN"))
+            QCOMPARE(wall.TempHeatCarrierIN, 0.0);
+        if (field == QLatin1String("TempAfterWall"))
+            QCOMPARE(wall.TempAfterWall, 0.0);
+        if (field == QLatin1String("PipeStep"))
+            QCOMPARE(wall.WallZones.begin()->PipeStep, 0.0);
     }
 
     void projectWithoutElement()

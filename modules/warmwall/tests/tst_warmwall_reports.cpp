@@ -7,6 +7,7 @@
 #include "CTab_02.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "ProjectFileText.h"
 #include "ReportTestSupport.h"
 
 #include <QDir>
@@ -224,6 +225,37 @@ private slots:
         m_module->GetTab2()->OnBnClickedBtnReportExcel();
         QFile::remove(LastWorkbook());
         VerifyStampRowsUntouched();
+    }
+
+    // Printing and visiting the pages change nothing: a module just saved
+    // stays unmodified through both pages' reports, as PDF and as workbook,
+    // and a visit of both pages.
+    void printingChangesNothing()
+    {
+        Fill(3);
+        const QString project = m_dir.filePath(QStringLiteral("printing.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(project, "<root>\n"));
+        QVERIFY(m_module->SaveData(project));
+        QVERIFY(!m_module->IsModified());
+        int page = 0;
+        for (auto* report : {static_cast<QDialog*>(m_module->GetTab1()), static_cast<QDialog*>(m_module->GetTab2())})
+        {
+            ++page;
+            const QString file = m_dir.filePath(QStringLiteral("printing%1.pdf").arg(page));
+            QuorelTest::AnswerNextFileDialog(file);
+            QuorelTest::AnswerNextMessageBox();
+            QMetaObject::invokeMethod(report, "OnBnClickedBtnReportPDF");
+            QVERIFY(QFileInfo(file).size() > 0);
+            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+            QMetaObject::invokeMethod(report, "OnBnClickedBtnReportExcel");
+            QFile::remove(LastWorkbook());
+            QVERIFY(!m_module->IsModified());
+        }
+        m_module->GetTab1()->OnActivated(1);
+        m_module->GetTab2()->OnActivated(1);
+        m_module->GetTab2()->show();
+        m_module->GetTab2()->hide();
+        QVERIFY(!m_module->IsModified());
     }
 };
 
