@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace QuorelInterfaces
 {
 
@@ -39,6 +41,16 @@ public:
     virtual int GetPageFirstRow(int page = -1) = 0;
     virtual void ShowReport() = 0;
     virtual void ResetPageNumber() = 0;
+    // A number shown with `decimals` decimals: a workbook stores the number
+    // itself, at full precision, and formats its cell with the decimals; a
+    // page prints it rounded. A value that is no finite number leaves the
+    // cell empty. The default writes the rounded text.
+    virtual void WriteNumber(int border, QString range, double value, int decimals, int fontSize, bool centred,
+                             bool italic, bool bold)
+    {
+        WriteCell(border, range, std::isfinite(value) ? QString::number(value, 'f', decimals) : QString(), fontSize,
+                  centred, italic, bold);
+    }
 };
 
 } // namespace QuorelInterfaces

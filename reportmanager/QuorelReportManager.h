@@ -54,6 +54,8 @@ public:
                      double wallConductivity) override;
     void GenerateReport(QuorelInterfaces::IReportData* data, int kind, const QuorelInterfaces::ProjectData* project,
                         int section, int pageCount, bool landscape) override;
+    void WriteNumber(int border, QString range, double value, int decimals, int fontSize, bool centred, bool italic,
+                     bool bold) override;
     void WriteCell(int border, QString range, QString text, int fontSize, bool centred, bool italic,
                    bool bold) override;
     void DrawBorders(int weight, QString range) override;

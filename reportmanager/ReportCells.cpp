@@ -121,6 +121,26 @@ bool CQuorelReportManager::PrepareExcelRange(int border, const QString& range, b
     return true;
 }
 
+void CQuorelReportManager::WriteNumber(int border, QString range, double value, int decimals, int fontSize,
+                                       bool centred, bool italic, bool bold)
+{
+    if (!std::isfinite(value))
+    {
+        WriteCell(border, range, QString(), fontSize, centred, italic, bold);
+        return;
+    }
+    if (!IsWorkbookOutput())
+    {
+        WriteCell(border, range, QString::number(value, 'f', decimals), fontSize, centred, italic, bold);
+        return;
+    }
+    CCellRange cells;
+    if (!PrepareExcelRange(border, range, centred, true, &cells))
+        return;
+    m_pSheet->SetNumber(cells.firstRow, cells.firstColumn, value, decimals);
+    m_pSheet->SetFont(cells, fontSize, bold, italic);
+}
+
 void CQuorelReportManager::WriteCell(int border, QString range, QString text, int fontSize, bool centred,
                                      bool italic, bool bold)
 {

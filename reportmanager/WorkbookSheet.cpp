@@ -163,6 +163,16 @@ void CWorkbookSheet::SetValue(int row, int column, const QString& text)
     }
 }
 
+void CWorkbookSheet::SetNumber(int row, int column, double value, int decimals)
+{
+    CCell& cell = At(row, column);
+    cell.hasValue = true;
+    cell.isNumber = true;
+    cell.number = value;
+    cell.decimals = std::max(0, std::min(decimals, 15));
+    cell.text = QString::number(value, 'f', cell.decimals);
+}
+
 void CWorkbookSheet::Merge(const CCellRange& range)
 {
     if (range.IsSingleCell())

@@ -43,8 +43,11 @@ QString Pair(const char* first, const char* last, int row)
 
 void WriteBranchHeader(IReportManager* m, const QString& systemType)
 {
-    m->WriteCell(0, QStringLiteral("A3:D4"), Tr("1. Исходные данные:"), 10, false, true, false);
-    m->WriteCell(0, QStringLiteral("E3:I4"), Tr("Тип системы: ") + systemType, 10, false, true, false);
+    // Each title over cells of its own, wide enough for its text: merged
+    // ranges that shared a row undid each other in the workbook and left
+    // the texts clipped to one column.
+    m->WriteCell(0, QStringLiteral("A3:D3"), Tr("1. Исходные данные:"), 10, false, true, false);
+    m->WriteCell(0, QStringLiteral("E3:K3"), Tr("Тип системы: ") + systemType, 10, false, true, false);
     m->WriteCell(0, QStringLiteral("A4:K5"), Tr("2. Расчет"), 10, false, true, false);
     const struct
     {
@@ -74,39 +77,41 @@ void WriteBranchHeader(IReportManager* m, const QString& systemType)
 
 void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
 {
+    m->WriteCell(1, Pair("C", "D", row), s.SectionName, 8, true, false, false);
+    m->WriteCell(1, Pair("E", "G", row), s.PipeMaterial, 8, true, false, false);
+    // Numbers at full precision, each cell formatted with its decimals.
     const struct
     {
         const char* first;
         const char* last;
-        QString text;
-    } cells[] = {{"C", "D", s.SectionName},
-                 {"E", "G", s.PipeMaterial},
-                 {"H", "H", Fixed(s.DiameterInner, 1)},
-                 {"I", "I", Fixed(s.Temperature, 1)},
-                 {"J", "J", Fixed(s.Viscosity, 1)},
-                 {"K", "L", Fixed(s.HeatCapacity, 1)},
-                 {"M", "M", Fixed(s.Compactness, 1)},
-                 {"N", "N", Fixed(s.ExpenseVolume, 3)},
-                 {"O", "O", Fixed(s.ExpenseMass, 3)},
-                 {"P", "P", Fixed(s.Length, 1)},
-                 {"Q", "Q", Fixed(s.Speed, 2)},
-                 {"R", "S", Fixed(s.LinearLossesPressure, 0)},
-                 {"T", "U", Fixed(s.LossesLocalResistance, 0)},
-                 {"V", "W", Fixed(s.GravitationalLosses, 0)},
-                 {"X", "Y", Fixed(s.TotalLossesPressure, 0)}};
+        double value;
+        int decimals;
+    } cells[] = {{"H", "H", s.DiameterInner, 1},
+                 {"I", "I", s.Temperature, 1},
+                 {"J", "J", s.Viscosity, 1},
+                 {"K", "L", s.HeatCapacity, 1},
+                 {"M", "M", s.Compactness, 1},
+                 {"N", "N", s.ExpenseVolume, 3},
+                 {"O", "O", s.ExpenseMass, 3},
+                 {"P", "P", s.Length, 1},
+                 {"Q", "Q", s.Speed, 2},
+                 {"R", "S", s.LinearLossesPressure, 0},
+                 {"T", "U", s.LossesLocalResistance, 0},
+                 {"V", "W", s.GravitationalLosses, 0},
+                 {"X", "Y", s.TotalLossesPressure, 0}};
     for (const auto& cell : cells)
-        m->WriteCell(1, Pair(cell.first, cell.last, row), cell.text, 8, true, false, false);
+        m->WriteNumber(1, Pair(cell.first, cell.last, row), cell.value, cell.decimals, 8, true, false, false);
 }
 
 void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)
 {
     m->WriteCell(3, Pair("C", "O", row), Tr("ИТОГО"), 10, false, true, true);
-    m->WriteCell(3, Pair("P", "P", row), Fixed(b.TotalLength, 1), 10, true, true, true);
+    m->WriteNumber(3, Pair("P", "P", row), b.TotalLength, 1, 10, true, true, true);
     m->WriteCell(3, Pair("Q", "Q", row), QString(), 8, true, false, false);
-    m->WriteCell(3, Pair("R", "S", row), Fixed(b.TotalLinearLossesPressure, 0), 10, true, true, true);
-    m->WriteCell(3, Pair("T", "U", row), Fixed(b.TotalLossesPressureLocalResistance, 0), 10, true, true, true);
-    m->WriteCell(3, Pair("V", "W", row), Fixed(b.TotalGravitationalLossesPressure, 0), 10, true, true, true);
-    m->WriteCell(3, Pair("X", "Y", row), Fixed(b.TotalLossesPressureBranch, 0), 10, true, true, true);
+    m->WriteNumber(3, Pair("R", "S", row), b.TotalLinearLossesPressure, 0, 10, true, true, true);
+    m->WriteNumber(3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance, 0, 10, true, true, true);
+    m->WriteNumber(3, Pair("V", "W", row), b.TotalGravitationalLossesPressure, 0, 10, true, true, true);
+    m->WriteNumber(3, Pair("X", "Y", row), b.TotalLossesPressureBranch, 0, 10, true, true, true);
 }
 
 } // namespace
@@ -189,18 +194,17 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
         manager->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 10, false, false, false);
         manager->WriteCell(1, Pair("E", "Q", row), e.SubTypeDevice, 10, false, false, false);
         manager->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 10, false, false, false);
-        manager->WriteCell(1, Pair("W", "W", row), Fixed(e.KMSElement, 2), 8, true, false, false);
-        manager->WriteCell(1, Pair("X", "X", row), QString::number(e.QuantityHomogeneousElement), 8, true, false,
-                           false);
-        manager->WriteCell(1, Pair("Y", "Y", row), Fixed(e.KMSSumResult, 2), 8, true, false, false);
+        manager->WriteNumber(1, Pair("W", "W", row), e.KMSElement, 2, 8, true, false, false);
+        manager->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);
+        manager->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, 2, 8, true, false, false);
     }
     int row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Сумма КМС: "), 10, false, true, true);
-    manager->WriteCell(3, Pair("W", "Y", row), Fixed(s.SumKMS, 2), 10, false, true, true);
+    manager->WriteNumber(3, Pair("W", "Y", row), s.SumKMS, 2, 10, false, true, true);
     row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Потери давления на местные сопротивления, Па: "), 10, false,
                        true, true);
-    manager->WriteCell(3, Pair("W", "Y", row), Fixed(s.LossesLocalResistance, 2), 10, false, true, true);
+    manager->WriteNumber(3, Pair("W", "Y", row), s.LossesLocalResistance, 2, 10, false, true, true);
     manager->ShowReport();
 }
 

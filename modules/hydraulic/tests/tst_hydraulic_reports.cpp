@@ -73,6 +73,12 @@ public:
         writes.push_back({page, range, text});
         m_target->WriteCell(border, range, text, size, centred, italic, bold);
     }
+    void WriteNumber(int border, QString range, double value, int decimals, int size, bool centred, bool italic,
+                     bool bold) override
+    {
+        writes.push_back({page, range, QString::number(value, 'f', decimals)});
+        m_target->WriteNumber(border, range, value, decimals, size, centred, italic, bold);
+    }
     void DrawBorders(int weight, QString range) override { m_target->DrawBorders(weight, range); }
     void InsertPicture(QString p, QString r, int w, int h) override { m_target->InsertPicture(p, r, w, h); }
     void InsertPictureAt(QString p, int l, int t, int w, int h) override { m_target->InsertPictureAt(p, l, t, w, h); }
@@ -252,9 +258,7 @@ private:
             CCellRange::Parse(write.range, &range);
             ranges.push_back(range);
         }
-        // The title cells A3:D4 and A4:K5 share row 4 by design; every other
-        // range stands alone.
-        ranges.erase(ranges.begin(), ranges.begin() + std::min<std::size_t>(ranges.size(), 3));
+        // Every range stands alone, the titles included.
         QVERIFY(NoOverlaps(ranges));
     }
 
@@ -302,7 +306,9 @@ private slots:
         const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
         QVERIFY(sheet);
         QCOMPARE(m_recorder->lastPageCount, 1);
+        QCOMPARE(QuorelTest::CellText(sheet, "A3"), QStringLiteral("1. Исходные данные:"));
         QCOMPARE(QuorelTest::CellText(sheet, "E3"), QStringLiteral("Тип системы: Отопление"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("2. Расчет"));
         QCOMPARE(QuorelTest::CellText(sheet, "H6"), QStringLiteral("Ø внутр. мм"));
         // Sections at rows 9-10 and 11-12, the total at 13-14, the name over A9:B14.
         QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Участок 1"));
@@ -310,12 +316,22 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("0.46"));   // 0.456 m/s
         QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("235"));    // 234.6 Pa
         QVERIFY(QuorelTest::CellAt(sheet, "X9")->isNumber);
+        // The workbook keeps the numbers themselves and formats their cells:
+        // 0.456 m/s shown with two decimals, 234.6 Pa with none.
+        QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->number, 0.456);
+        QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->NumberFormat(), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellAt(sheet, "X9")->number, 234.6);
+        QCOMPARE(QuorelTest::CellAt(sheet, "X9")->NumberFormat(), QStringLiteral("0"));
+        QCOMPARE(QuorelTest::CellAt(sheet, "N9")->number, first.ExpenseVolume); // 0.1234567 l/s
+        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("0.123"));
         QCOMPARE(QuorelTest::CellText(sheet, "C11"), QStringLiteral("Участок 2"));
         QCOMPARE(QuorelTest::CellText(sheet, "C13"), QStringLiteral("ИТОГО"));
         QCOMPARE(QuorelTest::CellText(sheet, "X13"), QString::number(ring.TotalLossesPressureBranch, 'f', 0));
         QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Ветка 1"));
         const auto& merges = sheet->Merges();
-        for (const char* merge : {"A9:B14", "C9:D10", "X13:Y14", "N6:O7", "R6:S8"})
+        // The titles keep their merged cells (four and seven columns), so
+        // a spreadsheet program shows them whole.
+        for (const char* merge : {"A3:D3", "E3:K3", "A4:K5", "A9:B14", "C9:D10", "X13:Y14", "N6:O7", "R6:S8"})
         {
             CCellRange range;
             QVERIFY(CCellRange::Parse(QLatin1String(merge), &range));
@@ -585,6 +601,9 @@ private slots:
         });
         reopenedPage->Form()->m_pModBranchBtn->click();
         QVERIFY(QFileInfo(sectionReport).size() > 0);
+        // Accepting unchanged sections and printing both reports left the
+        // project as saved.
+        QVERIFY(!reopened->IsModified());
         QCOMPARE(m_recorder->TextAt(QStringLiteral("W12:Y13")), QStringLiteral("6.50"));
         if (HavePdfTools())
         {
