@@ -64,20 +64,20 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
     m_pUi->lineEdit_4->setText(Fixed(m_Branch.TotalLossesPressureBranch));
     QTableWidget* table = m_pUi->m_pSectionsTable;
     ClearTableRows(table);
+    table->setRowCount(int(m_Branch.Sections.size()));
+    int row = 0;
     for (const CSectionData& section : m_Branch.Sections)
-    {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        FillSectionRow(table, row, section);
-    }
+        FillSectionRow(table, row++, section, false);
+    FitTableToContents(table);
 }
 
-void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s)
+void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s, bool fit)
 {
     FillTableRow(table, row,
                  {s.SectionName, QString::number(s.DiameterInner, 'g', 6), Fixed(s.ExpenseVolume),
                   Fixed(s.ExpenseMass), Fixed(s.Length), Fixed(s.Speed), Fixed(s.LinearLossesPressure),
-                  Fixed(s.LossesLocalResistance), Fixed(s.GravitationalLosses), Fixed(s.TotalLossesPressure)});
+                  Fixed(s.LossesLocalResistance), Fixed(s.GravitationalLosses), Fixed(s.TotalLossesPressure)},
+                 fit);
 }
 
 void CBranchDialog::UpdateBranchTotals()
@@ -91,6 +91,12 @@ void CBranchDialog::UpdateBranchTotals()
 
 void CBranchDialog::OnBnClickedBtnOK()
 {
+    if (m_takenNames.contains(m_pUi->lineEdit_0->text()))
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(12), QMessageBox::Ok);
+        m_pUi->lineEdit_0->setFocus();
+        return;
+    }
     accept();
 }
 
@@ -103,6 +109,7 @@ void CBranchDialog::OnBnClickedBtnSectionAdd()
 {
     const QString name = DefaultItemName(tr("Участок %1"), m_Branch.Sections,
                                          [](const CSectionData& s) { return s.SectionName; });
+    m_pSectionDialog->SetTakenNames(SectionNames(QString()));
     m_pSectionDialog->SetSectionData(CSectionData(name), m_IndSteelNew, m_CoolantName);
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;
@@ -133,6 +140,7 @@ void CBranchDialog::OnBnClickedBtnSectionModify()
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(16), QMessageBox::Ok);
         return;
     }
+    m_pSectionDialog->SetTakenNames(SectionNames(found->SectionName));
     m_pSectionDialog->SetSectionData(*found, m_IndSteelNew, m_CoolantName);
     if (m_pSectionDialog->exec() != QDialog::Accepted)
         return;
@@ -146,6 +154,15 @@ void CBranchDialog::OnBnClickedBtnSectionModify()
     m_Branch.Sections.insert(section);
     FillSectionRow(table, row, section);
     UpdateBranchTotals();
+}
+
+QStringList CBranchDialog::SectionNames(const QString& except) const
+{
+    QStringList names;
+    for (const CSectionData& section : m_Branch.Sections)
+        if (section.SectionName != except)
+            names << section.SectionName;
+    return names;
 }
 
 void CBranchDialog::OnCellDoubleClickedS(int row, int column)

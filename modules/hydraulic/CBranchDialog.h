@@ -3,6 +3,7 @@
 #include "HD_DataTypes.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QScopedPointer>
 
 class QTableWidget;
@@ -32,6 +33,8 @@ public:
     CBranchDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent = nullptr);
     ~CBranchDialog() override;
 
+    // Names of the other branches: "OK" refuses them, the dialog stays open.
+    void SetTakenNames(const QStringList& names) { m_takenNames = names; }
     void SetBranchData(const CBranchData& branch, double indSteelNew, const QString& coolantName);
     const CBranchData& GetBranchData() const { return m_Branch; }
 
@@ -41,7 +44,7 @@ public:
     CSectionDialog* GetSectionDialog() const { return m_pSectionDialog; }
     Ui::HD_CBranchDialog* Form() const { return m_pUi.data(); }
 
-    static void FillSectionRow(QTableWidget* table, int row, const CSectionData& section);
+    static void FillSectionRow(QTableWidget* table, int row, const CSectionData& section, bool fit = true);
 
 public slots:
     void OnBnClickedBtnOK();
@@ -61,6 +64,8 @@ private:
     CBranchData m_Branch;
     QString m_CoolantName;
     double m_IndSteelNew = 0.0;
+    QStringList SectionNames(const QString& except) const;
+    QStringList m_takenNames;
 };
 
 } // namespace QuorelHydraulic

@@ -2,6 +2,9 @@
 
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
+#include "FieldRange.h"
+#include "HD_Ranges.h"
 #include "HD_KmsLookup.h"
 #include "HD_Widgets.h"
 #include "KmsDatabase.h"
@@ -51,6 +54,9 @@ CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* pa
     connect(m_pUi->m_pTypeNumberCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CKmsDialog::OnCbnSelchangeComboTypeNumber);
     connect(m_pUi->lineEdit, &QLineEdit::textChanged, this, &CKmsDialog::OnEnChangeQuantityHomogeneousElement);
+    // The count takes the range the project reader reads it with.
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit, Ranges::ElementCount, m_pMessage->GetTitle(),
+                                           m_pMessage->GetText(30));
 }
 
 CKmsDialog::~CKmsDialog() = default;
@@ -122,6 +128,7 @@ void CKmsDialog::SetKmsElement(const CKmsElementData& element)
     FillCombo(m_pUi->m_pTypeDeviceCmb, database ? database->GetCategories() : none,
               [](const CKmsCategory& c) { return c.CategoryName; }, m_Element.TypeDevice);
     OnCbnSelchangetypeDevice(m_pUi->m_pTypeDeviceCmb->currentIndex());
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
@@ -327,7 +334,8 @@ void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
 void CKmsDialog::OnEnChangeQuantityHomogeneousElement(QString sText)
 {
     int count = 0;
-    if (QuorelAuxiliary::ReadUserInt(sText, count))
+    if (QuorelModuleSkeleton::ReadIntInRange(sText, Ranges::ElementCount, count)
+        == QuorelModuleSkeleton::FieldNumber::Ok)
         m_Element.QuantityHomogeneousElement = count;
     // A group the picker does not know has no coefficient: it shows as
     // undetermined rather than the previous element's.
@@ -338,9 +346,19 @@ void CKmsDialog::OnBnClickedBtnOK()
 {
     const QString& title = m_pMessage->GetTitle();
     int count = 0;
-    if (!QuorelAuxiliary::ReadUserInt(m_pUi->lineEdit->text(), count))
+    const QString typed = m_pUi->lineEdit->text();
+    const QuorelModuleSkeleton::FieldNumber status =
+        QuorelModuleSkeleton::ReadIntInRange(typed, Ranges::ElementCount, count);
+    if (status == QuorelModuleSkeleton::FieldNumber::NotNumber)
     {
-        QMessageBox::critical(this, title, m_pMessage->GetText(30, m_pUi->lineEdit->text()), QMessageBox::Ok);
+        QMessageBox::critical(this, title, m_pMessage->GetText(30, typed), QMessageBox::Ok);
+        return;
+    }
+    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
+    {
+        QMessageBox::critical(this, title,
+                              QuorelModuleSkeleton::FieldNumberMessage(status, typed, Ranges::ElementCount),
+                              QMessageBox::Ok);
         return;
     }
     // An element the database does not hold at every level has no

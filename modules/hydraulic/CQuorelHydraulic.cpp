@@ -1,6 +1,7 @@
 #include "CQuorelHydraulic.h"
 
 #include "CTab_01.h"
+#include "HD_Ranges.h"
 #include "HD_Xml.h"
 #include "XmlValue.h"
 
@@ -98,7 +99,7 @@ void CQuorelHydraulic::ReadModuleData(const QDomElement& element)
     m_pTab1->CoolantType = QuorelAuxiliary::ReadValueText(element, QStringLiteral("CoolantType"));
     bool ok = true;
     m_pTab1->IndSteelNew = QuorelAuxiliary::ReadValueDoubleInRange(element, QStringLiteral("IndSteelNew"),
-                                                                   QuorelAuxiliary::AnyValue, &ok);
+                                                                   Ranges::Roughness, &ok);
     for (QDomElement child = element.firstChildElement(XmlNames::Branch()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Branch()))
     {

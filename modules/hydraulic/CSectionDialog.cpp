@@ -3,7 +3,9 @@
 #include "CKmsDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
 #include "HD_Calculation.h"
+#include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
 #include "ui_HD_CSectionDialog.h"
@@ -68,6 +70,22 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     connect(m_pUi->lineEdit_15, &QLineEdit::textChanged, this, &CSectionDialog::OnTextChanged_15);
     connect(m_pUi->groupBox_6, &QGroupBox::toggled, this, &CSectionDialog::OnBnClickedCheckExpenseMV);
 
+    // Every number box takes the range the project reader reads its value
+    // with; a finished edit beyond it is refused where it is typed. An empty
+    // box passes: OK says what is missing.
+    const struct
+    {
+        QLineEdit* box;
+        QuorelAuxiliary::CValueRange range;
+    } numbers[] = {{m_pUi->lineEdit_0, Ranges::Roughness},    {m_pUi->lineEdit_2, Ranges::Diameter},
+                   {m_pUi->lineEdit_3, Ranges::Length},       {m_pUi->lineEdit_4, Ranges::Rise},
+                   {m_pUi->lineEdit_5, Ranges::Temperature},  {m_pUi->lineEdit_7, Ranges::Flow},
+                   {m_pUi->lineEdit_8, Ranges::Flow},         {m_pUi->lineEdit_14, Ranges::HeatFlow},
+                   {m_pUi->lineEdit_15, Ranges::TemperatureDifference}};
+    for (const auto& number : numbers)
+        QuorelModuleSkeleton::GuardNumberField(number.box, number.range, m_pMessage->GetTitle(),
+                                               m_pMessage->GetText(SectionMessages::NotANumber), true);
+
     m_pKmsDialog = new CKmsDialog(module, messages, this);
     CentreOnScreen(m_pKmsDialog, parent);
 }
@@ -120,20 +138,21 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     SetBoxesBlocked(false);
 
     ClearTableRows(m_pUi->m_pKMSTable);
+    m_pUi->m_pKMSTable->setRowCount(int(m_Section.Elements.size()));
+    int row = 0;
     for (const CKmsElementData& element : m_Section.Elements)
-    {
-        const int row = m_pUi->m_pKMSTable->rowCount();
-        m_pUi->m_pKMSTable->insertRow(row);
-        FillKmsRow(row, element);
-    }
+        FillKmsRow(row++, element, false);
+    FitTableToContents(m_pUi->m_pKMSTable);
     DeriveRoughness(true);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
-void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e)
+void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
 {
     FillTableRow(m_pUi->m_pKMSTable, row,
                  {QString::number(e.KMSId), e.TypeDevice, e.SubTypeDevice, e.DiameterPass, Fixed(e.KMSElement, 2),
-                  QString::number(e.QuantityHomogeneousElement)});
+                  QString::number(e.QuantityHomogeneousElement)},
+                 fit);
 }
 
 void CSectionDialog::calcSectionHydraulics()
@@ -190,7 +209,7 @@ void CSectionDialog::OnPipeUndulationComboChanged(int nPos)
 
 void CSectionDialog::OnTextChanged_0(QString sText)
 {
-    if (ReadBoxNumber(sText, m_Section.Asperity))
+    if (ReadBoxNumber(sText, m_Section.Asperity, Ranges::Roughness))
         calcSectionHydraulics();
 }
 
@@ -201,13 +220,13 @@ void CSectionDialog::OnTextChanged_1(QString sText)
 
 void CSectionDialog::OnTextChanged_2(QString sText)
 {
-    if (ReadBoxNumber(sText, m_Section.DiameterInner))
+    if (ReadBoxNumber(sText, m_Section.DiameterInner, Ranges::Diameter))
         calcSectionHydraulics();
 }
 
 void CSectionDialog::OnTextChanged_3(QString sText)
 {
-    if (ReadBoxNumber(sText, m_Section.Length))
+    if (ReadBoxNumber(sText, m_Section.Length, Ranges::Length))
         calcSectionHydraulics();
 }
 
@@ -216,14 +235,14 @@ void CSectionDialog::OnTextChanged_4(QString sText)
     // An empty rise box means no rise.
     if (sText.trimmed().isEmpty())
         m_Section.DifferenceHeights = 0.0;
-    else if (!ReadBoxNumber(sText, m_Section.DifferenceHeights))
+    else if (!ReadBoxNumber(sText, m_Section.DifferenceHeights, Ranges::Rise))
         return;
     calcSectionHydraulics();
 }
 
 void CSectionDialog::OnTextChanged_5(QString sText)
 {
-    if (!ReadBoxNumber(sText, m_Section.Temperature))
+    if (!ReadBoxNumber(sText, m_Section.Temperature, Ranges::Temperature))
         return;
     const QuorelCoolantDatabase::CCoolantDatabase* database =
         m_pModule && m_pModule->GetDatabases() ? m_pModule->GetDatabases()->GetCoolantDatabase().data() : nullptr;
@@ -234,7 +253,7 @@ void CSectionDialog::OnTextChanged_5(QString sText)
 
 void CSectionDialog::OnTextChanged_7(QString sText)
 {
-    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseVolume))
+    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseVolume, Ranges::Flow))
         return;
     MassFromVolume(m_Section);
     ShowFlows(false, true);
@@ -243,7 +262,7 @@ void CSectionDialog::OnTextChanged_7(QString sText)
 
 void CSectionDialog::OnTextChanged_8(QString sText)
 {
-    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseMass))
+    if (m_bFlowGuard || !ReadBoxNumber(sText, m_Section.ExpenseMass, Ranges::Flow))
         return;
     VolumeFromMass(m_Section);
     ShowFlows(true, false);
@@ -254,7 +273,7 @@ void CSectionDialog::OnTextChanged_8(QString sText)
 // follow them only while the heat-flow group is checked.
 void CSectionDialog::OnTextChanged_14(QString sText)
 {
-    if (!ReadBoxNumber(sText, m_Section.TermalStream) || !m_pUi->groupBox_6->isChecked())
+    if (!ReadBoxNumber(sText, m_Section.TermalStream, Ranges::HeatFlow) || !m_pUi->groupBox_6->isChecked())
         return;
     FlowsFromHeat(m_Section);
     ShowFlows(true, true);
@@ -263,7 +282,7 @@ void CSectionDialog::OnTextChanged_14(QString sText)
 
 void CSectionDialog::OnTextChanged_15(QString sText)
 {
-    if (!ReadBoxNumber(sText, m_Section.DeltaC) || !m_pUi->groupBox_6->isChecked())
+    if (!ReadBoxNumber(sText, m_Section.DeltaC, Ranges::TemperatureDifference) || !m_pUi->groupBox_6->isChecked())
         return;
     FlowsFromHeat(m_Section);
     ShowFlows(true, true);
@@ -291,7 +310,18 @@ void CSectionDialog::OnBnClickedBtnOK()
         texts.HeatFlow = m_pUi->lineEdit_14->text();
         texts.DeltaT = m_pUi->lineEdit_15->text();
     }
+    if (m_takenNames.contains(texts.Name))
+    {
+        Critical(15);
+        m_pUi->lineEdit_1->setFocus();
+        return;
+    }
     const CSectionRefusal refusal = CheckSectionInputs(texts, m_Section);
+    if (!refusal.Explanation.isEmpty())
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), refusal.Explanation, QMessageBox::Ok);
+        return;
+    }
     if (refusal.Message != 0)
     {
         Critical(refusal.Message, refusal.Text);

@@ -3,6 +3,7 @@
 #include "HD_DataTypes.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QScopedPointer>
 
 namespace Ui
@@ -33,6 +34,9 @@ public:
 
     // Loads a section exactly as stored, with the system's new-steel code
     // roughness and the coolant of the network.
+    // Names of the other sections of the branch: "OK" refuses them, the
+    // dialog stays open.
+    void SetTakenNames(const QStringList& names) { m_takenNames = names; }
     void SetSectionData(const CSectionData& section, double newSteelByCode, const QString& coolantName);
     // The working section (results included); the caller copies it after Accepted.
     const CSectionData& GetSectionData() const { return m_Section; }
@@ -72,7 +76,7 @@ private:
     // cleared only when the user changed the material or the mode.
     void DeriveRoughness(bool keepTypedRoughness);
     void ShowFlows(bool volume, bool mass);
-    void FillKmsRow(int row, const CKmsElementData& element);
+    void FillKmsRow(int row, const CKmsElementData& element, bool fit = true);
     void SetBoxesBlocked(bool blocked);
     void Report(int kind);
     void Critical(int message, const QString& argument = QString());
@@ -85,6 +89,7 @@ private:
     QString m_CoolantName;
     double m_IndSteelNew = 0.0;
     bool m_bFlowGuard = false;
+    QStringList m_takenNames;
 };
 
 } // namespace QuorelHydraulic

@@ -85,11 +85,12 @@ void CTab_01::EnableCombos()
     m_pUi->m_pCoolantTypeCmb->setEnabled(enabled);
 }
 
-void CTab_01::FillBranchRow(int row, const CBranchData& branch)
+void CTab_01::FillBranchRow(int row, const CBranchData& branch, bool fit)
 {
     FillTableRow(m_pUi->m_pBranchsTable, row,
                  {branch.BranchName, QString::number(branch.Sections.size()),
-                  QString::number(branch.TotalLossesPressureBranch, 'f', 2)});
+                  QString::number(branch.TotalLossesPressureBranch, 'f', 2)},
+                 fit);
 }
 
 void CTab_01::OnActivated(int code)
@@ -112,12 +113,13 @@ void CTab_01::OnActivated(int code)
     QTableWidget* table = m_pUi->m_pBranchsTable;
     ClearTableRows(table);
     if (m_pModule)
+    {
+        table->setRowCount(int(m_pModule->m_Branches.size()));
+        int row = 0;
         for (const CBranchData& branch : m_pModule->m_Branches)
-        {
-            const int row = table->rowCount();
-            table->insertRow(row);
-            FillBranchRow(row, branch);
-        }
+            FillBranchRow(row++, branch, false);
+        FitTableToContents(table);
+    }
 
     SelectComboText(m_pUi->m_pConnectionTypeCmb, ConnectionType);
     SelectComboText(m_pUi->m_pSystemTypeCmb, SystemType);
@@ -165,6 +167,7 @@ void CTab_01::OnBnClickedBtnBranchAdd()
 {
     const QString name = DefaultItemName(tr("Ветка %1"), m_pModule->m_Branches,
                                          [](const CBranchData& b) { return b.BranchName; });
+    m_pBranchDialog->SetTakenNames(BranchNames(QString()));
     m_pBranchDialog->SetBranchData(CBranchData(name), IndSteelNew, CoolantType);
     if (m_pBranchDialog->exec() != QDialog::Accepted)
         return;
@@ -196,6 +199,7 @@ void CTab_01::OnBnClickedBtnBranchModify()
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(13), QMessageBox::Ok);
         return;
     }
+    m_pBranchDialog->SetTakenNames(BranchNames(found->BranchName));
     m_pBranchDialog->SetBranchData(*found, IndSteelNew, CoolantType);
     if (m_pBranchDialog->exec() != QDialog::Accepted)
         return;
@@ -209,6 +213,15 @@ void CTab_01::OnBnClickedBtnBranchModify()
     branches.insert(branch);
     FillBranchRow(row, branch);
     EnableCombos();
+}
+
+QStringList CTab_01::BranchNames(const QString& except) const
+{
+    QStringList names;
+    for (const CBranchData& branch : m_pModule->m_Branches)
+        if (branch.BranchName != except)
+            names << branch.BranchName;
+    return names;
 }
 
 void CTab_01::OnCellDoubleClickedB(int nRow, int nCol)

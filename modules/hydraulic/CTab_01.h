@@ -3,6 +3,7 @@
 #include "HD_DataTypes.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QScopedPointer>
 
 namespace Ui
@@ -59,7 +60,7 @@ public slots:
     void OnCellDoubleClickedB(int nRow, int nCol);
 
 private:
-    void FillBranchRow(int row, const CBranchData& branch);
+    void FillBranchRow(int row, const CBranchData& branch, bool fit = true);
     void EnableCombos();
     void Report(int kind);
 
@@ -68,6 +69,7 @@ private:
     CMessage* m_pMessage = nullptr;
     CBranchDialog* m_pBranchDialog = nullptr;
     bool m_bRefresh = false;
+    QStringList BranchNames(const QString& except) const;
 };
 
 } // namespace QuorelHydraulic

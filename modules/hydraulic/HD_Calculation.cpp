@@ -1,6 +1,8 @@
 #include "HD_Calculation.h"
 
 #include "CoolantDatabase.h"
+#include "FieldRange.h"
+#include "HD_Ranges.h"
 #include "LoopCalculation.h"
 #include "UserNumber.h"
 
@@ -126,55 +128,74 @@ bool HasCoolantProperties(const CSectionData& s)
     return s.Compactness > 0.0 && s.Viscosity > 0.0;
 }
 
-bool ReadBoxNumber(const QString& text, double& value)
+bool ReadBoxNumber(const QString& text, double& value, QuorelAuxiliary::CValueRange range)
 {
     if (text.trimmed().isEmpty())
         return false;
-    return QuorelAuxiliary::ReadUserDouble(text, value);
+    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == QuorelModuleSkeleton::FieldNumber::Ok;
 }
 
 CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section)
 {
+    using QuorelAuxiliary::CValueRange;
+    // A number beyond the range of its quantity is refused with the range.
+    auto beyond = [](const QString& text, double value, CValueRange range, CSectionRefusal& refusal) {
+        if (value >= range.minimum && value <= range.maximum)
+            return false;
+        refusal = {SectionMessages::OutOfRange, text,
+                   QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, text,
+                                                            range)};
+        return true;
+    };
     // A required number: empty or 0 gives its own message, other text the
     // not-a-number message. A magnitude (roughness, diameter, length, flow)
     // below 0 gets the not-positive message; a coolant temperature may lie
     // below 0 °C (brines).
-    auto number = [](const QString& text, int message, bool magnitude, CSectionRefusal& refusal) {
+    auto number = [&beyond](const QString& text, int message, bool magnitude, CValueRange range,
+                            CSectionRefusal& refusal) {
         double value = 0.0;
         if (text.trimmed().isEmpty())
             refusal.Message = message;
-        else if (!ReadBoxNumber(text, value))
-            refusal = {SectionMessages::NotANumber, text};
+        else if (!QuorelAuxiliary::ReadUserDouble(text, value))
+            refusal = {SectionMessages::NotANumber, text, QString()};
         else if (value == 0.0)
             refusal.Message = message;
         else if (magnitude && value < 0.0)
-            refusal = {SectionMessages::NotPositive, text};
+            refusal = {SectionMessages::NotPositive, text, QString()};
+        else
+            beyond(text, value, range, refusal);
         return refusal.Message != 0;
     };
-    auto required = [&number](const QString& text, int message, CSectionRefusal& refusal) {
-        return number(text, message, true, refusal);
+    auto required = [&number](const QString& text, int message, CValueRange range, CSectionRefusal& refusal) {
+        return number(text, message, true, range, refusal);
     };
-    auto optional = [](const QString& text, CSectionRefusal& refusal) {
+    auto optional = [&beyond](const QString& text, CValueRange range, CSectionRefusal& refusal) {
         double value = 0.0;
-        if (!text.trimmed().isEmpty() && !ReadBoxNumber(text, value))
-            refusal = {SectionMessages::NotANumber, text};
+        if (text.trimmed().isEmpty())
+            return false;
+        if (!QuorelAuxiliary::ReadUserDouble(text, value))
+            refusal = {SectionMessages::NotANumber, text, QString()};
+        else
+            beyond(text, value, range, refusal);
         return refusal.Message != 0;
     };
 
     CSectionRefusal refusal;
-    if (required(texts.Asperity, SectionMessages::NoAsperity, refusal))
+    if (required(texts.Asperity, SectionMessages::NoAsperity, Ranges::Roughness, refusal))
         return refusal;
     if (texts.Name.isEmpty())
-        return {SectionMessages::NoName, QString()};
-    if (required(texts.Diameter, SectionMessages::NoDiameter, refusal)
-        || required(texts.Length, SectionMessages::NoLength, refusal) || optional(texts.Height, refusal)
-        || number(texts.Temperature, SectionMessages::NoTemperature, false, refusal)
-        || optional(texts.HeatFlow, refusal) || optional(texts.DeltaT, refusal)
-        || required(texts.Volume, SectionMessages::NoVolume, refusal)
-        || required(texts.Mass, SectionMessages::NoMass, refusal))
+        return {SectionMessages::NoName, QString(), QString()};
+    if (required(texts.Diameter, SectionMessages::NoDiameter, Ranges::Diameter, refusal)
+        || required(texts.Length, SectionMessages::NoLength, Ranges::Length, refusal)
+        || optional(texts.Height, Ranges::Rise, refusal)
+        || number(texts.Temperature, SectionMessages::NoTemperature, false, Ranges::Temperature, refusal)
+        || optional(texts.HeatFlow, Ranges::HeatFlow, refusal)
+        || optional(texts.DeltaT, Ranges::TemperatureDifference, refusal)
+        || required(texts.Volume, SectionMessages::NoVolume, Ranges::Flow, refusal)
+        || required(texts.Mass, SectionMessages::NoMass, Ranges::Flow, refusal))
         return refusal;
     if (!HasCoolantProperties(section))
-        return {SectionMessages::NoCoolantProperties, QString()};
+        return {SectionMessages::NoCoolantProperties, QString(), QString()};
     return refusal;
 }
 

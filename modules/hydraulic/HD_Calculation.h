@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HD_DataTypes.h"
+#include "XmlValue.h"
 
 #include <QString>
 
@@ -87,6 +88,9 @@ struct CSectionRefusal
 {
     int Message = 0;
     QString Text;
+    // A number outside its range: the message that names the range (shown
+    // in place of the numbered one).
+    QString Explanation;
 };
 
 // Message numbers of the checks.
@@ -102,17 +106,20 @@ constexpr int NoMass = 26;
 constexpr int NoCoolantProperties = 27;
 constexpr int NotANumber = 29;
 constexpr int NotPositive = 31;
+constexpr int OutOfRange = 32;
 } // namespace SectionMessages
 
 // The checks of OK in their order: a box that is empty or 0 gets its "not
 // entered" message, a negative roughness, diameter, length or flow the
 // not-positive message, one that is not a number the not-a-number
-// message, and a section whose coolant has no properties at its temperature
-// is refused.
+// message, one beyond the range of its quantity (HD_Ranges.h, the ranges
+// the project reader reads them with) a message naming the range, and a
+// section whose coolant has no properties at its temperature is refused.
 CSectionRefusal CheckSectionInputs(const CSectionBoxTexts& texts, const CSectionData& section);
 
-// A number typed in a box: decimal comma or point; false for an empty text
-// or one that is not a number (value unchanged).
-bool ReadBoxNumber(const QString& text, double& value);
+// A number typed in a box: decimal comma or point; false for an empty text,
+// one that is not a number or one outside the range (value unchanged).
+bool ReadBoxNumber(const QString& text, double& value,
+                   QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue);
 
 } // namespace QuorelHydraulic

@@ -21,7 +21,7 @@ void SetBoxEditable(QLineEdit* box, bool editable)
     box->setReadOnly(!editable);
 }
 
-void FillTableRow(QTableWidget* table, int row, const QStringList& texts)
+void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool fit)
 {
     const QColor colour = row % 2 == 0 ? QColor(255, 255, 222) : QColor(255, 255, 191);
     for (int column = 0; column < texts.size() && column < table->columnCount(); ++column)
@@ -30,6 +30,12 @@ void FillTableRow(QTableWidget* table, int row, const QStringList& texts)
         item->setBackground(colour);
         table->setItem(row, column, item);
     }
+    if (fit)
+        FitTableToContents(table);
+}
+
+void FitTableToContents(QTableWidget* table)
+{
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }

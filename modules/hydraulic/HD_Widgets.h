@@ -14,7 +14,11 @@ namespace QuorelHydraulic
 // A value box that the user cannot type in (grey) or can (white).
 void SetBoxEditable(QLineEdit* box, bool editable);
 // Puts the texts into a new table row's cells, coloured by the row index.
-void FillTableRow(QTableWidget* table, int row, const QStringList& texts);
+// Writes the texts of one row; with fit, the table's columns and rows then
+// fit their contents (a table filled row by row fits once at the end:
+// fitting after every row made filling it grow with the square of the rows).
+void FillTableRow(QTableWidget* table, int row, const QStringList& texts, bool fit = true);
+void FitTableToContents(QTableWidget* table);
 // Removes every row.
 void ClearTableRows(QTableWidget* table);
 // Selects the item of that exact text, or item 0.

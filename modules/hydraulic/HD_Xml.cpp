@@ -1,5 +1,6 @@
 #include "HD_Xml.h"
 
+#include "HD_Ranges.h"
 #include "XmlValue.h"
 
 #include <QVariant>
@@ -31,10 +32,7 @@ QString Text(const QDomElement& element, const char* name)
     return QuorelAuxiliary::ReadValueText(element, QString::fromLatin1(name));
 }
 
-using QuorelAuxiliary::AnyValue;
-using QuorelAuxiliary::CountRange;
 using QuorelAuxiliary::CValueRange;
-using QuorelAuxiliary::LengthRange;
 
 // A number within its range; a missing element reads 0. A value outside the
 // range, or a text that is no finite number, reads 0 and clears *ok.
@@ -61,14 +59,14 @@ void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementD
 bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
 {
     bool ok = true;
-    kms.KMSId = Int(element, "KMSId", AnyValue, &ok);
+    kms.KMSId = Int(element, "KMSId", Ranges::ElementCount, &ok);
     kms.TypeDevice = Text(element, "TypeDevice");
     kms.SubTypeDevice = Text(element, "SubTypeDevice");
     kms.DiameterPass = Text(element, "DiameterPass");
     kms.Type_Number = Text(element, "Type_Number");
-    kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement", CountRange, &ok);
-    kms.KMSSumResult = Double(element, "KMSSumResult", AnyValue, &ok);
-    kms.KMSElement = Double(element, "KMSElement", AnyValue, &ok);
+    kms.QuantityHomogeneousElement = Int(element, "QuantityHomogeneousElement", Ranges::ElementCount, &ok);
+    kms.KMSSumResult = Double(element, "KMSSumResult", Ranges::Coefficient, &ok);
+    kms.KMSElement = Double(element, "KMSElement", Ranges::Coefficient, &ok);
     return ok;
 }
 
@@ -103,29 +101,29 @@ bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
     const QDomElement mode = element.firstChildElement(asperity);
     s.AsperityMode = mode.attribute(QStringLiteral("value"));
     s.Asperity = QuorelAuxiliary::ReadAttributeDoubleInRange(mode.nextSiblingElement(asperity),
-                                                             QStringLiteral("value"), LengthRange, &ok);
-    s.DiameterInner = Double(element, "DiameterInner", LengthRange, &ok);
-    s.Temperature = Double(element, "Temperature", AnyValue, &ok);
-    s.HeatCapacity = Double(element, "HeatCapacity", AnyValue, &ok);
-    s.Compactness = Double(element, "Compactness", AnyValue, &ok);
-    s.Viscosity = Double(element, "Viscosity", AnyValue, &ok);
-    s.ExpenseVolume = Double(element, "ExpenseVolume", AnyValue, &ok);
-    s.ExpenseMass = Double(element, "ExpenseMass", AnyValue, &ok);
-    s.CalculateThermalStream = Int(element, "CalculateThermalStream", AnyValue, &ok);
-    s.TermalStream = Double(element, "TermalStream", AnyValue, &ok);
-    s.DeltaC = Double(element, "DeltaC", AnyValue, &ok);
-    s.Length = Double(element, "Length", LengthRange, &ok);
-    s.Speed = Double(element, "Speed", AnyValue, &ok);
-    s.Re = Double(element, "Re", AnyValue, &ok);
-    s.IndexKrit = Double(element, "IndexKrit", AnyValue, &ok);
-    s.Lambda = Double(element, "Lambda", AnyValue, &ok);
-    s.DynamicPressure = Double(element, "DynamicPressure", AnyValue, &ok);
-    s.LinearLossesPressure = Double(element, "LinearLossesPressure", AnyValue, &ok);
-    s.DifferenceHeights = Double(element, "DifferenceHeights", AnyValue, &ok);
-    s.GravitationalLosses = Double(element, "GravitationalLosses", AnyValue, &ok);
-    s.TotalLossesPressure = Double(element, "TotalLossesPressure", AnyValue, &ok);
-    s.LossesLocalResistance = Double(element, "LossesLocalResistance", AnyValue, &ok);
-    s.SumKMS = Double(element, "SumKMS", AnyValue, &ok);
+                                                             QStringLiteral("value"), Ranges::Roughness, &ok);
+    s.DiameterInner = Double(element, "DiameterInner", Ranges::Diameter, &ok);
+    s.Temperature = Double(element, "Temperature", Ranges::Temperature, &ok);
+    s.HeatCapacity = Double(element, "HeatCapacity", Ranges::CoolantProperty, &ok);
+    s.Compactness = Double(element, "Compactness", Ranges::CoolantProperty, &ok);
+    s.Viscosity = Double(element, "Viscosity", Ranges::CoolantProperty, &ok);
+    s.ExpenseVolume = Double(element, "ExpenseVolume", Ranges::Flow, &ok);
+    s.ExpenseMass = Double(element, "ExpenseMass", Ranges::Flow, &ok);
+    s.CalculateThermalStream = Int(element, "CalculateThermalStream", Ranges::Switch, &ok);
+    s.TermalStream = Double(element, "TermalStream", Ranges::HeatFlow, &ok);
+    s.DeltaC = Double(element, "DeltaC", Ranges::TemperatureDifference, &ok);
+    s.Length = Double(element, "Length", Ranges::Length, &ok);
+    s.Speed = Double(element, "Speed", Ranges::Result, &ok);
+    s.Re = Double(element, "Re", Ranges::Result, &ok);
+    s.IndexKrit = Double(element, "IndexKrit", Ranges::Result, &ok);
+    s.Lambda = Double(element, "Lambda", Ranges::Result, &ok);
+    s.DynamicPressure = Double(element, "DynamicPressure", Ranges::Result, &ok);
+    s.LinearLossesPressure = Double(element, "LinearLossesPressure", Ranges::Result, &ok);
+    s.DifferenceHeights = Double(element, "DifferenceHeights", Ranges::Rise, &ok);
+    s.GravitationalLosses = Double(element, "GravitationalLosses", Ranges::SignedResult, &ok);
+    s.TotalLossesPressure = Double(element, "TotalLossesPressure", Ranges::SignedResult, &ok);
+    s.LossesLocalResistance = Double(element, "LossesLocalResistance", Ranges::SignedResult, &ok);
+    s.SumKMS = Double(element, "SumKMS", Ranges::SignedResult, &ok);
     for (QDomElement child = element.firstChildElement(XmlNames::Kms()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Kms()))
     {
@@ -154,11 +152,11 @@ bool ReadHydraulicBranch(const QDomElement& element, CBranchData& b)
 {
     bool ok = true;
     b.BranchName = Text(element, "BranchName");
-    b.TotalLinearLossesPressure = Double(element, "TotalLinearLossesPressure", AnyValue, &ok);
-    b.TotalLossesPressureLocalResistance = Double(element, "TotalLossesPressureLocalResistance", AnyValue, &ok);
-    b.TotalGravitationalLossesPressure = Double(element, "TotalGravitationalLossesPressure", AnyValue, &ok);
-    b.TotalLossesPressureBranch = Double(element, "TotalLossesPressureBranch", AnyValue, &ok);
-    b.TotalLength = Double(element, "TotalLength", LengthRange, &ok);
+    b.TotalLinearLossesPressure = Double(element, "TotalLinearLossesPressure", Ranges::Result, &ok);
+    b.TotalLossesPressureLocalResistance = Double(element, "TotalLossesPressureLocalResistance", Ranges::SignedResult, &ok);
+    b.TotalGravitationalLossesPressure = Double(element, "TotalGravitationalLossesPressure", Ranges::SignedResult, &ok);
+    b.TotalLossesPressureBranch = Double(element, "TotalLossesPressureBranch", Ranges::SignedResult, &ok);
+    b.TotalLength = Double(element, "TotalLength", Ranges::Result, &ok);
     for (QDomElement child = element.firstChildElement(XmlNames::Section()); !child.isNull();
          child = child.nextSiblingElement(XmlNames::Section()))
     {

@@ -1,74 +1,126 @@
-// Recalculates a network of 1,000 sections (ten branches of 100) and prints
-// the time per section. Measures only; it asserts no time.
+// Measures the hydraulic network: the recalculation of every section, and a
+// branch of many sections shown in the branch dialog against the
+// calculation of its sections alone, with the growth at 10 times the
+// sections (the dialog filled its table fitting the columns after every
+// row, so it grew with the square of the sections). Measures only; it
+// asserts no time.
 
+#include "BenchReport.h"
+#include "CBranchDialog.h"
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
+#include "HD_Message.h"
 
-#include <QElapsedTimer>
+#include <QTableWidget>
 #include <QtTest>
 
+#include "ui_HD_CBranchDialog.h"
+
 using namespace QuorelHydraulic;
+
+namespace
+{
+
+CBranchData Branch(const QString& name, int sections)
+{
+    CBranchData branch(name);
+    for (int i = 0; i < sections; ++i)
+    {
+        CSectionData s(QStringLiteral("Участок %1").arg(i + 1));
+        s.DiameterInner = 12.0 + (i % 7) * 4.0;
+        s.ExpenseVolume = 0.01 + (i % 13) * 0.05;
+        s.Asperity = i % 2 ? 0.5 : 0.007;
+        s.Viscosity = 0.5531;
+        s.Compactness = 988.21;
+        s.Length = 5.0 + i % 9;
+        s.DifferenceHeights = (i % 5) - 2.0;
+        for (int k = 1; k <= 4; ++k)
+        {
+            CKmsElementData e(k);
+            e.KMSSumResult = 1.5 * k;
+            s.Elements.insert(e);
+        }
+        branch.Sections.insert(s);
+    }
+    return branch;
+}
+
+// Every section calculated and the branch's sums, in place.
+double Recalculate(TBranchSet& network)
+{
+    double check = 0.0;
+    TBranchSet result;
+    for (const CBranchData& branch : network)
+    {
+        CBranchData calculated(branch.BranchName);
+        for (CSectionData section : branch.Sections)
+        {
+            CalcSectionHydraulics(section);
+            calculated.Sections.insert(calculated.Sections.end(), section);
+        }
+        UpdateBranchTotals(calculated);
+        check += calculated.TotalLossesPressureBranch;
+        result.insert(result.end(), calculated);
+    }
+    network.swap(result);
+    return check;
+}
+
+} // namespace
 
 class TestHydraulicBenchmark : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Ten branches of 100 sections recalculated.
     void thousandSections()
     {
         TBranchSet network;
         for (int b = 0; b < 10; ++b)
-        {
-            CBranchData branch(QStringLiteral("Ветка %1").arg(b + 1));
-            for (int i = 0; i < 100; ++i)
-            {
-                CSectionData s(QStringLiteral("Участок %1").arg(i + 1));
-                s.DiameterInner = 12.0 + (i % 7) * 4.0;
-                s.ExpenseVolume = 0.01 + (i % 13) * 0.05;
-                s.Asperity = i % 2 ? 0.5 : 0.007;
-                s.Viscosity = 0.5531;
-                s.Compactness = 988.21;
-                s.Length = 5.0 + i % 9;
-                s.DifferenceHeights = (i % 5) - 2.0;
-                for (int k = 1; k <= 4; ++k)
-                {
-                    CKmsElementData e(k);
-                    e.KMSSumResult = 1.5 * k;
-                    s.Elements.insert(e);
-                }
-                branch.Sections.insert(s);
-            }
-            network.insert(branch);
-        }
-
-        const int rounds = 50;
-        QElapsedTimer timer;
-        timer.start();
+            network.insert(Branch(QStringLiteral("Ветка %1").arg(b + 1), 100));
         double check = 0.0;
-        for (int round = 0; round < rounds; ++round)
-        {
-            TBranchSet copy = network;
-            TBranchSet result;
-            for (const CBranchData& branch : copy)
-            {
-                CBranchData calculated(branch.BranchName);
-                for (CSectionData section : branch.Sections)
-                {
-                    CalcSectionHydraulics(section);
-                    calculated.Sections.insert(section);
-                }
-                UpdateBranchTotals(calculated);
-                check += calculated.TotalLossesPressureBranch;
-                result.insert(calculated);
-            }
-        }
-        const qint64 ns = timer.nsecsElapsed();
+        const std::vector<double> program =
+            QuorelTest::BenchSamples(QuorelTest::BenchRuns(), [&] { check += Recalculate(network); });
         QVERIFY(std::isfinite(check));
-        const double perSection = double(ns) / (rounds * 1000.0);
-        qInfo("1000 sections recalculated %d times: %.3f ms per network, %.0f ns per section (copying included)",
-              rounds, ns / 1e6 / rounds, perSection);
+        const std::vector<double> anchor = QuorelTest::BenchSamples(QuorelTest::BenchRuns(), [&] {
+            for (const CBranchData& branch : network)
+                for (const CSectionData& section : branch.Sections)
+                {
+                    CSectionData copy = section;
+                    CalcSectionHydraulics(copy);
+                    check += copy.TotalLossesPressure;
+                }
+        });
+        QuorelTest::ReportBench(QStringLiteral("hydraulics: 1,000 sections recalculated (network / sections alone)"),
+                                program, anchor);
+    }
+
+    // A branch shown in the branch dialog: its section table filled once.
+    void branchDialogGrowth()
+    {
+        CMessage messages;
+        CBranchDialog dialog(nullptr, &messages);
+        std::vector<std::pair<double, std::vector<double>>> bySize;
+        for (int sections : {1000, QuorelTest::BenchSize(10000, 3000)})
+        {
+            const CBranchData branch = Branch(QStringLiteral("Ветка 1"), sections);
+            std::vector<double> shown = QuorelTest::BenchSamples(QuorelTest::BenchRuns(5, 1), [&] {
+                dialog.SetBranchData(branch, 0.2, QStringLiteral("Вода"));
+            });
+            QCOMPARE(dialog.Form()->m_pSectionsTable->rowCount(), sections);
+            TBranchSet network{branch};
+            const std::vector<double> calculated =
+                QuorelTest::BenchSamples(QuorelTest::BenchRuns(5, 1), [&] { Recalculate(network); });
+            QuorelTest::ReportBench(QStringLiteral("hydraulics: branch of %1 sections shown in the branch dialog "
+                                                   "(dialog / calculation of its sections)")
+                                        .arg(sections),
+                                    shown, calculated);
+            bySize.emplace_back(double(sections), shown);
+        }
+        QuorelTest::ReportGrowth(QStringLiteral("hydraulics: branch shown in the branch dialog"), bySize);
     }
 };
 
-QTEST_GUILESS_MAIN(TestHydraulicBenchmark)
+QTEST_MAIN(TestHydraulicBenchmark)
 #include "tst_hydraulic_benchmark.moc"

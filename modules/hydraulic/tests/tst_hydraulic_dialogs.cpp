@@ -8,11 +8,16 @@
 #include "CBranchDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "FieldRange.h"
+#include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
 #include "HydraulicTestData.h"
+#include "../../surfaceloops/tests/SL_ReaderRange.h"
+#include "../../surfaceloops/tests/SL_TextFit.h"
 #include "ui_HD_CBranchDialog.h"
 #include "ui_HD_CTab01.h"
 
+#include <QDomDocument>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -227,6 +232,15 @@ private slots:
         QTest::newRow("diameter negative") << 2 << "-20" << "Значение \"-20\" должно быть больше нуля!";
         QTest::newRow("length negative") << 3 << "-10" << "Значение \"-10\" должно быть больше нуля!";
         QTest::newRow("volume negative") << 7 << "-0,123" << "Значение \"-0,123\" должно быть больше нуля!";
+        // Beyond the range the project reader reads the value back with.
+        QTest::newRow("diameter 1e308") << 2 << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("length beyond") << 3 << "20000" << "Значение 20000 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("temperature beyond")
+            << 5 << "1000" << "Значение 1000 вне допустимых пределов: от -100 до 200.";
+        QTest::newRow("volume beyond")
+            << 7 << "2e6" << "Значение 2e6 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("volume nan") << 7 << "nan"
+                                    << "Значение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
     }
 
     void okRefusals()
@@ -251,6 +265,116 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         // The refused input stays where it was typed.
         QCOMPARE(boxes[box]->text(), text);
+    }
+
+    // Every number box of the section dialog and the element dialog takes
+    // exactly the range with which the project reader reads the value back:
+    // the reader accepts both ends of the box's range and refuses a number
+    // beyond either end, and 1e308.
+    void fieldRangesAreTheReadersRanges_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        const struct
+        {
+            const char* dialog;
+            const char* field;
+            const char* tag;
+            const char* name;
+        } rows[] = {
+            {"section", "lineEdit_0", "Section", "Asperity"},
+            {"section", "lineEdit_2", "Section", "DiameterInner"},
+            {"section", "lineEdit_3", "Section", "Length"},
+            {"section", "lineEdit_4", "Section", "DifferenceHeights"},
+            {"section", "lineEdit_5", "Section", "Temperature"},
+            {"section", "lineEdit_7", "Section", "ExpenseVolume"},
+            {"section", "lineEdit_8", "Section", "ExpenseMass"},
+            {"section", "lineEdit_14", "Section", "TermalStream"},
+            {"section", "lineEdit_15", "Section", "DeltaC"},
+            {"element", "lineEdit", "KMS", "QuantityHomogeneousElement"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.field) << QString::fromLatin1(row.dialog) << QString::fromLatin1(row.field)
+                                     << QString::fromLatin1(row.tag) << QString::fromLatin1(row.name);
+    }
+
+    void fieldRangesAreTheReadersRanges()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, field);
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QWidget* window = dialog == QLatin1String("section") ? static_cast<QWidget*>(SectionDialog())
+                                                             : static_cast<QWidget*>(Picker());
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        QVERIFY(bound);
+        QVERIFY(range.minimum < range.maximum);
+
+        auto reads = [&](const QString& value) {
+            QDomDocument document;
+            QDomElement branch = document.createElement(XmlNames::Branch());
+            document.appendChild(branch);
+            WriteHydraulicBranch(document, branch, *HydraulicTestData::Network().begin());
+            QDomElement element = document.elementsByTagName(tag).item(0).toElement();
+            QDomElement child = element.firstChildElement(name);
+            if (name == QLatin1String("Asperity")) // the second Asperity holds the roughness
+                child = child.nextSiblingElement(name);
+            if (child.isNull())
+                return false;
+            child.setAttribute(QStringLiteral("value"), value);
+            CBranchData read;
+            return ReadHydraulicBranch(branch, read);
+        };
+        const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // A number beyond a box's range is refused where it is typed: the box
+    // shows its value again and the message names the range.
+    void numberBeyondTheRangeRefusedWhereTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1e308") << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("negative") << "-20" << "Значение -20 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("inf") << "inf"
+                             << "Значение \"inf\" не является числом. Введите число, например 0,5 или 0.5.";
+        QTest::newRow("nan") << "nan"
+                             << "Значение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
+    }
+
+    void numberBeyondTheRangeRefusedWhereTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        QLineEdit* diameter = dialog->Form()->lineEdit_2;
+        QCOMPARE(diameter->text(), QStringLiteral("20.00"));
+        diameter->setText(text);
+        QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0); // never taken
+        QuorelTest::AnswerNextMessageBox();
+        emit diameter->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), message);
+        QCOMPARE(diameter->text(), QStringLiteral("20.00"));
+        QCOMPARE(dialog->GetSectionData().DiameterInner, 20.0);
+
+        // The element count: 2,000,000 like elements are beyond any network.
+        CKmsDialog* picker = Picker();
+        picker->SetKmsElement(CKmsElementData(1));
+        QLineEdit* count = picker->Form()->lineEdit;
+        const QString shown = count->text();
+        count->setText(QStringLiteral("2000000"));
+        QuorelTest::AnswerNextMessageBox();
+        emit count->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Значение 2000000 вне допустимых пределов: от 0 до 1000000."));
+        QCOMPARE(count->text(), shown);
     }
 
     // Fault: a section whose coolant has no properties was accepted with Re = inf or NaN.
@@ -477,29 +601,43 @@ private slots:
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("15.75"));
         QCOMPARE(branchDialog->GetBranchData().TotalLength, 24.0);
 
-        // A second section of an existing name is refused.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        // A second section of an existing name is refused; the dialog stays
+        // open with everything typed.
+        bool keptOpen = false;
+        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
             auto* dialog = qobject_cast<CSectionDialog*>(d);
             TypeSection(dialog, {QStringLiteral("Участок 2"), QStringLiteral("Медь"), QStringLiteral("По СНиП"),
                                  QString(), QStringLiteral("15"), QStringLiteral("4"), QStringLiteral("0"),
                                  QStringLiteral("50"), QStringLiteral("0.05"), QString(), QString(), QString()});
+            QuorelTest::AnswerNextMessageBox();
             dialog->Form()->m_pOkBtn->click();
+            keptOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted
+                       && dialog->Form()->lineEdit_1->text() == QStringLiteral("Участок 2")
+                       && dialog->Form()->lineEdit_3->text() == QStringLiteral("4");
+            dialog->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
         form->m_pAddSectionBtn->click();
+        QVERIFY(keptOpen);
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
         QCOMPARE(table->rowCount(), 3);
 
-        // Renaming to another section's name: information, nothing changes.
+        // Renaming to another section's name: refused with the dialog open;
+        // its own name is accepted.
         table->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        keptOpen = false;
+        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
             auto* dialog = qobject_cast<CSectionDialog*>(d);
+            const QString own = dialog->Form()->lineEdit_1->text();
             dialog->Form()->lineEdit_1->setText(QStringLiteral("Участок 2"));
+            QuorelTest::AnswerNextMessageBox();
             dialog->Form()->m_pOkBtn->click();
+            keptOpen = dialog->isVisible() && dialog->Form()->lineEdit_1->text() == QStringLiteral("Участок 2");
+            dialog->Form()->lineEdit_1->setText(own);
+            dialog->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
         form->m_pModSectionBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Information));
+        QVERIFY(keptOpen);
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
         QCOMPARE(branchDialog->GetBranchData().Sections.size(), std::size_t(3));
 
         // Deleting every section leaves totals of 0.00.
@@ -564,25 +702,34 @@ private slots:
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Ветка 8"));
 
-        // A duplicate name is refused when adding and left alone when renaming.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        // A duplicate name is refused when adding and when renaming, with the
+        // dialog kept open and the name as typed.
+        bool keptOpen = false;
+        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
             auto* dialog = qobject_cast<CBranchDialog*>(d);
             dialog->Form()->lineEdit_0->setText(QStringLiteral("Ветка 1"));
+            QuorelTest::AnswerNextMessageBox();
             dialog->Form()->m_pOkBtn->click();
+            keptOpen = dialog->isVisible() && dialog->Form()->lineEdit_0->text() == QStringLiteral("Ветка 1");
+            dialog->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
         page->Form()->m_pAddBranchBtn->click();
+        QVERIFY(keptOpen);
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Ветка с таким именем уже существует!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
         table->setCurrentCell(2, 0);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        keptOpen = false;
+        QuorelTest::AnswerNextDialog([&keptOpen](QDialog* d) {
             auto* dialog = qobject_cast<CBranchDialog*>(d);
             dialog->Form()->lineEdit_0->setText(QStringLiteral("Ветка 7"));
+            QuorelTest::AnswerNextMessageBox();
             dialog->Form()->m_pOkBtn->click();
+            keptOpen = dialog->isVisible();
+            dialog->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
         page->Form()->m_pModBranchBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Information));
+        QVERIFY(keptOpen);
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Ветка с таким именем уже существует!"));
         QCOMPARE(m_module->m_Branches.size(), std::size_t(3));
 
         // Deleting every branch enables the combo boxes again.
@@ -610,6 +757,31 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         page->Form()->m_pReportPDFBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+    }
+
+    // The page and every dialog at its opening size shows its texts whole:
+    // labels, buttons, group titles, table headers, and number fields wide
+    // enough for the widest value their range allows.
+    void textsFitAtOpeningSize_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"page", "branch dialog", "section dialog", "element dialog"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void textsFitAtOpeningSize()
+    {
+        QFETCH(QString, window);
+        QWidget* shown = window == QLatin1String("page") ? static_cast<QWidget*>(m_module->GetTab1())
+                         : window == QLatin1String("branch dialog")
+                             ? static_cast<QWidget*>(m_module->GetTab1()->GetBranchDialog())
+                         : window == QLatin1String("section dialog") ? static_cast<QWidget*>(SectionDialog())
+                                                                     : static_cast<QWidget*>(Picker());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
+        shown->hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

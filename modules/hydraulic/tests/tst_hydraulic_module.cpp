@@ -278,6 +278,19 @@ private slots:
         QTest::newRow("infinite diameter") << "Section" << "DiameterInner" << "inf";
         QTest::newRow("count beyond range") << "KMS" << "QuantityHomogeneousElement" << "2000000";
         QTest::newRow("negative branch length") << "Branch" << "TotalLength" << "-1";
+        QTest::newRow("negative volume flow") << "Section" << "ExpenseVolume" << "-0.123";
+        QTest::newRow("negative mass flow") << "Section" << "ExpenseMass" << "-0.12";
+        QTest::newRow("volume flow 1e308") << "Section" << "ExpenseVolume" << "1e308";
+        QTest::newRow("negative viscosity") << "Section" << "Viscosity" << "-0.41";
+        QTest::newRow("negative density") << "Section" << "Compactness" << "-977";
+        QTest::newRow("negative heat flow") << "Section" << "TermalStream" << "-3333";
+        QTest::newRow("negative temperature difference") << "Section" << "DeltaC" << "-20";
+        QTest::newRow("temperature beyond any coolant") << "Section" << "Temperature" << "1000";
+        QTest::newRow("negative velocity") << "Section" << "Speed" << "-0.3";
+        QTest::newRow("negative friction factor") << "Section" << "Lambda" << "-0.03";
+        QTest::newRow("switch beyond 1") << "Section" << "CalculateThermalStream" << "2";
+        QTest::newRow("negative element number") << "KMS" << "KMSId" << "-3";
+        QTest::newRow("negative roughness of the system") << "QuorelHydraulic" << "IndSteelNew" << "-0.2";
     }
 
     void impossibleValuesReportTheDocument()
@@ -313,6 +326,42 @@ private slots:
                     QVERIFY(kms.QuantityHomogeneousElement < 1000000);
         if (name == QLatin1String("TotalLength"))
             QVERIFY(second->m_Branches.begin()->TotalLength >= 0.0);
+        // A refused number reads 0, never the negative or infinite value.
+        if (name == QLatin1String("ExpenseVolume"))
+            QCOMPARE(section.ExpenseVolume, 0.0);
+        if (name == QLatin1String("ExpenseMass"))
+            QCOMPARE(section.ExpenseMass, 0.0);
+        if (name == QLatin1String("Viscosity"))
+            QCOMPARE(section.Viscosity, 0.0);
+        if (name == QLatin1String("DeltaC"))
+            QCOMPARE(section.DeltaC, 0.0);
+    }
+
+    // A long network: the branch length is the sum of its sections and may
+    // lie far beyond the length of one section; it reads back as saved.
+    void longBranchReadsBack()
+    {
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        for (int i = 0; i < 3; ++i)
+        {
+            CSectionData section(QStringLiteral("Участок %1").arg(i + 1));
+            section.Length = 9000.0;
+            branch.Sections.insert(section);
+        }
+        UpdateBranchTotals(branch);
+        QCOMPARE(branch.TotalLength, 27000.0); // 3 x 9,000 m
+        first->m_Branches = {branch};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(SaveProject(*first, path));
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QVERIFY(second->LoadData(&document));
+        QCOMPARE(second->m_Branches.begin()->TotalLength, 27000.0);
     }
 
     void absentElementKeepsDefaults()
