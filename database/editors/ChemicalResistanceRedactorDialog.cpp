@@ -38,6 +38,10 @@ CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* pa
     if (QTableWidgetItem* first = m_pDataTableWidget->horizontalHeaderItem(0))
         first->setSizeHint(QSize(100, 200));
     m_pDataTableWidget->setColumnWidth(0, 350);
+    // The other leading columns as wide as their names.
+    for (int column = 1; column < m_firstMaterialColumn && column < m_pDataTableWidget->columnCount(); ++column)
+        m_pDataTableWidget->setColumnWidth(column, qMax(m_pDataTableWidget->columnWidth(column),
+                                                        header->sectionSizeHint(column)));
 }
 
 CChemicalResistanceRedactorDialog::~CChemicalResistanceRedactorDialog() = default;

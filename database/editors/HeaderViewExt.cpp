@@ -12,6 +12,22 @@ namespace QuorelChemicalResistanceDatabase
 HeaderViewExt::HeaderViewExt(int firstRotatedColumn, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), m_firstRotatedColumn(firstRotatedColumn)
 {
+    // Layout checks measure the turned names against the header's height.
+    setProperty("quorelTurnedFrom", firstRotatedColumn);
+}
+
+QSize HeaderViewExt::sizeHint() const
+{
+    QSize size = QHeaderView::sizeHint();
+    if (!model())
+        return size;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    for (int section = m_firstRotatedColumn; section < count(); ++section)
+    {
+        const QString text = model()->headerData(section, orientation(), Qt::DisplayRole).toString();
+        size.setHeight(qMax(size.height(), fontMetrics().horizontalAdvance(text) + 4 * margin));
+    }
+    return size;
 }
 
 HeaderViewExt::~HeaderViewExt() = default;

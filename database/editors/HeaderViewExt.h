@@ -20,6 +20,9 @@ public:
 
     int FirstRotatedColumn() const { return m_firstRotatedColumn; }
 
+    // Tall enough for the longest turned name.
+    QSize sizeHint() const override;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 

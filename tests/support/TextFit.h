@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
@@ -92,7 +93,13 @@ inline void CheckHeader(QHeaderView* header, QStringList& cut)
         const QFontMetrics metrics(font);
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int needed = WidestLine(metrics, text) + 2 * margin;
-        const int has = header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width();
+        // A header may draw the names of its sections from one on turned up
+        // (property quorelTurnedFrom): those are measured along its height.
+        const QVariant turnedFrom = header->property("quorelTurnedFrom");
+        const bool turned = turnedFrom.isValid() && section >= turnedFrom.toInt();
+        const int has = turned ? header->height()
+                               : header->orientation() == Qt::Horizontal ? header->sectionSize(section)
+                                                                         : header->width();
         if (needed > has)
             cut.append(Describe(header->parentWidget(), text, needed, has));
     }
@@ -104,8 +111,10 @@ inline void CheckHeader(QHeaderView* header, QStringList& cut)
 // and the width it has); empty when all fit. A window whose layout needs more
 // than its opening size is named too. samples: for a line edit the largest
 // text it may have to show (a result field's largest value), checked instead
-// of its current text. The window is hidden again afterwards.
-inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLineEdit*, QString>& samples = {})
+// of its current text. The window is hidden again afterwards unless
+// hideAfter is false (a modal dialog checked from inside its own run).
+inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLineEdit*, QString>& samples = {},
+                            bool hideAfter = true)
 {
     using namespace TextFitDetail;
     QStringList cut;
@@ -154,6 +163,16 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
             const int has = label->contentsRect().width() - 2 * label->margin() - label->indent();
             if (textWidth > has)
                 cut.append(Describe(label, label->text(), textWidth, has));
+            // Squeezed below its lines' height, a label's text is cut at the
+            // top and bottom.
+            if (!Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::PlainText)
+            {
+                const int lines = label->text().count(QLatin1Char('\n')) + 1;
+                const int neededHeight = lines * label->fontMetrics().height() - (lines - 1) * 2;
+                const int hasHeight = label->contentsRect().height() - 2 * label->margin();
+                if (neededHeight > hasHeight)
+                    cut.append(Describe(label, label->text(), neededHeight, hasHeight) + QStringLiteral(" (height)"));
+            }
         }
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         {
@@ -162,6 +181,27 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
             const int needed = button->sizeHint().width();
             if (needed > button->width())
                 cut.append(Describe(button, button->text(), needed, button->width()));
+            const int neededHeight = std::min(button->sizeHint().height(),
+                                              button->fontMetrics().height() * (button->text().count(QLatin1Char('\n')) + 1));
+            if (neededHeight > button->height())
+                cut.append(Describe(button, button->text(), neededHeight, button->height()) + QStringLiteral(" (height)"));
+        }
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        {
+            // The chosen entry as the closed box shows it.
+            const QString text = combo->currentText();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.currentText = text;
+            const QSize content(combo->fontMetrics().horizontalAdvance(text) + 4, combo->fontMetrics().height());
+            const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
+            if (needed > combo->width())
+                cut.append(Describe(combo, text, needed, combo->width()));
+            if (combo->fontMetrics().height() > combo->height())
+                cut.append(Describe(combo, text, combo->fontMetrics().height(), combo->height()) + QStringLiteral(" (height)"));
         }
         else if (auto* box = qobject_cast<QGroupBox*>(widget))
         {
@@ -189,6 +229,8 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
             const int needed = LineEditWidth(edit, text);
             if (needed > edit->width())
                 cut.append(Describe(edit, text, needed, edit->width()));
+            if (edit->fontMetrics().height() > edit->height())
+                cut.append(Describe(edit, text, edit->fontMetrics().height(), edit->height()) + QStringLiteral(" (height)"));
         }
         else if (auto* table = qobject_cast<QTableView*>(widget))
         {
@@ -200,7 +242,8 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
             CheckHeader(tree->header(), cut);
         }
     }
-    top->hide();
+    if (hideAfter)
+        top->hide();
     return cut;
 }
 

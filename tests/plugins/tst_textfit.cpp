@@ -1,0 +1,499 @@
+// Every text fits where it is shown: one sweep over the main window, its
+// tools and reference editors, and every page of every plug-in found in the
+// application's Modules folder with the dialogs its buttons open (and the
+// dialogs those open in turn), each at its opening size. A page is shown in a
+// tab area as large as the main window's at 1280 x 800; a plug-in's page is
+// filled from the example project that holds most of its element, and the
+// first row of each table is chosen before a button is clicked, so "Изменить"
+// opens its dialog. Number fields bound to a range are measured with the
+// widest bound of that range as well as with their text.
+//
+// The test program runs from its own folder laid out as an application
+// folder, so the main window starts as the program does.
+
+#include "CommonDatabaseSet.h"
+#include "FieldRange.h"
+#include "MainWindow.h"
+#include "ProjectFileText.h"
+#include "QuorelModuleManager.h"
+#include "TextFit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColorDialog>
+#include <QDir>
+#include <QDomDocument>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using QuorelInterfaces::IQuorelAddonModule;
+using QuorelInterfaces::IQuorelModuleManager;
+
+namespace
+{
+
+const QSize WindowSize(1280, 800);
+
+// Plug-ins whose texts are still being fitted: their rows are expected to
+// fail, and pass the test's check once they fit (an unexpected pass fails,
+// so a plug-in leaves this list as soon as its texts fit).
+const QStringList NotFittedYet = {
+    QStringLiteral("QuorelWarmFloor"),
+    QStringLiteral("QuorelHeatLoss"),
+    QStringLiteral("QuorelWaterExpenceSnip"),
+    QStringLiteral("QuorelHydraulic"),
+    QStringLiteral("QuorelWarmSquare"),
+    QStringLiteral("QuorelHeatingDevices"),
+    QStringLiteral("QuorelWaterExpenceSP"),
+    QStringLiteral("QuorelPipeThroughput"),
+};
+
+struct ManagerDeleter
+{
+    void operator()(IQuorelModuleManager* manager) const { delete manager; }
+};
+using ManagerPtr = std::unique_ptr<IQuorelModuleManager, ManagerDeleter>;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Buttons the sweep leaves alone: they print, delete, start or stop
+// something, or close the dialog they are in, and open no dialog of their own
+// to check (a confirmation box at most).
+bool LeftAlone(const QAbstractButton* button, bool inDialog)
+{
+    const QString text = button->text().remove(QLatin1Char('&')).trimmed();
+    static const QStringList prefixes = {QStringLiteral("Удал"), QStringLiteral("Очист"), QStringLiteral("Печать"),
+                                         QStringLiteral("Бланк"), QStringLiteral("Остановить")};
+    for (const QString& prefix : prefixes)
+        if (text.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    if (!inDialog)
+        return false;
+    static const QStringList closing = {QStringLiteral("Принять"), QStringLiteral("Отменить"), QStringLiteral("OK"),
+                                        QStringLiteral("ОК"),      QStringLiteral("Ok"),       QStringLiteral("Отмена"),
+                                        QStringLiteral("Закрыть"), QStringLiteral("Выход"),    QStringLiteral("Cancel"),
+                                        QStringLiteral("Сохранить"), QStringLiteral("Выбрать")};
+    return closing.contains(text, Qt::CaseInsensitive);
+}
+
+// Dialogs of Qt's own, sized by Qt: cancelled unchecked.
+bool StockDialog(QDialog* dialog)
+{
+    return qobject_cast<QFileDialog*>(dialog) || qobject_cast<QInputDialog*>(dialog)
+        || qobject_cast<QProgressDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog)
+        || qobject_cast<QFontDialog*>(dialog) || dialog->inherits("QPrintDialog")
+        || dialog->inherits("QPrintPreviewDialog") || dialog->inherits("QPageSetupDialog");
+}
+
+// The widest text a range-bound number field may have to show: its bounds
+// with the decimals the field shows now. Bounds beyond a million stand for
+// "no bound" and are not measured.
+QHash<const QLineEdit*, QString> RangeSamples(QWidget* top)
+{
+    QHash<const QLineEdit*, QString> samples;
+    for (QLineEdit* edit : top->findChildren<QLineEdit*>())
+    {
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        if (!bound)
+            continue;
+        const QString text = edit->text();
+        int separator = text.indexOf(QLatin1Char('.'));
+        if (separator < 0)
+            separator = text.indexOf(QLatin1Char(','));
+        const int decimals = separator < 0 ? 0 : text.size() - separator - 1;
+        QString widest = text;
+        for (double value : {range.minimum, range.maximum})
+        {
+            if (std::abs(value) > 1e6)
+                continue;
+            const QString candidate = QString::number(value, 'f', decimals);
+            if (edit->fontMetrics().horizontalAdvance(candidate) > edit->fontMetrics().horizontalAdvance(widest))
+                widest = candidate;
+        }
+        if (!widest.isEmpty())
+            samples.insert(edit, widest);
+    }
+    return samples;
+}
+
+// Chooses the first row of every table and tree under parent.
+void ChooseFirstRows(QWidget* parent)
+{
+    for (QTableWidget* table : parent->findChildren<QTableWidget*>())
+    {
+        if (table->rowCount() > 0 && table->columnCount() > 0)
+        {
+            table->setCurrentCell(0, 0);
+            table->selectRow(0);
+        }
+    }
+    for (QTreeWidget* tree : parent->findChildren<QTreeWidget*>())
+    {
+        if (tree->topLevelItemCount() > 0)
+            tree->setCurrentItem(tree->topLevelItem(0));
+    }
+}
+
+// The buttons of a window worth a click, once for each kind (a button in
+// every table row is clicked in the first row only).
+QList<QAbstractButton*> ButtonsToClick(QWidget* top, bool inDialog)
+{
+    QList<QAbstractButton*> buttons;
+    QSet<QString> seen;
+    for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
+    {
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+            continue;
+        if (!button->isVisibleTo(top) || !button->isEnabled() || LeftAlone(button, inDialog))
+            continue;
+        if (qobject_cast<QTabBar*>(button->parentWidget()))
+            continue;
+        const QString key = button->objectName() + QLatin1Char('|') + button->text();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        buttons << button;
+    }
+    return buttons;
+}
+
+QString ButtonName(const QAbstractButton* button)
+{
+    QString text = button->text().remove(QLatin1Char('&'));
+    if (text.isEmpty())
+        text = button->objectName();
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+// While it lives, answers every modal dialog: message boxes with their
+// escape button (their texts are kept), Qt's own dialogs cancelled, and every
+// other dialog measured at the size it opened with, its own buttons clicked
+// in turn (one level down), then cancelled.
+class CDialogSweep : public QObject
+{
+public:
+    explicit CDialogSweep(QStringList& cut) : m_cut(cut)
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        m_timer.start();
+    }
+
+    // Where the next dialogs come from, for the failure lines.
+    void SetPlace(const QString& place)
+    {
+        m_place = place;
+        if (qEnvironmentVariableIsSet("QUOREL_TEXTFIT_TRACE"))
+            qInfo("at %s", qPrintable(place));
+    }
+    const QStringList& Boxes() const { return m_boxes; }
+    int Checked() const { return m_checked; }
+
+    // Clicks each button of top worth a click; every dialog it opens is
+    // handled by the sweep.
+    void ClickButtons(QWidget* top, const QString& place, bool inDialog)
+    {
+        for (QAbstractButton* button : ButtonsToClick(top, inDialog))
+        {
+            QPointer<QAbstractButton> alive(button);
+            if (!alive || !alive->isVisible() || !alive->isEnabled())
+                continue;
+            ChooseFirstRows(top);
+            const QString previous = m_place;
+            m_place = place + QStringLiteral(" / ") + ButtonName(button);
+            button->click();
+            QCoreApplication::processEvents();
+            m_place = previous;
+            if (inDialog && !top->isVisible())
+                break;
+        }
+    }
+
+private:
+    void Poll()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || m_handling.contains(dialog))
+            return;
+        m_handling.insert(dialog);
+        if (qEnvironmentVariableIsSet("QUOREL_TEXTFIT_TRACE"))
+            qInfo("dialog %s \"%s\" at %s", dialog->metaObject()->className(), qPrintable(dialog->windowTitle()),
+                  qPrintable(m_place));
+        // Handled from a timer of its own: a timer is not run again while
+        // its own slot runs, and the dialog's buttons may open dialogs that
+        // the polling timer must see.
+        QPointer<QDialog> alive(dialog);
+        QTimer::singleShot(0, this, [this, alive, dialog] {
+            if (alive)
+                Handle(alive);
+            if (alive && alive->isVisible())
+                alive->reject();
+            m_handling.remove(dialog);
+        });
+    }
+
+    void Handle(QDialog* dialog)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        {
+            m_boxes << m_place + QStringLiteral(": ") + box->text();
+            if (QAbstractButton* escape = box->escapeButton())
+                escape->click();
+            else
+                box->done(QMessageBox::Cancel);
+            return;
+        }
+        if (StockDialog(dialog))
+        {
+            dialog->reject();
+            return;
+        }
+        const QString place = m_place + QStringLiteral(" → ")
+            + (dialog->windowTitle().isEmpty() ? dialog->objectName() : dialog->windowTitle());
+        ++m_checked;
+        const QSize opening = dialog->size();
+        for (const QString& line : QuorelTest::CutTexts(dialog, opening, RangeSamples(dialog), false))
+            m_cut << place + QStringLiteral(": ") + line;
+        if (++m_depth <= 2)
+            ClickButtons(dialog, place, true);
+        --m_depth;
+    }
+
+    QStringList& m_cut;
+    QStringList m_boxes;
+    QString m_place;
+    QSet<QDialog*> m_handling;
+    QTimer m_timer;
+    int m_checked = 0;
+    int m_depth = 0;
+};
+
+// Each text that does not fit on a line of its own (Qt Test cuts a long
+// failure message), then the count as the failure.
+QString Report(const QStringList& cut)
+{
+    for (const QString& line : cut)
+        qInfo("%s", qPrintable(line));
+    return QStringLiteral("%1 texts do not fit (listed above)").arg(cut.size());
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Quorel::CMainWindow> m_window;
+    std::unique_ptr<QTabWidget> m_tabs;
+    ManagerPtr m_manager;
+    QSize m_tabArea;
+    QStringList m_examples;
+
+    // The module's element name, from what it writes alone.
+    QString ElementName(IQuorelAddonModule* module)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("element.xml"));
+        QFile::remove(path);
+        if (!module->SaveData(path))
+            return QString();
+        QDomDocument document;
+        if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+            return QString();
+        return document.documentElement().tagName();
+    }
+
+    // The example project holding the most of an element.
+    QString ExampleWith(const QString& element) const
+    {
+        QString best;
+        int most = 0;
+        for (const QString& path : m_examples)
+        {
+            QDomDocument document;
+            if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+                continue;
+            const QDomElement found = document.documentElement().firstChildElement(element);
+            if (found.isNull())
+                continue;
+            QDomDocument alone;
+            alone.appendChild(alone.importNode(found, true));
+            const int size = alone.toString().size();
+            if (size > most)
+            {
+                most = size;
+                best = path;
+            }
+        }
+        return best;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString examples = qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples");
+        for (const QString& name : QDir(examples).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            m_examples << QDir(examples).filePath(name);
+        QVERIFY2(!m_examples.isEmpty(), qPrintable(examples));
+
+        QStringList cut;
+        CDialogSweep sweep(cut);
+        m_window.reset(new Quorel::CMainWindow);
+        QVERIFY(m_window->IsReady());
+        m_window->resize(WindowSize);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_tabArea = m_window->m_pTabWidget->size();
+        QVERIFY(m_tabArea.width() > 600 && m_tabArea.height() > 400);
+        qInfo("tab area at %d x %d: %d x %d", WindowSize.width(), WindowSize.height(), m_tabArea.width(),
+              m_tabArea.height());
+
+        // The plug-ins through a module manager of the test's own, over a
+        // tab area of the main window's size.
+        m_tabs.reset(new QTabWidget);
+        m_manager.reset(QuorelModuleManager::CreateModuleManager(
+            m_tabs.get(), m_window->GetDatabaseHolder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+        QVERIFY(m_manager);
+        QVERIFY(m_manager->GetModules()->size() >= 2);
+        QVERIFY2(sweep.Boxes().isEmpty(), qPrintable(sweep.Boxes().join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_tabs)
+            m_tabs->clear();
+        m_manager.reset();
+        m_tabs.reset();
+        m_window.reset();
+    }
+
+    // The main window at 1280 x 800, its tools and the reference editors.
+    void shell()
+    {
+        QStringList cut;
+        CDialogSweep sweep(cut);
+        Quorel::CMainWindow* window = m_window.get();
+        for (const QString& line : QuorelTest::CutTexts(window, WindowSize, {}, false))
+            cut << QStringLiteral("main window: ") + line;
+        // External programs and the manual leave the program; styles and
+        // project commands open nothing of the program's own.
+        const QStringList menus = {QStringLiteral("Инструменты"), QStringLiteral("Справки"), QStringLiteral("Помощь")};
+        const QStringList external = {QStringLiteral("Калькулятор..."), QStringLiteral("Конвертер..."),
+                                      QStringLiteral("Руководство")};
+        int triggered = 0;
+        for (QAction* menuAction : window->menuBar()->actions())
+        {
+            if (!menus.contains(menuAction->text()) || !menuAction->menu())
+                continue;
+            for (QAction* action : menuAction->menu()->actions())
+            {
+                if (action->isSeparator() || external.contains(action->text()))
+                    continue;
+                sweep.SetPlace(menuAction->text() + QStringLiteral(" / ") + action->text());
+                action->trigger();
+                QCoreApplication::processEvents();
+                ++triggered;
+            }
+        }
+        QVERIFY(triggered >= 5);
+        QVERIFY2(sweep.Checked() >= 5, qPrintable(QString::number(sweep.Checked())));
+        if (NotFittedYet.contains(QStringLiteral("shell")))
+            QEXPECT_FAIL("", "its texts are being fitted", Continue);
+        QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
+    }
+
+    void everyPlugin_data()
+    {
+        QTest::addColumn<unsigned int>("type");
+        for (const auto& key : *m_manager->GetModules())
+            QTest::newRow(qPrintable(QFileInfo(key.path).completeBaseName())) << key.type;
+    }
+
+    // Every page at the main window's tab area, every dialog its buttons open
+    // at its opening size.
+    void everyPlugin()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = m_manager->GetModuleByType(type);
+        QVERIFY(module);
+        QStringList cut;
+        CDialogSweep sweep(cut);
+
+        const QString example = ExampleWith(ElementName(module));
+        if (!example.isEmpty())
+            m_manager->OpenProject(example);
+        else
+            m_manager->NewProject();
+
+        const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        m_tabs->clear();
+        for (QuorelInterfaces::Layout* layout : *layouts)
+            m_tabs->addTab(layout->page, layout->caption);
+        int dialogs = 0;
+        for (int i = 0; i < m_tabs->count(); ++i)
+        {
+            auto* page = qobject_cast<QDialog*>(m_tabs->widget(i));
+            const QString place = module->GetName() + QStringLiteral(" / ") + m_tabs->tabText(i);
+            sweep.SetPlace(place);
+            m_tabs->setCurrentIndex(i);
+            if (page)
+                page->done(1);
+            m_tabs->widget(i)->show();
+            QCoreApplication::processEvents();
+            ChooseFirstRows(m_tabs->widget(i));
+            for (const QString& line : QuorelTest::CutTexts(m_tabs.get(), m_tabArea, RangeSamples(m_tabs->widget(i)), false))
+                cut << place + QStringLiteral(": ") + line;
+            const QString shots = qEnvironmentVariable("QUOREL_TEXTFIT_SHOTS");
+            if (!shots.isEmpty())
+            {
+                m_tabs->resize(m_tabArea);
+                m_tabs->show();
+                QCoreApplication::processEvents();
+                m_tabs->grab().save(QStringLiteral("%1/%2_%3.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())).arg(i));
+            }
+            const int before = sweep.Checked();
+            sweep.ClickButtons(m_tabs->widget(i), place, false);
+            dialogs += sweep.Checked() - before;
+            if (page)
+                page->done(0);
+        }
+        m_tabs->clear();
+        m_tabs->hide();
+        qInfo("%s: %d pages, %d dialogs checked, %d message boxes", qPrintable(module->GetName()),
+              int(layouts->size()), dialogs, int(sweep.Boxes().size()));
+
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (NotFittedYet.contains(row))
+            QEXPECT_FAIL("", "its texts are being fitted", Continue);
+        QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
