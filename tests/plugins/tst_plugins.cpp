@@ -1,23 +1,35 @@
 // Rules every plug-in keeps, checked for each plug-in found in the
 // application's Modules folder and loaded through the module manager as the
 // main window loads them:
-// - it loads with its type, name and pages;
+// - it loads with its type, name, group and pages (for the plug-ins built
+//   with the program, the ones they are known by);
 // - a new project saves, opens and saves byte-identical, and is not
-//   modified after the open;
+//   modified after the new project or the open;
 // - visiting its pages changes nothing: not modified, the same file;
 // - a project without its element opens with the new-project values;
-// - a malformed element is reported, and the other modules still load.
+// - a malformed element is reported, and the other modules still load;
+// - every report its pages print, as PDF and as workbook, comes out with
+//   its pages, leaves the stamp and notes rows to the report manager and
+//   changes nothing in the project.
 
 #include "CommonDatabaseSet.h"
+#include "IReportData.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
+#include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
+#include "ReportSettings.h"
+#include "ReportTestSupport.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QLibrary>
 #include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +41,91 @@ using QuorelInterfaces::IQuorelModuleManager;
 
 namespace
 {
+
+// The plug-ins built with the program, as they are known: the module type,
+// name, group, number of pages and project element, and what a module's
+// new-project element holds where that matters. A plug-in not listed here
+// gets every other check all the same.
+struct CKnownPlugin
+{
+    const char* file; // the library's name without ".so"
+    int type;
+    const char* name;
+    const char* group;
+    int pages;
+    const char* element;
+    const char* firstPage = nullptr;       // the first page's object name, where it is checked
+    const char* newProjectHolds = nullptr; // a text of the new project's element
+};
+
+const CKnownPlugin KnownPlugins[] = {
+    {"QuorelWarmFloor", 10, "Тёплые полы", "Отопление", 2, "QuorelWarmFloor"},
+    {"QuorelHeatLoss", 11, "Расчёт теплопотерь", "Отопление", 3, "QuorelHeatLoss"},
+    {"QuorelWaterExpenceSnip", 12, "Потребность в воде по СНиП", "Водоснабжение и канализация", 1,
+     "QuorelWaterExpenceSnip"},
+    {"QuorelHydraulic", 13, "Гидравлика", "Гидравлика", 1, "QuorelHydraulic"},
+    {"QuorelWarmWall", 14, "Тёплые стены", "Отопление", 2, "QuorelWarmWall"},
+    {"QuorelWaterExpenceDin", 15, "Потребность в воде по ДИН", "Водоснабжение и канализация", 1,
+     "QuorelWaterExpenceDin"},
+    {"QuorelWarmSquare", 16, "Обогрев площадок", "Отопление", 3, "QuorelWarmSquare"},
+    // The chimney module stands in no group of the module tree.
+    {"QuorelChimneyAerodynamics", 17, "Аэродинамический расчет дымовой трубы", "", 1, "QuorelChimneyAerodynamics",
+     nullptr, "Газ природный"},
+    // Water, and no coolant number of the database yet.
+    {"QuorelHeatingDevices", 18, "Отопительные приборы", "Отопление", 1, "QuorelHeatingDevices", nullptr,
+     "coolantType=\"Вода\" coolantTypeId=\"-1\""},
+    {"QuorelWaterExpenceSP", 19, "Потребность в воде по СП 2012", "Водоснабжение и канализация", 1,
+     "QuorelWaterExpenceSP"},
+    {"QuorelPipeThroughput", 20, "Пропускная способность труб", "Гидравлика", 1, "QuorelPipeThroughput",
+     "PT_CTab01"},
+};
+
+const CKnownPlugin* KnownPlugin(const QString& file)
+{
+    for (const CKnownPlugin& plugin : KnownPlugins)
+        if (file == QLatin1String(plugin.file))
+            return &plugin;
+    return nullptr;
+}
+
+const QString PdfButton = QStringLiteral("Печать в pdf");
+const QString WorkbookButton = QStringLiteral("Печать в Excel");
+
+// The buttons of a page that print a report, as PDF or as workbook (not
+// those of the dialogs the page owns).
+QList<QPushButton*> ReportButtons(QWidget* page)
+{
+    QList<QPushButton*> buttons;
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        if ((button->text() == PdfButton || button->text() == WorkbookButton) && button->window() == page->window())
+            buttons << button;
+    return buttons;
+}
+
+// The stamp-row differences of a workbook less those left of the first
+// page's stamp in landscape: there the stamp takes columns J to Y of the
+// last rows, and columns A to I beside it hold the pipe table or a block of
+// the report's own.
+QStringList InStamp(const QStringList& differences, bool landscape)
+{
+    if (!landscape)
+        return differences;
+    static const QRegularExpression cell(QStringLiteral("^([A-Z]+)(\\d+)$"));
+    QStringList kept;
+    for (const QString& difference : differences)
+    {
+        bool beside = true;
+        for (const QString& corner : difference.split(QLatin1Char(':')))
+        {
+            const QRegularExpressionMatch match = cell.match(corner);
+            beside = beside && match.hasMatch() && match.captured(1).size() == 1
+                && match.captured(1) <= QLatin1String("I") && match.captured(2).toInt() <= 50;
+        }
+        if (!beside)
+            kept << difference;
+    }
+    return kept;
+}
 
 struct ManagerDeleter
 {
@@ -130,7 +227,11 @@ private:
     std::unique_ptr<QTabWidget> m_tabs;
     ManagerPtr m_manager;
     QByteArray m_newProject;
+    QByteArray m_startProject;
     QString m_linkedModules;
+    QMap<unsigned int, QString> m_files;
+    QLibrary m_reportLibrary;
+    QuorelReportManager::CQuorelReportManager* m_pReports = nullptr;
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -160,6 +261,47 @@ private:
         return !which->isEmpty();
     }
 
+    // Puts the module's pages into the tabs, as the main window does when
+    // the module is chosen; the pages, in page order.
+    QList<QWidget*> ShowPages(IQuorelAddonModule* module)
+    {
+        QList<QWidget*> pages;
+        const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
+        if (!layouts)
+            return pages;
+        m_tabs->clear();
+        for (QuorelInterfaces::Layout* layout : *layouts)
+        {
+            m_tabs->addTab(layout->page, layout->caption);
+            pages << layout->page;
+        }
+        return pages;
+    }
+
+    // Opens page `index` of the tabs as the main window does: the page left
+    // is finished with 0, the one opened with 1, then shown.
+    void OpenPage(int index)
+    {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (auto* dialog = qobject_cast<QDialog*>(m_tabs->widget(i)); dialog && i != index && dialog->isVisible())
+                dialog->done(0);
+        m_tabs->setCurrentIndex(index);
+        if (auto* dialog = qobject_cast<QDialog*>(m_tabs->widget(index)))
+            dialog->done(1);
+        m_tabs->widget(index)->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Leaves the module's pages as the main window does when another module
+    // is chosen: each finished with 0.
+    void LeavePages()
+    {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (auto* dialog = qobject_cast<QDialog*>(m_tabs->widget(i)))
+                dialog->done(0);
+        m_tabs->clear();
+    }
+
     void OpenNewProject()
     {
         const QString path = Path(QStringLiteral("new.xml"));
@@ -186,6 +328,16 @@ private slots:
             m_linkedModules = here;
         }
 
+        // The modules' report manager: the process-wide one of the library
+        // they load. Workbooks are saved beside the project.
+        m_reportLibrary.setFileName(here + QStringLiteral("/QuorelReportManager.so"));
+        auto create = reinterpret_cast<CreateReportManagerFunc>(m_reportLibrary.resolve("CreateReportManager"));
+        QVERIFY2(create, qPrintable(m_reportLibrary.errorString()));
+        m_pReports = static_cast<QuorelReportManager::CQuorelReportManager*>(create());
+        QVERIFY(m_pReports);
+        m_pReports->AddRef();
+        qApp->setProperty(QuorelInterfaces::ProjectPathProperty, Path(QStringLiteral("Проект.xml")));
+
         m_tabs.reset(new QTabWidget);
         m_tabs->resize(1280, 800);
         QuorelTest::ClearAnswers();
@@ -193,8 +345,15 @@ private slots:
         QVERIFY(m_manager);
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
         QVERIFY(m_manager->GetModules()->size() >= 2);
+        for (const auto& key : *m_manager->GetModules())
+            m_files.insert(key.type, QFileInfo(key.path).completeBaseName());
         m_tabs->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_tabs.get()));
+
+        // What the modules hold as the program starts, before any project.
+        const QString start = Path(QStringLiteral("start.xml"));
+        QVERIFY(m_manager->SaveProject(start));
+        m_startProject = ReadAll(start);
 
         m_manager->NewProject();
         const QString path = Path(QStringLiteral("new.xml"));
@@ -209,6 +368,8 @@ private slots:
         m_tabs->clear();
         m_manager.reset();
         m_tabs.reset();
+        if (m_pReports)
+            m_pReports->Release();
         m_holder.reset();
         if (!m_linkedModules.isEmpty())
             QFile::remove(m_linkedModules);
@@ -233,15 +394,67 @@ private slots:
         QVERIFY(module);
         QCOMPARE(unsigned(module->GetModuleType()), type);
         QVERIFY(!module->GetName().isEmpty());
+        // A subgroup of the module tree lies in a group.
+        QVERIFY(module->GetSubgroup().isEmpty() || !module->GetGroup().isEmpty());
         QVERIFY(module->GetLayouts() && !module->GetLayouts()->empty());
         const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
         QVERIFY(layouts && !layouts->empty());
-        QVERIFY(!ElementName(module).isEmpty());
+        for (QuorelInterfaces::Layout* layout : *layouts)
+            QVERIFY(layout->page && !layout->caption.isEmpty());
+        const QString element = ElementName(module);
+        QVERIFY(!element.isEmpty());
+
+        const CKnownPlugin* known = KnownPlugin(m_files.value(type));
+        if (!known)
+            return;
+        QCOMPARE(module->GetModuleType(), known->type);
+        QCOMPARE(module->GetName(), QString::fromUtf8(known->name));
+        QCOMPARE(module->GetGroup(), QString::fromUtf8(known->group));
+        QCOMPARE(int(layouts->size()), known->pages);
+        QCOMPARE(element, QString::fromUtf8(known->element));
+        if (known->firstPage)
+            QCOMPARE(layouts->front()->page->objectName(), QString::fromUtf8(known->firstPage));
+        if (known->newProjectHolds)
+        {
+            // Written in Windows-1251, read back as it was.
+            const QByteArray text = QuorelAuxiliary::ToProjectFileBytes(QString::fromUtf8(known->newProjectHolds));
+            QVERIFY(m_newProject.contains(text));
+            QVERIFY(ElementTexts(m_newProject).value(element).contains(QString::fromUtf8(known->newProjectHolds)));
+        }
+    }
+
+    // Every plug-in built with the program is found in the Modules folder.
+    void knownPluginsAreFound()
+    {
+        const QString installed = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/");
+        for (const CKnownPlugin& plugin : KnownPlugins)
+        {
+            if (!QFile::exists(installed + QLatin1String(plugin.file) + QStringLiteral(".so")))
+                continue;
+            QVERIFY2(Module(unsigned(plugin.type)), plugin.file);
+            QCOMPARE(m_files.value(unsigned(plugin.type)), QString::fromLatin1(plugin.file));
+        }
+    }
+
+    void startIsNewProject_data() { everyModule_data(); }
+
+    // A module as the program starts writes its new-project element: a save
+    // before the first new project writes what one after it writes.
+    void startIsNewProject()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = Module(type);
+        QVERIFY(module);
+        const QString differing = DifferingElements(m_newProject, m_startProject, ElementName(module));
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 
     // New, save, open, save: the same bytes, nothing modified after the open.
     void newProjectRoundTrip()
     {
+        m_manager->NewProject();
+        QStringList afterNew;
+        QVERIFY2(!AnyModified(&afterNew), qPrintable(afterNew.join(", ")));
         OpenNewProject();
         QStringList modified;
         QVERIFY2(!AnyModified(&modified), qPrintable(modified.join(", ")));
@@ -264,18 +477,15 @@ private slots:
         OpenNewProject();
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
-        const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
-        QVERIFY(layouts);
-        m_tabs->clear();
-        for (QuorelInterfaces::Layout* layout : *layouts)
-            m_tabs->addTab(layout->page, layout->caption);
+        QVERIFY(!ShowPages(module).isEmpty());
         for (int i = 0; i < m_tabs->count(); ++i)
         {
-            m_tabs->setCurrentIndex(i);
-            m_tabs->widget(i)->show();
-            QCoreApplication::processEvents();
+            OpenPage(i);
+            QVERIFY2(!module->IsModified(), qPrintable(QStringLiteral("page %1").arg(i + 1)));
         }
-        m_tabs->clear();
+        // And back to the first, then away.
+        OpenPage(0);
+        LeavePages();
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
         QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));
         const QString saved = Path(QStringLiteral("visited.xml"));
@@ -344,6 +554,99 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             if (it.key() != name)
                 QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    void everyReport_data()
+    {
+        QTest::addColumn<unsigned int>("type");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        // Every button of every page that prints a report.
+        for (const auto& key : *m_manager->GetModules())
+        {
+            const auto* layouts = m_manager->GetModuleLayouts(key.module->GetName());
+            if (!layouts)
+                continue;
+            for (int page = 0; page < int(layouts->size()); ++page)
+                for (QPushButton* button : ReportButtons(layouts->at(std::size_t(page))->page))
+                    QTest::newRow(qPrintable(QStringLiteral("%1, page %2, %3")
+                                                 .arg(QFileInfo(key.path).completeBaseName())
+                                                 .arg(page + 1)
+                                                 .arg(button->text() == PdfButton ? QStringLiteral("pdf")
+                                                                                  : QStringLiteral("workbook"))))
+                        << key.type << page << button->text();
+        }
+    }
+
+    // The report of a new project, as its page prints it: a PDF file of the
+    // pages it was laid out for, with the report's texts, or a workbook whose
+    // stamp and notes rows hold only what the report manager writes there.
+    // Printing is no change of the project.
+    void everyReport()
+    {
+        QFETCH(unsigned int, type);
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        OpenNewProject();
+        IQuorelAddonModule* module = Module(type);
+        QVERIFY(module);
+        auto* data = dynamic_cast<QuorelInterfaces::IReportData*>(module);
+        QVERIFY(data);
+        const QList<QWidget*> pages = ShowPages(module);
+        QVERIFY(page < pages.size());
+        OpenPage(page);
+        QPushButton* print = nullptr;
+        for (QPushButton* candidate : ReportButtons(pages.at(page)))
+            if (candidate->text() == button)
+                print = candidate;
+        QVERIFY(print);
+        QVERIFY2(print->isEnabled(), "the button is disabled in a new project");
+
+        if (button == PdfButton)
+        {
+            const QString file = Path(QStringLiteral("report.pdf"));
+            QFile::remove(file);
+            QuorelTest::AnswerNextFileDialog(file);
+            QuorelTest::AnswerNextMessageBox(); // the file was written
+            print->click();
+            QVERIFY2(QuorelTest::PendingAnswers() == 0 && QFileInfo(file).size() > 0,
+                     qPrintable(QuorelTest::AnsweredTexts().join('|')));
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+            QVERIFY(QuorelTest::AnsweredTexts().last().startsWith(QStringLiteral("Файл с отчетом успешно сгенерирован!")));
+            if (QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            {
+                const int laid = std::max(m_pReports->GetPageCount(), m_pReports->GetPageNumber());
+                QCOMPARE(QuorelTest::PdfPageCount(file), laid);
+                // The drawing stamp names the report in Cyrillic on the first page.
+                const QString first = QuorelTest::PdfPageText(file, 1).simplified();
+                const QString word = data->GetStampText().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+                QVERIFY2(!word.isEmpty() && first.contains(word), qPrintable(word + QStringLiteral(" not in: ") + first));
+            }
+            QFile::remove(file);
+        }
+        else
+        {
+            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+            print->click();
+            const QString path = m_pReports->GetLastWorkbookPath();
+            QVERIFY2(!path.isEmpty() && QFileInfo(path).size() > 0, qPrintable(QuorelTest::AnsweredTexts().join('|')));
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+            QVERIFY(!QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")).isEmpty());
+            QFile::remove(path);
+            const bool landscape = m_pReports->IsLandscape();
+            const QStringList changed = InStamp(
+                QuorelTest::StampRowsChangedInWorkbook(m_pReports, data, m_pReports->GetProjectData()), landscape);
+            QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+        }
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        LeavePages();
+
+        // Printing changed nothing.
+        QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));
+        const QString saved = Path(QStringLiteral("printed.xml"));
+        QVERIFY(m_manager->SaveProject(saved));
+        const QString differing = DifferingElements(m_newProject, ReadAll(saved));
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 };
 
