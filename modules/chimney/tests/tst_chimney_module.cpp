@@ -1,19 +1,14 @@
-// The chimney plug-in: its message table, loading through its factory and the
-// module manager, identity, the CreateLayout checks (no database holder
-// needed), the modified test and a project without the module's element.
+// The chimney plug-in: its message table, loading through its factory,
+// identity, the CreateLayout checks (no database holder needed), the modified
+// test and a project without the module's element. Loading through the module
+// manager is checked for every plug-in by tests/plugins.
 
 #include "CA_Message.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CChimneySectionDialog.h"
 #include "CTab_01.h"
 #include "ModalAnswerer.h"
-#include "PluginFolder.h"
 #include "ProjectFileText.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "CommonDatabaseSet.h"
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDomDocument>
 #include <QLibrary>
@@ -276,13 +271,11 @@ private slots:
 
     // Saved, opened and saved again, a project is written byte for byte as
     // before, whether the page was opened in between or not; opening the
-    // page is no change.
+    // page is no change. (A new project's element: tests/plugins.)
     void saveOpenSaveIsByteIdentical_data()
     {
         QTest::addColumn<bool>("filled");
         QTest::addColumn<bool>("visited");
-        QTest::newRow("new project") << false << false;
-        QTest::newRow("new project, page opened") << false << true;
         QTest::newRow("boiler and sections") << true << false;
         QTest::newRow("boiler and sections, page opened") << true << true;
     }
@@ -375,40 +368,6 @@ private slots:
         QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/folder/p.xml")));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(
-            dir, PluginPath(), QStringLiteral("QuorelChimneyAerodynamics.so"), QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        CCommonDatabaseSet holder(QStringLiteral(QUOREL_FIXTURE_DATABASE));
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, &holder, modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(17);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        QVERIFY(layouts->front()->page);
-        manager->NewProject();
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        const QByteArray saved = ReadAll(path);
-        QVERIFY(saved.contains("<QuorelChimneyAerodynamics>"));
-        // "Газ природный" in Windows-1251.
-        QVERIFY(saved.contains(QByteArray("\xC3\xE0\xE7 \xEF\xF0\xE8\xF0\xEE\xE4\xED\xFB\xE9")));
-        QVERIFY(manager->OpenProject(path));
-        const QString again = dir.filePath(QStringLiteral("again.xml"));
-        QVERIFY(manager->SaveProject(again));
-        QCOMPARE(ReadAll(again), saved);
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestChimneyModule)

@@ -1,8 +1,8 @@
-// The heating-devices plug-in: loading through its factory and the module
-// manager, identity, CreateLayout checks, the page record, and reset, save
-// and load of its data.
+// The heating-devices plug-in: loading through its factory, identity,
+// CreateLayout checks, the page record, and reset, save and load of its data.
+// Loading through the module manager is checked for every plug-in by
+// tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelHeatingDevices.h"
 #include "CBranchHeatingDialog.h"
 #include "CGroupSectionsDialog.h"
@@ -14,10 +14,6 @@
 #include "HeatingDevicesTestData.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -229,20 +225,17 @@ private slots:
 
     // The element a save writes is the same whether or not the page was
     // shown: save, open, save gives the same bytes, and nothing counts as
-    // modified after the open, the save or showing the page.
+    // modified after the open, the save or showing the page. (A new
+    // project's element, its coolant included: tests/plugins.)
     void saveOpenSaveIsByteIdentical_data()
     {
-        QTest::addColumn<bool>("withBranches");
         QTest::addColumn<bool>("pageShown");
-        QTest::newRow("new project, page never shown") << false << false;
-        QTest::newRow("new project, page shown") << false << true;
-        QTest::newRow("branches, page never shown") << true << false;
-        QTest::newRow("branches, page shown") << true << true;
+        QTest::newRow("branches, page never shown") << false;
+        QTest::newRow("branches, page shown") << true;
     }
 
     void saveOpenSaveIsByteIdentical()
     {
-        QFETCH(bool, withBranches);
         QFETCH(bool, pageShown);
         QTemporaryDir dir;
         auto save = [&dir](CQuorelHeatingDevices* module, const QString& name) {
@@ -259,13 +252,10 @@ private slots:
             QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
             QVERIFY(writer->CreateLayout(&m_project, m_holder.get()));
             QuorelTest::ClearAnswers();
-            if (withBranches)
-                writer->GetPage()->SetData(Project());
+            writer->GetPage()->SetData(Project());
             first = save(writer.get(), QStringLiteral("first.xml"));
         }
         QVERIFY(!first.isEmpty());
-        if (!withBranches) // "Вода" in Windows-1251, the coolant number as new
-            QVERIFY(first.contains("coolantType=\"\xC2\xEE\xE4\xE0\" coolantTypeId=\"-1\""));
 
         ModulePtr reader = LaidOut();
         QVERIFY(reader);
@@ -410,32 +400,6 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(path));
         QVERIFY(!QFile::exists(path));
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(), QStringLiteral("QuorelHeatingDevices.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(18);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        manager->NewProject();
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelHeatingDevices "));
-        QVERIFY(manager->OpenProject(path));
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestHeatingDevicesModule)

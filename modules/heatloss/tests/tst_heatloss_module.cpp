@@ -1,8 +1,9 @@
-// The heat-loss plug-in: loading through its factory and through the module
-// manager, identity, CreateLayout checks, report-manager loading, the page
-// records, the opening-type catalogue, and reset, save and load of its data.
+// The heat-loss plug-in: loading through its factory, identity, CreateLayout
+// checks, report-manager loading, the page records, the opening-type
+// catalogue, reset, save and load of its data, and a project with every
+// record kind through the module manager. Loading through the module manager
+// is checked for every plug-in by tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelHeatLoss.h"
 #include "CCeilingDialog.h"
 #include "CGroupDialog.h"
@@ -468,36 +469,6 @@ private slots:
     }
 
 #ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(),
-                                                             QStringLiteral("QuorelHeatLoss.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(11);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(3));
-
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelHeatLoss>"));
-        QVERIFY(manager->OpenProject(path));
-        QVERIFY(!module->IsModified());
-        manager->NewProject();
-        QVERIFY(!module->IsModified());
-        delete manager;
-    }
-
     // The real project settings module and the heat-loss plug-in under the
     // module manager: a project with every record kind opens and saves unchanged.
     void realPluginsRoundTrip()

@@ -1,8 +1,8 @@
-// The hydraulic plug-in: loading through its factory and through the module
-// manager, identity, CreateLayout checks, the page record, reset, save and
-// load of the network (byte-identical second save), and the report texts.
+// The hydraulic plug-in: loading through its factory, identity, CreateLayout
+// checks, the page record, reset, save and load of the network
+// (byte-identical second save), and the report texts. Loading through the
+// module manager is checked for every plug-in by tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
@@ -10,10 +10,6 @@
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "ui_HD_CTab01.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -407,35 +403,6 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
         QVERIFY(!QFile::exists(path));
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(),
-                                                             QStringLiteral("QuorelHydraulic.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(13);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), QStringLiteral("Гидравлика"));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(QStringLiteral("Гидравлика"));
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelHydraulic>"));
-        QVERIFY(manager->OpenProject(path));
-        QVERIFY(!module->IsModified());
-        manager->NewProject();
-        QVERIFY(!module->IsModified());
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestHydraulicModule)

@@ -1,19 +1,15 @@
-// The pipe-throughput plug-in: loading through its factory and the module
-// manager, identity, the checks of CreateLayout, the project element and
-// what counts as modified.
+// The pipe-throughput plug-in: loading through its factory, identity, the
+// checks of CreateLayout, the project element and what counts as modified.
+// Loading through the module manager is checked for every plug-in by
+// tests/plugins.
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "PT_Xml.h"
-#include "PluginFolder.h"
 #include "ProjectFileText.h"
 #include "ui_PT_CTab01.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -229,13 +225,11 @@ private slots:
 
     // Saved, opened and saved again, a project is written byte for byte as
     // before, whether the page was opened in between or not; opening the
-    // page is no change.
+    // page is no change. (A new project's element: tests/plugins.)
     void saveOpenSaveIsByteIdentical_data()
     {
         QTest::addColumn<bool>("typed");
         QTest::addColumn<bool>("visited");
-        QTest::newRow("new project") << false << false;
-        QTest::newRow("new project, page opened") << false << true;
         QTest::newRow("typed velocity") << true << false;
         QTest::newRow("typed velocity, page opened") << true << true;
     }
@@ -334,34 +328,6 @@ private slots:
         QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/folder/project.xml")));
         QVERIFY(QuorelTest::AnsweredTexts().value(0).startsWith(QStringLiteral("Не удалось открыть файл для записи")));
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(), QStringLiteral("QuorelPipeThroughput.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(20);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        QCOMPARE(layouts->front()->page->objectName(), QStringLiteral("PT_CTab01"));
-        manager->NewProject();
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelPipeThroughput>"));
-        QVERIFY(manager->OpenProject(path));
-        QVERIFY(!module->IsModified());
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestPipeThroughputModule)

@@ -1,18 +1,13 @@
 // The underfloor-heating plug-in: factory, identity, CreateLayout, reset,
 // save and load of a project with every record kind (a second save byte for
-// byte the first), a project without the module's element, and loading
-// through the module manager.
+// byte the first) and a project without the module's element. Loading
+// through the module manager is checked for every plug-in by tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -24,7 +19,6 @@
 #include <memory>
 
 using namespace QuorelWarmFloor;
-using QuorelInterfaces::IQuorelAddonModule;
 
 namespace
 {
@@ -306,33 +300,6 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->SaveData(QStringLiteral("/nonexistent-folder/project.xml")));
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmFloor.so"),
-                                                             QStringLiteral("QuorelWarmFloor.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(10);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), QStringLiteral("Тёплые полы"));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(2));
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelWarmFloor>"));
-        QVERIFY(manager->OpenProject(path));
-        QVERIFY(!module->IsModified());
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestWarmFloorModule)

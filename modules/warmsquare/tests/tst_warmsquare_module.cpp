@@ -1,9 +1,8 @@
 // The snow-melting plug-in: identity, pages, the modification test over the
 // whole record, save and load of a project (a second save byte for byte the
-// first), a project without the module's element, and loading through the
-// module manager.
+// first) and a project without the module's element. Loading through the
+// module manager is checked for every plug-in by tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
@@ -11,10 +10,6 @@
 #include "WS_TestModule.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -25,7 +20,6 @@
 #include <memory>
 
 using namespace QuorelWarmSquare;
-using QuorelInterfaces::IQuorelAddonModule;
 
 namespace
 {
@@ -164,33 +158,6 @@ private slots:
         QVERIFY(module->GetData().SnowMoveEnabled);
         QVERIFY(!module->IsModified());
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmSquare.so"),
-                                                             QStringLiteral("QuorelWarmSquare.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(16);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), QStringLiteral("Обогрев площадок"));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(3));
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelWarmSquare>"));
-        QVERIFY(manager->OpenProject(path));
-        QVERIFY(!module->IsModified());
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestWarmSquareModule)

@@ -1,18 +1,14 @@
 // The wall-heating plug-in: identity, CreateLayout, a project with every
 // record kind through a project file (second save byte for byte the
-// first), the rooms page with its totals, a project without the module's
-// element, and loading through the module manager.
+// first), the rooms page with its totals and a project without the
+// module's element. Loading through the module manager is checked for every
+// plug-in by tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -25,7 +21,6 @@
 #include <memory>
 
 using namespace QuorelWarmWall;
-using QuorelInterfaces::IQuorelAddonModule;
 
 namespace
 {
@@ -263,32 +258,6 @@ private slots:
         QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
         QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWarmWall.so"),
-                                                             QStringLiteral("QuorelWarmWall.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(14);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), QStringLiteral("Тёплые стены"));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(module->GetName());
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(2));
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelWarmWall>"));
-        QVERIFY(manager->OpenProject(path));
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestWarmWallModule)

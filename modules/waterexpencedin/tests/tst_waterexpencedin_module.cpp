@@ -1,8 +1,7 @@
-// The DIN plug-in: loading through its factory and the module manager,
-// identity, CreateLayout checks, the page's calculation path and the
-// project round trip.
+// The DIN plug-in: loading through its factory, identity, CreateLayout
+// checks, the page's calculation path and the project round trip. Loading
+// through the module manager is checked for every plug-in by tests/plugins.
 
-#include "PluginFolder.h"
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
 #include "DIN_Xml.h"
@@ -11,10 +10,6 @@
 #include "ModalAnswerer.h"
 #include "TextFit.h"
 #include "ProjectFileText.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QComboBox>
 #include <QDir>
@@ -543,32 +538,6 @@ private slots:
         QCOMPARE(module->GetPage()->Form().m_pBuildingPurposeCmb->currentText(), QStringLiteral("Жилое с ванными"));
         QVERIFY(!module->IsModified());
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(), QStringLiteral("QuorelWaterExpenceDin.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(15);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        manager->NewProject();
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceDin>"));
-        QVERIFY(manager->OpenProject(path));
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestWaterExpenceDinModule)

@@ -1,5 +1,5 @@
-// The SNiP water plug-in: loading through its factory and the module manager,
-// identity, message table, module data, CreateLayout checks, save and load of
+// The SNiP water plug-in (loading through the module manager is checked for
+// every plug-in by tests/plugins): loading through its factory, identity, message table, module data, CreateLayout checks, save and load of
 // its sections (Windows-1251, byte-identical second save), the modified state
 // and the page driven headless.
 
@@ -9,14 +9,9 @@
 #include "ES_Calculation.h"
 #include "ES_Report.h"
 #include "ModalAnswerer.h"
-#include "PluginFolder.h"
 #include "ProjectFileText.h"
 #include "WaterSnipTestData.h"
 #include "ui_ES_CTab01.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDomDocument>
 #include <QLibrary>
@@ -568,33 +563,6 @@ private slots:
         QCOMPARE(pages, CountSnipReportPages(module->GetSections()));
         QVERIFY(pages >= 3);
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(
-            dir, PluginPath(), QStringLiteral("QuorelWaterExpenceSnip.so"), QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(12);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        manager->NewProject();
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceSnip"));
-        QVERIFY(manager->OpenProject(path));
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestWaterSnipModule)

@@ -1,9 +1,8 @@
-// The SP water plug-in: loading through its factory and the module manager,
-// identity, CreateLayout checks, save and load of its sections (Windows-1251,
+// The SP water plug-in (loading through the module manager is checked for
+// every plug-in by tests/plugins): loading through its factory, identity, CreateLayout checks, save and load of its sections (Windows-1251,
 // byte-identical second save), the page, the section, consumer and
 // circulation dialogs driven headless, and the whole path of a user.
 
-#include "PluginFolder.h"
 #include "CQuorelWaterExpenceSP.h"
 #include "CTab_01.h"
 #include "CirculationDialog.h"
@@ -21,10 +20,6 @@
 #include "ui_SP_CirculationDialog.h"
 #include "ui_SP_ConsumerDialog.h"
 #include "ui_SP_SectionDialog.h"
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
-#endif
 
 #include <QDir>
 #include <QDomDocument>
@@ -703,32 +698,6 @@ private slots:
         QCOMPARE(ReadAll(again), ReadAll(path));
         QCOMPARE(page->form()->sectionsTable->rowCount(), 5);
     }
-
-#ifdef QUOREL_WITH_MODULE_MANAGER
-    void throughModuleManager()
-    {
-        QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(dir, PluginPath(), QStringLiteral("QuorelWaterExpenceSP.so"),
-                                                             QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        IQuorelAddonModule* module = manager->GetModuleByType(19);
-        QVERIFY(module);
-        QCOMPARE(module->GetName(), kModuleName);
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts);
-        QCOMPARE(layouts->size(), std::size_t(1));
-        manager->NewProject();
-        const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(manager->SaveProject(path));
-        QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceSP"));
-        QVERIFY(manager->OpenProject(path));
-        delete manager;
-    }
-#endif
 };
 
 QTEST_MAIN(TestWaterSPModule)
