@@ -115,27 +115,9 @@ struct CDurationColumn
 
 double CClimateDatabase::StoredValue(int table, const char* column, const QVariant& cell)
 {
-    if (cell.isNull())
+    if (QuorelDatabase::IsEmptyCell(cell))
         return MissingClimateValue;
-    std::optional<double> number;
-    switch (cell.userType())
-    {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        number = cell.toDouble();
-        break;
-    default:
-    {
-        const QString text = cell.toString();
-        if (text.isEmpty())
-            return MissingClimateValue;
-        number = QuorelDatabase::ParseDatabaseNumber(text);
-        break;
-    }
-    }
+    const std::optional<double> number = QuorelDatabase::CellNumber(cell);
     if (!number || !QuorelDatabase::NumberFault(*number, ColumnRange(table, column)).isEmpty())
         return MissingClimateValue;
     return *number;

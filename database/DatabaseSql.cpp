@@ -210,6 +210,50 @@ std::optional<double> TextNumber(const QString& text)
 
 } // namespace
 
+std::optional<double> CellNumber(const QVariant& cell, bool* nonFinite)
+{
+    if (nonFinite)
+        *nonFinite = false;
+    if (cell.isNull())
+        return std::nullopt;
+    switch (cell.userType())
+    {
+    case QMetaType::Double:
+    {
+        const double value = cell.toDouble();
+        if (std::isfinite(value))
+            return value;
+        if (nonFinite)
+            *nonFinite = true;
+        return std::nullopt;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return cell.toDouble();
+    default:
+        return ParseDatabaseNumber(cell.toString(), nonFinite);
+    }
+}
+
+bool IsEmptyCell(const QVariant& cell)
+{
+    if (cell.isNull())
+        return true;
+    switch (cell.userType())
+    {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return false;
+    default:
+        return cell.toString().isEmpty();
+    }
+}
+
 QString NumberFault(const QString& text, const CNumberRange& range)
 {
     CMessage& messages = CMessage::Instance();
@@ -398,26 +442,7 @@ std::optional<double> CTableReader::Number(int column) const
 {
     const QVariant value = Value(column);
     bool nonFinite = false;
-    std::optional<double> number;
-    switch (value.userType())
-    {
-    case QMetaType::Double:
-        number = value.toDouble();
-        nonFinite = !std::isfinite(*number);
-        if (nonFinite)
-            number.reset();
-        break;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        number = value.toDouble();
-        break;
-    default:
-        if (!value.isNull())
-            number = ParseDatabaseNumber(value.toString(), &nonFinite);
-        break;
-    }
+    const std::optional<double> number = CellNumber(value, &nonFinite);
     if (nonFinite)
         logNonFiniteNumber(m_table, m_row, m_record.fieldName(column), value.toString());
     return number;

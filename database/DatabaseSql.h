@@ -66,6 +66,13 @@ QUOREL_DATABASE_EXPORT bool isDamagedCode(int code);
 QUOREL_DATABASE_EXPORT void logNonFiniteNumber(const QString& table, int row, const QString& column,
                                                const QString& text);
 
+// The number a cell read through Qt holds: a numeric cell's value, a text
+// cell read as above; no value for NULL, for empty text, for text that is no
+// number and for a number that is not finite (nonFinite tells that case).
+QUOREL_DATABASE_EXPORT std::optional<double> CellNumber(const QVariant& cell, bool* nonFinite = nullptr);
+// Whether a cell is empty: NULL or empty text (a number never is).
+QUOREL_DATABASE_EXPORT bool IsEmptyCell(const QVariant& cell);
+
 // The values a numeric column of a reference table may hold: a finite
 // number from min to max (above min when minExcluded); an empty cell is
 // allowed unless the column requires a value.

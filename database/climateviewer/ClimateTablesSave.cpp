@@ -63,23 +63,6 @@ bool TableExists(const QSqlDatabase& db, const QString& table)
     return db.tables(QSql::Tables).contains(table, Qt::CaseInsensitive);
 }
 
-bool CellEmpty(const QVariant& cell)
-{
-    if (cell.isNull())
-        return true;
-    switch (cell.userType())
-    {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return false;
-    default:
-        return cell.toString().isEmpty();
-    }
-}
-
 // Whether a stored cell of table 1, 2, 3 or 5 reads back as the value in
 // memory.
 bool CellHoldsValue(const QVariant& cell, const CClimateValueRef& value, int table)
@@ -214,7 +197,7 @@ void FileStoredRows(CTableWrite& table, CFilingState& state)
         const CStoredRow& row = table.stored[std::size_t(i)];
         bool dataEmpty = true;
         for (int c = 0; c < int(row.cells.size()) && dataEmpty; ++c)
-            dataEmpty = c == table.windColumn || CellEmpty(row.cells[std::size_t(c)]);
+            dataEmpty = c == table.windColumn || QuorelDatabase::IsEmptyCell(row.cells[std::size_t(c)]);
         if (!row.name.isEmpty() && dataEmpty)
         {
             if (row.name == row.name.toUpper())
