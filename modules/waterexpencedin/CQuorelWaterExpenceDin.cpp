@@ -73,6 +73,12 @@ void CQuorelWaterExpenceDin::ResetModuleData()
         m_pPage->resetPage();
 }
 
+void CQuorelWaterExpenceDin::CollectPageData()
+{
+    if (m_pPage)
+        m_pPage->CollectValues();
+}
+
 void CQuorelWaterExpenceDin::WriteModuleData(QDomDocument& document, QDomElement& element)
 {
     if (m_pPage)

@@ -35,6 +35,7 @@ public:
 
 protected:
     void CreatePages() override;
+    void CollectPageData() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;

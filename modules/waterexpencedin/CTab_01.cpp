@@ -58,6 +58,7 @@ QString NotInDatabaseText(const QString& name)
 void CTab_01::SetValues(const CDinValues& values)
 {
     m_values = values;
+    m_inputTouched = false;
     m_storedRows.clear();
     for (const DeviceRow& row : values.devices)
         m_storedRows.emplace(row.name, row);
@@ -78,6 +79,11 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
     connect(m_ui.m_pCalculateBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedCalculateWaterExpence);
     m_ui.m_pDevicesTable->resizeColumnsToContents();
     QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Range::Consumers);
+    // What the user changes by hand; filling the page from the values clears it.
+    const auto touch = [this] { m_inputTouched = true; };
+    connect(m_ui.m_pNumConsumers, &QLineEdit::textEdited, this, touch);
+    connect(m_ui.m_pBuildingPurposeCmb, QOverload<int>::of(&QComboBox::activated), this, touch);
+    connect(m_ui.m_pDevicesTable, &QTableWidget::itemChanged, this, touch);
 }
 
 void CTab_01::resetPage()
@@ -87,6 +93,7 @@ void CTab_01::resetPage()
     m_ui.m_pDevicesTable->setRowCount(0);
     fillPurposeCombo();
     updateData(false);
+    m_inputTouched = false;
 }
 
 void CTab_01::activatePage()
@@ -117,6 +124,7 @@ void CTab_01::addDeviceRow(const QString& name, int count)
     table->setItem(row, 1, countItem);
     auto* combo = new QComboBox(table);
     fillDeviceCombo(combo, name);
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this] { m_inputTouched = true; });
     table->setCellWidget(row, 0, combo);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
@@ -150,7 +158,25 @@ void CTab_01::fillDeviceTable()
     m_ui.m_pDevicesTable->setRowCount(0);
     for (const DeviceRow& row : m_values.devices)
         addDeviceRow(row.name, row.count);
+    m_inputTouched = false;
 }
+
+namespace
+{
+// Whether two states hold the same input: purpose, consumers, and the device
+// rows by name and count (their flows follow from the database).
+bool SameInputs(const CDinValues& a, const CDinValues& b)
+{
+    if (a.buildingType != b.buildingType || a.consumerNumber != b.consumerNumber || a.devices.size() != b.devices.size())
+        return false;
+    for (auto x = a.devices.begin(), y = b.devices.begin(); x != a.devices.end(); ++x, ++y)
+    {
+        if (x->name != y->name || x->count != y->count)
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 bool CTab_01::updateData(bool fromWidgets)
 {
@@ -171,6 +197,17 @@ bool CTab_01::updateData(bool fromWidgets)
         return true;
     }
 
+    QString problem;
+    if (!readInputs(m_values, &problem))
+    {
+        QMessageBox::warning(this, m_pMessage->GetTitle(), problem, QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool CTab_01::readInputs(CDinValues& values, QString* problem) const
+{
     using QuorelModuleSkeleton::FieldNumber;
     int consumers = 0;
     const QString consumersText = m_ui.m_pNumConsumers->text();
@@ -179,16 +216,15 @@ bool CTab_01::updateData(bool fromWidgets)
     case FieldNumber::Ok:
         break;
     case FieldNumber::NotNumber:
-        QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ConsumersNotANumber),
-                             QMessageBox::Ok);
+        if (problem)
+            *problem = m_pMessage->GetText(CMessage::ConsumersNotANumber);
         return false;
     case FieldNumber::OutOfRange:
         QuorelAuxiliary::ReadUserInt(consumersText, consumers);
-        QMessageBox::warning(this, m_pMessage->GetTitle(),
-                             consumers < 0 ? m_pMessage->GetText(CMessage::NegativeConsumers)
+        if (problem)
+            *problem = consumers < 0 ? m_pMessage->GetText(CMessage::NegativeConsumers)
                                            : QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange,
-                                                                                      consumersText, Range::Consumers),
-                             QMessageBox::Ok);
+                                                                                      consumersText, Range::Consumers);
         return false;
     }
     const auto database = DeviceDatabase(m_pModule);
@@ -203,16 +239,15 @@ bool CTab_01::updateData(bool fromWidgets)
         const QString countText = countItem ? countItem->text() : QString();
         if (!QuorelAuxiliary::ReadUserInt(countText, count) || count < 0)
         {
-            QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::CountNotANumber, name),
-                                 QMessageBox::Ok);
+            if (problem)
+                *problem = m_pMessage->GetText(CMessage::CountNotANumber, name);
             return false;
         }
         if (QuorelModuleSkeleton::ReadIntInRange(countText, Range::DeviceCount, count) != FieldNumber::Ok)
         {
-            QMessageBox::warning(this, m_pMessage->GetTitle(),
-                                 QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, countText,
-                                                                          Range::DeviceCount),
-                                 QMessageBox::Ok);
+            if (problem)
+                *problem = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, countText,
+                                                                          Range::DeviceCount);
             return false;
         }
         // A device listed twice counts once, in the place of its first row,
@@ -224,10 +259,9 @@ bool CTab_01::updateData(bool fromWidgets)
             row.count += present->count;
             if (row.count > Range::DeviceCount.maximum)
             {
-                QMessageBox::warning(this, m_pMessage->GetTitle(),
-                                     QuorelModuleSkeleton::FieldNumberMessage(
-                                         FieldNumber::OutOfRange, QString::number(row.count), Range::DeviceCount),
-                                     QMessageBox::Ok);
+                if (problem)
+                    *problem = QuorelModuleSkeleton::FieldNumberMessage(
+                                         FieldNumber::OutOfRange, QString::number(row.count), Range::DeviceCount);
                 return false;
             }
         }
@@ -263,16 +297,42 @@ bool CTab_01::updateData(bool fromWidgets)
         }
         else if (entry)
         {
-            QMessageBox::warning(this, m_pMessage->GetTitle(),
-                                 m_pMessage->GetText(CMessage::DeviceFlowsUnusable, name), QMessageBox::Ok);
+            if (problem)
+                *problem = m_pMessage->GetText(CMessage::DeviceFlowsUnusable, name);
             return false;
         }
         rows.replace(row);
     }
-    m_values.buildingType = m_ui.m_pBuildingPurposeCmb->currentText();
-    m_values.consumerNumber = consumers;
-    m_values.devices = rows;
+    values.buildingType = m_ui.m_pBuildingPurposeCmb->currentText();
+    values.consumerNumber = consumers;
+    values.devices = rows;
     return true;
+}
+
+void CTab_01::CollectValues()
+{
+    // The inputs as the page shows them, read without a word once the user
+    // changed any: a field that holds no acceptable value leaves the values
+    // in force. Unchanged inputs keep the results as they stand (as a
+    // project stored them).
+    if (!m_inputTouched)
+        return;
+    CDinValues inputs = m_values;
+    if (!readInputs(inputs, nullptr) || SameInputs(inputs, m_values))
+        return;
+    CDinValues values = inputs;
+    switch (calculateWaterExpence(values))
+    {
+    case DinStatus::NegativeConsumers:
+        return;
+    case DinStatus::NoDevices:
+        m_values = inputs;
+        return;
+    case DinStatus::UnknownPurpose:
+    case DinStatus::Calculated:
+        m_values = values;
+        return;
+    }
 }
 
 void CTab_01::OnActivated(int code)
@@ -314,6 +374,7 @@ void CTab_01::OnBnClickedCalculateWaterExpence()
 void CTab_01::OnBnClickedBtnDeviceAdd()
 {
     addDeviceRow(QString(), 0);
+    m_inputTouched = true;
 }
 
 void CTab_01::OnBnClickedBtnDeviceDelete()
@@ -326,6 +387,7 @@ void CTab_01::OnBnClickedBtnDeviceDelete()
         != QMessageBox::Yes)
         return;
     m_ui.m_pDevicesTable->removeRow(row);
+    m_inputTouched = true;
 }
 
 void CTab_01::report(int kind)

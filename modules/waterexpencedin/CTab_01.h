@@ -35,6 +35,10 @@ public:
     // Moves the stored values between the state and the widgets. From the
     // widgets, false when a number field held no number (message shown).
     bool updateData(bool fromWidgets);
+    // Takes what the page shows into the values before a save or a check for
+    // changes: typed input counts even before "Рассчитать", and the results
+    // are brought up to it. Shows nothing and leaves the widgets alone.
+    void CollectValues();
     void fillReportSheet(QuorelInterfaces::IReportManager* manager);
 
     const CDinValues& GetValues() const { return m_values; }
@@ -59,6 +63,9 @@ private:
     void addDeviceRow(const QString& name, int count);
     void fillDeviceCombo(QComboBox* combo, const QString& name);
     void report(int kind);
+    // The input the widgets hold, into values (results untouched); false with
+    // the user's message in problem (when given) for a refused field.
+    bool readInputs(CDinValues& values, QString* problem) const;
 
     Ui_ED_CTab01 m_ui;
     CQuorelWaterExpenceDin* m_pModule = nullptr;
@@ -66,6 +73,8 @@ private:
     CDinValues m_values;
     // The device rows as the project stored them, by name.
     std::map<QString, DeviceRow> m_storedRows;
+    // The user changed an input since the page was last filled.
+    bool m_inputTouched = false;
 };
 
 } // namespace QuorelWaterExpenceDin

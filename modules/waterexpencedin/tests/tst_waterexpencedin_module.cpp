@@ -203,6 +203,49 @@ private slots:
         QCOMPARE(ReadAll(second), saved);
     }
 
+    // What the user typed is saved even before "Рассчитать", with the
+    // results brought up to it; a field that holds no number changes
+    // nothing and says nothing.
+    void typedInputIsSavedWithoutCalculating()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        QVERIFY(!module->IsModified());
+
+        QLineEdit* consumers = page->Form().m_pNumConsumers;
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("abc"));
+        QVERIFY(!module->IsModified());
+
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("10"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("5"));
+        AddRow(page, QStringLiteral("Смывной бак"), QStringLiteral("1"));
+        QVERIFY(module->IsModified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("typed.xml"));
+        QVERIFY(module->SaveData(path));
+        ModulePtr other = LaidOut();
+        QDomDocument document;
+        QVERIFY(document.setContent(ProjectWith(ReadAll(path))));
+        QVERIFY(other->LoadData(&document));
+        const CDinValues& values = other->GetPage()->GetValues();
+        QCOMPARE(values.consumerNumber, 10);
+        QCOMPARE(int(values.devices.size()), 2);
+        // 5 basins (0.35 l/s cold and hot) and one cistern (0.13 cold):
+        // cold x = 0.48 -> 0.682 * 0.48^0.45 - 0.14 = 0.35016, hot x = 0.35 -> 0.28522.
+        QVERIFY(qAbs(values.expenditureCalcCold - 0.35016) < 5e-5);
+        QVERIFY(qAbs(values.expenditureCalcHot - 0.28522) < 5e-5);
+        // 10 consumers * 120 l/day = 1200 l/day in all.
+        QVERIFY(qAbs(values.expColdWaterMin + values.expHotWaterMin - 1200.0) < 1e-9);
+        // The page itself shows what was typed, untouched by the save.
+        QCOMPARE(consumers->text(), QStringLiteral("10"));
+        QCOMPARE(page->Form().m_pDevicesTable->rowCount(), 2);
+    }
+
     // "Рассчитать" keeps the rows in the order the user listed them (a
     // device listed twice counts once, in the place of its first row); the
     // order survives a save and a reopen.
