@@ -5,8 +5,9 @@
 // tab area as large as the main window's at 1280 x 800; a plug-in's page is
 // filled from the example project that holds most of its element, and the
 // first row of each table is chosen before a button is clicked, so "Изменить"
-// opens its dialog. Number fields bound to a range are measured with the
-// widest bound of that range as well as with their text.
+// opens its dialog. Pages are checked again in the tab area of a 1600 x 1000
+// window. Number fields bound to a range are measured with the widest bound
+// of that range as well as with their text.
 //
 // The test program runs from its own folder laid out as an application
 // folder, so the main window starts as the program does.
@@ -49,7 +50,10 @@ using QuorelInterfaces::IQuorelModuleManager;
 namespace
 {
 
+// The main window sizes the pages are checked at: a common laptop screen and
+// a larger one (the dialogs open at their own size on either).
 const QSize WindowSize(1280, 800);
+const QSize LargeWindowSize(1600, 1000);
 
 // Plug-ins whose texts are still being fitted: their rows are expected to
 // fail, and pass the test's check once they fit (an unexpected pass fails,
@@ -312,6 +316,7 @@ private:
     std::unique_ptr<QTabWidget> m_tabs;
     ManagerPtr m_manager;
     QSize m_tabArea;
+    QSize m_largeTabArea;
     QStringList m_examples;
 
     // The module's element name, from what it writes alone.
@@ -372,6 +377,12 @@ private slots:
         QVERIFY(m_tabArea.width() > 600 && m_tabArea.height() > 400);
         qInfo("tab area at %d x %d: %d x %d", WindowSize.width(), WindowSize.height(), m_tabArea.width(),
               m_tabArea.height());
+        m_window->resize(LargeWindowSize);
+        QCoreApplication::processEvents();
+        m_largeTabArea = m_window->m_pTabWidget->size();
+        QVERIFY(m_largeTabArea.width() > m_tabArea.width() && m_largeTabArea.height() > m_tabArea.height());
+        m_window->resize(WindowSize);
+        QCoreApplication::processEvents();
 
         // The plug-ins through a module manager of the test's own, over a
         // tab area of the main window's size.
@@ -398,6 +409,8 @@ private slots:
         QStringList cut;
         CDialogSweep sweep(cut);
         Quorel::CMainWindow* window = m_window.get();
+        for (const QString& line : QuorelTest::CutTexts(window, LargeWindowSize, {}, false))
+            cut << QStringLiteral("main window at 1600 x 1000: ") + line;
         for (const QString& line : QuorelTest::CutTexts(window, WindowSize, {}, false))
             cut << QStringLiteral("main window: ") + line;
         // External programs and the manual leave the program; styles and
@@ -467,6 +480,9 @@ private slots:
             m_tabs->widget(i)->show();
             QCoreApplication::processEvents();
             ChooseFirstRows(m_tabs->widget(i));
+            for (const QString& line :
+                 QuorelTest::CutTexts(m_tabs.get(), m_largeTabArea, RangeSamples(m_tabs->widget(i)), false))
+                cut << place + QStringLiteral(" (1600 x 1000): ") + line;
             for (const QString& line : QuorelTest::CutTexts(m_tabs.get(), m_tabArea, RangeSamples(m_tabs->widget(i)), false))
                 cut << place + QStringLiteral(": ") + line;
             const QString shots = qEnvironmentVariable("QUOREL_TEXTFIT_SHOTS");
