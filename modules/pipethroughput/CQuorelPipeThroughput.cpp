@@ -39,6 +39,13 @@ QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
     numbers.noReportInstance = CMessage::ReportManagerNotCreated;
     return numbers;
 }
+// The water module's messages, the boxes titled with this module's name as
+// the module tree shows it.
+class CPipeThroughputMessage : public CMessage
+{
+public:
+    CPipeThroughputMessage() { Add(Title, "Пропускная способность труб"); }
+};
 } // namespace
 
 CQuorelPipeThroughput::CQuorelPipeThroughput(QWidget* parent)
@@ -46,7 +53,7 @@ CQuorelPipeThroughput::CQuorelPipeThroughput(QWidget* parent)
       m_systemTypes(BuildSystemTypes()),
       m_pipeTypes(BuildPipeTypes())
 {
-    m_pMessage = QSharedPointer<CMessage>::create();
+    m_pMessage = QSharedPointer<CPipeThroughputMessage>::create();
     m_pMessageTable = m_pMessage;
     m_sectionTitle = Tr("Пропускная способность труб");
     m_stampText = Tr("Пропускная способность труб");

@@ -137,8 +137,10 @@ private slots:
     {
         ModulePtr module(new CQuorelPipeThroughput(&m_tabs));
         module->AddRef();
-        // The SP water module's table titles the boxes.
-        QCOMPARE(module->GetMessage()->GetTitle(), QStringLiteral("Модуль расчета СП 2012"));
+        // The SP water module's messages, titled with this module's name.
+        QCOMPARE(module->GetMessage()->GetTitle(), kModuleName);
+        QCOMPARE(module->GetMessage()->GetText(CMessage::NoProjectData),
+                 QStringLiteral("Не удалось получить параметры проекта!"));
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->CreateLayout(&m_project, nullptr));
         QCOMPARE(QuorelTest::AnsweredTexts().value(0),
