@@ -123,6 +123,7 @@ void CQuorelReportManager::Reset()
     m_bPipeTable = false;
     m_nColumnWidth = 43;
     m_nRowHeight = 15;
+    m_textsNotShownWhole.clear();
     DiscardWorkbook();
 }
 
@@ -247,6 +248,7 @@ void CQuorelReportManager::GenerateReport(QuorelInterfaces::IReportData* data, i
 
     m_pPainter = nullptr;
     m_nPageNumber = 1;
+    m_textsNotShownWhole.clear();
     m_nColumnWidth = 43;
     m_nRowHeight = landscape ? 15 : 16;
 
@@ -307,6 +309,7 @@ bool CQuorelReportManager::PaintReport(QPrinter* printer)
         return false;
     m_pPrinter = printer;
     m_pPainter = &painter;
+    m_textsNotShownWhole.clear();
     painter.setViewport(PageViewport());
     DrawFirstPage();
     if (m_pReportData)
@@ -466,7 +469,7 @@ void CQuorelReportManager::SetExcelRowHeights()
     if (!m_pSheet)
         return;
     const long rows = std::min(MaxSheetRows, long(RowsPerPage()) * long(std::max(0, m_nPageCount)));
-    const double height = m_bLandscape ? 11.6 : 13.0;
+    const double height = WorkbookRowHeight();
     for (long row = 0; row < rows; ++row)
         m_pSheet->SetRowHeight(int(row), height);
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -100,6 +101,15 @@ public:
     static double FitText(QFont* font, const QRectF& rect, const QString& text, int* flags, QPaintDevice* device,
                           bool singleLineAlwaysFits = false);
 
+    // The texts of the report being made (or made last) that a reader does
+    // not see whole, one line each with the range and why: on a page, a text
+    // that fits its range only with words broken or in type under 6 pt; in a
+    // workbook, a value hidden under a merged range, a text that does not
+    // fit its cell or merged range in its cell's type (as a spreadsheet
+    // program wraps it), a number wider than its cell (shown as "###") and
+    // type under 6 pt. Empty when every text is shown whole.
+    QStringList TextsNotShownWhole() const;
+
     // Painter geometry: the rectangle of a range on the current page.
     QRect RangeToRect(const QString& range) const;
     QRect PageViewport() const;
@@ -155,8 +165,15 @@ private:
 
     // Cells in the two outputs.
     bool PrepareExcelRange(int border, const QString& range, bool centred, bool wrap, CCellRange* result);
-    // The type size of a workbook cell over cells at which text fits it.
-    int WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold, bool italic) const;
+    // The type size of a workbook cell over cells at which text fits it,
+    // wrapped at word boundaries or (wraps false: a number) in one line.
+    int WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold, bool italic,
+                         bool wraps = true) const;
+    // A workbook range's room for text, in points.
+    double WorkbookRangeWidth(const CCellRange& cells) const;
+    double WorkbookRangeHeight(const CCellRange& cells) const;
+    double WorkbookRowHeight() const { return m_bLandscape ? 11.6 : 13.0; }
+    void NoteTextNotShownWhole(const QString& range, const QString& text, const QString& reason);
     void DrawExcelPipeTable();
     void PlacePicture(const QString& path, CPicture picture, const std::function<void(const QImage&)>& draw);
 
@@ -197,6 +214,8 @@ private:
     std::unique_ptr<CWorkbookSheet> m_pSheet;
     QString m_lastWorkbookPath;
     bool m_bBusy = false;
+    QStringList m_textsNotShownWhole; // of the pages painted last
+
 };
 
 } // namespace QuorelReportManager

@@ -25,6 +25,12 @@ namespace QuorelReportManager
 
 namespace
 {
+// The smallest type a text is set in to fit its cell, and the smallest a
+// reader still reads without effort: a text that only fits in smaller type
+// does not count as shown whole.
+const double MinFontSize = 4.0;
+const double MinReadableFontSize = 6.0;
+
 QPen FramePen(int width)
 {
     return QPen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -138,7 +144,10 @@ void CQuorelReportManager::WriteNumber(int border, QString range, double value, 
     if (!PrepareExcelRange(border, range, centred, true, &cells))
         return;
     m_pSheet->SetNumber(cells.firstRow, cells.firstColumn, value, decimals);
-    m_pSheet->SetFont(cells, fontSize, bold, italic);
+    // A spreadsheet program never wraps a number and shows one wider than
+    // its cell as "###": the number as shown takes one line of the cell.
+    const QString shown = m_pSheet->Cell(cells.firstRow, cells.firstColumn)->text;
+    m_pSheet->SetFont(cells, WorkbookFontSize(cells, shown, fontSize, bold, italic, false), bold, italic);
 }
 
 void CQuorelReportManager::WriteCell(int border, QString range, QString text, int fontSize, bool centred,
@@ -174,10 +183,17 @@ void CQuorelReportManager::WriteCell(int border, QString range, QString text, in
 
     rect.adjust(2, 0, -2, 0);
     int flags = Qt::TextWordWrap | Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    // A framed cell shows its whole text inside its frame: wrapped at word
-    // boundaries, in a smaller type where it needs to be, never cut.
-    if (border != 0 && !text.isEmpty())
-        FitText(&font, rect, text, &flags, m_pPainter->device());
+    // A cell shows its whole text inside its range: wrapped at word
+    // boundaries, in a smaller type where it needs to be, never cut. A
+    // frameless cell keeps a text that fits its width in one line.
+    if (!text.isEmpty())
+    {
+        const double fitted = FitText(&font, rect, text, &flags, m_pPainter->device(), border == 0);
+        if (flags & Qt::TextWrapAnywhere)
+            NoteTextNotShownWhole(range, text, QStringLiteral("words broken"));
+        else if (fitted < MinReadableFontSize)
+            NoteTextNotShownWhole(range, text, QStringLiteral("%1 pt").arg(fitted));
+    }
     m_pPainter->setFont(font);
     m_pPainter->setPen(QPen(Qt::black));
     m_pPainter->drawText(rect, flags, text);
@@ -185,9 +201,6 @@ void CQuorelReportManager::WriteCell(int border, QString range, QString text, in
 
 namespace
 {
-// The smallest type a text is set in to fit its cell.
-const double MinFontSize = 4.0;
-
 bool FitsAt(const QFont& font, const QRectF& rect, const QString& text, int flags, QPaintDevice* device,
             bool singleLineAlwaysFits)
 {
@@ -218,44 +231,127 @@ double CQuorelReportManager::FitText(QFont* font, const QRectF& rect, const QStr
     return MinFontSize;
 }
 
-int CQuorelReportManager::WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold,
-                                           bool italic) const
+namespace
 {
-    // A merged cell of a spreadsheet cuts what does not fit it: a text that
-    // needs more lines than the cell has room for gets a smaller type. The
-    // cell is measured in points (a column 5 characters wide is 30 points,
-    // less the point the viewer keeps free on either side), the text in the
-    // report's type.
-    if (text.isEmpty() || fontSize <= 0 || !m_pSheet)
-        return fontSize;
+// A device of 72 dots per inch: one pixel is one point, the unit of a
+// workbook's column widths and row heights.
+QPaintDevice* PointDevice()
+{
+    static QImage points = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &points;
+}
+
+QFont ReportFont(double size, bool bold, bool italic)
+{
+    QFont font(ReportFontFamily());
+    font.setPointSizeF(size);
+    font.setItalic(italic);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+} // namespace
+
+double CQuorelReportManager::WorkbookRangeWidth(const CCellRange& cells) const
+{
+    // A column 5 characters wide is 30 points; the viewer keeps a point free
+    // on either side of a cell's text.
     double width = 0.0;
     for (int column = cells.firstColumn; column <= cells.lastColumn; ++column)
     {
-        const auto set = m_pSheet->ColumnWidths().find(column);
-        const double characters = set == m_pSheet->ColumnWidths().end() ? 8.43 : set->second;
+        const auto set = m_pSheet ? m_pSheet->ColumnWidths().find(column) : std::map<int, double>::const_iterator();
+        const double characters = !m_pSheet || set == m_pSheet->ColumnWidths().end() ? 8.43 : set->second;
         width += (characters * 7.0 + 5.0) * 0.75;
     }
-    width -= 2.0;
-    const double rowHeight = m_bLandscape ? 11.6 : 13.0;
-    const double height = rowHeight * (cells.lastRow - cells.firstRow + 1);
+    return width - 2.0;
+}
+
+double CQuorelReportManager::WorkbookRangeHeight(const CCellRange& cells) const
+{
+    return WorkbookRowHeight() * (cells.lastRow - cells.firstRow + 1);
+}
+
+int CQuorelReportManager::WorkbookFontSize(const CCellRange& cells, const QString& text, int fontSize, bool bold,
+                                           bool italic, bool wraps) const
+{
+    // A merged cell of a spreadsheet cuts what does not fit it: a text that
+    // needs more lines than the cell has room for gets a smaller type. The
+    // cell is measured in points, the text in the report's type.
+    if (text.isEmpty() || fontSize <= 0 || !m_pSheet)
+        return fontSize;
+    const double width = WorkbookRangeWidth(cells);
+    const double height = WorkbookRangeHeight(cells);
     if (width <= 0.0)
         return fontSize;
     // No letter is wider than the type is high: a short text fits unmeasured.
     if (!text.contains(QLatin1Char('\n')) && double(text.size()) * fontSize <= width)
         return fontSize;
-    static QImage points = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(2835); // 72 dpi: one pixel is one point
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    QFont font(ReportFontFamily());
-    font.setPointSize(fontSize);
-    font.setItalic(italic);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    if (!wraps)
+    {
+        for (int size = fontSize; size > int(MinFontSize); --size)
+            if (QFontMetricsF(ReportFont(size, bold, italic), PointDevice()).horizontalAdvance(text) <= width)
+                return size;
+        return int(MinFontSize);
+    }
+    QFont font = ReportFont(fontSize, bold, italic);
     int flags = Qt::TextWordWrap;
-    const double fitted = FitText(&font, QRectF(0, 0, width, height), text, &flags, &points, true);
+    const double fitted = FitText(&font, QRectF(0, 0, width, height), text, &flags, PointDevice(), true);
     return std::max(int(MinFontSize), std::min(fontSize, int(std::floor(fitted))));
+}
+
+void CQuorelReportManager::NoteTextNotShownWhole(const QString& range, const QString& text, const QString& reason)
+{
+    m_textsNotShownWhole << QStringLiteral("page %1, %2 \"%3\": %4").arg(m_nPageNumber).arg(range, text, reason);
+}
+
+QStringList CQuorelReportManager::TextsNotShownWhole() const
+{
+    if (!IsWorkbookOutput() || !m_pSheet)
+        return m_textsNotShownWhole;
+    // The workbook as it stands: every value in the cell or merged range it
+    // ended up in, in the type its cell has.
+    QStringList result;
+    for (const auto& entry : m_pSheet->Cells())
+    {
+        const CCell& cell = entry.second;
+        if (!cell.hasValue || cell.text.isEmpty())
+            continue;
+        const int row = entry.first.first;
+        const int column = entry.first.second;
+        CCellRange cells;
+        cells.firstRow = cells.lastRow = row;
+        cells.firstColumn = cells.lastColumn = column;
+        if (const CCellRange* merge = m_pSheet->MergeAt(row, column))
+            cells = *merge;
+        const QString where = QStringLiteral("%1 \"%2\": ").arg(cells.ToString(), cell.text);
+        if (cells.firstRow != row || cells.firstColumn != column)
+        {
+            result << where + QStringLiteral("hidden under the merged range");
+            continue;
+        }
+        const double size = cell.format.fontSize > 0 ? cell.format.fontSize : 11.0;
+        if (size < MinReadableFontSize)
+        {
+            result << where + QStringLiteral("%1 pt").arg(size);
+            continue;
+        }
+        const QFont font = ReportFont(size, cell.format.bold, cell.format.italic);
+        const double width = WorkbookRangeWidth(cells);
+        if (cell.isNumber)
+        {
+            if (QFontMetricsF(font, PointDevice()).horizontalAdvance(cell.text) > width + 0.01)
+                result << where + QStringLiteral("number wider than its cell");
+            continue;
+        }
+        if (!FitsAt(font, QRectF(0, 0, width, WorkbookRangeHeight(cells)), cell.text, Qt::TextWordWrap,
+                    PointDevice(), true))
+            result << where + QStringLiteral("does not fit its cell");
+    }
+    return result;
 }
 
 void CQuorelReportManager::DrawBorders(int weight, QString range)

@@ -290,4 +290,10 @@ const CCell* CWorkbookSheet::Cell(int row, int column) const
     return it == m_cells.end() ? nullptr : &it->second;
 }
 
+const CCellRange* CWorkbookSheet::MergeAt(int row, int column) const
+{
+    const auto owner = m_mergeOwners.constFind(CellKey(row, column));
+    return owner == m_mergeOwners.constEnd() ? nullptr : &m_merges[std::size_t(owner.value())];
+}
+
 } // namespace QuorelReportManager

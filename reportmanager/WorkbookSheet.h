@@ -152,6 +152,8 @@ public:
 
     // Null when nothing was written to the cell.
     const CCell* Cell(int row, int column) const;
+    // The merged range the cell belongs to; null when it belongs to none.
+    const CCellRange* MergeAt(int row, int column) const;
     const std::map<std::pair<int, int>, CCell>& Cells() const { return m_cells; }
     const std::vector<CCellRange>& Merges() const { return m_merges; }
     const std::map<int, double>& ColumnWidths() const { return m_columnWidths; }

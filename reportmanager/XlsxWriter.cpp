@@ -61,6 +61,10 @@ public:
         lxw_format* format = workbook_add_format(m_workbook);
         if (!format)
             return nullptr;
+        // The report's type, as on its pages: the sizes of the cells' texts
+        // were chosen for it. A spreadsheet program without the font takes
+        // one of the same widths.
+        format_set_font_name(format, "Times New Roman");
         if (f.fontSize > 0)
             format_set_font_size(format, f.fontSize);
         if (f.bold)

@@ -1,8 +1,11 @@
 #include "RecordingReportManager.h"
 
+#include "QuorelReportManager.h"
 #include "ReportTestSupport.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace QuorelTest
 {
@@ -45,6 +48,17 @@ void CRecordingReportManager::WriteCell(int border, QString range, QString text,
     w.text = text;
     written.push_back(w);
     m_target->WriteCell(border, range, text, size, centred, italic, bold);
+}
+
+void CRecordingReportManager::WriteNumber(int border, QString range, double value, int decimals, int size,
+                                          bool centred, bool italic, bool bold)
+{
+    CWritten w;
+    QuorelReportManager::CCellRange::Parse(range, &w.range);
+    w.page = page;
+    w.text = std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
+    written.push_back(w);
+    m_target->WriteNumber(border, range, value, decimals, size, centred, italic, bold);
 }
 
 void CRecordingReportManager::DrawBorders(int weight, QString range) { m_target->DrawBorders(weight, range); }
@@ -90,6 +104,12 @@ QString CRecordingReportManager::Problems() const
         for (std::size_t j = 0; j < i; ++j)
             if (written[j].range.Intersects(w.range))
                 return QStringLiteral("%1 overlaps %2").arg(w.range.ToString(), written[j].range.ToString());
+    }
+    if (const auto* manager = dynamic_cast<const QuorelReportManager::CQuorelReportManager*>(m_target))
+    {
+        const QStringList cut = manager->TextsNotShownWhole();
+        if (!cut.isEmpty())
+            return QStringLiteral("texts not shown whole:\n") + cut.join(QLatin1Char('\n'));
     }
     return QString();
 }

@@ -41,6 +41,9 @@ public:
     void GenerateReport(QuorelInterfaces::IReportData* data, int kind, const QuorelInterfaces::ProjectData* project,
                         int section, int pages, bool landscape) override;
     void WriteCell(int border, QString range, QString text, int size, bool centred, bool italic, bool bold) override;
+    // Kept with the text the page shows.
+    void WriteNumber(int border, QString range, double value, int decimals, int size, bool centred, bool italic,
+                     bool bold) override;
     void DrawBorders(int weight, QString range) override;
     void InsertPicture(QString path, QString range, int w, int h) override;
     void InsertPictureAt(QString path, int left, int top, int w, int h) override;
@@ -55,7 +58,9 @@ public:
     // note of page 1 (rows 1 to 3) or the maker's mark of later pages (local
     // rows 1 and 2), above the stamp of page 1 (the last 10 rows) and the
     // notes line of later pages (the last 5 rows), within the columns; no two
-    // ranges overlap. Empty when all is well.
+    // ranges overlap; and, where the target is the report manager itself,
+    // every text of the report is shown whole (see
+    // CQuorelReportManager::TextsNotShownWhole). Empty when all is well.
     QString Problems() const;
     const CWritten* Find(const QString& text) const;
 

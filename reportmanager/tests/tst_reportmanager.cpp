@@ -60,7 +60,7 @@ public:
         m->WriteCell(1, QStringLiteral("B%1:H%1").arg(first + 4), QStringLiteral("Помещение 101"), 10, false,
                      false, false);
         m->WriteCell(1, QStringLiteral("I%1:J%1").arg(first + 4), QStringLiteral("1.5"), 10, true, false, false);
-        // A bordered one-column cell cuts a long text; an unbordered one does not.
+        // A long word in a one-column cell, framed or not.
         m->WriteCell(1, QStringLiteral("B%1:B%1").arg(first + 6), QStringLiteral("Коэффициентность"), 10, false,
                      false, false);
         m->WriteCell(0, QStringLiteral("D%1:D%1").arg(first + 6), QStringLiteral("Теплопроводность"), 10, false,
@@ -416,13 +416,19 @@ private slots:
                                      QStringLiteral("1.5")};
         for (const QString& text : onPage1)
             QVERIFY2(page1.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + page1));
-        // A framed cell too narrow for its text shows all of it, in smaller
-        // type and broken where it must be; nothing is cut off with "...".
+        // A cell too narrow for its text, framed or not, shows all of it, in
+        // smaller type and broken where it must be; nothing is cut off with
+        // "..." (nor clipped at the cell's edge).
         QVERIFY(!page1.contains(QStringLiteral("...")));
         QVERIFY(!page1.contains(QChar(0x2026)));
-        QVERIFY2(QString(page1).remove(QRegularExpression(QStringLiteral("\\s"))).contains(QStringLiteral("Коэффициентность")),
-                 qPrintable(page1));
-        QVERIFY(page1.contains(QStringLiteral("Теплопроводность")));
+        const QString joined = QString(page1).remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(joined.contains(QStringLiteral("Коэффициентность")), qPrintable(page1));
+        QVERIFY2(joined.contains(QStringLiteral("Теплопроводность")), qPrintable(page1));
+        // Both had their words broken: the report says so.
+        const QStringList cut = m_manager->TextsNotShownWhole();
+        QCOMPARE(cut.size(), 2);
+        QVERIFY2(cut.at(0).contains(QStringLiteral("\"Коэффициентность\": words broken")), qPrintable(cut.at(0)));
+        QVERIFY2(cut.at(1).contains(QStringLiteral("\"Теплопроводность\": words broken")), qPrintable(cut.at(1)));
         QCOMPARE(page1.contains(QStringLiteral("ДАННЫЕ О ТРУБАХ")), pipeTable);
         QCOMPARE(page1.contains(QStringLiteral("32.00")), pipeTable);
         QVERIFY2(page2.contains(QStringLiteral("Итого по зданию")), qPrintable(page2));
@@ -539,6 +545,86 @@ private slots:
         QVERIFY2(shrunk < 9 && shrunk >= 4, qPrintable(QString::number(shrunk)));
         QCOMPARE(QuorelTest::CellText(sheet, "H6"), QStringLiteral("Продолжительность, ч"));
         QFile::remove(m_manager->GetLastWorkbookPath());
+    }
+
+    void textsNotShownWhole_data()
+    {
+        QTest::addColumn<int>("output");
+        QTest::newRow("pdf") << int(ReportPdf);
+        QTest::newRow("workbook") << int(ReportWorkbook);
+    }
+
+    void textsNotShownWhole()
+    {
+        // The report tells which of its texts a reader does not see whole;
+        // the texts that fit their cells, the frame and the stamp are not
+        // among them.
+        QFETCH(int, output);
+        CTestReportData cells;
+        cells.manager = m_manager;
+        auto write = [this] {
+            m_manager->WriteCell(3, QStringLiteral("B6:D7"), QStringLiteral("Допустимый расход, л/с"), 9, true, true,
+                                 false);
+            m_manager->WriteNumber(1, QStringLiteral("E6:E6"), 105050.123, 2, 10, true, false, false);
+            // One word too long for one column even in the smallest type.
+            m_manager->WriteCell(1, QStringLiteral("F6:F6"), QStringLiteral("Теплотехнический"), 10, true, false,
+                                 false);
+            // A sentence in a frameless cell of one column and one row.
+            m_manager->WriteCell(0, QStringLiteral("G6:G6"),
+                                 QStringLiteral("Расчетная температура внутреннего воздуха помещения"), 10, false,
+                                 false, false);
+        };
+        QTemporaryDir dir;
+        if (output == ReportPdf)
+        {
+            cells.onWrite = write;
+            QuorelTest::AnswerNextFileDialog(dir.filePath(QStringLiteral("cells.pdf")));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            m_manager->Reset();
+            m_manager->GenerateReport(&cells, ReportPdf, &m_project, 1, 1, true);
+        }
+        else
+        {
+            QuorelTest::AnswerNextMessageBox(); // no viewer headless
+            m_manager->Reset();
+            m_manager->GenerateReport(&cells, ReportWorkbook, &m_project, 1, 1, true);
+            write();
+            // A title written over two rows whose second row a later range
+            // takes: its text keeps one row, too few for it in one column.
+            m_manager->WriteCell(0, QStringLiteral("I6:I7"), QStringLiteral("Тип системы"), 10, false, true, false);
+            m_manager->WriteCell(0, QStringLiteral("H7:K8"), QStringLiteral("2. Расчет"), 10, false, true, false);
+            m_manager->ShowReport();
+            QFile::remove(m_manager->GetLastWorkbookPath());
+            // The number keeps its value and two decimals, in a type small
+            // enough for one line of its cell.
+            const CCell* number = QuorelTest::CellAt(m_manager->GetWorkbookSheet(), "E6");
+            QVERIFY(number && number->isNumber);
+            QCOMPARE(number->number, 105050.123);
+            QCOMPARE(number->NumberFormat(), QStringLiteral("0.00"));
+            QVERIFY2(number->format.fontSize < 10 && number->format.fontSize >= 6,
+                     qPrintable(QString::number(number->format.fontSize)));
+        }
+        const QStringList cut = m_manager->TextsNotShownWhole();
+        const QString all = cut.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("Теплотехнический")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("Расчетная температура внутреннего воздуха помещения")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("Допустимый")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("105050")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("QUOREL")) && !all.contains(QStringLiteral("Разработал")),
+                 qPrintable(all));
+        if (output == ReportWorkbook)
+        {
+            QVERIFY2(all.contains(QStringLiteral("I6 \"Тип системы\": does not fit its cell")), qPrintable(all));
+            QCOMPARE(cut.size(), 3);
+        }
+        else
+        {
+            // With the two long words of the section's own cells.
+            QCOMPARE(cut.size(), 4);
+        }
+        // The next report starts with none.
+        m_manager->Reset();
+        QVERIFY(m_manager->TextsNotShownWhole().isEmpty());
     }
 
     void pdfFileName_data()
