@@ -9,11 +9,6 @@ namespace QuorelWaterExpenceSP
 namespace
 {
 
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 class CReportWriter
 {
 public:
@@ -46,6 +41,19 @@ private:
         m_pManager->WriteCell(border, range, text, size, centred, italic, bold);
     }
 
+    // A number shown with `decimals` decimals (a count with none); a
+    // workbook keeps it whole.
+    void number(int border, const char* format, int row, double value, int decimals, int size, bool centred,
+                bool italic, int secondRow = 0)
+    {
+        if (!m_pManager)
+            return;
+        QString range = QString::fromLatin1(format);
+        range.replace(QLatin1String("%2"), QString::number(secondRow));
+        range.replace(QLatin1String("%1"), QString::number(row));
+        m_pManager->WriteNumber(border, range, value, decimals, size, centred, italic, false);
+    }
+
     void writeSection(const Section& section, bool first)
     {
         // Title, "Исходные данные" and the two header rows, after a blank row
@@ -54,15 +62,17 @@ private:
         cell(0, "A%1:J%1", r, section.SectionName, 10, false, true, true);
         cell(0, "A%1:J%1", r + 1, QStringLiteral("Исходные данные"), 10, false, true);
         r += 2;
-        cell(3, "A%1:M%2", r, QStringLiteral("Потребитель или прибор"), 10, true, true, false, r + 1);
-        cell(3, "N%1:P%2", r, QStringLiteral("Ед изм"), 10, true, true, false, r + 1);
-        cell(3, "Q%1:S%1", r, QStringLiteral("Количество"), 10, true, true);
-        cell(3, "Q%1:R%1", r + 1, QStringLiteral("Потреб."), 10, true, true);
-        cell(3, "S%1:S%1", r + 1, QStringLiteral("Приб."), 10, true, true);
-        cell(3, "T%1:Y%1", r, QStringLiteral("Средний часовой расход"), 10, true, true);
-        cell(3, "T%1:U%1", r + 1, QStringLiteral("Общий, л/час"), 10, true, true);
-        cell(3, "V%1:W%1", r + 1, QStringLiteral("ХВС, л/час"), 10, true, true);
-        cell(3, "X%1:Y%1", r + 1, QStringLiteral("ГВС, л/час"), 10, true, true);
+        // Two columns for each count, the unit of the hourly flows over
+        // their three columns: every header stands whole in its cell.
+        cell(3, "A%1:L%2", r, QStringLiteral("Потребитель или прибор"), 10, true, true, false, r + 1);
+        cell(3, "M%1:O%2", r, QStringLiteral("Ед. изм."), 10, true, true, false, r + 1);
+        cell(3, "P%1:S%1", r, QStringLiteral("Количество"), 10, true, true);
+        cell(3, "P%1:Q%1", r + 1, QStringLiteral("Потреб."), 10, true, true);
+        cell(3, "R%1:S%1", r + 1, QStringLiteral("Приб."), 10, true, true);
+        cell(3, "T%1:Y%1", r, QStringLiteral("Средний часовой расход, л/час"), 10, true, true);
+        cell(3, "T%1:U%1", r + 1, QStringLiteral("Общий"), 10, true, true);
+        cell(3, "V%1:W%1", r + 1, QStringLiteral("ХВС"), 10, true, true);
+        cell(3, "X%1:Y%1", r + 1, QStringLiteral("ГВС"), 10, true, true);
 
         for (const ConsumerParams& c : section.Consumers)
         {
@@ -70,33 +80,35 @@ private:
             const bool byConsumers = c.CalcType == CalcByConsumers;
             const double cold = byConsumers ? c.ConsumerParamQuhrc : c.Device.ConsumerDeviceQuhrc;
             const double hot = byConsumers ? c.ConsumerParamQuhrh : c.Device.ConsumerDeviceQuhrh;
-            cell(1, "A%1:M%2", row, c.ConsumerName, 8, false, false, false, row + 1);
-            cell(1, "N%1:P%2", row, c.ConsumerUnit, 8, false, false, false, row + 1);
-            cell(1, "S%1:S%2", row, QString::number(c.NumDevices), 10, true, false, false, row + 1);
-            cell(1, "Q%1:R%2", row, byConsumers ? QString::number(c.NumConsumers) : QString(), 10, true, false, false,
-                 row + 1);
-            cell(1, "T%1:U%2", row, fixed2(hot + cold), 10, true, false, false, row + 1);
-            cell(1, "V%1:W%2", row, fixed2(cold), 10, true, false, false, row + 1);
-            cell(1, "X%1:Y%2", row, fixed2(hot), 10, true, false, false, row + 1);
+            cell(1, "A%1:L%2", row, c.ConsumerName, 8, false, false, false, row + 1);
+            cell(1, "M%1:O%2", row, c.ConsumerUnit, 8, false, false, false, row + 1);
+            number(1, "R%1:S%2", row, c.NumDevices, 0, 10, true, false, row + 1);
+            if (byConsumers)
+                number(1, "P%1:Q%2", row, c.NumConsumers, 0, 10, true, false, row + 1);
+            else
+                cell(1, "P%1:Q%2", row, QString(), 10, true, false, false, row + 1);
+            number(1, "T%1:U%2", row, hot + cold, 2, 10, true, false, row + 1);
+            number(1, "V%1:W%2", row, cold, 2, 10, true, false, row + 1);
+            number(1, "X%1:Y%2", row, hot, 2, 10, true, false, row + 1);
         }
 
         const SectionResults& res = section.Results;
         r = m_cursor.Place(2);
-        cell(1, "A%1:M%1", r, QStringLiteral("ИТОГО"), 10, false, true);
-        cell(1, "N%1:P%1", r, QString(), 10, false, true);
-        cell(1, "Q%1:R%1", r, QString::number(res[SectionResults::ConsumersCount], 'g', 6), 10, true, true);
-        cell(1, "S%1:S%1", r, QString::number(res[SectionResults::DevicesCount], 'g', 6), 10, true, true);
-        cell(1, "T%1:U%1", r, fixed2(res[SectionResults::HourGeneralSum]), 10, true, true);
-        cell(1, "V%1:W%1", r, fixed2(res[SectionResults::HourXVSSum]), 10, true, true);
-        cell(1, "X%1:Y%1", r, fixed2(res[SectionResults::HourGVSSum]), 10, true, true);
+        cell(1, "A%1:L%1", r, QStringLiteral("ИТОГО"), 10, false, true);
+        cell(1, "M%1:O%1", r, QString(), 10, false, true);
+        number(1, "P%1:Q%1", r, res[SectionResults::ConsumersCount], 0, 10, true, true);
+        number(1, "R%1:S%1", r, res[SectionResults::DevicesCount], 0, 10, true, true);
+        number(1, "T%1:U%1", r, res[SectionResults::HourGeneralSum], 2, 10, true, true);
+        number(1, "V%1:W%1", r, res[SectionResults::HourXVSSum], 2, 10, true, true);
+        number(1, "X%1:Y%1", r, res[SectionResults::HourGVSSum], 2, 10, true, true);
         ++r;
-        cell(1, "A%1:M%1", r, QStringLiteral("Удельный средний часовой расход"), 10, false, true);
-        cell(1, "N%1:P%1", r, QString(), 10, false, true);
-        cell(1, "Q%1:R%1", r, QString(), 10, true, true);
-        cell(1, "S%1:S%1", r, QString(), 10, true, true);
-        cell(1, "T%1:U%1", r, fixed2(res[SectionResults::SpecHourGeneral]), 10, true, true);
-        cell(1, "V%1:W%1", r, fixed2(res[SectionResults::SpecHourXVS]), 10, true, true);
-        cell(1, "X%1:Y%1", r, fixed2(res[SectionResults::SpecHourGVS]), 10, true, true);
+        cell(1, "A%1:L%1", r, QStringLiteral("Удельный средний часовой расход"), 10, false, true);
+        cell(1, "M%1:O%1", r, QString(), 10, false, true);
+        cell(1, "P%1:Q%1", r, QString(), 10, true, true);
+        cell(1, "R%1:S%1", r, QString(), 10, true, true);
+        number(1, "T%1:U%1", r, res[SectionResults::SpecHourGeneral], 2, 10, true, true);
+        number(1, "V%1:W%1", r, res[SectionResults::SpecHourXVS], 2, 10, true, true);
+        number(1, "X%1:Y%1", r, res[SectionResults::SpecHourGVS], 2, 10, true, true);
         if (m_pManager)
             m_pManager->DrawBorders(3, QStringLiteral("A%1:Y%2").arg(r - 1).arg(r));
 
@@ -145,13 +157,17 @@ private:
             for (int k = 0; k < 4; ++k)
             {
                 const int field = flow.values[k];
-                const QString value = field == none ? QString() : fixed2(res.values[field]);
-                if (!res.isReconstructed(field))
+                if (field == none)
                 {
-                    cell(1, columns[k], r, value, 10, true, false);
+                    cell(1, columns[k], r, QString(), 10, true, false);
                     continue;
                 }
-                cell(0, valueColumns[k], r, value, 10, true, false);
+                if (!res.isReconstructed(field))
+                {
+                    number(1, columns[k], r, res.values[field], 2, 10, true, false);
+                    continue;
+                }
+                number(0, valueColumns[k], r, res.values[field], 2, 10, true, false);
                 cell(0, markColumns[k], r, reconstructedMark(), 10, false, false);
                 if (m_pManager)
                     m_pManager->DrawBorders(1, QString::fromLatin1(columns[k]).arg(r));

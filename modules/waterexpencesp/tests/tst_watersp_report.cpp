@@ -130,18 +130,57 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("Исходные данные"));
         QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("Потребитель или прибор"));
+        // The header: each count in two columns, the unit of the hourly
+        // flows over their three columns.
+        const struct
+        {
+            const char* cell;
+            const char* text;
+        } header[] = {{"M6", "Ед. изм."},
+                      {"P6", "Количество"},
+                      {"P7", "Потреб."},
+                      {"R7", "Приб."},
+                      {"T6", "Средний часовой расход, л/час"},
+                      {"T7", "Общий"},
+                      {"V7", "ХВС"},
+                      {"X7", "ГВС"}};
+        for (const auto& h : header)
+            QCOMPARE(QuorelTest::CellText(sheet, h.cell), QString::fromUtf8(h.text));
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Жилые здания: квартиры 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M8"), QStringLiteral("1 житель"));
         // 10 residents x 110 l cold over 24 h = 45.83 l/h; total 10 x 180 / 24 = 75.00.
         QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("45.83"));
         QCOMPARE(QuorelTest::CellText(sheet, "T8"), QStringLiteral("75.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "Q10"), QStringLiteral("20"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("20"));
+        QCOMPARE(QuorelTest::CellText(sheet, "R10"), QStringLiteral("12"));
         QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ИТОГО"));
-        QCOMPARE(QuorelTest::CellText(sheet, "Q12"), QStringLiteral("30"));
-        QCOMPARE(QuorelTest::CellText(sheet, "S12"), QStringLiteral("24"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("30"));
+        QCOMPARE(QuorelTest::CellText(sheet, "R12"), QStringLiteral("24"));
         QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("225.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "A13"), QStringLiteral("Удельный средний часовой расход"));
         // 225 l/h over 24 devices = 9.375 l/h, two decimals.
         QCOMPARE(QuorelTest::CellText(sheet, "T13"), QString::number(225.0 / 24, 'f', 2));
+        // The workbook keeps the numbers themselves, their cells show the
+        // decimals of the page: 10 x 110 / 24 = 45.8333... l/h, 9.375 l/h,
+        // the counts whole.
+        const struct
+        {
+            const char* cell;
+            double value;
+            const char* format;
+        } numbers[] = {{"V8", 10 * 110 / 24.0, "0.00"},
+                       {"X8", 10 * 70 / 24.0, "0.00"},
+                       {"T13", 225.0 / 24, "0.00"},
+                       {"P10", 20, "0"},
+                       {"R12", 24, "0"},
+                       {"N18", sections.begin()->Results[SectionResults::SecGeneral], "0.00"}};
+        for (const auto& n : numbers)
+        {
+            const auto* cell = QuorelTest::CellAt(sheet, n.cell);
+            QVERIFY2(cell && cell->isNumber, n.cell);
+            QVERIFY2(qFuzzyCompare(cell->number, n.value), n.cell);
+            QCOMPARE(cell->NumberFormat(), QString::fromLatin1(n.format));
+        }
         QCOMPARE(QuorelTest::CellText(sheet, "A15"), QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"));
         QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("Секундный (без циркуляции), л/сек"));
         QCOMPARE(QuorelTest::CellText(sheet, "N18"),
@@ -156,7 +195,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A26"), QString());
         bool merged = false;
         for (const CCellRange& range : sheet->Merges())
-            merged = merged || range.ToString() == QStringLiteral("A8:M9");
+            merged = merged || range.ToString() == QStringLiteral("A8:L9");
         QVERIFY(merged);
     }
 
@@ -265,6 +304,12 @@ private slots:
             QSKIP("poppler-utils is not installed");
         QCOMPARE(QuorelTest::PdfPageCount(file), 3);
         QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Участок 1")));
+        // The headers stand whole, each on a line of its own.
+        const QStringList lines = QuorelTest::PdfPageText(file, 1).split(QLatin1Char('\n'));
+        for (const char* text : {"Ед. изм.", "Потреб.", "Приб.", "Средний часовой расход, л/час", "Общий", "ХВС"})
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [text](const QString& line) { return line.trimmed() == QString::fromUtf8(text); }),
+                     text);
         QVERIFY(QuorelTest::PdfPageText(file, 3).contains(QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ")));
     }
 };
