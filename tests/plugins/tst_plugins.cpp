@@ -8,9 +8,11 @@
 // - visiting its pages changes nothing: not modified, the same file;
 // - a project without its element opens with the new-project values;
 // - a malformed element is reported, and the other modules still load;
-// - every report its pages print, as PDF and as workbook, comes out with
-//   its pages, leaves the stamp and notes rows to the report manager and
-//   changes nothing in the project.
+// - its example project (manual/examples), where there is one, opens
+//   unmodified and saves, opens and saves byte-identical;
+// - every report its pages print, as PDF and as workbook, of a new project
+//   and of its example project, comes out with its pages, leaves the stamp
+//   and notes rows to the report manager and changes nothing in the project.
 
 #include "CommonDatabaseSet.h"
 #include "IReportData.h"
@@ -228,6 +230,7 @@ private:
     ManagerPtr m_manager;
     QByteArray m_newProject;
     QByteArray m_startProject;
+    QStringList m_examples;
     QString m_linkedModules;
     QMap<unsigned int, QString> m_files;
     QLibrary m_reportLibrary;
@@ -302,6 +305,39 @@ private:
         m_tabs->clear();
     }
 
+    // The example project holding the most of the element; empty when none
+    // holds it.
+    QString ExampleWith(const QString& element) const
+    {
+        QString best;
+        int largest = 0;
+        for (const QString& path : m_examples)
+        {
+            const int size = ElementTexts(ReadAll(path)).value(element).size();
+            if (size > largest)
+            {
+                largest = size;
+                best = path;
+            }
+        }
+        return best;
+    }
+
+    // Opens the project (a new one when path is empty); what a save writes
+    // right after.
+    QByteArray OpenAndSave(const QString& path)
+    {
+        if (path.isEmpty())
+        {
+            OpenNewProject();
+            return m_newProject;
+        }
+        if (!m_manager->OpenProject(path))
+            return QByteArray();
+        const QString saved = Path(QStringLiteral("opened.xml"));
+        return m_manager->SaveProject(saved) ? ReadAll(saved) : QByteArray();
+    }
+
     void OpenNewProject()
     {
         const QString path = Path(QStringLiteral("new.xml"));
@@ -337,6 +373,10 @@ private slots:
         QVERIFY(m_pReports);
         m_pReports->AddRef();
         qApp->setProperty(QuorelInterfaces::ProjectPathProperty, Path(QStringLiteral("Проект.xml")));
+
+        const QDir examples(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples"));
+        for (const QString& name : examples.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            m_examples << examples.filePath(name);
 
         m_tabs.reset(new QTabWidget);
         m_tabs->resize(1280, 800);
@@ -467,6 +507,37 @@ private slots:
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
     }
 
+    void exampleRoundTrip_data() { everyModule_data(); }
+
+    // The module's example project opens without a word and unmodified;
+    // saved, opened and saved again it gives the same bytes, and its element
+    // is written as the example holds it.
+    void exampleRoundTrip()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = Module(type);
+        QVERIFY(module);
+        const QString element = ElementName(module);
+        const QString example = ExampleWith(element);
+        if (example.isEmpty())
+            QSKIP("no example project holds the module's element");
+        QVERIFY(m_manager->OpenProject(example));
+        QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+        QStringList modified;
+        QVERIFY2(!AnyModified(&modified), qPrintable(modified.join(", ")));
+        const QString first = Path(QStringLiteral("example-first.xml"));
+        QVERIFY(m_manager->SaveProject(first));
+        const QByteArray bytes = ReadAll(first);
+        const QString differing = DifferingElements(ReadAll(example), bytes, element);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
+        QVERIFY(m_manager->OpenProject(first));
+        QVERIFY2(!AnyModified(&modified), qPrintable(modified.join(", ")));
+        const QString second = Path(QStringLiteral("example-second.xml"));
+        QVERIFY(m_manager->SaveProject(second));
+        QVERIFY2(ReadAll(second) == bytes, qPrintable(FirstDifference(bytes, ReadAll(second))));
+        QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+    }
+
     void visitingPagesChangesNothing_data() { everyModule_data(); }
 
     // Every page shown in its tab, one after another: no box, not
@@ -523,8 +594,9 @@ private slots:
 
     void malformedElementIsReported_data() { everyModule_data(); }
 
-    // Text where the module's numbers belong: the open says so, and every
-    // other module reads its own element as written.
+    // Text where the module's numbers belong (in its new-project element, or
+    // in its example's where the new one holds none): the open says so, and
+    // every other module reads its own element as written.
     void malformedElementIsReported()
     {
         QFETCH(unsigned int, type);
@@ -537,7 +609,18 @@ private slots:
         QDomElement element = document.documentElement().firstChildElement(name);
         QVERIFY(!element.isNull());
         if (SpoilNumbers(element) == 0)
-            QSKIP("the new project's element holds no number to spoil");
+        {
+            // A new project's element without numbers: the example's element
+            // in its place.
+            const QString example = ExampleWith(name);
+            if (example.isEmpty())
+                QSKIP("the new project's element holds no number to spoil and no example holds the element");
+            QDomDocument source;
+            QVERIFY(source.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(example))));
+            QDomElement filled = document.importNode(source.documentElement().firstChildElement(name), true).toElement();
+            document.documentElement().replaceChild(filled, element);
+            QVERIFY2(SpoilNumbers(filled) > 0, "the example's element holds no number to spoil");
+        }
         const QString path = Path(QStringLiteral("malformed.xml"));
         QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
         for (int i = 0; i < 4; ++i)
@@ -561,24 +644,32 @@ private slots:
         QTest::addColumn<unsigned int>("type");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("button");
-        // Every button of every page that prints a report.
+        QTest::addColumn<QString>("project");
+        // Every button of every page that prints a report, for a new project
+        // and for the module's example project.
         for (const auto& key : *m_manager->GetModules())
         {
             const auto* layouts = m_manager->GetModuleLayouts(key.module->GetName());
             if (!layouts)
                 continue;
-            for (int page = 0; page < int(layouts->size()); ++page)
-                for (QPushButton* button : ReportButtons(layouts->at(std::size_t(page))->page))
-                    QTest::newRow(qPrintable(QStringLiteral("%1, page %2, %3")
-                                                 .arg(QFileInfo(key.path).completeBaseName())
-                                                 .arg(page + 1)
-                                                 .arg(button->text() == PdfButton ? QStringLiteral("pdf")
-                                                                                  : QStringLiteral("workbook"))))
-                        << key.type << page << button->text();
+            QStringList projects{QString()};
+            const QString example = ExampleWith(ElementName(key.module));
+            if (!example.isEmpty())
+                projects << example;
+            for (const QString& project : projects)
+                for (int page = 0; page < int(layouts->size()); ++page)
+                    for (QPushButton* button : ReportButtons(layouts->at(std::size_t(page))->page))
+                        QTest::newRow(qPrintable(
+                            QStringLiteral("%1, %2, page %3, %4")
+                                .arg(QFileInfo(key.path).completeBaseName(),
+                                     project.isEmpty() ? QStringLiteral("new project") : QFileInfo(project).fileName())
+                                .arg(page + 1)
+                                .arg(button->text() == PdfButton ? QStringLiteral("pdf") : QStringLiteral("workbook"))))
+                            << key.type << page << button->text() << project;
         }
     }
 
-    // The report of a new project, as its page prints it: a PDF file of the
+    // The report of a project, as its page prints it: a PDF file of the
     // pages it was laid out for, with the report's texts, or a workbook whose
     // stamp and notes rows hold only what the report manager writes there.
     // Printing is no change of the project.
@@ -587,7 +678,9 @@ private slots:
         QFETCH(unsigned int, type);
         QFETCH(int, page);
         QFETCH(QString, button);
-        OpenNewProject();
+        QFETCH(QString, project);
+        const QByteArray opened = OpenAndSave(project);
+        QVERIFY(!opened.isEmpty());
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
         auto* data = dynamic_cast<QuorelInterfaces::IReportData*>(module);
@@ -600,7 +693,7 @@ private slots:
             if (candidate->text() == button)
                 print = candidate;
         QVERIFY(print);
-        QVERIFY2(print->isEnabled(), "the button is disabled in a new project");
+        QVERIFY2(print->isEnabled(), "the button is disabled");
 
         if (button == PdfButton)
         {
@@ -645,7 +738,7 @@ private slots:
         QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));
         const QString saved = Path(QStringLiteral("printed.xml"));
         QVERIFY(m_manager->SaveProject(saved));
-        const QString differing = DifferingElements(m_newProject, ReadAll(saved));
+        const QString differing = DifferingElements(opened, ReadAll(saved));
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 };
