@@ -2,8 +2,6 @@
 
 #include "CQuorelWarmFloor.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 namespace QuorelWarmFloor
@@ -41,7 +39,9 @@ double RoomPipeLength(const CFloorRoomData& room)
 }
 
 CTab_02::CTab_02(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : CLoopsPage(messages, Numbers(), false, parent), m_pModule(module)
+    : CModuleLoopsPage(module, module->GetLoopSettings(), QStringLiteral("QuorelWarmFloor"), messages, Numbers(), false,
+                       parent),
+      m_pModule(module)
 {
     setObjectName(QStringLiteral("WF_CTab02"));
 }
@@ -102,39 +102,9 @@ QStringList CTab_02::WallNames(const QString& room)
     return QStringList();
 }
 
-CCommonDatabaseSet* CTab_02::Databases() const
-{
-    return m_pModule->GetDatabases();
-}
-
 double CTab_02::LoopTempDiff(double typed) const
 {
     return std::isfinite(typed) ? std::trunc(typed) : 0.0;
-}
-
-QuorelSurfaceLoops::CLoopSettings& CTab_02::Settings()
-{
-    return m_pModule->GetLoopSettings();
-}
-
-QuorelInterfaces::IReportManager* CTab_02::ReportManager() const
-{
-    return m_pModule->GetReportManager();
-}
-
-QuorelInterfaces::IReportData* CTab_02::ReportData()
-{
-    return m_pModule->GetReportData();
-}
-
-QuorelInterfaces::ProjectData* CTab_02::Project() const
-{
-    return m_pModule->GetProjectData();
-}
-
-QString CTab_02::PictureFolder() const
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmFloor/");
 }
 
 } // namespace QuorelWarmFloor

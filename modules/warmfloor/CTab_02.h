@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SL_LoopsPage.h"
+#include "SL_ModuleLoopsPage.h"
 #include "WF_DataTypes.h"
 #include "WF_Message.h"
 
@@ -11,7 +11,7 @@ class CQuorelWarmFloor;
 
 // Step 2: the loops and collectors of the heated-floor rooms (the loops
 // page every surface-heating module shares, fed with the rooms).
-class CTab_02 : public QuorelSurfaceLoops::CLoopsPage
+class CTab_02 : public QuorelSurfaceLoops::CModuleLoopsPage
 {
     Q_OBJECT
 
@@ -24,12 +24,6 @@ protected:
     void StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces) override;
     QStringList RoomNames() override;
     QStringList WallNames(const QString& room) override;
-    CCommonDatabaseSet* Databases() const override;
-    QuorelSurfaceLoops::CLoopSettings& Settings() override;
-    QuorelInterfaces::IReportManager* ReportManager() const override;
-    QuorelInterfaces::IReportData* ReportData() override;
-    QuorelInterfaces::ProjectData* Project() const override;
-    QString PictureFolder() const override;
     // The loops see the page's temperature difference cut toward zero to a
     // whole number of kelvins.
     double LoopTempDiff(double typed) const override;

@@ -1,6 +1,7 @@
 #include "WF_DataTypes.h"
 
 #include "SL_Ranges.h"
+#include "SL_SurfaceXml.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,11 @@ namespace Ranges = QuorelSurfaceLoops::Ranges;
 using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
+using QuorelSurfaceLoops::ReadLayerElements;
+using QuorelSurfaceLoops::ReadLoopElements;
+using QuorelSurfaceLoops::ReadNumber;
+using QuorelSurfaceLoops::WriteLayerElements;
+using QuorelSurfaceLoops::WriteLoopElements;
 
 bool CFloorZoneData::operator==(const CFloorZoneData& o) const
 {
@@ -42,61 +48,20 @@ void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZon
     WriteValueElement(doc, zoneElement, QStringLiteral("TempFloorMin"), zone.TempFloorMin);
 }
 
-namespace
-{
-
-// A number within its range; a missing element reads 0. A value outside the
-// range, or a text that is no finite number, reads 0 and clears *ok.
-double Number(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok)
-{
-    return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok);
-}
-
-} // namespace
-
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
 {
     bool ok = true;
-    zone.FlatSquare = Number(zoneElement, "FlatSquare", Ranges::Area, &ok);
-    zone.HeatFluxAver = Number(zoneElement, "HeatFluxAver", Ranges::Result, &ok);
-    zone.HeatFluxDown = Number(zoneElement, "HeatFluxDown", Ranges::Result, &ok);
-    zone.HeatFluxPog = Number(zoneElement, "HeatFluxPog", Ranges::Result, &ok);
-    zone.HeatFluxSum = Number(zoneElement, "HeatFluxSum", Ranges::Result, &ok);
-    zone.HeatFluxUp = Number(zoneElement, "HeatFluxUp", Ranges::UpwardFlux, &ok);
-    zone.PipeStep = Number(zoneElement, "PipeStep", Ranges::PipeStep, &ok);
-    zone.TempFloorMax = Number(zoneElement, "TempFloorMax", Ranges::SignedResult, &ok);
-    zone.TempFloorMin = Number(zoneElement, "TempFloorMin", Ranges::SignedResult, &ok);
+    zone.FlatSquare = ReadNumber(zoneElement, "FlatSquare", Ranges::Area, &ok);
+    zone.HeatFluxAver = ReadNumber(zoneElement, "HeatFluxAver", Ranges::Result, &ok);
+    zone.HeatFluxDown = ReadNumber(zoneElement, "HeatFluxDown", Ranges::Result, &ok);
+    zone.HeatFluxPog = ReadNumber(zoneElement, "HeatFluxPog", Ranges::Result, &ok);
+    zone.HeatFluxSum = ReadNumber(zoneElement, "HeatFluxSum", Ranges::Result, &ok);
+    zone.HeatFluxUp = ReadNumber(zoneElement, "HeatFluxUp", Ranges::UpwardFlux, &ok);
+    zone.PipeStep = ReadNumber(zoneElement, "PipeStep", Ranges::PipeStep, &ok);
+    zone.TempFloorMax = ReadNumber(zoneElement, "TempFloorMax", Ranges::SignedResult, &ok);
+    zone.TempFloorMin = ReadNumber(zoneElement, "TempFloorMin", Ranges::SignedResult, &ok);
     return ok;
 }
-
-namespace
-{
-
-void WriteLayers(QDomDocument& doc, QDomElement& parent, const QString& name,
-                 const QuorelMaterialDatabase::TLayerSet& layers)
-{
-    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
-    {
-        QDomElement element = doc.createElement(name);
-        QuorelMaterialDatabase::WriteLayerAttributes(element, layer);
-        parent.appendChild(element);
-    }
-}
-
-bool ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
-{
-    bool ok = true;
-    for (QDomElement element = parent.firstChildElement(name); !element.isNull();
-         element = element.nextSiblingElement(name))
-    {
-        QuorelMaterialDatabase::CLayerData layer;
-        ok = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && ok;
-        layers.insert(layer);
-    }
-    return ok;
-}
-
-} // namespace
 
 void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoomData& room)
 {
@@ -118,14 +83,9 @@ void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoo
     WriteValueElement(doc, roomElement, QStringLiteral("IsRZHidden"), room.IsRZHidden);
     WriteValueElement(doc, roomElement, QStringLiteral("FlatSquareSumm"), room.FlatSquareSumm);
 
-    WriteLayers(doc, roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver);
-    WriteLayers(doc, roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder);
-    for (const QuorelCoolantDatabase::CLoopData& loop : room.Loop)
-    {
-        QDomElement element = doc.createElement(QStringLiteral("Loop"));
-        QuorelCoolantDatabase::WriteLoopAttributes(element, loop);
-        roomElement.appendChild(element);
-    }
+    WriteLayerElements(doc, roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver);
+    WriteLayerElements(doc, roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder);
+    WriteLoopElements(doc, roomElement, room.Loop);
     QDomElement mainZone = doc.createElement(QStringLiteral("MainZone"));
     roomElement.appendChild(mainZone);
     WriteFloorZone(doc, mainZone, room.MainZone);
@@ -139,14 +99,14 @@ bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
     bool ok = true;
     room.HeatFluxWndEnabled = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("HeatFluxWndEnabled"),
                                                                    Ranges::Switch, &ok);
-    room.OverlapeAlpha = Number(roomElement, "OverlapeAlpha", Ranges::SlabAlpha, &ok);
-    room.AverTempCoolant = Number(roomElement, "AverTempCoolant", Ranges::Temperature, &ok);
-    room.PipeLambda = Number(roomElement, "PipeLambda", Ranges::PipeConductivity, &ok);
-    room.PipeDiamInside = Number(roomElement, "PipeDiamInside", Ranges::PipeDiameter, &ok);
-    room.PipeDiamOutside = Number(roomElement, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
-    room.PipeUndulation = Number(roomElement, "PipeUndulation", Ranges::PipeRoughness, &ok);
-    room.TempInRoom = Number(roomElement, "TempInRoom", Ranges::Temperature, &ok);
-    room.TempUnderRoom = Number(roomElement, "TempUnderRoom", Ranges::Temperature, &ok);
+    room.OverlapeAlpha = ReadNumber(roomElement, "OverlapeAlpha", Ranges::SlabAlpha, &ok);
+    room.AverTempCoolant = ReadNumber(roomElement, "AverTempCoolant", Ranges::Temperature, &ok);
+    room.PipeLambda = ReadNumber(roomElement, "PipeLambda", Ranges::PipeConductivity, &ok);
+    room.PipeDiamInside = ReadNumber(roomElement, "PipeDiamInside", Ranges::PipeDiameter, &ok);
+    room.PipeDiamOutside = ReadNumber(roomElement, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
+    room.PipeUndulation = ReadNumber(roomElement, "PipeUndulation", Ranges::PipeRoughness, &ok);
+    room.TempInRoom = ReadNumber(roomElement, "TempInRoom", Ranges::Temperature, &ok);
+    room.TempUnderRoom = ReadNumber(roomElement, "TempUnderRoom", Ranges::Temperature, &ok);
     // The room's temperature difference is a whole number; anything else reads as 0.
     // A whole number outside the range of a temperature difference reads 0
     // and reports the element.
@@ -156,23 +116,17 @@ bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
         room.TempDiff = 0.0;
         ok = false;
     }
-    room.PipeLengthCommon = Number(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok);
+    room.PipeLengthCommon = ReadNumber(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok);
     room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"));
     room.OverlapeType = ReadValueText(roomElement, QStringLiteral("OverlapeType"));
     room.PipeType = ReadValueText(roomElement, QStringLiteral("PipeType"));
     room.RoomName = ReadValueText(roomElement, QStringLiteral("RoomName"));
     room.IsRZHidden = ReadValueInt(roomElement, QStringLiteral("IsRZHidden")) != 0;
-    room.FlatSquareSumm = Number(roomElement, "FlatSquareSumm", Ranges::Area, &ok);
+    room.FlatSquareSumm = ReadNumber(roomElement, "FlatSquareSumm", Ranges::Area, &ok);
 
-    ok = ReadLayers(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver) && ok;
-    ok = ReadLayers(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder) && ok;
-    for (QDomElement element = roomElement.firstChildElement(QStringLiteral("Loop")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("Loop")))
-    {
-        QuorelCoolantDatabase::CLoopData loop(0);
-        ok = QuorelCoolantDatabase::ReadLoopAttributes(element, loop) && ok;
-        room.Loop.insert(loop);
-    }
+    ok = ReadLayerElements(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver) && ok;
+    ok = ReadLayerElements(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder) && ok;
+    ok = ReadLoopElements(roomElement, room.Loop) && ok;
     room.MainZone = CFloorZoneData();
     room.RegionalZone = CFloorZoneData();
     const QDomElement mainZone = roomElement.firstChildElement(QStringLiteral("MainZone"));

@@ -2,6 +2,7 @@
 
 #include "LayerData.h"
 #include "LoopData.h"
+#include "SL_Collectors.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ struct CFloorZoneData
     bool operator==(const CFloorZoneData& other) const;
 };
 
-typedef std::set<QuorelCoolantDatabase::CLoopData> TLoopSet;
+using QuorelSurfaceLoops::TLoopSet;
 
 // One heated-floor room: air temperatures, pipe, slab, layers over and under
 // the pipes (counted from the pipe), the two zones and the room's loops.

@@ -1,6 +1,7 @@
 #include "WS_DataTypes.h"
 
 #include "ClimateRecords.h"
+#include "SL_SurfaceXml.h"
 #include "UserNumber.h"
 #include "XmlValue.h"
 
@@ -195,17 +196,6 @@ const CDoubleField ResultFields[] = {
     {"T_pl_MAX", &CSnowMeltResult::T_pl_MAX},
 };
 
-void WriteLayers(QDomDocument& doc, QDomElement& parent, const QString& name,
-                 const QuorelMaterialDatabase::TLayerSet& layers)
-{
-    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
-    {
-        QDomElement element = doc.createElement(name);
-        QuorelMaterialDatabase::WriteLayerAttributes(element, layer);
-        parent.appendChild(element);
-    }
-}
-
 void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers,
                 bool* wellFormed)
 {
@@ -355,14 +345,9 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
     WriteSquareScheme(doc, parent, d.Scheme);
     WriteSquareType(doc, parent, d.SquareType);
     WriteSquareDownside(doc, parent, d.Downside);
-    WriteLayers(doc, parent, QStringLiteral("LayerMaterialOver"), d.LayersOver);
-    WriteLayers(doc, parent, QStringLiteral("LayerMaterialUnder"), d.LayersUnder);
-    for (const QuorelCoolantDatabase::CLoopData& loop : d.Loops)
-    {
-        QDomElement element = doc.createElement(QStringLiteral("Loop"));
-        QuorelCoolantDatabase::WriteLoopAttributes(element, loop);
-        parent.appendChild(element);
-    }
+    QuorelSurfaceLoops::WriteLayerElements(doc, parent, QStringLiteral("LayerMaterialOver"), d.LayersOver);
+    QuorelSurfaceLoops::WriteLayerElements(doc, parent, QStringLiteral("LayerMaterialUnder"), d.LayersUnder);
+    QuorelSurfaceLoops::WriteLoopElements(doc, parent, d.Loops);
 }
 
 bool ReadSquareData(const QDomElement& e, CSquareData& d)
@@ -422,14 +407,8 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     ReadSquareDownside(e, d.Downside, &ok);
     ReadLayers(e, QStringLiteral("LayerMaterialOver"), d.LayersOver, &ok);
     ReadLayers(e, QStringLiteral("LayerMaterialUnder"), d.LayersUnder, &ok);
-    for (QDomElement element = e.firstChildElement(QStringLiteral("Loop")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("Loop")))
-    {
-        QuorelCoolantDatabase::CLoopData loop(0);
-        if (!QuorelCoolantDatabase::ReadLoopAttributes(element, loop))
-            ok = false;
-        d.Loops.insert(loop);
-    }
+    if (!QuorelSurfaceLoops::ReadLoopElements(e, d.Loops))
+        ok = false;
     return ok;
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "CalculationModule.h"
-#include "SL_LoopSettings.h"
+#include "SL_SurfaceModule.h"
 #include "WW_DataTypes.h"
 #include "WW_Message.h"
-
-#include <QPointer>
-#include <QSharedPointer>
 
 namespace QuorelWarmWall
 {
@@ -16,44 +12,16 @@ class CTab_02;
 
 // The wall-heating plug-in (module type 14): rooms with heated walls, the
 // rooms page and the loops-and-collectors page of the walls.
-class CQuorelWarmWall : public QuorelModuleSkeleton::CCalculationModule
+class CQuorelWarmWall
+    : public QuorelSurfaceLoops::CSurfaceModule<CQuorelWarmWall, CMessage, CTab_01, CTab_02, TWallRoomSet>
 {
 public:
     explicit CQuorelWarmWall(QWidget* parent);
     ~CQuorelWarmWall() override;
 
-    // IQuorelAddonModule
-    void ResetModuleData() override;
-    void Notify(int code) override;
-
-    // IReportData
-    void WriteReportSection(int section) override;
-    const QString& GetSectionTitle(int section) override;
-    const QString& GetSectionNote(int section) override;
-    const QString& GetStampText() override;
-
-    TWallRoomSet& GetRooms() { return m_rooms; }
-    // Coolant and temperature difference of the loops page.
-    QuorelSurfaceLoops::CLoopSettings& GetLoopSettings() { return m_loopSettings; }
-    const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
-    CTab_01* GetTab1() const;
-    CTab_02* GetTab2() const;
-
-protected:
-    void CreatePages() override;
-    void WriteModuleData(QDomDocument& document, QDomElement& element) override;
-    void ReadModuleData(const QDomElement& element) override;
-    void RefreshPages() override;
-
-private:
-    QSharedPointer<CMessage> m_pMessage;
-    QPointer<CTab_01> m_pTab1;
-    QPointer<CTab_02> m_pTab2;
-    TWallRoomSet m_rooms;
-    QuorelSurfaceLoops::CLoopSettings m_loopSettings;
-    QString m_emptyText;
-    QString m_sectionTitle;
-    QString m_stampText;
+    // A room of the module's element.
+    static void WriteRoom(QDomDocument& document, QDomElement& roomElement, const CWallRoomData& room);
+    static bool ReadRoom(const QDomElement& roomElement, TWallRoomSet& rooms);
 };
 
 } // namespace QuorelWarmWall

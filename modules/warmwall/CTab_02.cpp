@@ -2,8 +2,6 @@
 
 #include "CQuorelWarmWall.h"
 
-#include <QCoreApplication>
-
 namespace QuorelWarmWall
 {
 
@@ -29,7 +27,9 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
 } // namespace
 
 CTab_02::CTab_02(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : CLoopsPage(messages, Numbers(), true, parent), m_pModule(module)
+    : CModuleLoopsPage(module, module->GetLoopSettings(), QStringLiteral("QuorelWarmWall"), messages, Numbers(), true,
+                       parent),
+      m_pModule(module)
 {
     setObjectName(QStringLiteral("WW_CTab02"));
 }
@@ -99,36 +99,6 @@ QStringList CTab_02::WallNames(const QString& room)
         for (const CHeatedWallData& wall : it->Walls)
             names << wall.WallName;
     return names;
-}
-
-CCommonDatabaseSet* CTab_02::Databases() const
-{
-    return m_pModule->GetDatabases();
-}
-
-QuorelSurfaceLoops::CLoopSettings& CTab_02::Settings()
-{
-    return m_pModule->GetLoopSettings();
-}
-
-QuorelInterfaces::IReportManager* CTab_02::ReportManager() const
-{
-    return m_pModule->GetReportManager();
-}
-
-QuorelInterfaces::IReportData* CTab_02::ReportData()
-{
-    return m_pModule->GetReportData();
-}
-
-QuorelInterfaces::ProjectData* CTab_02::Project() const
-{
-    return m_pModule->GetProjectData();
-}
-
-QString CTab_02::PictureFolder() const
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmWall/");
 }
 
 } // namespace QuorelWarmWall

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SL_LoopsPage.h"
+#include "SL_ModuleLoopsPage.h"
 #include "WW_DataTypes.h"
 #include "WW_Message.h"
 
@@ -11,7 +11,7 @@ class CQuorelWarmWall;
 
 // Step 2: the loops and collectors of the heated walls (the loops
 // page every surface-heating module shares, fed with the walls of the rooms).
-class CTab_02 : public QuorelSurfaceLoops::CLoopsPage
+class CTab_02 : public QuorelSurfaceLoops::CModuleLoopsPage
 {
     Q_OBJECT
 
@@ -24,12 +24,6 @@ protected:
     void StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces) override;
     QStringList RoomNames() override;
     QStringList WallNames(const QString& room) override;
-    CCommonDatabaseSet* Databases() const override;
-    QuorelSurfaceLoops::CLoopSettings& Settings() override;
-    QuorelInterfaces::IReportManager* ReportManager() const override;
-    QuorelInterfaces::IReportData* ReportData() override;
-    QuorelInterfaces::ProjectData* Project() const override;
-    QString PictureFolder() const override;
 
 private:
     CQuorelWarmWall* m_pModule = nullptr;

@@ -1,6 +1,7 @@
 #include "WW_DataTypes.h"
 
 #include "SL_Ranges.h"
+#include "SL_SurfaceXml.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,11 @@ namespace Ranges = QuorelSurfaceLoops::Ranges;
 using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
+using QuorelSurfaceLoops::ReadLayerElements;
+using QuorelSurfaceLoops::ReadLoopElements;
+using QuorelSurfaceLoops::ReadNumber;
+using QuorelSurfaceLoops::WriteLayerElements;
+using QuorelSurfaceLoops::WriteLoopElements;
 
 bool CWallZoneData::operator==(const CWallZoneData& o) const
 {
@@ -42,63 +48,22 @@ void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData&
     WriteValueElement(doc, element, QStringLiteral("ZoneSquare"), zone.ZoneSquare);
 }
 
-namespace
-{
-
-// A number within its range; a missing element reads 0. A value outside the
-// range, or a text that is no finite number, reads 0 and clears *ok.
-double Number(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok)
-{
-    return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok);
-}
-
-} // namespace
-
 bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
 {
     bool ok = true;
     zone.WallZoneID = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(
         element, QStringLiteral("WallZoneID"), Ranges::ZoneNumber, &ok));
-    zone.HeatFluxAfter = Number(element, "HeatFluxAfter", Ranges::SignedResult, &ok);
-    zone.HeatFluxBefore = Number(element, "HeatFluxBefore", Ranges::SignedResult, &ok);
-    zone.PipeStep = Number(element, "PipeStep", Ranges::PipeStep, &ok);
-    zone.TempAVR = Number(element, "TempAVR", Ranges::SignedResult, &ok);
-    zone.TempIN = Number(element, "TempIN", Ranges::SignedResult, &ok);
-    zone.TempOUT = Number(element, "TempOUT", Ranges::SignedResult, &ok);
-    zone.TempWallSurfaceAfter = Number(element, "TempWallSurfaceAfter", Ranges::SignedResult, &ok);
-    zone.TempWallSurfaceBefore = Number(element, "TempWallSurfaceBefore", Ranges::SignedResult, &ok);
-    zone.ZoneSquare = Number(element, "ZoneSquare", Ranges::Area, &ok);
+    zone.HeatFluxAfter = ReadNumber(element, "HeatFluxAfter", Ranges::SignedResult, &ok);
+    zone.HeatFluxBefore = ReadNumber(element, "HeatFluxBefore", Ranges::SignedResult, &ok);
+    zone.PipeStep = ReadNumber(element, "PipeStep", Ranges::PipeStep, &ok);
+    zone.TempAVR = ReadNumber(element, "TempAVR", Ranges::SignedResult, &ok);
+    zone.TempIN = ReadNumber(element, "TempIN", Ranges::SignedResult, &ok);
+    zone.TempOUT = ReadNumber(element, "TempOUT", Ranges::SignedResult, &ok);
+    zone.TempWallSurfaceAfter = ReadNumber(element, "TempWallSurfaceAfter", Ranges::SignedResult, &ok);
+    zone.TempWallSurfaceBefore = ReadNumber(element, "TempWallSurfaceBefore", Ranges::SignedResult, &ok);
+    zone.ZoneSquare = ReadNumber(element, "ZoneSquare", Ranges::Area, &ok);
     return ok;
 }
-
-namespace
-{
-
-void WriteLayers(QDomDocument& doc, QDomElement& parent, const QString& name,
-                 const QuorelMaterialDatabase::TLayerSet& layers)
-{
-    for (const QuorelMaterialDatabase::CLayerData& layer : layers)
-    {
-        QDomElement element = doc.createElement(name);
-        QuorelMaterialDatabase::WriteLayerAttributes(element, layer);
-        parent.appendChild(element);
-    }
-}
-
-bool ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
-{
-    bool ok = true;
-    for (QDomElement element = parent.firstChildElement(name); !element.isNull();
-         element = element.nextSiblingElement(name))
-    {
-        QuorelMaterialDatabase::CLayerData layer;
-        ok = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && ok;
-        layers.insert(layer);
-    }
-    return ok;
-}
-
-} // namespace
 
 void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallData& wall)
 {
@@ -116,14 +81,9 @@ void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallD
     WriteValueElement(doc, element, QStringLiteral("PipeLengthCommon"), wall.PipeLengthCommon);
     WriteValueElement(doc, element, QStringLiteral("PipeType"), wall.PipeType);
     WriteValueElement(doc, element, QStringLiteral("WallName"), wall.WallName);
-    WriteLayers(doc, element, QStringLiteral("LayerMaterialOver"), wall.LayersOver);
-    WriteLayers(doc, element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder);
-    for (const QuorelCoolantDatabase::CLoopData& loop : wall.Loops)
-    {
-        QDomElement loopElement = doc.createElement(QStringLiteral("Loop"));
-        QuorelCoolantDatabase::WriteLoopAttributes(loopElement, loop);
-        element.appendChild(loopElement);
-    }
+    WriteLayerElements(doc, element, QStringLiteral("LayerMaterialOver"), wall.LayersOver);
+    WriteLayerElements(doc, element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder);
+    WriteLoopElements(doc, element, wall.Loops);
     for (const CWallZoneData& zone : wall.WallZones)
     {
         QDomElement zoneElement = doc.createElement(XmlNames::Zone());
@@ -136,28 +96,22 @@ bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
 {
     bool ok = true;
     wall.StreetAfterWall = ReadValueInt(element, QStringLiteral("StreetAfterWall")) != 0;
-    wall.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
-    wall.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
-    wall.PipeDiamInside = Number(element, "PipeDiamInside", Ranges::PipeDiameter, &ok);
-    wall.PipeDiamOutside = Number(element, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
-    wall.PipeLambda = Number(element, "PipeLambda", Ranges::PipeConductivity, &ok);
-    wall.PipeUndulation = Number(element, "PipeUndulation", Ranges::PipeRoughness, &ok);
-    wall.TempAfterWall = Number(element, "TempAfterWall", Ranges::Temperature, &ok);
-    wall.TempHeatCarrierIN = Number(element, "TempHeatCarrierIN", Ranges::Temperature, &ok);
-    wall.TempHeatCarrierOUT = Number(element, "TempHeatCarrierOUT", Ranges::Temperature, &ok);
-    wall.WallSquare = Number(element, "WallSquare", Ranges::Result, &ok);
-    wall.PipeLengthCommon = Number(element, "PipeLengthCommon", Ranges::PipeLength, &ok);
+    wall.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
+    wall.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
+    wall.PipeDiamInside = ReadNumber(element, "PipeDiamInside", Ranges::PipeDiameter, &ok);
+    wall.PipeDiamOutside = ReadNumber(element, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
+    wall.PipeLambda = ReadNumber(element, "PipeLambda", Ranges::PipeConductivity, &ok);
+    wall.PipeUndulation = ReadNumber(element, "PipeUndulation", Ranges::PipeRoughness, &ok);
+    wall.TempAfterWall = ReadNumber(element, "TempAfterWall", Ranges::Temperature, &ok);
+    wall.TempHeatCarrierIN = ReadNumber(element, "TempHeatCarrierIN", Ranges::Temperature, &ok);
+    wall.TempHeatCarrierOUT = ReadNumber(element, "TempHeatCarrierOUT", Ranges::Temperature, &ok);
+    wall.WallSquare = ReadNumber(element, "WallSquare", Ranges::Result, &ok);
+    wall.PipeLengthCommon = ReadNumber(element, "PipeLengthCommon", Ranges::PipeLength, &ok);
     wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"));
     wall.WallName = ReadValueText(element, QStringLiteral("WallName"));
-    ok = ReadLayers(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
-    ok = ReadLayers(element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder) && ok;
-    for (QDomElement loopElement = element.firstChildElement(QStringLiteral("Loop")); !loopElement.isNull();
-         loopElement = loopElement.nextSiblingElement(QStringLiteral("Loop")))
-    {
-        QuorelCoolantDatabase::CLoopData loop(0);
-        ok = QuorelCoolantDatabase::ReadLoopAttributes(loopElement, loop) && ok;
-        wall.Loops.insert(loop);
-    }
+    ok = ReadLayerElements(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
+    ok = ReadLayerElements(element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder) && ok;
+    ok = ReadLoopElements(element, wall.Loops) && ok;
     for (QDomElement zoneElement = element.firstChildElement(XmlNames::Zone()); !zoneElement.isNull();
          zoneElement = zoneElement.nextSiblingElement(XmlNames::Zone()))
     {
@@ -185,9 +139,9 @@ void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData&
 bool ReadWallRoom(const QDomElement& element, CWallRoomData& room)
 {
     bool ok = true;
-    room.TempInRoom = Number(element, "TempInRoom", Ranges::Temperature, &ok);
-    room.HeatFluxAfter2 = Number(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
-    room.HeatFluxBefore2 = Number(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
+    room.TempInRoom = ReadNumber(element, "TempInRoom", Ranges::Temperature, &ok);
+    room.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
+    room.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
     room.RoomName = ReadValueText(element, QStringLiteral("RoomName"));
     for (QDomElement wallElement = element.firstChildElement(XmlNames::Wall()); !wallElement.isNull();
          wallElement = wallElement.nextSiblingElement(XmlNames::Wall()))

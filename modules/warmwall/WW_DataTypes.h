@@ -2,6 +2,7 @@
 
 #include "LayerData.h"
 #include "LoopData.h"
+#include "SL_Collectors.h"
 
 #include <QString>
 
@@ -32,7 +33,7 @@ struct CWallZoneData
 };
 
 typedef std::set<CWallZoneData> TWallZoneSet;
-typedef std::set<QuorelCoolantDatabase::CLoopData> TLoopSet;
+using QuorelSurfaceLoops::TLoopSet;
 
 // One heated wall of a room.
 class CHeatedWallData

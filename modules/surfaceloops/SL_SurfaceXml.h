@@ -1,0 +1,36 @@
+#pragma once
+
+#include "LayerData.h"
+#include "LoopData.h"
+#include "SL_Collectors.h"
+#include "XmlValue.h"
+
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+
+namespace QuorelSurfaceLoops
+{
+
+// The children a heated room or wall of a surface-heating module writes
+// alike: its construction layers and its loops, one element each.
+
+// One element `name` a layer, in the order of the set.
+void WriteLayerElements(QDomDocument& doc, QDomElement& parent, const QString& name,
+                        const QuorelMaterialDatabase::TLayerSet& layers);
+// Adds every element `name` under parent to layers (the first of a number
+// stays). False when a layer's value was out of its range or no number.
+bool ReadLayerElements(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers);
+
+// One element "Loop" a loop, in the order of the set.
+void WriteLoopElements(QDomDocument& doc, QDomElement& parent, const TLoopSet& loops);
+// Adds every "Loop" element under parent to loops. False when a loop's value
+// was out of its range or no number.
+bool ReadLoopElements(const QDomElement& parent, TLoopSet& loops);
+
+// A number within its range; a missing element reads 0. A value outside the
+// range, or a text that is no finite number, reads 0 and clears *ok.
+double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok);
+
+} // namespace QuorelSurfaceLoops
