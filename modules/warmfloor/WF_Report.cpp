@@ -5,29 +5,19 @@
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
 #include "ReportCursor.h"
+#include "SL_HeatReport.h"
 #include "SL_TableRows.h"
-
-#include <QCoreApplication>
-#include <QMessageBox>
 
 namespace QuorelWarmFloor
 {
 
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelSurfaceLoops::HeatReportText;
 using QuorelSurfaceLoops::Number;
+using QuorelSurfaceLoops::RowsRange;
 
 namespace
 {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CTab_01", text);
-}
-
-QString Range(const char* columns, int first, int last)
-{
-    return QString::fromLatin1(columns).arg(first).arg(last);
-}
 
 // The material of a layer name "group: material"; empty when the name does
 // not split into exactly two parts.
@@ -45,13 +35,7 @@ int LayerLines(const CFloorRoomData& room)
 
 void WriteFirstPage(QuorelInterfaces::IReportManager* m)
 {
-    struct Line
-    {
-        const char* range;
-        const char* text;
-        bool bold;
-    };
-    static const Line lines[] = {
+    static const QuorelSurfaceLoops::CExplanationLine lines[] = {
         {"A4:Y5", "1. При известном удельном тепловом потоке расчет ведется по формуле:", true},
         {"M6:Y7", "где: t тн - средняя температура теплоносителя, °C;", false},
         {"M8:Y9", "t в - температура воздуха в помещении, °C;", false},
@@ -64,23 +48,13 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
          "2. При известной средней температуре теплоносителя удельный тепловой поток по направлению \"вверх\" "
          "определяется путем решения уравнения:",
          true}};
-    for (const Line& line : lines)
-        m->WriteCell(0, QString::fromLatin1(line.range), Tr(line.text), 10, false, true, line.bold);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmFloor/");
-    m->InsertPictureAt(folder + QStringLiteral("form1.bmp"), 5, 120, -1, -1);
-    m->InsertPictureAt(folder + QStringLiteral("form2.bmp"), 5, 400, -1, -1);
+    QuorelSurfaceLoops::WriteExplanation(m, lines);
+    QuorelSurfaceLoops::InsertFormulaPictures(m, QStringLiteral("QuorelWarmFloor"), 120);
 }
 
 void WriteHeader(QuorelInterfaces::IReportManager* m, int r)
 {
-    struct Cell
-    {
-        const char* columns;
-        int first;
-        int last;
-        const char* text;
-    };
-    static const Cell cells[] = {
+    static const QuorelSurfaceLoops::CHeadingCell cells[] = {
         {"A%1:B%2", 0, 2, "Помещение"}, {"C%1:C%2", 0, 1, "tв"},      {"C%1:C%2", 2, 2, "°C"},
         {"D%1:D%2", 0, 1, "tн"},        {"D%1:D%2", 2, 2, "°C"},      {"E%1:J%2", 0, 0, "Слои пола над трубами"},
         {"E%1:I%2", 1, 2, "Материал"},  {"J%1:J%2", 1, 1, "D"},       {"J%1:J%2", 2, 2, "см"},
@@ -92,10 +66,10 @@ void WriteHeader(QuorelInterfaces::IReportManager* m, int r)
         {"V%1:V%2", 1, 1, "q в"},       {"V%1:V%2", 2, 2, "Вт/м2"},   {"W%1:W%2", 2, 2, "Вт/м2"},
         {"X%1:X%2", 1, 1, "q пог."},    {"X%1:X%2", 2, 2, "Вт/м.п."}, {"Y%1:Y%2", 0, 1, "tтн"},
         {"Y%1:Y%2", 2, 2, "°C"}};
-    for (const Cell& cell : cells)
-        m->WriteCell(3, Range(cell.columns, r + cell.first, r + cell.last), Tr(cell.text), 8, true, false, false);
-    m->WriteCell(3, Range("R%1:R%2", r, r + 1), Tr("Поток в пом"), 7, true, false, false);
-    m->WriteCell(3, Range("W%1:W%2", r + 1, r + 1), QStringLiteral("q ") + Tr("∑"), 8, true, false, false);
+    QuorelSurfaceLoops::WriteHeading(m, 3, r, cells);
+    m->WriteCell(3, RowsRange("R%1:R%2", r, r + 1), HeatReportText("Поток в пом"), 7, true, false, false);
+    m->WriteCell(3, RowsRange("W%1:W%2", r + 1, r + 1), QStringLiteral("q ") + HeatReportText("∑"), 8, true, false,
+                 false);
 }
 
 void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData& room)
@@ -108,70 +82,66 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
     {
         if (over != room.LayerMaterialOver.end())
         {
-            m->WriteCell(1, Range("E%1:I%2", r, r + 1), MaterialOf(over->LayerMaterial), 8, false, false, false);
-            m->WriteCell(1, Range("J%1:J%2", r, r + 1), Number(over->Thickness), 8, true, false, false);
+            m->WriteCell(1, RowsRange("E%1:I%2", r, r + 1), MaterialOf(over->LayerMaterial), 8, false, false, false);
+            m->WriteNumber(1, RowsRange("J%1:J%2", r, r + 1), over->Thickness, 2, 8, true, false, false);
             ++over;
         }
         if (under != room.LayerMaterialUnder.end())
         {
-            m->WriteCell(1, Range("K%1:P%2", r, r + 1), MaterialOf(under->LayerMaterial), 8, false, false, false);
-            m->WriteCell(1, Range("Q%1:Q%2", r, r + 1), Number(under->Thickness), 8, true, false, false);
+            m->WriteCell(1, RowsRange("K%1:P%2", r, r + 1), MaterialOf(under->LayerMaterial), 8, false, false, false);
+            m->WriteNumber(1, RowsRange("Q%1:Q%2", r, r + 1), under->Thickness, 2, 8, true, false, false);
             ++under;
         }
     }
-    m->DrawBorders(3, Range("A%1:Y%2", s, e - 1));
+    m->DrawBorders(3, RowsRange("A%1:Y%2", s, e - 1));
     const CFloorZoneData& main = room.MainZone;
     const CFloorZoneData& edge = room.RegionalZone;
     const double heat = main.HeatFluxUp * main.FlatSquare + edge.HeatFluxUp * edge.FlatSquare;
+    // With an edge zone a cell holds both zones' values, one a line: a text.
     const bool withEdge = edge.FlatSquare != 0.0;
-    auto zones = [withEdge](double mainValue, double edgeValue) {
-        return withEdge ? Number(mainValue) + QLatin1Char('\n') + Number(edgeValue) : Number(mainValue);
-    };
+    m->WriteCell(1, RowsRange("A%1:B%2", s, e - 1), room.RoomName, 8, true, false, false);
     const struct
     {
         const char* columns;
-        QString text;
-    } cells[] = {{"A%1:B%2", room.RoomName},
-                 {"C%1:C%2", Number(room.TempInRoom)},
-                 {"D%1:D%2", Number(room.TempUnderRoom)},
-                 {"R%1:R%2", Number(heat)},
-                 {"S%1:S%2", zones(main.PipeStep, edge.PipeStep)},
-                 {"T%1:T%2", zones(main.TempFloorMax, edge.TempFloorMax)},
-                 {"U%1:U%2", zones(main.TempFloorMin, edge.TempFloorMin)},
-                 {"V%1:V%2", zones(main.HeatFluxUp, edge.HeatFluxUp)},
-                 {"W%1:W%2", zones(main.HeatFluxSum, edge.HeatFluxSum)},
-                 {"X%1:X%2", zones(main.HeatFluxPog, edge.HeatFluxPog)},
-                 {"Y%1:Y%2", Number(room.AverTempCoolant)}};
+        double value;
+        bool zoned;      // a value of each zone
+        double edgeValue;
+    } cells[] = {{"C%1:C%2", room.TempInRoom, false, 0.0},
+                 {"D%1:D%2", room.TempUnderRoom, false, 0.0},
+                 {"R%1:R%2", heat, false, 0.0},
+                 {"S%1:S%2", main.PipeStep, true, edge.PipeStep},
+                 {"T%1:T%2", main.TempFloorMax, true, edge.TempFloorMax},
+                 {"U%1:U%2", main.TempFloorMin, true, edge.TempFloorMin},
+                 {"V%1:V%2", main.HeatFluxUp, true, edge.HeatFluxUp},
+                 {"W%1:W%2", main.HeatFluxSum, true, edge.HeatFluxSum},
+                 {"X%1:X%2", main.HeatFluxPog, true, edge.HeatFluxPog},
+                 {"Y%1:Y%2", room.AverTempCoolant, false, 0.0}};
     for (const auto& cell : cells)
-        m->WriteCell(1, Range(cell.columns, s, e - 1), cell.text, 8, true, false, false);
+    {
+        const QString range = RowsRange(cell.columns, s, e - 1);
+        if (withEdge && cell.zoned)
+            m->WriteCell(1, range, Number(cell.value) + QLatin1Char('\n') + Number(cell.edgeValue), 8, true, false,
+                         false);
+        else
+            m->WriteNumber(1, range, cell.value, 2, 8, true, false, false);
+    }
 }
 
 // Lays the report out; with no report manager it only counts the pages.
 int LayOutHeatReport(QuorelInterfaces::IReportManager* m, const TFloorRoomMap& rooms)
 {
-    CReportRowCursor cursor(m, true);
-    if (m)
-    {
-        m->ResetPageNumber();
-        WriteFirstPage(m);
-    }
-    cursor.Place(cursor.RowsLeft());
-    if (!rooms.empty())
-    {
-        cursor.BreakPage();
-        const int header = cursor.Place(3);
-        if (m)
-            WriteHeader(m, header);
-        for (const auto& entry : rooms)
-        {
-            const int first = cursor.Place(2 * LayerLines(entry.second));
+    return QuorelSurfaceLoops::LayOutHeatReport(
+        m, WriteFirstPage, !rooms.empty(), [&rooms](QuorelInterfaces::IReportManager* m, CReportRowCursor& cursor) {
+            const int header = cursor.Place(3);
             if (m)
-                WriteRoom(m, first, entry.second);
-        }
-    }
-    if (m)
-        m->ShowReport();
-    return cursor.Page();
+                WriteHeader(m, header);
+            for (const auto& entry : rooms)
+            {
+                const int first = cursor.Place(2 * LayerLines(entry.second));
+                if (m)
+                    WriteRoom(m, first, entry.second);
+            }
+        });
 }
 
 } // namespace
@@ -189,26 +159,20 @@ int CTab_01::ReportPageCount() const
 
 void CTab_01::Report(int kind)
 {
-    QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
-    if (!manager)
-    {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(21), QMessageBox::Ok);
-        return;
-    }
-    manager->Reset();
-    manager->SetNotes(Tr("Для ячеек \"Шаг\", \"t пола\", \"Тепловой поток\" верхние "),
-                      Tr("значения соответствуют основной зоне, "), Tr("нижние (если есть) - краевой зоне. D - толщина"));
     const TFloorRoomMap& rooms = m_pModule->GetRooms();
-    if (!rooms.empty())
-    {
-        const CFloorRoomData& first = rooms.begin()->second;
-        manager->SetPipeData(first.PipeType, first.PipeDiamOutside, first.PipeDiamInside, first.PipeUndulation,
-                             first.PipeLambda);
-    }
-    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1, ReportPageCount(),
-                            true);
-    if (kind == 1)
-        WriteHeatReport(manager);
+    QuorelSurfaceLoops::PrintHeatReport(
+        this, m_pModule, *m_pMessage, 21, kind, ReportPageCount(),
+        [&rooms](QuorelInterfaces::IReportManager* manager) {
+            manager->SetNotes(HeatReportText("Для ячеек \"Шаг\", \"t пола\", \"Тепловой поток\" верхние "),
+                              HeatReportText("значения соответствуют основной зоне, "),
+                              HeatReportText("нижние (если есть) - краевой зоне. D - толщина"));
+            if (rooms.empty())
+                return;
+            const CFloorRoomData& first = rooms.begin()->second;
+            manager->SetPipeData(first.PipeType, first.PipeDiamOutside, first.PipeDiamInside, first.PipeUndulation,
+                                 first.PipeLambda);
+        },
+        [this](QuorelInterfaces::IReportManager* manager) { WriteHeatReport(manager); });
 }
 
 } // namespace QuorelWarmFloor

@@ -6,44 +6,26 @@
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
 #include "ReportCursor.h"
+#include "SL_HeatReport.h"
 #include "SL_TableRows.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace QuorelWarmWall
 {
 
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelSurfaceLoops::HeatReportText;
 using QuorelSurfaceLoops::Number;
+using QuorelSurfaceLoops::RowRange;
+using QuorelSurfaceLoops::RowsRange;
 
 namespace
 {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CTab_01", text);
-}
-
-QString Row(const char* columns, int row)
-{
-    return QString::fromLatin1(columns).arg(row);
-}
-
-QString Rows(const char* columns, int first, int last)
-{
-    return QString::fromLatin1(columns).arg(first).arg(last);
-}
-
 void WriteFirstPage(QuorelInterfaces::IReportManager* m)
 {
-    struct Line
-    {
-        const char* range;
-        const char* text;
-        bool bold;
-    };
-    static const Line lines[] = {
+    static const QuorelSurfaceLoops::CExplanationLine lines[] = {
         {"A4:Y5",
          "1. При известных параметрах теплоносителя удельный тепловой поток в сторону рассчитываемого помещения "
          "определяется по формуле:",
@@ -59,29 +41,18 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
         {"M27:Y28", "a вн - коэффициент тепловосприятия внутренней поверхности трубы, Вт/м2 К;", false},
         {"M29:Y30", "D дн - наружный диаметр трубы, мм;", false},
         {"M31:Y32", "D вн - внутренний диаметр трубы, мм;", false}};
-    for (const Line& line : lines)
-        m->WriteCell(0, QString::fromLatin1(line.range), Tr(line.text), 10, false, true, line.bold);
+    QuorelSurfaceLoops::WriteExplanation(m, lines);
     m->WriteCell(0, QStringLiteral("M33:Y34"),
                  QCoreApplication::translate("CQuorelReportManager", "λ")
-                     + Tr(" ст - коэффициент теплопередачи стенки трубы, Вт/м К."),
+                     + HeatReportText(" ст - коэффициент теплопередачи стенки трубы, Вт/м К."),
                  10, false, true, false);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelWarmWall/");
-    m->InsertPictureAt(folder + QStringLiteral("form1.bmp"), 5, 80, -1, -1);
-    m->InsertPictureAt(folder + QStringLiteral("form2.bmp"), 5, 400, -1, -1);
+    QuorelSurfaceLoops::InsertFormulaPictures(m, QStringLiteral("QuorelWarmWall"), 80);
 }
 
 void WriteRoomHeading(QuorelInterfaces::IReportManager* m, int r, const CWallRoomData& room)
 {
-    m->WriteCell(0, Row("A%1:Y%1", r), Tr("Помещение: ") + room.RoomName, 10, true, false, false);
-    ++r;
-    struct Cell
-    {
-        const char* columns;
-        int first;
-        int last;
-        const char* text;
-    };
-    static const Cell cells[] = {
+    m->WriteCell(0, RowRange("A%1:Y%1", r), HeatReportText("Помещение: ") + room.RoomName, 10, true, false, false);
+    static const QuorelSurfaceLoops::CHeadingCell cells[] = {
         {"A%1:C%2", 0, 2, "Стена"},        {"D%1:E%2", 0, 2, "Номер зоны"},
         {"F%1:G%2", 0, 1, "Шаг труб"},     {"F%1:G%2", 2, 2, "см"},
         {"H%1:I%2", 0, 1, "Площадь зоны"}, {"H%1:I%2", 2, 2, "м2"},
@@ -96,8 +67,7 @@ void WriteRoomHeading(QuorelInterfaces::IReportManager* m, int r, const CWallRoo
         {"V%1:Y%2", 0, 0, "Температура стены"},
         {"V%1:W%2", 1, 1, "перед труб."},  {"X%1:Y%2", 1, 1, "за трубой"},
         {"V%1:W%2", 2, 2, "°C"},           {"X%1:Y%2", 2, 2, "°C"}};
-    for (const Cell& cell : cells)
-        m->WriteCell(1, Rows(cell.columns, r + cell.first, r + cell.last), Tr(cell.text), 8, true, false, false);
+    QuorelSurfaceLoops::WriteHeading(m, 1, r + 1, cells);
 }
 
 // Net pipe length of a zone; 0 for a zone without a pitch.
@@ -111,83 +81,74 @@ void WriteWall(QuorelInterfaces::IReportManager* m, int w, const CHeatedWallData
     int r = w;
     for (const CWallZoneData& zone : wall.WallZones)
     {
+        m->WriteNumber(1, RowRange("D%1:E%1", r), zone.WallZoneID + 1u, 0, 8, true, false, false);
         const struct
         {
             const char* columns;
-            QString text;
-        } cells[] = {{"D%1:E%1", QString::number(zone.WallZoneID + 1u)},
-                     {"F%1:G%1", Number(zone.PipeStep)},
-                     {"H%1:I%1", Number(zone.ZoneSquare)},
-                     {"J%1:K%1", Number(ZoneLength(zone))},
-                     {"L%1:M%1", Number(zone.TempIN)},
-                     {"N%1:O%1", Number(zone.TempOUT)},
-                     {"P%1:Q%1", Number(zone.TempAVR)},
-                     {"R%1:S%1", Number(zone.HeatFluxBefore)},
-                     {"T%1:U%1", Number(zone.HeatFluxAfter)},
-                     {"V%1:W%1", Number(zone.TempWallSurfaceBefore)},
-                     {"X%1:Y%1", Number(zone.TempWallSurfaceAfter)}};
+            double value;
+        } cells[] = {{"F%1:G%1", zone.PipeStep},
+                     {"H%1:I%1", zone.ZoneSquare},
+                     {"J%1:K%1", ZoneLength(zone)},
+                     {"L%1:M%1", zone.TempIN},
+                     {"N%1:O%1", zone.TempOUT},
+                     {"P%1:Q%1", zone.TempAVR},
+                     {"R%1:S%1", zone.HeatFluxBefore},
+                     {"T%1:U%1", zone.HeatFluxAfter},
+                     {"V%1:W%1", zone.TempWallSurfaceBefore},
+                     {"X%1:Y%1", zone.TempWallSurfaceAfter}};
         for (const auto& cell : cells)
-            m->WriteCell(1, Row(cell.columns, r), cell.text, 8, true, false, false);
+            m->WriteNumber(1, RowRange(cell.columns, r), cell.value, 2, 8, true, false, false);
         ++r;
     }
-    m->WriteCell(1, Row("D%1:E%1", r), Tr("ИТОГО:"), 8, false, true, true);
-    m->WriteCell(1, Row("H%1:I%1", r), Number(wall.WallSquare), 10, true, true, true);
-    m->WriteCell(1, Row("J%1:K%1", r), Number(wall.PipeLengthCommon), 10, true, true, true);
-    m->WriteCell(1, Row("R%1:S%1", r), Number(wall.HeatFluxBefore2) + Tr(" Вт"), 8, true, true, true);
-    m->WriteCell(1, Row("T%1:U%1", r), Number(wall.HeatFluxAfter2) + Tr(" Вт"), 8, true, true, true);
-    m->WriteCell(1, Rows("A%1:C%2", r, w), wall.WallName, 10, true, true, false);
+    m->WriteCell(1, RowRange("D%1:E%1", r), HeatReportText("ИТОГО:"), 8, false, true, true);
+    m->WriteNumber(1, RowRange("H%1:I%1", r), wall.WallSquare, 2, 10, true, true, true);
+    m->WriteNumber(1, RowRange("J%1:K%1", r), wall.PipeLengthCommon, 2, 10, true, true, true);
+    m->WriteCell(1, RowRange("R%1:S%1", r), Number(wall.HeatFluxBefore2) + HeatReportText(" Вт"), 8, true, true, true);
+    m->WriteCell(1, RowRange("T%1:U%1", r), Number(wall.HeatFluxAfter2) + HeatReportText(" Вт"), 8, true, true, true);
+    m->WriteCell(1, RowsRange("A%1:C%2", r, w), wall.WallName, 10, true, true, false);
 }
 
 void WriteRoomTotal(QuorelInterfaces::IReportManager* m, int r, const CWallRoomData& room, double area,
                     double length)
 {
-    m->WriteCell(3, Row("A%1:C%1", r), QString(), 8, true, false, false);
-    m->WriteCell(3, Row("D%1:E%1", r), Tr("ВСЕГО:"), 8, false, true, true);
-    m->WriteCell(3, Row("F%1:G%1", r), QString(), 8, true, false, false);
-    m->WriteCell(3, Row("H%1:I%1", r), Number(area), 8, true, true, true);
-    m->WriteCell(3, Row("J%1:K%1", r), Number(length), 8, true, true, true);
-    m->WriteCell(3, Row("L%1:Q%1", r), QString(), 8, true, false, false);
-    m->WriteCell(3, Row("R%1:S%1", r), Number(room.HeatFluxBefore2) + Tr(" Вт"), 8, true, true, true);
-    m->WriteCell(3, Row("T%1:U%1", r), Number(room.HeatFluxAfter2) + Tr(" Вт"), 8, true, true, true);
-    m->WriteCell(3, Row("V%1:Y%1", r), QString(), 8, true, false, false);
+    m->WriteCell(3, RowRange("A%1:C%1", r), QString(), 8, true, false, false);
+    m->WriteCell(3, RowRange("D%1:E%1", r), HeatReportText("ВСЕГО:"), 8, false, true, true);
+    m->WriteCell(3, RowRange("F%1:G%1", r), QString(), 8, true, false, false);
+    m->WriteNumber(3, RowRange("H%1:I%1", r), area, 2, 8, true, true, true);
+    m->WriteNumber(3, RowRange("J%1:K%1", r), length, 2, 8, true, true, true);
+    m->WriteCell(3, RowRange("L%1:Q%1", r), QString(), 8, true, false, false);
+    m->WriteCell(3, RowRange("R%1:S%1", r), Number(room.HeatFluxBefore2) + HeatReportText(" Вт"), 8, true, true, true);
+    m->WriteCell(3, RowRange("T%1:U%1", r), Number(room.HeatFluxAfter2) + HeatReportText(" Вт"), 8, true, true, true);
+    m->WriteCell(3, RowRange("V%1:Y%1", r), QString(), 8, true, false, false);
 }
 
 // Lays the report out; with no report manager it only counts the pages.
 int LayOutHeatReport(QuorelInterfaces::IReportManager* m, const TWallRoomSet& rooms)
 {
-    CReportRowCursor cursor(m, true);
-    if (m)
-    {
-        m->ResetPageNumber();
-        WriteFirstPage(m);
-    }
-    cursor.Place(cursor.RowsLeft());
-    if (!rooms.empty())
-        cursor.BreakPage();
-    for (const CWallRoomData& room : rooms)
-    {
-        // The title stays with the heading.
-        const int heading = cursor.Place(4);
-        if (m)
-            WriteRoomHeading(m, heading, room);
-        double area = 0.0;
-        double length = 0.0;
-        for (const CHeatedWallData& wall : room.Walls)
-        {
-            area += wall.WallSquare;
-            length += wall.PipeLengthCommon;
-            const int first = cursor.Place(static_cast<int>(wall.WallZones.size()) + 1);
-            if (m)
-                WriteWall(m, first, wall);
-        }
-        const int total = cursor.Place(1);
-        if (m)
-            WriteRoomTotal(m, total, room, area, length);
-        cursor.Skip(1);
-    }
-    if (m)
-        m->ShowReport();
-    return cursor.Page();
+    return QuorelSurfaceLoops::LayOutHeatReport(
+        m, WriteFirstPage, !rooms.empty(), [&rooms](QuorelInterfaces::IReportManager* m, CReportRowCursor& cursor) {
+            for (const CWallRoomData& room : rooms)
+            {
+                // The title stays with the heading.
+                const int heading = cursor.Place(4);
+                if (m)
+                    WriteRoomHeading(m, heading, room);
+                double area = 0.0;
+                double length = 0.0;
+                for (const CHeatedWallData& wall : room.Walls)
+                {
+                    area += wall.WallSquare;
+                    length += wall.PipeLengthCommon;
+                    const int first = cursor.Place(static_cast<int>(wall.WallZones.size()) + 1);
+                    if (m)
+                        WriteWall(m, first, wall);
+                }
+                const int total = cursor.Place(1);
+                if (m)
+                    WriteRoomTotal(m, total, room, area, length);
+                cursor.Skip(1);
+            }
+        });
 }
 
 } // namespace
@@ -205,24 +166,17 @@ int CTab_01::ReportPageCount() const
 
 void CTab_01::Report(int kind)
 {
-    QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
-    if (!manager)
-    {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(25), QMessageBox::Ok);
-        return;
-    }
-    manager->Reset();
     const TWallRoomSet& rooms = m_pModule->GetRooms();
-    if (!rooms.empty() && !rooms.begin()->Walls.empty())
-    {
-        const CHeatedWallData& wall = *rooms.begin()->Walls.begin();
-        manager->SetPipeData(wall.PipeType, wall.PipeDiamOutside, wall.PipeDiamInside, wall.PipeUndulation,
-                             wall.PipeLambda);
-    }
-    manager->GenerateReport(m_pModule->GetReportData(), kind, m_pModule->GetProjectData(), 1, ReportPageCount(),
-                            true);
-    if (kind == 1)
-        WriteHeatReport(manager);
+    QuorelSurfaceLoops::PrintHeatReport(
+        this, m_pModule, *m_pMessage, 25, kind, ReportPageCount(),
+        [&rooms](QuorelInterfaces::IReportManager* manager) {
+            if (rooms.empty() || rooms.begin()->Walls.empty())
+                return;
+            const CHeatedWallData& wall = *rooms.begin()->Walls.begin();
+            manager->SetPipeData(wall.PipeType, wall.PipeDiamOutside, wall.PipeDiamInside, wall.PipeUndulation,
+                                 wall.PipeLambda);
+        },
+        [this](QuorelInterfaces::IReportManager* manager) { WriteHeatReport(manager); });
 }
 
 } // namespace QuorelWarmWall

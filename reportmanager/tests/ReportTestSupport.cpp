@@ -185,4 +185,25 @@ QStringList StampRowDifferences(const QuorelReportManager::CWorkbookSheet& sheet
     return differences;
 }
 
+const QuorelReportManager::CWorkbookSheet* HeldWorkbookSheet(QuorelInterfaces::IReportManager* manager)
+{
+    auto* real = static_cast<QuorelReportManager::CQuorelReportManager*>(manager);
+    return real ? real->GetWorkbookSheet() : nullptr;
+}
+
+QString NumberCellMismatch(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference, double value,
+                           int decimals)
+{
+    const QuorelReportManager::CCell* cell = CellAt(sheet, reference);
+    if (!cell || !cell->hasValue)
+        return QStringLiteral("%1: nothing").arg(QLatin1String(reference));
+    if (!cell->isNumber)
+        return QStringLiteral("%1: the text \"%2\"").arg(QLatin1String(reference), cell->text);
+    if (!(cell->number == value || qFuzzyCompare(cell->number, value)) || cell->decimals != decimals)
+        return QStringLiteral("%1: %2 with %3 decimals")
+            .arg(QLatin1String(reference), QString::number(cell->number, 'g', 17))
+            .arg(cell->decimals);
+    return QString();
+}
+
 } // namespace QuorelTest

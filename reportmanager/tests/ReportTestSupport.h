@@ -95,4 +95,13 @@ QStringList StampRowsChangedInWorkbook(QuorelInterfaces::IReportManager* manager
                                        QuorelInterfaces::IReportData* data,
                                        const QuorelInterfaces::ProjectData& project);
 
+// The workbook sheet the report manager (the real one, as a module holds it)
+// holds now; null outside a workbook report.
+const QuorelReportManager::CWorkbookSheet* HeldWorkbookSheet(QuorelInterfaces::IReportManager* manager);
+
+// Empty when the cell holds the number value (compared as Qt Test compares
+// doubles), formatted with that many decimals; else what it holds instead.
+QString NumberCellMismatch(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference, double value,
+                           int decimals);
+
 } // namespace QuorelTest

@@ -11,6 +11,7 @@
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
 
 #include <QDir>
 #include <QImage>
@@ -237,6 +238,32 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("<row r=\"1(0[3-9]|[1-3][0-9])\"")).match(QString::fromUtf8(xml)).hasMatch());
         QFile::remove(path);
         VerifyStampRowsUntouched();
+    }
+
+    // The workbook keeps the room's numbers at full precision, each cell
+    // formatted with the two decimals the PDF shows; a cell holding both
+    // zones' values is text.
+    void workbookNumbersAtFullPrecision()
+    {
+        Fill(0);
+        CFloorRoomData room = Room(1, 1);
+        room.TempInRoom = 20.123456;
+        room.LayerMaterialOver.clear();
+        room.LayerMaterialOver.insert(
+            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 4.56789, 0.93));
+        m_module->GetRooms()[room.RoomName] = room;
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_module->GetTab1()->OnBnClickedBtnReportExcel();
+        QFile::remove(LastWorkbook());
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        // Page 2: the heading on rows 53 to 55, the room from row 56. Its heat:
+        // main zone 16 m2 at 82.35 W/m2, edge zone 4 m2 at 92.35 W/m2.
+        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "C56", 20.123456, 2).isEmpty(), "C56");
+        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "J56", 4.56789, 2).isEmpty(), "J56");
+        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "R56", 16.0 * 82.35 + 4.0 * 92.35, 2).isEmpty(), "R56");
+        QCOMPARE(QuorelTest::CellText(sheet, "S56"), QStringLiteral("15.00\n7.50"));
+        m_module->GetReportManager()->Reset();
     }
 
     // A room without any layer still gets one line of its own: its cells

@@ -9,6 +9,7 @@
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "ReportTestSupport.h"
+#include "WorkbookSheet.h"
 
 #include <QDir>
 #include <QImage>
@@ -206,6 +207,50 @@ private slots:
             QVERIFY2(merges.contains(QLatin1String(range)), range);
         QFile::remove(path);
         VerifyStampRowsUntouched();
+    }
+
+    // The workbook keeps the zones' and walls' numbers at full precision,
+    // each cell formatted with the decimals the PDF shows.
+    void workbookNumbersAtFullPrecision()
+    {
+        Fill(0);
+        CWallRoomData room = Room(1);
+        TWallSet walls;
+        for (CHeatedWallData wall : room.Walls)
+        {
+            TWallZoneSet zones;
+            for (CWallZoneData zone : wall.WallZones)
+            {
+                zone.ZoneSquare += 0.123456;
+                zones.insert(zone);
+            }
+            wall.WallZones = zones;
+            wall.WallSquare = 6.246912;
+            walls.insert(wall);
+        }
+        room.Walls = walls;
+        m_module->GetRooms().insert(room);
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_module->GetTab1()->OnBnClickedBtnReportExcel();
+        QFile::remove(LastWorkbook());
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        // Page 2: the room's title on row 53, the heading on 54 to 56, wall 1's
+        // zones on 57 and 58 and its total on 59. Zone 1: 2.123456 m2 at a
+        // pitch of 10 cm, 21.23456 m of pipe.
+        const struct
+        {
+            const char* cell;
+            double value;
+            int decimals;
+        } numbers[] = {{"D57", 1.0, 0}, {"H57", 2.123456, 2}, {"J57", 21.23456, 2}, {"H59", 6.246912, 2}};
+        for (const auto& number : numbers)
+        {
+            const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+        QCOMPARE(QuorelTest::CellText(sheet, "R59"), QStringLiteral("813.29 Вт"));
+        m_module->GetReportManager()->Reset();
     }
 
     void hydraulicReport()
