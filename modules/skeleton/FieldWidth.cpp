@@ -1,0 +1,27 @@
+#include "FieldWidth.h"
+
+#include "FieldRange.h"
+#include "WidgetWidth.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QuorelModuleSkeleton
+{
+
+void FitFieldToRange(QLineEdit* edit, int decimals)
+{
+    bool bound = false;
+    const QuorelAuxiliary::CValueRange range = GetFieldRange(edit, &bound);
+    if (!edit || !bound)
+        return;
+    int widest = QuorelAuxiliary::LineEditWidthFor(edit, edit->text());
+    for (double value : {range.minimum, range.maximum})
+        if (std::abs(value) <= 1e6)
+            widest = std::max(widest, QuorelAuxiliary::LineEditWidthFor(edit, QString::number(value, 'f', decimals)));
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), widest));
+}
+
+} // namespace QuorelModuleSkeleton
