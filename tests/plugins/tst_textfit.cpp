@@ -62,7 +62,6 @@ const QStringList NotFittedYet = {
     QStringLiteral("QuorelWarmFloor"),
     QStringLiteral("QuorelHeatLoss"),
     QStringLiteral("QuorelWaterExpenceSnip"),
-    QStringLiteral("QuorelHydraulic"),
     QStringLiteral("QuorelWarmSquare"),
     QStringLiteral("QuorelHeatingDevices"),
     QStringLiteral("QuorelWaterExpenceSP"),
