@@ -4,6 +4,7 @@
 #include "CommonDatabaseSet.h"
 #include "HL_Calculation.h"
 #include "FieldRange.h"
+#include "FieldWidth.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
@@ -37,6 +38,9 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
         QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Area);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_6, Ranges::Temperature);
+    // Wide enough for the largest area a zone takes.
+    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
+        QuorelModuleSkeleton::FitFieldToRange(edit);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetResultLook(m_pUi->lineEdit_7);
 

@@ -2,6 +2,7 @@
 
 #include "CQuorelHeatLoss.h"
 #include "CRoomDialog.h"
+#include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "ui_HL_CGroupDialog.h"
@@ -76,6 +77,7 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     if (!types.empty() && m_group.GroupName.isEmpty())
         m_group.GroupName = types.begin()->Name;
     FillNameCombo(m_pUi->m_pPurposeCmb, types, m_group.GroupName);
+    QuorelAuxiliary::FitComboToItems(m_pUi->m_pPurposeCmb);
 
     const int storey = m_pUi->m_pFloorCmb->findText(m_group.Floor, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->m_pFloorCmb->setCurrentIndex(storey >= 0 ? storey : 0);

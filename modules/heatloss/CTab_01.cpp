@@ -5,6 +5,7 @@
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
+#include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
 #include "HL_Norms.h"
 #include "HL_Ranges.h"
@@ -352,6 +353,7 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
     // Every row has its selector, however many rows the table holds.
     auto* combo = new QComboBox(table);
     FillBuildingTypeCombo(combo, m_pModule ? m_pModule->GetProjectData() : nullptr, mode.Norms.BuildingType);
+    QuorelAuxiliary::FitComboToItems(combo);
     table->setCellWidget(row, kColumnType, combo);
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, combo](int) {
         const int comboRow = RowOfCombo(combo);
