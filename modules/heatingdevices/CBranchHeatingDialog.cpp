@@ -8,6 +8,8 @@
 #include "HD_Calculation.h"
 #include "HD_CellWidgets.h"
 #include "FieldRange.h"
+#include "FieldWidth.h"
+#include "WidgetWidth.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "HeatingDevicesDatabase.h"
@@ -163,14 +165,7 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     for (int type = 1; type <= 4; ++type)
         m_pUi->widgetTypVet->addItem(BranchTypeName(type));
 
-
-    // Centred in the available area of the parent's screen.
-    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-    {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    m_formSize = size();
 
     QTableWidget* table = m_pUi->tableWidget;
     table->setRowCount(RowCount);
@@ -202,6 +197,9 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
             &CBranchHeatingDialog::slotTypVetChanged);
     CreateSameValueButtons();
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetKolPrib, Ranges::DeviceCount);
+    // The start temperature shown whole, whatever the temperature.
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetT1Vet, Ranges::Temperature);
+    QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetT1Vet);
 }
 
 CBranchHeatingDialog::~CBranchHeatingDialog() = default;
@@ -252,6 +250,36 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
         AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
     BlockBranchInputs(false);
     slotTypVetChanged(m_branch.branchTypeIdx - 1);
+    FitToScreen();
+}
+
+void CBranchHeatingDialog::FitToScreen()
+{
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    QSize wanted = m_formSize.expandedTo(minimumSizeHint());
+    if (screen)
+    {
+        // The device table as wide as all its columns, as far as the screen
+        // leaves room (a margin on either side for the window's frame).
+        const QRect area = screen->availableGeometry();
+        resize(wanted);
+        if (layout())
+            layout()->activate();
+        const QTableWidget* table = m_pUi->tableWidget;
+        const int needed = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
+            + table->horizontalHeader()->length();
+        const int room = area.width() - 2 * 40 - wanted.width();
+        if (needed > table->width() && room > 0)
+            wanted.rwidth() += std::min(needed - table->width(), room);
+        resize(wanted);
+        // Centred in the available area of the parent's screen.
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+    else
+    {
+        resize(wanted);
+    }
 }
 
 void CBranchHeatingDialog::slotTypVetChanged(int index)
@@ -545,8 +573,27 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
             &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
 
     ShowDeviceResults(column < int(m_branch.devices.size()) ? m_branch.devices[column] : device, column);
-    table->setColumnWidth(column, 230);
+    FitDeviceColumn(column);
     table->blockSignals(tableBlocked);
+}
+
+void CBranchHeatingDialog::FitDeviceColumn(int column)
+{
+    QTableWidget* table = m_pUi->tableWidget;
+    if (column < 0 || column >= table->columnCount())
+        return;
+    int width = 230;
+    for (int row = 0; row < RowCount; ++row)
+    {
+        QWidget* cell = table->cellWidget(row, column);
+        if (!cell)
+            continue;
+        if (auto* combo = qobject_cast<QComboBox*>(cell))
+            QuorelAuxiliary::FitComboToItems(combo);
+        width = std::max(width, std::max(cell->minimumWidth(), cell->minimumSizeHint().width()));
+    }
+    // The grid line takes a pixel of the column.
+    table->setColumnWidth(column, width + (table->showGrid() ? 1 : 0));
 }
 
 void CBranchHeatingDialog::ShowDeviceResults(const CDeviceData& device, int column)
@@ -644,6 +691,7 @@ void CBranchHeatingDialog::ShowStoredDevice(int column)
     SelectStoredText(marka, d.deviceMarka);
     WriteCatalogueRows(column);
     BlockBranchInputs(false);
+    FitDeviceColumn(column);
 }
 
 void CBranchHeatingDialog::DropStoredEntries(int column)
@@ -727,6 +775,7 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
     if (!DeviceIndexValid(column))
         return;
     DropStoredEntries(column);
+    FitDeviceColumn(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceMarka = text;
     if (text.isEmpty())
@@ -986,14 +1035,18 @@ void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
 void CBranchHeatingDialog::CreateSameValueButtons()
 {
     QTableWidget* same = m_pUi->tableWidget_2;
+    int widest = 0;
     for (int row : {int(RowType), int(RowDirection), int(RowLoad), int(RowRoomTemp), int(RowLeaking)})
     {
         PushButtonSelf* button = new PushButtonSelf(row, this);
         button->setText(tr("Принять одинаковым"));
         same->setCellWidget(row, 0, button);
         connect(button, &PushButtonSelf::tableCellClicked, this, &CBranchHeatingDialog::slotMakeAsFirstButton);
+        widest = std::max(widest, button->sizeHint().width());
     }
     same->setSpan(RowType, 0, 3, 1);
+    // As wide as its buttons need, beside the table it stands for.
+    same->setFixedWidth(widest + (same->showGrid() ? 1 : 0) + 2 * same->frameWidth());
 }
 
 void CBranchHeatingDialog::slotMakeAsFirstButton(int row)

@@ -112,6 +112,9 @@ public:
     void UpdateBranchLoad();
     bool CheckDeviceRow(int row);
     void CreateSameValueButtons();
+    // Widens a device column to what its combos' entries and button cells
+    // need (never below the usual width).
+    void FitDeviceColumn(int column);
     static void SetCellReadOnly(QTableWidgetItem* item);
     // The range of the value a typed row takes (room temperature, load, share
     // of the pipes' heat), as the project reader reads it back.
@@ -144,6 +147,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens at least at the size of its form; wider, up to the available
+    // area of its screen, when its devices need more room.
+    void FitToScreen();
     // See CCellEditorDelegate::Settle.
     void SettleOpenEditor(int row, int column);
     bool DeviceIndexValid(int column) const;
@@ -166,6 +172,8 @@ private:
 
     std::unique_ptr<Ui_DH_CBranchHeatingDialog> m_pUi;
     CKLeakingDialog* m_pKLeakingDialog = nullptr;
+    // The size the form was laid out for.
+    QSize m_formSize;
     CGroupSectionsDialog* m_pGroupSectionsDialog = nullptr;
     CQuorelHeatingDevices* m_pModule;
     CPatternDialog* m_pPatternDialog = nullptr;

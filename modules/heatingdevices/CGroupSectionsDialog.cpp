@@ -2,11 +2,13 @@
 
 #include "CSectionHeatingDialog.h"
 #include "FieldRange.h"
+#include "FieldWidth.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "UserNumber.h"
 #include "ui_CGroupSectionsDialog.h"
 
+#include <QHeaderView>
 #include <QMessageBox>
 
 namespace QuorelHeatingDevices
@@ -27,6 +29,9 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The number and start columns as wide as their names and values.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CGroupSectionsDialog::slotOkClicked);
@@ -37,6 +42,10 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->widgetInputTemp, &QLineEdit::textChanged, this, &CGroupSectionsDialog::slotT1VetChanged);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetInputTemp, Ranges::Temperature);
+    // The calculated temperature (six significant digits) shown whole,
+    // whatever it is.
+    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetCalcTemp, Ranges::Temperature);
+    QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetCalcTemp, 4);
 }
 
 CGroupSectionsDialog::~CGroupSectionsDialog() = default;

@@ -5,6 +5,8 @@
 #include "ConnectionNodesDatabase.h"
 #include "HD_Calculation.h"
 #include "FieldRange.h"
+#include "FieldWidth.h"
+#include "WidgetWidth.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "RadiatorValvesDatabase.h"
@@ -55,6 +57,9 @@ CKLeakingDialog::CKLeakingDialog(CQuorelHeatingDevices* module, const QSharedPoi
         QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Diameter);
     for (QLineEdit* edit : {m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
         QuorelModuleSkeleton::SetFieldRange(edit, Ranges::ValveCapacity);
+    for (QLineEdit* edit : {m_pUi->widgetInnerDiam1, m_pUi->widgetInnerDiam2, m_pUi->widgetInnerDiam3,
+                            m_pUi->widgetKInput2, m_pUi->widgetKOutput2, m_pUi->widgetLeaking})
+        QuorelModuleSkeleton::FitFieldToRange(edit);
 }
 
 CKLeakingDialog::~CKLeakingDialog() = default;
@@ -127,6 +132,7 @@ void CKLeakingDialog::FillValves(bool input)
                                        + valve.description,
                                    valve.koef);
     }
+    QuorelAuxiliary::FitComboToItems(combo);
     if (combo->count() == 0)
     {
         SetEditable(edit, true);
@@ -167,6 +173,7 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
     for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
         if (node.sysNum == systemType)
             m_pUi->widgetConnectionNode->addItem(node.description);
+    QuorelAuxiliary::FitComboToItems(m_pUi->widgetConnectionNode);
     const int index = m_pUi->widgetConnectionNode->findText(m_data.connectionNode,
                                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->widgetConnectionNode->setCurrentIndex(index >= 0 ? index : 0);

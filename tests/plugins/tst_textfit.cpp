@@ -62,7 +62,6 @@ const QStringList NotFittedYet = {
     QStringLiteral("QuorelWarmFloor"),
     QStringLiteral("QuorelWaterExpenceSnip"),
     QStringLiteral("QuorelWarmSquare"),
-    QStringLiteral("QuorelHeatingDevices"),
     QStringLiteral("QuorelWaterExpenceSP"),
     QStringLiteral("QuorelPipeThroughput"),
 };
