@@ -3,6 +3,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "MaterialDatabase.h"
+#include "WidgetWidth.h"
 #include "XmlValue.h"
 #include "ui_LayerDialog.h"
 
@@ -145,6 +146,7 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
     }
     m_pForm->m_pLayerCmb->clear();
     m_pForm->m_pLayerCmb->addItems(items);
+    QuorelAuxiliary::FitComboToItems(m_pForm->m_pLayerCmb);
     if (m_pForm->m_pLayerCmb->count() > 0)
     {
         const int index = findMaterialIndex(m_pForm->m_pLayerCmb, m_materialName);

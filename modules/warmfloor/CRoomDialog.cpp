@@ -10,6 +10,7 @@
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
 #include "UserNumber.h"
+#include "WidgetWidth.h"
 #include "ui_WF_CRoomDialog.h"
 
 #include <QGuiApplication>
@@ -163,6 +164,7 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     if (pipes.removeOne(normative))
         pipes.prepend(normative);
     m_pUi->m_pPipeMaterialCmb->addItems(pipes);
+    QuorelAuxiliary::FitComboToItems(m_pUi->m_pPipeMaterialCmb);
     m_pUi->m_pPipeMaterialCmb->setCurrentIndex(qMax(0, m_pUi->m_pPipeMaterialCmb->findText(m_room.PipeType)));
 
     m_pUi->m_pRoomName->setText(m_room.RoomName);
