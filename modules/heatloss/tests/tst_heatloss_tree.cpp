@@ -1,11 +1,13 @@
 // The construction tree of step 2: resistances and coefficients of walls,
 // ground floors and ceilings, the name dialog, layers through the layer
-// picker, refusals, the default names and the context menu.
+// picker, refusals, the default names and the context menu; the dialogs its
+// context menu and double-click open show their texts whole.
 
 #include "CommonDatabaseSet.h"
 #include "HL_Message.h"
 #include "ModalAnswerer.h"
 #include "QConstructionTree.h"
+#include "TextFit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -478,6 +480,46 @@ private slots:
         // 0.05 / 0.25 = 0.2; + 0.158 = 0.358; K = 2.793.
         QCOMPARE(Texts(tree.topLevelItem(0), 2, 3), (QStringList{"0.358", "2.793"}));
         QCOMPARE(layer->text(0), stored.Layers.begin()->LayerMaterial);
+    }
+
+    // The name dialog of each kind and the layer picker, as the context menu
+    // or a double-click opens them from step 2, show every text whole at
+    // their opening size (the labels of the step-2 trees).
+    void menuDialogsFit_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("layer");
+        QTest::newRow("wall name") << 0 << QStringLiteral("Наличие вентилируемой воздушной прослойки: ") << false;
+        QTest::newRow("floor name") << 1 << QStringLiteral("Наличие лаг: ") << false;
+        QTest::newRow("ceiling name") << 2 << QStringLiteral("Выберите тип перекрытия: ") << false;
+        QTest::newRow("layer picker") << 0 << QStringLiteral("Наличие вентилируемой воздушной прослойки: ") << true;
+    }
+
+    void menuDialogsFit()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(bool, layer);
+        CConstructionData construction(QStringLiteral("Конструкция 1"));
+        construction.ConstructionTypeName = QStringLiteral("Перекрытие чердачное");
+        QConstructionTree tree;
+        tree.Initialize(m_messages, m_holder->GetMaterialDatabase(), CeilingKinds(), {construction}, label, kind);
+        tree.FillConstructionTree();
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QStringList cut;
+        bool shown = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            shown = true;
+            cut = QuorelTest::CutTexts(dialog, dialog->size(), {}, false);
+            dialog->reject();
+        });
+        if (layer)
+            tree.OnAddLayer();
+        else
+            tree.OnDblClickTree(tree.topLevelItem(0), 0);
+        QVERIFY(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void clearAndRefill()
