@@ -3,6 +3,8 @@
 #include "CHeatFluxDialog.h"
 #include "HD_Calculation.h"
 #include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
+#include "WidgetWidth.h"
 #include "ui_DH_PatternDialog.h"
 
 #include <QMessageBox>
@@ -18,6 +20,9 @@ CPatternDialog::CPatternDialog(CQuorelHeatingDevices* module, const QSharedPoint
     EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetReadOnlyLook(m_pUi->widgetSumHeatFlux, 213);
+    // Wide enough for the largest heat load of a device.
+    m_pUi->widgetSumHeatFlux->setMinimumWidth(
+        QuorelAuxiliary::LineEditWidthFor(m_pUi->widgetSumHeatFlux, Fixed(Ranges::HeatLoad.maximum)));
     QTableWidget* table = m_pUi->m_pBranchesTable;
     table->setColumnCount(1);
     table->setHorizontalHeaderLabels({tr("Тепловой поток, Вт")});

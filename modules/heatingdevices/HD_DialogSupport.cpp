@@ -5,6 +5,7 @@
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "UserNumber.h"
+#include "WidgetWidth.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +28,7 @@ void FillNames(QComboBox* combo, const QStringList& all, const QString& select)
             names.append(name);
     combo->clear();
     combo->addItems(names);
+    QuorelAuxiliary::FitComboToItems(combo);
     const int index = names.indexOf(select);
     combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
     combo->blockSignals(blocked);

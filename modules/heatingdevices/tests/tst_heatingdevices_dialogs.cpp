@@ -22,6 +22,7 @@
 #include "ModalAnswerer.h"
 #include "PipeDatabase.h"
 #include "RadiatorValvesDatabase.h"
+#include "TextFit.h"
 #include "ui_CGroupSectionsDialog.h"
 #include "ui_CHeatFluxDialog.h"
 #include "ui_DH_CBranchHeatingDialog.h"
@@ -112,6 +113,30 @@ QStringList FormTexts(QWidget* form)
 }
 
 } // namespace
+
+// The widest text each range-bound number field of a window may show: its
+// bounds with two decimals, or its text when that is wider. Bounds beyond a
+// million stand for "no bound".
+QHash<const QLineEdit*, QString> RangeSamples(QWidget* top)
+{
+    QHash<const QLineEdit*, QString> samples;
+    for (QLineEdit* edit : top->findChildren<QLineEdit*>())
+    {
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        if (!bound)
+            continue;
+        QString widest = edit->text();
+        for (double value : {range.minimum, range.maximum})
+        {
+            const QString text = QString::number(value, 'f', 2);
+            if (std::abs(value) <= 1e6 && edit->fontMetrics().horizontalAdvance(text) > edit->fontMetrics().horizontalAdvance(widest))
+                widest = text;
+        }
+        samples.insert(edit, widest);
+    }
+    return samples;
+}
 
 class TestHeatingDevicesDialogs : public QObject
 {
@@ -674,6 +699,61 @@ private slots:
         QVERIFY(dialog->GetData().runs.empty());
         QCOMPARE(form->widgetSumHeatFlux->text(), QStringLiteral("0.00"));
         form->m_pModSectionBtn->click();
+    }
+
+    // The dialogs a page of the example projects does not open (the section
+    // of a calculated start temperature, the pipe runs of a device and a pipe
+    // run) show every text whole at their opening size, their number fields
+    // with the widest value of their range.
+    void innerDialogsFit_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("section") << 0;
+        QTest::newRow("pipe runs") << 1;
+        QTest::newRow("pipe run") << 2;
+    }
+
+    void innerDialogsFit()
+    {
+        QFETCH(int, dialog);
+        QStringList cut;
+        bool shown = false;
+        const auto measure = [&](QDialog* opened) {
+            shown = true;
+            cut = QuorelTest::CutTexts(opened, opened->size(), RangeSamples(opened), false);
+            opened->reject();
+        };
+        if (dialog == 0)
+        {
+            CGroupSectionsDialog* sections = Branch()->GroupSectionsDialog();
+            sections->SetData({}, 70.0);
+            sections->Form()->radioButton_2->setChecked(true);
+            QuorelTest::AnswerNextDialog(measure);
+            sections->Form()->m_pAddSectionBtn->click();
+        }
+        else
+        {
+            CPatternDialog* runs = Branch()->PatternDialog();
+            CDeviceData device(1);
+            device.common.t1_prib = 90.0;
+            device.common.t_pom = 20.0;
+            device.common.kPipe = 0.9;
+            CHeatFluxData pattern;
+            pattern.pipeType = m_holder->GetPipeDatabase()->GetPipes().front().pipeType;
+            runs->SetData(device, pattern);
+            if (dialog == 1)
+            {
+                QuorelTest::AnswerNextDialog(measure);
+                runs->exec();
+            }
+            else
+            {
+                QuorelTest::AnswerNextDialog(measure);
+                runs->Form()->m_pAddSectionBtn->click();
+            }
+        }
+        QVERIFY(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void groupTitlesOnlyAreEmphasised()
