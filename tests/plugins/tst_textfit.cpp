@@ -62,7 +62,6 @@ const QStringList NotFittedYet = {
     QStringLiteral("QuorelWaterExpenceSnip"),
     QStringLiteral("QuorelWarmSquare"),
     QStringLiteral("QuorelWaterExpenceSP"),
-    QStringLiteral("QuorelPipeThroughput"),
 };
 
 struct ManagerDeleter
