@@ -9,6 +9,7 @@
 #include "ui_SP_SectionDialog.h"
 
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace QuorelWaterExpenceSP
 {
@@ -95,10 +96,12 @@ void SectionDialog::fillConsumersTable()
         setStripedItem(table, row, 4, fixed2(hot + cold));
         setStripedItem(table, row, 5, fixed2(cold));
         setStripedItem(table, row, 6, fixed2(hot));
-        table->resizeColumnsToContents();
     }
     if (m_section.Consumers.empty())
+    {
+        table->resizeColumnsToContents();
         return;
+    }
     const SectionResults& r = m_section.Results;
     int row = table->rowCount();
     table->insertRow(row);
@@ -114,6 +117,7 @@ void SectionDialog::fillConsumersTable()
     setStripedItem(table, row, 4, fixed2(r[SectionResults::HourGeneralSum]));
     setStripedItem(table, row, 5, fixed2(r[SectionResults::HourXVSSum]));
     setStripedItem(table, row, 6, fixed2(r[SectionResults::HourGVSSum]));
+    table->resizeColumnsToContents();
 }
 
 void SectionDialog::fillCirculationTable()
@@ -131,10 +135,12 @@ void SectionDialog::fillCirculationTable()
         setStripedItem(table, row, 3, fixed2(pipe.Temp));
         setStripedItem(table, row, 4, pipe.Isolation ? QStringLiteral("Да") : QStringLiteral("Нет"));
         setStripedItem(table, row, 5, fixed2(circulationHeatLoss(pipe)));
-        table->resizeColumnsToContents();
     }
     if (m_section.Circulations.empty())
+    {
+        table->resizeColumnsToContents();
         return;
+    }
     int row = table->rowCount();
     table->insertRow(row);
     for (int column = 0; column < 6; ++column)
@@ -145,6 +151,20 @@ void SectionDialog::fillCirculationTable()
     for (int column = 1; column < 5; ++column)
         setStripedItem(table, row, column, QString());
     setStripedItem(table, row, 5, fixed2(m_section.Results[SectionResults::CircHeatLoss]));
+    table->resizeColumnsToContents();
+}
+
+void SectionDialog::fitColumns()
+{
+    m_ui->consumersTable->resizeColumnsToContents();
+    m_ui->circulationTable->resizeColumnsToContents();
+}
+
+void SectionDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Fitted again with the fonts the headers are shown with.
+    fitColumns();
 }
 
 bool SectionDialog::currentId(const QTableWidget* table, unsigned& id)

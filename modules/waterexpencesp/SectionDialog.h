@@ -46,8 +46,13 @@ public slots:
     void slotActiveConsumerChanged();
     void slotCirculationSelectionChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void recalculate();
+    // Both tables' columns as wide as their headers and cells.
+    void fitColumns();
     void fillConsumersTable();
     void fillCirculationTable();
     bool hasOtherPoolConsumer(const ConsumerParams* excluded) const;

@@ -60,7 +60,6 @@ const QSize LargeWindowSize(1600, 1000);
 // so a plug-in leaves this list as soon as its texts fit).
 const QStringList NotFittedYet = {
     QStringLiteral("QuorelWaterExpenceSnip"),
-    QStringLiteral("QuorelWaterExpenceSP"),
 };
 
 struct ManagerDeleter
