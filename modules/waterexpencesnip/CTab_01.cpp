@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,14 @@ CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* p
 }
 
 CTab_01::~CTab_01() = default;
+
+void CTab_01::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The columns fitted with the fonts the headers are shown with.
+    m_ui->sectionsTable->resizeColumnsToContents();
+    m_ui->sectionsTable2->resizeColumnsToContents();
+}
 
 void CTab_01::ShowCritical(QWidget* parent, const QString& text)
 {

@@ -64,6 +64,9 @@ public slots:
     void OnCellClickedS(int row, int column);
     void OnCbnSelchangeComboSectionNum(int nPos);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void RunReport(int output);
     // The section the combo names, or null (message 13 shown with the given parent).

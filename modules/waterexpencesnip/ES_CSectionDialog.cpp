@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 
 #include <cmath>
 
@@ -160,6 +161,15 @@ void CSectionDialog::LoadSection(const SnipSection& section)
                             m_ui->lineEdit_6, m_ui->lineEdit_7, m_ui->lineEdit_8, m_ui->lineEdit_9,
                             m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12})
         edit->setText(QString());
+}
+
+void CSectionDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The columns fitted with the fonts the headers are shown with, empty
+    // tables included.
+    for (QTableWidget* table : {m_ui->groupsTable, m_ui->circulationTable})
+        table->resizeColumnsToContents();
 }
 
 void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group)

@@ -69,6 +69,9 @@ public slots:
     void OnCbnSelchangeComboCirculationType(int nPos);
     void OnCbnSelchangeComboSectionLayout(int nPos);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Runs the group dialog on a group and pool values; true when the user
     // accepted it, with the edited values.

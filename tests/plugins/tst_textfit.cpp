@@ -59,7 +59,6 @@ const QSize LargeWindowSize(1600, 1000);
 // fail, and pass the test's check once they fit (an unexpected pass fails,
 // so a plug-in leaves this list as soon as its texts fit).
 const QStringList NotFittedYet = {
-    QStringLiteral("QuorelWaterExpenceSnip"),
 };
 
 struct ManagerDeleter
