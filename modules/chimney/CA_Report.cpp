@@ -3,6 +3,7 @@
 #include "CA_Calculation.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,7 @@ namespace QuorelChimneyAerodynamics
 namespace
 {
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelModuleSkeleton::CReportValue;
 
 // The first page: two tables with their titles on rows 4 to 40 (row 3 holds
 // the report's note), the verdict beside them.
@@ -25,9 +27,9 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
-QString Number(double value, int decimals = 2)
+CReportValue Number(double value, int decimals = 2)
 {
-    return QString::number(value, 'f', decimals);
+    return CReportValue::Number(value, decimals);
 }
 
 QString Range(const char* from, int fromRow, const char* to, int toRow)
@@ -39,7 +41,7 @@ struct Line
 {
     const char* name;
     const char* unit;
-    QString value;
+    CReportValue value;
 };
 
 // A titled table of numbered lines, two rows each, from row top: the title
@@ -74,9 +76,9 @@ void WriteTable(QuorelInterfaces::IReportManager* m, int top, const char* title,
     {
         const int row = first + 2 * int(i);
         if (lines[i].unit)
-            m->WriteCell(1, Range("P", row, "Q", row + 1), lines[i].value, lineFont, true, false, false);
+            lines[i].value.Write(m, 1, Range("P", row, "Q", row + 1), lineFont, true, false, false);
         else // the line's value spans the unit and value columns
-            m->WriteCell(1, Range("N", row, "Q", row + 1), lines[i].value, lineFont, true, false, false);
+            lines[i].value.Write(m, 1, Range("N", row, "Q", row + 1), lineFont, true, false, false);
     }
     m->DrawBorders(3, Range("A", header, "Q", first + 2 * int(lines.size()) - 1));
 }
@@ -161,7 +163,7 @@ void WriteSectionHeader(QuorelInterfaces::IReportManager* m, int row)
 
 void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const ChimneySection& s)
 {
-    const QString texts[] = {s.Name,
+    const CReportValue values[] = {s.Name,
                              Number(s.PosLengthTotal),
                              Number(s.SizeTotal),
                              Number(s.TempAround),
@@ -178,7 +180,7 @@ void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const Chimne
                              s.Material.type};
     int i = 0;
     for (const Column& c : SectionColumns)
-        m->WriteCell(1, Range(c.from, row, c.to, row + 1), texts[i++], 8, true, false, false);
+        values[i++].Write(m, 1, Range(c.from, row, c.to, row + 1), 8, true, false, false);
 }
 } // namespace
 

@@ -18,17 +18,6 @@ QString Tr(const char* text)
     return QApplication::translate("QApplication", text);
 }
 
-QString Number2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-// A count of pieces: a whole number.
-QString Count(double value)
-{
-    return QString::number(std::llround(value));
-}
-
 // The writer's state: the row cursor, and the manager (null when counting).
 class CDevicesReportWriter
 {
@@ -96,6 +85,19 @@ private:
             m_pManager->WriteCell(border, range, text, 8, true, italic, bold);
     }
 
+    // A number with `decimals` decimals (a count of pieces with none); a
+    // workbook keeps it whole.
+    void Number(int border, const QString& range, double value, int decimals = 2)
+    {
+        if (m_pManager)
+            m_pManager->WriteNumber(border, range, value, decimals, 8, true, false, false);
+    }
+
+    void Count(int border, const QString& range, double value)
+    {
+        Number(border, range, std::isfinite(value) ? std::round(value) : value, 0);
+    }
+
     void Frame(int first, int last)
     {
         if (m_pManager && last >= first)
@@ -149,8 +151,8 @@ private:
         Cell(3, QStringLiteral("B44:H45"), Tr("Расчетная температура теплоносителя"));
         Cell(3, QStringLiteral("B46:E46"), Tr("на выходе из ИТП"));
         Cell(3, QStringLiteral("F46:H46"), Tr("на входе в ИТП"));
-        Cell(3, QStringLiteral("B47:E47"), Number2(m_data.coolantTempOut));
-        Cell(3, QStringLiteral("F47:H47"), Number2(m_data.coolantTempIn));
+        Number(3, QStringLiteral("B47:E47"), m_data.coolantTempOut);
+        Number(3, QStringLiteral("F47:H47"), m_data.coolantTempIn);
         Cell(3, QStringLiteral("B48:H48"), Tr("Тип теплоносителя"));
         Cell(3, QStringLiteral("B49:H49"), m_data.coolantType);
     }
@@ -158,32 +160,28 @@ private:
     void WriteDeviceRow(int r, const CDeviceData& device)
     {
         const CDeviceCommonData& d = device.common;
-        const std::pair<const char*, QString> cells[] = {
-            {"A%1:D%1", Tr("Радиатор №")},
-            {"E%1:E%1", QString::number(d.nomprib)},
-            {"F%1:J%1", d.deviceModel},
-            {"K%1:L%1", d.deviceMarka},
-            {"M%1:M%1", Number2(d.qr70)},
-            {"N%1:N%1", Number2(d.moshprib)},
-            {"O%1:O%1", Number2(device.heatFlux.heatFluxSum)},
-            {"P%1:P%1", Number2(d.t_pom)},
-            {"Q%1:Q%1", Number2(d.t1_prib)},
-            {"R%1:R%1", Number2(d.t2_prib)},
-            {"S%1:U%1", Number2(d.rasprib)},
-            {"V%1:W%1", Count(d.kol_sek)},
-            {"X%1:Y%1", Number2(d.rek_dlina)}};
-        for (const auto& cell : cells)
+        const std::pair<const char*, QString> texts[] = {
+            {"A%1:D%1", Tr("Радиатор №")}, {"F%1:J%1", d.deviceModel}, {"K%1:L%1", d.deviceMarka}};
+        for (const auto& cell : texts)
             Cell(1, QString::fromLatin1(cell.first).arg(r), cell.second);
+        Number(1, QStringLiteral("E%1:E%1").arg(r), d.nomprib, 0);
+        const std::pair<const char*, double> numbers[] = {
+            {"M%1:M%1", d.qr70},    {"N%1:N%1", d.moshprib}, {"O%1:O%1", device.heatFlux.heatFluxSum},
+            {"P%1:P%1", d.t_pom},   {"Q%1:Q%1", d.t1_prib},  {"R%1:R%1", d.t2_prib},
+            {"S%1:U%1", d.rasprib}, {"X%1:Y%1", d.rek_dlina}};
+        for (const auto& cell : numbers)
+            Number(1, QString::fromLatin1(cell.first).arg(r), cell.second);
+        Count(1, QStringLiteral("V%1:W%1").arg(r), d.kol_sek);
     }
 
     void WriteTotalRow(int r, const QString& caption, bool emphasised, double load, double pipes, double sections)
     {
         Cell(3, QStringLiteral("A%1:E%1").arg(r), caption, emphasised, emphasised);
         Cell(3, QStringLiteral("F%1:M%1").arg(r), QString());
-        Cell(3, QStringLiteral("N%1:N%1").arg(r), Number2(load));
-        Cell(3, QStringLiteral("O%1:O%1").arg(r), Number2(pipes));
+        Number(3, QStringLiteral("N%1:N%1").arg(r), load);
+        Number(3, QStringLiteral("O%1:O%1").arg(r), pipes);
         Cell(3, QStringLiteral("P%1:U%1").arg(r), QString());
-        Cell(3, QStringLiteral("V%1:W%1").arg(r), Count(sections));
+        Count(3, QStringLiteral("V%1:W%1").arg(r), sections);
         Cell(3, QStringLiteral("X%1:Y%1").arg(r), QString());
     }
 

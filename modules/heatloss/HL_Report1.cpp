@@ -71,7 +71,7 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         cell(3, QStringLiteral("A:A"), row, row + 1, Tr(line.number), 8, true);
         cell(1, QStringLiteral("B:M"), row, row + 1, Tr(line.name), 8, true);
         cell(1, QStringLiteral("N:O"), row, row + 1, Tr(line.unit), 8, true);
-        cell(1, QStringLiteral("P:Q"), row, row + 1, ReportNumber(line.value, 2), 8, true);
+        cell.Number(1, QStringLiteral("P:Q"), row, row + 1, line.value, 2, 8, true);
         row += 2;
     }
     const QString explanation[] = {
@@ -138,11 +138,11 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         cell(1, QStringLiteral("K:N"), b + 2, b + 4, Tr("Градусо-сутки отопит. периода,°С * сутки"), 10, true);
         cell(1, QStringLiteral("O:Q"), b + 2, b + 4, Tr("Темп. точки росы, °С"), 10, true);
         const int v = b + 5;
-        cell(1, QStringLiteral("A:B"), v, v, QString::number(mode.ModeId), 10, true);
-        cell(1, QStringLiteral("C:F"), v, v, ReportNumber(mode.TempInside, 3), 10, true);
-        cell(1, QStringLiteral("G:J"), v, v, ReportNumber(mode.Humidity, 3), 10, true);
-        cell(1, QStringLiteral("K:N"), v, v, ReportNumber(mode.DayDegreesHeatingSeason, 3), 10, true);
-        cell(1, QStringLiteral("O:Q"), v, v, ReportNumber(mode.DewPoint, 3), 10, true);
+        cell.Number(1, QStringLiteral("A:B"), v, v, mode.ModeId, 0, 10, true);
+        cell.Number(1, QStringLiteral("C:F"), v, v, mode.TempInside, 3, 10, true);
+        cell.Number(1, QStringLiteral("G:J"), v, v, mode.Humidity, 3, 10, true);
+        cell.Number(1, QStringLiteral("K:N"), v, v, mode.DayDegreesHeatingSeason, 3, 10, true);
+        cell.Number(1, QStringLiteral("O:Q"), v, v, mode.DewPoint, 3, 10, true);
         cell(0, QStringLiteral("A:Q"), v + 2, v + 2, Tr("Назначение здания: ") + mode.Norms.BuildingType, 10, false);
         cell(3, QStringLiteral("A:B"), v + 3, v + 4, Tr("№"), 10, true);
         cell(3, QStringLiteral("C:M"), v + 3, v + 4, Tr("Наименование конструкции"), 10, true);
@@ -152,11 +152,14 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         {
             const int n = v + 3 + 2 * i;
             const double value = mode.Norms.*norm.field;
-            cell(1, QStringLiteral("A:B"), n, n + 1, QString::number(i), 10, true);
+            cell.Number(1, QStringLiteral("A:B"), n, n + 1, i, 0, 10, true);
             cell(1, QStringLiteral("C:M"), n, n + 1, Tr(norm.name), 10, false);
             // A zero resistance is no result (a missing climate value or a
             // zero temperature difference): the cell stays empty.
-            cell(1, QStringLiteral("N:Q"), n, n + 1, value > 0.0 ? ReportNumber(value, 3) : QString(), 10, true);
+            if (value > 0.0)
+                cell.Number(1, QStringLiteral("N:Q"), n, n + 1, value, 3, 10, true);
+            else
+                cell(1, QStringLiteral("N:Q"), n, n + 1, QString(), 10, true);
             ++i;
         }
     }

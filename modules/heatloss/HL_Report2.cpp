@@ -63,10 +63,10 @@ private:
     int m_reserved = 0;
 };
 
-QString VariantText(const std::vector<double>& values, std::size_t i)
+// A variant without a result (0) stays empty, as one the vector lacks.
+bool HasVariant(const std::vector<double>& values, std::size_t i)
 {
-    // A variant without a result (0) stays empty, as one the vector lacks.
-    return i < values.size() && values[i] > 0.0 ? ReportNumber(values[i], 3) : QString();
+    return i < values.size() && values[i] > 0.0;
 }
 
 void WriteConstruction(CReportRowCursor& cursor, const CReportCellWriter& cell, const CConstructionData& c,
@@ -78,25 +78,23 @@ void WriteConstruction(CReportRowCursor& cursor, const CReportCellWriter& cell, 
     {
         const int r = block.Piece(2);
         cell(1, QStringLiteral("C:J"), r, r + 1, layer.LayerMaterial, 7, false);
-        cell(1, QStringLiteral("K:L"), r, r + 1, ReportNumber(layer.Lambda, 3), 8, true);
-        cell(1, QStringLiteral("M:M"), r, r + 1, ReportNumber(layer.Thickness, 3), 8, true);
+        cell.Number(1, QStringLiteral("K:L"), r, r + 1, layer.Lambda, 3, 8, true);
+        cell.Number(1, QStringLiteral("M:M"), r, r + 1, layer.Thickness, 3, 8, true);
         // A layer without a usable conductivity has no resistance.
-        cell(1, QStringLiteral("N:O"), r, r + 1,
-             QuorelMaterialDatabase::IsLayerUsable(layer)
-                 ? ReportNumber(QuorelMaterialDatabase::LayerResistance(layer), 3)
-                 : QString(),
-             8, true);
+        if (QuorelMaterialDatabase::IsLayerUsable(layer))
+            cell.Number(1, QStringLiteral("N:O"), r, r + 1, QuorelMaterialDatabase::LayerResistance(layer), 3, 8,
+                        true);
+        else
+            cell(1, QStringLiteral("N:O"), r, r + 1, QString(), 8, true);
     }
     if (!groundFloor)
     {
         const int r = block.Piece(1);
         cell(1, QStringLiteral("C:M"), r, r, Tr("Конструкция в целом: "), 10, false);
-        const QString resistance = VariantText(c.ThermalResistanceReduced, 0);
-        const QString coefficient = VariantText(c.KHeatTransmission, 0);
-        if (!resistance.isEmpty())
-            cell(1, QStringLiteral("N:O"), r, r, resistance, 8, true);
-        if (!coefficient.isEmpty())
-            cell(1, QStringLiteral("P:Q"), r, r, coefficient, 8, true);
+        if (HasVariant(c.ThermalResistanceReduced, 0))
+            cell.Number(1, QStringLiteral("N:O"), r, r, c.ThermalResistanceReduced[0], 3, 8, true);
+        if (HasVariant(c.KHeatTransmission, 0))
+            cell.Number(1, QStringLiteral("P:Q"), r, r, c.KHeatTransmission[0], 3, 8, true);
     }
     else
     {
@@ -108,12 +106,11 @@ void WriteConstruction(CReportRowCursor& cursor, const CReportCellWriter& cell, 
         {
             const int z = r + zone;
             cell(1, QStringLiteral("K:M"), z, z, Tr(zones[zone]), 8, true);
-            const QString resistance = VariantText(c.ThermalResistanceReduced, std::size_t(zone));
-            const QString coefficient = VariantText(c.KHeatTransmission, std::size_t(zone));
-            if (!resistance.isEmpty())
-                cell(1, QStringLiteral("N:O"), z, z, resistance, 8, true);
-            if (!coefficient.isEmpty())
-                cell(1, QStringLiteral("P:Q"), z, z, coefficient, 8, true);
+            if (HasVariant(c.ThermalResistanceReduced, std::size_t(zone)))
+                cell.Number(1, QStringLiteral("N:O"), z, z, c.ThermalResistanceReduced[std::size_t(zone)], 3, 8,
+                            true);
+            if (HasVariant(c.KHeatTransmission, std::size_t(zone)))
+                cell.Number(1, QStringLiteral("P:Q"), z, z, c.KHeatTransmission[std::size_t(zone)], 3, 8, true);
         }
     }
     block.Finish();

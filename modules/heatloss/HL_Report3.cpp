@@ -55,9 +55,9 @@ void WriteTotalRow(const CReportCellWriter& cell, int row, int border, const QSt
                    const CSums& sums)
 {
     cell(border, columns, row, row, label, 10, false);
-    cell(border, QStringLiteral("I:K"), row, row, ReportNumber(sums.heatLoss, 2), 8, true);
-    cell(border, QStringLiteral("L:N"), row, row, ReportNumber(sums.infiltration, 2), 8, true);
-    cell(border, QStringLiteral("O:Q"), row, row, ReportNumber(sums.heatLoss + sums.infiltration, 2), 8, true);
+    cell.Number(border, QStringLiteral("I:K"), row, row, sums.heatLoss, 2, 8, true);
+    cell.Number(border, QStringLiteral("L:N"), row, row, sums.infiltration, 2, 8, true);
+    cell.Number(border, QStringLiteral("O:Q"), row, row, sums.heatLoss + sums.infiltration, 2, 8, true);
 }
 
 } // namespace
@@ -107,16 +107,16 @@ int WriteStep3Report(QuorelInterfaces::IReportManager* manager, const TFloorGrou
                     row = storey.Piece(1);
                 firstRoom = false;
                 cell(1, QStringLiteral("C:H"), row, row, room.RoomName, 10, false);
-                cell(1, QStringLiteral("I:K"), row, row, ReportNumber(room.CommonHeatLoss, 2), 8, true);
+                cell.Number(1, QStringLiteral("I:K"), row, row, room.CommonHeatLoss, 2, 8, true);
                 if (infiltration)
                 {
-                    cell(1, QStringLiteral("L:N"), row, row, ReportNumber(room.ExpenditureInfiltration, 2), 8, true);
-                    cell(1, QStringLiteral("O:Q"), row, row,
-                         ReportNumber(room.CommonHeatLoss + room.ExpenditureInfiltration, 2), 8, true);
+                    cell.Number(1, QStringLiteral("L:N"), row, row, room.ExpenditureInfiltration, 2, 8, true);
+                    cell.Number(1, QStringLiteral("O:Q"), row, row, room.CommonHeatLoss + room.ExpenditureInfiltration,
+                                2, 8, true);
                 }
                 else
                 {
-                    cell(1, QStringLiteral("O:Q"), row, row, ReportNumber(room.CommonHeatLoss, 2), 8, true);
+                    cell.Number(1, QStringLiteral("O:Q"), row, row, room.CommonHeatLoss, 2, 8, true);
                 }
                 groupSums.heatLoss += room.CommonHeatLoss;
                 groupSums.infiltration += room.ExpenditureInfiltration;

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cmath>
-
 namespace QuorelHeatLoss
 {
 
@@ -29,15 +27,21 @@ public:
         m_pManager->WriteCell(border, range, text, size, centred, italic, bold);
     }
 
+    // A number shown with `decimals` decimals; a workbook keeps it whole.
+    void Number(int border, const QString& columns, int firstRow, int lastRow, double value, int decimals, int size,
+                bool centred, bool italic = false, bool bold = false) const
+    {
+        if (!m_pManager)
+            return;
+        const QStringList parts = columns.split(QLatin1Char(':'));
+        const QString range =
+            QStringLiteral("%1%2:%3%4").arg(parts.value(0)).arg(firstRow).arg(parts.value(1)).arg(lastRow);
+        m_pManager->WriteNumber(border, range, value, decimals, size, centred, italic, bold);
+    }
+
 private:
     QuorelInterfaces::IReportManager* m_pManager;
 };
-
-// A fixed-notation number; empty for a value that is not a finite number.
-inline QString ReportNumber(double value, int decimals)
-{
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
-}
 
 // A cell beside a run of rows that may go on over several pages (a
 // construction's name, a storey's text): the run's rows are placed through

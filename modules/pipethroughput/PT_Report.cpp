@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace QuorelPipeThroughput
 {
 
@@ -41,11 +43,13 @@ void WriteHeader(QuorelInterfaces::IReportManager* manager, int row)
 
 void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSize& size)
 {
-    const QString texts[] = {size.designation, QString::number(size.innerDiameter, 'f', 1),
-                             QString::number(size.flow, 'f', 2), QString::number(size.power, 'f', 2),
-                             QString::number(size.pressureLoss, 'f', 2)};
-    for (int column = 0; column < 5; ++column)
-        manager->WriteCell(1, Range(ColumnRanges[column], row), texts[column], 9, true, false, false);
+    manager->WriteCell(1, Range(ColumnRanges[0], row), size.designation, 9, true, false, false);
+    // Diameter with one decimal, flow, power and loss with two.
+    const std::pair<double, int> numbers[] = {
+        {size.innerDiameter, 1}, {size.flow, 2}, {size.power, 2}, {size.pressureLoss, 2}};
+    for (int column = 1; column < 5; ++column)
+        manager->WriteNumber(1, Range(ColumnRanges[column], row), numbers[column - 1].first,
+                             numbers[column - 1].second, 9, true, false, false);
 }
 
 void WriteInput(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings)

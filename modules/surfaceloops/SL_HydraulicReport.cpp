@@ -6,10 +6,13 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 #include "SL_LoopsPage.h"
 #include "SL_TableRows.h"
 
 #include <QCoreApplication>
+
+#include <vector>
 
 namespace QuorelSurfaceLoops
 {
@@ -17,6 +20,7 @@ namespace QuorelSurfaceLoops
 using QuorelCoolantDatabase::CCollectorData;
 using QuorelCoolantDatabase::CLoopData;
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelModuleSkeleton::CReportValue;
 
 namespace
 {
@@ -29,10 +33,16 @@ QString Tr(const char* text, const char* context = "CTab_02")
 const char* const LoopColumns[] = {"A%1:C%1", "D%1:E%1", "F%1:G%1", "H%1:J%1", "K%1:M%1",
                                    "N%1:P%1", "Q%1:S%1", "T%1:V%1", "W%1:Y%1"};
 
-void WriteLine(QuorelInterfaces::IReportManager* m, int border, int row, const QStringList& texts)
+// A number with its decimals; a workbook keeps it whole.
+CReportValue Value(double value, int decimals)
 {
-    for (int i = 0; i < texts.size(); ++i)
-        m->WriteCell(border, QString::fromLatin1(LoopColumns[i]).arg(row), texts.at(i), 8, true, false, false);
+    return CReportValue::Number(value, decimals);
+}
+
+void WriteLine(QuorelInterfaces::IReportManager* m, int border, int row, const std::vector<CReportValue>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i].Write(m, border, QString::fromLatin1(LoopColumns[i]).arg(row), 8, true, false, false);
 }
 
 void WriteHeaders(QuorelInterfaces::IReportManager* m, int row, const QStringList& texts, const QVector<int>& sizes)
@@ -119,9 +129,9 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
             const int row = cursor.Place(1);
             if (m)
                 WriteLine(m, 1, row,
-                          {surface.Label, QString::number(loop.LoopId), Number(loop.LoopLengthSumm, 3),
-                           Number(loop.LoopHeatLoad, 3), Number(loop.Expenditure, 3), Number(loop.Velocity, 3),
-                           QString::number(loop.NumJoints), Number(loop.LoopPressureLoss, 3),
+                          {surface.Label, QString::number(loop.LoopId), Value(loop.LoopLengthSumm, 3),
+                           Value(loop.LoopHeatLoad, 3), Value(loop.Expenditure, 3), Value(loop.Velocity, 3),
+                           QString::number(loop.NumJoints), Value(loop.LoopPressureLoss, 3),
                            QString::number(loop.IdCollector)});
             length += loop.LoopLengthSumm;
             load += loop.LoopHeatLoad;
@@ -136,8 +146,8 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 1, row,
-                      {Tr("ИТОГО"), QString(), Number(length, 3), Number(load, 3), Number(flow, 3), QString(),
-                       QString::number(joints), QString(), QString()});
+                      {Tr("ИТОГО"), CReportValue(), Value(length, 3), Value(load, 3), Value(flow, 3), CReportValue(),
+                       QString::number(joints), CReportValue(), CReportValue()});
         cursor.Skip(1);
     }
     if (anyLoop)
@@ -145,8 +155,8 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 3, row,
-                      {Tr("ВСЕГО"), QString(), Number(totalLength, 3), Number(totalLoad, 3), Number(totalFlow, 3),
-                       QString(), QString::number(totalJoints), QString(), QString()});
+                      {Tr("ВСЕГО"), CReportValue(), Value(totalLength, 3), Value(totalLoad, 3), Value(totalFlow, 3),
+                       CReportValue(), QString::number(totalJoints), CReportValue(), CReportValue()});
     }
 
     // Collectors table.
@@ -174,10 +184,10 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
             const int row = cursor.Place(1);
             if (m)
                 WriteLine(m, 1, row,
-                          {QString::number(collector.IdCollector), Number(collector.DiamCollector, 2),
-                           QString::number(loop.LoopId), Number(loop.LoopLengthSumm, 3), Number(loop.LoopHeatLoad, 3),
-                           Number(loop.Expenditure, 3), Number(loop.Velocity, 3), Number(loop.LoopPressureLoss, 3),
-                           Number(loop.OpenProcent, 3)});
+                          {QString::number(collector.IdCollector), Value(collector.DiamCollector, 2),
+                           QString::number(loop.LoopId), Value(loop.LoopLengthSumm, 3), Value(loop.LoopHeatLoad, 3),
+                           Value(loop.Expenditure, 3), Value(loop.Velocity, 3), Value(loop.LoopPressureLoss, 3),
+                           Value(loop.OpenProcent, 3)});
         }
         loopCount += static_cast<int>(collector.Loops.size());
         length += collector.LoopLengthSumm;
@@ -186,10 +196,10 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 1, row,
-                      {Tr("ИТОГО"), QString(), QString::number(collector.Loops.size()),
-                       Number(collector.LoopLengthSumm, 3), Number(collector.LoopHeatLoad, 3),
-                       Number(collector.Expenditure, 3), Number(collector.Velocity, 3),
-                       Number(collector.PressureLoss, 3), QString()});
+                      {Tr("ИТОГО"), CReportValue(), QString::number(collector.Loops.size()),
+                       Value(collector.LoopLengthSumm, 3), Value(collector.LoopHeatLoad, 3),
+                       Value(collector.Expenditure, 3), Value(collector.Velocity, 3),
+                       Value(collector.PressureLoss, 3), CReportValue()});
         cursor.Skip(1);
     }
     if (anyLoop)
@@ -197,8 +207,8 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 3, row,
-                      {Tr("ВСЕГО"), QString(), QString::number(loopCount), Number(length, 2), Number(load, 2),
-                       Number(flow, 2), QString(), QString(), QString()});
+                      {Tr("ВСЕГО"), CReportValue(), QString::number(loopCount), Value(length, 2), Value(load, 2),
+                       Value(flow, 2), CReportValue(), CReportValue(), CReportValue()});
     }
     if (m)
         m->ShowReport();

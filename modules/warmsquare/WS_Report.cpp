@@ -5,6 +5,7 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 #include "SL_HydraulicReport.h"
 #include "SL_TableRows.h"
 
@@ -18,7 +19,7 @@ namespace QuorelWarmSquare
 
 using QuorelInterfaces::IReportManager;
 using QuorelModuleSkeleton::CReportRowCursor;
-using QuorelSurfaceLoops::Number;
+using QuorelModuleSkeleton::CReportValue;
 
 namespace
 {
@@ -42,6 +43,13 @@ public:
         if (m)
             m->WriteCell(frame, range, text, size, centred, italic, bold);
     }
+    // A text or a number with its decimals (a workbook keeps the number
+    // whole).
+    void Cell(const QString& range, const CReportValue& value, int frame, int size, bool centred, bool italic,
+              bool bold) const
+    {
+        value.Write(m, frame, range, size, centred, italic, bold);
+    }
     void Outline(const QString& range) const
     {
         if (m)
@@ -58,9 +66,9 @@ QString Range(char from, int top, char to, int bottom)
     return QStringLiteral("%1%2:%3%4").arg(QLatin1Char(from)).arg(top).arg(QLatin1Char(to)).arg(bottom);
 }
 
-QString F3(double value)
+CReportValue F3(double value)
 {
-    return Number(value, 3);
+    return CReportValue::Number(value, 3);
 }
 
 // Page 1, rows 4 to 36 from top: heading, legend, input data, area.
@@ -101,8 +109,8 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
     const struct
     {
         const char* label;
-        QString fall;
-        QString move;
+        CReportValue fall;
+        CReportValue move;
         const char* unit;
     } inputs[] = {
         // The snow-transfer temperatures are texts: empty while the
@@ -114,7 +122,8 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
         {"Интенсивность метели", F3(d.IntensitySnowWind), F3(d.IntensitySnowWind), "м3/м ч"},
         {"Темп. под площадкой", F3(d.TemCalcUnderShowFall), ShownTransferTemperature(d.TemCalcUnderShowMove),
          "°С"},
-        {"Расчетный слой снега", Number(d.CalcSnowLevelShowFall, 4), Number(d.CalcSnowLevelShowMove, 4), "м"}};
+        {"Расчетный слой снега", CReportValue::Number(d.CalcSnowLevelShowFall, 4),
+         CReportValue::Number(d.CalcSnowLevelShowMove, 4), "м"}};
     const int first = row(22);
     const int count = static_cast<int>(sizeof(inputs) / sizeof(inputs[0]));
     sheet.Cell(Range('B', row(21), 'E', row(21)), Tr("Населенный пункт"), 1, 8, false, true, false);

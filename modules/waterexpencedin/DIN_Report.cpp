@@ -59,8 +59,7 @@ void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& v
         manager->WriteCell(1, Range("O", row, "O", row + 1), QString::number(number), 8, true, false, false);
         manager->WriteCell(1, Range("P", row, "S", row + 1), Tr(line.name), 8, true, false, false);
         manager->WriteCell(1, Range("T", row, "U", row + 1), Tr(line.unit), 8, true, false, false);
-        manager->WriteCell(1, Range("V", row, "W", row + 1), QString::number(line.value, 'f', 2), 8, true, false,
-                           false);
+        manager->WriteNumber(1, Range("V", row, "W", row + 1), line.value, 2, 8, true, false, false);
         row += 2;
         ++number;
     }
@@ -111,7 +110,7 @@ void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues&
     }
     manager->WriteCell(1, QStringLiteral("J7:M7"), purpose->name, 8, true, false, false);
     manager->WriteCell(1, QStringLiteral("J8:K8"), purpose->unit, 8, true, false, false);
-    manager->WriteCell(1, QStringLiteral("L8:M8"), QString::number(values.consumerNumber), 8, true, false, false);
+    manager->WriteNumber(1, QStringLiteral("L8:M8"), values.consumerNumber, 0, 8, true, false, false);
     // The results stand beside the input on the first page.
     WriteResults(manager, values);
 
@@ -134,7 +133,7 @@ void WriteDinReport(QuorelInterfaces::IReportManager* manager, const CDinValues&
         manager->WriteCell(1, Range("A", row, "A", row), QString::number(number), 8, true, false, false);
         manager->WriteCell(1, Range("B", row, "I", row), device.name, 8, false, false, false);
         manager->WriteCell(1, Range("J", row, "K", row), Tr("шт"), 8, true, false, false);
-        manager->WriteCell(1, Range("L", row, "M", row), QString::number(device.count), 8, true, false, false);
+        manager->WriteNumber(1, Range("L", row, "M", row), device.count, 0, 8, true, false, false);
         ++number;
     }
     manager->DrawBorders(3, Range("A", outlineFirst, "M", outlineLast));

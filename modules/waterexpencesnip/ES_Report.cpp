@@ -18,18 +18,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
-// Integers as they are; norms with two decimals, results with three. A value
-// that is no finite number is left empty rather than printed as nan or inf.
-QString Count(int value)
-{
-    return QString::number(value);
-}
-
-QString Fixed(double value, int decimals)
-{
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
-}
-
 struct CCellStyle
 {
     int border;
@@ -139,6 +127,27 @@ private:
         m_pManager->WriteCell(style.border, range, text, style.size, style.centred, style.italic, style.bold);
     }
 
+    // Numbers: counts whole, norms with two decimals, results with three. A
+    // value that is no finite number is left empty rather than printed as
+    // nan or inf; a workbook keeps the number itself.
+    void Number(const char* pattern, int first, int last, double value, int decimals, const CCellStyle& style)
+    {
+        if (!m_pManager)
+            return;
+        const QString range = Tr(pattern).arg(first).arg(last);
+        m_pManager->WriteNumber(style.border, range, value, decimals, style.size, style.centred, style.italic,
+                                style.bold);
+    }
+
+    void Number(const char* pattern, int row, double value, int decimals, const CCellStyle& style)
+    {
+        if (!m_pManager)
+            return;
+        const QString range = Tr(pattern).arg(row);
+        m_pManager->WriteNumber(style.border, range, value, decimals, style.size, style.centred, style.italic,
+                                style.bold);
+    }
+
     template <std::size_t N>
     void WriteLegendColumn(const char* pattern, const CLegendEntry (&entries)[N], const char* CLegendEntry::*text,
                            int first)
@@ -197,9 +206,9 @@ private:
     {
         const int last = g + GroupRows - 1;
         Cell("A%1:J%2", g, last, group.CategoryName + QStringLiteral(": ") + group.SubCategoryName, ValueStyle);
-        Cell("K%1:K%2", g, last, Count(group.UserBase), ValueStyle);
+        Number("K%1:K%2", g, last, group.UserBase, 0, ValueStyle);
         Cell("L%1:L%2", g, last, group.Unit, ValueStyle);
-        Cell("M%1:M%2", g, last, Count(group.NumberDevice), ValueStyle);
+        Number("M%1:M%2", g, last, group.NumberDevice, 0, ValueStyle);
         const std::pair<const char*, double> norms[] = {
             {"N%1:N%2", group.qutot},
             {"O%1:O%2", group.Norma_cold_max_sut},
@@ -215,7 +224,7 @@ private:
             {"Y%1:Y%2", group.Norma_prib_chas_gvs},
         };
         for (const auto& norm : norms)
-            Cell(norm.first, g, last, Fixed(norm.second, 2), ValueStyle);
+            Number(norm.first, g, last, norm.second, 2, ValueStyle);
     }
 
     void WriteResults(int s, const SnipSection& section)
@@ -268,8 +277,12 @@ private:
             Cell(column.range, s + 1, Tr(column.head), HeadStyle);
         for (const CResultColumn& column : columns)
             for (int k = 0; k < 5; ++k)
-                Cell(column.range, s + 2 + k, column.values[k] ? Fixed(*column.values[k], 3) : QString(),
-                     ValueStyle);
+            {
+                if (column.values[k])
+                    Number(column.range, s + 2 + k, *column.values[k], 3, ValueStyle);
+                else
+                    Cell(column.range, s + 2 + k, QString(), ValueStyle);
+            }
     }
 
     void WriteSection(const SnipSection& section, bool first)

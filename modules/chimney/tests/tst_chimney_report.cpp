@@ -196,6 +196,11 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "N27"), QStringLiteral("кг/час"));
         // 85800 / 7360 = 11.6576
         QCOMPARE(QuorelTest::CellText(sheet, "P27"), QStringLiteral("11.66"));
+        // The workbook keeps the numbers themselves, formatted with the
+        // decimals shown.
+        for (const QString& problem : {QuorelTest::NumberCellMismatch(sheet, "P27", 85800.0 / 7360, 2),
+                                       QuorelTest::NumberCellMismatch(sheet, "P8", 100, 2)})
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // 11.6576 * 13.92384 = 162.3187
         QCOMPARE(QuorelTest::CellText(sheet, "P33"), QStringLiteral("162.32"));
         QCOMPARE(QuorelTest::CellText(sheet, "B39"), QStringLiteral("Самотяга"));

@@ -174,6 +174,23 @@ private slots:
         QVERIFY(!QuorelTest::CellAt(sheet, "K8")->isNumber); // "500/80" stays text
         QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("1002.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "S8"), QStringLiteral("0.01"));
+        // The workbook keeps the numbers themselves, their cells show the
+        // decimals of the page: a flow of 0.0125 kg/s as 0.01.
+        const struct
+        {
+            const char* cell;
+            double value;
+            const char* format;
+        } numbers[] = {{"S8", 0.0125, "0.00"}, {"N9", 1002, "0.00"}, {"M8", 180, "0.00"},
+                       {"O10", 3, "0.00"},     {"V10", 14, "0"},     {"E9", 2, "0"}};
+        for (const auto& n : numbers)
+        {
+            const auto* cell = QuorelTest::CellAt(sheet, n.cell);
+            QVERIFY2(cell && cell->isNumber, n.cell);
+            QCOMPARE(cell->number, n.value);
+            QCOMPARE(cell->NumberFormat(), QString::fromLatin1(n.format));
+        }
+        QVERIFY2(Manager()->TextsNotShownWhole().isEmpty(), qPrintable(Manager()->TextsNotShownWhole().join('\n')));
         // Section counts are whole numbers: 7 a device, 7 + 7 = 14 the branch.
         QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7"));
         QVERIFY(QuorelTest::CellAt(sheet, "V8")->isNumber);
@@ -214,6 +231,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A133"), QStringLiteral("Итого"));
         QCOMPARE(QuorelTest::CellText(sheet, "A135"), QStringLiteral("ВСЕГО"));
         QCOMPARE(QuorelTest::CellText(sheet, "V135"), QStringLiteral("700"));
+        // The grand load of 105,050 W stands whole in its one column.
+        QCOMPARE(QuorelTest::CellAt(sheet, "N135")->number, 105050.0);
+        QVERIFY2(Manager()->TextsNotShownWhole().isEmpty(), qPrintable(Manager()->TextsNotShownWhole().join('\n')));
         // The old page's frame is closed at its last device row.
         QCOMPARE(QuorelTest::CellAt(sheet, "Y40")->format.borderBottom, int(QuorelReportManager::BorderMedium));
 
@@ -264,6 +284,7 @@ private slots:
             QVERIFY2(first.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + first));
         QVERIFY(pageText(2).contains(QStringLiteral("Расположение прибора")));
         QVERIFY(pageText(3).contains(QStringLiteral("ВСЕГО")));
+        QVERIFY2(Manager()->TextsNotShownWhole().isEmpty(), qPrintable(Manager()->TextsNotShownWhole().join('\n')));
         QVERIFY(!pageText(2).contains(QStringLiteral("ВСЕГО")));
     }
 

@@ -437,6 +437,94 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "O11"), QStringLiteral("2003.00"));
     }
 
+    // The workbooks keep the numbers themselves; their cells show the
+    // decimals of the pages.
+    void workbookKeepsFullPrecision_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("format");
+        // Step 1, one mode: the climate on rows 8 to 13, the mode's values on
+        // row 73 of page 2, the norms from row 78.
+        QTest::newRow("design temperature") << 1 << "P8" << -26.0 << "0.00";
+        QTest::newRow("heating season mean") << 1 << "P10" << -1.8 << "0.00";
+        QTest::newRow("mode number") << 1 << "A73" << 1.0 << "0";
+        QTest::newRow("dew point") << 1 << "O73" << 10.672843 << "0.000";
+        QTest::newRow("degree-days") << 1 << "K73" << 4796.0 << "0.000";
+        QTest::newRow("walls' resistance") << 1 << "N78" << 3.0786 << "0.000";
+        QTest::newRow("windows' resistance") << 1 << "N94" << 0.5097 << "0.000";
+        // Step 2: one layer of 12.5 cm and 0.7 W/m K on rows 6-7, the
+        // construction on row 8: R = 0.125 / 0.7 = 0.178571... m2 K/W.
+        QTest::newRow("layer conductivity") << 2 << "K6" << 0.7 << "0.000";
+        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.000";
+        QTest::newRow("layer resistance") << 2 << "N6" << 0.125 / 0.7 << "0.000";
+        QTest::newRow("construction resistance") << 2 << "N8" << 2.345678 << "0.000";
+        QTest::newRow("construction coefficient") << 2 << "P8" << 1 / 2.345678 << "0.000";
+        // Step 3: one room of 1234.5678 W and 98.7654 W infiltration on row
+        // 7, the group total on 8, the storey's on 9, the building's on 10.
+        QTest::newRow("room heat loss") << 3 << "I7" << 1234.5678 << "0.00";
+        QTest::newRow("room infiltration") << 3 << "L7" << 98.7654 << "0.00";
+        QTest::newRow("room total") << 3 << "O7" << 1234.5678 + 98.7654 << "0.00";
+        QTest::newRow("group total") << 3 << "O8" << 1234.5678 + 98.7654 << "0.00";
+        QTest::newRow("building total") << 3 << "I10" << 1234.5678 << "0.00";
+    }
+
+    void workbookKeepsFullPrecision()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, cell);
+        QFETCH(double, value);
+        QFETCH(QString, format);
+        std::function<void(IReportManager*)> writer;
+        const CTab1Data step1 = Step1Data(1);
+        CConstructionData wall(QStringLiteral("Стена"));
+        wall.ConstructionKind = CConstructionData::KindWall;
+        QuorelMaterialDatabase::CLayerData layer;
+        layer.LayerMaterialID = 1;
+        layer.LayerMaterial = QStringLiteral("Кирпич");
+        layer.Thickness = 12.5;
+        layer.Lambda = 0.7;
+        wall.Layers.insert(layer);
+        wall.ThermalResistanceReduced = {2.345678};
+        wall.KHeatTransmission = {1 / 2.345678};
+        const TConstructionSet walls = {wall};
+        CGroupData group(1);
+        group.Floor = QStringLiteral("1");
+        group.GroupName = QStringLiteral("Квартира");
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Комната");
+        room.CommonHeatLoss = 1234.5678;
+        room.ExpenditureInfiltration = 98.7654;
+        group.Rooms.insert(room);
+        const TFloorGroups floors = GroupsByFloor({group});
+        int pages = 1;
+        switch (section)
+        {
+        case 1:
+            pages = Step1ReportPageCount(step1);
+            writer = [&step1](IReportManager* m) { WriteStep1Report(m, step1); };
+            break;
+        case 2:
+            writer = [&walls](IReportManager* m) { WriteStep2Report(m, walls, {}, {}); };
+            break;
+        default:
+            writer = [&floors](IReportManager* m) { WriteStep3Report(m, floors, true); };
+            break;
+        }
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, section, pages, writer);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        const QByteArray reference = cell.toLatin1();
+        const auto* written = QuorelTest::CellAt(sheet, reference.constData());
+        QVERIFY(written && written->isNumber);
+        QVERIFY2(qFuzzyCompare(written->number, value),
+                 qPrintable(QStringLiteral("%1 holds %2").arg(cell).arg(written->number, 0, 'g', 17)));
+        QCOMPARE(written->NumberFormat(), format);
+    }
+
     void step3LongReport()
     {
         // 6 storeys of 2 groups of 6 rooms, infiltration on: 6 * (1 + 2 * 9 + 1)

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include <memory>
 
 using namespace QuorelPipeThroughput;
@@ -223,6 +225,23 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P11"), QStringLiteral("24.30"));
         QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("3087.97"));
         QVERIFY(QuorelTest::CellAt(sheet, "T11")->isNumber);
+        // The workbook keeps the numbers themselves: the flow of 0.290242 l/s
+        // formatted with two decimals, the diameter with one.
+        const QString diameter = QuorelTest::NumberCellMismatch(sheet, "E11", 15.7, 1);
+        QVERIFY2(diameter.isEmpty(), qPrintable(diameter));
+        const struct
+        {
+            const char* cell;
+            double value;
+            double tolerance;
+        } numbers[] = {{"K11", 0.290242, 1e-5}, {"P11", 24.3049, 1e-3}, {"T11", 3087.97, 0.05}};
+        for (const auto& n : numbers)
+        {
+            const auto* cell = QuorelTest::CellAt(sheet, n.cell);
+            QVERIFY2(cell && cell->isNumber, n.cell);
+            QVERIFY2(std::abs(cell->number - n.value) < n.tolerance, n.cell);
+            QCOMPARE(cell->NumberFormat(), QStringLiteral("0.00"));
+        }
         // 3": d 80.5: flow 0.648025 * 11.775 = 7.630494; power 638.9776; loss 362.62
         QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("3"));
         QCOMPARE(QuorelTest::CellText(sheet, "K18"), QStringLiteral("7.63"));

@@ -197,6 +197,19 @@ private slots:
         // Design snow layers: 1 x 1.0 x 0.003 + 0.12 x 0.2 / 10 and 0.12 x 0.2 / 10.
         QCOMPARE(CellText(sheet, "F28"), QStringLiteral("0.0054"));
         QCOMPARE(CellText(sheet, "I28"), QStringLiteral("0.0024"));
+        // The workbook keeps the numbers themselves, formatted with the
+        // decimals shown.
+        const struct
+        {
+            const char* cell;
+            double value;
+            int decimals;
+        } numbers[] = {{"F22", -5.0, 3}, {"I25", 0.002, 3}, {"F28", 0.0054, 4}, {"I28", 0.0024, 4}};
+        for (const auto& n : numbers)
+        {
+            const QString problem = QuorelTest::NumberCellMismatch(sheet, n.cell, n.value, n.decimals);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         QCOMPARE(CellText(sheet, "B32"), QStringLiteral("Длина"));
         QCOMPARE(CellText(sheet, "F32"), QStringLiteral("20.000"));
         QCOMPARE(CellText(sheet, "F35"), QStringLiteral("200.000"));

@@ -47,7 +47,7 @@ CDinValues WithDevices(int count)
     values.consumerNumber = 12;
     values.expenditureCalcCold = 1.25;
     values.expenditureCalcHot = 0.5;
-    values.expColdWaterMax = 514.29;
+    values.expColdWaterMax = 3600.0 / 7; // 514.2857... l/day
     values.sumCold = 3.5;
     for (int i = 0; i < count; ++i)
         values.devices.insert({QStringLiteral("Прибор %1").arg(i, 3, 10, QLatin1Char('0')), i + 1, 0.1, 0.1});
@@ -169,6 +169,12 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "V12"), QStringLiteral("514.29"));
         QCOMPARE(QuorelTest::CellText(sheet, "O22"), QStringLiteral("8"));
         QCOMPARE(QuorelTest::CellText(sheet, "V20"), QStringLiteral("3.50"));
+        // The workbook keeps the numbers themselves, formatted with the
+        // decimals shown; counts whole.
+        for (const QString& problem :
+             {QuorelTest::NumberCellMismatch(sheet, "V12", 3600.0 / 7, 2), QuorelTest::NumberCellMismatch(sheet, "V8", 1.25, 2),
+              QuorelTest::NumberCellMismatch(sheet, "L8", 12, 0), QuorelTest::NumberCellMismatch(sheet, "L12", 3, 0)})
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(QuorelTest::CellText(sheet, "O24").startsWith(QStringLiteral("Расчетный расход находится по формуле")));
 
         const auto& merges = sheet->Merges();

@@ -274,6 +274,20 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "X65"), QStringLiteral("Q s"));
         // A result of 0.1234 with three decimals.
         QCOMPARE(QuorelTest::CellText(sheet, "C66"), QStringLiteral("0.123"));
+        // The workbook keeps the numbers themselves, formatted with the
+        // decimals shown: norms with two, results with three, counts whole.
+        const struct
+        {
+            const char* cell;
+            double value;
+            int decimals;
+        } numbers[] = {{"P59", 0.1234, 2}, {"Q59", 15.6, 2}, {"K59", 12, 0},    {"M59", 40, 0},
+                       {"C66", 0.1234, 3}, {"C67", 0.0111, 3}, {"F66", 2.001, 3}, {"H67", 0.302, 3}};
+        for (const auto& n : numbers)
+        {
+            const QString problem = QuorelTest::NumberCellMismatch(sheet, n.cell, n.value, n.decimals);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         QVERIFY(QuorelTest::CellAt(sheet, "C66")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "C69"), QStringLiteral("0.022")); // hot, winter: as summer
         QCOMPARE(QuorelTest::CellText(sheet, "F70"), QStringLiteral("3.600")); // sewage second flow
