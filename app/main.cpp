@@ -1,5 +1,7 @@
+#include "CommonDatabaseSet.h"
 #include "MainWindow.h"
 #include "ProjectFileText.h"
+#include "StartupProbe.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    const qint64 mainEntered = Quorel::CStartupProbe::Now();
     QApplication application(argc, argv);
 
     QStringList libraryPaths;
@@ -22,6 +25,8 @@ int main(int argc, char* argv[])
     Quorel::CMainWindow window;
     if (!window.IsReady())
         return 1;
+    if (Quorel::CStartupProbe::Wanted())
+        new Quorel::CStartupProbe(&window, mainEntered, [&window] { window.GetDatabaseHolder()->IsOpen(); });
     window.showMaximized();
     return application.exec();
 }

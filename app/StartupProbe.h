@@ -1,0 +1,94 @@
+#pragma once
+
+// Start-up measurement of a program's main window. With QUOREL_STARTUP_PROBE
+// set in its environment, a program that creates a probe for its window
+// reports on standard output, once its first frame is painted and its event
+// loop has nothing left to do,
+//   STARTUP|<main>|<frame>|<idle>|<ready>|<widgets>
+// (CLOCK_MONOTONIC nanoseconds of the whole system: main() entered, first
+// frame painted, event loop idle after it, ready() done; the number of
+// widgets alive at the first frame) and ends with exit code 0. The start-up
+// benchmark starts QuorelCalc and a bare window this way and compares them.
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace Quorel
+{
+
+class CStartupProbe : public QObject
+{
+public:
+    // Whether the environment asks for the measurement.
+    static bool Wanted() { return qEnvironmentVariableIsSet("QUOREL_STARTUP_PROBE"); }
+
+    static qint64 Now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
+    // Watches window from now on; mainEntered is Now() at the top of main().
+    // ready runs once the loop is idle after the first frame (the program
+    // completes there what it put off until after the first frame).
+    CStartupProbe(QWidget* window, qint64 mainEntered, std::function<void()> ready = {})
+        : QObject(window), m_window(window), m_main(mainEntered), m_ready(std::move(ready))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == m_window)
+        {
+            // The frame is complete when the painting that began here has
+            // returned to the event loop.
+            m_painted = true;
+            QMetaObject::invokeMethod(this, [this] { FramePainted(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void FramePainted()
+    {
+        m_frame = Now();
+        m_widgets = QApplication::allWidgets().size();
+        qApp->removeEventFilter(this);
+        m_idleConnection = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                   this, [this] { Idle(); });
+    }
+
+    void Idle()
+    {
+        disconnect(m_idleConnection);
+        const qint64 idle = Now();
+        if (m_ready)
+            m_ready();
+        const qint64 ready = Now();
+        std::printf("STARTUP|%lld|%lld|%lld|%lld|%d\n", static_cast<long long>(m_main),
+                    static_cast<long long>(m_frame), static_cast<long long>(idle), static_cast<long long>(ready),
+                    m_widgets);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    QWidget* m_window = nullptr;
+    qint64 m_main = 0;
+    qint64 m_frame = 0;
+    int m_widgets = 0;
+    bool m_painted = false;
+    std::function<void()> m_ready;
+    QMetaObject::Connection m_idleConnection;
+};
+
+} // namespace Quorel
