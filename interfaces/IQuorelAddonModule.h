@@ -27,6 +27,11 @@ public:
     virtual bool SaveData(const QString& path) = 0;
     virtual bool IsModified() = 0;
     virtual void Notify(int code) = 0;
+    // Called before CreateLayout: the module may build its pages when they
+    // are first needed (GetLayouts, or a project its pages must read or
+    // write) instead of in CreateLayout. A module that builds them in
+    // CreateLayout all the same ignores it.
+    virtual void SetPagesOnDemand() {}
 };
 
 // The project settings module (module type 2).

@@ -54,6 +54,29 @@ bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInte
     return false;
 }
 
+// A module's pages, built when it has them on demand; an exception counts as
+// pages that could not be built (null).
+const std::vector<QuorelInterfaces::Layout*>* ModuleLayouts(QuorelInterfaces::IQuorelAddonModule* module)
+{
+    static const std::vector<QuorelInterfaces::Layout*> none;
+    try
+    {
+        const std::vector<QuorelInterfaces::Layout*>* layouts = module->GetLayouts();
+        return layouts ? layouts : &none;
+    }
+    catch (const std::exception& error)
+    {
+        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an exception while building its pages: %2")
+                                     .arg(module->GetName(), QString::fromLocal8Bit(error.what()));
+    }
+    catch (...)
+    {
+        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an unknown exception while building its pages")
+                                     .arg(module->GetName());
+    }
+    return nullptr;
+}
+
 // Pages are dialogs shown in the main window's tabs: Escape would reject
 // the dialog and leave an empty tab. The filter lives on the page and eats
 // Escape once no child of the page has used it; a dialog that a page opens
@@ -114,22 +137,22 @@ CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* 
     else
         m_layouts[m_pProjectManager->GetName()];
 
+    KeepPagesOpenOnEscape(m_layouts[m_pProjectManager->GetName()]);
+
+    // The project settings are shown at start; every other module builds its
+    // pages when it is first opened (or a project needs them).
     for (const ModuleKey& key : m_modules)
     {
         if (key.module == m_pProjectManager)
             continue;
+        key.module->SetPagesOnDemand();
         if (!CreateModuleLayout(key.module, m_pProjectManager->GetProjectData(), holder))
         {
             ShowCritical(m_message->GetText(3, key.module->GetName()));
             continue;
         }
-        if (auto* layouts = key.module->GetLayouts())
-            m_layouts[key.module->GetName()] = *layouts;
-        else
-            m_layouts[key.module->GetName()];
+        m_laidOut.insert(key.module->GetName());
     }
-    for (const auto& entry : m_layouts)
-        KeepPagesOpenOnEscape(entry.second);
 }
 
 CQuorelModuleManager::~CQuorelModuleManager()
@@ -239,7 +262,28 @@ const std::set<ModuleKey>* CQuorelModuleManager::GetModules()
 const std::vector<QuorelInterfaces::Layout*>* CQuorelModuleManager::GetModuleLayouts(const QString& name)
 {
     const auto it = m_layouts.find(name);
-    return it == m_layouts.end() ? nullptr : &it->second;
+    if (it != m_layouts.end())
+        return &it->second;
+    if (!m_laidOut.count(name))
+        return nullptr;
+    // First opened: the module builds its pages now.
+    for (const ModuleKey& key : m_modules)
+    {
+        if (!key.module || key.module->GetName() != name)
+            continue;
+        m_laidOut.erase(name);
+        const std::vector<QuorelInterfaces::Layout*>* layouts = ModuleLayouts(key.module);
+        if (!layouts)
+        {
+            ShowCritical(m_message->GetText(3, name));
+            return nullptr;
+        }
+        std::vector<QuorelInterfaces::Layout*>& kept = m_layouts[name];
+        kept = *layouts;
+        KeepPagesOpenOnEscape(kept);
+        return &kept;
+    }
+    return nullptr;
 }
 
 bool CQuorelModuleManager::ApplyToModules(int mode, const QString& path, const QDomDocument& document)

@@ -18,7 +18,8 @@ namespace QuorelModuleManager
 {
 
 // Loads every plug-in of a modules folder, keeps the modules ordered by
-// module type, initialises their pages and runs the project commands on them.
+// module type, lays them out (a module's pages are built when they are first
+// asked for) and runs the project commands on them.
 class CQuorelModuleManager : public QuorelInterfaces::IQuorelModuleManager
 {
 public:
@@ -47,7 +48,10 @@ private:
     QWidget* m_pParent = nullptr;
     std::set<ModuleKey> m_modules;
     std::map<QString, QLibrary*> m_libraries;
+    // The pages of the modules opened so far (and of the project settings).
     std::map<QString, std::vector<QuorelInterfaces::Layout*>> m_layouts;
+    // Modules laid out whose pages have not been asked for yet.
+    std::set<QString> m_laidOut;
     QuorelInterfaces::IQuorelProjectManager* m_pProjectManager = nullptr;
     bool m_lastOpenReachedModules = false;
 };

@@ -100,7 +100,7 @@ bool CCalculationModule::AnyPageExists() const
 bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases)
 {
     const QString title = MessageTitle(m_pMessageTable.data(), m_name);
-    if (m_pagesCreated)
+    if (m_laidOut)
     {
         QMessageBox::information(m_pParent, title, m_pMessageTable->GetText(m_numbers.secondLayout),
                                  QMessageBox::Ok);
@@ -120,13 +120,34 @@ bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CC
                               QMessageBox::Ok);
         return false;
     }
+    m_laidOut = true;
+    if (m_pagesOnDemand)
+    {
+        // A missing report library is said now, as when the pages are built
+        // here; the library is loaded with the pages.
+        ReportLibraryPresent(true);
+        return true;
+    }
 
     m_pageCaptions.clear();
     CreatePages();
-    m_pagesCreated = true;
-
     LoadReportManager();
+    FinishPages();
+    return true;
+}
 
+void CCalculationModule::BuildPages()
+{
+    if (!m_laidOut || m_pagesBuilt)
+        return;
+    m_pageCaptions.clear();
+    CreatePages();
+    LoadReportManager(false);
+    FinishPages();
+}
+
+void CCalculationModule::FinishPages()
+{
     for (std::size_t i = 0; i < m_pages.size(); ++i)
     {
         auto* layout = new QuorelInterfaces::Layout;
@@ -136,25 +157,37 @@ bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CC
         layout->tabIndex = -1;
         m_layouts.push_back(layout);
     }
+    m_pagesBuilt = true;
 
     BuildLookupData();
     MarkUnmodified();
-    return true;
 }
 
-void CCalculationModule::LoadReportManager()
+std::vector<QuorelInterfaces::Layout*>* CCalculationModule::GetLayouts()
+{
+    BuildPages();
+    return &m_layouts;
+}
+
+bool CCalculationModule::ReportLibraryPresent(bool sayMissing)
+{
+    if (QFile::exists(ReportManagerPath()))
+        return true;
+    if (sayMissing)
+        QMessageBox::critical(m_pParent, MessageTitle(m_pMessageTable.data(), m_name),
+                              m_pMessageTable->GetText(m_numbers.noReportLibrary), QMessageBox::Ok);
+    return false;
+}
+
+void CCalculationModule::LoadReportManager(bool sayMissing)
 {
     const QString title = MessageTitle(m_pMessageTable.data(), m_name);
     const QString path = ReportManagerPath();
     ReleaseReportManager();
     m_pReportLibrary = QSharedPointer<QLibrary>::create(path);
 
-    if (!QFile::exists(path))
-    {
-        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noReportLibrary),
-                              QMessageBox::Ok);
+    if (!ReportLibraryPresent(sayMissing))
         return;
-    }
     // Every module holds its own load of the library, so it stays loaded
     // while any module still holds the process-wide report manager; resolve
     // alone would take no reference when another module loaded it first.
@@ -199,6 +232,7 @@ QString CCalculationModule::ModuleElementText()
 
 bool CCalculationModule::SaveData(const QString& path)
 {
+    BuildPages();
     if (!PagesExist())
         return false;
 
@@ -218,6 +252,9 @@ bool CCalculationModule::SaveData(const QString& path)
 
 void CCalculationModule::ResetData()
 {
+    // Pages not built yet: the new-project values are still in force.
+    if (m_laidOut && !m_pagesBuilt)
+        return;
     ResetModuleData();
     MarkUnmodified();
 }
@@ -237,13 +274,20 @@ bool CCalculationModule::IsModified()
 
 bool CCalculationModule::LoadData(QDomDocument* project)
 {
-    if (!PagesExist() || !project)
+    if (!project)
+        return false;
+    const QDomElement element =
+        project->firstChildElement(QStringLiteral("root")).firstChildElement(m_elementName);
+    // Pages not built yet and nothing to read: the new-project values stay,
+    // as a load would set them.
+    if (m_laidOut && !m_pagesBuilt && element.isNull())
+        return true;
+    BuildPages();
+    if (!PagesExist())
         return false;
 
     ResetModuleData();
     m_elementMalformed = false;
-    const QDomElement element =
-        project->firstChildElement(QStringLiteral("root")).firstChildElement(m_elementName);
     // A project without the module's element keeps the new-project values.
     if (!element.isNull())
         ReadModuleData(element);

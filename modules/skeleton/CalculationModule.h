@@ -71,7 +71,15 @@ public:
 
     // IQuorelAddonModule
     bool CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases) override;
-    std::vector<QuorelInterfaces::Layout*>* GetLayouts() override { return &m_layouts; }
+    // With pages on demand, CreateLayout only checks and keeps its arguments
+    // (and says a missing report library); the pages, the report manager and
+    // the lookup data follow at the first
+    // GetLayouts, or at the first load of a project holding the module's
+    // element, or at the first save. Until then the module holds its
+    // new-project values and is not modified.
+    void SetPagesOnDemand() override { m_pagesOnDemand = true; }
+    // Builds the pages first when they are on demand.
+    std::vector<QuorelInterfaces::Layout*>* GetLayouts() override;
     bool LoadData(QDomDocument* project) override;
     bool SaveData(const QString& path) override;
     // New project: the module's new-project values, then unmodified.
@@ -107,7 +115,8 @@ protected:
     // The module's element as a save writes it. The default writes it with
     // WriteModuleData; a module that writes its element itself overrides it.
     virtual QString ModuleElementText();
-    // Builds the module's lookup data after the pages (last step of CreateLayout).
+    // Builds the module's lookup data after the pages (last step of building
+    // them).
     virtual void BuildLookupData() {}
     // Appends the module's children to its element.
     virtual void WriteModuleData(QDomDocument& document, QDomElement& element) = 0;
@@ -151,13 +160,23 @@ protected:
     QString m_version;
 
 private:
-    void LoadReportManager();
+    // Loads the report manager; sayMissing: a missing library gets its box.
+    void LoadReportManager(bool sayMissing = true);
+    bool ReportLibraryPresent(bool sayMissing);
+    // Builds the pages on demand once CreateLayout has succeeded (no-op when
+    // they are built).
+    void BuildPages();
+    // The steps after CreatePages: page records, lookup data, unmodified.
+    void FinishPages();
 
     int m_moduleType = 0;
     QString m_elementName;
     bool m_needsDatabases = true;
     CSkeletonMessageNumbers m_numbers;
-    bool m_pagesCreated = false;
+    // CreateLayout has succeeded.
+    bool m_laidOut = false;
+    bool m_pagesOnDemand = false;
+    bool m_pagesBuilt = false;
     bool m_elementMalformed = false;
     std::vector<QString> m_pageCaptions;
     QString m_unmodifiedText;

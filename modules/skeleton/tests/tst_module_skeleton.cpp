@@ -355,6 +355,81 @@ private slots:
         QCOMPARE(QuorelModuleSkeleton::RangeBoundText(1e9), QStringLiteral("1000000000"));
     }
 
+    // Pages on demand: CreateLayout checks and keeps its arguments only; the
+    // page, the report manager and the lookup data come with the first
+    // GetLayouts or with a project that holds the module's element, and
+    // until then the module holds its new-project values, unmodified.
+    void pagesOnDemand()
+    {
+        auto* module = new CTestModule(&m_parent);
+        module->AddRef();
+        module->SetPagesOnDemand();
+        // A missing report library is said at once all the same.
+        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        QVERIFY(module->CreateLayout(&m_project, Holder()));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Нет библиотеки")});
+        QuorelTest::ClearAnswers();
+        QVERIFY(module->m_page.isNull());
+        QCOMPARE(module->m_lookups, 0);
+        QVERIFY(!module->GetReportManager());
+        QVERIFY(!module->IsModified());
+        module->ResetData();
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><Other/></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(module->m_page.isNull());
+        QCOMPARE(module->m_value, 5);
+        // Still laid out once only.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!module->CreateLayout(&m_project, Holder()));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Повторный вызов")});
+
+        // A project holding the element: the page is built and shows it,
+        // without saying the missing library again.
+        QuorelTest::ClearAnswers();
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelTestModule><Value value=\"17\"/></QuorelTestModule></root>")));
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(!module->m_page.isNull());
+        QCOMPARE(module->m_lookups, 1);
+        QCOMPARE(module->m_value, 17);
+        QVERIFY(!module->IsModified());
+        QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+        QCOMPARE(module->GetLayouts()->front()->page, module->m_page.data());
+        QCOMPARE(module->m_lookups, 1);
+        module->Release();
+
+        // The first GetLayouts builds the page; a save without it writes the
+        // new-project element.
+        for (const bool save : {false, true})
+        {
+            QuorelTest::ClearAnswers();
+            auto* other = new CTestModule(&m_parent);
+            other->AddRef();
+            other->SetPagesOnDemand();
+            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+            QVERIFY(other->CreateLayout(&m_project, Holder()));
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("p.xml"));
+            if (save)
+            {
+                QVERIFY(other->SaveData(path));
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY(QuorelAuxiliary::FromProjectFileBytes(file.readAll())
+                            .contains(QStringLiteral("<Value value=\"5\"/>")));
+            }
+            else
+            {
+                QCOMPARE(other->GetLayouts()->size(), std::size_t(1));
+            }
+            QVERIFY(!other->m_page.isNull());
+            QCOMPARE(other->m_lookups, 1);
+            QVERIFY(!other->IsModified());
+            other->Release();
+        }
+    }
+
     // Every module holds its own load of the report-manager library: a
     // module released first must not unload it under the others.
     void reportManagerOutlivesTheFirstModule()
