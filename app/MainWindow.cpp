@@ -80,7 +80,12 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     m_pSplitter->setSizes({256, 768});
     m_pSplitter->setOpaqueResize(false);
     ShowModulePages(QString(), tr(ProjectSettingsName));
-    BindReportManager();
+    // A missing library is said at once; loading it (a second of printing
+    // and workbook libraries on some systems) waits until the window has
+    // shown its first frame, or until the blank generator needs it.
+    m_reportLibraryPresent = QFile::exists(ReportManagerPath());
+    if (!m_reportLibraryPresent)
+        ShowError(m_message->GetText(13));
 
     // Modules tell of changes only when asked, and asking writes their
     // elements: the title is brought up to date once input has paused, not
@@ -260,15 +265,18 @@ bool CMainWindow::BindModuleManager()
     return true;
 }
 
+QString CMainWindow::ReportManagerPath()
+{
+    return AppFile(QStringLiteral("/Modules/QuorelReportManager.so"));
+}
+
 void CMainWindow::BindReportManager()
 {
-    const QString path = AppFile(QStringLiteral("/Modules/QuorelReportManager.so"));
-    m_reportLibrary.reset(new QLibrary(path));
-    if (!QFile::exists(path))
-    {
-        ShowError(m_message->GetText(13));
+    if (m_reportManagerBound || !m_reportLibraryPresent)
         return;
-    }
+    m_reportManagerBound = true;
+    const QString path = ReportManagerPath();
+    m_reportLibrary.reset(new QLibrary(path));
     // Loaded by this window in its own right: the modules' handles of the
     // same library may be gone before the window is.
     m_reportLibrary->load();
@@ -479,6 +487,14 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
     // scrolling a spin box, closing a dialog (the window is activated again).
     switch (event->type())
     {
+    case QEvent::Paint:
+        // The first frame of the window: what start-up put off follows.
+        if (!m_firstFramePainted && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+        {
+            m_firstFramePainted = true;
+            QTimer::singleShot(0, this, &CMainWindow::BindReportManager);
+        }
+        break;
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
@@ -885,6 +901,7 @@ void CMainWindow::slotStyleWindowsXP()
 
 void CMainWindow::slotGenBlank()
 {
+    BindReportManager();
     if (!m_pReportManager)
     {
         ShowNotice(m_message->GetText(20));

@@ -89,7 +89,10 @@ private:
     void BuildMenus();
     void Centre();
     bool BindModuleManager();
+    // Loads the report manager once (after the first frame, or when first
+    // needed); a library that is no report manager is said then.
     void BindReportManager();
+    static QString ReportManagerPath();
     void FillModuleTree();
     void AddProjectItem(QuorelInterfaces::IQuorelAddonModule* module);
     void AddModuleItem(QuorelInterfaces::IQuorelAddonModule* module);
@@ -145,6 +148,9 @@ private:
     // A save of a modified project failed: the modules took what they wrote
     // for saved, but the file still holds the project before the changes.
     bool m_unsavedAfterFailedSave = false;
+    bool m_reportLibraryPresent = false;
+    bool m_reportManagerBound = false;
+    bool m_firstFramePainted = false;
 };
 
 } // namespace Quorel

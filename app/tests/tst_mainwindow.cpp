@@ -352,10 +352,13 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         m_window.reset(new Quorel::CMainWindow);
-        QFile::remove(path);
+        // The library is loaded once the window has shown its first frame.
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{NoLayoutBox});
+        m_window->show();
         // The module manager skipped the library; the window runs on without a report manager.
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList({NoLayoutBox, QString(message).replace(QStringLiteral("%path"), path)}));
+        QTRY_COMPARE(QuorelTest::AnsweredTexts(),
+                     QStringList({NoLayoutBox, QString(message).replace(QStringLiteral("%path"), path)}));
+        QFile::remove(path);
         QVERIFY(m_window->IsReady());
         QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
         QuorelTest::ClearAnswers();
