@@ -33,25 +33,33 @@ namespace
 
 const char* const ProjectSettingsName = "Сведения о проекте";
 
+// Runs one call of a module; an exception is logged and gives failed.
+template <class Result, class Call>
+Result Guarded(QuorelInterfaces::IQuorelAddonModule* module, const char* operation, Result failed, Call call)
+{
+    try
+    {
+        return call();
+    }
+    catch (const std::exception& error)
+    {
+        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an exception in %2: %3")
+                                     .arg(module->GetName(), QLatin1String(operation),
+                                          QString::fromLocal8Bit(error.what()));
+    }
+    catch (...)
+    {
+        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an unknown exception in %2")
+                                     .arg(module->GetName(), QLatin1String(operation));
+    }
+    return failed;
+}
+
 // A module's CreateLayout; an exception counts as a failed initialisation.
 bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInterfaces::ProjectData* project,
                         CCommonDatabaseSet* holder)
 {
-    try
-    {
-        return module->CreateLayout(project, holder);
-    }
-    catch (const std::exception& error)
-    {
-        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an exception in CreateLayout: %2")
-                                     .arg(module->GetName(), QString::fromLocal8Bit(error.what()));
-    }
-    catch (...)
-    {
-        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an unknown exception in CreateLayout")
-                                     .arg(module->GetName());
-    }
-    return false;
+    return Guarded(module, "CreateLayout", false, [&] { return module->CreateLayout(project, holder); });
 }
 
 // A module's pages, built when it has them on demand; an exception counts as
@@ -59,22 +67,11 @@ bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInte
 const std::vector<QuorelInterfaces::Layout*>* ModuleLayouts(QuorelInterfaces::IQuorelAddonModule* module)
 {
     static const std::vector<QuorelInterfaces::Layout*> none;
-    try
-    {
-        const std::vector<QuorelInterfaces::Layout*>* layouts = module->GetLayouts();
+    using Layouts = const std::vector<QuorelInterfaces::Layout*>*;
+    return Guarded(module, "GetLayouts", Layouts(nullptr), [&]() -> Layouts {
+        Layouts layouts = module->GetLayouts();
         return layouts ? layouts : &none;
-    }
-    catch (const std::exception& error)
-    {
-        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an exception while building its pages: %2")
-                                     .arg(module->GetName(), QString::fromLocal8Bit(error.what()));
-    }
-    catch (...)
-    {
-        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an unknown exception while building its pages")
-                                     .arg(module->GetName());
-    }
-    return nullptr;
+    });
 }
 
 // Pages are dialogs shown in the main window's tabs: Escape would reject
