@@ -13,10 +13,14 @@
 // - every report its pages print, as PDF and as workbook, of a new project
 //   and of its example project, comes out with its pages, leaves the stamp
 //   and notes rows to the report manager and changes nothing in the project.
+// Every page and the dialogs its buttons open are opened and closed for each
+// plug-in by tst_textfit, which also fails on a message box a page or dialog
+// raises while it opens or closes.
 
 #include "CommonDatabaseSet.h"
 #include "IReportData.h"
 #include "ModalAnswerer.h"
+#include "PluginFixture.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 #include "QuorelReportManager.h"
@@ -40,6 +44,7 @@
 
 using QuorelInterfaces::IQuorelAddonModule;
 using QuorelInterfaces::IQuorelModuleManager;
+using namespace QuorelPluginTest;
 
 namespace
 {
@@ -129,24 +134,6 @@ QStringList InStamp(const QStringList& differences, bool landscape)
     return kept;
 }
 
-struct ManagerDeleter
-{
-    void operator()(IQuorelModuleManager* manager) const { delete manager; }
-};
-using ManagerPtr = std::unique_ptr<IQuorelModuleManager, ManagerDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // The first line where two files differ, for the failure message.
 QString FirstDifference(const QByteArray& a, const QByteArray& b)
 {
@@ -156,23 +143,6 @@ QString FirstDifference(const QByteArray& a, const QByteArray& b)
         if (left.value(i) != right.value(i))
             return QStringLiteral("line %1:\n  %2\n  %3").arg(i + 1).arg(left.value(i), right.value(i));
     return QString();
-}
-
-// The text of each element under the root, by its name.
-QMap<QString, QString> ElementTexts(const QByteArray& bytes)
-{
-    QMap<QString, QString> texts;
-    QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)))
-        return texts;
-    for (QDomElement element = document.documentElement().firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement())
-    {
-        QDomDocument alone;
-        alone.appendChild(alone.importNode(element, true));
-        texts.insert(element.tagName(), QuorelAuxiliary::ProjectElementText(alone));
-    }
-    return texts;
 }
 
 // The elements whose text differs between two project files, with the
@@ -244,16 +214,9 @@ private:
     }
 
     // The name of the module's element, from what it writes alone.
-    QString ElementName(IQuorelAddonModule* module)
+    QString ElementName(IQuorelAddonModule* module) const
     {
-        const QString path = Path(QStringLiteral("element.xml"));
-        QFile::remove(path);
-        if (!module->SaveData(path))
-            return QString();
-        QDomDocument document;
-        if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-            return QString();
-        return document.documentElement().tagName();
+        return QuorelPluginTest::ElementName(module, Path(QStringLiteral("element.xml")));
     }
 
     bool AnyModified(QStringList* which) const
@@ -262,65 +225,6 @@ private:
             if (key.module->IsModified())
                 *which << key.module->GetName();
         return !which->isEmpty();
-    }
-
-    // Puts the module's pages into the tabs, as the main window does when
-    // the module is chosen; the pages, in page order.
-    QList<QWidget*> ShowPages(IQuorelAddonModule* module)
-    {
-        QList<QWidget*> pages;
-        const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
-        if (!layouts)
-            return pages;
-        m_tabs->clear();
-        for (QuorelInterfaces::Layout* layout : *layouts)
-        {
-            m_tabs->addTab(layout->page, layout->caption);
-            pages << layout->page;
-        }
-        return pages;
-    }
-
-    // Opens page `index` of the tabs as the main window does: the page left
-    // is finished with 0, the one opened with 1, then shown.
-    void OpenPage(int index)
-    {
-        for (int i = 0; i < m_tabs->count(); ++i)
-            if (auto* dialog = qobject_cast<QDialog*>(m_tabs->widget(i)); dialog && i != index && dialog->isVisible())
-                dialog->done(0);
-        m_tabs->setCurrentIndex(index);
-        if (auto* dialog = qobject_cast<QDialog*>(m_tabs->widget(index)))
-            dialog->done(1);
-        m_tabs->widget(index)->show();
-        QCoreApplication::processEvents();
-    }
-
-    // Leaves the module's pages as the main window does when another module
-    // is chosen: each finished with 0.
-    void LeavePages()
-    {
-        for (int i = 0; i < m_tabs->count(); ++i)
-            if (auto* dialog = qobject_cast<QDialog*>(m_tabs->widget(i)))
-                dialog->done(0);
-        m_tabs->clear();
-    }
-
-    // The example project holding the most of the element; empty when none
-    // holds it.
-    QString ExampleWith(const QString& element) const
-    {
-        QString best;
-        int largest = 0;
-        for (const QString& path : m_examples)
-        {
-            const int size = ElementTexts(ReadAll(path)).value(element).size();
-            if (size > largest)
-            {
-                largest = size;
-                best = path;
-            }
-        }
-        return best;
     }
 
     // Opens the project (a new one when path is empty); what a save writes
@@ -374,9 +278,7 @@ private slots:
         m_pReports->AddRef();
         qApp->setProperty(QuorelInterfaces::ProjectPathProperty, Path(QStringLiteral("Проект.xml")));
 
-        const QDir examples(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples"));
-        for (const QString& name : examples.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
-            m_examples << examples.filePath(name);
+        m_examples = ExampleProjects();
 
         m_tabs.reset(new QTabWidget);
         m_tabs->resize(1280, 800);
@@ -518,7 +420,7 @@ private slots:
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
         const QString element = ElementName(module);
-        const QString example = ExampleWith(element);
+        const QString example = ExampleWith(m_examples, element);
         if (example.isEmpty())
             QSKIP("no example project holds the module's element");
         QVERIFY(m_manager->OpenProject(example));
@@ -548,15 +450,15 @@ private slots:
         OpenNewProject();
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
-        QVERIFY(!ShowPages(module).isEmpty());
+        QVERIFY(!ShowPages(m_manager.get(), m_tabs.get(), module).isEmpty());
         for (int i = 0; i < m_tabs->count(); ++i)
         {
-            OpenPage(i);
+            OpenPage(m_tabs.get(), i);
             QVERIFY2(!module->IsModified(), qPrintable(QStringLiteral("page %1").arg(i + 1)));
         }
         // And back to the first, then away.
-        OpenPage(0);
-        LeavePages();
+        OpenPage(m_tabs.get(), 0);
+        LeavePages(m_tabs.get());
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
         QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));
         const QString saved = Path(QStringLiteral("visited.xml"));
@@ -612,7 +514,7 @@ private slots:
         {
             // A new project's element without numbers: the example's element
             // in its place.
-            const QString example = ExampleWith(name);
+            const QString example = ExampleWith(m_examples, name);
             if (example.isEmpty())
                 QSKIP("the new project's element holds no number to spoil and no example holds the element");
             QDomDocument source;
@@ -653,7 +555,7 @@ private slots:
             if (!layouts)
                 continue;
             QStringList projects{QString()};
-            const QString example = ExampleWith(ElementName(key.module));
+            const QString example = ExampleWith(m_examples, ElementName(key.module));
             if (!example.isEmpty())
                 projects << example;
             for (const QString& project : projects)
@@ -685,9 +587,9 @@ private slots:
         QVERIFY(module);
         auto* data = dynamic_cast<QuorelInterfaces::IReportData*>(module);
         QVERIFY(data);
-        const QList<QWidget*> pages = ShowPages(module);
+        const QList<QWidget*> pages = ShowPages(m_manager.get(), m_tabs.get(), module);
         QVERIFY(page < pages.size());
-        OpenPage(page);
+        OpenPage(m_tabs.get(), page);
         QPushButton* print = nullptr;
         for (QPushButton* candidate : ReportButtons(pages.at(page)))
             if (candidate->text() == button)
@@ -732,7 +634,7 @@ private slots:
             QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
         }
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        LeavePages();
+        LeavePages(m_tabs.get());
 
         // Printing changed nothing.
         QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));

@@ -7,7 +7,8 @@
 // first row of each table is chosen before a button is clicked, so "Изменить"
 // opens its dialog. Pages are checked again in the tab area of a 1600 x 1000
 // window. Number fields bound to a range are measured with the widest bound
-// of that range as well as with their text.
+// of that range as well as with their text. No page and no dialog raises a
+// message box while it opens or closes.
 //
 // The test program runs from its own folder laid out as an application
 // folder, so the main window starts as the program does.
@@ -15,6 +16,7 @@
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
 #include "MainWindow.h"
+#include "PluginFixture.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 #include "TextFit.h"
@@ -46,6 +48,7 @@
 
 using QuorelInterfaces::IQuorelAddonModule;
 using QuorelInterfaces::IQuorelModuleManager;
+using namespace QuorelPluginTest;
 
 namespace
 {
@@ -60,18 +63,6 @@ const QSize LargeWindowSize(1600, 1000);
 // so a plug-in leaves this list as soon as its texts fit).
 const QStringList NotFittedYet = {
 };
-
-struct ManagerDeleter
-{
-    void operator()(IQuorelModuleManager* manager) const { delete manager; }
-};
-using ManagerPtr = std::unique_ptr<IQuorelModuleManager, ManagerDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Buttons the sweep leaves alone: they print, delete, start or stop
 // something, or close the dialog they are in, and open no dialog of their own
@@ -187,9 +178,21 @@ QString ButtonName(const QAbstractButton* button)
 // escape button (their texts are kept), Qt's own dialogs cancelled, and every
 // other dialog measured at the size it opened with, its own buttons clicked
 // in turn (one level down), then cancelled.
+//
+// A message box is an answer to a button, or a fault of the page or dialog
+// that raised it while opening or closing: a page shown or left, a dialog
+// built, shown and measured before any of its buttons is clicked, or
+// cancelled. Those are kept apart.
 class CDialogSweep : public QObject
 {
 public:
+    enum class EPhase
+    {
+        Clicking,
+        Opening,
+        Closing
+    };
+
     explicit CDialogSweep(QStringList& cut) : m_cut(cut)
     {
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
@@ -206,6 +209,17 @@ public:
             qInfo("at %s", qPrintable(place));
     }
     const QStringList& Boxes() const { return m_boxes; }
+    // Boxes raised by a page or dialog opening or closing.
+    const QStringList& OpeningBoxes() const { return m_openingBoxes; }
+
+    // Runs step as part of opening or closing a page.
+    template <typename Step> void During(EPhase phase, Step step)
+    {
+        const EPhase previous = m_phase;
+        m_phase = phase;
+        step();
+        m_phase = previous;
+    }
     int Checked() const { return m_checked; }
 
     // Clicks each button of top worth a click; every dialog it opens is
@@ -220,7 +234,7 @@ public:
             ChooseFirstRows(top);
             const QString previous = m_place;
             m_place = place + QStringLiteral(" / ") + ButtonName(button);
-            button->click();
+            During(EPhase::Clicking, [button] { button->click(); });
             QCoreApplication::processEvents();
             m_place = previous;
             if (inDialog && !top->isVisible())
@@ -246,7 +260,7 @@ private:
             if (alive)
                 Handle(alive);
             if (alive && alive->isVisible())
-                alive->reject();
+                During(EPhase::Closing, [alive] { alive->reject(); });
             m_handling.remove(dialog);
         });
     }
@@ -256,6 +270,14 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
         {
             m_boxes << m_place + QStringLiteral(": ") + box->text();
+            // A box over a dialog the sweep has not taken up yet comes from
+            // building or showing it.
+            QWidget* over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            const bool building = qobject_cast<QDialog*>(over) && !m_handling.contains(static_cast<QDialog*>(over));
+            if (m_phase != EPhase::Clicking || building)
+                m_openingBoxes << m_place + (m_phase == EPhase::Closing ? QStringLiteral(" (closing): ")
+                                                                         : QStringLiteral(" (opening): "))
+                        + box->text();
             if (QAbstractButton* escape = box->escapeButton())
                 escape->click();
             else
@@ -271,8 +293,14 @@ private:
             + (dialog->windowTitle().isEmpty() ? dialog->objectName() : dialog->windowTitle());
         ++m_checked;
         const QSize opening = dialog->size();
-        for (const QString& line : QuorelTest::CutTexts(dialog, opening, RangeSamples(dialog), false))
-            m_cut << place + QStringLiteral(": ") + line;
+        During(EPhase::Opening, [&] {
+            const QString previous = m_place;
+            m_place = place;
+            QCoreApplication::processEvents();
+            for (const QString& line : QuorelTest::CutTexts(dialog, opening, RangeSamples(dialog), false))
+                m_cut << place + QStringLiteral(": ") + line;
+            m_place = previous;
+        });
         if (++m_depth <= 2)
             ClickButtons(dialog, place, true);
         --m_depth;
@@ -280,6 +308,8 @@ private:
 
     QStringList& m_cut;
     QStringList m_boxes;
+    QStringList m_openingBoxes;
+    EPhase m_phase = EPhase::Clicking;
     QString m_place;
     QSet<QDialog*> m_handling;
     QTimer m_timer;
@@ -312,51 +342,17 @@ private:
     QStringList m_examples;
 
     // The module's element name, from what it writes alone.
-    QString ElementName(IQuorelAddonModule* module)
+    QString ElementName(IQuorelAddonModule* module) const
     {
-        const QString path = m_dir.filePath(QStringLiteral("element.xml"));
-        QFile::remove(path);
-        if (!module->SaveData(path))
-            return QString();
-        QDomDocument document;
-        if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-            return QString();
-        return document.documentElement().tagName();
-    }
-
-    // The example project holding the most of an element.
-    QString ExampleWith(const QString& element) const
-    {
-        QString best;
-        int most = 0;
-        for (const QString& path : m_examples)
-        {
-            QDomDocument document;
-            if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-                continue;
-            const QDomElement found = document.documentElement().firstChildElement(element);
-            if (found.isNull())
-                continue;
-            QDomDocument alone;
-            alone.appendChild(alone.importNode(found, true));
-            const int size = alone.toString().size();
-            if (size > most)
-            {
-                most = size;
-                best = path;
-            }
-        }
-        return best;
+        return QuorelPluginTest::ElementName(module, m_dir.filePath(QStringLiteral("element.xml")));
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const QString examples = qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples");
-        for (const QString& name : QDir(examples).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
-            m_examples << QDir(examples).filePath(name);
-        QVERIFY2(!m_examples.isEmpty(), qPrintable(examples));
+        m_examples = ExampleProjects();
+        QVERIFY(!m_examples.isEmpty());
 
         QStringList cut;
         CDialogSweep sweep(cut);
@@ -427,6 +423,7 @@ private slots:
         }
         QVERIFY(triggered >= 5);
         QVERIFY2(sweep.Checked() >= 5, qPrintable(QString::number(sweep.Checked())));
+        QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
         if (NotFittedYet.contains(QStringLiteral("shell")))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
@@ -449,28 +446,25 @@ private slots:
         QStringList cut;
         CDialogSweep sweep(cut);
 
-        const QString example = ExampleWith(ElementName(module));
+        const QString example = ExampleWith(m_examples, ElementName(module));
         if (!example.isEmpty())
             m_manager->OpenProject(example);
         else
             m_manager->NewProject();
 
-        const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
-        QVERIFY(layouts && !layouts->empty());
-        m_tabs->clear();
-        for (QuorelInterfaces::Layout* layout : *layouts)
-            m_tabs->addTab(layout->page, layout->caption);
+        // A module builds its pages when it is first shown.
+        QList<QWidget*> pages;
+        sweep.SetPlace(module->GetName());
+        sweep.During(CDialogSweep::EPhase::Opening,
+                     [&] { pages = ShowPages(m_manager.get(), m_tabs.get(), module); });
+        QVERIFY(!pages.isEmpty());
         int dialogs = 0;
         for (int i = 0; i < m_tabs->count(); ++i)
         {
             auto* page = qobject_cast<QDialog*>(m_tabs->widget(i));
             const QString place = module->GetName() + QStringLiteral(" / ") + m_tabs->tabText(i);
             sweep.SetPlace(place);
-            m_tabs->setCurrentIndex(i);
-            if (page)
-                page->done(1);
-            m_tabs->widget(i)->show();
-            QCoreApplication::processEvents();
+            sweep.During(CDialogSweep::EPhase::Opening, [this, i] { OpenPage(m_tabs.get(), i); });
             ChooseFirstRows(m_tabs->widget(i));
             for (const QString& line :
                  QuorelTest::CutTexts(m_tabs.get(), m_largeTabArea, RangeSamples(m_tabs->widget(i)), false))
@@ -488,13 +482,18 @@ private slots:
             const int before = sweep.Checked();
             sweep.ClickButtons(m_tabs->widget(i), place, false);
             dialogs += sweep.Checked() - before;
+            sweep.SetPlace(place);
             if (page)
-                page->done(0);
+                sweep.During(CDialogSweep::EPhase::Closing, [page] {
+                    page->done(0);
+                    QCoreApplication::processEvents();
+                });
         }
         m_tabs->clear();
         m_tabs->hide();
         qInfo("%s: %d pages, %d dialogs checked, %d message boxes", qPrintable(module->GetName()),
-              int(layouts->size()), dialogs, int(sweep.Boxes().size()));
+              int(pages.size()), dialogs, int(sweep.Boxes().size()));
+        QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
 
         const QString row = QString::fromLatin1(QTest::currentDataTag());
         if (NotFittedYet.contains(row))
