@@ -8,120 +8,40 @@
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
-#include "ReportTestSupport.h"
 #include "SL_LayerTable.h"
+#include "SL_ReportTest.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QDomDocument>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWarmFloor;
+using namespace SurfaceTest;
 
-namespace
-{
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-void Type(QWidget* d, const char* box, const QString& text)
-{
-    Child<QLineEdit>(d, box)->setText(text);
-}
-
-QString Text(QWidget* d, const char* box)
-{
-    return Child<QLineEdit>(d, box)->text();
-}
-
-QString TestModules()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-int PdfPages(const QString& file)
-{
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                              .match(QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-} // namespace
-
-class TestWarmFloorEndToEnd : public QObject
+class TestWarmFloorEndToEnd : public QObject, CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
+public:
+    TestWarmFloorEndToEnd() : CModuleFixture(LayoutPlace::BesideReportManager) {}
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
     QTemporaryDir m_dir;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
-        module->AddRef();
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        return module;
-    }
-
-    bool Save(CQuorelWarmFloor& module, const QString& path)
-    {
-        return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
-            && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
-    }
 
 private slots:
     void initTestCase()
     {
         if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")))
             QSKIP("poppler-utils is not installed");
-        const QString app = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        QDir(TestModules()).removeRecursively();
-        QVERIFY(QDir().mkpath(TestModules() + QStringLiteral("/QuorelWarmFloor")));
-        QVERIFY(QFile::copy(app + QStringLiteral("/QuorelReportManager.so"),
-                            TestModules() + QStringLiteral("/QuorelReportManager.so")));
-        for (int i = 1; i <= 9; ++i)
-        {
-            const QString name = QStringLiteral("/QuorelWarmFloor/form%1.bmp").arg(i);
-            QVERIFY(QFile::copy(app + name, TestModules() + name));
-        }
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        PlaceReportFiles(QStringLiteral("QuorelWarmFloor"));
+        OpenDatabase();
     }
 
-    void cleanupTestCase() { QDir(TestModules()).removeRecursively(); }
+    void cleanupTestCase() { RemoveReportFiles(); }
 
     void cleanup()
     {
@@ -171,13 +91,7 @@ private slots:
         // Its loop through the loop dialog, on collector 2 of 25 mm.
         CTab_02* loops = module->GetTab2();
         loops->OnActivated(1);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 80.0);
-            d->findChild<QObject*>(QStringLiteral("collectorN"))->setProperty("value", 2);
-            d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 25);
-            QMetaObject::invokeMethod(d, "slotCalculateClicked");
-            QMetaObject::invokeMethod(d, "slotClickedOk");
-        });
+        AnswerLoopDialog(80.0, 25, 2);
         loops->OnBnClickedBtnLoopAdd();
         const CFloorRoomData& withLoop = module->GetRooms().at(QStringLiteral("Гостиная"));
         QCOMPARE(withLoop.Loop.size(), std::size_t(1));
@@ -188,34 +102,20 @@ private slots:
         QVERIFY(loops->Collectors().begin()->Velocity > 0.0);
 
         // Both reports.
-        const QString heat = m_dir.filePath(QStringLiteral("heat.pdf"));
-        QuorelTest::AnswerNextFileDialog(heat);
-        QuorelTest::AnswerNextMessageBox();
-        module->GetTab1()->OnBnClickedBtnReportPDF();
-        QCOMPARE(PdfPages(heat), 2);
-        const QString hydraulic = m_dir.filePath(QStringLiteral("hydraulic.pdf"));
-        QuorelTest::AnswerNextFileDialog(hydraulic);
-        QuorelTest::AnswerNextMessageBox();
-        loops->OnBnClickedBtnReportPDF();
-        QCOMPARE(PdfPages(hydraulic), 2);
+        VerifyBothReportsPrint(*module, m_dir, 2, 2);
 
         // Save and open again: the same results, the same file.
         const QString first = m_dir.filePath(QStringLiteral("first.xml"));
-        QVERIFY(Save(*module, first));
-        ModulePtr reopened = LaidOut();
-        QVERIFY(reopened);
-        QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(first))));
-        QVERIFY(reopened->LoadData(&document));
+        ModulePtr reopened = Reopened(*module, first);
+        if (!reopened)
+            return;
         const CFloorRoomData& back = reopened->GetRooms().at(QStringLiteral("Гостиная"));
         QCOMPARE(back.AverTempCoolant, withLoop.AverTempCoolant);
         QCOMPARE(back.MainZone.HeatFluxUp, withLoop.MainZone.HeatFluxUp);
         QCOMPARE(back.RegionalZone.HeatFluxAver, withLoop.RegionalZone.HeatFluxAver);
         QCOMPARE(back.Loop.begin()->Expenditure, withLoop.Loop.begin()->Expenditure);
         QCOMPARE(reopened->GetTab2()->Collectors().begin()->PressureLoss, loops->Collectors().begin()->PressureLoss);
-        const QString second = m_dir.filePath(QStringLiteral("second.xml"));
-        QVERIFY(Save(*reopened, second));
-        QCOMPARE(ReadAll(second), ReadAll(first));
+        VerifySavedAlike(*reopened, first, m_dir.filePath(QStringLiteral("second.xml")));
     }
 };
 

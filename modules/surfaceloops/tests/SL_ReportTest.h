@@ -1,0 +1,195 @@
+#pragma once
+
+// What the report tests of the underfloor and wall heating modules share:
+// the plug-in's folder beside the test program (the report manager and the
+// formula pictures), the pages and text of a PDF, the workbook the report
+// manager saved, its stamp rows, and the check that printing changes
+// nothing.
+
+#include "ModalAnswerer.h"
+#include "ReportTestSupport.h"
+#include "SL_ModuleTest.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace SurfaceTest
+{
+
+inline QString AppModules()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+}
+
+inline QString TestModules()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
+}
+
+// The report manager and the plug-in's formula pictures (form1.bmp to
+// form9.bmp, each an image) copied into the Modules folder beside the test
+// program, where the module finds them as in the running program; a stale
+// folder is replaced. A test function checks it (QVERIFY).
+inline void PlaceReportFiles(const QString& plugin)
+{
+    QDir(TestModules()).removeRecursively();
+    QVERIFY(QDir().mkpath(TestModules() + QLatin1Char('/') + plugin));
+    QVERIFY(QFile::copy(AppModules() + QStringLiteral("/QuorelReportManager.so"),
+                        TestModules() + QStringLiteral("/QuorelReportManager.so")));
+    for (int i = 1; i <= 9; ++i)
+    {
+        const QString name = QStringLiteral("/%1/form%2.bmp").arg(plugin).arg(i);
+        QVERIFY(QFile::copy(AppModules() + name, TestModules() + name));
+    }
+}
+
+inline void RemoveReportFiles()
+{
+    QDir(TestModules()).removeRecursively();
+}
+
+// The plug-in's formula pictures in the application's folder exist and show
+// something.
+inline void VerifyFormulaPictures(const QString& plugin)
+{
+    for (int i = 1; i <= 9; ++i)
+    {
+        const QImage image(AppModules() + QStringLiteral("/%1/form%2.bmp").arg(plugin).arg(i));
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > 100 && image.height() > 20);
+    }
+}
+
+// Pages of a PDF (-1 when pdfinfo cannot tell) and its text.
+inline int PdfPages(const QString& file)
+{
+    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+inline QString PdfText(const QString& file)
+{
+    return QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
+
+// A page's PDF report into file: the file dialog answered with it, the box
+// saying the file was written acknowledged.
+inline QString PrintPdf(const std::function<void()>& press, const QString& file)
+{
+    QuorelTest::AnswerNextFileDialog(file);
+    QuorelTest::AnswerNextMessageBox(); // the file was written
+    press();
+    return file;
+}
+
+// The heat report of the rooms page and the hydraulic report of the loops
+// page as PDF files of that many pages.
+template <class TModule>
+void VerifyBothReportsPrint(TModule& module, const QTemporaryDir& dir, int heatPages, int hydraulicPages)
+{
+    const QString heat = PrintPdf([&module] { module.GetTab1()->OnBnClickedBtnReportPDF(); },
+                                  dir.filePath(QStringLiteral("heat.pdf")));
+    QCOMPARE(PdfPages(heat), heatPages);
+    const QString hydraulic = PrintPdf([&module] { module.GetTab2()->OnBnClickedBtnReportPDF(); },
+                                       dir.filePath(QStringLiteral("hydraulic.pdf")));
+    QCOMPARE(PdfPages(hydraulic), hydraulicPages);
+}
+
+// The workbook the report manager saved: its path is named in the box that
+// says no viewer could open it.
+inline QString LastWorkbook()
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)"))
+                                              .match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A page's workbook report: the path of the workbook saved, the box saying
+// no viewer could open it acknowledged.
+inline QString PrintWorkbook(const std::function<void()>& press)
+{
+    QuorelTest::AnswerNextMessageBox(); // no viewer headless
+    press();
+    return LastWorkbook();
+}
+
+// The merged ranges of a workbook's sheet.
+inline QStringList SheetMerges(const QString& workbook)
+{
+    return QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(workbook, QStringLiteral("xl/worksheets/sheet1.xml")));
+}
+
+// The heat report of the module's rooms as it is now, laid out on pages and
+// printed into heat<rooms>.pdf on as many; its text.
+template <class TModule>
+void PrintHeatReport(TModule& module, const QTemporaryDir& dir, int rooms, int pages, QString& text)
+{
+    QCOMPARE(module.GetTab1()->ReportPageCount(), pages);
+    const QString file = PrintPdf([&module] { module.GetTab1()->OnBnClickedBtnReportPDF(); },
+                                  dir.filePath(QStringLiteral("heat%1.pdf").arg(rooms)));
+    QCOMPARE(PdfPages(file), pages);
+    text = PdfText(file);
+}
+
+// The hydraulic report printed into hydraulic.pdf on as many pages as it
+// is laid out on; its pages and its text.
+template <class TModule>
+void PrintHydraulicReport(TModule& module, const QTemporaryDir& dir, int& pages, QString& text)
+{
+    pages = module.GetTab2()->HydraulicReportPageCount();
+    const QString file = PrintPdf([&module] { module.GetTab2()->OnBnClickedBtnReportPDF(); },
+                                  dir.filePath(QStringLiteral("hydraulic.pdf")));
+    QCOMPARE(PdfPages(file), pages);
+    text = PdfText(file);
+}
+
+// The stamp and notes rows of the workbook the module's report manager holds
+// now hold only what the report manager writes there.
+template <class TModule>
+void VerifyStampRowsUntouched(TModule& module, const QuorelInterfaces::ProjectData& project)
+{
+    const QStringList changed =
+        QuorelTest::StampRowsChangedInWorkbook(module.GetReportManager(), module.GetReportData(), project);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+}
+
+// Printing and visiting the pages change nothing: a module just saved stays
+// unmodified through both pages' reports, as PDF and as workbook, and a
+// visit of both pages.
+template <class TModule>
+void VerifyPrintingChangesNothing(TModule& module, const QTemporaryDir& dir)
+{
+    const QString project = dir.filePath(QStringLiteral("printing.xml"));
+    QVERIFY(QuorelAuxiliary::AppendBytesToFile(project, "<root>\n"));
+    QVERIFY(module.SaveData(project));
+    QVERIFY(!module.IsModified());
+    int page = 0;
+    for (auto* report : {static_cast<QDialog*>(module.GetTab1()), static_cast<QDialog*>(module.GetTab2())})
+    {
+        ++page;
+        const QString file = dir.filePath(QStringLiteral("printing%1.pdf").arg(page));
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox();
+        QMetaObject::invokeMethod(report, "OnBnClickedBtnReportPDF");
+        QVERIFY(QFileInfo(file).size() > 0);
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        QMetaObject::invokeMethod(report, "OnBnClickedBtnReportExcel");
+        QFile::remove(LastWorkbook());
+        QVERIFY(!module.IsModified());
+    }
+    module.GetTab1()->OnActivated(1);
+    module.GetTab2()->OnActivated(1);
+    module.GetTab2()->show();
+    module.GetTab2()->hide();
+    QVERIFY(!module.IsModified());
+}
+
+} // namespace SurfaceTest

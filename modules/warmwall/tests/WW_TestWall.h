@@ -1,0 +1,38 @@
+#pragma once
+
+// The wall dialog as the wall-heating tests fill it.
+
+#include "SL_LayerTable.h"
+#include "SL_ModuleTest.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace QuorelWarmWall
+{
+
+// 45 → 35 °C, pipe 16 x 12 mm, 20 cm brick behind the pipes, one zone of
+// 15 cm pitch and 3 m2; the plaster in front of the pipes is the first
+// wall's default layer, 2 cm typed in place.
+inline void FillWall(QWidget* d)
+{
+    SurfaceTest::Type(d, "m_pTemp2", QStringLiteral("45"));
+    SurfaceTest::Type(d, "m_pTemp3", QStringLiteral("35"));
+    QComboBox* pipes = SurfaceTest::Child<QComboBox>(d, "m_pPipeMaterialCmb");
+    pipes->setCurrentIndex(pipes->findText(QStringLiteral("PE-Xa 16x2.0")));
+    QTableWidget* before = SurfaceTest::Child<QTableWidget>(d, "m_pLayerBeforeTable");
+    before->item(0, 1)->setText(QStringLiteral("2"));
+    QTableWidget* after = SurfaceTest::Child<QTableWidget>(d, "m_pLayerAfterTable");
+    if (after->rowCount() == 0)
+    {
+        after->setRowCount(1);
+        QuorelSurfaceLoops::WriteLayerRow(after, 0, QStringLiteral("КИРПИЧ: Кирпич 1800"), 20.0, 0.7);
+    }
+    QTableWidget* zones = SurfaceTest::Child<QTableWidget>(d, "m_pZonesTable");
+    if (zones->rowCount() == 0)
+        SurfaceTest::Click(d, "m_pZoneAddBtn");
+    zones->item(0, 0)->setText(QStringLiteral("15"));
+    zones->item(0, 1)->setText(QStringLiteral("3,0"));
+}
+
+} // namespace QuorelWarmWall
