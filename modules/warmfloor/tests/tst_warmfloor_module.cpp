@@ -5,40 +5,17 @@
 
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "SL_ModuleChecks.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QTableWidget>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWarmFloor;
+using namespace SurfaceTest;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ParseProject(const QString& path, QDomDocument& document)
-{
-    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
-}
 
 CFloorRoomData Room(const QString& name, bool edge)
 {
@@ -64,31 +41,15 @@ CFloorRoomData Room(const QString& name, bool edge)
 
 } // namespace
 
-class TestWarmFloorModule : public QObject
+class TestWarmFloorModule : public QObject, CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        return module;
-    }
+public:
+    TestWarmFloorModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
+    void initTestCase() { QVERIFY(OpenDatabase()); }
 
     void init() { QuorelTest::ClearAnswers(); }
 
@@ -100,103 +61,41 @@ private slots:
 
     void factoryAndIdentity()
     {
-        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 10);
-        QCOMPARE(module->GetName(), QStringLiteral("Тёплые полы"));
-        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
-        QCOMPARE(module->GetSubgroup(), QStringLiteral("Системы встроенного обогрева"));
-        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
-        QCOMPARE(module->GetSectionTitle(1), QStringLiteral("Расчёт водяных тёплых полов"));
-        QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Гидравлический расчёт"));
-        QVERIFY(module->GetSectionTitle(3).isEmpty());
-        QCOMPARE(module->GetStampText(), QStringLiteral("Расчёт водяных тёплых полов"));
-        QVERIFY(module->GetSectionNote(1).isEmpty());
-        QVERIFY(!module->IsModified());
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty)); // no pages yet
+        ModulePtr module = Created();
+        VerifyIdentity(*module, {10, QStringLiteral("Тёплые полы"), QStringLiteral("Расчёт водяных тёплых полов")});
     }
 
-    void layoutChecks()
-    {
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        QCOMPARE(module->GetLayouts()->size(), std::size_t(2));
-        QCOMPARE(module->GetLayouts()->at(0)->caption, QStringLiteral("Расчёт водяных теплых полов. Этап 1"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
-
-        ModulePtr bare(new CQuorelWarmFloor(&m_tabs));
-        bare->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!bare->CreateLayout(&m_project, nullptr));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось получить указатель на внешние данные!"));
-    }
+    void layoutChecks() { VerifyLayout<CQuorelWarmFloor>(*this, 0, QStringLiteral("Расчёт водяных теплых полов. Этап 1")); }
 
     // Every record kind through a project file; the rooms page shows the
     // rooms; a second save gives the same bytes.
     void saveAndLoad()
     {
-        QTemporaryDir dir;
-        const QString first = dir.filePath(QStringLiteral("first.xml"));
-        const QString second = dir.filePath(QStringLiteral("second.xml"));
-        {
-            ModulePtr writer = LaidOut();
-            QVERIFY(writer);
-            writer->GetRooms()[QStringLiteral("Помещение 2")] = Room(QStringLiteral("Помещение 2"), true);
-            writer->GetRooms()[QStringLiteral("Ванная")] = Room(QStringLiteral("Ванная"), false);
-            writer->GetLoopSettings().TempDiff = 8.0;
-            writer->GetLoopSettings().CoolantType = QStringLiteral("Пропиленгликоль");
-            QVERIFY(writer->IsModified());
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "<root>\n"));
-            QVERIFY(writer->SaveData(first));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "</root>\n"));
-        }
-        QDomDocument document;
-        QVERIFY(ParseProject(first, document));
-        ModulePtr reader = LaidOut();
-        QVERIFY(reader);
-        QVERIFY(reader->LoadData(&document));
-        QCOMPARE(reader->GetRooms().size(), std::size_t(2));
-        QCOMPARE(reader->GetLoopSettings().TempDiff, 8.0);
-        QCOMPARE(reader->GetLoopSettings().CoolantType, QStringLiteral("Пропиленгликоль"));
-        const CFloorRoomData& room = reader->GetRooms().at(QStringLiteral("Помещение 2"));
-        QCOMPARE(room.RegionalZone.FlatSquare, 3.0);
-        QCOMPARE(room.Loop.begin()->LoopLength, 64.5);
-        QCOMPARE(room.LayerMaterialUnder.begin()->LayerMaterial, QStringLiteral("УТЕПЛИТЕЛИ: ЭППС"));
-        QCOMPARE(reader->GetTab1()->RoomsTable()->rowCount(), 2);
-        QCOMPARE(reader->GetTab1()->RoomsTable()->item(0, 0)->text(), QStringLiteral("Ванная"));
-
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "<root>\n"));
-        QVERIFY(reader->SaveData(second));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "</root>\n"));
-        const QByteArray bytes = ReadAll(first);
-        QCOMPARE(ReadAll(second), bytes);
-        QVERIFY(bytes.contains(QStringLiteral("Ванная").toUtf8()) == false); // Windows-1251, not UTF-8
-        QVERIFY(QuorelAuxiliary::FromProjectFileBytes(bytes).contains(QStringLiteral("Ванная")));
-
-        reader->ResetData();
-        QVERIFY(!reader->IsModified());
-        QCOMPARE(reader->GetTab1()->RoomsTable()->rowCount(), 0);
-        QCOMPARE(reader->GetLoopSettings().TempDiff, 10.0);
+        CProjectRoundTrip<CQuorelWarmFloor> trip;
+        trip.fill = [](CQuorelWarmFloor& writer) {
+            writer.GetRooms()[QStringLiteral("Помещение 2")] = Room(QStringLiteral("Помещение 2"), true);
+            writer.GetRooms()[QStringLiteral("Ванная")] = Room(QStringLiteral("Ванная"), false);
+            writer.GetLoopSettings().TempDiff = 8.0;
+            writer.GetLoopSettings().CoolantType = QStringLiteral("Пропиленгликоль");
+        };
+        trip.verifyRead = [](CQuorelWarmFloor& reader) {
+            QCOMPARE(reader.GetRooms().size(), std::size_t(2));
+            QCOMPARE(reader.GetLoopSettings().TempDiff, 8.0);
+            QCOMPARE(reader.GetLoopSettings().CoolantType, QStringLiteral("Пропиленгликоль"));
+            const CFloorRoomData& room = reader.GetRooms().at(QStringLiteral("Помещение 2"));
+            QCOMPARE(room.RegionalZone.FlatSquare, 3.0);
+            QCOMPARE(room.Loop.begin()->LoopLength, 64.5);
+            QCOMPARE(room.LayerMaterialUnder.begin()->LayerMaterial, QStringLiteral("УТЕПЛИТЕЛИ: ЭППС"));
+            QCOMPARE(reader.GetTab1()->RoomsTable()->rowCount(), 2);
+            QCOMPARE(reader.GetTab1()->RoomsTable()->item(0, 0)->text(), QStringLiteral("Ванная"));
+        };
+        trip.verifyReset = [](CQuorelWarmFloor&) {};
+        trip.cyrillicName = QStringLiteral("Ванная");
+        VerifyProjectRoundTrip<CQuorelWarmFloor>(*this, trip);
     }
 
     // A project without the module's element: no rooms, 10 K and water.
-    void projectWithoutElement()
-    {
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        module->GetLoopSettings().TempDiff = 4.0;
-        module->GetLoopSettings().CoolantType.clear();
-        QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral("<root><QuorelProjectManager/></root>")));
-        QVERIFY(module->LoadData(&document));
-        QVERIFY(!module->IsModified());
-        QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
-        QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
-    }
+    void projectWithoutElement() { VerifyProjectWithoutElement<CQuorelWarmFloor>(*this); }
 
     // A physically impossible number in the file (a negative area, length or
     // thickness, an infinite or non-numeric value, a count beyond any loop)
@@ -237,12 +136,10 @@ private slots:
     {
         QFETCH(QString, content);
         QFETCH(QString, field);
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral("<root><QuorelWarmFloor>") + content
-                                    + QStringLiteral("</QuorelWarmFloor></root>")));
-        QVERIFY(!module->LoadData(&document));
+        ModulePtr module;
+        LoadElement<CQuorelWarmFloor>(*this, QStringLiteral("QuorelWarmFloor"), content, false, module);
+        if (QTest::currentTestFailed())
+            return;
         if (field == QLatin1String("TempDiff"))
         {
             QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
@@ -282,24 +179,10 @@ private slots:
 
     void duplicateRoomsKeepTheFirst()
     {
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral(
-            "<root><QuorelWarmFloor><Room><RoomName value=\"A\"/><TempInRoom value=\"18\"/></Room>"
-            "<Room><RoomName value=\"A\"/><TempInRoom value=\"25\"/></Room></QuorelWarmFloor></root>")));
-        QVERIFY(module->LoadData(&document));
-        QCOMPARE(module->GetRooms().size(), std::size_t(1));
-        QCOMPARE(module->GetRooms().begin()->second.TempInRoom, 18.0);
+        VerifyRepeatedRoomKeepsTheFirst<CQuorelWarmFloor>(*this, QStringLiteral("QuorelWarmFloor"));
     }
 
-    void saveToUnwritablePathFails()
-    {
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent-folder/project.xml")));
-    }
+    void saveToUnwritablePathFails() { VerifySaveToUnwritablePathFails<CQuorelWarmFloor>(*this); }
 };
 
 QTEST_MAIN(TestWarmFloorModule)

@@ -6,36 +6,18 @@
 
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "SL_ModuleChecks.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWarmWall;
+using namespace SurfaceTest;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmWall* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 CWallRoomData Room(const QString& name, double before, double after)
 {
@@ -62,31 +44,15 @@ CWallRoomData Room(const QString& name, double before, double after)
 
 } // namespace
 
-class TestWarmWallModule : public QObject
+class TestWarmWallModule : public QObject, CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmWall(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        return module;
-    }
+public:
+    TestWarmWallModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
+    void initTestCase() { QVERIFY(OpenDatabase()); }
 
     void init() { QuorelTest::ClearAnswers(); }
 
@@ -98,70 +64,39 @@ private slots:
 
     void identity()
     {
-        ModulePtr module(new CQuorelWarmWall(&m_tabs));
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 14);
-        QCOMPARE(module->GetName(), QStringLiteral("Тёплые стены"));
-        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
-        QCOMPARE(module->GetSubgroup(), QStringLiteral("Системы встроенного обогрева"));
-        QCOMPARE(module->GetSectionTitle(1), QStringLiteral("Расчёт водяных тёплых стен"));
-        QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Гидравлический расчёт"));
-        QVERIFY(module->GetSectionTitle(0).isEmpty());
-        QCOMPARE(module->GetStampText(), QStringLiteral("Расчёт водяных тёплых стен"));
-        QVERIFY(!module->IsModified());
+        ModulePtr module = Created();
+        VerifyIdentity(*module, {14, QStringLiteral("Тёплые стены"), QStringLiteral("Расчёт водяных тёплых стен")});
     }
 
-    void layoutChecks()
-    {
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        QCOMPARE(module->GetLayouts()->size(), std::size_t(2));
-        QCOMPARE(module->GetLayouts()->at(1)->caption, QStringLiteral("Расчёт водяных теплых стен. Этап 2"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
-    }
+    void layoutChecks() { VerifyLayout<CQuorelWarmWall>(*this, 1, QStringLiteral("Расчёт водяных теплых стен. Этап 2")); }
 
+    // Every record kind through a project file; the rooms page shows the
+    // rooms with their totals; a second save gives the same bytes.
     void saveAndLoad()
     {
-        QTemporaryDir dir;
-        const QString first = dir.filePath(QStringLiteral("first.xml"));
-        const QString second = dir.filePath(QStringLiteral("second.xml"));
-        {
-            ModulePtr writer = LaidOut();
-            QVERIFY(writer);
-            writer->GetRooms().insert(Room(QStringLiteral("Спальня"), 400.5, 100.25));
-            writer->GetRooms().insert(Room(QStringLiteral("Гостиная"), 800.0, 300.0));
-            writer->GetLoopSettings().TempDiff = 12.0;
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "<root>\n"));
-            QVERIFY(writer->SaveData(first));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "</root>\n"));
-        }
-        QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(first))));
-        ModulePtr reader = LaidOut();
-        QVERIFY(reader);
-        QVERIFY(reader->LoadData(&document));
-        QCOMPARE(reader->GetRooms().size(), std::size_t(2));
-        QCOMPARE(reader->GetLoopSettings().TempDiff, 12.0);
-        const CWallRoomData& room = *reader->GetRooms().begin();
-        QCOMPARE(room.RoomName, QStringLiteral("Гостиная"));
-        QCOMPARE(room.Walls.size(), std::size_t(2));
-        QCOMPARE(room.Walls.begin()->WallZones.begin()->ZoneSquare, 3.0);
-        QCOMPARE(reader->GetTab1()->RoomsTable()->rowCount(), 2);
-        QCOMPARE(reader->GetTab1()->RoomsTable()->item(0, 2)->text(), QStringLiteral("2"));
-        QCOMPARE(reader->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("1200.50"));
-        QCOMPARE(reader->GetTab1()->HeatBehindWallsBox()->text(), QStringLiteral("400.25"));
-
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "<root>\n"));
-        QVERIFY(reader->SaveData(second));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "</root>\n"));
-        QCOMPARE(ReadAll(second), ReadAll(first));
-
-        reader->ResetData();
-        QVERIFY(!reader->IsModified());
-        QCOMPARE(reader->GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("0.00"));
+        CProjectRoundTrip<CQuorelWarmWall> trip;
+        trip.fill = [](CQuorelWarmWall& writer) {
+            writer.GetRooms().insert(Room(QStringLiteral("Спальня"), 400.5, 100.25));
+            writer.GetRooms().insert(Room(QStringLiteral("Гостиная"), 800.0, 300.0));
+            writer.GetLoopSettings().TempDiff = 12.0;
+        };
+        trip.verifyRead = [](CQuorelWarmWall& reader) {
+            QCOMPARE(reader.GetRooms().size(), std::size_t(2));
+            QCOMPARE(reader.GetLoopSettings().TempDiff, 12.0);
+            const CWallRoomData& room = *reader.GetRooms().begin();
+            QCOMPARE(room.RoomName, QStringLiteral("Гостиная"));
+            QCOMPARE(room.Walls.size(), std::size_t(2));
+            QCOMPARE(room.Walls.begin()->WallZones.begin()->ZoneSquare, 3.0);
+            QCOMPARE(reader.GetTab1()->RoomsTable()->rowCount(), 2);
+            QCOMPARE(reader.GetTab1()->RoomsTable()->item(0, 2)->text(), QStringLiteral("2"));
+            QCOMPARE(reader.GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("1200.50"));
+            QCOMPARE(reader.GetTab1()->HeatBehindWallsBox()->text(), QStringLiteral("400.25"));
+        };
+        trip.verifyReset = [](CQuorelWarmWall& reader) {
+            QCOMPARE(reader.GetTab1()->HeatIntoRoomsBox()->text(), QStringLiteral("0.00"));
+        };
+        trip.cyrillicName = QStringLiteral("Гостиная");
+        VerifyProjectRoundTrip<CQuorelWarmWall>(*this, trip);
     }
 
     // A physically impossible number in the file (a negative area, length or
@@ -203,12 +138,10 @@ private slots:
     {
         QFETCH(QString, content);
         QFETCH(QString, field);
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral("<root><QuorelWarmWall>") + content
-                                    + QStringLiteral("</QuorelWarmWall></root>")));
-        QVERIFY(!module->LoadData(&document));
+        ModulePtr module;
+        LoadElement<CQuorelWarmWall>(*this, QStringLiteral("QuorelWarmWall"), content, false, module);
+        if (QTest::currentTestFailed())
+            return;
         if (field == QLatin1String("TempDiff"))
         {
             QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
@@ -247,17 +180,15 @@ private slots:
             QCOMPARE(wall.WallZones.begin()->PipeStep, 0.0);
     }
 
-    void projectWithoutElement()
+    // A project without the module's element: no rooms, 10 K and water.
+    void projectWithoutElement() { VerifyProjectWithoutElement<CQuorelWarmWall>(*this); }
+
+    void duplicateRoomsKeepTheFirst()
     {
-        ModulePtr module = LaidOut();
-        QVERIFY(module);
-        module->GetLoopSettings().TempDiff = 0.0;
-        QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral("<root/>")));
-        QVERIFY(module->LoadData(&document));
-        QCOMPARE(module->GetLoopSettings().TempDiff, 10.0);
-        QCOMPARE(module->GetLoopSettings().CoolantType, QStringLiteral("Вода"));
+        VerifyRepeatedRoomKeepsTheFirst<CQuorelWarmWall>(*this, QStringLiteral("QuorelWarmWall"));
     }
+
+    void saveToUnwritablePathFails() { VerifySaveToUnwritablePathFails<CQuorelWarmWall>(*this); }
 };
 
 QTEST_MAIN(TestWarmWallModule)
