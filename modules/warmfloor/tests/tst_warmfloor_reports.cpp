@@ -7,42 +7,18 @@
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
-#include "ReportTestSupport.h"
+#include "SL_ReportTest.h"
 #include "WorkbookSheet.h"
 
-#include <QDir>
-#include <QImage>
-#include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWarmFloor;
+using namespace SurfaceTest;
 using QuorelCoolantDatabase::CLoopData;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
-
-QString AppModules()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-}
-
-QString TestModules()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
 
 CFloorRoomData Room(int number, int layers)
 {
@@ -71,38 +47,16 @@ CFloorRoomData Room(int number, int layers)
     return room;
 }
 
-// Pages of a PDF and its text.
-int PdfPages(const QString& file)
-{
-    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PdfText(const QString& file)
-{
-    return QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-}
-
-// The workbook the report manager saved: its path is named in the box that
-// says no viewer could open it.
-QString LastWorkbook()
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)")).match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
 } // namespace
 
-class TestWarmFloorReports : public QObject
+class TestWarmFloorReports : public QObject, CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
+public:
+    TestWarmFloorReports() : CModuleFixture(LayoutPlace::BesideReportManager) {}
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
     ModulePtr m_module;
     QTemporaryDir m_dir;
 
@@ -118,24 +72,6 @@ private:
         m_module->GetTab2()->OnActivated(1);
     }
 
-    // The stamp and notes rows of the last workbook hold only what the report
-    // manager writes there.
-    void VerifyStampRowsUntouched()
-    {
-        const QStringList changed =
-            QuorelTest::StampRowsChangedInWorkbook(m_module->GetReportManager(), m_module->GetReportData(), m_project);
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
-    }
-
-    QString Pdf(const std::function<void()>& press, const QString& name)
-    {
-        const QString file = m_dir.filePath(name);
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(); // the file was written
-        press();
-        return file;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -143,27 +79,18 @@ private slots:
             QSKIP("poppler-utils or unzip is not installed");
         qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
         // The plug-in's folder beside the test: the report manager and the pictures.
-        QDir(TestModules()).removeRecursively();
-        QVERIFY(QDir().mkpath(TestModules() + QStringLiteral("/QuorelWarmFloor")));
-        QVERIFY(QFile::copy(AppModules() + QStringLiteral("/QuorelReportManager.so"),
-                            TestModules() + QStringLiteral("/QuorelReportManager.so")));
-        for (int i = 1; i <= 9; ++i)
-        {
-            const QString name = QStringLiteral("/QuorelWarmFloor/form%1.bmp").arg(i);
-            QVERIFY(QFile::copy(AppModules() + name, TestModules() + name));
-        }
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        PlaceReportFiles(QStringLiteral("QuorelWarmFloor"));
+        OpenDatabase();
         m_project.ObjectName = QStringLiteral("Жилой дом");
-        m_module.reset(new CQuorelWarmFloor(&m_tabs));
-        m_module->AddRef();
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        m_module = LaidOut();
+        QVERIFY(m_module);
         QVERIFY(m_module->GetReportManager());
     }
 
     void cleanupTestCase()
     {
         m_module.reset();
-        QDir(TestModules()).removeRecursively();
+        RemoveReportFiles();
     }
 
     void init() { QuorelTest::ClearAnswers(); }
@@ -175,15 +102,7 @@ private slots:
     }
 
     // The formula pictures exist and show something.
-    void formulaPictures()
-    {
-        for (int i = 1; i <= 9; ++i)
-        {
-            const QImage image(AppModules() + QStringLiteral("/QuorelWarmFloor/form%1.bmp").arg(i));
-            QVERIFY(!image.isNull());
-            QVERIFY(image.width() > 100 && image.height() > 20);
-        }
-    }
+    void formulaPictures() { VerifyFormulaPictures(QStringLiteral("QuorelWarmFloor")); }
 
     // Rooms with 0 to 3 layers over the pipes (blocks of 2 to 6 rows): page 2
     // holds the header and rooms 1 to 11, page 3 the rest of 20 rooms.
@@ -201,11 +120,10 @@ private slots:
         QFETCH(int, rooms);
         QFETCH(int, pages);
         Fill(rooms);
-        QCOMPARE(m_module->GetTab1()->ReportPageCount(), pages);
-        const QString file = Pdf([this] { m_module->GetTab1()->OnBnClickedBtnReportPDF(); },
-                                 QStringLiteral("heat%1.pdf").arg(rooms));
-        QCOMPARE(PdfPages(file), pages);
-        const QString text = PdfText(file);
+        QString text;
+        PrintHeatReport(*m_module, m_dir, rooms, pages, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(text.contains(QStringLiteral("При известном удельном тепловом потоке")));
         if (rooms > 0)
         {
@@ -220,9 +138,7 @@ private slots:
     void heatReportWorkbook()
     {
         Fill(20);
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
-        m_module->GetTab1()->OnBnClickedBtnReportExcel();
-        const QString path = LastWorkbook();
+        const QString path = PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); });
         QVERIFY2(QFileInfo(path).size() > 0, qPrintable(QuorelTest::AnsweredTexts().join(QLatin1Char('|'))));
         const QByteArray xml = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
         const QByteArray strings = QuorelTest::ReadZipEntry(path, QStringLiteral("xl/sharedStrings.xml"));
@@ -237,7 +153,7 @@ private slots:
         // 20 rooms do not fit on page 2: the blocks continue on page 3 (from row 103).
         QVERIFY(QRegularExpression(QStringLiteral("<row r=\"1(0[3-9]|[1-3][0-9])\"")).match(QString::fromUtf8(xml)).hasMatch());
         QFile::remove(path);
-        VerifyStampRowsUntouched();
+        VerifyStampRowsUntouched(*m_module, m_project);
     }
 
     // The workbook keeps the room's numbers at full precision, each cell
@@ -252,9 +168,7 @@ private slots:
         room.LayerMaterialOver.insert(
             QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 4.56789, 0.93));
         m_module->GetRooms()[room.RoomName] = room;
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
-        m_module->GetTab1()->OnBnClickedBtnReportExcel();
-        QFile::remove(LastWorkbook());
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
         const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
         QVERIFY(sheet);
         // Page 2: the heading on rows 53 to 55, the room from row 56. Its heat:
@@ -276,11 +190,8 @@ private slots:
         const CFloorRoomData next = Room(2, 1);
         m_module->GetRooms()[bare.RoomName] = bare;
         m_module->GetRooms()[next.RoomName] = next;
-        QuorelTest::AnswerNextMessageBox();
-        m_module->GetTab1()->OnBnClickedBtnReportExcel();
-        const QString path = LastWorkbook();
-        const QStringList merges =
-            QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QString path = PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); });
+        const QStringList merges = SheetMerges(path);
         QVERIFY(merges.contains(QStringLiteral("A56:B57")));
         QVERIFY(merges.contains(QStringLiteral("Y56:Y57")));
         QVERIFY(merges.contains(QStringLiteral("A58:B59")));
@@ -291,25 +202,22 @@ private slots:
     void hydraulicReport()
     {
         Fill(20);
-        const int pages = m_module->GetTab2()->HydraulicReportPageCount();
+        int pages = 0;
+        QString text;
+        PrintHydraulicReport(*m_module, m_dir, pages, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(pages >= 3);
-        const QString file =
-            Pdf([this] { m_module->GetTab2()->OnBnClickedBtnReportPDF(); }, QStringLiteral("hydraulic.pdf"));
-        QCOMPARE(PdfPages(file), pages);
-        const QString text = PdfText(file);
         QVERIFY(text.contains(QStringLiteral("Данные о петлях")));
         QVERIFY(text.contains(QStringLiteral("Данные о коллекторах")));
         QVERIFY(text.contains(QStringLiteral("ВСЕГО")));
 
-        QuorelTest::AnswerNextMessageBox();
-        m_module->GetTab2()->OnBnClickedBtnReportExcel();
-        const QString path = LastWorkbook();
-        const QStringList merges =
-            QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QString path = PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); });
+        const QStringList merges = SheetMerges(path);
         for (const char* range : {"A4:O4", "D53:V54", "A55:C56", "W55:Y56", "A57:C57"})
             QVERIFY2(merges.contains(QLatin1String(range)), range);
         QFile::remove(path);
-        VerifyStampRowsUntouched();
+        VerifyStampRowsUntouched(*m_module, m_project);
     }
 
     // Printing and visiting the pages change nothing: a module just saved
@@ -318,29 +226,7 @@ private slots:
     void printingChangesNothing()
     {
         Fill(3);
-        const QString project = m_dir.filePath(QStringLiteral("printing.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(project, "<root>\n"));
-        QVERIFY(m_module->SaveData(project));
-        QVERIFY(!m_module->IsModified());
-        int page = 0;
-        for (auto* report : {static_cast<QDialog*>(m_module->GetTab1()), static_cast<QDialog*>(m_module->GetTab2())})
-        {
-            ++page;
-            const QString file = m_dir.filePath(QStringLiteral("printing%1.pdf").arg(page));
-            QuorelTest::AnswerNextFileDialog(file);
-            QuorelTest::AnswerNextMessageBox();
-            QMetaObject::invokeMethod(report, "OnBnClickedBtnReportPDF");
-            QVERIFY(QFileInfo(file).size() > 0);
-            QuorelTest::AnswerNextMessageBox(); // no viewer headless
-            QMetaObject::invokeMethod(report, "OnBnClickedBtnReportExcel");
-            QFile::remove(LastWorkbook());
-            QVERIFY(!m_module->IsModified());
-        }
-        m_module->GetTab1()->OnActivated(1);
-        m_module->GetTab2()->OnActivated(1);
-        m_module->GetTab2()->show();
-        m_module->GetTab2()->hide();
-        QVERIFY(!m_module->IsModified());
+        VerifyPrintingChangesNothing(*m_module, m_dir);
     }
 };
 

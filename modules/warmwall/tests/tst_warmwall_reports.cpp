@@ -1,46 +1,22 @@
 // The reports of the wall-heating module through the real report manager:
 // the heat report (one, two and three pages) and the hydraulic report as
-// PDF files and workbooks.
+// PDF files and workbooks, and the formula pictures they place.
 
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
-#include "ReportTestSupport.h"
+#include "SL_ReportTest.h"
 #include "WorkbookSheet.h"
 
-#include <QDir>
-#include <QImage>
-#include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWarmWall;
+using namespace SurfaceTest;
 using QuorelCoolantDatabase::CLoopData;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmWall* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
-
-QString AppModules()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-}
-
-QString TestModules()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
 
 // A room with two walls of two zones each (a block of 4 + 3 + 3 + 1 rows
 // and one empty row).
@@ -78,30 +54,16 @@ CWallRoomData Room(int number)
     return room;
 }
 
-int PdfPages(const QString& file)
-{
-    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString LastWorkbook()
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("([^\\n]+\\.xlsx)")).match(QuorelTest::AnsweredTexts().join(QLatin1Char('\n')));
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
 } // namespace
 
-class TestWarmWallReports : public QObject
+class TestWarmWallReports : public QObject, CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
+public:
+    TestWarmWallReports() : CModuleFixture(LayoutPlace::BesideReportManager) {}
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
     ModulePtr m_module;
     QTemporaryDir m_dir;
 
@@ -114,42 +76,23 @@ private:
         m_module->GetTab2()->OnActivated(1);
     }
 
-    // The stamp and notes rows of the last workbook hold only what the report
-    // manager writes there.
-    void VerifyStampRowsUntouched()
-    {
-        const QStringList changed =
-            QuorelTest::StampRowsChangedInWorkbook(m_module->GetReportManager(), m_module->GetReportData(), m_project);
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
-    }
-
 private slots:
     void initTestCase()
     {
         if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("unzip")))
             QSKIP("poppler-utils or unzip is not installed");
         qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-        QDir(TestModules()).removeRecursively();
-        QVERIFY(QDir().mkpath(TestModules() + QStringLiteral("/QuorelWarmWall")));
-        QVERIFY(QFile::copy(AppModules() + QStringLiteral("/QuorelReportManager.so"),
-                            TestModules() + QStringLiteral("/QuorelReportManager.so")));
-        for (int i = 1; i <= 9; ++i)
-        {
-            const QString name = QStringLiteral("/QuorelWarmWall/form%1.bmp").arg(i);
-            QVERIFY(!QImage(AppModules() + name).isNull());
-            QVERIFY(QFile::copy(AppModules() + name, TestModules() + name));
-        }
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        m_module.reset(new CQuorelWarmWall(&m_tabs));
-        m_module->AddRef();
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
+        PlaceReportFiles(QStringLiteral("QuorelWarmWall"));
+        OpenDatabase();
+        m_module = LaidOut();
+        QVERIFY(m_module);
         QVERIFY(m_module->GetReportManager());
     }
 
     void cleanupTestCase()
     {
         m_module.reset();
-        QDir(TestModules()).removeRecursively();
+        RemoveReportFiles();
     }
 
     void init() { QuorelTest::ClearAnswers(); }
@@ -159,6 +102,9 @@ private slots:
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
+
+    // The formula pictures exist and show something.
+    void formulaPictures() { VerifyFormulaPictures(QStringLiteral("QuorelWarmWall")); }
 
     // Blocks of 12 rows from row 53 of page 2 (rows 53 to 95): rooms 1 to 3
     // and room 4's heading and first wall; its second wall starts page 3.
@@ -176,13 +122,10 @@ private slots:
         QFETCH(int, rooms);
         QFETCH(int, pages);
         Fill(rooms);
-        QCOMPARE(m_module->GetTab1()->ReportPageCount(), pages);
-        const QString file = m_dir.filePath(QStringLiteral("heat%1.pdf").arg(rooms));
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox();
-        m_module->GetTab1()->OnBnClickedBtnReportPDF();
-        QCOMPARE(PdfPages(file), pages);
-        const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        QString text;
+        PrintHeatReport(*m_module, m_dir, rooms, pages, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(text.contains(QStringLiteral("Приведенное термическое сопротивление")));
         if (rooms > 0)
         {
@@ -195,18 +138,15 @@ private slots:
     void heatReportWorkbook()
     {
         Fill(6);
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
-        m_module->GetTab1()->OnBnClickedBtnReportExcel();
-        const QString path = LastWorkbook();
+        const QString path = PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); });
         QVERIFY(QFileInfo(path).size() > 0);
-        const QStringList merges =
-            QuorelTest::MergeRefs(QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QStringList merges = SheetMerges(path);
         // Room 1: title 53, heading 54-56, wall 1 on 57-59 (name over its three rows), room total 63;
         // room 4's second wall on page 3 from row 103.
         for (const char* range : {"A53:Y53", "A54:C56", "L54:Q54", "D57:E57", "A57:C59", "R63:S63", "A103:C105"})
             QVERIFY2(merges.contains(QLatin1String(range)), range);
         QFile::remove(path);
-        VerifyStampRowsUntouched();
+        VerifyStampRowsUntouched(*m_module, m_project);
     }
 
     // The workbook keeps the zones' and walls' numbers at full precision,
@@ -230,9 +170,7 @@ private slots:
         }
         room.Walls = walls;
         m_module->GetRooms().insert(room);
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
-        m_module->GetTab1()->OnBnClickedBtnReportExcel();
-        QFile::remove(LastWorkbook());
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
         const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
         QVERIFY(sheet);
         // Page 2: the room's title on row 53, the heading on 54 to 56, wall 1's
@@ -256,20 +194,16 @@ private slots:
     void hydraulicReport()
     {
         Fill(6);
-        const int pages = m_module->GetTab2()->HydraulicReportPageCount();
-        const QString file = m_dir.filePath(QStringLiteral("hydraulic.pdf"));
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox();
-        m_module->GetTab2()->OnBnClickedBtnReportPDF();
-        QCOMPARE(PdfPages(file), pages);
-        const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        int pages = 0;
+        QString text;
+        PrintHydraulicReport(*m_module, m_dir, pages, text);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(text.contains(QStringLiteral("Комната 1:Стена 1")));
         QVERIFY(text.contains(QStringLiteral("Данные о коллекторах")));
 
-        QuorelTest::AnswerNextMessageBox(); // no viewer headless
-        m_module->GetTab2()->OnBnClickedBtnReportExcel();
-        QFile::remove(LastWorkbook());
-        VerifyStampRowsUntouched();
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); }));
+        VerifyStampRowsUntouched(*m_module, m_project);
     }
 
     // Printing and visiting the pages change nothing: a module just saved
@@ -278,29 +212,7 @@ private slots:
     void printingChangesNothing()
     {
         Fill(3);
-        const QString project = m_dir.filePath(QStringLiteral("printing.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(project, "<root>\n"));
-        QVERIFY(m_module->SaveData(project));
-        QVERIFY(!m_module->IsModified());
-        int page = 0;
-        for (auto* report : {static_cast<QDialog*>(m_module->GetTab1()), static_cast<QDialog*>(m_module->GetTab2())})
-        {
-            ++page;
-            const QString file = m_dir.filePath(QStringLiteral("printing%1.pdf").arg(page));
-            QuorelTest::AnswerNextFileDialog(file);
-            QuorelTest::AnswerNextMessageBox();
-            QMetaObject::invokeMethod(report, "OnBnClickedBtnReportPDF");
-            QVERIFY(QFileInfo(file).size() > 0);
-            QuorelTest::AnswerNextMessageBox(); // no viewer headless
-            QMetaObject::invokeMethod(report, "OnBnClickedBtnReportExcel");
-            QFile::remove(LastWorkbook());
-            QVERIFY(!m_module->IsModified());
-        }
-        m_module->GetTab1()->OnActivated(1);
-        m_module->GetTab2()->OnActivated(1);
-        m_module->GetTab2()->show();
-        m_module->GetTab2()->hide();
-        QVERIFY(!m_module->IsModified());
+        VerifyPrintingChangesNothing(*m_module, m_dir);
     }
 };
 
