@@ -7,14 +7,10 @@
 #include "CRoomDialog.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
 #include "CoolantDatabase.h"
-#include "LoopsDialog.h"
 #include "FieldGuard.h"
-#include "FieldRange.h"
-#include "ModalAnswerer.h"
-#include "../../surfaceloops/tests/SL_ReaderRange.h"
-#include "../../surfaceloops/tests/SL_TextFit.h"
+#include "LoopsDialog.h"
+#include "SL_DialogTest.h"
 #include "SL_LayerTable.h"
 #include "SL_LoopSettings.h"
 
@@ -24,54 +20,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
-#include <functional>
-#include <memory>
 
 using namespace QuorelWarmFloor;
+using namespace SurfaceTest;
 
 namespace
 {
 
 typedef QVector<double> Values;
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-void Type(QWidget* dialog, const char* box, const QString& text)
-{
-    Child<QLineEdit>(dialog, box)->setText(text);
-}
-
-void Choose(QWidget* dialog, const char* combo, const QString& text)
-{
-    QComboBox* box = Child<QComboBox>(dialog, combo);
-    const int index = box->findText(text);
-    if (index < 0)
-        qFatal("no item");
-    box->setCurrentIndex(index);
-}
-
-QString Text(QWidget* dialog, const char* box)
-{
-    return Child<QLineEdit>(dialog, box)->text();
-}
 
 // The room of the hand-worked example: 20 m2 with 4 m2 of edge zone, 5 cm
 // screed (λ 0.93) over the pipes, 3 cm insulation (λ 0.04) under them,
@@ -94,39 +54,17 @@ void FillExampleRoom(QWidget* d, const QString& slab, const QString& tempUnder)
     QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
 }
 
-void Click(QWidget* d, const char* button)
-{
-    Child<QPushButton>(d, button)->click();
-}
-
 } // namespace
 
-class TestWarmFloorDialogs : public QObject
+class TestWarmFloorDialogs : public QObject, CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestWarmFloorDialogs() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
+    void initTestCase() { QVERIFY(OpenDatabase()); }
 
     void init()
     {
@@ -468,20 +406,13 @@ private slots:
         QFETCH(QString, path);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        bool bound = false;
-        QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
         const QStringList parts = field.split(QLatin1Char(' '));
+        QWidget* window = module->GetTab1()->RoomDialog();
         if (parts.first() == QLatin1String("page"))
-            range = QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(module->GetTab2(), "m_pTempDiff"), &bound);
-        else if (parts.size() == 2)
-            range = QuorelModuleSkeleton::GetColumnRange(
-                module->GetTab1()->RoomDialog()->findChild<QTableWidget*>(parts.first()), parts.last().toInt(),
-                &bound);
-        else
-            range = QuorelModuleSkeleton::GetFieldRange(
-                Child<QLineEdit>(module->GetTab1()->RoomDialog(), qPrintable(field)), &bound);
-        QVERIFY2(bound, qPrintable(field));
-        QVERIFY(range.minimum < range.maximum);
+        {
+            window = module->GetTab2();
+            field = parts.last();
+        }
 
         CFloorRoomData room(QStringLiteral("A"));
         room.IsRZHidden = false;
@@ -495,29 +426,15 @@ private slots:
             QDomElement roomElement = document.createElement(XmlNames::Room());
             moduleElement.appendChild(roomElement);
             WriteFloorRoom(document, roomElement, room);
-            const QString owner = path.section(QLatin1Char('/'), 0, 0);
-            if (path.contains(QLatin1Char('@')))
-            {
-                QDomElement layer = roomElement.firstChildElement(path.section(QLatin1Char('@'), 0, 0));
-                layer.setAttribute(path.section(QLatin1Char('@'), 1), value);
-            }
-            else
-            {
-                QDomElement parent = owner == QLatin1String("Module") ? moduleElement
-                                     : owner == QLatin1String("Room") ? roomElement
-                                                                      : roomElement.firstChildElement(owner);
-                QDomElement child = parent.firstChildElement(path.section(QLatin1Char('/'), 1));
-                if (child.isNull())
-                    return false;
-                child.setAttribute(QStringLiteral("value"), value);
-            }
+            if (!WriteAtPath(path, value, {{QStringLiteral("Module"), moduleElement}, {QStringLiteral("Room"), roomElement}},
+                             roomElement))
+                return false;
             QuorelSurfaceLoops::CLoopSettings settings;
             CFloorRoomData read;
             const bool settingsRead = QuorelSurfaceLoops::ReadLoopSettings(moduleElement, settings);
             return ReadFloorRoom(roomElement, read) && settingsRead;
         };
-        const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        VerifyReaderTakesFieldRange(window, field, reads);
     }
 
     // A number beyond a field's range is refused where it is typed, with the
@@ -599,29 +516,14 @@ private slots:
     // Every page and dialog of the module at its opening size shows its
     // texts whole: labels, buttons, group titles, table headers, and number
     // fields wide enough for the widest value their range allows.
-    void textsFitAtOpeningSize_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char* window : {"page 1", "page 2", "room dialog", "loop dialog"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void textsFitAtOpeningSize_data() { AddWindowRows("loop dialog"); }
 
     void textsFitAtOpeningSize()
     {
         QFETCH(QString, window);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QWidget* shown = window == QLatin1String("page 1")    ? static_cast<QWidget*>(module->GetTab1())
-                          : window == QLatin1String("page 2") ? static_cast<QWidget*>(module->GetTab2())
-                          : window == QLatin1String("room dialog")
-                              ? static_cast<QWidget*>(module->GetTab1()->RoomDialog())
-                              : static_cast<QWidget*>(m_holder->GetCoolantDatabase()->GetLoopsDialog());
-        QVERIFY(shown);
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
-        shown->hide();
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        VerifyTextsFit(WindowOf(*module, window, [this] { return m_holder->GetCoolantDatabase()->GetLoopsDialog(); }));
     }
 };
 

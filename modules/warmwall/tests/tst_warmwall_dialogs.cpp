@@ -9,85 +9,26 @@
 #include "CQuorelWarmWall.h"
 #include "CRoomDialog.h"
 #include "CTab_01.h"
-#include "CWallDialog.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
+#include "CWallDialog.h"
 #include "FieldGuard.h"
-#include "FieldRange.h"
-#include "ModalAnswerer.h"
-#include "../../surfaceloops/tests/SL_ReaderRange.h"
-#include "../../surfaceloops/tests/SL_TextFit.h"
-#include "SL_LayerTable.h"
+#include "SL_DialogTest.h"
+#include "WW_TestWall.h"
 
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace QuorelWarmWall;
+using namespace SurfaceTest;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmWall* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-void Type(QWidget* d, const char* box, const QString& text)
-{
-    Child<QLineEdit>(d, box)->setText(text);
-}
-
-QString Text(QWidget* d, const char* box)
-{
-    return Child<QLineEdit>(d, box)->text();
-}
-
-void Click(QWidget* d, const char* button)
-{
-    Child<QPushButton>(d, button)->click();
-}
-
-// 45 → 35 °C, pipe 16 x 12 mm, 20 cm brick behind the pipes, one zone of
-// 15 cm pitch and 3 m2; the plaster in front of the pipes is the first
-// wall's default layer, 2 cm typed in place.
-void FillWall(QWidget* d)
-{
-    Type(d, "m_pTemp2", QStringLiteral("45"));
-    Type(d, "m_pTemp3", QStringLiteral("35"));
-    QComboBox* pipes = Child<QComboBox>(d, "m_pPipeMaterialCmb");
-    pipes->setCurrentIndex(pipes->findText(QStringLiteral("PE-Xa 16x2.0")));
-    QTableWidget* before = Child<QTableWidget>(d, "m_pLayerBeforeTable");
-    before->item(0, 1)->setText(QStringLiteral("2"));
-    QTableWidget* after = Child<QTableWidget>(d, "m_pLayerAfterTable");
-    if (after->rowCount() == 0)
-    {
-        after->setRowCount(1);
-        QuorelSurfaceLoops::WriteLayerRow(after, 0, QStringLiteral("КИРПИЧ: Кирпич 1800"), 20.0, 0.7);
-    }
-    QTableWidget* zones = Child<QTableWidget>(d, "m_pZonesTable");
-    if (zones->rowCount() == 0)
-        Click(d, "m_pZoneAddBtn");
-    zones->item(0, 0)->setText(QStringLiteral("15"));
-    zones->item(0, 1)->setText(QStringLiteral("3,0"));
-}
 
 bool Near(double a, double b)
 {
@@ -96,32 +37,15 @@ bool Near(double a, double b)
 
 } // namespace
 
-class TestWarmWallDialogs : public QObject
+class TestWarmWallDialogs : public QObject, CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmWall(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestWarmWallDialogs() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
+    void initTestCase() { QVERIFY(OpenDatabase()); }
 
     void init()
     {
@@ -344,19 +268,13 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* roomDialog = module->GetTab1()->RoomDialog();
-        CWallDialog* wallDialog = roomDialog->WallDialog();
-        bool bound = false;
-        QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
         const QStringList parts = field.split(QLatin1Char(' '));
+        QWidget* window = roomDialog->WallDialog();
         if (parts.first() == QLatin1String("room"))
-            range = QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(roomDialog, "m_pTempInRoom"), &bound);
-        else if (parts.size() == 2)
-            range = QuorelModuleSkeleton::GetColumnRange(wallDialog->findChild<QTableWidget*>(parts.first()),
-                                                         parts.last().toInt(), &bound);
-        else
-            range = QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(wallDialog, qPrintable(field)), &bound);
-        QVERIFY2(bound, qPrintable(field));
-        QVERIFY(range.minimum < range.maximum);
+        {
+            window = roomDialog;
+            field = parts.last();
+        }
 
         CWallRoomData room(QStringLiteral("A"));
         CHeatedWallData wall(QStringLiteral("Стена 1"));
@@ -373,27 +291,13 @@ private slots:
             document.appendChild(roomElement);
             WriteWallRoom(document, roomElement, room);
             QDomElement wallElement = roomElement.firstChildElement(XmlNames::Wall());
-            if (path.contains(QLatin1Char('@')))
-            {
-                QDomElement layer = wallElement.firstChildElement(path.section(QLatin1Char('@'), 0, 0));
-                layer.setAttribute(path.section(QLatin1Char('@'), 1), value);
-            }
-            else
-            {
-                const QString owner = path.section(QLatin1Char('/'), 0, 0);
-                QDomElement parent = owner == QLatin1String("Room")   ? roomElement
-                                     : owner == QLatin1String("Wall") ? wallElement
-                                                                      : wallElement.firstChildElement(owner);
-                QDomElement child = parent.firstChildElement(path.section(QLatin1Char('/'), 1));
-                if (child.isNull())
-                    return false;
-                child.setAttribute(QStringLiteral("value"), value);
-            }
+            if (!WriteAtPath(path, value, {{QStringLiteral("Room"), roomElement}, {QStringLiteral("Wall"), wallElement}},
+                             wallElement))
+                return false;
             CWallRoomData read;
             return ReadWallRoom(roomElement, read);
         };
-        const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        VerifyReaderTakesFieldRange(window, field, reads);
     }
 
     // A number beyond a field's range is refused where it is typed: the
@@ -527,29 +431,14 @@ private slots:
     // Every page and dialog of the module at its opening size shows its
     // texts whole: labels, buttons, group titles, table headers, and number
     // fields wide enough for the widest value their range allows.
-    void textsFitAtOpeningSize_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char* window : {"page 1", "page 2", "room dialog", "wall dialog"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void textsFitAtOpeningSize_data() { AddWindowRows("wall dialog"); }
 
     void textsFitAtOpeningSize()
     {
         QFETCH(QString, window);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QWidget* shown = window == QLatin1String("page 1")    ? static_cast<QWidget*>(module->GetTab1())
-                          : window == QLatin1String("page 2") ? static_cast<QWidget*>(module->GetTab2())
-                          : window == QLatin1String("room dialog")
-                              ? static_cast<QWidget*>(module->GetTab1()->RoomDialog())
-                              : static_cast<QWidget*>(module->GetTab1()->RoomDialog()->WallDialog());
-        QVERIFY(shown);
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
-        shown->hide();
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        VerifyTextsFit(WindowOf(*module, window, [&module] { return module->GetTab1()->RoomDialog()->WallDialog(); }));
     }
 };
 

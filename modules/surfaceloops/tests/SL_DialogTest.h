@@ -1,0 +1,105 @@
+#pragma once
+
+// What the dialog tests of the underfloor and wall heating modules share:
+// a number field's range against the range its project reader takes, a
+// value put where a record's element holds it, and the texts of a page or
+// dialog whole at its opening size.
+
+#include "FieldRange.h"
+#include "SL_ModuleTest.h"
+#include "SL_ReaderRange.h"
+#include "SL_TextFit.h"
+
+#include <QDomElement>
+#include <QMap>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace SurfaceTest
+{
+
+// The range a window's number field takes: "m_pName", a line edit, or
+// "m_pTable column", a column of a table. bound: the field has a range.
+inline QuorelAuxiliary::CValueRange FieldRangeOf(QWidget* window, const QString& field, bool* bound)
+{
+    const QStringList parts = field.split(QLatin1Char(' '));
+    if (parts.size() == 2)
+        return QuorelModuleSkeleton::GetColumnRange(window->findChild<QTableWidget*>(parts.first()),
+                                                    parts.last().toInt(), bound);
+    return QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(window, qPrintable(field)), bound);
+}
+
+// The field of the window has a range, and its project reader takes exactly
+// that range: reads(text) puts the text where the reader reads the field's
+// value and says whether the reader took it (see ReaderTakesRange).
+template <class Reads>
+void VerifyReaderTakesFieldRange(QWidget* window, const QString& field, Reads reads)
+{
+    bool bound = false;
+    const QuorelAuxiliary::CValueRange range = FieldRangeOf(window, field, &bound);
+    QVERIFY2(bound, qPrintable(field));
+    QVERIFY(range.minimum < range.maximum);
+    const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Puts value where path says in a record's element: "Owner/Child", the value
+// attribute of Child in the element named Owner (one of owners, else a
+// child of record), or "Child@Attribute", that attribute of a child of
+// record. False when there is no such Owner/Child.
+inline bool WriteAtPath(const QString& path, const QString& value, const QMap<QString, QDomElement>& owners,
+                        const QDomElement& record)
+{
+    if (path.contains(QLatin1Char('@')))
+    {
+        QDomElement element = record.firstChildElement(path.section(QLatin1Char('@'), 0, 0));
+        element.setAttribute(path.section(QLatin1Char('@'), 1), value);
+        return true;
+    }
+    const QString owner = path.section(QLatin1Char('/'), 0, 0);
+    const QDomElement parent = owners.contains(owner) ? owners.value(owner) : record.firstChildElement(owner);
+    QDomElement child = parent.firstChildElement(path.section(QLatin1Char('/'), 1));
+    if (child.isNull())
+        return false;
+    child.setAttribute(QStringLiteral("value"), value);
+    return true;
+}
+
+// A page or dialog at its opening size shows its texts whole: labels,
+// buttons, group titles, table headers, and number fields wide enough for
+// the widest value their range allows.
+inline void VerifyTextsFit(QWidget* shown)
+{
+    QVERIFY(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
+    shown->hide();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The windows of a surface-heating module whose texts must fit: its two
+// pages, its room dialog and its other dialog (the loop dialog, the wall
+// dialog), by the names of the rows.
+inline void AddWindowRows(const char* other)
+{
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"page 1", "page 2", "room dialog", other})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+template <class TModule>
+QWidget* WindowOf(TModule& module, const QString& window, const std::function<QWidget*()>& other)
+{
+    if (window == QLatin1String("page 1"))
+        return module.GetTab1();
+    if (window == QLatin1String("page 2"))
+        return module.GetTab2();
+    if (window == QLatin1String("room dialog"))
+        return module.GetTab1()->RoomDialog();
+    return other();
+}
+
+} // namespace SurfaceTest
