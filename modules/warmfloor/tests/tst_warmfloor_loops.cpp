@@ -5,38 +5,21 @@
 
 #include "CQuorelWarmFloor.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
+#include "SL_ModuleTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace QuorelWarmFloor;
+using namespace SurfaceTest;
 using QuorelCoolantDatabase::CLoopData;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmFloor* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmFloor, ModuleDeleter>;
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 // A calculated room: 16 m2 main zone at 15 cm, 4 m2 edge zone at 7.5 cm,
 // 8.8 and 4.87 W per metre of pipe.
@@ -74,31 +57,17 @@ constexpr double WaterHeat35 = (4178.7 + 4178.4) / 2.0;
 
 } // namespace
 
-class TestWarmFloorLoops : public QObject
+class TestWarmFloorLoops : public QObject, CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmFloor(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestWarmFloorLoops() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
         QVERIFY(m_holder->GetCoolantDatabase()->GetLoopsDialog());
     }
 
@@ -121,15 +90,8 @@ private slots:
         CTab_02* page = module->GetTab2();
         page->OnActivated(1);
         QCOMPARE(Child<QLineEdit>(page, "m_pCommonPipeLength")->text(), QStringLiteral("160.00"));
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            // Separate edge-zone loops: this one lies in the main zone.
-            d->findChild<QObject*>(QStringLiteral("radioButton2"))->setProperty("checked", true);
-            QMetaObject::invokeMethod(d, "slotClickedRadio2");
-            d->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 60.0);
-            d->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20);
-            QMetaObject::invokeMethod(d, "slotCalculateClicked");
-            QMetaObject::invokeMethod(d, "slotClickedOk");
-        });
+        // Separate edge-zone loops: this one lies in the main zone.
+        AnswerLoopDialog(60.0, 20, 0, true);
         page->OnBnClickedBtnLoopAdd();
         const CFloorRoomData& room = module->GetRooms().begin()->second;
         QCOMPARE(room.Loop.size(), std::size_t(1));

@@ -5,38 +5,21 @@
 
 #include "CQuorelWarmWall.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
+#include "SL_ModuleTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace QuorelWarmWall;
+using namespace SurfaceTest;
 using QuorelCoolantDatabase::CLoopData;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmWall* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmWall, ModuleDeleter>;
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 // 400 W before and 100 W behind the pipes over 50 m of pipe: 10 W/m.
 CHeatedWallData Wall(const QString& name, double tempIn, double tempOut, unsigned int loopId, unsigned int collector)
@@ -64,31 +47,17 @@ constexpr double WaterHeat40 = 4178.4;
 
 } // namespace
 
-class TestWarmWallLoops : public QObject
+class TestWarmWallLoops : public QObject, CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWarmWall(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestWarmWallLoops() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
     }
 
     void cleanup()
@@ -102,10 +71,8 @@ private slots:
     // 300/(4178.4·20) kg/s, whichever wall the page shows.
     void eachWallUsesItsOwnTemperatureDifference()
     {
-        ModulePtr module(new CQuorelWarmWall(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
         CWallRoomData room(QStringLiteral("К"));
         room.TempInRoom = 20.0;
         room.Walls.insert(Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1));
