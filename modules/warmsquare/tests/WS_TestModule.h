@@ -2,10 +2,15 @@
 
 // The snow-melting module as the tests lay it out: created on a parent,
 // one reference held, CreateLayout with the given project and database
-// holder (the box about the missing report manager answered).
+// holder (the box about the missing report manager answered); its element
+// saved alone into a project file and opened from it.
 
 #include "CQuorelWarmSquare.h"
 #include "ModalAnswerer.h"
+#include "ProjectFileText.h"
+
+#include <QDomDocument>
+#include <QFile>
 
 #include <memory>
 
@@ -27,6 +32,39 @@ inline ModulePtr LaidModule(QWidget* parent, QuorelInterfaces::ProjectData* proj
     if (!module->CreateLayout(project, holder))
         return ModulePtr();
     return module;
+}
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the module manager does around SaveData and OpenProject: the root
+// element frame.
+inline bool SaveProject(CQuorelWarmSquare& module, const QString& path)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write("<root>\n");
+    }
+    if (!module.SaveData(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    file.write("</root>\n");
+    return true;
+}
+
+inline bool OpenProject(CQuorelWarmSquare& module, const QString& path)
+{
+    QDomDocument document;
+    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
+        return false;
+    return module.LoadData(&document);
 }
 
 } // namespace QuorelWarmSquare

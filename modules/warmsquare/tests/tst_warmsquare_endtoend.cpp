@@ -14,6 +14,7 @@
 #include "CommonDatabaseSet.h"
 #include "LayerDialog.h"
 #include "ModalAnswerer.h"
+#include "WS_TestModule.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
 #include "ReportTestSupport.h"
@@ -44,37 +45,6 @@ using QuorelCoolantDatabase::CLoopData;
 
 namespace
 {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool SaveProject(CQuorelWarmSquare& module, const QString& path)
-{
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        file.write("<root>\n");
-    }
-    if (!module.SaveData(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    file.write("</root>\n");
-    return true;
-}
-
-bool OpenProject(CQuorelWarmSquare& module, const QString& path)
-{
-    QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-        return false;
-    return module.LoadData(&document);
-}
 
 // The layer picker: the material it offers first, with this conductivity
 // and thickness.

@@ -21,43 +21,6 @@
 
 using namespace QuorelWarmSquare;
 
-namespace
-{
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the module manager does around SaveData: the root element frame.
-bool SaveProject(CQuorelWarmSquare& module, const QString& path)
-{
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        file.write("<root>\n");
-    }
-    if (!module.SaveData(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    file.write("</root>\n");
-    return true;
-}
-
-bool OpenProject(CQuorelWarmSquare& module, const QString& path)
-{
-    QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-        return false;
-    return module.LoadData(&document);
-}
-
-} // namespace
-
 class TestWarmSquareModule : public QObject
 {
     Q_OBJECT

@@ -21,6 +21,7 @@
 #include "WS_Calculation.h"
 #include "WS_Message.h"
 #include "WS_References.h"
+#include "WS_TestModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,47 +47,10 @@
 using namespace QuorelWarmSquare;
 using QuorelClimateDatabase::ClimateValueKnown;
 using QuorelCoolantDatabase::CLoopData;
+using ColdSeason = QuorelClimateDatabase::CClimateColdSeason;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmSquare* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmSquare, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the module manager does around SaveData and OpenProject.
-bool SaveProject(CQuorelWarmSquare& module, const QString& path)
-{
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        file.write("<root>\n");
-    }
-    if (!module.SaveData(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    file.write("</root>\n");
-    return true;
-}
-
-bool OpenProject(CQuorelWarmSquare& module, const QString& path)
-{
-    QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-        return false;
-    return module.LoadData(&document);
-}
 
 // Puts a settlement's cold season back when the test ends, passed or not.
 struct CRestoreColdSeason
@@ -95,6 +59,46 @@ struct CRestoreColdSeason
     QuorelClimateDatabase::CClimateColdSeason cold;
     ~CRestoreColdSeason() { settlement->SetColdSeason(cold); }
 };
+
+// A copy of the fixture database at path, changed by an SQL statement. A
+// test function checks it (QVERIFY).
+void MakeChangedDatabase(const QString& path, const QString& statement)
+{
+    QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(statement));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+}
+
+// The databases of the file at path; a box it raises at start is answered
+// and forgotten.
+std::unique_ptr<CCommonDatabaseSet> OpenDatabases(const QString& path)
+{
+    QuorelTest::AnswerNextMessageBox();
+    std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(path));
+    QuorelTest::ClearAnswers();
+    return holder;
+}
+
+// The record with an area of 10 x 10 m and pipes of 20 x 16 mm (λ 0.35)
+// at 15 cm.
+CSquareData SmallArea(CSquareData area)
+{
+    area.SquareWidth = area.SquareLength = 10.0;
+    area.SquareSquare = 100.0;
+    area.PipeStep = 15.0;
+    area.PipeDiamOutside = 20.0;
+    area.PipeDiamInside = 16.0;
+    area.PipeLambda = 0.35;
+    return area;
+}
 
 CLoopData Loop(unsigned int id, unsigned int collector, double diameter, double loss)
 {
@@ -182,15 +186,21 @@ private:
     QuorelInterfaces::ProjectData m_project;
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 
-    ModulePtr Laid()
+    // Laid out on the fixture's database or on holder; the answered boxes
+    // forgotten.
+    ModulePtr Laid(CCommonDatabaseSet* holder = nullptr)
     {
-        ModulePtr module(new CQuorelWarmSquare(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
+        ModulePtr module = LaidModule(&m_tabs, &m_project, holder ? holder : m_holder.get());
         QuorelTest::ClearAnswers();
         return module;
+    }
+
+    // The fixture's holder opened again, taking the default connection back.
+    void ReopenFixtureDatabase()
+    {
+        m_holder.reset();
+        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        QVERIFY(m_holder->IsOpen());
     }
 
     QuorelClimateDatabase::CClimateSettlement* ProjectSettlement()
@@ -199,6 +209,18 @@ private:
             ->FindCountry(m_project.CountryName)
             ->FindRegion(m_project.RegionName)
             ->FindSettlement(m_project.settlementName);
+    }
+
+    // The project's settlement as an edition lacking the cold-season values
+    // named, until the returned guard puts them back.
+    CRestoreColdSeason LackingColdSeasonValues(
+        std::initializer_list<double QuorelClimateDatabase::CClimateColdSeason::*> missing)
+    {
+        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
+        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
+        for (double QuorelClimateDatabase::CClimateColdSeason::*value : missing)
+            settlement->GetColdSeason().*value = QuorelClimateDatabase::MissingClimateValue;
+        return CRestoreColdSeason{settlement, kept};
     }
 
 private slots:
@@ -250,11 +272,8 @@ private slots:
     // come back empty; the next activation says nothing.
     void missingClimateValues()
     {
-        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
-        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
-        settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
-        settlement->GetColdSeason().SnowMoveIntensity = QuorelClimateDatabase::MissingClimateValue;
-        settlement->GetColdSeason().SnowFallTemperature = QuorelClimateDatabase::MissingClimateValue;
+        const CRestoreColdSeason restore = LackingColdSeasonValues(
+            {&ColdSeason::SnowFallIntensity, &ColdSeason::SnowMoveIntensity, &ColdSeason::SnowFallTemperature});
 
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.xml"));
@@ -298,13 +317,7 @@ private slots:
 
             // Not typed yet: the heat balance is refused as missing input
             // (message 12) and the results stay as they were.
-            CSquareData area = module->GetData();
-            area.SquareWidth = area.SquareLength = 10.0;
-            area.SquareSquare = 100.0;
-            area.PipeStep = 15.0;
-            area.PipeDiamOutside = 20.0;
-            area.PipeDiamInside = 16.0;
-            area.PipeLambda = 0.35;
+            CSquareData area = SmallArea(module->GetData());
             area.Results.Q_raschet = 7.0;
             const ESnowMeltStatus status = CalculateSnowMelt(area, 0.5, 0.1);
             QCOMPARE(int(status), int(ESnowMeltStatus::MissingInput));
@@ -319,7 +332,6 @@ private slots:
             snowfall->editingFinished();
             QCOMPARE(module->GetData().IntensitySnowFall, 0.03);
         }
-        settlement->SetColdSeason(kept);
     }
 
     void missingTransferTemperature_data()
@@ -337,9 +349,7 @@ private slots:
     {
         QFETCH(bool, transfer);
         QFETCH(bool, refused);
-        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
-        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
-        settlement->GetColdSeason().MostCold5Days_Supply92 = QuorelClimateDatabase::MissingClimateValue;
+        const CRestoreColdSeason restore = LackingColdSeasonValues({&ColdSeason::MostCold5Days_Supply92});
         {
             ModulePtr module = Laid();
             QVERIFY(module);
@@ -354,16 +364,9 @@ private slots:
                 page->Form()->groupBox_3->setChecked(false);
                 page->OnEnableSnowMove(false);
             }
-            CSquareData area = module->GetData();
-            area.SquareWidth = area.SquareLength = 10.0;
-            area.SquareSquare = 100.0;
-            area.PipeStep = 15.0;
-            area.PipeDiamOutside = 20.0;
-            area.PipeDiamInside = 16.0;
-            area.PipeLambda = 0.35;
+            CSquareData area = SmallArea(module->GetData());
             QCOMPARE(CalculateSnowMelt(area, 0.5, 0.1) == ESnowMeltStatus::MissingInput, refused);
         }
-        settlement->SetColdSeason(kept);
     }
 
     // Fault: a load refreshed the snow-transfer values from the climate;
@@ -826,15 +829,10 @@ private slots:
     void sameSaveWhetherPagesOpened()
     {
         QFETCH(bool, complete);
-        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
-        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
-        if (!complete)
-        {
-            settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
-            settlement->GetColdSeason().SnowMoveIntensity = QuorelClimateDatabase::MissingClimateValue;
-            settlement->GetColdSeason().SnowFallTemperature = QuorelClimateDatabase::MissingClimateValue;
-        }
-        const CRestoreColdSeason restore{settlement, kept};
+        const CRestoreColdSeason restore =
+            complete ? LackingColdSeasonValues({})
+                     : LackingColdSeasonValues({&ColdSeason::SnowFallIntensity, &ColdSeason::SnowMoveIntensity,
+                                                &ColdSeason::SnowFallTemperature});
 
         QTemporaryDir dir;
         const QString never = dir.filePath(QStringLiteral("never.xml"));
@@ -901,10 +899,7 @@ private slots:
     // once.
     void storedValuesStayOnLoad()
     {
-        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
-        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
-        settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
-        const CRestoreColdSeason restore{settlement, kept};
+        const CRestoreColdSeason restore = LackingColdSeasonValues({&ColdSeason::SnowFallIntensity});
 
         // Typed values other than the edition's, the snowfall left empty,
         // and no blizzard value stored at all (an older file).
@@ -951,10 +946,7 @@ private slots:
     // new-project values, unmodified.
     void projectWithoutTheModuleSaysNothing()
     {
-        QuorelClimateDatabase::CClimateSettlement* settlement = ProjectSettlement();
-        const QuorelClimateDatabase::CClimateColdSeason kept = settlement->GetColdSeason();
-        settlement->GetColdSeason().SnowFallIntensity = QuorelClimateDatabase::MissingClimateValue;
-        const CRestoreColdSeason restore{settlement, kept};
+        const CRestoreColdSeason restore = LackingColdSeasonValues({&ColdSeason::SnowFallIntensity});
         ModulePtr module = Laid();
         QVERIFY(module);
         QDomDocument document;
@@ -1132,17 +1124,9 @@ private slots:
         QFETCH(QString, table);
         QTemporaryDir dir;
         const QString damaged = dir.filePath(QStringLiteral("damaged.sqlite"));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), damaged));
-        QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-            db.setDatabaseName(damaged);
-            QVERIFY(db.open());
-            QSqlQuery drop(db);
-            QVERIFY(drop.exec(QStringLiteral("DROP TABLE %1").arg(table)));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        MakeChangedDatabase(damaged, QStringLiteral("DROP TABLE %1").arg(table));
+        if (QTest::currentTestFailed())
+            return;
 
         const QString first = dir.filePath(QStringLiteral("first.xml"));
         const QString second = dir.filePath(QStringLiteral("second.xml"));
@@ -1155,15 +1139,10 @@ private slots:
             "<CoolantParams_V value=\"1.5\"/></QuorelWarmSquare></root>")
                                         .arg(m_project.settlementName)));
 
-        QuorelTest::AnswerNextMessageBox(); // in case the damaged file is said at start
-        std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(damaged));
-        QuorelTest::ClearAnswers();
+        std::unique_ptr<CCommonDatabaseSet> holder = OpenDatabases(damaged);
         {
-            ModulePtr module(new CQuorelWarmSquare(&m_tabs));
-            module->AddRef();
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-            QVERIFY(module->CreateLayout(&m_project, holder.get()));
-            QuorelTest::ClearAnswers();
+            ModulePtr module = Laid(holder.get());
+            QVERIFY(module);
             QVERIFY(module->LoadData(&document));
             CTab_01* page = module->GetTab1();
             page->done(1);
@@ -1196,11 +1175,8 @@ private slots:
         QVERIFY(text.contains(QuorelAuxiliary::ToProjectFileBytes(
             QStringLiteral("<CoolantType value=\"Этиленгликоль 30%\"/>"))));
         {
-            ModulePtr other(new CQuorelWarmSquare(&m_tabs));
-            other->AddRef();
-            QuorelTest::AnswerNextMessageBox();
-            QVERIFY(other->CreateLayout(&m_project, holder.get()));
-            QuorelTest::ClearAnswers();
+            ModulePtr other = Laid(holder.get());
+            QVERIFY(other);
             QVERIFY(OpenProject(*other, first));
             QVERIFY(SaveProject(*other, second));
             QCOMPARE(ReadAll(second), text);
@@ -1215,11 +1191,8 @@ private slots:
                     QVERIFY2(fresh.contains(QByteArray("<") + name + " value=\"\"/>"), name);
             QVERIFY(!fresh.contains("<PipeDiamOutside value=\"0\"/>"));
         }
-        // The fixture's holder takes the default connection back.
         holder.reset();
-        m_holder.reset();
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        ReopenFixtureDatabase();
     }
 
     // Step 1's pipe: the project's pipe the database lacks keeps the
@@ -1231,18 +1204,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString damaged = dir.filePath(QStringLiteral("unusable.sqlite"));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), damaged));
-        QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-            db.setDatabaseName(damaged);
-            QVERIFY(db.open());
-            QSqlQuery insert(db);
-            QVERIFY(insert.exec(QStringLiteral("INSERT INTO PIPES VALUES (6, 'Сломанная 20', '20', '16', '0.007', "
-                                               "'abc')")));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        MakeChangedDatabase(damaged, QStringLiteral("INSERT INTO PIPES VALUES (6, 'Сломанная 20', '20', '16', "
+                                                    "'0.007', 'abc')"));
+        if (QTest::currentTestFailed())
+            return;
         QDomDocument document;
         QVERIFY(document.setContent(
             QStringLiteral("<root><QuorelWarmSquare><settlement value=\"%1\"/><PipeType value=\"Металлопластик 16\"/>"
@@ -1250,15 +1215,10 @@ private slots:
                            "<PipeUndulation value=\"0.01\"/><PipeLambda value=\"0.4\"/></QuorelWarmSquare></root>")
                 .arg(m_project.settlementName)));
 
-        QuorelTest::AnswerNextMessageBox(); // in case the unusable pipe is said at start
-        std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(damaged));
-        QuorelTest::ClearAnswers();
+        std::unique_ptr<CCommonDatabaseSet> holder = OpenDatabases(damaged);
         {
-            ModulePtr module(new CQuorelWarmSquare(&m_tabs));
-            module->AddRef();
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-            QVERIFY(module->CreateLayout(&m_project, holder.get()));
-            QuorelTest::ClearAnswers();
+            ModulePtr module = Laid(holder.get());
+            QVERIFY(module);
             QVERIFY(module->LoadData(&document));
             CTab_01* page = module->GetTab1();
             page->done(1);
@@ -1287,9 +1247,7 @@ private slots:
             page->done(0);
         }
         holder.reset();
-        m_holder.reset();
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        ReopenFixtureDatabase();
     }
 
     void rangeChecked_data()

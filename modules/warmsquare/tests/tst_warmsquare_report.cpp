@@ -138,6 +138,16 @@ class TestWarmSquareReport : public QObject
                         [&recorder, &d, &collectors] { WriteHydraulicReport(&recorder, d, collectors); });
     }
 
+    // A section written without a problem the recording manager saw, on that
+    // many pages, its merged ranges apart.
+    static void VerifyWritten(const CRecordingManager& recorder, const CWorkbookSheet* sheet, int pages)
+    {
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.page, pages);
+        QVERIFY(!MergesOverlap(sheet));
+    }
+
     // The stamp and notes rows of the last workbook hold only what the report
     // manager writes there (compared with a bare workbook of the same pages;
     // the workbook is discarded).
@@ -176,11 +186,10 @@ private slots:
         QCOMPARE(HeatReportPageCount(d), 3);
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
-        QVERIFY(sheet);
-        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-        QCOMPARE(recorder.page, 3);
+        VerifyWritten(recorder, sheet, 3);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(recorder.pictures, 2);
-        QVERIFY(!MergesOverlap(sheet));
 
         // Page 1.
         QCOMPARE(CellText(sheet, "A4"),
@@ -308,10 +317,9 @@ private slots:
         QCOMPARE(HeatReportPageCount(d), 4);
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
-        QVERIFY(sheet);
-        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-        QCOMPARE(recorder.page, 4);
-        QVERIFY(!MergesOverlap(sheet));
+        VerifyWritten(recorder, sheet, 4);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(CellText(sheet, "A57"), QStringLiteral("Слой 1"));
         QCOMPARE(CellText(sheet, "A95"), QStringLiteral("Слой 39"));
         QCOMPARE(CellText(sheet, "A103"), QStringLiteral("над трубами"));
@@ -335,11 +343,10 @@ private slots:
         QCOMPARE(HydraulicReportPageCount(d, SquareCollectors(d)), 2);
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
-        QVERIFY(sheet);
-        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-        QCOMPARE(recorder.page, 2);
+        VerifyWritten(recorder, sheet, 2);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(recorder.pictures, 7);
-        QVERIFY(!MergesOverlap(sheet));
 
         QCOMPARE(CellText(sheet, "A4"), QStringLiteral("Гидравлический расчёт ведётся по следующим формулам:"));
         QCOMPARE(CellText(sheet, "M7"), QStringLiteral("Δр - общие потери давления,Па;"));
@@ -437,10 +444,9 @@ private slots:
         QVERIFY(pages >= 7);
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
-        QVERIFY(sheet);
-        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-        QCOMPARE(recorder.page, pages);
-        QVERIFY(!MergesOverlap(sheet));
+        VerifyWritten(recorder, sheet, pages);
+        if (QTest::currentTestFailed())
+            return;
         int loopRows = 0;
         int totals = 0;
         for (const auto& w : recorder.written)
