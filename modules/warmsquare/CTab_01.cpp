@@ -5,6 +5,7 @@
 #include "CommonDatabaseSet.h"
 #include "CQuorelWarmSquare.h"
 #include "FieldRange.h"
+#include "FieldWidth.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
@@ -23,8 +24,6 @@
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -158,23 +157,6 @@ void MakeRowSelectable(QTableWidget* table, int row)
         name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
-// A number field at least as wide as the bounds of its range as the page
-// shows them (two decimals), so no value it takes is cut.
-void FitToRange(QLineEdit* edit, QuorelAuxiliary::CValueRange range)
-{
-    const QFontMetrics metrics = edit->fontMetrics();
-    int widest = 0;
-    for (double bound : {range.minimum, range.maximum})
-        widest = std::max(widest, metrics.horizontalAdvance(QString::number(bound, 'f', 2)));
-    const QMargins margins = edit->textMargins();
-    // The line edit's own margin of 2 pixels on either side of the text.
-    const QSize contents(widest + 4 + margins.left() + margins.right(), metrics.height());
-    QStyleOptionFrame frame;
-    frame.initFrom(edit);
-    frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
-    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, edit).width());
-}
-
 QString NotInDatabase(const QString& name)
 {
     return Tr("%1 (нет в базе)").arg(name);
@@ -238,7 +220,7 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // wide enough to show it.
     const auto bind = [](QLineEdit* edit, QuorelAuxiliary::CValueRange range) {
         QuorelModuleSkeleton::SetFieldRange(edit, range);
-        FitToRange(edit, range);
+        QuorelModuleSkeleton::FitFieldToRange(edit);
     };
     for (const CNumberField& number : NumberFields)
         bind(m_pUi.data()->*number.edit, number.range);
