@@ -261,6 +261,13 @@ QLineEdit* CChimneySectionDialog::FirstRefusedInput(QString* message) const
 void CChimneySectionDialog::OnOkBtn()
 {
     // A refused text stays as typed, for the user to correct.
+    if (m_takenNames.contains(m_ebSectionName->text()))
+    {
+        QMessageBox::critical(this, m_messages->GetTitle(), m_messages->GetText(CMessage::SectionExists),
+                              QMessageBox::Ok);
+        m_ebSectionName->setFocus();
+        return;
+    }
     QString message;
     if (QLineEdit* edit = FirstRefusedInput(&message))
     {

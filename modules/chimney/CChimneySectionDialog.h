@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // The height of the chimney's other sections: the vertical projection
     // of this one may not take the chimney beyond the range of its height.
     void SetOtherSectionsHeight(double height);
+    // The names of the other sections: OK refuses them and keeps the dialog
+    // open with what was typed.
+    void SetTakenNames(const QStringList& names) { m_takenNames = names; }
 
     // A number field of the dialog with the range of its value (the
     // reader's) and whether it takes a count.
@@ -66,6 +70,7 @@ private:
     double m_coolingBefore = 0.0;
     double m_otherSectionsHeight = 0.0;
     bool m_fuelMessageShown = false;
+    QStringList m_takenNames;
 };
 
 } // namespace QuorelChimneyAerodynamics

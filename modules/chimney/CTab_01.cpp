@@ -31,6 +31,16 @@ bool InRange(double value, CValueRange range)
 {
     return value >= range.minimum && value <= range.maximum;
 }
+
+// The names of the sections but the one named except.
+QStringList OtherSectionNames(const ChimneyData& data, const QString& except)
+{
+    QStringList names;
+    for (const ChimneySection& s : data.Sections)
+        if (s.Name != except)
+            names << s.Name;
+    return names;
+}
 } // namespace
 
 CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
@@ -304,6 +314,7 @@ void CTab_01::OnAddSection()
     CChimneySectionDialog* dialog = SectionDialog();
     dialog->SetSectionData(section, m_data, sumTempDelta(m_data, true, 0));
     dialog->SetOtherSectionsHeight(chimneyHeight(m_data));
+    dialog->SetTakenNames(OtherSectionNames(m_data, QString()));
     if (dialog->exec() != QDialog::Accepted)
         return;
     ChimneySection added = dialog->m_section;
@@ -335,6 +346,7 @@ void CTab_01::OnModSection()
     CChimneySectionDialog* dialog = SectionDialog();
     dialog->SetSectionData(edited, m_data, sumTempDelta(m_data, false, edited.SerialNumber));
     dialog->SetOtherSectionsHeight(chimneyHeight(m_data) - edited.PosLengthVert);
+    dialog->SetTakenNames(OtherSectionNames(m_data, edited.Name));
     if (dialog->exec() != QDialog::Accepted)
         return;
     const ChimneySection changed = dialog->m_section;

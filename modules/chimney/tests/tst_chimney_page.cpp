@@ -426,27 +426,63 @@ private slots:
         QCOMPARE(data.ChimneyHeight, 8.0);
         QVERIFY(data.Sections.begin()->TempDelta > 0.0);
 
-        // The next default name follows the highest number: 8.
+        // The next default name follows the highest number: 8. A name in
+        // use is refused where it is typed: the dialog stays open with
+        // everything typed, and takes a free name then. What the refused
+        // dialog held is checked once it has closed.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+        QStringList held;
+        bool stayedOpen = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
             auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
-            QCOMPARE(d->m_ebSectionName->text(), QStringLiteral("Участок 8"));
-            d->m_ebSectionName->setText(QStringLiteral("Участок 7"));
+            held << d->m_ebSectionName->text();
+            Vertical(QStringLiteral("2"), QStringLiteral("0.25"), QStringLiteral("Участок 7"))(d);
+            QuorelTest::AnswerNextMessageBox();
             d->m_pOkBtn->click();
+            stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
+            held << d->m_ebSectionName->text() << d->m_ebLengthVert->text() << d->m_ebFormD->text();
+            d->m_ebSectionName->setText(QStringLiteral("Участок 8"));
+            d->m_pOkBtn->click();
+            if (d->isVisible())
+                d->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
         page->m_pAddSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(held, (QStringList{QStringLiteral("Участок 8"), QStringLiteral("Участок 7"), QStringLiteral("2"),
+                                    QStringLiteral("0.25")}));
+        QCOMPARE(RowNames(page->m_pSectionsTable),
+                 (QStringList{QStringLiteral("Участок 1"), QStringLiteral("Участок 7"), QStringLiteral("Участок 8")}));
+        // 5 + 3 + 2 m of vertical projection.
+        QCOMPARE(page->m_ebChimneyHeight->text(), QStringLiteral("10.00"));
+        page->m_pSectionsTable->setCurrentCell(2, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->m_pDelSectionBtn->click();
         QCOMPARE(page->m_pSectionsTable->rowCount(), 2);
 
-        // Renaming to another section's name is refused, to its own accepted.
+        // Renaming to another section's name is refused in the dialog, which
+        // keeps what was typed; the section's own name is accepted.
         page->m_pSectionsTable->setCurrentCell(0, 0);
         QuorelTest::ClearAnswers();
-        AnswerSection([](CChimneySectionDialog* d) { d->m_ebSectionName->setText(QStringLiteral("Участок 7")); });
-        QuorelTest::AnswerNextMessageBox();
+        held.clear();
+        stayedOpen = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            d->m_ebSectionName->setText(QStringLiteral("Участок 7"));
+            d->m_ebLengthVert->setText(QStringLiteral("4"));
+            QuorelTest::AnswerNextMessageBox();
+            d->m_pOkBtn->click();
+            stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
+            held << d->m_ebSectionName->text() << d->m_ebLengthVert->text();
+            dialog->reject();
+        });
         page->m_pModSectionBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с таким именем уже существует!"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(held, (QStringList{QStringLiteral("Участок 7"), QStringLiteral("4")}));
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 5.0);
+        QCOMPARE(page->GetData().Sections.begin()->Name, QStringLiteral("Участок 1"));
         AnswerSection([](CChimneySectionDialog* d) { d->m_ebLengthVert->setText(QStringLiteral("6")); });
         page->m_pModSectionBtn->click();
         QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 6.0);
