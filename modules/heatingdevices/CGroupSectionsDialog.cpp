@@ -137,6 +137,15 @@ CSectionData CGroupSectionsDialog::MakeNewSection() const
     return section;
 }
 
+QList<int> CGroupSectionsDialog::SectionIds(int except) const
+{
+    QList<int> ids;
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        if (int(i) != except)
+            ids << m_sections[i].id;
+    return ids;
+}
+
 int CGroupSectionsDialog::FindSection(int id) const
 {
     for (std::size_t i = 0; i < m_sections.size(); ++i)
@@ -148,6 +157,7 @@ int CGroupSectionsDialog::FindSection(int id) const
 void CGroupSectionsDialog::slotClickedBtnSectionAdd()
 {
     SectionDialog()->SetData(MakeNewSection());
+    SectionDialog()->SetTakenIds(SectionIds(-1));
     if (SectionDialog()->exec() != QDialog::Accepted)
         return;
     const CSectionData section = SectionDialog()->GetData();
@@ -174,6 +184,7 @@ void CGroupSectionsDialog::slotClickedBtnSectionMod()
         return;
     }
     SectionDialog()->SetData(m_sections[index]);
+    SectionDialog()->SetTakenIds(SectionIds(index));
     if (SectionDialog()->exec() != QDialog::Accepted)
         return;
     const CSectionData section = SectionDialog()->GetData();

@@ -46,6 +46,8 @@ private:
     void RebuildTable();
     CSectionData MakeNewSection() const;
     int FindSection(int id) const;
+    // The numbers of the sections but the one at index except.
+    QList<int> SectionIds(int except) const;
 
     std::unique_ptr<Ui_CGroupSectionsDialog> m_pUi;
     CQuorelHeatingDevices* m_pModule;

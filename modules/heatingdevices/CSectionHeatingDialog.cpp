@@ -68,9 +68,8 @@ void CSectionHeatingDialog::ShowInputs()
     m_pUi->widgetWIzolation->setText(Fixed(m_section.izolationWidth));
 }
 
-bool CSectionHeatingDialog::ReadInputs()
+bool CSectionHeatingDialog::ReadSectionId(int& id)
 {
-    int id = 0;
     const QString idText = m_pUi->widgetSectionId->text();
     const QuorelModuleSkeleton::FieldNumber idStatus =
         QuorelModuleSkeleton::ReadIntInRange(idText, Ranges::SectionNumber, id);
@@ -83,6 +82,14 @@ bool CSectionHeatingDialog::ReadInputs()
                              QMessageBox::Ok);
         return false;
     }
+    return true;
+}
+
+bool CSectionHeatingDialog::ReadInputs()
+{
+    int id = 0;
+    if (!ReadSectionId(id))
+        return false;
     double values[7] = {};
     QLineEdit* const fields[7] = {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad,   m_pUi->widgetWIzolation,
                                   m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
@@ -184,6 +191,19 @@ void CSectionHeatingDialog::slotOkClicked()
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(25), QMessageBox::Ok);
         return;
     }
+    // The number takes no part in the calculation: it is read as it stands,
+    // and a number another section has is refused here, so nothing typed is
+    // lost.
+    int id = 0;
+    if (!ReadSectionId(id))
+        return;
+    if (m_takenIds.contains(id))
+    {
+        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(23), QMessageBox::Ok);
+        m_pUi->widgetSectionId->setFocus();
+        return;
+    }
+    m_section.id = id;
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "HD_Message.h"
 
 #include <QDialog>
+#include <QList>
 #include <QSharedPointer>
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
     ~CSectionHeatingDialog() override;
 
     void SetData(const CSectionData& section);
+    // The numbers of the branch's other sections: OK refuses them and keeps
+    // the dialog open with what was typed.
+    void SetTakenIds(const QList<int>& ids) { m_takenIds = ids; }
     const CSectionData& GetData() const { return m_section; }
     Ui_DH_CSectionHeatingDialog* Form() const { return m_pUi.get(); }
 
@@ -40,12 +44,16 @@ public slots:
 private:
     void ShowInputs();
     bool ReadInputs();
+    // The section number as typed; false, with the message shown, when it is
+    // no number within its range.
+    bool ReadSectionId(int& id);
     void BlockAllSignals(bool block);
 
     std::unique_ptr<Ui_DH_CSectionHeatingDialog> m_pUi;
     CSectionData m_section;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
+    QList<int> m_takenIds;
 };
 
 } // namespace QuorelHeatingDevices

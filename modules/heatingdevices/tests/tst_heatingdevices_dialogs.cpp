@@ -623,19 +623,42 @@ private slots:
         QCOMPARE(temperature, QString::number(first.tempEnd, 'g', 6).toDouble());
         QCOMPARE(form->m_pBranchesTable->rowCount(), 1);
 
-        // The next proposal continues from the last section; number 1 again is refused (23).
+        // The next proposal continues from the last section; number 1 again
+        // is refused (23) where it is typed: the dialog stays open with the
+        // number, the inputs and the results, and takes number 2 typed after
+        // the calculation.
         QString nextStart;
-        QuorelTest::AnswerNextDialog([&nextStart](QDialog* shown) {
+        bool stayedOpen = false;
+        QStringList keptTexts;
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
             Ui_DH_CSectionHeatingDialog* f = qobject_cast<CSectionHeatingDialog*>(shown)->Form();
             nextStart = f->widgetTempBeg->text();
             f->widgetSectionId->setText(QStringLiteral("1"));
+            f->widgetLenHorz->setText(QStringLiteral("4"));
             f->calcButton->click();
             QuorelTest::AnswerNextMessageBox();
             f->okButton->click();
+            stayedOpen = shown->isVisible() && shown->result() != QDialog::Accepted;
+            keptTexts << f->widgetSectionId->text() << f->widgetLenHorz->text()
+                      << (f->widgetTempEnd->text().isEmpty() ? QStringLiteral("no result") : QStringLiteral("result"));
+            f->widgetSectionId->setText(QStringLiteral("2"));
+            f->okButton->click();
+            if (shown->isVisible())
+                shown->reject();
         });
         form->m_pAddSectionBtn->click();
         QCOMPARE(nextStart, QString::number(first.tempEnd, 'f', 2));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с заданным номером уже существует!"));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Участок с заданным номером уже существует!"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(keptTexts, (QStringList{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("result")}));
+        QCOMPARE(dialog->GetData(temperature).size(), std::size_t(2));
+        QCOMPARE(dialog->GetData(temperature).back().id, 2);
+        QCOMPARE(dialog->GetData(temperature).back().lenHorz, 4.0);
+        QCOMPARE(dialog->GetData(temperature).front().id, 1);
+        form->m_pBranchesTable->setCurrentCell(1, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form->m_pDelSectionBtn->click();
         QCOMPARE(dialog->GetData(temperature).size(), std::size_t(1));
 
         // Typing a direct temperature asks first; No keeps the sections.
