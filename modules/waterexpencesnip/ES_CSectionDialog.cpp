@@ -579,6 +579,14 @@ void CSectionDialog::OnCbnSelchangeComboSectionLayout(int nPos)
 
 void CSectionDialog::OnBnClickedBtnOK()
 {
+    // A name another section has is refused here, so nothing typed is lost.
+    const QString name = m_ui->sectionName->text();
+    if (name != m_section.SectionName && m_pModule->GetSections().count(SnipSection(name)) != 0)
+    {
+        ShowCritical(m_pMessage->GetText(CMessage::SectionNameInUse));
+        m_ui->sectionName->setFocus();
+        return;
+    }
     if (m_section.Groups.empty())
     {
         ShowCritical(m_pMessage->GetText(CMessage::NoGroups));
@@ -617,7 +625,7 @@ void CSectionDialog::OnBnClickedBtnOK()
         ShowCritical(m_pMessage->GetText(CMessage::NoCirculationRun));
         return;
     }
-    m_section.SectionName = m_ui->sectionName->text();
+    m_section.SectionName = name;
     accept();
 }
 

@@ -619,24 +619,43 @@ private slots:
         QVERIFY(!page.form()->sectionsTable2->item(4, 0)->text().isEmpty());
         QVERIFY(page.form()->sectionsTable2->item(4, 0)->text() != QStringLiteral("0.00000"));
 
-        // Renaming "8" to the name of the other section is refused.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        // Renaming "8" to the name of the other section is refused where it
+        // is typed: the dialog stays open with its name and its new group,
+        // and takes "Дом 8" then; the combo entry keeps its place.
+        QuorelTest::ClearAnswers();
+        // What the refused dialog held, checked once it has closed.
+        bool groupAdded = false;
+        bool stayedOpen = false;
+        QString refusal;
+        QString keptName;
+        std::size_t keptGroups = 0;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
             auto* dialog = qobject_cast<CSectionDialog*>(d);
+            ConsumerParams hostel = WaterSnipTestData::Apartments(2);
+            hostel.SubCategoryName = QStringLiteral("Общежития");
+            groupAdded = dialog->AddGroup(hostel, SwimmingPoolRefill());
             dialog->form()->sectionName->setText(QStringLiteral("Дом 7"));
+            QuorelTest::AnswerNextMessageBox();
             dialog->form()->okBtn->click();
-        });
-        QuorelTest::AnswerNextMessageBox();
-        page.form()->modSectionBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
-                 QStringLiteral("Участок с таким идентификатором уже существует!"));
-        QCOMPARE(m_module->GetSections().size(), std::size_t(2));
-        // Renamed to "Дом 8": the combo entry keeps its place.
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            refusal = QuorelTest::AnsweredDialogs().last().text;
+            stayedOpen = dialog->isVisible();
+            keptName = dialog->form()->sectionName->text();
+            keptGroups = dialog->GetSection().Groups.size();
             dialog->form()->sectionName->setText(QStringLiteral("Дом 8"));
             dialog->form()->okBtn->click();
+            if (dialog->isVisible())
+                dialog->reject();
         });
         page.form()->modSectionBtn->click();
+        QVERIFY(groupAdded);
+        QCOMPARE(refusal, QStringLiteral("Участок с таким идентификатором уже существует!"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(keptName, QStringLiteral("Дом 7"));
+        QCOMPARE(keptGroups, std::size_t(2));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QCOMPARE(m_module->GetSections().size(), std::size_t(2));
+        QCOMPARE(m_module->GetSections().find(SnipSection(QStringLiteral("Дом 8")))->Groups.size(), std::size_t(2));
+        QCOMPARE(m_module->GetSections().find(SnipSection(QStringLiteral("Дом 7")))->Groups.size(), std::size_t(1));
         QCOMPARE(page.form()->sectionNumCmb->itemText(1), QStringLiteral("Дом 8"));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("Дом 8"))), std::size_t(1));
         QCOMPARE(m_module->GetSections().count(SnipSection(QStringLiteral("8"))), std::size_t(0));
