@@ -319,7 +319,16 @@ void SectionDialog::slotCirculationSelectionChanged()
 
 void SectionDialog::slotOkClicked()
 {
-    m_section.SectionName = m_ui->sectionName->text();
+    // A name another section has is refused here, so nothing typed is lost.
+    const QString name = m_ui->sectionName->text();
+    if (name != m_section.SectionName && m_pModule->GetSections().count(Section(name)) != 0)
+    {
+        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::SectionNameInUse),
+                              QMessageBox::Ok);
+        m_ui->sectionName->setFocus();
+        return;
+    }
+    m_section.SectionName = name;
     accept();
 }
 

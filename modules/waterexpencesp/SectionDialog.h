@@ -17,7 +17,8 @@ class CQuorelWaterExpenceSP;
 
 // Edits one section on a working copy: name, distribution-pipe flag, sewage
 // flow of a device, permitted temperature drop, consumers and circulation
-// pipes. The copy is recalculated after every change.
+// pipes. The copy is recalculated after every change. OK refuses a name
+// another section of the module has and stays open.
 class SectionDialog : public QDialog
 {
     Q_OBJECT

@@ -300,28 +300,87 @@ private slots:
         QVERIFY(module->LoadData(&good));
     }
 
-    // A name already in use is refused with message 8; nothing is lost.
-    void addingUnderExistingNameIsRefused()
+    void takenNameKeepsTheDialogOpen_data()
     {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("new section") << true;
+        QTest::newRow("renamed section") << false;
+    }
+
+    // A name another section has is refused with message 8 where it is typed:
+    // the section dialog stays open with everything typed and takes a free
+    // name (or, renaming, the section's own) afterwards.
+    void takenNameKeepsTheDialogOpen()
+    {
+        QFETCH(bool, adding);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        Section existing(QStringLiteral("Участок 1"));
-        existing.Consumers.insert(ConsumerParams(1));
-        module->GetSections().insert(existing);
+        for (int i = 1; i <= 2; ++i)
+        {
+            Section existing(QStringLiteral("Участок %1").arg(i));
+            existing.Consumers.insert(ConsumerParams(1));
+            module->GetSections().insert(existing);
+        }
         module->GetPage()->reloadPage();
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
+        const QString kept = adding ? QStringLiteral("Участок 5") : QStringLiteral("Участок 2");
+        // What the refused dialog held, checked once it has closed.
+        QString opened;
+        QString refusal;
+        bool stayedOpen = false;
+        QString keptName;
+        bool keptPipe = false;
+        double keptFlow = 0.0;
+        double keptDrop = 0.0;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
             auto* dialog = qobject_cast<SectionDialog*>(d);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->form()->sectionName->text(), QStringLiteral("Участок 2"));
+            if (!dialog)
+                return d->reject();
+            opened = dialog->form()->sectionName->text();
             dialog->form()->sectionName->setText(QStringLiteral("Участок 1"));
+            dialog->form()->distributionPipe->click();
+            dialog->form()->maxExpense->setValue(2.5);
+            dialog->form()->tempDelta->setValue(6.5);
+            QuorelTest::AnswerNextMessageBox();
             dialog->form()->okBtn->click();
+            refusal = QuorelTest::AnsweredTexts().value(1);
+            stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+            keptName = dialog->form()->sectionName->text();
+            keptPipe = dialog->form()->distributionPipe->isChecked();
+            keptFlow = dialog->form()->maxExpense->value();
+            keptDrop = dialog->form()->tempDelta->value();
+            dialog->form()->sectionName->setText(kept);
+            dialog->form()->okBtn->click();
+            if (dialog->isVisible())
+                dialog->reject();
         });
-        QuorelTest::AnswerNextMessageBox();
-        module->GetPage()->slotSectionAdd();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Участок с таким именем уже существует!"));
-        QCOMPARE(module->GetSections().size(), std::size_t(1));
-        QCOMPARE(module->GetSections().begin()->Consumers.size(), std::size_t(1));
-        QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 1);
+        if (adding)
+        {
+            module->GetPage()->slotSectionAdd();
+        }
+        else
+        {
+            module->GetPage()->form()->sectionsTable->setCurrentCell(1, 0);
+            module->GetPage()->slotSectionModify();
+        }
+        QCOMPARE(opened, adding ? QStringLiteral("Участок 3") : kept);
+        QCOMPARE(refusal, QStringLiteral("Участок с таким именем уже существует!"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(keptName, QStringLiteral("Участок 1"));
+        QVERIFY(keptPipe);
+        QCOMPARE(keptFlow, 2.5);
+        QCOMPARE(keptDrop, 6.5);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QCOMPARE(module->GetSections().size(), std::size_t(adding ? 3 : 2));
+        const auto found = module->GetSections().find(Section(kept));
+        QVERIFY(found != module->GetSections().end());
+        QVERIFY(found->DistributionPipe);
+        QCOMPARE(found->MaxExpense, 2.5);
+        QCOMPARE(found->TempDelta, 6.5);
+        // The other section keeps its own values.
+        const auto first = module->GetSections().find(Section(QStringLiteral("Участок 1")));
+        QVERIFY(first != module->GetSections().end());
+        QVERIFY(!first->DistributionPipe);
+        QCOMPARE(first->Consumers.size(), std::size_t(1));
     }
 
     // The page marks the design values that draw on a reconstructed row of
