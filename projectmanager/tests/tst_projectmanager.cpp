@@ -58,6 +58,18 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+// The module's element saved as a project file, between "<root>" and
+// "</root>"; its bytes, empty when the save failed.
+QByteArray SaveAsProject(CQuorelProjectManager* module, const QString& path)
+{
+    if (!WriteFile(path, "<root>") || !module->SaveData(path))
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || file.write("</root>") != 7)
+        return QByteArray();
+    file.close();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 class TestProjectManager : public QObject
@@ -258,7 +270,6 @@ private slots:
     void roundTrip()
     {
         const QString path = m_dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(WriteFile(path, "<root>"));
         {
             CModulePtr module = NewModule();
             CProjectSettingsDlg* page = module->GetPage();
@@ -274,11 +285,8 @@ private slots:
             page->m_ebStage->setText(QStringLiteral("Р"));
             RowCheck(page->m_pBuildingType, 0)->setChecked(true);
             RowCheck(page->m_pBuildingType, 6)->setChecked(true);
-            QVERIFY(module->SaveData(path));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::Append));
-            file.write("</root>");
-            file.close();
+            const QByteArray bytes = SaveAsProject(module.get(), path);
+            QVERIFY(!bytes.isEmpty());
 
             // The element is the first after "<root>", with its values in order.
             const QDomDocument document = ParseProjectFile(path);
@@ -308,6 +316,13 @@ private slots:
             QVERIFY(RowCheck(other->GetPage()->m_pBuildingType, 6)->isChecked());
             QCOMPARE(other->GetPage()->m_cbCountry->currentText(), QStringLiteral("УКРАИНА"));
             QCOMPARE(other->GetPage()->m_ebStage->text(), QStringLiteral("Р"));
+
+            // Saved again by the module that read it: the same bytes, in
+            // Windows-1251 (the character outside it as a reference).
+            QVERIFY(!other->IsModified());
+            QCOMPARE(SaveAsProject(other.get(), m_dir.filePath(QStringLiteral("project-again.xml"))), bytes);
+            QVERIFY(bytes.contains(QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("Жилой дом"))));
+            QVERIFY(bytes.contains("\xc6\xe8\xeb\xee\xe9"));
         }
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
@@ -490,12 +505,7 @@ private slots:
 
         // Written back unchanged.
         const QString path = m_dir.filePath(QStringLiteral("unknown-type.xml"));
-        QVERIFY(WriteFile(path, "<root>"));
-        QVERIFY(module->SaveData(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("</root>");
-        file.close();
+        QVERIFY(!SaveAsProject(module.get(), path).isEmpty());
         QDomDocument parsed = ParseProjectFile(path);
         const QDomElement stored = parsed.documentElement()
                                        .firstChildElement(QStringLiteral("QuorelProjectManager"))
@@ -601,12 +611,7 @@ private slots:
 
         // Saved as stored.
         const QString path = m_dir.filePath(QStringLiteral("missing-place.xml"));
-        QVERIFY(WriteFile(path, "<root>"));
-        QVERIFY(module->SaveData(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("</root>");
-        file.close();
+        QVERIFY(!SaveAsProject(module.get(), path).isEmpty());
         CModulePtr other = NewModule();
         QDomDocument parsed = ParseProjectFile(path);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
