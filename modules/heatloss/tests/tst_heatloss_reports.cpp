@@ -150,6 +150,17 @@ int PdfPages(const QString& file)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// Two merged ranges of the sheet that overlap; empty when none do.
+QString OverlappingMerges(const CWorkbookSheet& sheet)
+{
+    const auto& merges = sheet.Merges();
+    for (std::size_t i = 0; i < merges.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (merges[i].Intersects(merges[j]))
+                return merges[i].ToString() + QStringLiteral(" / ") + merges[j].ToString();
+    return QString();
+}
+
 } // namespace
 
 class TestHeatLossReports : public QObject
@@ -398,6 +409,86 @@ private slots:
         QVERIFY(PdfText(file, pages).contains(QStringLiteral("Стена без")));
     }
 
+    // A construction taller than a page goes on piece by piece, its name
+    // beside its rows of each page. Page 1 holds rows 6 to 55 below the
+    // header (rows 4 and 5), later pages their local rows 3 to 60: rows 68 to
+    // 125 on page 2, 133 to 190 on page 3. Walls of 8 layers take 2 * 8 + 1 =
+    // 17 rows, the wall of 40 layers 81 (more than the 58 of a page), the
+    // ground floor of 2 layers 2 * 2 + 4 = 8.
+    //   "Стена 1" rows 6-22, "Стена 2" 23-39;
+    //   "Стена 3": layers 1-8 on rows 40-55 (layer k from 40 + 2 (k - 1)),
+    //   layers 9-37 on 68-125 (from 68 + 2 (k - 9)), layers 38-40 on 133-138,
+    //   its total on 139; "Пол" 140-147, its zones on 144-147.
+    // Each layer: 20 cm at 0.5 W/m K, R = 0.2 / 0.5 = 0.400.
+    void step2ConstructionOverThreePages()
+    {
+        const TConstructionSet walls = {Construction(QStringLiteral("Стена 1"), CConstructionData::KindWall, 8),
+                                        Construction(QStringLiteral("Стена 2"), CConstructionData::KindWall, 8),
+                                        Construction(QStringLiteral("Стена 3"), CConstructionData::KindWall, 40)};
+        const TConstructionSet floors = {Construction(QStringLiteral("Пол"), CConstructionData::KindFloor, 2)};
+        const TConstructionSet none;
+        const int pages = Step2ReportPageCount(walls, floors, none);
+        QCOMPARE(pages, 3);
+        auto write = [&](IReportManager* m) { WriteStep2Report(m, walls, floors, none); };
+
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const CWorkbookSheet* held = MakeWorkbook(recorder, source, 2, pages, write);
+        QVERIFY(held);
+        const CWorkbookSheet sheet(*held);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(recorder.newPages, 2);
+        const struct
+        {
+            const char* cell;
+            const char* text;
+        } cells[] = {{"C6", "Кирпич: слой 1"},  {"C22", "Конструкция в целом: "}, {"N22", "2.500"},
+                     {"A23", "Стена 2"},        {"A40", "Стена 3"},               {"C40", "Кирпич: слой 1"},
+                     {"N40", "0.400"},          {"C54", "Кирпич: слой 8"},        {"A68", "Стена 3"},
+                     {"C68", "Кирпич: слой 9"}, {"C124", "Кирпич: слой 37"},      {"A133", "Стена 3"},
+                     {"C133", "Кирпич: слой 38"}, {"C137", "Кирпич: слой 40"},    {"C139", "Конструкция в целом: "},
+                     {"A140", "Пол"},           {"K144", "Зона 1"},               {"K147", "Зона 4"},
+                     {"P147", "0.070"}};
+        for (const auto& expected : cells)
+            QVERIFY2(QuorelTest::CellText(&sheet, expected.cell) == QString::fromUtf8(expected.text),
+                     qPrintable(QString::fromLatin1(expected.cell) + QStringLiteral(": ")
+                                + QuorelTest::CellText(&sheet, expected.cell)));
+        // The name beside the rows of each page, never across a page's end.
+        const auto& merges = sheet.Merges();
+        for (const char* range : {"A6:B22", "A23:B39", "A40:B55", "A68:B125", "A133:B139", "A140:B147"})
+        {
+            CCellRange name;
+            QVERIFY(CCellRange::Parse(QString::fromLatin1(range), &name));
+            QVERIFY2(std::find(merges.begin(), merges.end(), name) != merges.end(), range);
+        }
+        const QString overlapping = OverlappingMerges(sheet);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping));
+        // The stamp of page 1 and the notes lines of pages 2 and 3 hold only
+        // what the report manager writes there.
+        const auto bare = QuorelTest::BareWorkbookSheet(m_manager, &source, m_project, 2, pages, false);
+        QVERIFY(bare);
+        const QStringList changed = QuorelTest::StampRowDifferences(sheet, *bare, false, pages);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+
+        QTemporaryDir dir;
+        CRecordingManager printer(m_manager);
+        CReportSource printed;
+        printed.writer = write;
+        const QString file = MakePdf(dir, printed, printer, 2, pages);
+        QVERIFY(!file.isEmpty());
+        QVERIFY2(printer.Problems().isEmpty(), qPrintable(printer.Problems()));
+        if (!NeedPdfTools())
+            QSKIP("poppler-utils is not installed");
+        QCOMPARE(PdfPages(file), 3);
+        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Материалы слоев")));
+        const QString page2 = PdfText(file, 2);
+        QVERIFY2(page2.contains(QStringLiteral("Стена 3")) && page2.contains(QStringLiteral("Кирпич: слой 37")),
+                 qPrintable(page2));
+        const QString page3 = PdfText(file, 3);
+        QVERIFY2(page3.contains(QStringLiteral("Кирпич: слой 40")) && page3.contains(QStringLiteral("Зона 4")),
+                 qPrintable(page3));
+    }
+
     void step3PageCount()
     {
         // 1 storey, 1 group, 2 rooms: rows 4..11 on page 1.
@@ -587,11 +678,8 @@ private slots:
         QCOMPARE(recorder.newPages, pages - 1);
         // No merge of the sheet overlaps another, and the stamp of page 1
         // (rows 58 to 65) holds only the report manager's cells.
-        const auto& merges = sheet->Merges();
-        for (std::size_t i = 0; i < merges.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j)
-                QVERIFY2(!merges[i].Intersects(merges[j]),
-                         qPrintable(merges[i].ToString() + QStringLiteral(" / ") + merges[j].ToString()));
+        const QString overlapping = OverlappingMerges(*sheet);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping));
         QCOMPARE(QuorelTest::CellText(sheet, "A60"), QStringLiteral("Изм."));
         for (const auto& w : recorder.written)
             QVERIFY(w.range.lastRow + 1 < 56 || w.page > 1);
