@@ -256,6 +256,19 @@ private slots:
         for (std::size_t i = 0; i < merges.size(); ++i)
             for (std::size_t j = i + 1; j < merges.size(); ++j)
                 QVERIFY(!merges[i].Intersects(merges[j]));
+        // The coolant block stands beside the stamp of page 1, in B44:H49;
+        // the stamp itself (columns J to Y of rows 41 to 50) and the notes
+        // lines of pages 2 and 3 hold only what the report manager writes
+        // there, cell by cell.
+        QCOMPARE(QuorelTest::CellText(sheet, "B44"), QStringLiteral("Расчетная температура теплоносителя"));
+        QCOMPARE(QuorelTest::CellText(sheet, "B49"), QStringLiteral("Вода"));
+        QVERIFY(Manager()->IsLandscape());
+        const QRegularExpression coolantBlock(QStringLiteral("^[B-H](4[4-9])(:[B-H]4[4-9])?$"));
+        QStringList changed;
+        for (const QString& cell : QuorelTest::StampRowsChangedInWorkbook(Manager(), m_module.get(), m_project))
+            if (!coolantBlock.match(cell).hasMatch())
+                changed << cell;
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
     }
 
     void threePagePdf()
