@@ -16,6 +16,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace SurfaceTest
 {
@@ -29,6 +31,28 @@ inline QuorelAuxiliary::CValueRange FieldRangeOf(QWidget* window, const QString&
         return QuorelModuleSkeleton::GetColumnRange(window->findChild<QTableWidget*>(parts.first()),
                                                     parts.last().toInt(), bound);
     return QuorelModuleSkeleton::GetFieldRange(Child<QLineEdit>(window, qPrintable(field)), bound);
+}
+
+// The rows of a field-range test: each field ("m_pName", "m_pTable column",
+// or "prefix m_pName" for a field of another window, see FieldWindow) and
+// where the record's element holds its value (see WriteAtPath).
+inline void AddFieldRows(std::initializer_list<std::pair<const char*, const char*>> rows)
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("path");
+    for (const auto& row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromLatin1(row.second);
+}
+
+// The window of a row's field: window, or other for a field named
+// "prefix m_pName" (field is then the name alone).
+inline QWidget* FieldWindow(QString& field, QWidget* window, const QString& prefix, QWidget* other)
+{
+    const QStringList parts = field.split(QLatin1Char(' '));
+    if (parts.first() != prefix)
+        return window;
+    field = parts.last();
+    return other;
 }
 
 // The field of the window has a range, and its project reader takes exactly

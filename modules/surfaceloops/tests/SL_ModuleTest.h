@@ -117,19 +117,34 @@ enum class LayoutPlace
     WithoutReportManagerForgotten
 };
 
-// The fixture of a module's tests: the tab widget its pages belong to, the
-// project particulars and the fixture database.
+// The test object of a module's tests: the tab widget its pages belong to,
+// the project particulars and the fixture database, opened before the first
+// test function; before each test function the answered boxes are
+// forgotten, after it no queued answer may be left. A test class declares
+// initTestCase, init or cleanup of its own where it needs more.
+class CModuleTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool OpenDatabase();
+
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
+
+// The module objects of the tests of one module, laid out on the fixture.
 template <class TModule>
-class CModuleFixture
+class CModuleFixture : public CModuleTest
 {
 public:
     using ModulePtr = TModulePtr<TModule>;
-
-    bool OpenDatabase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        return m_holder->IsOpen();
-    }
 
     // Created, not laid out.
     ModulePtr Created()
@@ -167,10 +182,6 @@ public:
         QVERIFY(SaveProject(reopened, second));
         QCOMPARE(ReadAll(second), ReadAll(first));
     }
-
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
 
 protected:
     explicit CModuleFixture(LayoutPlace place) : m_place(place) {}

@@ -56,7 +56,7 @@ void FillExampleRoom(QWidget* d, const QString& slab, const QString& tempUnder)
 
 } // namespace
 
-class TestWarmFloorDialogs : public QObject, CModuleFixture<CQuorelWarmFloor>
+class TestWarmFloorDialogs : public CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
@@ -64,18 +64,10 @@ public:
     TestWarmFloorDialogs() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase() { QVERIFY(OpenDatabase()); }
-
     void init()
     {
         QuorelTest::ClearAnswers();
         m_project.Reset();
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // A ground-floor room in temperature mode (35 °C): the climate gives the
@@ -375,9 +367,7 @@ private slots:
     // both ends and refuses a number beyond either end, and 1e308.
     void fieldRangesAreTheReadersRanges_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("path");
-        const char* const rows[][2] = {
+        AddFieldRows({
             {"m_pTempInside", "Room/TempInRoom"},
             {"m_pTempUnder", "Room/TempUnderRoom"},
             {"m_pPipeStepM", "MainZone/PipeStep"},
@@ -395,9 +385,7 @@ private slots:
             {"m_pLayerUnderTable 1", "LayerMaterialUnder@Thickness"},
             {"m_pLayerUnderTable 2", "LayerMaterialUnder@Lambda"},
             {"page m_pTempDiff", "Module/TempDiff"},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+        });
     }
 
     void fieldRangesAreTheReadersRanges()
@@ -406,13 +394,7 @@ private slots:
         QFETCH(QString, path);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        const QStringList parts = field.split(QLatin1Char(' '));
-        QWidget* window = module->GetTab1()->RoomDialog();
-        if (parts.first() == QLatin1String("page"))
-        {
-            window = module->GetTab2();
-            field = parts.last();
-        }
+        QWidget* window = FieldWindow(field, module->GetTab1()->RoomDialog(), QStringLiteral("page"), module->GetTab2());
 
         CFloorRoomData room(QStringLiteral("A"));
         room.IsRZHidden = false;

@@ -22,7 +22,7 @@
 using namespace QuorelWarmFloor;
 using namespace SurfaceTest;
 
-class TestWarmFloorEndToEnd : public QObject, CModuleFixture<CQuorelWarmFloor>
+class TestWarmFloorEndToEnd : public CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
@@ -42,12 +42,6 @@ private slots:
     }
 
     void cleanupTestCase() { RemoveReportFiles(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
 
     void userPath()
     {

@@ -57,7 +57,7 @@ constexpr double WaterHeat35 = (4178.7 + 4178.4) / 2.0;
 
 } // namespace
 
-class TestWarmFloorLoops : public QObject, CModuleFixture<CQuorelWarmFloor>
+class TestWarmFloorLoops : public CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
@@ -69,14 +69,6 @@ private slots:
     {
         QVERIFY(OpenDatabase());
         QVERIFY(m_holder->GetCoolantDatabase()->GetLoopsDialog());
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // 60 m of loop in the main zone at 8.8 W/m: 528 W (lead-ins count, none

@@ -1,7 +1,9 @@
 // The underfloor-heating plug-in: factory, identity, CreateLayout, reset,
 // save and load of a project with every record kind (a second save byte for
-// byte the first) and a project without the module's element. Loading
-// through the module manager is checked for every plug-in by tests/plugins.
+// byte the first) and a project without the module's element. What it
+// shares with the wall-heating module is checked by the functions of
+// SL_ModuleChecks.h. Loading through the module manager is checked for
+// every plug-in by tests/plugins.
 
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
@@ -41,7 +43,7 @@ CFloorRoomData Room(const QString& name, bool edge)
 
 } // namespace
 
-class TestWarmFloorModule : public QObject, CModuleFixture<CQuorelWarmFloor>
+class TestWarmFloorModule : public CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
@@ -49,16 +51,6 @@ public:
     TestWarmFloorModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
 private slots:
-    void initTestCase() { QVERIFY(OpenDatabase()); }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void factoryAndIdentity()
     {
         ModulePtr module = Created();

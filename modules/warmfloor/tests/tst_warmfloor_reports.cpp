@@ -49,7 +49,7 @@ CFloorRoomData Room(int number, int layers)
 
 } // namespace
 
-class TestWarmFloorReports : public QObject, CModuleFixture<CQuorelWarmFloor>
+class TestWarmFloorReports : public CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
@@ -91,14 +91,6 @@ private slots:
     {
         m_module.reset();
         RemoveReportFiles();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // The formula pictures exist and show something.

@@ -30,6 +30,14 @@ using namespace SurfaceTest;
 namespace
 {
 
+// A room "Комната" at 20 °C without walls.
+CWallRoomData RoomAt20()
+{
+    CWallRoomData room(QStringLiteral("Комната"));
+    room.TempInRoom = 20.0;
+    return room;
+}
+
 bool Near(double a, double b)
 {
     return std::fabs(a - b) < 0.01;
@@ -37,7 +45,7 @@ bool Near(double a, double b)
 
 } // namespace
 
-class TestWarmWallDialogs : public QObject, CModuleFixture<CQuorelWarmWall>
+class TestWarmWallDialogs : public CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
@@ -45,18 +53,10 @@ public:
     TestWarmWallDialogs() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase() { QVERIFY(OpenDatabase()); }
-
     void init()
     {
         QuorelTest::ClearAnswers();
         m_project.Reset();
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // Street wall (−26 °C from the climate): 290.67 W into the room and
@@ -119,9 +119,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CWallRoomData room(QStringLiteral("Комната"));
-        room.TempInRoom = 20.0;
-        dialog->SetRoom(room);
+        dialog->SetRoom(RoomAt20());
         QString shown;
         QuorelTest::AnswerNextMessageBox(); // the settlement is missing
         QuorelTest::AnswerNextDialog([&](QDialog* wall) {
@@ -149,9 +147,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CWallRoomData room(QStringLiteral("Комната"));
-        room.TempInRoom = 20.0;
-        dialog->SetRoom(room);
+        dialog->SetRoom(RoomAt20());
         QuorelTest::AnswerNextDialog([&](QDialog* wall) {
             FillWall(wall);
             Click(wall, "m_pCalculateBtn");
@@ -190,8 +186,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CWallRoomData room(QStringLiteral("Комната"));
-        room.TempInRoom = 20.0;
+        CWallRoomData room = RoomAt20();
         CHeatedWallData wall(QStringLiteral("Стена 1"));
         wall.StreetAfterWall = false;
         wall.TempAfterWall = 20.0;
@@ -214,9 +209,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CWallRoomData room(QStringLiteral("Комната"));
-        room.TempInRoom = 20.0;
-        dialog->SetRoom(room);
+        dialog->SetRoom(RoomAt20());
         QuorelTest::AnswerNextDialog([&](QDialog* wall) {
             FillWall(wall);
             Child<QComboBox>(wall, "m_pAfterWallCmb")->setCurrentIndex(1);
@@ -238,9 +231,7 @@ private slots:
     // both ends and refuses a number beyond either end, and 1e308.
     void fieldRangesAreTheReadersRanges_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("path");
-        const char* const rows[][2] = {
+        AddFieldRows({
             {"m_pTemp1", "Wall/TempAfterWall"},
             {"m_pTemp2", "Wall/TempHeatCarrierIN"},
             {"m_pTemp3", "Wall/TempHeatCarrierOUT"},
@@ -256,9 +247,7 @@ private slots:
             {"m_pZonesTable 0", "WallZone/PipeStep"},
             {"m_pZonesTable 1", "WallZone/ZoneSquare"},
             {"room m_pTempInRoom", "Room/TempInRoom"},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+        });
     }
 
     void fieldRangesAreTheReadersRanges()
@@ -268,13 +257,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* roomDialog = module->GetTab1()->RoomDialog();
-        const QStringList parts = field.split(QLatin1Char(' '));
-        QWidget* window = roomDialog->WallDialog();
-        if (parts.first() == QLatin1String("room"))
-        {
-            window = roomDialog;
-            field = parts.last();
-        }
+        QWidget* window = FieldWindow(field, roomDialog->WallDialog(), QStringLiteral("room"), roomDialog);
 
         CWallRoomData room(QStringLiteral("A"));
         CHeatedWallData wall(QStringLiteral("Стена 1"));

@@ -37,7 +37,7 @@ void FillStreetOrRoomWall(QWidget* d, bool street)
 
 } // namespace
 
-class TestWarmWallEndToEnd : public QObject, CModuleFixture<CQuorelWarmWall>
+class TestWarmWallEndToEnd : public CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
@@ -57,12 +57,6 @@ private slots:
     }
 
     void cleanupTestCase() { RemoveReportFiles(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
 
     void userPath()
     {

@@ -47,7 +47,7 @@ constexpr double WaterHeat40 = 4178.4;
 
 } // namespace
 
-class TestWarmWallLoops : public QObject, CModuleFixture<CQuorelWarmWall>
+class TestWarmWallLoops : public CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
@@ -55,17 +55,6 @@ public:
     TestWarmWallLoops() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(OpenDatabase());
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     // Walls 45 → 35 °C (10 K) and 50 → 30 °C (20 K), both at a mean of
     // 40 °C: 30 m at 10 W/m = 300 W each; flows 300/(4178.4·10) and
     // 300/(4178.4·20) kg/s, whichever wall the page shows.

@@ -1,8 +1,10 @@
 // The wall-heating plug-in: identity, CreateLayout, a project with every
 // record kind through a project file (second save byte for byte the
-// first), the rooms page with its totals and a project without the
-// module's element. Loading through the module manager is checked for every
-// plug-in by tests/plugins.
+// first), the rooms page with its totals, a project without the module's
+// element, impossible values, a repeated room and a save that cannot be
+// written. What it shares with the underfloor module is checked by the
+// functions of SL_ModuleChecks.h. Loading through the module manager is
+// checked for every plug-in by tests/plugins.
 
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
@@ -44,7 +46,7 @@ CWallRoomData Room(const QString& name, double before, double after)
 
 } // namespace
 
-class TestWarmWallModule : public QObject, CModuleFixture<CQuorelWarmWall>
+class TestWarmWallModule : public CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
@@ -52,16 +54,6 @@ public:
     TestWarmWallModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
 private slots:
-    void initTestCase() { QVERIFY(OpenDatabase()); }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void identity()
     {
         ModulePtr module = Created();

@@ -56,7 +56,7 @@ CWallRoomData Room(int number)
 
 } // namespace
 
-class TestWarmWallReports : public QObject, CModuleFixture<CQuorelWarmWall>
+class TestWarmWallReports : public CModuleFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
@@ -93,14 +93,6 @@ private slots:
     {
         m_module.reset();
         RemoveReportFiles();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // The formula pictures exist and show something.

@@ -1,0 +1,28 @@
+#include "SL_ModuleTest.h"
+
+namespace SurfaceTest
+{
+
+bool CModuleTest::OpenDatabase()
+{
+    m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+    return m_holder->IsOpen();
+}
+
+void CModuleTest::initTestCase()
+{
+    QVERIFY(OpenDatabase());
+}
+
+void CModuleTest::init()
+{
+    QuorelTest::ClearAnswers();
+}
+
+void CModuleTest::cleanup()
+{
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    QuorelTest::ClearAnswers();
+}
+
+} // namespace SurfaceTest
