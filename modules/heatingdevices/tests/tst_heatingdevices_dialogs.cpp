@@ -677,6 +677,77 @@ private slots:
         QVERIFY(dialog->GetData(temperature).empty());
     }
 
+    void okRefusalKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("dialog"); // 0 flow-in coefficient, 1 pipe run, 2 start temperature
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("flow-in coefficient no number")
+            << 0 << QStringLiteral("0,5x") << QStringLiteral("Значение \"0,5x\" не является числом!");
+        QTest::newRow("flow-in coefficient zero") << 0 << QStringLiteral("0")
+                                                  << QStringLiteral("Не введен коэффициент затекания!");
+        QTest::newRow("pipe-run length no number")
+            << 1 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
+        QTest::newRow("start temperature no number")
+            << 2 << QStringLiteral("семьдесят") << QStringLiteral("Значение \"семьдесят\" не является числом!");
+    }
+
+    // A refused OK leaves the dialog open with the text as it was typed, for
+    // the user to correct; the dialog is cancelled afterwards.
+    void okRefusalKeepsWhatWasTyped()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QDialog* shown = nullptr;
+        QLineEdit* field = nullptr;
+        QAbstractButton* ok = nullptr;
+        QAbstractButton* cancel = nullptr;
+        if (dialog == 0)
+        {
+            CKLeakingDialog* d = Branch()->KLeakingDialog();
+            d->SetData(3, 3, CKLeakingData());
+            d->Form()->widgetConnectionNode->setCurrentText(kNodeScheme17);
+            shown = d;
+            field = d->Form()->widgetLeaking;
+            ok = d->Form()->okButton;
+            cancel = d->Form()->cancelButton;
+        }
+        else if (dialog == 1)
+        {
+            CHeatFluxDialog* d = Branch()->PatternDialog()->HeatFluxDialog();
+            d->SetData(90.0, 20.0, 0.9, CHeatFluxData());
+            shown = d;
+            field = d->Form()->widgetLenHorz;
+            ok = d->Form()->okButton;
+            cancel = d->Form()->cancelButton;
+        }
+        else
+        {
+            CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
+            d->SetData({}, 70.0);
+            shown = d;
+            field = d->Form()->widgetInputTemp;
+            ok = d->Form()->okButton;
+            cancel = d->Form()->cancelButton;
+        }
+        QVERIFY(!field->isReadOnly());
+        bool stayedOpen = false;
+        QString kept;
+        QuorelTest::AnswerNextDialog([&](QDialog*) {
+            field->setText(typed);
+            QuorelTest::AnswerNextMessageBox();
+            ok->click();
+            stayedOpen = shown->isVisible();
+            kept = field->text();
+            cancel->click();
+        });
+        QCOMPARE(shown->exec(), int(QDialog::Rejected));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), message);
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept, typed);
+    }
+
     void pipeRunsAndHeatFlux()
     {
         CPatternDialog* dialog = Branch()->PatternDialog();
