@@ -393,6 +393,9 @@ private slots:
         d->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"Диаметр, м\" не является числом!")});
         QCOMPARE(d->result(), int(QDialog::Rejected));
+        // Refused, the texts stay as typed for the user to correct.
+        QCOMPARE(d->m_ebFormD->text(), QStringLiteral("0.2м"));
+        QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("5"));
 
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextDialog([](QDialog* dialog) {
