@@ -195,6 +195,18 @@ private:
         return module;
     }
 
+    // A module laid out with a new project, step 1 shown; null when
+    // CreateLayout failed.
+    ModulePtr OnStep1OfANewProject()
+    {
+        ModulePtr module = Laid();
+        if (!module)
+            return module;
+        module->ResetData();
+        module->GetTab1()->OnActivated(1);
+        return module;
+    }
+
     // The fixture's holder opened again, taking the default connection back.
     void ReopenFixtureDatabase()
     {
@@ -244,11 +256,9 @@ private slots:
     // wind 2.7 m/s (a third is 0.9, raised to 1 for the snowfall).
     void climateOfTheSettlement()
     {
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
-        module->ResetData();
         CTab_01* page = module->GetTab1();
-        page->OnActivated(1);
         const CSquareData& d = module->GetData();
         QCOMPARE(d.settlement, m_project.settlementName);
         QCOMPARE(d.IntensitySnowFall, 0.02);
@@ -375,11 +385,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.xml"));
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
-        module->ResetData();
         CTab_01* page = module->GetTab1();
-        page->OnActivated(1);
         page->Form()->lineEdit_5->setText(QStringLiteral("7.5"));
         page->Form()->lineEdit_7->setText(QStringLiteral("55"));
         page->Form()->lineEdit_3->setText(QStringLiteral("-31"));
@@ -420,11 +428,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.xml"));
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
-        module->ResetData();
         CTab_01* page = module->GetTab1();
-        page->OnActivated(1);
         page->Form()->groupBox_3->setChecked(false);
         page->OnEnableSnowMove(false);
         const auto verifyEmpty = [](CTab_01* shown) {
@@ -469,11 +475,9 @@ private slots:
     {
         QFETCH(QString, width);
         QFETCH(double, ksize);
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
-        module->ResetData();
         CTab_01* page = module->GetTab1();
-        page->OnActivated(1);
         page->Form()->lineEdit_15->setText(QStringLiteral("10"));
         page->Form()->lineEdit_14->setText(width);
         const CSquareData& d = module->GetData();
@@ -486,11 +490,9 @@ private slots:
     // value in force comes back; nothing is read as 0.
     void textThatIsNoNumber()
     {
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
-        module->ResetData();
         CTab_01* page = module->GetTab1();
-        page->OnActivated(1);
         page->Form()->lineEdit_14->setText(QStringLiteral("8"));
         page->Form()->lineEdit_14->editingFinished();
         page->Form()->lineEdit_14->setText(QStringLiteral("8 м"));
@@ -547,11 +549,9 @@ private slots:
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.xml"));
         const QString second = dir.filePath(QStringLiteral("second.xml"));
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep1OfANewProject();
         QVERIFY(module);
-        module->ResetData();
         CTab_01* page = module->GetTab1();
-        page->OnActivated(1);
         QCOMPARE(page->Form()->m_pSquareTypeCmb->currentText(), QStringLiteral("По грунту"));
         QVERIFY(!page->Form()->m_pSquareDownsideCmb->isEnabled());
         QString remark;
