@@ -1,8 +1,11 @@
 #include "ProjectFileText.h"
 
+#include "ProjectElementWriter.h"
+
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -654,7 +657,14 @@ public:
     void Char(char c) { m_out.append(QLatin1Char(c)); }
     void Ascii(const char* text) { m_out.append(QLatin1String(text)); }
     void Text(const QChar* text, int size) { m_out.append(text, size); }
-    void Spaces(int count) { m_out.append(QString(count, QLatin1Char(' '))); }
+    void Spaces(int count)
+    {
+        static const char spaces[] = "                                                                ";
+        const int chunk = int(sizeof spaces) - 1;
+        for (; count > chunk; count -= chunk)
+            m_out.append(QLatin1String(spaces, chunk));
+        m_out.append(QLatin1String(spaces, count));
+    }
 
 private:
     QString& m_out;
@@ -725,6 +735,68 @@ private:
     int m_size = 0;
 };
 
+// Attribute values: < " & and > after ]] as entities, line breaks and tabs
+// as character references, so they read back unchanged. Text: < & and >
+// after ]], quotes outside elements, carriage returns.
+template <class Sink>
+void AppendEscaped(Sink& out, const QString& value, bool attribute, bool quotes)
+{
+    const QChar* data = value.constData();
+    const int size = value.size();
+    int plain = 0;
+    for (int i = 0; i < size; ++i)
+    {
+        const ushort c = data[i].unicode();
+        if (c > '>')
+            continue;
+        const char* entity = nullptr;
+        switch (c)
+        {
+        case '<':
+            entity = "&lt;";
+            break;
+        case '"':
+            entity = quotes ? "&quot;" : nullptr;
+            break;
+        case '&':
+            entity = "&amp;";
+            break;
+        case '>':
+            if (i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']'))
+                entity = "&gt;";
+            break;
+        case 0x0A:
+            entity = attribute ? "&#xa;" : nullptr;
+            break;
+        case 0x0D:
+            entity = "&#xd;";
+            break;
+        case 0x09:
+            entity = attribute ? "&#x9;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (!entity)
+            continue;
+        out.Text(data + plain, i - plain);
+        out.Ascii(entity);
+        plain = i + 1;
+    }
+    out.Text(data + plain, size - plain);
+}
+
+// One attribute, with the space before it.
+template <class Sink>
+void AppendAttribute(Sink& out, const QString& name, const QString& value)
+{
+    out.Char(' ');
+    out.Text(name.constData(), name.size());
+    out.Ascii("=\"");
+    AppendEscaped(out, value, true, true);
+    out.Char('"');
+}
+
 // The document's text as QDomDocument::toString(1) writes it, but with the
 // attributes of an element in the order of their names (the document keeps
 // them in a hash whose order changes from run to run).
@@ -745,6 +817,9 @@ public:
         return true;
     }
 
+    // One node and what it holds, at that depth.
+    bool WriteOne(const QDomNode& node, int depth) { return WriteNode(node, depth); }
+
 private:
     static bool PreviousIsText(const QDomNode& node)
     {
@@ -758,64 +833,7 @@ private:
         return !next.isNull() && next.isText();
     }
 
-    // Attribute values: < " & and > after ]] as entities, line breaks and
-    // tabs as character references, so they read back unchanged. Text: < &
-    // and > after ]], quotes outside elements, carriage returns.
-    void AppendEscaped(const QString& value, bool attribute, bool quotes)
-    {
-        const QChar* data = value.constData();
-        const int size = value.size();
-        int plain = 0;
-        for (int i = 0; i < size; ++i)
-        {
-            const ushort c = data[i].unicode();
-            if (c > '>')
-                continue;
-            const char* entity = nullptr;
-            switch (c)
-            {
-            case '<':
-                entity = "&lt;";
-                break;
-            case '"':
-                entity = quotes ? "&quot;" : nullptr;
-                break;
-            case '&':
-                entity = "&amp;";
-                break;
-            case '>':
-                if (i >= 2 && data[i - 1] == QLatin1Char(']') && data[i - 2] == QLatin1Char(']'))
-                    entity = "&gt;";
-                break;
-            case 0x0A:
-                entity = attribute ? "&#xa;" : nullptr;
-                break;
-            case 0x0D:
-                entity = "&#xd;";
-                break;
-            case 0x09:
-                entity = attribute ? "&#x9;" : nullptr;
-                break;
-            default:
-                break;
-            }
-            if (!entity)
-                continue;
-            m_out.Text(data + plain, i - plain);
-            m_out.Ascii(entity);
-            plain = i + 1;
-        }
-        m_out.Text(data + plain, size - plain);
-    }
-
-    void WriteAttribute(const QString& name, const QString& value)
-    {
-        m_out.Char(' ');
-        m_out.Text(name.constData(), name.size());
-        m_out.Ascii("=\"");
-        AppendEscaped(value, true, true);
-        m_out.Char('"');
-    }
+    void WriteAttribute(const QString& name, const QString& value) { AppendAttribute(m_out, name, value); }
 
     bool WriteElement(const QDomElement& element, int depth)
     {
@@ -880,7 +898,7 @@ private:
         case QDomNode::ElementNode:
             return WriteElement(node.toElement(), depth);
         case QDomNode::TextNode:
-            AppendEscaped(node.nodeValue(), false, !node.parentNode().isElement());
+            AppendEscaped(m_out, node.nodeValue(), false, !node.parentNode().isElement());
             return true;
         case QDomNode::CDATASectionNode:
         {
@@ -947,6 +965,118 @@ QByteArray ProjectElementBytes(const QDomDocument& document)
         written = document.doctype().name().isEmpty() && writer.WriteChildren(document, 0);
     }
     return written ? bytes : ToProjectFileBytes(document.toString(1));
+}
+
+bool ValueAttributeText(const QVariant& value, QString* text)
+{
+    switch (value.userType())
+    {
+    case QMetaType::Bool:
+        *text = QString::number(value.toBool() ? 1 : 0);
+        return true;
+    case QMetaType::Int:
+        *text = QString::number(value.toInt());
+        return true;
+    case QMetaType::UInt:
+        *text = QString::number(value.toUInt());
+        return true;
+    case QMetaType::Double:
+        // The shortest text that reads back as the same double ("2.8", not
+        // "2.7999999999999998").
+        *text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return true;
+    case QMetaType::QString:
+        *text = value.toString();
+        return true;
+    default:
+        text->clear();
+        return false;
+    }
+}
+
+CProjectElementWriter::CProjectElementWriter(QString* out) : m_out(*out)
+{
+    m_open.reserve(16);
+}
+
+CProjectElementWriter::~CProjectElementWriter() = default;
+
+void CProjectElementWriter::StartElement(const QString& name)
+{
+    CloseStartTag();
+    CTextSink sink(m_out);
+    sink.Spaces(int(m_open.size()));
+    sink.Char('<');
+    sink.Text(name.constData(), name.size());
+    m_open.push_back(name);
+    m_startTagOpen = true;
+}
+
+void CProjectElementWriter::Attribute(const QString& name, const QString& value)
+{
+    for (auto& attribute : m_attributes)
+    {
+        if (attribute.first == name)
+        {
+            attribute.second = value;
+            return;
+        }
+    }
+    m_attributes.emplace_back(name, value);
+}
+
+void CProjectElementWriter::CloseStartTag(const char* end)
+{
+    if (!m_startTagOpen)
+        return;
+    CTextSink sink(m_out);
+    std::stable_sort(m_attributes.begin(), m_attributes.end(),
+                     [](const std::pair<QString, QString>& a, const std::pair<QString, QString>& b) {
+                         return a.first < b.first;
+                     });
+    for (const auto& attribute : m_attributes)
+        AppendAttribute(sink, attribute.first, attribute.second);
+    m_attributes.clear();
+    sink.Ascii(end);
+    m_startTagOpen = false;
+}
+
+void CProjectElementWriter::EndElement()
+{
+    if (m_open.empty())
+        return;
+    CTextSink sink(m_out);
+    if (m_startTagOpen)
+        CloseStartTag("/>\n"); // no child: the start tag closes the element
+    else
+    {
+        const QString& name = m_open.back();
+        sink.Spaces(int(m_open.size()) - 1);
+        sink.Ascii("</");
+        sink.Text(name.constData(), name.size());
+        sink.Ascii(">\n");
+    }
+    m_open.pop_back();
+}
+
+void CProjectElementWriter::ValueElement(QLatin1String name, const QVariant& value)
+{
+    CloseStartTag();
+    ValueAttributeText(value, &m_value);
+    CTextSink sink(m_out);
+    sink.Spaces(int(m_open.size()));
+    sink.Char('<');
+    m_out.append(name);
+    sink.Ascii(" value=\"");
+    AppendEscaped(sink, m_value, true, true);
+    sink.Ascii("\"/>\n");
+}
+
+void CProjectElementWriter::Element(const QDomElement& element)
+{
+    CloseStartTag();
+    CTextSink sink(m_out);
+    CElementWriter<CTextSink>(sink).WriteOne(element, int(m_open.size()));
 }
 
 bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* errorText)

@@ -1,7 +1,8 @@
 #include "XmlValue.h"
 
+#include "ProjectElementWriter.h"
+
 #include <QDebug>
-#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -14,31 +15,10 @@ QDomElement WriteValueElement(QDomDocument& document, QDomElement& parent, const
                               const QVariant& value, const char* file, int line)
 {
     QDomElement element = document.createElement(name);
-    switch (value.userType())
-    {
-    case QMetaType::Bool:
-        element.setAttribute(QStringLiteral("value"), value.toBool() ? 1 : 0);
-        break;
-    case QMetaType::Int:
-        element.setAttribute(QStringLiteral("value"), value.toInt());
-        break;
-    case QMetaType::UInt:
-        element.setAttribute(QStringLiteral("value"), value.toUInt());
-        break;
-    case QMetaType::Double:
-        // The shortest text that reads back as the same double ("2.8", not
-        // "2.7999999999999998").
-        element.setAttribute(QStringLiteral("value"),
-                             QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
-        break;
-    case QMetaType::QString:
-        element.setAttribute(QStringLiteral("value"), value.toString());
-        break;
-    default:
+    QString text;
+    if (!ValueAttributeText(value, &text))
         qCritical().noquote() << "ERROR AT: " << file << line;
-        element.setAttribute(QStringLiteral("value"), QString());
-        break;
-    }
+    element.setAttribute(QStringLiteral("value"), text);
     parent.appendChild(element);
     return element;
 }

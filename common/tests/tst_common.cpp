@@ -1,4 +1,5 @@
 #include "MessageTable.h"
+#include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 #include "UserNumber.h"
 #include "XmlValue.h"
@@ -153,6 +154,69 @@ private slots:
         for (QDomElement e = back.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             read << e.attribute(QStringLiteral("value"));
         QCOMPARE(read, values);
+    }
+
+    void elementWriterWritesTheDocumentsText()
+    {
+        // The same element once as a document, once through the writer.
+        QDomDocument document;
+        QDomElement module = document.createElement(QStringLiteral("Module"));
+        document.appendChild(module);
+        QString text;
+        QuorelAuxiliary::CProjectElementWriter writer(&text);
+        writer.StartElement(QStringLiteral("Module"));
+
+        const QVariant values[] = {QVariant(true), QVariant(-7), QVariant(4294967295u), QVariant(0.1 + 0.2),
+                                   QVariant(-0.0), QVariant(1e-300), QVariant(QStringLiteral("a<b&c\"d]]>\n\t\r λ")),
+                                   QVariant(QString()), QVariant(QStringList())};
+        // The list is no value type: logged, written with an empty value.
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^ERROR AT: ")));
+        for (const QVariant& value : values)
+        {
+            QuorelAuxiliary::WriteValueElement(document, module, QStringLiteral("Value"), value);
+            writer.ValueElement(QLatin1String("Value"), value);
+        }
+
+        // Attributes in any order, one set twice; an empty element, a nested
+        // one, one with attributes and children.
+        QDomElement type = document.createElement(QStringLiteral("BuildingType"));
+        module.appendChild(type);
+        type.setAttribute(QStringLiteral("Vent"), QStringLiteral("old"));
+        type.setAttribute(QStringLiteral("Name"), QStringLiteral("Жилое \"А\""));
+        type.setAttribute(QStringLiteral("Air"), QStringLiteral("0.5"));
+        type.setAttribute(QStringLiteral("Vent"), QStringLiteral("5"));
+        QDomElement inner = document.createElement(QStringLiteral("Inner"));
+        type.appendChild(inner);
+        inner.appendChild(document.createElement(QStringLiteral("Leaf")));
+        module.appendChild(document.createElement(QStringLiteral("Empty")));
+
+        writer.StartElement(QStringLiteral("BuildingType"));
+        writer.Attribute(QStringLiteral("Vent"), QStringLiteral("old"));
+        writer.Attribute(QStringLiteral("Name"), QStringLiteral("Жилое \"А\""));
+        writer.Attribute(QStringLiteral("Air"), QStringLiteral("0.5"));
+        writer.Attribute(QStringLiteral("Vent"), QStringLiteral("5"));
+        writer.StartElement(QStringLiteral("Inner"));
+        writer.StartElement(QStringLiteral("Leaf"));
+        writer.EndElement();
+        writer.EndElement();
+        writer.EndElement();
+        writer.StartElement(QStringLiteral("Empty"));
+        writer.EndElement();
+
+        // A whole element of another document.
+        QDomDocument other;
+        QDomElement layer = other.createElement(QStringLiteral("Layer"));
+        layer.setAttribute(QStringLiteral("Thickness"), 0.1 + 0.2);
+        layer.setAttribute(QStringLiteral("LayerMaterial"), QStringLiteral("Кирпич"));
+        layer.appendChild(other.createElement(QStringLiteral("Part")));
+        module.appendChild(document.importNode(layer, true));
+        writer.Element(layer);
+        writer.EndElement();
+
+        QCOMPARE(text, QuorelAuxiliary::ProjectElementText(document));
+        QVERIFY(text.contains(QStringLiteral("<BuildingType Air=\"0.5\" Name=\"Жилое &quot;А&quot;\" Vent=\"5\">\n")));
+        QVERIFY(text.contains(QStringLiteral("\n <Empty/>\n")));
+        QVERIFY(text.contains(QStringLiteral("\n <Value value=\"\"/>\n <BuildingType")));
     }
 
     void parseFileReadsAsDecoded_data()
