@@ -65,17 +65,6 @@ bool ReadConstructions(const QDomElement& module, const QString& name, int kind,
     return wellFormed;
 }
 
-void WriteConstructions(QDomDocument& document, QDomElement& module, const QString& name,
-                        const TConstructionSet& set)
-{
-    for (const CConstructionData& construction : set)
-    {
-        QDomElement element = document.createElement(name);
-        module.appendChild(element);
-        WriteConstructionData(document, element, construction);
-    }
-}
-
 // The three climate values of step 1 by their element names.
 std::vector<std::pair<QString, double*>> ClimateValues(CTab1Data& data)
 {
@@ -96,13 +85,15 @@ std::vector<std::pair<QString, double*>> OutdoorValues(CTab3Data& data)
             {QStringLiteral("VelocityPressure"), &data.VelocityPressure}};
 }
 
-// Leaves out of the element every value the data does not hold (never
-// written as a number); such a value is missing again when read.
-void RemoveMissingValues(QDomElement& element, const std::vector<std::pair<QString, double*>>& values)
+// The names of the values the data does not hold: they are left out of the
+// element (never written as a number) and are missing again when read.
+std::vector<QString> MissingValues(const std::vector<std::pair<QString, double*>>& values)
 {
+    std::vector<QString> missing;
     for (const auto& value : values)
         if (!QuorelClimateDatabase::ClimateValueKnown(*value.second))
-            element.removeChild(element.firstChildElement(value.first));
+            missing.push_back(value.first);
+    return missing;
 }
 
 void MarkAbsentValues(const QDomElement& element, const std::vector<std::pair<QString, double*>>& values)
@@ -236,21 +227,29 @@ void CQuorelHeatLoss::ResetModuleData()
     m_pTab3->ResetPage();
 }
 
+CModuleElementData CQuorelHeatLoss::ElementData()
+{
+    CTab1Data& tab1 = GetModes();
+    CTab3Data& tab3 = GetTab3Data();
+    return CModuleElementData{tab1,
+                              tab3,
+                              m_wallConstructions,
+                              m_floorConstructions,
+                              m_ceilingConstructions,
+                              MissingValues(ClimateValues(tab1)),
+                              MissingValues(OutdoorValues(tab3))};
+}
+
 void CQuorelHeatLoss::WriteModuleData(QDomDocument& document, QDomElement& element)
 {
-    QDomElement tab1 = document.createElement(XmlNames::Tab1());
-    element.appendChild(tab1);
-    WriteTab1Data(document, tab1, m_pTab1->m_Tab1Data);
-    // A climate value the project does not hold is left out of the file
-    // (never written as a number) and is missing again when read.
-    RemoveMissingValues(tab1, ClimateValues(m_pTab1->m_Tab1Data));
-    QDomElement tab3 = document.createElement(XmlNames::Tab3());
-    element.appendChild(tab3);
-    WriteTab3Data(document, tab3, m_pTab3->m_Tab3Data);
-    RemoveMissingValues(tab3, OutdoorValues(m_pTab3->m_Tab3Data));
-    WriteConstructions(document, element, XmlNames::WallConstruction(), m_wallConstructions);
-    WriteConstructions(document, element, XmlNames::FloorConstruction(), m_floorConstructions);
-    WriteConstructions(document, element, XmlNames::CeilingConstruction(), m_ceilingConstructions);
+    WriteModuleChildren(document, element, ElementData());
+}
+
+QString CQuorelHeatLoss::ModuleElementText()
+{
+    // Written straight as text: a large building would otherwise be built
+    // as a document first, for every save and "modified" check.
+    return ModuleElementTextOf(ElementData());
 }
 
 void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
@@ -262,7 +261,7 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         if (!ReadTab1Data(tab1Element, tab1))
             MarkElementMalformed();
         MarkAbsentValues(tab1Element, ClimateValues(tab1));
-        m_pTab1->m_Tab1Data = tab1;
+        m_pTab1->m_Tab1Data = std::move(tab1);
     }
     const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());
     if (!tab3Element.isNull())
@@ -271,7 +270,7 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         if (!ReadTab3Data(tab3Element, tab3))
             MarkElementMalformed();
         MarkAbsentValues(tab3Element, OutdoorValues(tab3));
-        m_pTab3->m_Tab3Data = tab3;
+        m_pTab3->m_Tab3Data = std::move(tab3);
     }
     bool constructions =
         ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall, m_wallConstructions);

@@ -4,6 +4,7 @@
 #include "HL_Calculation.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
+#include "HL_Xml.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -68,10 +69,13 @@ protected:
     void CreatePages() override;
     void BuildLookupData() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    QString ModuleElementText() override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
 
 private:
+    // What the element holds now (the pages exist).
+    CModuleElementData ElementData();
     void FillOrientationAdditions();
     void FillCeilingKinds();
     void FillWindTable();

@@ -1,10 +1,12 @@
 #include "HL_Xml.h"
 
 #include "HL_Ranges.h"
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QVariant>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -14,98 +16,235 @@ namespace QuorelHeatLoss
 namespace
 {
 
-// Appends value elements to one record element.
-class CValueWriter
+// The writers below put a record's value elements and child records through
+// an output: into a document (CDocumentOutput) or straight into the text of
+// a save (CTextOutput). Both give the same element.
+
+// Appends value and record elements to one element of a document. Value
+// elements named in left are left out.
+class CDocumentOutput
 {
 public:
-    CValueWriter(QDomDocument& doc, QDomElement& element) : m_doc(doc), m_element(element) {}
-
-    CValueWriter& operator()(const char* name, const QVariant& value)
+    CDocumentOutput(QDomDocument& doc, const QDomElement& element, const std::vector<QString>* left = nullptr)
+        : m_doc(doc), m_element(element), m_left(left)
     {
-        QuorelAuxiliary::WriteValueElement(m_doc, m_element, QString::fromLatin1(name), value);
+    }
+
+    CDocumentOutput& operator()(const char* name, const QVariant& value)
+    {
+        const QString elementName = QString::fromLatin1(name);
+        if (!m_left || std::find(m_left->begin(), m_left->end(), elementName) == m_left->end())
+            QuorelAuxiliary::WriteValueElement(m_doc, m_element, elementName, value);
         return *this;
     }
 
-    // A child record element, appended and returned for filling.
-    QDomElement Child(const QString& name)
+    // A child record element, appended; Close() ends it.
+    CDocumentOutput Child(const QString& name, const std::vector<QString>* left = nullptr)
     {
         QDomElement child = m_doc.createElement(name);
         m_element.appendChild(child);
-        return child;
+        return CDocumentOutput(m_doc, child, left);
+    }
+    void Close() {}
+
+    void Layer(const QuorelMaterialDatabase::CLayerData& layer)
+    {
+        QDomElement child = Child(XmlNames::Layer()).m_element;
+        QuorelMaterialDatabase::WriteLayerAttributes(child, layer);
     }
 
 private:
     QDomDocument& m_doc;
-    QDomElement& m_element;
+    QDomElement m_element;
+    const std::vector<QString>* m_left;
+};
+
+// Writes value and record elements into the element text being written.
+class CTextOutput
+{
+public:
+    explicit CTextOutput(QuorelAuxiliary::CProjectElementWriter& writer, const std::vector<QString>* left = nullptr)
+        : m_writer(writer), m_left(left)
+    {
+    }
+
+    CTextOutput& operator()(const char* name, const QVariant& value)
+    {
+        if (!m_left || std::find(m_left->begin(), m_left->end(), QLatin1String(name)) == m_left->end())
+            m_writer.ValueElement(QLatin1String(name), value);
+        return *this;
+    }
+
+    CTextOutput Child(const QString& name, const std::vector<QString>* left = nullptr)
+    {
+        m_writer.StartElement(name);
+        return CTextOutput(m_writer, left);
+    }
+    void Close() { m_writer.EndElement(); }
+
+    // Layers are few (step 2 only): written as the document writes them.
+    void Layer(const QuorelMaterialDatabase::CLayerData& layer)
+    {
+        QDomDocument doc;
+        QDomElement element = doc.createElement(XmlNames::Layer());
+        QuorelMaterialDatabase::WriteLayerAttributes(element, layer);
+        m_writer.Element(element);
+    }
+
+private:
+    QuorelAuxiliary::CProjectElementWriter& m_writer;
+    const std::vector<QString>* m_left;
 };
 
 using QuorelAuxiliary::CValueRange;
 
 // Reads value elements of one record element. Every number is kept within
 // its range; a value outside it reads 0 and the record is not well formed.
+// A value is the "value" attribute of the first child element of its name,
+// as QuorelAuxiliary::ReadValue... read it; the children are listed once
+// and each search starts after the value found last, so values read in the
+// order they were written are found at once.
 class CValueReader
 {
 public:
-    explicit CValueReader(const QDomElement& element) : m_element(element) {}
-
-    QString Text(const char* name) const
+    explicit CValueReader(const QDomElement& element)
     {
-        return QuorelAuxiliary::ReadValueText(m_element, QString::fromLatin1(name));
+        m_children.reserve(48);
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            m_children.push_back(CChild{NameHash(child.tagName()), child});
+        // Names that come more than once (child records, or a value given
+        // twice) are searched from the first child.
+        std::vector<uint> hashes;
+        hashes.reserve(m_children.size());
+        for (const CChild& child : m_children)
+            hashes.push_back(child.hash);
+        std::sort(hashes.begin(), hashes.end());
+        for (std::size_t i = 1; i < hashes.size(); ++i)
+            if (hashes[i] == hashes[i - 1] && (m_repeated.empty() || m_repeated.back() != hashes[i]))
+                m_repeated.push_back(hashes[i]);
     }
+
+    QString Text(const char* name) const { return Child(name).attribute(ValueName()); }
     double Double(const char* name, CValueRange range = QuorelAuxiliary::AnyValue) const
     {
-        return QuorelAuxiliary::ReadValueDoubleInRange(m_element, QString::fromLatin1(name), range, &m_wellFormed);
+        const QDomElement child = Child(name);
+        if (child.isNull())
+            return 0.0;
+        if (!child.hasAttribute(ValueName()))
+            return NoNumber();
+        return QuorelAuxiliary::ReadAttributeDoubleInRange(child, ValueName(), range, &m_wellFormed);
     }
     int Int(const char* name, CValueRange range = QuorelAuxiliary::AnyValue) const
     {
-        return QuorelAuxiliary::ReadValueIntInRange(m_element, QString::fromLatin1(name), range, &m_wellFormed);
+        const QDomElement child = Child(name);
+        if (child.isNull())
+            return 0;
+        if (!child.hasAttribute(ValueName()))
+            return int(NoNumber());
+        return QuorelAuxiliary::ReadAttributeIntInRange(child, ValueName(), range, &m_wellFormed);
     }
-    // Record numbers: any unsigned number.
+    // Record numbers: any unsigned number; other text reads 0.
     unsigned UInt(const char* name) const
     {
-        return QuorelAuxiliary::ReadValueUInt(m_element, QString::fromLatin1(name), 0u);
+        bool ok = false;
+        const unsigned value = Child(name).attribute(ValueName()).trimmed().toUInt(&ok);
+        return ok ? value : 0u;
     }
     // Stored as 1 or 0; any other text reads false.
     bool Bool(const char* name) const
     {
-        return QuorelAuxiliary::ReadValueInt(m_element, QString::fromLatin1(name), 0) != 0;
+        bool ok = false;
+        const int value = Child(name).attribute(ValueName()).trimmed().toInt(&ok);
+        return ok && value != 0;
     }
     // An integer stored by older files as a double: truncated toward zero.
     int Truncated(const char* name, CValueRange range) const { return Int(name, range); }
 
     bool WellFormed() const { return m_wellFormed; }
 
+    // Calls each with every child element of that name, in document order.
+    template <class Each>
+    void ForEachChild(const QString& name, Each each) const
+    {
+        const uint hash = NameHash(name);
+        for (const CChild& child : m_children)
+            if (child.hash == hash && child.element.tagName() == name)
+                each(child.element);
+    }
+
 private:
-    const QDomElement& m_element;
+    struct CChild
+    {
+        uint hash;
+        QDomElement element;
+    };
+
+    static QString ValueName() { return QStringLiteral("value"); }
+
+    // FNV-1a over the UTF-16 units of a name.
+    template <class Text>
+    static uint NameHash(const Text& name)
+    {
+        uint hash = 2166136261u;
+        for (int i = 0; i < name.size(); ++i)
+            hash = (hash ^ uint(QChar(name.at(i)).unicode())) * 16777619u;
+        return hash;
+    }
+
+    // A value element without its attribute: the empty text is no number.
+    double NoNumber() const
+    {
+        m_wellFormed = false;
+        return 0.0;
+    }
+
+    // The first child element of that name; null when there is none.
+    QDomElement Child(const char* name) const
+    {
+        const QLatin1String wanted(name);
+        const uint hash = NameHash(wanted);
+        const std::size_t count = m_children.size();
+        const bool repeated = std::find(m_repeated.begin(), m_repeated.end(), hash) != m_repeated.end();
+        for (std::size_t n = 0, i = repeated ? 0 : m_next; n < count; ++n, ++i)
+        {
+            if (i == count)
+                i = 0;
+            if (m_children[i].hash != hash || m_children[i].element.tagName() != wanted)
+                continue;
+            m_next = i + 1;
+            return m_children[i].element;
+        }
+        return QDomElement();
+    }
+
+    std::vector<CChild> m_children;
+    std::vector<uint> m_repeated;
+    mutable std::size_t m_next = 0;
     mutable bool m_wellFormed = true;
 };
 
-// Reads every direct child of that name into a fresh record and inserts it;
-// false when one of them was not well formed.
+// Reads every direct child of that name of the element r reads into a fresh
+// record and inserts it; false when one of them was not well formed.
 template <class Record, class ReadFunction>
-bool ReadChildren(const QDomElement& element, const QString& name, std::set<Record>& records,
-                  ReadFunction read)
+bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& records, ReadFunction read)
 {
     bool wellFormed = true;
-    for (QDomElement child = element.firstChildElement(name); !child.isNull();
-         child = child.nextSiblingElement(name))
-    {
+    r.ForEachChild(name, [&](const QDomElement& child) {
         Record record;
         wellFormed = read(child, record) && wellFormed;
-        records.insert(record);
-    }
+        records.insert(std::move(record));
+    });
     return wellFormed;
 }
 
-template <class Record, class WriteFunction>
-void WriteChildren(QDomDocument& doc, QDomElement& element, const QString& name,
-                   const std::set<Record>& records, WriteFunction write)
+template <class Output, class Record, class PutFunction>
+void PutChildren(Output& out, const QString& name, const std::set<Record>& records, PutFunction put)
 {
     for (const Record& record : records)
     {
-        QDomElement child = doc.createElement(name);
-        element.appendChild(child);
-        write(doc, child, record);
+        Output child = out.Child(name);
+        put(child, record);
+        child.Close();
     }
 }
 
@@ -116,21 +255,9 @@ QVariant VariantValue(const std::vector<double>& values, std::size_t index, bool
     return QVariant(QStringLiteral("0"));
 }
 
-} // namespace
-
-void WriteBuildingTypeNorms(QDomDocument& doc, QDomElement& element, const CBuildingTypeNorms& norms)
+// The norms as values of the element r reads (a mode's or a room's).
+void GetBuildingTypeNorms(const CValueReader& r, CBuildingTypeNorms& norms)
 {
-    CValueWriter(doc, element)("BuildingType", norms.BuildingType)("Walls", norms.Walls)(
-        "Coatings", norms.Coatings)("CoveringLoft", norms.CoveringLoft)("CoveringPassage", norms.CoveringPassage)(
-        "CoveringBasement", norms.CoveringBasement)("CoveringBasement1", norms.CoveringBasement1)(
-        "CoveringBasement2", norms.CoveringBasement2)("CoveringBasement3", norms.CoveringBasement3)(
-        "Windows", norms.Windows)("Lamp", norms.Lamp)("ShopWindow", norms.ShopWindow)("Doors1", norms.Doors1)(
-        "Doors2", norms.Doors2)("Gates", norms.Gates);
-}
-
-bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms)
-{
-    const CValueReader r(element);
     norms.BuildingType = r.Text("BuildingType");
     norms.Walls = r.Double("Walls", Ranges::Coefficient);
     norms.Coatings = r.Double("Coatings", Ranges::Coefficient);
@@ -146,49 +273,52 @@ bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms
     norms.Doors1 = r.Double("Doors1", Ranges::Coefficient);
     norms.Doors2 = r.Double("Doors2", Ranges::Coefficient);
     norms.Gates = r.Double("Gates", Ranges::Coefficient);
-    return r.WellFormed();
 }
 
-void WriteModeData(QDomDocument& doc, QDomElement& element, const CModeData& mode)
+// The mode as values of the element r reads (a mode's or a room's).
+void GetModeData(const CValueReader& r, CModeData& mode)
 {
-    CValueWriter(doc, element)("ModeId", mode.ModeId)("DewPoint", mode.DewPoint)("Humidity", mode.Humidity)(
-        "TempInside", mode.TempInside)("DayDegreesHeatingSeason", mode.DayDegreesHeatingSeason);
-    WriteBuildingTypeNorms(doc, element, mode.Norms);
-}
-
-bool ReadModeData(const QDomElement& element, CModeData& mode)
-{
-    const CValueReader r(element);
     mode.ModeId = r.UInt("ModeId");
     mode.DewPoint = r.Double("DewPoint", Ranges::Temperature);
     mode.Humidity = r.Double("Humidity", Ranges::Humidity);
     mode.TempInside = r.Double("TempInside", Ranges::Temperature);
     mode.DayDegreesHeatingSeason = r.Double("DayDegreesHeatingSeason", Ranges::DegreeDays);
-    const bool norms = ReadBuildingTypeNorms(element, mode.Norms);
-    return r.WellFormed() && norms;
+    GetBuildingTypeNorms(r, mode.Norms);
 }
 
-void WriteTab1Data(QDomDocument& doc, QDomElement& element, const CTab1Data& data)
+// Each record's value elements and child records, in the order of the file,
+// through an output (the document or the text).
+template <class Output>
+void PutBuildingTypeNorms(Output& out, const CBuildingTypeNorms& norms)
 {
-    CValueWriter(doc, element)("BuildingRegion", data.BuildingRegion)("CalculatedTemp", data.CalculatedTemp)(
+    out("BuildingType", norms.BuildingType)("Walls", norms.Walls)(
+        "Coatings", norms.Coatings)("CoveringLoft", norms.CoveringLoft)("CoveringPassage", norms.CoveringPassage)(
+        "CoveringBasement", norms.CoveringBasement)("CoveringBasement1", norms.CoveringBasement1)(
+        "CoveringBasement2", norms.CoveringBasement2)("CoveringBasement3", norms.CoveringBasement3)(
+        "Windows", norms.Windows)("Lamp", norms.Lamp)("ShopWindow", norms.ShopWindow)("Doors1", norms.Doors1)(
+        "Doors2", norms.Doors2)("Gates", norms.Gates);
+}
+
+template <class Output>
+void PutModeData(Output& out, const CModeData& mode)
+{
+    out("ModeId", mode.ModeId)("DewPoint", mode.DewPoint)("Humidity", mode.Humidity)(
+        "TempInside", mode.TempInside)("DayDegreesHeatingSeason", mode.DayDegreesHeatingSeason);
+    PutBuildingTypeNorms(out, mode.Norms);
+}
+
+template <class Output>
+void PutTab1Data(Output& out, const CTab1Data& data)
+{
+    out("BuildingRegion", data.BuildingRegion)("CalculatedTemp", data.CalculatedTemp)(
         "HeatingSeason", data.HeatingSeason)("AverTempHeatingSeason", data.AverTempHeatingSeason);
-    WriteChildren(doc, element, XmlNames::Mode(), data.Modes, WriteModeData);
+    PutChildren(out, XmlNames::Mode(), data.Modes, PutModeData<Output>);
 }
 
-bool ReadTab1Data(const QDomElement& element, CTab1Data& data)
+template <class Output>
+void PutEmbrasureData(Output& out, const CEmbrasureData& o)
 {
-    const CValueReader r(element);
-    data.BuildingRegion = r.Text("BuildingRegion");
-    data.CalculatedTemp = r.Double("CalculatedTemp", Ranges::Temperature);
-    data.HeatingSeason = r.Double("HeatingSeason", Ranges::SeasonDays);
-    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", Ranges::Temperature);
-    const bool modes = ReadChildren(element, XmlNames::Mode(), data.Modes, ReadModeData);
-    return r.WellFormed() && modes;
-}
-
-void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasureData& o)
-{
-    CValueWriter(doc, element)("EmbrasureGroup", o.EmbrasureGroup)("EmbrasureType", o.EmbrasureType)(
+    out("EmbrasureGroup", o.EmbrasureGroup)("EmbrasureType", o.EmbrasureType)(
         "EmbrasureHeight2", o.EmbrasureHeight2)("EmbrasureId", o.EmbrasureId)(
         "EmbrasureAirPermeability", o.EmbrasureAirPermeability)("EmbrasureDifference", o.EmbrasureDifference)(
         "EmbrasureExpenditure", o.EmbrasureExpenditure)("EmbrasureHeatLoss", o.EmbrasureHeatLoss)(
@@ -199,6 +329,170 @@ void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasur
         "EmbrasureTypeK1", o.EmbrasureTypeK1)("EmbrasureTypeK2", o.EmbrasureTypeK2)(
         "EmbrasureTypeK3", o.EmbrasureTypeK3)("EmbrasureTypeKHeatTransfer", o.EmbrasureTypeKHeatTransfer)(
         "EmbrasureTypeKHeight", o.EmbrasureTypeKHeight)("EmbrasureTypeType", o.EmbrasureTypeType);
+}
+
+template <class Output>
+void PutFloorData(Output& out, const CFloorData& f)
+{
+    out("FloorName", f.FloorName)("FloorDataOverlape", f.FloorDataOverlape)(
+        "FloorId", f.FloorId)("NormalFloor", f.NormalFloor)("CalculatedTemperatureOuter",
+                                                            f.CalculatedTemperatureOuter)(
+        "FloorSquare", f.FloorSquare)("FloorSquare1", f.FloorSquare1)("FloorSquare2", f.FloorSquare2)(
+        "FloorSquare3", f.FloorSquare3)("FloorSquare4", f.FloorSquare4)("HeatLoss", f.HeatLoss)(
+        "FloorK", f.FloorK)("KHeatTransfer1", f.KHeatTransfer1)("KHeatTransfer2", f.KHeatTransfer2)(
+        "KHeatTransfer3", f.KHeatTransfer3)("KHeatTransfer4", f.KHeatTransfer4);
+}
+
+template <class Output>
+void PutWallData(Output& out, const CWallData& w)
+{
+    out("WallName", w.WallName)("WallDirection", w.WallDirection)("WallId", w.WallId)(
+        "CalculatedTemperatureOuter", w.CalculatedTemperatureOuter)("WallAirLoss", w.WallAirLoss)(
+        "WallHeatExpenditure", w.WallHeatExpenditure)("WallHeatExpenditureInfiltration",
+                                                      w.WallHeatExpenditureInfiltration)(
+        "WallHeatLoss", w.WallHeatLoss)("WallHeatLossEmbrasure", w.WallHeatLossEmbrasure)(
+        "WallHeight", w.WallHeight)("WallLength", w.WallLength)("WallSquareWithEmbrasure",
+                                                                 w.WallSquareWithEmbrasure)(
+        "WallSquareWithoutEmbrasure", w.WallSquareWithoutEmbrasure)("NormalMode", w.NormalMode);
+    PutChildren(out, XmlNames::Embrasure(), w.Embrasures, PutEmbrasureData<Output>);
+}
+
+template <class Output>
+void PutCeilingData(Output& out, const CCeilingData& c)
+{
+    out("CeilingName", c.CeilingName)("NormalCeiling", c.NormalCeiling)(
+        "CeilingId", c.CeilingId)("CalculatedTemperatureOuter", c.CalculatedTemperatureOuter)(
+        "CeilingHeatExpenditure", c.CeilingHeatExpenditure)("CeilingHeatLoss", c.CeilingHeatLoss)(
+        "CeilingHeatLossEmbrasure", c.CeilingHeatLossEmbrasure)("CeilingSquareWithEmbrasure",
+                                                                c.CeilingSquareWithEmbrasure)(
+        "CeilingSquareWithoutEmbrasure", c.CeilingSquareWithoutEmbrasure)("CeilingK", c.CeilingK)(
+        "CeilingKHeatTransfer", c.CeilingKHeatTransfer);
+    PutChildren(out, XmlNames::Embrasure(), c.Embrasures, PutEmbrasureData<Output>);
+}
+
+template <class Output>
+void PutRoomData(Output& out, const CRoomData& m)
+{
+    out("RoomName", m.RoomName)("RoomId", m.RoomId)("AngleRoom", m.AngleRoom)(
+        "AirSpecificGravityInter", m.AirSpecificGravityInter)("CalculatedHeatCostsCeiling",
+                                                              m.CalculatedHeatCostsCeiling)(
+        "CalculatedHeatCostsWall", m.CalculatedHeatCostsWall)("CalculatedHeatLossCeiling",
+                                                              m.CalculatedHeatLossCeiling)(
+        "CalculatedHeatLossFloor", m.CalculatedHeatLossFloor)("CalculatedHeatLossWall", m.CalculatedHeatLossWall)(
+        "CommonHeatLoss", m.CommonHeatLoss)("CommonNeedInHeat", m.CommonNeedInHeat)(
+        "ExpenditureSanitary", m.ExpenditureSanitary)("CalculatedHeatCostsSanitary", m.CalculatedHeatCostsSanitary)(
+        "ExpenditureInfiltration", m.ExpenditureInfiltration)("Square", m.Square)("NumWorkers", m.NumWorkers)(
+        "IsKitchen", m.IsKitchen)("IsWorkersLess3H", m.IsWorkersLess3H)("KInfiltration", m.KInfiltration);
+    PutModeData(out, m.Mode);
+    PutChildren(out, XmlNames::Ceiling(), m.Ceilings, PutCeilingData<Output>);
+    PutChildren(out, XmlNames::Floor(), m.Floors, PutFloorData<Output>);
+    PutChildren(out, XmlNames::Wall(), m.Walls, PutWallData<Output>);
+}
+
+template <class Output>
+void PutGroupData(Output& out, const CGroupData& g)
+{
+    out("GroupName", g.GroupName)("Floor", g.Floor)("FloorNumber", g.FloorNumber)(
+        "GroupId", g.GroupId)("BuildingTypeAirCoefficient", g.BuildingTypeAirCoefficient)(
+        "BuildingTypeVentilation", g.BuildingTypeVentilation)("BuildingTypeId", g.BuildingTypeId)(
+        "BuildingTypeName", g.BuildingTypeName);
+    PutChildren(out, XmlNames::Room(), g.Rooms, PutRoomData<Output>);
+}
+
+template <class Output>
+void PutTab3Data(Output& out, const CTab3Data& d)
+{
+    out("Infiltration", d.Infiltration)("PanelBuilding", d.PanelBuilding)(
+        "AirDensityOut", d.AirDensityOut)("AirSpecificGravityOut", d.AirSpecificGravityOut)(
+        "BuildingHeight", d.BuildingHeight)("CalculatedTempStreet", d.CalculatedTempStreet)(
+        "VelocityPressure", d.VelocityPressure)("WindVelocity", d.WindVelocity);
+    PutChildren(out, XmlNames::Group(), d.Groups, PutGroupData<Output>);
+}
+
+template <class Output>
+void PutConstructionData(Output& out, const CConstructionData& c)
+{
+    const bool first = !c.KHeatTransmission.empty();
+    const bool all = c.KHeatTransmission.size() == 4;
+    out("ConstructionName", c.ConstructionName)("ConstructionParamIdx", c.ConstructionParamIdx)(
+        "ConstructionLayerResistance", c.ConstructionLayerResistance)("ConstructionTypeName",
+                                                                      c.ConstructionTypeName)(
+        "ConstructionAlpha", c.ConstructionAlpha)("ConstructionKn", c.ConstructionKn);
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        const bool present = i == 0 ? first : all;
+        const QByteArray k = "KHeatTransmission_" + QByteArray::number(int(i) + 1);
+        const QByteArray r = "ThermalResistanceReduced_" + QByteArray::number(int(i) + 1);
+        out(k.constData(), VariantValue(c.KHeatTransmission, i, present));
+        out(r.constData(), VariantValue(c.ThermalResistanceReduced, i, present));
+    }
+    for (const QuorelMaterialDatabase::CLayerData& layer : c.Layers)
+        out.Layer(layer);
+}
+
+template <class Output>
+void PutModuleData(Output& module, const CModuleElementData& data)
+{
+    Output tab1 = module.Child(XmlNames::Tab1(), &data.tab1Left);
+    PutTab1Data(tab1, data.tab1);
+    tab1.Close();
+    Output tab3 = module.Child(XmlNames::Tab3(), &data.tab3Left);
+    PutTab3Data(tab3, data.tab3);
+    tab3.Close();
+    PutChildren(module, XmlNames::WallConstruction(), data.walls, PutConstructionData<Output>);
+    PutChildren(module, XmlNames::FloorConstruction(), data.floors, PutConstructionData<Output>);
+    PutChildren(module, XmlNames::CeilingConstruction(), data.ceilings, PutConstructionData<Output>);
+}
+
+} // namespace
+
+void WriteBuildingTypeNorms(QDomDocument& doc, QDomElement& element, const CBuildingTypeNorms& norms)
+{
+    CDocumentOutput out(doc, element);
+    PutBuildingTypeNorms(out, norms);
+}
+
+bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms)
+{
+    const CValueReader r(element);
+    GetBuildingTypeNorms(r, norms);
+    return r.WellFormed();
+}
+
+void WriteModeData(QDomDocument& doc, QDomElement& element, const CModeData& mode)
+{
+    CDocumentOutput out(doc, element);
+    PutModeData(out, mode);
+}
+
+bool ReadModeData(const QDomElement& element, CModeData& mode)
+{
+    const CValueReader r(element);
+    GetModeData(r, mode);
+    return r.WellFormed();
+}
+
+void WriteTab1Data(QDomDocument& doc, QDomElement& element, const CTab1Data& data)
+{
+    CDocumentOutput out(doc, element);
+    PutTab1Data(out, data);
+}
+
+bool ReadTab1Data(const QDomElement& element, CTab1Data& data)
+{
+    const CValueReader r(element);
+    data.BuildingRegion = r.Text("BuildingRegion");
+    data.CalculatedTemp = r.Double("CalculatedTemp", Ranges::Temperature);
+    data.HeatingSeason = r.Double("HeatingSeason", Ranges::SeasonDays);
+    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", Ranges::Temperature);
+    const bool modes = ReadChildren(r, XmlNames::Mode(), data.Modes, ReadModeData);
+    return r.WellFormed() && modes;
+}
+
+void WriteEmbrasureData(QDomDocument& doc, QDomElement& element, const CEmbrasureData& o)
+{
+    CDocumentOutput out(doc, element);
+    PutEmbrasureData(out, o);
 }
 
 bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
@@ -231,13 +525,8 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
 
 void WriteFloorData(QDomDocument& doc, QDomElement& element, const CFloorData& f)
 {
-    CValueWriter(doc, element)("FloorName", f.FloorName)("FloorDataOverlape", f.FloorDataOverlape)(
-        "FloorId", f.FloorId)("NormalFloor", f.NormalFloor)("CalculatedTemperatureOuter",
-                                                            f.CalculatedTemperatureOuter)(
-        "FloorSquare", f.FloorSquare)("FloorSquare1", f.FloorSquare1)("FloorSquare2", f.FloorSquare2)(
-        "FloorSquare3", f.FloorSquare3)("FloorSquare4", f.FloorSquare4)("HeatLoss", f.HeatLoss)(
-        "FloorK", f.FloorK)("KHeatTransfer1", f.KHeatTransfer1)("KHeatTransfer2", f.KHeatTransfer2)(
-        "KHeatTransfer3", f.KHeatTransfer3)("KHeatTransfer4", f.KHeatTransfer4);
+    CDocumentOutput out(doc, element);
+    PutFloorData(out, f);
 }
 
 bool ReadFloorData(const QDomElement& element, CFloorData& f)
@@ -264,15 +553,8 @@ bool ReadFloorData(const QDomElement& element, CFloorData& f)
 
 void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& w)
 {
-    CValueWriter(doc, element)("WallName", w.WallName)("WallDirection", w.WallDirection)("WallId", w.WallId)(
-        "CalculatedTemperatureOuter", w.CalculatedTemperatureOuter)("WallAirLoss", w.WallAirLoss)(
-        "WallHeatExpenditure", w.WallHeatExpenditure)("WallHeatExpenditureInfiltration",
-                                                      w.WallHeatExpenditureInfiltration)(
-        "WallHeatLoss", w.WallHeatLoss)("WallHeatLossEmbrasure", w.WallHeatLossEmbrasure)(
-        "WallHeight", w.WallHeight)("WallLength", w.WallLength)("WallSquareWithEmbrasure",
-                                                                 w.WallSquareWithEmbrasure)(
-        "WallSquareWithoutEmbrasure", w.WallSquareWithoutEmbrasure)("NormalMode", w.NormalMode);
-    WriteChildren(doc, element, XmlNames::Embrasure(), w.Embrasures, WriteEmbrasureData);
+    CDocumentOutput out(doc, element);
+    PutWallData(out, w);
 }
 
 bool ReadWallData(const QDomElement& element, CWallData& w)
@@ -292,20 +574,14 @@ bool ReadWallData(const QDomElement& element, CWallData& w)
     w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", Ranges::Area);
     w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", Ranges::Area);
     w.NormalMode = r.Int("NormalMode");
-    const bool openings = ReadChildren(element, XmlNames::Embrasure(), w.Embrasures, ReadEmbrasureData);
+    const bool openings = ReadChildren(r, XmlNames::Embrasure(), w.Embrasures, ReadEmbrasureData);
     return r.WellFormed() && openings;
 }
 
 void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingData& c)
 {
-    CValueWriter(doc, element)("CeilingName", c.CeilingName)("NormalCeiling", c.NormalCeiling)(
-        "CeilingId", c.CeilingId)("CalculatedTemperatureOuter", c.CalculatedTemperatureOuter)(
-        "CeilingHeatExpenditure", c.CeilingHeatExpenditure)("CeilingHeatLoss", c.CeilingHeatLoss)(
-        "CeilingHeatLossEmbrasure", c.CeilingHeatLossEmbrasure)("CeilingSquareWithEmbrasure",
-                                                                c.CeilingSquareWithEmbrasure)(
-        "CeilingSquareWithoutEmbrasure", c.CeilingSquareWithoutEmbrasure)("CeilingK", c.CeilingK)(
-        "CeilingKHeatTransfer", c.CeilingKHeatTransfer);
-    WriteChildren(doc, element, XmlNames::Embrasure(), c.Embrasures, WriteEmbrasureData);
+    CDocumentOutput out(doc, element);
+    PutCeilingData(out, c);
 }
 
 bool ReadCeilingData(const QDomElement& element, CCeilingData& c)
@@ -322,26 +598,14 @@ bool ReadCeilingData(const QDomElement& element, CCeilingData& c)
     c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", Ranges::Area);
     c.CeilingK = r.Double("CeilingK", Ranges::Coefficient);
     c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer", Ranges::Coefficient);
-    const bool openings = ReadChildren(element, XmlNames::Embrasure(), c.Embrasures, ReadEmbrasureData);
+    const bool openings = ReadChildren(r, XmlNames::Embrasure(), c.Embrasures, ReadEmbrasureData);
     return r.WellFormed() && openings;
 }
 
 void WriteRoomData(QDomDocument& doc, QDomElement& element, const CRoomData& m)
 {
-    CValueWriter(doc, element)("RoomName", m.RoomName)("RoomId", m.RoomId)("AngleRoom", m.AngleRoom)(
-        "AirSpecificGravityInter", m.AirSpecificGravityInter)("CalculatedHeatCostsCeiling",
-                                                              m.CalculatedHeatCostsCeiling)(
-        "CalculatedHeatCostsWall", m.CalculatedHeatCostsWall)("CalculatedHeatLossCeiling",
-                                                              m.CalculatedHeatLossCeiling)(
-        "CalculatedHeatLossFloor", m.CalculatedHeatLossFloor)("CalculatedHeatLossWall", m.CalculatedHeatLossWall)(
-        "CommonHeatLoss", m.CommonHeatLoss)("CommonNeedInHeat", m.CommonNeedInHeat)(
-        "ExpenditureSanitary", m.ExpenditureSanitary)("CalculatedHeatCostsSanitary", m.CalculatedHeatCostsSanitary)(
-        "ExpenditureInfiltration", m.ExpenditureInfiltration)("Square", m.Square)("NumWorkers", m.NumWorkers)(
-        "IsKitchen", m.IsKitchen)("IsWorkersLess3H", m.IsWorkersLess3H)("KInfiltration", m.KInfiltration);
-    WriteModeData(doc, element, m.Mode);
-    WriteChildren(doc, element, XmlNames::Ceiling(), m.Ceilings, WriteCeilingData);
-    WriteChildren(doc, element, XmlNames::Floor(), m.Floors, WriteFloorData);
-    WriteChildren(doc, element, XmlNames::Wall(), m.Walls, WriteWallData);
+    CDocumentOutput out(doc, element);
+    PutRoomData(out, m);
 }
 
 bool ReadRoomData(const QDomElement& element, CRoomData& m)
@@ -366,20 +630,17 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m)
     m.IsKitchen = r.Bool("IsKitchen");
     m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
     m.KInfiltration = r.Double("KInfiltration", Ranges::Coefficient);
-    bool wellFormed = ReadModeData(element, m.Mode);
-    wellFormed = ReadChildren(element, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData) && wellFormed;
-    wellFormed = ReadChildren(element, XmlNames::Floor(), m.Floors, ReadFloorData) && wellFormed;
-    wellFormed = ReadChildren(element, XmlNames::Wall(), m.Walls, ReadWallData) && wellFormed;
+    GetModeData(r, m.Mode);
+    bool wellFormed = ReadChildren(r, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData);
+    wellFormed = ReadChildren(r, XmlNames::Floor(), m.Floors, ReadFloorData) && wellFormed;
+    wellFormed = ReadChildren(r, XmlNames::Wall(), m.Walls, ReadWallData) && wellFormed;
     return r.WellFormed() && wellFormed;
 }
 
 void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g)
 {
-    CValueWriter(doc, element)("GroupName", g.GroupName)("Floor", g.Floor)("FloorNumber", g.FloorNumber)(
-        "GroupId", g.GroupId)("BuildingTypeAirCoefficient", g.BuildingTypeAirCoefficient)(
-        "BuildingTypeVentilation", g.BuildingTypeVentilation)("BuildingTypeId", g.BuildingTypeId)(
-        "BuildingTypeName", g.BuildingTypeName);
-    WriteChildren(doc, element, XmlNames::Room(), g.Rooms, WriteRoomData);
+    CDocumentOutput out(doc, element);
+    PutGroupData(out, g);
 }
 
 bool ReadGroupData(const QDomElement& element, CGroupData& g)
@@ -393,17 +654,14 @@ bool ReadGroupData(const QDomElement& element, CGroupData& g)
     g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", Ranges::AirExchange);
     g.BuildingTypeId = r.Truncated("BuildingTypeId", Ranges::BuildingTypeId);
     g.BuildingTypeName = r.Text("BuildingTypeName");
-    const bool rooms = ReadChildren(element, XmlNames::Room(), g.Rooms, ReadRoomData);
+    const bool rooms = ReadChildren(r, XmlNames::Room(), g.Rooms, ReadRoomData);
     return r.WellFormed() && rooms;
 }
 
 void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
 {
-    CValueWriter(doc, element)("Infiltration", d.Infiltration)("PanelBuilding", d.PanelBuilding)(
-        "AirDensityOut", d.AirDensityOut)("AirSpecificGravityOut", d.AirSpecificGravityOut)(
-        "BuildingHeight", d.BuildingHeight)("CalculatedTempStreet", d.CalculatedTempStreet)(
-        "VelocityPressure", d.VelocityPressure)("WindVelocity", d.WindVelocity);
-    WriteChildren(doc, element, XmlNames::Group(), d.Groups, WriteGroupData);
+    CDocumentOutput out(doc, element);
+    PutTab3Data(out, d);
 }
 
 bool ReadTab3Data(const QDomElement& element, CTab3Data& d)
@@ -417,32 +675,14 @@ bool ReadTab3Data(const QDomElement& element, CTab3Data& d)
     d.CalculatedTempStreet = r.Double("CalculatedTempStreet", Ranges::Temperature);
     d.VelocityPressure = r.Double("VelocityPressure", Ranges::Coefficient);
     d.WindVelocity = r.Double("WindVelocity", Ranges::WindVelocity);
-    const bool groups = ReadChildren(element, XmlNames::Group(), d.Groups, ReadGroupData);
+    const bool groups = ReadChildren(r, XmlNames::Group(), d.Groups, ReadGroupData);
     return r.WellFormed() && groups;
 }
 
 void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConstructionData& c)
 {
-    const bool first = !c.KHeatTransmission.empty();
-    const bool all = c.KHeatTransmission.size() == 4;
-    CValueWriter writer(doc, element);
-    writer("ConstructionName", c.ConstructionName)("ConstructionParamIdx", c.ConstructionParamIdx)(
-        "ConstructionLayerResistance", c.ConstructionLayerResistance)("ConstructionTypeName",
-                                                                      c.ConstructionTypeName)(
-        "ConstructionAlpha", c.ConstructionAlpha)("ConstructionKn", c.ConstructionKn);
-    for (std::size_t i = 0; i < 4; ++i)
-    {
-        const bool present = i == 0 ? first : all;
-        const QByteArray k = "KHeatTransmission_" + QByteArray::number(int(i) + 1);
-        const QByteArray r = "ThermalResistanceReduced_" + QByteArray::number(int(i) + 1);
-        writer(k.constData(), VariantValue(c.KHeatTransmission, i, present));
-        writer(r.constData(), VariantValue(c.ThermalResistanceReduced, i, present));
-    }
-    for (const QuorelMaterialDatabase::CLayerData& layer : c.Layers)
-    {
-        QDomElement child = writer.Child(XmlNames::Layer());
-        QuorelMaterialDatabase::WriteLayerAttributes(child, layer);
-    }
+    CDocumentOutput out(doc, element);
+    PutConstructionData(out, c);
 }
 
 bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
@@ -465,11 +705,28 @@ bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_3", Ranges::Coefficient));
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_4", Ranges::Coefficient));
     }
-    ReadChildren(element, XmlNames::Layer(), c.Layers, [](const QDomElement& layerElement, auto& layer) {
+    ReadChildren(r, XmlNames::Layer(), c.Layers, [](const QDomElement& layerElement, auto& layer) {
         QuorelMaterialDatabase::ReadLayerAttributes(layerElement, layer);
         return true;
     });
     return r.WellFormed();
+}
+
+void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleElementData& data)
+{
+    CDocumentOutput out(doc, element);
+    PutModuleData(out, data);
+}
+
+QString ModuleElementTextOf(const CModuleElementData& data)
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    writer.StartElement(XmlNames::Module());
+    CTextOutput out(writer);
+    PutModuleData(out, data);
+    writer.EndElement();
+    return text;
 }
 
 } // namespace QuorelHeatLoss

@@ -40,6 +40,25 @@ void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g
 void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& data);
 void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConstructionData& construction);
 
+// What the module's element holds: steps 1 and 3 and the three sets of
+// constructions of step 2. The values of step 1 and step 3 named in tab1Left
+// and tab3Left (values the project does not hold) are left out.
+struct CModuleElementData
+{
+    const CTab1Data& tab1;
+    const CTab3Data& tab3;
+    const TConstructionSet& walls;
+    const TConstructionSet& floors;
+    const TConstructionSet& ceilings;
+    std::vector<QString> tab1Left;
+    std::vector<QString> tab3Left;
+};
+// Appends the module's children to its element.
+void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleElementData& data);
+// The module's element as ProjectElementText writes a document holding the
+// element of WriteModuleChildren, written without building the document.
+QString ModuleElementTextOf(const CModuleElementData& data);
+
 // Readers fill a fresh record from its element. A missing child or a bad
 // number gives 0, the empty text or false; child records with a number that
 // is already present are skipped (the first one stays). Every number is kept

@@ -67,6 +67,8 @@ private slots:
     void messageTable();
     void wholeProjectRoundTrip();
     void projectFileKeepsCyrillic();
+    void elementTextWrittenDirectly_data();
+    void elementTextWrittenDirectly();
     void wallElementChildren();
     void constructionVariants_data();
     void constructionVariants();
@@ -515,6 +517,77 @@ void TestHeatLossRecords::projectFileKeepsCyrillic()
     QDomDocument reread;
     QVERIFY(reread.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)));
     VerifySame(ReadProject(reread), original);
+}
+
+void TestHeatLossRecords::elementTextWrittenDirectly_data()
+{
+    QTest::addColumn<bool>("odd");
+    QTest::addColumn<QStringList>("tab1Left");
+    QTest::addColumn<QStringList>("tab3Left");
+    QTest::newRow("sample project") << false << QStringList() << QStringList();
+    QTest::newRow("odd texts and numbers") << true << QStringList() << QStringList();
+    QTest::newRow("values left out")
+        << false << QStringList{QStringLiteral("CalculatedTemp"), QStringLiteral("AverTempHeatingSeason")}
+        << QStringList{QStringLiteral("CalculatedTempStreet"), QStringLiteral("WindVelocity"),
+                       QStringLiteral("VelocityPressure")};
+}
+
+// The text a save writes without a document is the text of the document the
+// record writers build, character for character.
+void TestHeatLossRecords::elementTextWrittenDirectly()
+{
+    QFETCH(bool, odd);
+    QFETCH(QStringList, tab1Left);
+    QFETCH(QStringList, tab3Left);
+    CProject project;
+    if (odd)
+    {
+        // Everything the escaping and the number forms meet.
+        const QString text = QStringLiteral("a<b&c\"d'e]]>f\ng\th\ri λ ✓ ") + QString::fromUtf8("\xF0\x9F\x98\x80");
+        project.tab1.BuildingRegion = text;
+        project.tab3.BuildingHeight = -0.0;
+        project.tab3.AirDensityOut = 1e-300;
+        project.tab3.Infiltration = -7;
+        CGroupData group = *project.tab3.Groups.begin();
+        project.tab3.Groups.clear();
+        group.GroupName = text;
+        group.GroupId = 4294967295u;
+        CRoomData room = *group.Rooms.begin();
+        group.Rooms.clear();
+        room.RoomName = QString();
+        room.Square = 123456789.125;
+        room.KInfiltration = 0.1 + 0.2;
+        group.Rooms.insert(room);
+        project.tab3.Groups.insert(group);
+        CConstructionData wall = *project.walls.begin();
+        project.walls.clear();
+        wall.Layers.insert(CLayerData(7, text, 0.1 + 0.2, 1.0 / 3.0));
+        wall.KHeatTransmission.clear();
+        project.walls.insert(wall);
+    }
+    auto names = [](const QStringList& list) { return std::vector<QString>(list.begin(), list.end()); };
+    const CModuleElementData data{project.tab1,  project.tab3,     project.walls,   project.floors,
+                                  project.ceilings, names(tab1Left), names(tab3Left)};
+
+    QDomDocument document;
+    QDomElement module = document.createElement(XmlNames::Module());
+    document.appendChild(module);
+    WriteModuleChildren(document, module, data);
+    const QString text = ModuleElementTextOf(data);
+    QCOMPARE(text, QuorelAuxiliary::ProjectElementText(document));
+    QCOMPARE(QuorelAuxiliary::ToProjectFileBytes(text), QuorelAuxiliary::ProjectElementBytes(document));
+
+    // The same document as the record writers build it one by one, the
+    // values left out removed afterwards.
+    QDomDocument alone;
+    alone.appendChild(alone.importNode(WriteProject(project).documentElement().firstChildElement(), true));
+    QDomElement tab1 = alone.documentElement().firstChildElement(XmlNames::Tab1());
+    QDomElement tab3 = alone.documentElement().firstChildElement(XmlNames::Tab3());
+    for (const QString& name : tab1Left)
+        QVERIFY(!tab1.removeChild(tab1.firstChildElement(name)).isNull());
+    for (const QString& name : tab3Left)
+        QVERIFY(!tab3.removeChild(tab3.firstChildElement(name)).isNull());
+    QCOMPARE(text, QuorelAuxiliary::ProjectElementText(alone));
 }
 
 void TestHeatLossRecords::wallElementChildren()
