@@ -445,6 +445,15 @@ public:
             slot = text.toString();
         return slot;
     }
+    QString Get(QLatin1String text)
+    {
+        if (text.size() > MaxPooled)
+            return QString(text);
+        QString& slot = m_slots[qHash(text) & (SlotCount - 1)];
+        if (slot.size() != text.size() || slot != text)
+            slot = QString(text);
+        return slot;
+    }
 
 private:
     static constexpr int MaxPooled = 24;
@@ -558,6 +567,264 @@ bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectPar
     return true;
 }
 
+// A project file as this program writes it, parsed straight from its
+// Windows-1251 bytes: elements with attributes and nothing but white space
+// between the tags. Names are ASCII names without a colon; attribute values
+// hold no line break or tab as such (the reader would make them spaces) and
+// only the five named entities and character references. Anything else, a
+// file that is not well formed or one beyond ProjectLimits() included, is
+// left to the XML reader: false, and the document is not touched. What this
+// parser builds is what BuildDocument builds from the same file.
+class CPlainProjectParser
+{
+public:
+    explicit CPlainProjectParser(const QByteArray& bytes)
+        : m_p(reinterpret_cast<const uchar*>(bytes.constData())),
+          m_end(m_p + bytes.size()),
+          m_tables(Tables()),
+          m_limits(ProjectLimits())
+    {
+    }
+
+    bool Parse(QDomDocument* document)
+    {
+        QDomDocument built{QDomDocumentType()};
+        std::unique_ptr<CStringPool> pool(new CStringPool);
+        m_pool = pool.get();
+        m_built = &built;
+        m_open.reserve(64);
+        bool rootDone = false;
+        for (;;)
+        {
+            SkipSpace();
+            if (m_p == m_end)
+                break;
+            if (*m_p != '<' || ++m_p == m_end)
+                return false;
+            if (*m_p == '/')
+            {
+                if (!EndTag())
+                    return false;
+                rootDone = m_open.empty();
+                continue;
+            }
+            if (rootDone || !StartTag())
+                return false;
+            rootDone = m_open.empty();
+        }
+        if (!rootDone)
+            return false;
+        m_open.clear();
+        *document = built;
+        return true;
+    }
+
+private:
+    struct COpen
+    {
+        QDomElement element;
+        const uchar* name;
+        int nameSize;
+    };
+
+    static bool IsSpace(uchar c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+    static bool IsNameStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+    static bool IsNameChar(uchar c)
+    {
+        return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    }
+    // XML's characters: no other control character, no surrogate, no U+FFFE
+    // or U+FFFF.
+    static bool IsXmlCharacter(uint code)
+    {
+        return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+            || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    }
+
+    void SkipSpace()
+    {
+        while (m_p != m_end && IsSpace(*m_p))
+            ++m_p;
+    }
+
+    // The name at m_p (none: empty).
+    QLatin1String Name()
+    {
+        const uchar* start = m_p;
+        if (m_p == m_end || !IsNameStart(*m_p))
+            return QLatin1String();
+        while (++m_p != m_end && IsNameChar(*m_p))
+        {
+        }
+        return QLatin1String(reinterpret_cast<const char*>(start), int(m_p - start));
+    }
+
+    // After "</".
+    bool EndTag()
+    {
+        ++m_p;
+        const QLatin1String name = Name();
+        if (m_open.empty() || name.size() != m_open.back().nameSize
+            || std::memcmp(name.data(), m_open.back().name, std::size_t(name.size())) != 0)
+            return false;
+        SkipSpace();
+        if (m_p == m_end || *m_p != '>')
+            return false;
+        ++m_p;
+        m_open.pop_back();
+        return true;
+    }
+
+    // After "<".
+    bool StartTag()
+    {
+        const QLatin1String name = Name();
+        if (name.isEmpty())
+            return false;
+        // The limits as BuildDocument counts them (its list of open nodes
+        // holds the document too).
+        if (int(m_open.size()) + 1 > m_limits.maxDepth || ++m_elements > m_limits.maxElements)
+            return false;
+        QDomElement element = m_built->createElement(m_pool->Get(name));
+        m_names.clear();
+        for (;;)
+        {
+            const uchar* before = m_p;
+            SkipSpace();
+            if (m_p == m_end)
+                return false;
+            if (*m_p == '>' || *m_p == '/')
+                break;
+            if (m_p == before || !Attribute(element))
+                return false;
+        }
+        const bool empty = *m_p == '/';
+        if (empty && (++m_p == m_end || *m_p != '>'))
+            return false;
+        ++m_p;
+        if (m_open.empty())
+            m_built->appendChild(element);
+        else
+            m_open.back().element.appendChild(element);
+        if (!empty)
+            m_open.push_back(COpen{element, reinterpret_cast<const uchar*>(name.data()), name.size()});
+        return true;
+    }
+
+    bool Attribute(QDomElement& element)
+    {
+        const QLatin1String name = Name();
+        // Namespace declarations are the reader's own business.
+        if (name.isEmpty() || name.startsWith(QLatin1String("xmlns")))
+            return false;
+        for (const QLatin1String& earlier : m_names)
+            if (earlier == name)
+                return false;
+        m_names.push_back(name);
+        SkipSpace();
+        if (m_p == m_end || *m_p != '=')
+            return false;
+        ++m_p;
+        SkipSpace();
+        if (m_p == m_end || (*m_p != '"' && *m_p != '\''))
+            return false;
+        const uchar quote = *m_p++;
+        const uchar* close = static_cast<const uchar*>(std::memchr(m_p, quote, std::size_t(m_end - m_p)));
+        if (!close)
+            return false;
+        // A byte gives at most one character; a reference to one beyond
+        // the BMP takes more bytes than its two.
+        m_value.resize(int(close - m_p));
+        QChar* out = m_value.data();
+        int written = 0;
+        while (m_p != close)
+        {
+            const uchar c = *m_p++;
+            if (c >= 0x80)
+                out[written++] = QChar(m_tables.toUnicode[c]);
+            else if (c == '&')
+            {
+                uint code = 0;
+                if (!Reference(close, &code))
+                    return false;
+                if (QChar::requiresSurrogates(code))
+                {
+                    out[written++] = QChar(QChar::highSurrogate(code));
+                    out[written++] = QChar(QChar::lowSurrogate(code));
+                }
+                else
+                    out[written++] = QChar(ushort(code));
+            }
+            else if (c < 0x20 || c == '<')
+                return false;
+            else
+                out[written++] = QLatin1Char(char(c));
+        }
+        ++m_p;
+        element.setAttribute(m_pool->Get(name), m_pool->Get(QStringRef(&m_value, 0, written)));
+        return true;
+    }
+
+    // After "&", up to the closing quote at close.
+    bool Reference(const uchar* close, uint* code)
+    {
+        static const struct
+        {
+            const char* name;
+            char character;
+        } Named[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
+        const std::size_t left = std::size_t(close - m_p);
+        for (const auto& named : Named)
+        {
+            const std::size_t size = std::strlen(named.name);
+            if (left >= size && std::memcmp(m_p, named.name, size) == 0)
+            {
+                m_p += size;
+                *code = uint(uchar(named.character));
+                return true;
+            }
+        }
+        if (m_p == close || *m_p != '#')
+            return false;
+        ++m_p;
+        const bool hex = m_p != close && *m_p == 'x';
+        if (hex)
+            ++m_p;
+        uint value = 0;
+        int digits = 0;
+        for (; m_p != close && *m_p != ';'; ++m_p, ++digits)
+        {
+            const uchar c = *m_p;
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0 || digits >= 7)
+                return false;
+            value = value * (hex ? 16 : 10) + uint(digit);
+        }
+        if (m_p == close || digits == 0 || !IsXmlCharacter(value))
+            return false;
+        ++m_p;
+        *code = value;
+        return true;
+    }
+
+    const uchar* m_p;
+    const uchar* const m_end;
+    const CCodePageTables& m_tables;
+    const CProjectLimits m_limits;
+    CStringPool* m_pool = nullptr;
+    QDomDocument* m_built = nullptr;
+    std::vector<COpen> m_open;
+    std::vector<QLatin1String> m_names;
+    QString m_value;
+    qint64 m_elements = 0;
+};
+
 } // namespace
 
 bool ParseProjectText(const QString& text, QDomDocument* document, CProjectParseFailure* failure)
@@ -572,9 +839,19 @@ bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document, CProjectP
         && DeclaredEncoding(bytes).isEmpty();
     if (plain && !(IsUtf8(bytes) && LooksLikeUnmarkedUtf8(bytes)))
     {
-        // Windows-1251 without a declaration: given to the reader as UTF-8
-        // (its own encoding when none is declared), a table lookup a byte,
-        // so the text is never held whole as a string.
+        // Windows-1251 without a declaration: a file as this program writes
+        // it is parsed from its bytes; any other is given to the reader as
+        // UTF-8 (its own encoding when none is declared), a table lookup a
+        // byte, so the text is never held whole as a string.
+        QDomDocument plainDocument;
+        if (CPlainProjectParser(bytes).Parse(&plainDocument))
+        {
+            if (document)
+                *document = plainDocument;
+            if (failure)
+                *failure = CProjectParseFailure();
+            return true;
+        }
         QXmlStreamReader reader(Windows1251ToUtf8(bytes));
         return BuildDocument(reader, document, failure);
     }

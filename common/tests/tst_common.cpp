@@ -219,6 +219,63 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\n <Value value=\"\"/>\n <BuildingType")));
     }
 
+    void plainFileParsesAsTheReaderParses_data()
+    {
+        // Files as the program writes them are parsed from their bytes; the
+        // document (or the failure) must be the reader's, whatever the file.
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("project") << QByteArray(
+            "<root>\n<QuorelProjectManager>\n <CountryName value=\"\xD0\xCE\xD1\xD1\xC8\xDF\"/>\n"
+            " <BuildingType Id=\"1\" Name=\"\xC6\xE8\xEB\xEE\xE5\"/>\n</QuorelProjectManager>\n"
+            "<Module>\n <Empty/>\n <Deep><Deeper><Deepest a='1'/></Deeper></Deep>\n</Module>\n</root>\n");
+        QTest::newRow("references") << QByteArray(
+            "<root><A value=\"&lt;&gt;&amp;&quot;&apos; &#955;&#x416;&#xd;&#xa;&#x9;&#128512; ]]> '\"/>"
+            "<B v='\"double\" &#65533; \x98'/></root>");
+        QTest::newRow("spaces in tags") << QByteArray("  <root  a = \"1\"\n\tb=\"2\" ><e\r\n/></root \n>\r\n");
+        QTest::newRow("line break as such in a value") << QByteArray("<root a=\"x\ny\r\nz\tw\"/>");
+        QTest::newRow("text") << QByteArray("<root><T>text</T></root>");
+        QTest::newRow("comment") << QByteArray("<root><!-- c --><A/></root>");
+        QTest::newRow("declaration") << QByteArray("<?xml version=\"1.0\"?>\n<root/>");
+        QTest::newRow("prefixed names") << QByteArray("<root xmlns:q=\"urn:q\"><q:Item q:value=\"1\"/></root>");
+        QTest::newRow("duplicate attribute") << QByteArray("<root><A a=\"1\" a=\"2\"/></root>");
+        QTest::newRow("no space between attributes") << QByteArray("<root><A a=\"1\"b=\"2\"/></root>");
+        QTest::newRow("mismatched end tag") << QByteArray("<root>\n<A>\n</B>\n</root>");
+        QTest::newRow("file ends early") << QByteArray("<root>\n<A value=\"1\"/>\n");
+        QTest::newRow("second root") << QByteArray("<root/><root/>");
+        QTest::newRow("less-than in a value") << QByteArray("<root a=\"<\"/>");
+        QTest::newRow("unknown entity") << QByteArray("<root a=\"&nbsp;\"/>");
+        QTest::newRow("reference to no character") << QByteArray("<root a=\"&#1;\"/>");
+        QTest::newRow("control character") << QByteArray("<root a=\"\x01\"/>");
+        QTest::newRow("name starting with a digit") << QByteArray("<root><1A/></root>");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("nested deeper than allowed") << QByteArray("<root><a><b><c><d/></c></b></a></root>");
+        QTest::newRow("more elements than allowed") << QByteArray("<root><a/><b/><c/><d/></root>");
+    }
+
+    void plainFileParsesAsTheReaderParses()
+    {
+        QFETCH(QByteArray, bytes);
+        const QuorelAuxiliary::CProjectLimits saved = QuorelAuxiliary::ProjectLimits();
+        if (QByteArray(QTest::currentDataTag()).startsWith("nested"))
+            QuorelAuxiliary::ProjectLimits().maxDepth = 4;
+        if (QByteArray(QTest::currentDataTag()).startsWith("more elements"))
+            QuorelAuxiliary::ProjectLimits().maxElements = 4;
+        QDomDocument fromBytes;
+        QuorelAuxiliary::CProjectParseFailure bytesFailure;
+        const bool bytesParsed = QuorelAuxiliary::ParseProjectFile(bytes, &fromBytes, &bytesFailure);
+        QDomDocument fromText;
+        QuorelAuxiliary::CProjectParseFailure textFailure;
+        const bool textParsed =
+            QuorelAuxiliary::ParseProjectText(QuorelAuxiliary::FromProjectFileBytes(bytes), &fromText, &textFailure);
+        QuorelAuxiliary::ProjectLimits() = saved;
+        QCOMPARE(bytesParsed, textParsed);
+        QCOMPARE(int(bytesFailure.kind), int(textFailure.kind));
+        QCOMPARE(bytesFailure.line, textFailure.line);
+        QCOMPARE(bytesFailure.column, textFailure.column);
+        QCOMPARE(bytesFailure.reason, textFailure.reason);
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(fromBytes), QuorelAuxiliary::ProjectElementText(fromText));
+    }
+
     void parseFileReadsAsDecoded_data()
     {
         QTest::addColumn<QByteArray>("bytes");
