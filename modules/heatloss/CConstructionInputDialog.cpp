@@ -18,6 +18,11 @@ CConstructionInputDialog::~CConstructionInputDialog()
 
 void CConstructionInputDialog::OnBnClickedBtnOk()
 {
+    if (m_nameCheck && !m_nameCheck(m_pUi->lineEdit->text()))
+    {
+        m_pUi->lineEdit->setFocus();
+        return;
+    }
     accept();
 }
 

@@ -2,14 +2,17 @@
 
 #include <QDialog>
 
+#include <functional>
+
 namespace Ui
 {
 class HL_CConstructionInputDialog;
 }
 
 // The name and the one variant parameter of a layered construction. The
-// construction tree fills and reads its widgets; the dialog itself checks
-// nothing.
+// construction tree fills and reads its widgets and gives the check of the
+// name: OK refuses a name the check refuses and keeps the dialog open with
+// what was typed.
 class CConstructionInputDialog : public QDialog
 {
     Q_OBJECT
@@ -19,6 +22,8 @@ public:
     ~CConstructionInputDialog() override;
 
     Ui::HL_CConstructionInputDialog* GetForm() const { return m_pUi; }
+    // Says why a name is refused (with a message box) and returns false.
+    void SetNameCheck(std::function<bool(const QString&)> check) { m_nameCheck = std::move(check); }
 
 public slots:
     void OnBnClickedBtnOk();
@@ -26,4 +31,5 @@ public slots:
 
 private:
     Ui::HL_CConstructionInputDialog* m_pUi = nullptr;
+    std::function<bool(const QString&)> m_nameCheck;
 };

@@ -171,10 +171,11 @@ void QConstructionTree::CalculateConstruction(CConstructionData& construction)
     QuorelHeatLoss::CalculateConstruction(construction);
 }
 
-bool QConstructionTree::EditConstructionDialog(QString& name, int& paramIdx, QString& typeName, double& alpha,
-                                               double& kn)
+bool QConstructionTree::EditConstructionDialog(const QString& oldName, QString& name, int& paramIdx,
+                                               QString& typeName, double& alpha, double& kn)
 {
     CConstructionInputDialog dialog(this);
+    dialog.SetNameCheck([this, oldName](const QString& typed) { return AcceptName(typed, oldName); });
     Ui::HL_CConstructionInputDialog* form = dialog.GetForm();
     form->label_2->setText(labelText);
     form->lineEdit->setText(name);
@@ -375,10 +376,8 @@ void QConstructionTree::OnAddConstruction()
 {
     CConstructionData construction(DefaultConstructionName());
     QString name = construction.ConstructionName;
-    if (!EditConstructionDialog(name, construction.ConstructionParamIdx, construction.ConstructionTypeName,
+    if (!EditConstructionDialog(QString(), name, construction.ConstructionParamIdx, construction.ConstructionTypeName,
                                 construction.ConstructionAlpha, construction.ConstructionKn))
-        return;
-    if (!AcceptName(name, QString()))
         return;
     construction.ConstructionName = name;
     const CConstructionData& stored = StoreConstruction(construction, name);
@@ -398,10 +397,8 @@ void QConstructionTree::OnModConstruction()
     CConstructionData copy(*found);
     const QString oldName = copy.ConstructionName;
     QString name = oldName;
-    if (!EditConstructionDialog(name, copy.ConstructionParamIdx, copy.ConstructionTypeName, copy.ConstructionAlpha,
-                                copy.ConstructionKn))
-        return;
-    if (!AcceptName(name, oldName))
+    if (!EditConstructionDialog(oldName, name, copy.ConstructionParamIdx, copy.ConstructionTypeName,
+                                copy.ConstructionAlpha, copy.ConstructionKn))
         return;
     copy.ConstructionName = name;
     const CConstructionData& stored = StoreConstruction(copy, oldName);

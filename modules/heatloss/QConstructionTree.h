@@ -59,7 +59,10 @@ public slots:
 
 private:
     void CalculateConstruction(QuorelHeatLoss::CConstructionData& construction);
-    bool EditConstructionDialog(QString& name, int& paramIdx, QString& typeName, double& alpha, double& kn);
+    // The name dialog; a name AcceptName refuses (oldName is the
+    // construction's own, empty for a new one) keeps it open.
+    bool EditConstructionDialog(const QString& oldName, QString& name, int& paramIdx, QString& typeName,
+                                double& alpha, double& kn);
     QTreeWidgetItem* AddConstructionItem(const QString& name);
     QTreeWidgetItem* AddLayerItem(const QString& text, unsigned number, QTreeWidgetItem* parent);
     void ShowConstructionValues(const QuorelHeatLoss::CConstructionData& construction, QTreeWidgetItem* item);

@@ -35,9 +35,12 @@ TCeilingKinds CeilingKinds()
 }
 
 // Answers the next construction name dialog: the name, then the variant by
-// index (walls, floors) or by text (ceilings), then OK or Cancel.
+// index (walls, floors) or by text (ceilings), then OK or Cancel. With held,
+// the OK is to be refused with a message box: what the dialog holds after
+// the refusal (whether it is still open, the name, the variant's index) goes
+// to held, and the dialog is cancelled.
 void AnswerNameDialog(const QString& name, int index = -1, const QString& kindText = QString(),
-                      bool accept = true)
+                      bool accept = true, QStringList* held = nullptr)
 {
     QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
@@ -52,11 +55,24 @@ void AnswerNameDialog(const QString& name, int index = -1, const QString& kindTe
             combo->setCurrentIndex(index);
         if (!kindText.isEmpty())
             combo->setCurrentIndex(combo->findText(kindText));
+        if (held)
+            QuorelTest::AnswerNextMessageBox();
         if (accept)
             dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click();
         else
             dialog->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+        if (!held)
+            return;
+        *held << (dialog->isVisible() ? QStringLiteral("open") : QStringLiteral("closed")) << edit->text()
+              << QString::number(combo->currentIndex());
+        dialog->reject();
     });
+}
+
+// The same, for a name that OK refuses.
+void AnswerRefusedNameDialog(const QString& name, int index, QStringList* held)
+{
+    AnswerNameDialog(name, index, QString(), true, held);
 }
 
 // Answers the next layer picker with a conductivity and a thickness (cm).
@@ -306,40 +322,46 @@ private slots:
         Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {})});
         QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
 
-        AnswerNameDialog(name);
-        QuorelTest::AnswerNextMessageBox();
+        // Refused where it is typed: the dialog stays open with the name and
+        // the variant chosen.
+        QStringList held;
+        AnswerRefusedNameDialog(name, 1, &held);
         tree.OnAddConstruction();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(12));
+        QCOMPARE(held, (QStringList{QStringLiteral("open"), name, QStringLiteral("1")}));
         QCOMPARE(tree.GetConstructions().size(), std::size_t(1));
         QCOMPARE(tree.topLevelItemCount(), 1);
 
         tree.setCurrentItem(tree.topLevelItem(0));
-        AnswerNameDialog(name);
-        QuorelTest::AnswerNextMessageBox();
+        held.clear();
+        AnswerRefusedNameDialog(name, 2, &held);
         tree.OnModConstruction();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(12));
+        QCOMPARE(held, (QStringList{QStringLiteral("open"), name, QStringLiteral("2")}));
         QCOMPARE(tree.GetConstructions().begin()->ConstructionName, QStringLiteral("Стена 1"));
         QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("Стена 1"));
         QCOMPARE(changed.count(), 0);
     }
 
-    // A name another construction bears: message 35, nothing changes; a
-    // construction may keep its own name.
+    // A name another construction bears: message 35 where it is typed,
+    // nothing changes; a construction may keep its own name.
     void duplicateNameRefused()
     {
         QConstructionTree tree;
         Init(tree, 0, {Construction(QStringLiteral("Стена 1"), {}), Construction(QStringLiteral("Стена 2"), {})});
-        AnswerNameDialog(QStringLiteral("Стена 1"));
-        QuorelTest::AnswerNextMessageBox();
+        QStringList held;
+        AnswerRefusedNameDialog(QStringLiteral("Стена 1"), 1, &held);
         tree.OnAddConstruction();
         QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(35, QStringLiteral("Стена 1")));
+        QCOMPARE(held, (QStringList{QStringLiteral("open"), QStringLiteral("Стена 1"), QStringLiteral("1")}));
         QCOMPARE(tree.GetConstructions().size(), std::size_t(2));
 
         tree.setCurrentItem(tree.topLevelItem(1));
-        AnswerNameDialog(QStringLiteral("Стена 1"));
-        QuorelTest::AnswerNextMessageBox();
+        held.clear();
+        AnswerRefusedNameDialog(QStringLiteral("Стена 1"), 1, &held);
         tree.OnModConstruction();
+        QCOMPARE(held, (QStringList{QStringLiteral("open"), QStringLiteral("Стена 1"), QStringLiteral("1")}));
         QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Стена 2"));
 
         // Same name, other variant: accepted and recalculated.
