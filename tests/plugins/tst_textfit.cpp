@@ -8,7 +8,8 @@
 // opens its dialog. Pages are checked again in the tab area of a 1600 x 1000
 // window. Number fields bound to a range are measured with the widest bound
 // of that range as well as with their text. No page and no dialog raises a
-// message box while it opens or closes.
+// message box while it opens or closes, and every plug-in's pages open from
+// the main window's module tree.
 //
 // The test program runs from its own folder laid out as an application
 // folder, so the main window starts as the program does.
@@ -43,6 +44,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -427,6 +429,56 @@ private slots:
         if (NotFittedYet.contains(QStringLiteral("shell")))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
+    }
+
+    // Every plug-in's pages open from the main window's own module tree: a
+    // double click on the module's name shows its pages under their captions,
+    // and no message box comes.
+    void pagesFromTheModuleTree()
+    {
+        QStringList cut;
+        CDialogSweep sweep(cut);
+        auto* tree = m_window->findChild<QTreeWidget*>(QStringLiteral("m_pTreeWidget"));
+        QTabWidget* tabs = m_window->m_pTabWidget;
+        QVERIFY(tree && tabs);
+        for (const auto& key : *m_manager->GetModules())
+        {
+            const QString name = key.module->GetName();
+            // A group may bear a module's name ("Гидравлика"): the module is the leaf.
+            QList<QTreeWidgetItem*> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+            found.erase(std::remove_if(found.begin(), found.end(),
+                                       [](const QTreeWidgetItem* item) { return item->childCount() > 0; }),
+                        found.end());
+            QVERIFY2(found.size() == 1, qPrintable(name));
+            const auto* layouts = m_manager->GetModuleLayouts(name);
+            QVERIFY2(layouts && !layouts->empty(), qPrintable(name));
+            QStringList captions;
+            for (const QuorelInterfaces::Layout* layout : *layouts)
+                captions << layout->caption;
+
+            sweep.SetPlace(name + QStringLiteral(" (module tree)"));
+            sweep.During(CDialogSweep::EPhase::Opening, [&] {
+                emit tree->itemDoubleClicked(found.first(), 0);
+                QCoreApplication::processEvents();
+            });
+            QStringList shown;
+            for (int i = 0; i < tabs->count(); ++i)
+                shown << tabs->tabText(i);
+            QCOMPARE(shown, captions);
+            QCOMPARE(tabs->currentIndex(), 0);
+            QVERIFY2(tabs->currentWidget() && tabs->currentWidget()->isVisible(), qPrintable(name));
+        }
+        // The snow-melting page says once, when it is opened, which climate
+        // values of the project's place the reference data lacks (no norm
+        // gives the snowfall values): the user has to type them.
+        QStringList boxes = sweep.Boxes();
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
+                                   [](const QString& box) {
+                                       return box.startsWith(QStringLiteral(
+                                           "Обогрев площадок (module tree): В базе климата для населённого пункта"));
+                                   }),
+                    boxes.end());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
     }
 
     void everyPlugin_data()
