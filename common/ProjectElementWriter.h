@@ -20,6 +20,12 @@ namespace QuorelAuxiliary
 // text) for a value of another type.
 QUOREL_COMMON_EXPORT bool ValueAttributeText(const QVariant& value, QString* text);
 
+// Appends the text to the file as ToProjectFileBytes gives it, encoded a
+// piece at a time (no copy of the whole text in bytes). Returns false, with
+// the reason in errorText, when the file cannot be opened or the write is
+// incomplete.
+QUOREL_COMMON_EXPORT bool AppendTextToFile(const QString& path, const QString& text, QString* errorText = nullptr);
+
 // Writes an element as ProjectElementText writes a document holding it, but
 // without building the document: a module with a large element writes the
 // text of its save (and of its "modified" comparison) directly. Elements are

@@ -82,14 +82,16 @@ void AppendCharacterReference(QByteArray& out, uint code)
 
 } // namespace
 
-QByteArray ToProjectFileBytes(const QString& text)
+namespace
+{
+
+// Appends the characters to out as a project file holds them.
+void AppendProjectFileBytes(const QChar* characters, int size, QByteArray& out)
 {
     const CCodePageTables& tables = Tables();
-    const int size = text.size();
-    const QChar* characters = text.constData();
-    QByteArray out;
-    out.resize(size);
-    char* data = out.data();
+    const int start = out.size();
+    out.resize(start + size);
+    char* data = out.data() + start;
     int written = 0;
     int i = 0;
     // ASCII and the code page's letters: a byte each.
@@ -103,10 +105,10 @@ QByteArray ToProjectFileBytes(const QString& text)
         else
             break;
     }
-    out.truncate(written);
+    out.truncate(start + written);
     if (i == size)
-        return out;
-    out.reserve(size + 64);
+        return;
+    out.reserve(start + size + 64);
     for (; i < size; ++i)
     {
         const ushort code = characters[i].unicode();
@@ -129,6 +131,14 @@ QByteArray ToProjectFileBytes(const QString& text)
         // A surrogate without its pair is no character.
         AppendCharacterReference(out, QChar::isSurrogate(code) ? uint(QChar::ReplacementCharacter) : uint(code));
     }
+}
+
+} // namespace
+
+QByteArray ToProjectFileBytes(const QString& text)
+{
+    QByteArray out;
+    AppendProjectFileBytes(text.constData(), text.size(), out);
     return out;
 }
 
@@ -1356,7 +1366,13 @@ void CProjectElementWriter::Element(const QDomElement& element)
     CElementWriter<CTextSink>(sink).WriteOne(element, int(m_open.size()));
 }
 
-bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* errorText)
+namespace
+{
+
+// Opens the file for appending, lets write put its bytes and closes it;
+// false, with the reason, when it cannot be opened or not all was written.
+template <class Write>
+bool AppendToFile(const QString& path, QString* errorText, Write write)
 {
     QFile file(path);
     // Unbuffered: a large element goes to the file at once, not through a
@@ -1367,9 +1383,9 @@ bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* er
             *errorText = file.errorString();
         return false;
     }
-    const qint64 written = file.write(bytes);
+    const bool written = write(file);
     const bool flushed = file.flush();
-    if (written != bytes.size() || !flushed)
+    if (!written || !flushed)
     {
         if (errorText)
             *errorText = file.errorString();
@@ -1384,6 +1400,35 @@ bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* er
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* errorText)
+{
+    return AppendToFile(path, errorText, [&bytes](QFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
+bool AppendTextToFile(const QString& path, const QString& text, QString* errorText)
+{
+    return AppendToFile(path, errorText, [&text](QFile& file) {
+        const int piece = 1 << 16;
+        QByteArray bytes;
+        bytes.reserve(piece + 64);
+        for (int from = 0; from < text.size();)
+        {
+            int size = std::min(piece, text.size() - from);
+            // A pair of surrogates stays in one piece.
+            if (from + size < text.size() && text.at(from + size - 1).isHighSurrogate())
+                --size;
+            bytes.resize(0);
+            AppendProjectFileBytes(text.constData() + from, size, bytes);
+            if (file.write(bytes) != bytes.size())
+                return false;
+            from += size;
+        }
+        return true;
+    });
 }
 
 bool AppendDocumentToFile(const QString& path, const QDomDocument& document, QString* errorText)

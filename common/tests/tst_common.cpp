@@ -276,6 +276,28 @@ private slots:
         QCOMPARE(QuorelAuxiliary::ProjectElementText(fromBytes), QuorelAuxiliary::ProjectElementText(fromText));
     }
 
+    void textAppendedPieceByPieceIsItsBytes()
+    {
+        // Longer than two pieces of 65,536 characters, a pair of surrogates
+        // across the end of the first piece, Cyrillic, characters outside
+        // the code page and a surrogate without its pair at the end.
+        QString text = QStringLiteral("Жилой дом λ ✓ ").repeated(5000);
+        text.truncate(65535);
+        text += QString::fromUtf8("\xF0\x9F\x98\x80");
+        text += QStringLiteral("Север «А» €").repeated(7000) + QChar(0xD800);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("text.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>"));
+        QVERIFY(QuorelAuxiliary::AppendTextToFile(path, text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<root>") + QuorelAuxiliary::ToProjectFileBytes(text));
+        QString reason;
+        QVERIFY(!QuorelAuxiliary::AppendTextToFile(dir.filePath(QStringLiteral("no/such/folder.xml")), text, &reason));
+        QVERIFY(!reason.isEmpty());
+    }
+
     void parseFileReadsAsDecoded_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -1,5 +1,6 @@
 #include "CalculationModule.h"
 
+#include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 
 #include <QCoreApplication>
@@ -239,7 +240,7 @@ bool CCalculationModule::SaveData(const QString& path)
     CollectPageData();
     const QString text = ModuleElementText();
     QString error;
-    if (!QuorelAuxiliary::AppendBytesToFile(path, QuorelAuxiliary::ToProjectFileBytes(text), &error))
+    if (!QuorelAuxiliary::AppendTextToFile(path, text, &error))
     {
         QMessageBox::warning(m_pParent, MessageTitle(m_pMessageTable.data(), m_name),
                              Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
