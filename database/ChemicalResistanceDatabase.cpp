@@ -1,6 +1,7 @@
 #include "ChemicalResistanceDatabase.h"
 
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -58,7 +59,8 @@ CChemicalResistanceDatabase::CChemicalResistanceDatabase()
 {
     m_caption = QApplication::tr("Химическая стойкость");
     m_tableName = QStringLiteral("CHEMICAL_RESISTANCE");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CChemicalResistanceDatabase::~CChemicalResistanceDatabase() = default;

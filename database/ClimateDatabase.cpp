@@ -3,6 +3,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "SqliteTableReader.h"
 
 #include <QApplication>
@@ -146,7 +147,8 @@ CClimateDatabase::CClimateDatabase(int edition)
         m_vapourPressureTable = QStringLiteral("CLIMATE_TABLE5_2013");
     }
     m_edition = edition;
-    LoadTables();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTables();
 }
 
 CClimateDatabaseViewer* CClimateDatabase::GetViewer() const

@@ -3,6 +3,7 @@
 #include "DatabaseCheckStamp.h"
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "ProjectFileText.h"
 #include "MessageParent.h"
 
@@ -17,12 +18,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 CCommonDatabaseSet::CCommonDatabaseSet()
 {
     Build(DefaultDatabaseFile());
 }
 
-CCommonDatabaseSet::CCommonDatabaseSet(const QString& databaseFile)
+CCommonDatabaseSet::CCommonDatabaseSet(const QString& databaseFile, ERead read) : m_read(read)
 {
     Build(databaseFile);
 }
@@ -51,6 +54,31 @@ QString CCommonDatabaseSet::DefaultDatabaseFile()
 {
     return QuorelAuxiliary::ApplicationDir() + QStringLiteral("/QuorelCommonDatabase.sqlite");
 }
+
+namespace QuorelDatabase
+{
+
+namespace
+{
+bool readDeferred = false;
+} // namespace
+
+bool IsReadDeferred()
+{
+    return readDeferred;
+}
+
+CDeferRead::CDeferRead() : m_previous(readDeferred)
+{
+    readDeferred = true;
+}
+
+CDeferRead::~CDeferRead()
+{
+    readDeferred = m_previous;
+}
+
+} // namespace QuorelDatabase
 
 namespace
 {
@@ -186,23 +214,91 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
         }
     }
 
-    m_kms.reset(new QuorelKmsDatabase::CKmsDatabase);
-    m_pipe.reset(new QuorelPipeDatabase::CPipeDatabase);
-    m_coolant.reset(new QuorelCoolantDatabase::CCoolantDatabase);
-    m_climate1999.reset(new QuorelClimateDatabase::CClimateDatabase(0));
-    m_climate2013.reset(new QuorelClimateDatabase::CClimateDatabase(1));
-    m_consumer.reset(new QuorelConsumerDatabase::CConsumerDatabase);
-    m_consumerSP.reset(new QuorelConsumerSPDatabase::CConsumerSPDatabase);
-    m_material.reset(new QuorelMaterialDatabase::CMaterialDatabase);
-    m_embrasure.reset(new QuorelEmbrasureDatabase::CEmbrasureDatabase);
-    m_deviceDIN.reset(new QuorelDeviceDINDatabase::CDeviceDINDatabase);
-    m_heatingDevices.reset(new QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase);
-    m_connectionNodes.reset(new QuorelConnectionNodesDatabase::CConnectionNodesDatabase);
-    m_radiatorValves.reset(new QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase);
-    m_chemicalResistance.reset(new QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase);
+    {
+        // The databases are made empty; their tables are read below, or each
+        // database's when it is first asked for.
+        QuorelDatabase::CDeferRead deferred;
+        m_kms.reset(new QuorelKmsDatabase::CKmsDatabase);
+        m_pipe.reset(new QuorelPipeDatabase::CPipeDatabase);
+        m_coolant.reset(new QuorelCoolantDatabase::CCoolantDatabase);
+        m_climate1999.reset(new QuorelClimateDatabase::CClimateDatabase(0));
+        m_climate2013.reset(new QuorelClimateDatabase::CClimateDatabase(1));
+        m_consumer.reset(new QuorelConsumerDatabase::CConsumerDatabase);
+        m_consumerSP.reset(new QuorelConsumerSPDatabase::CConsumerSPDatabase);
+        m_material.reset(new QuorelMaterialDatabase::CMaterialDatabase);
+        m_embrasure.reset(new QuorelEmbrasureDatabase::CEmbrasureDatabase);
+        m_deviceDIN.reset(new QuorelDeviceDINDatabase::CDeviceDINDatabase);
+        m_heatingDevices.reset(new QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase);
+        m_connectionNodes.reset(new QuorelConnectionNodesDatabase::CConnectionNodesDatabase);
+        m_radiatorValves.reset(new QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase);
+        m_chemicalResistance.reset(new QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase);
+    }
+    m_databases = {m_kms.data(),         m_pipe.data(),           m_coolant.data(),
+                   m_consumer.data(),    m_consumerSP.data(),     m_material.data(),
+                   m_embrasure.data(),   m_deviceDIN.data(),      m_heatingDevices.data(),
+                   m_connectionNodes.data(), m_radiatorValves.data(), m_chemicalResistance.data()};
 
+    // In the order the tables were always read.
+    m_unread = {{m_kms.data(), [this] { m_kms->LoadTable(); }},
+                {m_pipe.data(), [this] { m_pipe->LoadTable(); }},
+                {m_coolant.data(), [this] { m_coolant->LoadTable(); }},
+                {m_climate1999.data(), [this] { m_climate1999->LoadTables(); }},
+                {m_climate2013.data(), [this] { m_climate2013->LoadTables(); }},
+                {m_consumer.data(), [this] { m_consumer->LoadTable(); }},
+                {m_consumerSP.data(), [this] { m_consumerSP->LoadTable(); }},
+                {m_material.data(), [this] { m_material->LoadTable(); }},
+                {m_embrasure.data(), [this] { m_embrasure->LoadTable(); }},
+                {m_deviceDIN.data(), [this] { m_deviceDIN->LoadTable(); }},
+                {m_heatingDevices.data(), [this] { m_heatingDevices->LoadTable(); }},
+                {m_connectionNodes.data(), [this] { m_connectionNodes->LoadTable(); }},
+                {m_radiatorValves.data(), [this] { m_radiatorValves->LoadTable(); }},
+                {m_chemicalResistance.data(), [this] { m_chemicalResistance->LoadTable(); }}};
+
+    if (m_read == ReadAtOnce)
+    {
+        // Every table is read, then the faults are taken together.
+        while (!m_unread.empty())
+        {
+            const std::function<void()> read = m_unread.front().read;
+            m_unread.erase(m_unread.begin());
+            read();
+        }
+    }
+    // The faults of the file's tables found when it was opened.
+    FinishReading();
+}
+
+void CCommonDatabaseSet::Read(QuorelInterfaces::IQuorelCommonDatabase* database)
+{
+    const auto unread = std::find_if(m_unread.begin(), m_unread.end(),
+                                     [&](const CUnread& each) { return each.database == database; });
+    if (unread == m_unread.end())
+        return;
+    const std::function<void()> read = unread->read;
+    m_unread.erase(unread);
+    read();
+    FinishReading();
+}
+
+bool CCommonDatabaseSet::ReadNext()
+{
+    if (m_unread.empty())
+        return false;
+    Read(m_unread.front().database);
+    return true;
+}
+
+void CCommonDatabaseSet::ReadAll()
+{
+    while (ReadNext())
+    {
+    }
+}
+
+void CCommonDatabaseSet::FinishReading()
+{
     // A table whose reading a locked or damaged file stopped: the database
-    // is given up as when the check above fails.
+    // is given up as when the check of the opened file fails.
     bool busy = false;
     const QString readFailure = QuorelDatabase::takeReadFailure(&busy);
     if (m_open && !readFailure.isEmpty())
@@ -211,25 +307,127 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
         db.close();
         m_open = false;
         if (!busy)
-            QuorelDatabase::ForgetGoodCheck(databaseFile);
+            QuorelDatabase::ForgetGoodCheck(m_databaseFile);
         QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-        ShowOpenFailure(busy ? messages.GetText(QuorelDatabase::MsgOpenLocked, databaseFile)
-                             : messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(databaseFile, readFailure));
+        ShowOpenFailure(busy ? messages.GetText(QuorelDatabase::MsgOpenLocked, m_databaseFile)
+                             : messages.GetText(QuorelDatabase::MsgOpenDamaged).arg(m_databaseFile, readFailure));
     }
 
     // A file given up reads empty; its tables are not reported one by one.
-    m_loadProblems = QuorelDatabase::takeLoadProblems();
+    m_loadProblems << QuorelDatabase::takeLoadProblems();
     if (!m_open)
         m_loadProblems.clear();
+}
 
-    m_databases = {m_kms.data(),         m_pipe.data(),           m_coolant.data(),
-                   m_consumer.data(),    m_consumerSP.data(),     m_material.data(),
-                   m_embrasure.data(),   m_deviceDIN.data(),      m_heatingDevices.data(),
-                   m_connectionNodes.data(), m_radiatorValves.data(), m_chemicalResistance.data()};
+QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& CCommonDatabaseSet::GetClimateDatabase()
+{
+    return m_climateEdition != 0 ? GetClimateDatabase2013() : GetClimateDatabase1999();
+}
+
+QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& CCommonDatabaseSet::GetClimateDatabase1999()
+{
+    Read(m_climate1999.data());
+    return m_climate1999;
+}
+
+QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& CCommonDatabaseSet::GetClimateDatabase2013()
+{
+    Read(m_climate2013.data());
+    return m_climate2013;
+}
+
+std::vector<QuorelInterfaces::IQuorelCommonDatabase*>& CCommonDatabaseSet::GetDatabases()
+{
+    for (QuorelInterfaces::IQuorelCommonDatabase* database : m_databases)
+        Read(database);
+    return m_databases;
+}
+
+QStringList CCommonDatabaseSet::GetReferenceNames() const
+{
+    QStringList names{(m_climateEdition != 0 ? m_climate2013 : m_climate1999)->GetDatabaseName()};
+    for (const QuorelInterfaces::IQuorelCommonDatabase* database : m_databases)
+        names << database->GetDatabaseName();
+    return names;
+}
+
+QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase>& CCommonDatabaseSet::GetMaterialDatabase()
+{
+    Read(m_material.data());
+    return m_material;
+}
+
+QSharedPointer<QuorelEmbrasureDatabase::CEmbrasureDatabase>& CCommonDatabaseSet::GetEmbrasureDatabase()
+{
+    Read(m_embrasure.data());
+    return m_embrasure;
+}
+
+QSharedPointer<QuorelPipeDatabase::CPipeDatabase>& CCommonDatabaseSet::GetPipeDatabase()
+{
+    Read(m_pipe.data());
+    return m_pipe;
+}
+
+QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase>& CCommonDatabaseSet::GetCoolantDatabase()
+{
+    Read(m_coolant.data());
+    return m_coolant;
+}
+
+QSharedPointer<QuorelConsumerDatabase::CConsumerDatabase>& CCommonDatabaseSet::GetConsumerDatabase()
+{
+    Read(m_consumer.data());
+    return m_consumer;
+}
+
+QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& CCommonDatabaseSet::GetConsumerSPDatabase()
+{
+    Read(m_consumerSP.data());
+    return m_consumerSP;
+}
+
+QSharedPointer<QuorelKmsDatabase::CKmsDatabase>& CCommonDatabaseSet::GetKmsDatabase()
+{
+    Read(m_kms.data());
+    return m_kms;
+}
+
+QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase>& CCommonDatabaseSet::GetDeviceDINDatabase()
+{
+    Read(m_deviceDIN.data());
+    return m_deviceDIN;
+}
+
+QSharedPointer<QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase>& CCommonDatabaseSet::GetHeatingDevicesDatabase()
+{
+    Read(m_heatingDevices.data());
+    return m_heatingDevices;
+}
+
+QSharedPointer<QuorelConnectionNodesDatabase::CConnectionNodesDatabase>&
+CCommonDatabaseSet::GetConnectionNodesDatabase()
+{
+    Read(m_connectionNodes.data());
+    return m_connectionNodes;
+}
+
+QSharedPointer<QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase>& CCommonDatabaseSet::GetRadiatorValvesDatabase()
+{
+    Read(m_radiatorValves.data());
+    return m_radiatorValves;
+}
+
+QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase>&
+CCommonDatabaseSet::GetChemicalResistanceDatabase()
+{
+    Read(m_chemicalResistance.data());
+    return m_chemicalResistance;
 }
 
 bool CCommonDatabaseSet::ShowLoadProblems(QWidget* parent)
 {
+    ReadAll();
     if (m_problemsShown || m_loadProblems.isEmpty())
         return false;
     m_problemsShown = true;

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The holder of every reference database. The main window creates one holder
@@ -27,14 +28,19 @@
 // pointer to it to every module's CreateLayout.
 //
 // Creating the holder opens the reference database file on the default SQL
-// connection and builds one object of each database class, each of which
-// loads its tables at once. A file that is missing or cannot be opened gives
-// one critical box ("Ошибка открытия базы данных!"); the program then goes on
-// with empty databases and nothing is written.
+// connection and builds one object of each database class. A file that is
+// missing or cannot be opened gives one critical box ("Ошибка открытия базы
+// данных!"); the program then goes on with empty databases and nothing is
+// written. The tables are read while the holder is made (ReadAtOnce), or
+// each database's tables when the database is first asked for
+// (ReadOnFirstUse: the main window reads the climate edition its first page
+// shows before the window, the rest after its first frame, one database at a
+// time through ReadNext).
 //
 // The reference menu: GetClimateDatabase() gives the first entry (the active
 // climate edition, captioned "Климатология"), GetDatabases() the twelve
-// other databases in menu order. Each entry opens through ShowRedactor().
+// other databases in menu order; GetReferenceNames() gives the captions
+// without reading a table. Each entry opens through ShowRedactor().
 // The settings dialog switches the edition with SetClimateEdition(0 for the
 // 1999 setting, 1 for 2013).
 class QWidget;
@@ -42,10 +48,17 @@ class QWidget;
 class QUOREL_DATABASE_EXPORT CCommonDatabaseSet
 {
 public:
-    // Opens ApplicationDir() + "/QuorelCommonDatabase.sqlite".
+    // When the tables are read.
+    enum ERead
+    {
+        ReadAtOnce,
+        ReadOnFirstUse
+    };
+
+    // Opens ApplicationDir() + "/QuorelCommonDatabase.sqlite" and reads it.
     CCommonDatabaseSet();
     // Opens the given database file (tools and tests).
-    explicit CCommonDatabaseSet(const QString& databaseFile);
+    explicit CCommonDatabaseSet(const QString& databaseFile, ERead read = ReadAtOnce);
     ~CCommonDatabaseSet();
 
     CCommonDatabaseSet(const CCommonDatabaseSet&) = delete;
@@ -59,44 +72,38 @@ public:
     int GetClimateEdition() const { return m_climateEdition; }
 
     // The active climate database.
-    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase()
-    {
-        return m_climateEdition != 0 ? m_climate2013 : m_climate1999;
-    }
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase();
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetActiveClimate() { return GetClimateDatabase(); }
-    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase1999() { return m_climate1999; }
-    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase2013() { return m_climate2013; }
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase1999();
+    QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase2013();
 
     // The twelve non-climate databases in menu order: KMS, pipes, coolants,
     // consumers after SNiP, consumers after SP, materials, openings, DIN
     // devices, heating devices, connection nodes, radiator valves, chemical
     // resistance. The holder owns them.
-    std::vector<QuorelInterfaces::IQuorelCommonDatabase*>& GetDatabases() { return m_databases; }
+    std::vector<QuorelInterfaces::IQuorelCommonDatabase*>& GetDatabases();
+    // The captions of the reference menu: the climate database's, then the
+    // twelve others' in menu order. No table is read for them.
+    QStringList GetReferenceNames() const;
 
-    QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase>& GetMaterialDatabase() { return m_material; }
-    QSharedPointer<QuorelEmbrasureDatabase::CEmbrasureDatabase>& GetEmbrasureDatabase() { return m_embrasure; }
-    QSharedPointer<QuorelPipeDatabase::CPipeDatabase>& GetPipeDatabase() { return m_pipe; }
-    QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase>& GetCoolantDatabase() { return m_coolant; }
-    QSharedPointer<QuorelConsumerDatabase::CConsumerDatabase>& GetConsumerDatabase() { return m_consumer; }
-    QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& GetConsumerSPDatabase() { return m_consumerSP; }
-    QSharedPointer<QuorelKmsDatabase::CKmsDatabase>& GetKmsDatabase() { return m_kms; }
-    QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase>& GetDeviceDINDatabase() { return m_deviceDIN; }
-    QSharedPointer<QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase>& GetHeatingDevicesDatabase()
-    {
-        return m_heatingDevices;
-    }
-    QSharedPointer<QuorelConnectionNodesDatabase::CConnectionNodesDatabase>& GetConnectionNodesDatabase()
-    {
-        return m_connectionNodes;
-    }
-    QSharedPointer<QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase>& GetRadiatorValvesDatabase()
-    {
-        return m_radiatorValves;
-    }
-    QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase>& GetChemicalResistanceDatabase()
-    {
-        return m_chemicalResistance;
-    }
+    QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase>& GetMaterialDatabase();
+    QSharedPointer<QuorelEmbrasureDatabase::CEmbrasureDatabase>& GetEmbrasureDatabase();
+    QSharedPointer<QuorelPipeDatabase::CPipeDatabase>& GetPipeDatabase();
+    QSharedPointer<QuorelCoolantDatabase::CCoolantDatabase>& GetCoolantDatabase();
+    QSharedPointer<QuorelConsumerDatabase::CConsumerDatabase>& GetConsumerDatabase();
+    QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& GetConsumerSPDatabase();
+    QSharedPointer<QuorelKmsDatabase::CKmsDatabase>& GetKmsDatabase();
+    QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase>& GetDeviceDINDatabase();
+    QSharedPointer<QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase>& GetHeatingDevicesDatabase();
+    QSharedPointer<QuorelConnectionNodesDatabase::CConnectionNodesDatabase>& GetConnectionNodesDatabase();
+    QSharedPointer<QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase>& GetRadiatorValvesDatabase();
+    QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase>& GetChemicalResistanceDatabase();
+
+    // Reads the tables of the next database not read yet; false when every
+    // database had been read.
+    bool ReadNext();
+    // Reads every database not read yet.
+    void ReadAll();
 
     // Whether the database file was opened.
     bool IsOpen() const { return m_open; }
@@ -105,14 +112,28 @@ public:
     // or column that is missing, a value that is no number or out of its
     // range (with its table, row and record). The records concerned are not
     // computed with (each database's lookups and IsUsable tell the modules).
+    // Read on first use, the faults of the databases read so far.
     const QStringList& GetLoadProblems() const { return m_loadProblems; }
-    // Says the load problems in one warning box the first time it is called
-    // while there are any (the main window calls it at start); returns
-    // whether the box was shown.
+    // Reads what is not read yet and says the load problems in one warning
+    // box the first time it is called while there are any (the main window
+    // calls it at start, once its reference data are read); returns whether
+    // the box was shown.
     bool ShowLoadProblems(QWidget* parent = nullptr);
 
 private:
     void Build(const QString& databaseFile);
+    // Reads the tables of database unless they were read.
+    void Read(QuorelInterfaces::IQuorelCommonDatabase* database);
+    // After reading: the faults found, and a file whose reading failed given
+    // up (with its box).
+    void FinishReading();
+
+    // A database not read yet, and how its tables are read.
+    struct CUnread
+    {
+        QuorelInterfaces::IQuorelCommonDatabase* database;
+        std::function<void()> read;
+    };
 
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase> m_climate1999;
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase> m_climate2013;
@@ -130,6 +151,8 @@ private:
     QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase> m_chemicalResistance;
     int m_climateEdition = 0;
     std::vector<QuorelInterfaces::IQuorelCommonDatabase*> m_databases;
+    std::vector<CUnread> m_unread;
+    ERead m_read = ReadAtOnce;
     bool m_open = false;
     QString m_databaseFile;
     QStringList m_loadProblems;

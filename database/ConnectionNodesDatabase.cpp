@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ CConnectionNodesDatabase::CConnectionNodesDatabase()
 {
     m_caption = QApplication::tr("Присоединительные узлы");
     m_tableName = QStringLiteral("CONNECTING_NODES");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CConnectionNodesDatabase::~CConnectionNodesDatabase() = default;

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -89,7 +90,8 @@ CConsumerDatabase::CConsumerDatabase()
 {
     m_tableName = QStringLiteral("CONSUMERS");
     m_caption = QApplication::tr("Потребители");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CConsumerDatabase::~CConsumerDatabase() = default;

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ CConsumerSPDatabase::CConsumerSPDatabase()
 {
     m_tableName = QStringLiteral("SPCONSUMERS");
     m_caption = QApplication::tr("Потребители СП 2012");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CConsumerSPDatabase::~CConsumerSPDatabase() = default;

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -30,7 +31,8 @@ CCoolantDatabase::CCoolantDatabase()
 {
     m_caption = QApplication::tr("Теплоносители");
     m_tableName = QStringLiteral("COOLANTS");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CLoopsDialog* CCoolantDatabase::GetLoopsDialog() const

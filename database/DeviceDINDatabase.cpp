@@ -1,6 +1,7 @@
 #include "DeviceDINDatabase.h"
 
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -31,7 +32,8 @@ CDeviceDINDatabase::CDeviceDINDatabase()
 {
     m_caption = QApplication::tr("Приборы по DIN");
     m_tableName = QStringLiteral("DEVICES_DIN");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CDeviceDINDatabase::~CDeviceDINDatabase() = default;

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -105,7 +106,8 @@ CEmbrasureDatabase::CEmbrasureDatabase()
 {
     m_caption = QApplication::tr("Проемы");
     m_tableName = QStringLiteral("EMBRASURES");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CEmbrasureDatabase::~CEmbrasureDatabase() = default;

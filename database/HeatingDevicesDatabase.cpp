@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -40,7 +41,8 @@ CHeatingDevicesDatabase::CHeatingDevicesDatabase()
 {
     m_tableName = QStringLiteral("HEATING_DEVICES");
     m_caption = QApplication::tr("Отопительные приборы");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CHeatingDevicesDatabase::~CHeatingDevicesDatabase() = default;

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -60,7 +61,8 @@ CKmsDatabase::CKmsDatabase()
 {
     m_tableName = QStringLiteral("KMS");
     m_caption = QApplication::tr("КМС");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CKmsDatabase::~CKmsDatabase() = default;

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ CMaterialDatabase::CMaterialDatabase()
 {
     m_tableName = QStringLiteral("MATERIALS");
     m_caption = QApplication::tr("Материалы");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CLayerDialog* CMaterialDatabase::GetLayerDialog() const

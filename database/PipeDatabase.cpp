@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -31,7 +32,8 @@ CPipeDatabase::CPipeDatabase()
 {
     m_caption = QApplication::tr("Трубы");
     m_tableName = QStringLiteral("PIPES");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CPipeDatabase::~CPipeDatabase() = default;

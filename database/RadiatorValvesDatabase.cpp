@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
@@ -38,7 +39,8 @@ CRadiatorValvesDatabase::CRadiatorValvesDatabase()
 {
     m_tableName = QStringLiteral("RADIATOR_VALVES");
     m_caption = QApplication::tr("Радиаторная арматура");
-    LoadTable();
+    if (!QuorelDatabase::IsReadDeferred())
+        LoadTable();
 }
 
 CRadiatorValvesDatabase::~CRadiatorValvesDatabase() = default;

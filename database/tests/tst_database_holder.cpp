@@ -23,6 +23,8 @@ private slots:
     void climateEditionSelectsTheActiveDatabase();
     void projectDefaultSettlementExistsInBothEditions_data();
     void projectDefaultSettlementExistsInBothEditions();
+    void readOnFirstUse();
+    void faultsOfUnreadTablesAreSaidWithTheRest();
     void missingFileIsReportedAndNotCreated();
     void damagedOrLockedFileIsGivenUp_data();
     void damagedOrLockedFileIsGivenUp();
@@ -141,6 +143,84 @@ void TestDatabaseHolder::projectDefaultSettlementExistsInBothEditions()
     CClimateSettlement* settlement = region->FindSettlement(project.settlementName);
     QVERIFY(settlement);
     QCOMPARE(settlement->GetColdSeason().MostCold5Days_Supply92, coldest5Days92);
+}
+
+void TestDatabaseHolder::readOnFirstUse()
+{
+    // A fault of a table is found when the table is read: the pipes' when
+    // they are first asked for.
+    const QString fault = QStringLiteral("Таблица PIPES, строка 1 (\"Сталь ВГП 15\"), столбец d_inside: \"-1e308\" - "
+                                         "должно быть больше 0 и не больше 10000.");
+    CFixtureCopy fixture;
+    QVERIFY(ExecOnFile(fixture.Path(),
+                       {QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE pipeType = 'Сталь ВГП 15'")}));
+    CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
+    QVERIFY(holder.IsOpen());
+    QCOMPARE(holder.GetLoadProblems(), QStringList());
+
+    // The menu's captions need no table.
+    const QStringList names = holder.GetReferenceNames();
+    QCOMPARE(names.size(), 13);
+    QCOMPARE(names.first(), QStringLiteral("Климатология"));
+    QCOMPARE(names.at(2), QStringLiteral("Трубы"));
+    QCOMPARE(names.last(), QStringLiteral("Химическая стойкость"));
+
+    // The climate edition asked for is read; the pipes are not yet.
+    holder.SetClimateEdition(1);
+    QVERIFY(!holder.GetClimateDatabase()->GetCountries().empty());
+    QCOMPARE(holder.GetLoadProblems(), QStringList());
+    QCOMPARE(int(holder.GetPipeDatabase()->GetPipes().size()), 5);
+    QCOMPARE(holder.GetLoadProblems(), QStringList{fault});
+
+    // The twelve others one at a time, each once.
+    int read = 0;
+    while (holder.ReadNext())
+        ++read;
+    QCOMPARE(read, 12);
+    QVERIFY(!holder.ReadNext());
+    QCOMPARE(holder.GetLoadProblems(), QStringList{fault});
+
+    // Read in full, the holder holds what a holder reading at once holds.
+    const QList<int> counts{int(holder.GetClimateDatabase1999()->GetCountries().size()),
+                            int(holder.GetClimateDatabase2013()->GetCountries().front().GetRegions().size()),
+                            int(holder.GetChemicalResistanceDatabase()->GetRecords().size()),
+                            int(holder.GetDeviceDINDatabase()->GetDevices().size()),
+                            int(holder.GetCoolantDatabase()->GetCoolants().size()),
+                            int(holder.GetMaterialDatabase()->GetMaterialGroups().size()),
+                            int(holder.GetHeatingDevicesDatabase()->GetGroups().size())};
+    CCommonDatabaseSet atOnce(fixture.Path());
+    QCOMPARE(atOnce.GetLoadProblems(), QStringList{fault});
+    QCOMPARE(counts, (QList<int>{int(atOnce.GetClimateDatabase1999()->GetCountries().size()),
+                                 int(atOnce.GetClimateDatabase2013()->GetCountries().front().GetRegions().size()),
+                                 int(atOnce.GetChemicalResistanceDatabase()->GetRecords().size()),
+                                 int(atOnce.GetDeviceDINDatabase()->GetDevices().size()),
+                                 int(atOnce.GetCoolantDatabase()->GetCoolants().size()),
+                                 int(atOnce.GetMaterialDatabase()->GetMaterialGroups().size()),
+                                 int(atOnce.GetHeatingDevicesDatabase()->GetGroups().size())}));
+    QCOMPARE(counts.at(3), 4);
+    QCOMPARE(counts.at(4), 2);
+}
+
+void TestDatabaseHolder::faultsOfUnreadTablesAreSaidWithTheRest()
+{
+    // The box lists the faults of every table, read before or not.
+    CFixtureCopy fixture;
+    QVERIFY(ExecOnFile(fixture.Path(),
+                       {QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE pipeType = 'Сталь ВГП 15'"),
+                        QStringLiteral("DROP TABLE DEVICES_DIN")}));
+    CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(holder.ShowLoadProblems());
+    const QStringList texts = QuorelTest::AnsweredTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QStringLiteral("Нет таблицы DEVICES_DIN.")), qPrintable(texts.first()));
+    QVERIFY2(texts.first().contains(QStringLiteral("Таблица PIPES, строка 1")), qPrintable(texts.first()));
+    QVERIFY(!holder.ReadNext());
+    // Said once.
+    QVERIFY(!holder.ShowLoadProblems());
+    QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+    QuorelTest::ClearAnswers();
 }
 
 void TestDatabaseHolder::missingFileIsReportedAndNotCreated()
