@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +31,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <iterator>
+
 namespace Quorel
 {
 
@@ -40,6 +43,9 @@ const char* const ProjectSettingsName = "Сведения о проекте";
 const char* const ProgramTitle = "Комплекс Quorel";
 const char* const StyleKey = "Global/Style";
 const char* const ProjectFolderKey = "Global/ProjectFolder";
+
+// The styles of the "Стили" menu, in menu order.
+const char* const MenuStyles[] = {"Plastique", "Windows", "Motif", "Cleanlooks", "CDE", "WindowsXP"};
 
 // Desktop calculators tried in this order when Quorel.ini names none.
 const char* const DesktopCalculators[] = {"gnome-calculator", "galculator", "kcalc", "xcalc"};
@@ -53,12 +59,34 @@ QString CMainWindow::AppFile(const QString& suffix)
 
 CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
+    // The module manager and the plug-ins are mapped while the reference
+    // data, the window and its menus are made; the module manager loads
+    // them when the window is built. The report library waits until after
+    // the first frame.
+    const QString manager = ModuleManagerPath();
+    const QString modules = AppFile(QStringLiteral("/Modules"));
+    const QString report = ReportManagerPath();
+    m_modulePreload.Start([manager, modules, report] {
+        QStringList paths{manager};
+        const QDir dir(modules);
+        for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name))
+        {
+            const QString path = dir.absoluteFilePath(name);
+            if (path != report)
+                paths << path;
+        }
+        return paths;
+    });
     m_pProcess = new QProcess(this);
-    m_holder.reset(new CCommonDatabaseSet);
-    // A table or value of the reference database that cannot be used is
-    // said once, at start.
-    m_holder->ShowLoadProblems();
+    // The file is opened now (a file that cannot be used is said at once);
+    // the tables are read when first needed: the climate edition of the
+    // project page before the window shows, the rest after its first frame.
+    m_holder.reset(new CCommonDatabaseSet(CCommonDatabaseSet::DefaultDatabaseFile(),
+                                          CCommonDatabaseSet::ReadOnFirstUse));
     m_message.reset(new CMessage);
+    // Before the window's widgets are made, so that none has to follow the
+    // change.
+    RestoreStyle();
 
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -66,7 +94,7 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     m_holder->SetClimateEdition(ReadClimateEdition() ? 0 : 1);
 
     BuildMenus();
-    RestoreStyle();
+    TickCurrentStyle();
     setWindowIcon(QIcon(AppFile(QStringLiteral("/Images/Quorel.png"))));
     setWindowTitle(tr(ProgramTitle));
     Centre();
@@ -100,6 +128,8 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 
 CMainWindow::~CMainWindow()
 {
+    m_modulePreload.Release();
+    m_reportPreload.Release();
     // Texts of the tree and the tabs may share the string data of the
     // plug-ins (their names and groups): they go before the plug-ins are
     // unloaded.
@@ -198,29 +228,21 @@ void CMainWindow::BuildMenus()
     connect(references, &QMenu::triggered, this, &CMainWindow::slotHelpsActions);
     if (m_holder)
     {
-        if (m_holder->GetClimateDatabase())
-            references->addAction(new QAction(m_holder->GetClimateDatabase()->GetDatabaseName(), this));
-        for (QuorelInterfaces::IQuorelCommonDatabase* database : m_holder->GetDatabases())
-        {
-            if (database)
-                references->addAction(new QAction(database->GetDatabaseName(), this));
-        }
+        for (const QString& name : m_holder->GetReferenceNames())
+            references->addAction(new QAction(name, this));
     }
 
     QMenu* styles = menubar->addMenu(tr("Стили"));
-    const Entry styleEntries[] = {
-        {"Plastique", nullptr, &CMainWindow::slotStylePlastique},
-        {"Windows", nullptr, &CMainWindow::slotStyleWindows},
-        {"Motif", nullptr, &CMainWindow::slotStyleMotif},
-        {"Cleanlooks", nullptr, &CMainWindow::slotStyleCleanlooks},
-        {"CDE", nullptr, &CMainWindow::slotStyleCDE},
-        {"WindowsXP", nullptr, &CMainWindow::slotStyleWindowsXP},
+    void (CMainWindow::*const styleSlots[])() = {
+        &CMainWindow::slotStylePlastique, &CMainWindow::slotStyleWindows, &CMainWindow::slotStyleMotif,
+        &CMainWindow::slotStyleCleanlooks, &CMainWindow::slotStyleCDE,     &CMainWindow::slotStyleWindowsXP,
     };
-    for (const Entry& entry : styleEntries)
+    static_assert(std::size(styleSlots) == std::size(MenuStyles), "one slot for every style of the menu");
+    for (std::size_t i = 0; i < std::size(MenuStyles); ++i)
     {
-        auto* action = new QAction(QString::fromLatin1(entry.text), this);
+        auto* action = new QAction(QString::fromLatin1(MenuStyles[i]), this);
         m_styleActions.push_back(action);
-        connect(action, &QAction::triggered, this, entry.slot);
+        connect(action, &QAction::triggered, this, styleSlots[i]);
         action->setCheckable(true);
         styles->addAction(action);
     }
@@ -240,9 +262,24 @@ void CMainWindow::Centre()
     updateGeometry();
 }
 
+QString CMainWindow::ModuleManagerPath()
+{
+    return AppFile(QStringLiteral("/QuorelModuleManager.so"));
+}
+
 bool CMainWindow::BindModuleManager()
 {
-    const QString path = AppFile(QStringLiteral("/QuorelModuleManager.so"));
+    // Loaded by now or soon; the module manager loads them in its own right,
+    // so the mapping is let go of once it has.
+    m_modulePreload.Wait();
+    const bool bound = LoadModuleManager();
+    m_modulePreload.Release();
+    return bound;
+}
+
+bool CMainWindow::LoadModuleManager()
+{
+    const QString path = ModuleManagerPath();
     m_moduleLibrary.reset(new QLibrary(path));
     if (!QFile::exists(path))
     {
@@ -270,7 +307,52 @@ QString CMainWindow::ReportManagerPath()
     return AppFile(QStringLiteral("/Modules/QuorelReportManager.so"));
 }
 
+void CMainWindow::StartReportPreload()
+{
+    if (m_reportManagerBound || !m_reportLibraryPresent || m_reportPreload.IsStarted())
+        return;
+    // Mapping the libraries is most of the report manager's load (its
+    // printers bring in the system's printing plug-in and what that links).
+    // The report manager itself is made here once they are mapped.
+    const QString report = ReportManagerPath();
+    m_reportPreload.Start(
+        [report] {
+            QStringList paths{report};
+            for (const QString& folder : QCoreApplication::libraryPaths())
+            {
+                const QDir dir(folder + QStringLiteral("/printsupport"));
+                for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files))
+                    paths << dir.absoluteFilePath(name);
+            }
+            return paths;
+        },
+        [this] { QMetaObject::invokeMethod(this, [this] { BindReportManager(); }, Qt::QueuedConnection); });
+}
+
+void CMainWindow::ReadReferenceData()
+{
+    if (!m_holder)
+        return;
+    // One database a turn of the event loop: input is answered in between.
+    if (m_holder->ReadNext())
+    {
+        QTimer::singleShot(0, this, &CMainWindow::ReadReferenceData);
+        return;
+    }
+    // A table or value of the reference database that cannot be used is
+    // said once, at start.
+    m_holder->ShowLoadProblems();
+}
+
 void CMainWindow::BindReportManager()
+{
+    // The libraries stay mapped until the report manager holds them.
+    m_reportPreload.Wait();
+    LoadReportManager();
+    m_reportPreload.Release();
+}
+
+void CMainWindow::LoadReportManager()
 {
     if (m_reportManagerBound || !m_reportLibraryPresent)
         return;
@@ -492,7 +574,8 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         if (!m_firstFramePainted && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
         {
             m_firstFramePainted = true;
-            QTimer::singleShot(0, this, &CMainWindow::BindReportManager);
+            StartReportPreload();
+            QTimer::singleShot(0, this, &CMainWindow::ReadReferenceData);
         }
         break;
     case QEvent::KeyRelease:
@@ -808,13 +891,18 @@ void CMainWindow::slotHelpsActions(QAction* pAction)
     }
 }
 
+void CMainWindow::ApplyStyle(QStyle* style)
+{
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+}
+
 void CMainWindow::SetStyle(const QString& key, int position, bool remember)
 {
     QStyle* style = QStyleFactory::create(key);
     if (style)
     {
-        QApplication::setStyle(style);
-        QApplication::setPalette(style->standardPalette());
+        ApplyStyle(style);
         if (remember && position >= 0 && position < int(m_styleActions.size()))
         {
             QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
@@ -843,29 +931,32 @@ void CMainWindow::RestoreStyle()
 {
     QSettings settings(AppFile(QStringLiteral("/Quorel.ini")), QSettings::IniFormat);
     const QString stored = settings.value(QLatin1String(StyleKey)).toString();
-    for (std::size_t i = 0; i < m_styleActions.size(); ++i)
+    for (const char* name : MenuStyles)
     {
-        if (!stored.isEmpty() && m_styleActions[i]->text() == stored)
+        if (!stored.isEmpty() && QLatin1String(name) == stored)
         {
-            SetStyle(stored, int(i), false);
+            // A remembered style this system lacks keeps the current one.
+            if (QStyle* style = QStyleFactory::create(stored))
+                ApplyStyle(style);
             return;
         }
     }
-    TickCurrentStyle();
     // A system style the menu does not offer: the program starts in the
     // first style of the menu that this system has, so that one is ticked.
-    for (std::size_t i = 0; i < m_styleActions.size(); ++i)
+    const QString current = QApplication::style() ? QApplication::style()->objectName() : QString();
+    for (const char* name : MenuStyles)
     {
-        if (m_styleActions[i]->isChecked())
+        if (QLatin1String(name).compare(current, Qt::CaseInsensitive) == 0)
             return;
     }
-    for (std::size_t i = 0; i < m_styleActions.size(); ++i)
+    const QStringList available = QStyleFactory::keys();
+    for (const char* name : MenuStyles)
     {
-        if (QStyleFactory::keys().contains(m_styleActions[i]->text(), Qt::CaseInsensitive))
-        {
-            SetStyle(m_styleActions[i]->text(), int(i), false);
-            return;
-        }
+        if (!available.contains(QLatin1String(name), Qt::CaseInsensitive))
+            continue;
+        if (QStyle* style = QStyleFactory::create(QLatin1String(name)))
+            ApplyStyle(style);
+        return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "IQuorelModuleManager.h"
 #include "IReportManager.h"
+#include "LibraryPreload.h"
 #include "Message.h"
 #include "ui_MainWindow.h"
 
@@ -16,6 +17,7 @@ class QAction;
 class QCloseEvent;
 class QLibrary;
 class QProcess;
+class QStyle;
 class QTimer;
 class QTreeWidgetItem;
 class CCommonDatabaseSet;
@@ -89,10 +91,20 @@ private:
     void BuildMenus();
     void Centre();
     bool BindModuleManager();
+    bool LoadModuleManager();
     // Loads the report manager once (after the first frame, or when first
     // needed); a library that is no report manager is said then.
     void BindReportManager();
+    void LoadReportManager();
+    // After the first frame: the report library and the printing plug-in
+    // its printers bring in are mapped beside the event loop, then the
+    // report manager is bound.
+    void StartReportPreload();
     static QString ReportManagerPath();
+    static QString ModuleManagerPath();
+    // After the first frame: reads the reference data not read yet, one
+    // database at a time, then says the faults found in them.
+    void ReadReferenceData();
     void FillModuleTree();
     void AddProjectItem(QuorelInterfaces::IQuorelAddonModule* module);
     void AddModuleItem(QuorelInterfaces::IQuorelAddonModule* module);
@@ -114,8 +126,10 @@ private:
     QString ProjectFolder() const;
     void RememberProjectFolder(const QString& path);
     void SetProjectPath(const QString& path);
+    // Starts in the remembered style (before the window's widgets exist).
     void RestoreStyle();
     void TickCurrentStyle();
+    static void ApplyStyle(QStyle* style);
     // Applies the style of the menu entry at position and remembers it; a
     // style this system lacks changes nothing.
     void SetStyle(const QString& key, int position, bool remember = true);
@@ -151,6 +165,10 @@ private:
     bool m_reportLibraryPresent = false;
     bool m_reportManagerBound = false;
     bool m_firstFramePainted = false;
+    // The module manager and the plug-ins, mapped while the window is
+    // built; the report libraries, mapped after the first frame.
+    CLibraryPreload m_modulePreload;
+    CLibraryPreload m_reportPreload;
 };
 
 } // namespace Quorel

@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     if (!window.IsReady())
         return 1;
     if (Quorel::CStartupProbe::Wanted())
-        new Quorel::CStartupProbe(&window, mainEntered, [&window] { window.GetDatabaseHolder()->IsOpen(); });
+        new Quorel::CStartupProbe(&window, mainEntered, [&window] { window.GetDatabaseHolder()->ReadAll(); });
     window.showMaximized();
     return application.exec();
 }

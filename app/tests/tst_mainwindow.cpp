@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -259,6 +261,51 @@ private slots:
         // The project settings pages fill the tab area and the first is entered.
         QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
         QCOMPARE(Tabs()->widget(0)->property("activations").toList(), QVariantList{1});
+    }
+
+    void referenceFaultsAreSaidOnceTheWindowShows()
+    {
+        // The window shows before its reference data are read in full; a
+        // fault of a table is said then, once.
+        const QString database = Here() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        struct CRestore
+        {
+            std::unique_ptr<Quorel::CMainWindow>& window;
+            QString path;
+            ~CRestore()
+            {
+                window.reset();
+                Copy(AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite"), path);
+            }
+        } restore{m_window, database};
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fault"));
+            db.setDatabaseName(database);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE SortID = 1")));
+            QCOMPARE(query.numRowsAffected(), 1);
+            query.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fault"));
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window->show();
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        const QString text = QuorelTest::AnsweredTexts().first();
+        QVERIFY2(text.contains(QStringLiteral("Таблица PIPES, строка 1 (")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("столбец d_inside: \"-1e308\"")), qPrintable(text));
+        // Everything is read by then, and nothing more is said.
+        QVERIFY(!m_window->GetDatabaseHolder()->ReadNext());
+        QTest::qWait(50);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY(m_window->GetDatabaseHolder()->IsOpen());
     }
 
     void libraryNamesAreNotTranslated()

@@ -132,6 +132,11 @@ private slots:
                                 samples(anchorStarts, &CStart::frame));
         QuorelTest::ReportBench(what + QStringLiteral("first painted and idle main window"),
                                 samples(programStarts, &CStart::idle), samples(anchorStarts, &CStart::idle));
+        // What the program reads after its first frame (the reference data
+        // its first page does not show) read in full; the bare window puts
+        // nothing off.
+        QuorelTest::ReportBench(what + QStringLiteral("idle window with every reference table read"),
+                                samples(programStarts, &CStart::ready), samples(anchorStarts, &CStart::ready));
         std::vector<double> programWidgets, anchorWidgets;
         for (const CStart& start : programStarts)
             programWidgets.push_back(start.widgets);
