@@ -192,4 +192,43 @@ void VerifyPrintingChangesNothing(TModule& module, const QTemporaryDir& dir)
     QVERIFY(!module.IsModified());
 }
 
+// The fixture of a module's report tests: one module laid out beside the
+// report manager and the formula pictures of its plug-in, the files it
+// writes in a folder of the test's own (its workbooks too, through TMPDIR).
+template <class TModule>
+class CReportFixture : public CModuleFixture<TModule>
+{
+protected:
+    explicit CReportFixture(const QString& plugin)
+        : CModuleFixture<TModule>(LayoutPlace::BesideReportManager), m_plugin(plugin)
+    {
+    }
+
+    // The tools that read the reports back: pdfinfo, pdftotext and unzip.
+    static bool HaveReportTools()
+    {
+        return QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("unzip"));
+    }
+
+    void LayOutBesideReports()
+    {
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+        PlaceReportFiles(m_plugin);
+        this->OpenDatabase();
+        m_module = this->LaidOut();
+        QVERIFY(m_module);
+        QVERIFY(m_module->GetReportManager());
+    }
+
+    void ReleaseReports()
+    {
+        m_module.reset();
+        RemoveReportFiles();
+    }
+
+    typename CModuleFixture<TModule>::ModulePtr m_module;
+    QTemporaryDir m_dir;
+    const QString m_plugin;
+};
+
 } // namespace SurfaceTest

@@ -49,17 +49,14 @@ CFloorRoomData Room(int number, int layers)
 
 } // namespace
 
-class TestWarmFloorReports : public CModuleFixture<CQuorelWarmFloor>
+class TestWarmFloorReports : public CReportFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
 
 public:
-    TestWarmFloorReports() : CModuleFixture(LayoutPlace::BesideReportManager) {}
+    TestWarmFloorReports() : CReportFixture(QStringLiteral("QuorelWarmFloor")) {}
 
 private:
-    ModulePtr m_module;
-    QTemporaryDir m_dir;
-
     void Fill(int rooms)
     {
         m_module->GetRooms().clear();
@@ -75,26 +72,17 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("unzip")))
+        if (!HaveReportTools())
             QSKIP("poppler-utils or unzip is not installed");
-        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-        // The plug-in's folder beside the test: the report manager and the pictures.
-        PlaceReportFiles(QStringLiteral("QuorelWarmFloor"));
-        OpenDatabase();
         m_project.ObjectName = QStringLiteral("Жилой дом");
-        m_module = LaidOut();
-        QVERIFY(m_module);
-        QVERIFY(m_module->GetReportManager());
+        // The plug-in's folder beside the test: the report manager and the pictures.
+        LayOutBesideReports();
     }
 
-    void cleanupTestCase()
-    {
-        m_module.reset();
-        RemoveReportFiles();
-    }
+    void cleanupTestCase() { ReleaseReports(); }
 
     // The formula pictures exist and show something.
-    void formulaPictures() { VerifyFormulaPictures(QStringLiteral("QuorelWarmFloor")); }
+    void formulaPictures() { VerifyFormulaPictures(m_plugin); }
 
     // Rooms with 0 to 3 layers over the pipes (blocks of 2 to 6 rows): page 2
     // holds the header and rooms 1 to 11, page 3 the rest of 20 rooms.

@@ -56,17 +56,14 @@ CWallRoomData Room(int number)
 
 } // namespace
 
-class TestWarmWallReports : public CModuleFixture<CQuorelWarmWall>
+class TestWarmWallReports : public CReportFixture<CQuorelWarmWall>
 {
     Q_OBJECT
 
 public:
-    TestWarmWallReports() : CModuleFixture(LayoutPlace::BesideReportManager) {}
+    TestWarmWallReports() : CReportFixture(QStringLiteral("QuorelWarmWall")) {}
 
 private:
-    ModulePtr m_module;
-    QTemporaryDir m_dir;
-
     void Fill(int rooms)
     {
         m_module->GetRooms().clear();
@@ -79,24 +76,15 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("unzip")))
+        if (!HaveReportTools())
             QSKIP("poppler-utils or unzip is not installed");
-        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-        PlaceReportFiles(QStringLiteral("QuorelWarmWall"));
-        OpenDatabase();
-        m_module = LaidOut();
-        QVERIFY(m_module);
-        QVERIFY(m_module->GetReportManager());
+        LayOutBesideReports();
     }
 
-    void cleanupTestCase()
-    {
-        m_module.reset();
-        RemoveReportFiles();
-    }
+    void cleanupTestCase() { ReleaseReports(); }
 
     // The formula pictures exist and show something.
-    void formulaPictures() { VerifyFormulaPictures(QStringLiteral("QuorelWarmWall")); }
+    void formulaPictures() { VerifyFormulaPictures(m_plugin); }
 
     // Blocks of 12 rows from row 53 of page 2 (rows 53 to 95): rooms 1 to 3
     // and room 4's heading and first wall; its second wall starts page 3.
