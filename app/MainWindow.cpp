@@ -59,24 +59,6 @@ QString CMainWindow::AppFile(const QString& suffix)
 
 CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
-    // The module manager and the plug-ins are mapped while the reference
-    // data, the window and its menus are made; the module manager loads
-    // them when the window is built. The report library waits until after
-    // the first frame.
-    const QString manager = ModuleManagerPath();
-    const QString modules = AppFile(QStringLiteral("/Modules"));
-    const QString report = ReportManagerPath();
-    m_modulePreload.Start([manager, modules, report] {
-        QStringList paths{manager};
-        const QDir dir(modules);
-        for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name))
-        {
-            const QString path = dir.absoluteFilePath(name);
-            if (path != report)
-                paths << path;
-        }
-        return paths;
-    });
     m_pProcess = new QProcess(this);
     // The file is opened now (a file that cannot be used is said at once);
     // the tables are read when first needed: the climate edition of the
@@ -128,7 +110,6 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 
 CMainWindow::~CMainWindow()
 {
-    m_modulePreload.Release();
     m_reportPreload.Release();
     // Texts of the tree and the tabs may share the string data of the
     // plug-ins (their names and groups): they go before the plug-ins are
@@ -268,16 +249,6 @@ QString CMainWindow::ModuleManagerPath()
 }
 
 bool CMainWindow::BindModuleManager()
-{
-    // Loaded by now or soon; the module manager loads them in its own right,
-    // so the mapping is let go of once it has.
-    m_modulePreload.Wait();
-    const bool bound = LoadModuleManager();
-    m_modulePreload.Release();
-    return bound;
-}
-
-bool CMainWindow::LoadModuleManager()
 {
     const QString path = ModuleManagerPath();
     m_moduleLibrary.reset(new QLibrary(path));

@@ -91,7 +91,6 @@ private:
     void BuildMenus();
     void Centre();
     bool BindModuleManager();
-    bool LoadModuleManager();
     // Loads the report manager once (after the first frame, or when first
     // needed); a library that is no report manager is said then.
     void BindReportManager();
@@ -165,9 +164,7 @@ private:
     bool m_reportLibraryPresent = false;
     bool m_reportManagerBound = false;
     bool m_firstFramePainted = false;
-    // The module manager and the plug-ins, mapped while the window is
-    // built; the report libraries, mapped after the first frame.
-    CLibraryPreload m_modulePreload;
+    // The report libraries, mapped after the first frame.
     CLibraryPreload m_reportPreload;
 };
 
