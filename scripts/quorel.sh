@@ -59,13 +59,15 @@ if [ "$mode" = sanitize ]; then
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$top/scripts/sanitizers/ubsan.supp"
     flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUOREL_TEST_TIMEOUT_FACTOR=6 \
         -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined"
 elif [ "$mode" = bench ]; then
     build=${QUOREL_BENCH_BUILD_DIR:-$top/build-release}
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+        -DQUOREL_TEST_TIMEOUT_FACTOR=12
 else
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
@@ -81,7 +83,7 @@ case "$mode" in
         ;;
     sanitize)
         cd "$build"
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 1800
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
         ;;
     bench)
         # One benchmark at a time, so they do not measure each other.
@@ -90,7 +92,7 @@ case "$mode" in
         status=0
         # Qt Test ends a test function after 5 minutes unless told otherwise.
         QUOREL_BENCH=1 QTEST_FUNCTION_TIMEOUT=3600000 QT_QPA_PLATFORM=offscreen \
-            ctest -R '_benchmark$' -V -j 1 --timeout 3600 >"$log" 2>&1 \
+            ctest -R '_benchmark$' -V -j 1 >"$log" 2>&1 \
             || status=$?
         # ctest -V puts the test's number before each line of its output.
         lines=$(sed -E 's/^[0-9]+: //' "$log" | grep -E '^(BENCH|GROWTH)\|' || true)
