@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
@@ -157,6 +158,12 @@ void MakeRowSelectable(QTableWidget* table, int row)
         name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
+// The climate notice and the fields it asks the user to fill.
+QColor NoticeColour()
+{
+    return QColor(255, 236, 170);
+}
+
 QString NotInDatabase(const QString& name)
 {
     return Tr("%1 (нет в базе)").arg(name);
@@ -214,6 +221,12 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
         connect(m_pUi.data()->*number.edit, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
     for (QLineEdit* box : {m_pUi->lineEdit_3, m_pUi->lineEdit_13})
         connect(box, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
+    // The climate notice follows what is typed (after the record took it).
+    for (const CNumberField& number : NumberFields)
+        if (number.climate)
+            connect(m_pUi.data()->*number.edit, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
+    for (QLineEdit* box : {m_pUi->lineEdit_3, m_pUi->lineEdit_13})
+        connect(box, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedO);
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedU);
     // Each number field takes what the project reader takes back, and is
@@ -231,6 +244,13 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // The headers show whole while the tables are empty.
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
         table->resizeColumnsToContents();
+    QLabel* notice = m_pUi->m_pClimateNotice;
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, NoticeColour());
+    palette.setColor(QPalette::WindowText, Qt::black);
+    notice->setPalette(palette);
+    notice->setAutoFillBackground(true);
+    notice->hide();
 }
 
 CTab_01::~CTab_01() = default;
@@ -378,27 +398,35 @@ void CTab_01::FollowProjectSettlement()
                           QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project), EClimatePart::All);
 }
 
-void CTab_01::SayMissingClimate()
+void CTab_01::ShowClimateNotice()
 {
-    // The values the edition lacks stay empty for the user to type: one
-    // message for all of them, said once.
+    // The values the edition lacks stay empty for the user to type: the
+    // notice beside the climate fields names them all and the fields are
+    // marked, until every one of them holds a value.
     const QuorelInterfaces::ProjectData* project = m_pModule->GetProjectData();
-    if (!project)
-        return;
     const CSquareData& d = m_pModule->GetData();
+    const QStringList missing = MissingClimateLabels(d);
     QString notice;
-    if (!QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project))
-        notice = m_pMessage->GetText(32).arg(project->settlementName);
-    else
+    if (!missing.isEmpty())
     {
-        const QStringList missing = MissingClimateLabels(d);
-        if (!missing.isEmpty())
-            notice = m_pMessage->GetText(31).arg(project->settlementName, missing.join(QStringLiteral("\n")));
+        if (project && !QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project))
+            notice = m_pMessage->GetText(32).arg(project->settlementName);
+        else
+            notice = m_pMessage->GetText(31).arg(project ? project->settlementName : d.settlement,
+                                                 missing.join(QStringLiteral("\n")));
     }
-    if (notice.isEmpty() || notice == m_lastClimateNotice)
-        return;
-    m_lastClimateNotice = notice;
-    QMessageBox::information(this, m_pMessage->GetTitle(), notice, QMessageBox::Ok);
+    QLabel* label = m_pUi->m_pClimateNotice;
+    label->setText(notice);
+    label->setVisible(!notice.isEmpty());
+
+    QPalette marked;
+    marked.setColor(QPalette::Base, NoticeColour());
+    const auto mark = [&marked](QLineEdit* edit, bool missing) { edit->setPalette(missing ? marked : QPalette()); };
+    for (const CNumberField& number : NumberFields)
+        if (number.climate)
+            mark(m_pUi.data()->*number.edit, !std::isfinite(d.*number.field));
+    mark(m_pUi->lineEdit_3, d.SnowMoveEnabled && d.TempCalc.trimmed().isEmpty());
+    mark(m_pUi->lineEdit_13, d.SnowMoveEnabled && d.TemCalcUnderShowMove.trimmed().isEmpty());
 }
 
 void CTab_01::FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)
@@ -465,11 +493,9 @@ void CTab_01::OnActivated(int nCode)
         CollectLayers();
         return;
     }
-    // The user opens the page: the settlement chosen since, and the values
-    // still missing, said once.
+    // The user opens the page: the settlement chosen since.
     FollowProjectSettlement();
     ShowRecord();
-    SayMissingClimate();
 }
 
 void CTab_01::ShowRecord()
@@ -489,6 +515,7 @@ void CTab_01::ShowRecord()
     UpdateData(false);
     EnableSnowMoveInputs();
     ShowSchemePicture();
+    ShowClimateNotice();
     m_bAskOnChange = true;
 }
 
@@ -502,16 +529,12 @@ void CTab_01::KeepProjectPipe()
 void CTab_01::ResetPage()
 {
     KeepProjectPipe();
-    // A new project says its missing climate when the page is opened.
-    m_lastClimateNotice.clear();
     ShowRecord();
 }
 
 void CTab_01::LoadPage()
 {
     KeepProjectPipe();
-    // Opening a project says nothing; the page, when opened, does.
-    m_lastClimateNotice.clear();
     ShowRecord();
 }
 
@@ -643,8 +666,7 @@ void CTab_01::OnEnableSnowMove(bool bState)
     }
     UpdateData(false);
     EnableSnowMoveInputs();
-    if (bState)
-        SayMissingClimate();
+    ShowClimateNotice();
     AskDiscardHydraulics();
 }
 

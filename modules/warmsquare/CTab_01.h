@@ -86,9 +86,10 @@ private:
     // The climate of the project's settlement when the project particulars
     // name another settlement than the record's.
     void FollowProjectSettlement();
-    // The climate values the record lacks (or the settlement the edition
-    // lacks), said once.
-    void SayMissingClimate();
+    // The climate values the record lacks named in the page's notice (with
+    // the settlement when the edition lacks it), their fields marked; the
+    // notice hidden while none is missing.
+    void ShowClimateNotice();
     void FillInputControls();
     void FillNameCombo(QComboBox* combo, const QStringList& names, const QString& current);
     void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
@@ -129,8 +130,6 @@ private:
         double PipeLambda = 0.0;
     } m_projectPipe;
     bool m_bProjectPipeKept = false;
-    // What was last said about the climate, so it is said once.
-    QString m_lastClimateNotice;
 };
 
 } // namespace QuorelWarmSquare

@@ -468,16 +468,7 @@ private slots:
             QCOMPARE(tabs->currentIndex(), 0);
             QVERIFY2(tabs->currentWidget() && tabs->currentWidget()->isVisible(), qPrintable(name));
         }
-        // The snow-melting page says once, when it is opened, which climate
-        // values of the project's place the reference data lacks (no norm
-        // gives the snowfall values): the user has to type them.
-        QStringList boxes = sweep.Boxes();
-        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                                   [](const QString& box) {
-                                       return box.startsWith(QStringLiteral(
-                                           "Обогрев площадок (module tree): В базе климата для населённого пункта"));
-                                   }),
-                    boxes.end());
+        const QStringList boxes = sweep.Boxes();
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
     }
 

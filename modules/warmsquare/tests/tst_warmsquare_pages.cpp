@@ -112,6 +112,26 @@ CLoopData Loop(unsigned int id, unsigned int collector, double diameter, double 
     return loop;
 }
 
+// The climate notice of step 1 as the page shows it; empty while hidden.
+QString Notice(CTab_01* page)
+{
+    const QLabel* notice = page->Form()->m_pClimateNotice;
+    return notice->isVisibleTo(page) ? notice->text() : QString();
+}
+
+// The climate fields of step 1 marked as waiting for a value: in the
+// notice's colour.
+QStringList MarkedFields(CTab_01* page)
+{
+    const QColor notice = page->Form()->m_pClimateNotice->palette().color(QPalette::Window);
+    QStringList marked;
+    for (QLineEdit* edit : page->Form()->groupBox_2->findChildren<QLineEdit*>())
+        if (edit->palette().color(QPalette::Base) == notice)
+            marked << edit->objectName();
+    std::sort(marked.begin(), marked.end());
+    return marked;
+}
+
 // The texts of a page that do not fit where they are shown: labels,
 // buttons and check boxes, group-box titles, header sections, and number
 // fields too narrow for their text or for the bounds of their range as the
@@ -278,8 +298,9 @@ private slots:
     }
 
     // Most settlements lack the snowfall columns: those fields stay empty
-    // for the user, one message names them all, they are stored empty and
-    // come back empty; the next activation says nothing.
+    // for the user, marked, and a notice in the page names them all (no
+    // message box); they are stored empty and come back empty; the notice
+    // shrinks as the user types them and is gone once all are there.
     void missingClimateValues()
     {
         const CRestoreColdSeason restore = LackingColdSeasonValues(
@@ -288,19 +309,26 @@ private slots:
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.xml"));
         const QString second = dir.filePath(QStringLiteral("second.xml"));
+        const QString notice = QStringLiteral("В базе климата для населённого пункта \"%1\" нет значений:\n"
+                                              "Интенсивность снегопада, м/час\n"
+                                              "Снегопад: температура воздуха, t°С\n"
+                                              "Снегопад: температура воздуха под площадкой, t°С\n"
+                                              "Интенсивность метели, м3/ м час\n"
+                                              "Введите их вручную.")
+                                   .arg(m_project.settlementName);
+        const QStringList fields = {QStringLiteral("lineEdit_10"), QStringLiteral("lineEdit_11"),
+                                    QStringLiteral("lineEdit_12"), QStringLiteral("lineEdit_2"),
+                                    QStringLiteral("lineEdit_8")};
         {
             ModulePtr module = Laid();
             QVERIFY(module);
             module->ResetData();
-            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // the reset says nothing
             CTab_01* page = module->GetTab1();
-            QuorelTest::AnswerNextMessageBox();
+            QCOMPARE(Notice(page), notice);
             page->OnActivated(1);
-            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-            const QString text = QuorelTest::AnsweredTexts().first();
-            QVERIFY2(text.contains(QStringLiteral("Интенсивность снегопада")), qPrintable(text));
-            QVERIFY(text.contains(QStringLiteral("Интенсивность метели")));
-            QVERIFY(text.contains(QStringLiteral("Снегопад: температура воздуха")));
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // no box
+            QCOMPARE(Notice(page), notice);
+            QCOMPARE(MarkedFields(page), fields);
             const CSquareData& d = module->GetData();
             QVERIFY(!ClimateValueKnown(d.IntensitySnowFall));
             QVERIFY(!ClimateValueKnown(d.IntensitySnowWind));
@@ -311,7 +339,8 @@ private slots:
                 QCOMPARE(box->text(), QString());
             page->OnActivated(0);
             page->OnActivated(1);
-            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1); // said once
+            QCOMPARE(Notice(page), notice); // still missing, still said
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 
             QVERIFY(SaveProject(*module, first));
             const QByteArray text1 = ReadAll(first);
@@ -322,8 +351,10 @@ private slots:
             QVERIFY(OpenProject(*other, first));
             QVERIFY(!ClimateValueKnown(other->GetData().IntensitySnowFall));
             QCOMPARE(other->GetTab1()->Form()->lineEdit_8->text(), QString());
+            QCOMPARE(Notice(other->GetTab1()), notice);
             QVERIFY(SaveProject(*other, second));
             QCOMPARE(ReadAll(second), text1);
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 
             // Not typed yet: the heat balance is refused as missing input
             // (message 12) and the results stay as they were.
@@ -336,12 +367,60 @@ private slots:
             // Nor is the recalculation run with it.
             QVERIFY(MissingSnowMeltInput(area));
 
-            // Typed by the user, the value is taken.
+            // Typed by the user, the value is taken and leaves the notice.
             QLineEdit* snowfall = page->Form()->lineEdit_8;
             snowfall->setText(QStringLiteral("0,03"));
             snowfall->editingFinished();
             QCOMPARE(module->GetData().IntensitySnowFall, 0.03);
+            QVERIFY(!Notice(page).contains(QStringLiteral("Интенсивность снегопада")));
+            QVERIFY(Notice(page).contains(QStringLiteral("Интенсивность метели")));
+            QVERIFY(!MarkedFields(page).contains(QStringLiteral("lineEdit_8")));
+            // A text that is no number is no value.
+            page->Form()->lineEdit_2->setText(QStringLiteral("минус"));
+            QVERIFY(Notice(page).contains(QStringLiteral("Снегопад: температура воздуха, t°С")));
+            page->Form()->lineEdit_2->setText(QStringLiteral("-5")); // the air under the area follows
+            page->Form()->lineEdit_10->setText(QStringLiteral("0.4")); // so does the transfer's blizzard
+            QCOMPARE(Notice(page), QString());
+            QVERIFY(page->Form()->m_pClimateNotice->isHidden());
+            QCOMPARE(MarkedFields(page), QStringList());
+            QVERIFY(!MissingSnowMeltInput(SmallArea(module->GetData())));
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         }
+    }
+
+    // The project's settlement missing from the edition: every climate
+    // field waits for a value and the notice says the settlement is not
+    // there, without a box; typed values stay.
+    void settlementMissingFromTheEdition()
+    {
+        QuorelInterfaces::ProjectData project = m_project;
+        project.settlementName = QStringLiteral("Нигдеград");
+        ModulePtr module = LaidModule(&m_tabs, &project, m_holder.get());
+        QuorelTest::ClearAnswers();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->OnActivated(1);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(Notice(page), QStringLiteral("Населённый пункт проекта \"Нигдеград\" не найден в базе климата.\n"
+                                              "Климатические данные введите вручную."));
+        QCOMPARE(MarkedFields(page).size(), 11); // both columns but the looked-up snowfall of the transfer
+        QVERIFY(!MarkedFields(page).contains(QStringLiteral("lineEdit_9")));
+        page->Form()->lineEdit_2->setText(QStringLiteral("-5"));
+        page->Form()->lineEdit_6->setText(QStringLiteral("85"));
+        page->Form()->lineEdit_8->setText(QStringLiteral("0.02"));
+        page->Form()->lineEdit_10->setText(QStringLiteral("0.4"));
+        page->Form()->lineEdit_5->setText(QStringLiteral("3"));
+        page->Form()->lineEdit_7->setText(QStringLiteral("84"));
+        QVERIFY(!Notice(page).isEmpty());
+        page->Form()->lineEdit_3->setText(QStringLiteral("-26"));
+        QCOMPARE(Notice(page), QString());
+        QCOMPARE(MarkedFields(page), QStringList());
+        page->done(0);
+        page->done(1);
+        QCOMPARE(Notice(page), QString());
+        QCOMPARE(module->GetData().TemCalcUnderShowMove, QStringLiteral("-26"));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
     void missingTransferTemperature_data()
@@ -365,15 +444,19 @@ private slots:
             QVERIFY(module);
             module->ResetData();
             CTab_01* page = module->GetTab1();
-            QuorelTest::AnswerNextMessageBox();
             page->OnActivated(1);
-            QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Снегоперенос: температура воздуха")));
+            QVERIFY(Notice(page).contains(QStringLiteral("Снегоперенос: температура воздуха")));
+            QCOMPARE(MarkedFields(page), (QStringList{QStringLiteral("lineEdit_13"), QStringLiteral("lineEdit_3")}));
             QCOMPARE(page->Form()->lineEdit_3->text(), QString());
             if (!transfer)
             {
                 page->Form()->groupBox_3->setChecked(false);
                 page->OnEnableSnowMove(false);
             }
+            // Without the transfer nothing is missing.
+            QCOMPARE(Notice(page).isEmpty(), !transfer);
+            QCOMPARE(MarkedFields(page).isEmpty(), !transfer);
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
             CSquareData area = SmallArea(module->GetData());
             QCOMPARE(CalculateSnowMelt(area, 0.5, 0.1) == ESnowMeltStatus::MissingInput, refused);
         }
@@ -697,13 +780,17 @@ private slots:
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("notice");
         // The page at the size its form opens with, and in the tab of a
-        // main window on a 1280 x 800 screen.
+        // main window on a 1280 x 800 screen; step 1 also with the notice of
+        // the climate values an edition lacks.
         for (int step : {1, 2, 3})
         {
-            QTest::addRow("step %d, opening size", step) << step << QSize();
-            QTest::addRow("step %d, 1280 x 800", step) << step << QSize(1240, 640);
+            QTest::addRow("step %d, opening size", step) << step << QSize() << false;
+            QTest::addRow("step %d, 1280 x 800", step) << step << QSize(1240, 640) << false;
         }
+        QTest::newRow("step 1 with the climate notice, opening size") << 1 << QSize() << true;
+        QTest::newRow("step 1 with the climate notice, 1280 x 800") << 1 << QSize(1240, 640) << true;
     }
 
     // Every text of the three pages fits where it is shown, every number
@@ -712,6 +799,12 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(QSize, size);
+        QFETCH(bool, notice);
+        const CRestoreColdSeason restore =
+            notice ? LackingColdSeasonValues({&ColdSeason::SnowFallIntensity, &ColdSeason::SnowMoveIntensity,
+                                              &ColdSeason::SnowFallTemperature, &ColdSeason::AverageWindSpeed8,
+                                              &ColdSeason::MostCold5Days_Supply92})
+                   : LackingColdSeasonValues({});
         ModulePtr module = Laid();
         QVERIFY(module);
         module->ResetData();
@@ -725,6 +818,8 @@ private slots:
         page->done(1);
         page->show();
         QCoreApplication::processEvents();
+        if (notice)
+            QVERIFY(module->GetTab1()->Form()->m_pClimateNotice->isVisible());
         const QStringList cut = CutTexts(page);
         page->hide();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
@@ -863,15 +958,15 @@ private slots:
             for (const char* name : {"IntensitySnowFall", "IntensitySnowWind", "TempSnowFall", "TemCalcUnderShowFall"})
                 QVERIFY2(written.contains(QByteArray("<") + name + " value=\"\"/>"), name);
 
-        // The pages opened as the main window opens them, and left again.
-        if (!complete)
-            QuorelTest::AnswerNextMessageBox(); // the values the edition lacks, said on step 1
+        // The pages opened as the main window opens them, and left again:
+        // the values the edition lacks are said on step 1 itself.
         for (QDialog* page : std::initializer_list<QDialog*>{module->GetTab1(), module->GetTab2(), module->GetTab3()})
         {
             page->done(1);
             page->done(0);
         }
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), complete ? 0 : 1);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(Notice(module->GetTab1()).isEmpty(), complete);
         QVERIFY(!module->IsModified());
         QVERIFY(SaveProject(*module, opened));
         QCOMPARE(ReadAll(opened), written);
@@ -883,11 +978,11 @@ private slots:
         QCOMPARE(ReadAll(again), written);
         for (QDialog* page : std::initializer_list<QDialog*>{other->GetTab1(), other->GetTab2(), other->GetTab3()})
         {
-            if (!complete && page == other->GetTab1())
-                QuorelTest::AnswerNextMessageBox();
             page->done(1);
             page->done(0);
         }
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(Notice(other->GetTab1()).isEmpty(), complete);
         QVERIFY(!other->IsModified());
         QVERIFY(SaveProject(*other, again));
         QCOMPARE(ReadAll(again), written);
@@ -895,8 +990,7 @@ private slots:
 
     // Values stored in a project stay as stored when it is opened; the
     // edition fills only what the project does not hold. Opening a project
-    // says nothing; the missing values are said when the user opens step 1,
-    // once.
+    // raises no box; step 1 names the missing values in its notice.
     void storedValuesStayOnLoad()
     {
         const CRestoreColdSeason restore = LackingColdSeasonValues({&ColdSeason::SnowFallIntensity});
@@ -925,15 +1019,17 @@ private slots:
         QVERIFY(!module->IsModified());
 
         CTab_01* page = module->GetTab1();
-        QuorelTest::AnswerNextMessageBox();
         page->done(1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QVERIFY(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("Интенсивность снегопада")));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(Notice(page),
+                 QStringLiteral("В базе климата для населённого пункта \"%1\" нет значений:\n"
+                                "Интенсивность снегопада, м/час\nВведите их вручную.")
+                     .arg(m_project.settlementName));
         QCOMPARE(page->Form()->lineEdit_3->text(), QStringLiteral("-31,5"));
         QCOMPARE(page->Form()->lineEdit_2->text(), QStringLiteral("-12.00"));
         page->done(0);
         page->done(1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1); // once
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         QVERIFY(!module->IsModified());
 
         // The typed comma temperature counts in the balance as -31.5.
