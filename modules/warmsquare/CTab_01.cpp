@@ -164,9 +164,26 @@ QColor NoticeColour()
     return QColor(255, 236, 170);
 }
 
+// A notice of the page: in the notice colour, hidden until it has
+// something to say.
+void SetUpNotice(QLabel* notice)
+{
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, NoticeColour());
+    palette.setColor(QPalette::WindowText, Qt::black);
+    notice->setPalette(palette);
+    notice->setAutoFillBackground(true);
+    notice->hide();
+}
+
 QString NotInDatabase(const QString& name)
 {
     return Tr("%1 (нет в базе)").arg(name);
+}
+
+QString UnusableInDatabase(const QString& name)
+{
+    return Tr("%1 (ошибка в базе)").arg(name);
 }
 
 } // namespace
@@ -244,13 +261,8 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // The headers show whole while the tables are empty.
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
         table->resizeColumnsToContents();
-    QLabel* notice = m_pUi->m_pClimateNotice;
-    QPalette palette = notice->palette();
-    palette.setColor(QPalette::Window, NoticeColour());
-    palette.setColor(QPalette::WindowText, Qt::black);
-    notice->setPalette(palette);
-    notice->setAutoFillBackground(true);
-    notice->hide();
+    SetUpNotice(m_pUi->m_pClimateNotice);
+    SetUpNotice(m_pUi->m_pPipeNotice);
 }
 
 CTab_01::~CTab_01() = default;
@@ -368,7 +380,16 @@ void CTab_01::FillInputControls()
     const CSquareData& d = m_pModule->GetData();
     const CSquareTables& tables = m_pModule->GetTables();
     m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
-    FillNameCombo(m_pUi->m_pPipeMaterialCmb, QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases()), d.PipeType);
+    // Only pipes that can be computed with are offered; the project's pipe
+    // whose database values cannot be used stays the record's, marked as
+    // such (its numbers are the project's).
+    FillNameCombo(m_pUi->m_pPipeMaterialCmb, UsablePipeTypes(m_pModule->GetDatabases()), d.PipeType);
+    if (PipeUnusable(m_pModule->GetDatabases(), d.PipeType))
+    {
+        const int index = m_pUi->m_pPipeMaterialCmb->findData(d.PipeType);
+        if (index >= 0)
+            m_pUi->m_pPipeMaterialCmb->setItemText(index, UnusableInDatabase(d.PipeType));
+    }
     QStringList downsides;
     for (const auto& entry : tables.Downsides)
         downsides << entry.first;
@@ -427,6 +448,14 @@ void CTab_01::ShowClimateNotice()
             mark(m_pUi.data()->*number.edit, !std::isfinite(d.*number.field));
     mark(m_pUi->lineEdit_3, d.SnowMoveEnabled && d.TempCalc.trimmed().isEmpty());
     mark(m_pUi->lineEdit_13, d.SnowMoveEnabled && d.TemCalcUnderShowMove.trimmed().isEmpty());
+}
+
+void CTab_01::ShowPipeNotice()
+{
+    const QString pipe = ComboName(m_pUi->m_pPipeMaterialCmb);
+    const bool unusable = m_pUi->m_pPipeMaterialCmb->count() > 0 && PipeUnusable(m_pModule->GetDatabases(), pipe);
+    m_pUi->m_pPipeNotice->setText(unusable ? m_pMessage->GetText(33).arg(pipe) : QString());
+    m_pUi->m_pPipeNotice->setVisible(unusable);
 }
 
 void CTab_01::FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda)
@@ -516,6 +545,7 @@ void CTab_01::ShowRecord()
     EnableSnowMoveInputs();
     ShowSchemePicture();
     ShowClimateNotice();
+    ShowPipeNotice();
     m_bAskOnChange = true;
 }
 
@@ -776,8 +806,9 @@ void CTab_01::OnPipeComboChanged(int nIndex)
     UpdateData(true);
     // The numbers of the chosen pipe. The pipe of the project as reset or
     // read keeps its numbers when the database cannot give them (a project
-    // from another installation, a pipe marked as not in the database);
-    // another pipe without usable numbers has none.
+    // from another installation, a pipe marked as not in the database or as
+    // holding values there that cannot be used); another pipe without usable
+    // numbers has none.
     CSquareData& d = m_pModule->GetData();
     if (!TakePipeValues(d, m_pModule->GetDatabases()))
     {
@@ -794,6 +825,7 @@ void CTab_01::OnPipeComboChanged(int nIndex)
         }
     }
     UpdateData(false);
+    ShowPipeNotice();
     AskDiscardHydraulics();
 }
 

@@ -90,6 +90,9 @@ private:
     // the settlement when the edition lacks it), their fields marked; the
     // notice hidden while none is missing.
     void ShowClimateNotice();
+    // The notice of the pipe group: shown while the pipe chosen is the
+    // project's pipe whose database values cannot be used.
+    void ShowPipeNotice();
     void FillInputControls();
     void FillNameCombo(QComboBox* combo, const QStringList& names, const QString& current);
     void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);

@@ -41,6 +41,10 @@ CMessage::CMessage()
     // Step 1: the climate of the project's settlement.
     Add(31, "В базе климата для населённого пункта \"%1\" нет значений:\n%2\nВведите их вручную.");
     Add(32, "Населённый пункт проекта \"%1\" не найден в базе климата.\nКлиматические данные введите вручную.");
+    // Step 1: the project's pipe, held by the pipe database with values
+    // that cannot be used.
+    Add(33, "Данные трубы \"%1\" в базе труб неверны, для выбора она не предлагается.\n"
+            "Её значения взяты из проекта.");
 }
 
 int MessageNumberFor(ESnowMeltStatus status)

@@ -2,6 +2,7 @@
 
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
+#include "PipeDatabase.h"
 #include "ProjectData.h"
 #include "SL_Climate.h"
 #include "SL_Pipes.h"
@@ -144,6 +145,21 @@ QStringList MissingClimateLabels(const CSquareData& d)
     return labels;
 }
 
+QStringList UsablePipeTypes(CCommonDatabaseSet* databases)
+{
+    QStringList pipes = QuorelSurfaceLoops::PipeTypes(databases);
+    pipes.erase(std::remove_if(pipes.begin(), pipes.end(),
+                               [databases](const QString& pipe) { return PipeUnusable(databases, pipe); }),
+                pipes.end());
+    return pipes;
+}
+
+bool PipeUnusable(CCommonDatabaseSet* databases, const QString& pipeType)
+{
+    return databases && databases->GetPipeDatabase()
+        && databases->GetPipeDatabase()->GetPipeState(pipeType) == QuorelDatabase::ERecordState::Unusable;
+}
+
 bool TakePipeValues(CSquareData& d, CCommonDatabaseSet* databases)
 {
     const QuorelSurfaceLoops::CPipeValues pipe = QuorelSurfaceLoops::FindPipeValues(databases, d.PipeType);
@@ -195,7 +211,7 @@ CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* da
     // any, the default name with its numbers missing.
     if (!TakePipeValues(d, databases))
     {
-        const QStringList pipes = QuorelSurfaceLoops::PipeTypes(databases);
+        const QStringList pipes = UsablePipeTypes(databases);
         if (!pipes.isEmpty())
             d.PipeType = pipes.first();
         if (!TakePipeValues(d, databases))

@@ -51,6 +51,15 @@ bool FillMissingClimate(CSquareData& data, const QuorelClimateDatabase::CClimate
 // lacks; the snow-transfer ones only while snow transfer is on.
 QStringList MissingClimateLabels(const CSquareData& data);
 
+// The pipe types of the pipe database that can be computed with, in
+// database order, each once: a pipe whose values the database holds as no
+// number or out of range is not offered.
+QStringList UsablePipeTypes(CCommonDatabaseSet* databases);
+
+// Whether the pipe database holds that type with values that cannot be
+// computed with.
+bool PipeUnusable(CCommonDatabaseSet* databases, const QString& pipeType);
+
 // The numbers of the record's pipe type from the pipe database; false, and
 // the record's numbers left as they are, when the type is not there.
 bool TakePipeValues(CSquareData& data, CCommonDatabaseSet* databases);
@@ -70,10 +79,10 @@ bool FindCoolantRow(CCommonDatabaseSet* databases, const QString& coolant, doubl
 
 // The record of a new project: the defaults, completed as step 1 shows a
 // new project (the climate of the project's settlement, the default pipe or
-// else the first pipe of the database with its numbers, the default coolant
-// or else the first coolant by name with its properties at 0 °C, the fence
-// scheme, base type and underside of the fixed tables). What the reference
-// data lacks stays missing.
+// else the first usable pipe of the database with its numbers, the default
+// coolant or else the first coolant by name with its properties at 0 °C,
+// the fence scheme, base type and underside of the fixed tables). What the
+// reference data lacks stays missing.
 CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* databases,
                              const QuorelInterfaces::ProjectData* project);
 

@@ -1294,8 +1294,7 @@ private slots:
     // Step 1's pipe: the project's pipe the database lacks keeps the
     // numbers the project stores, also when it is chosen again after
     // another; a pipe of the database gives its own numbers; a pipe whose
-    // database values are unusable gives none (empty, never 0 or the
-    // numbers of the pipe chosen before).
+    // database values are unusable is not offered.
     void pipeChoiceKeepsTheProjectsNumbers()
     {
         QTemporaryDir dir;
@@ -1335,12 +1334,119 @@ private slots:
             QCOMPARE(page->Form()->m_pLambda->text(), QStringLiteral("390.00"));
             choose(QStringLiteral("Металлопластик 16"));
             QCOMPARE(numbers(), (QVector<double>{16.0, 12.0, 0.01, 0.4}));
-            choose(QStringLiteral("Сломанная 20"));
-            for (double value : numbers())
-                QVERIFY(!ClimateValueKnown(value));
-            QVERIFY(page->Form()->m_pLambda->text().isEmpty());
-            QVERIFY(MissingSnowMeltInput(d));
+            QCOMPARE(pipes->findData(QStringLiteral("Сломанная 20")), -1);
+            QCOMPARE(pipes->findText(QStringLiteral("Сломанная 20"), Qt::MatchContains), -1);
+            QVERIFY(page->Form()->m_pPipeNotice->isHidden());
             page->done(0);
+        }
+        holder.reset();
+        ReopenFixtureDatabase();
+    }
+
+    void unusablePipes_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("a pipe added with a conductivity that is no number")
+            << QStringLiteral("INSERT INTO PIPES VALUES (6, 'Сломанная 20', '20', '16', '0.007', 'abc')");
+        QTest::newRow("the first pipe with a negative inner diameter")
+            << QStringLiteral("UPDATE PIPES SET d_inside = '-15.7' WHERE pipeType = 'Сталь ВГП 15'");
+    }
+
+    // Pipes whose values the database holds as no number or out of range
+    // are not offered on step 1 and a new project does not take one; a
+    // project that stores such a pipe opens with it, marked in the list, a
+    // notice in the pipe group and the numbers the project stores, and
+    // stays as it was. Chosen again after another pipe, it gives the
+    // project's numbers back.
+    void unusablePipes()
+    {
+        QFETCH(QString, statement);
+        QTemporaryDir dir;
+        const QString damaged = dir.filePath(QStringLiteral("unusable.sqlite"));
+        MakeChangedDatabase(damaged, statement);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<CCommonDatabaseSet> holder = OpenDatabases(damaged);
+        const QString unusable = statement.startsWith(QLatin1String("INSERT")) ? QStringLiteral("Сломанная 20")
+                                                                               : QStringLiteral("Сталь ВГП 15");
+        QVERIFY(PipeUnusable(holder.get(), unusable));
+        QVERIFY(!UsablePipeTypes(holder.get()).contains(unusable));
+        {
+            // A new project: the first usable pipe, with its numbers.
+            ModulePtr module = Laid(holder.get());
+            QVERIFY(module);
+            module->ResetData();
+            CTab_01* page = module->GetTab1();
+            page->done(1);
+            QComboBox* pipes = page->Form()->m_pPipeMaterialCmb;
+            QCOMPARE(pipes->findText(unusable, Qt::MatchContains), -1);
+            QCOMPARE(pipes->count(), UsablePipeTypes(holder.get()).size());
+            const CSquareData& d = module->GetData();
+            const QString first = unusable == QStringLiteral("Сталь ВГП 15") ? QStringLiteral("Сталь ВГП 20")
+                                                                              : QStringLiteral("Сталь ВГП 15");
+            QCOMPARE(d.PipeType, first);
+            QCOMPARE(pipes->currentText(), first);
+            QVERIFY(d.PipeDiamOutside > 20.0 && d.PipeLambda == 58.0);
+            QVERIFY(page->Form()->m_pPipeNotice->isHidden());
+            page->done(0);
+
+            // A project that stores the pipe.
+            QDomDocument document;
+            QVERIFY(document.setContent(
+                QStringLiteral("<root><QuorelWarmSquare><settlement value=\"%1\"/><PipeType value=\"%2\"/>"
+                               "<PipeDiamOutside value=\"20\"/><PipeDiamInside value=\"16\"/>"
+                               "<PipeUndulation value=\"0.007\"/><PipeLambda value=\"0.35\"/>"
+                               "</QuorelWarmSquare></root>")
+                    .arg(m_project.settlementName, unusable)));
+            ModulePtr other = Laid(holder.get());
+            QVERIFY(other);
+            QVERIFY(other->LoadData(&document));
+            const QString path = dir.filePath(QStringLiteral("opened.xml"));
+            const QString again = dir.filePath(QStringLiteral("again.xml"));
+            QVERIFY(SaveProject(*other, path));
+            CTab_01* otherPage = other->GetTab1();
+            otherPage->done(1);
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty()); // no box while opening
+            QComboBox* stored = otherPage->Form()->m_pPipeMaterialCmb;
+            QCOMPARE(stored->currentText(), unusable + QStringLiteral(" (ошибка в базе)"));
+            QCOMPARE(stored->currentData().toString(), unusable);
+            QCOMPARE(stored->itemData(stored->currentIndex(), Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkRed));
+            QVERIFY(!otherPage->Form()->m_pPipeNotice->isHidden());
+            // The marked name and the notice fit at the page's opening size.
+            otherPage->show();
+            QVERIFY(QTest::qWaitForWindowExposed(otherPage));
+            const QStringList cut = CutTexts(otherPage);
+            otherPage->hide();
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+            QCOMPARE(otherPage->Form()->m_pPipeNotice->text(),
+                     QStringLiteral("Данные трубы \"%1\" в базе труб неверны, для выбора она не предлагается.\n"
+                                    "Её значения взяты из проекта.")
+                         .arg(unusable));
+            const CSquareData& o = other->GetData();
+            const auto numbers = [&o] {
+                return QVector<double>{o.PipeDiamOutside, o.PipeDiamInside, o.PipeUndulation, o.PipeLambda};
+            };
+            const QVector<double> kept{20.0, 16.0, 0.007, 0.35};
+            QCOMPARE(o.PipeType, unusable);
+            QCOMPARE(numbers(), kept);
+            QCOMPARE(otherPage->Form()->m_pDiamOutside->text(), QStringLiteral("20.00"));
+            otherPage->done(0);
+            QVERIFY(!other->IsModified());
+            QVERIFY(SaveProject(*other, again));
+            QCOMPARE(ReadAll(again), ReadAll(path));
+
+            // Another pipe: its numbers, no notice; the stored one again: the
+            // project's numbers and the notice.
+            otherPage->done(1);
+            stored->setCurrentIndex(stored->findData(QStringLiteral("Медь 15x1")));
+            QCOMPARE(numbers(), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
+            QVERIFY(otherPage->Form()->m_pPipeNotice->isHidden());
+            stored->setCurrentIndex(stored->findData(unusable));
+            QCOMPARE(o.PipeType, unusable);
+            QCOMPARE(numbers(), kept);
+            QVERIFY(!otherPage->Form()->m_pPipeNotice->isHidden());
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+            otherPage->done(0);
         }
         holder.reset();
         ReopenFixtureDatabase();
