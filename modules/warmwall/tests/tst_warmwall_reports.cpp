@@ -1,10 +1,12 @@
 // The reports of the wall-heating module through the real report manager:
-// the heat report (one, two and three pages) and the hydraulic report as
-// PDF files and workbooks, and the formula pictures they place.
+// the heat report (one, two and three pages) and the hydraulic report (on
+// two and on three pages) as PDF files and workbooks, and the formula
+// pictures they place.
 
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
 #include "CTab_02.h"
+#include "RecordingReportManager.h"
 #include "SL_ReportTest.h"
 #include "WorkbookSheet.h"
 
@@ -183,6 +185,71 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Данные о коллекторах")));
 
         QFile::remove(PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); }));
+        VerifyStampRowsUntouched(*m_module, m_project);
+    }
+
+    // Eight rooms of two walls, one loop on collector 1 each: 16 walls. The
+    // loop table starts on page 2 (rows 53 to 95): title and headers on 53
+    // to 56, then three rows a wall (loop, ИТОГО, an empty row) from 57, so
+    // wall 13 (Комната 7:Стена 1) takes 93 to 95 and wall 14 (Комната
+    // 7:Стена 2) opens page 3 (rows 103 to 145) on 103; wall 16's ИТОГО is
+    // on 110, ВСЕГО on 112 (16 x 40 = 640 m). The collector table: title
+    // and headers on 113 to 116, its 16 loops on 117 to 132, ИТОГО on 133,
+    // ВСЕГО on 135 (16 loops, 640 m). Three pages.
+    void hydraulicReportThreePages()
+    {
+        Fill(8);
+        int pages = 0;
+        QString text;
+        PrintHydraulicReport(*m_module, m_dir, pages, text);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pages, 3);
+        const QString pdf = m_dir.filePath(QStringLiteral("hydraulic.pdf"));
+        const QString second = QuorelTest::PdfPageText(pdf, 2);
+        const QString third = QuorelTest::PdfPageText(pdf, 3);
+        QVERIFY(second.contains(QStringLiteral("Данные о петлях")));
+        QVERIFY(second.contains(QStringLiteral("Комната 7:Стена 1")));
+        QVERIFY(!second.contains(QStringLiteral("Комната 7:Стена 2")));
+        QVERIFY(!second.contains(QStringLiteral("Данные о коллекторах")));
+        QVERIFY(third.contains(QStringLiteral("Комната 7:Стена 2")));
+        QVERIFY(third.contains(QStringLiteral("Комната 8:Стена 2")));
+        QVERIFY(third.contains(QStringLiteral("Данные о коллекторах")));
+        QVERIFY(third.contains(QStringLiteral("640.000")));
+        QVERIFY(third.contains(QStringLiteral("ВСЕГО")));
+
+        const QString path = PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); });
+        QVERIFY(QFileInfo(path).size() > 0);
+        const QStringList merges = SheetMerges(path);
+        QFile::remove(path);
+        for (const char* range : {"D53:V54", "A55:C56", "A93:C93", "A103:C103", "A112:C112", "D113:V114",
+                                  "A115:C116", "A117:C117", "A133:C133", "A135:C135"})
+            QVERIFY2(merges.contains(QLatin1String(range)), range);
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        const struct
+        {
+            const char* cell;
+            const char* text;
+        } cells[] = {{"A93", "Комната 7:Стена 1"}, {"D93", "71"},         {"A94", "ИТОГО"},
+                     {"A103", "Комната 7:Стена 2"}, {"D103", "72"},       {"A110", "ИТОГО"},
+                     {"A112", "ВСЕГО"},             {"D113", "Данные о коллекторах"},
+                     {"A117", "1"},                 {"F117", "11"},       {"F132", "82"},
+                     {"A133", "ИТОГО"},             {"F133", "16"},       {"A135", "ВСЕГО"},
+                     {"F135", "16"}};
+        for (const auto& cell : cells)
+            QCOMPARE(QuorelTest::CellText(sheet, cell.cell), QString::fromUtf8(cell.text));
+        const struct
+        {
+            const char* cell;
+            double value;
+            int decimals;
+        } numbers[] = {{"F93", 40.0, 3}, {"F112", 640.0, 3}, {"H133", 640.0, 3}, {"H135", 640.0, 2}};
+        for (const auto& number : numbers)
+        {
+            const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
         VerifyStampRowsUntouched(*m_module, m_project);
     }
 
