@@ -2,7 +2,8 @@
 // the sheet model of a workbook through the real report manager, recorded
 // call by call (every range on its page's writable rows, nothing in the
 // stamp or the notes line, no overlaps), with long lists continuing on new
-// pages, and as PDF files started from the module as the pages' buttons do.
+// pages, and as PDF files and workbooks started from the module as the
+// pages' buttons do (the hydraulic report on three pages too).
 
 #include "CQuorelWarmSquare.h"
 #include "ClimateRecords.h"
@@ -11,6 +12,7 @@
 #include "QuorelReportManager.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
+#include "SL_ReportTest.h"
 #include "WS_Calculation.h"
 #include "WS_Report.h"
 #include "WarmSquareTestData.h"
@@ -463,6 +465,108 @@ private slots:
         QCOMPARE(loopRows, 300 + 3 + 1);
         QCOMPARE(totals, 2);
         VerifyStampRowsUntouched();
+    }
+
+    // 30 loops of 40 m, 500 W, 0.02 kg/s and two joints, loss 1000 Pa plus
+    // the loop's number, on two collectors of 32 mm (loops 1 to 15 and 16
+    // to 30), water of 1000 kg/m3, started from the module as the step-3
+    // page's buttons start it. Page 2 (rows 53 to 95): the loop table's
+    // title and headers on 53 to 56, the loops on 57 to 86, ИТОГО on 87,
+    // ВСЕГО on 89 (1200 m, 15000 W, 0.6 kg/s, 60 joints); the collector
+    // table's title and headers on 90 to 93 and collector 1's loops 1 and
+    // 2 on 94 and 95. Page 3 (rows 103 to 145): loops 3 to 15 on 103 to
+    // 115, collector 1's ИТОГО on 116, collector 2's loops on 118 to 132,
+    // its ИТОГО on 133, ВСЕГО on 135. Each collector: 0.3 kg/s through
+    // 32 mm, v = 4 x 0.3 / (1000 x pi x 0.032^2) = 0.37302 m/s, loss
+    // 1.5 x 1000 x 0.37302^2 + 1015 = 1223.715 Pa (collector 2: + 1030,
+    // 1238.715 Pa); loop 1 opens its valve to 1001 / 1015 = 98.621 %.
+    void hydraulicReportThreePagesThroughTheModule()
+    {
+        if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))
+              && QuorelTest::HaveTool(QStringLiteral("unzip"))))
+            QSKIP("poppler-utils or unzip is not installed");
+        // The workbook is written into a folder of the test's own.
+        QTemporaryDir dir;
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        const auto restoreTemporary = qScopeGuard([temporary] {
+            if (temporary.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", temporary);
+        });
+        SurfaceTest::PlaceReportFiles(QStringLiteral("QuorelWarmSquare"));
+        if (QTest::currentTestFailed())
+            return;
+        CCommonDatabaseSet holder{QStringLiteral(QUOREL_FIXTURE_DATABASE)};
+        QVERIFY(holder.IsOpen());
+        QTabWidget tabs;
+        CQuorelWarmSquare* module = new CQuorelWarmSquare(&tabs);
+        module->AddRef();
+        const auto release = qScopeGuard([module] {
+            module->Release();
+            SurfaceTest::RemoveReportFiles();
+        });
+        QVERIFY(module->CreateLayout(&m_project, &holder));
+        QuorelTest::ClearAnswers();
+        QVERIFY(module->GetReportManager());
+        CSquareData d = LoopedArea();
+        d.Loops.clear();
+        for (unsigned int id = 1; id <= 30; ++id)
+            d.Loops.insert(Loop(id, id <= 15 ? 1 : 2, 40.0, 500.0, 0.02, 0.3, 1000.0 + id, 32.0));
+        module->GetData() = d;
+        QCOMPARE(module->ReportPageCount(3), 3);
+
+        const QString pdf = SurfaceTest::PrintPdf([module] { QVERIFY(module->StartReport(3, ReportPdf)); },
+                                                  dir.filePath(QStringLiteral("гидравлика.pdf")));
+        QCOMPARE(SurfaceTest::PdfPages(pdf), 3);
+        QVERIFY(SurfaceTest::PdfText(pdf).contains(QStringLiteral("Гидравлический расчёт")));
+        const QString second = QuorelTest::PdfPageText(pdf, 2);
+        const QString third = QuorelTest::PdfPageText(pdf, 3);
+        QVERIFY(second.contains(QStringLiteral("Данные о петлях")));
+        QVERIFY(second.contains(QStringLiteral("1200.000")));
+        QVERIFY(second.contains(QStringLiteral("Данные о коллекторах")));
+        QVERIFY(!second.contains(QStringLiteral("1223.715")));
+        QVERIFY(third.contains(QStringLiteral("1223.715")));
+        QVERIFY(third.contains(QStringLiteral("1238.715")));
+        QVERIFY(third.contains(QStringLiteral("ВСЕГО")));
+
+        const QString workbook =
+            SurfaceTest::PrintWorkbook([module] { QVERIFY(module->StartReport(3, ReportWorkbook)); });
+        QVERIFY(QFileInfo(workbook).size() > 0);
+        const QStringList merges = SurfaceTest::SheetMerges(workbook);
+        QFile::remove(workbook);
+        for (const char* range : {"D53:V54", "A55:C56", "A89:C89", "D90:V91", "A92:C93", "A94:C94", "A95:C95",
+                                  "A103:C103", "A116:C116", "A118:C118", "A133:C133", "A135:C135"})
+            QVERIFY2(merges.contains(QLatin1String(range)), range);
+        const CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(module->GetReportManager());
+        QVERIFY(sheet);
+        const struct
+        {
+            const char* cell;
+            const char* text;
+        } cells[] = {{"D57", "1"},     {"D86", "30"},  {"A87", "ИТОГО"}, {"Q89", "60"}, {"A89", "ВСЕГО"},
+                     {"D90", "Данные о коллекторах"},  {"F94", "1"},     {"F95", "2"},  {"F103", "3"},
+                     {"F115", "15"},   {"A116", "ИТОГО"}, {"F116", "15"}, {"A118", "2"}, {"F118", "16"},
+                     {"F132", "30"},   {"A133", "ИТОГО"}, {"A135", "ВСЕГО"}, {"F135", "30"}};
+        for (const auto& cell : cells)
+            QCOMPARE(CellText(sheet, cell.cell), QString::fromUtf8(cell.text));
+        const struct
+        {
+            const char* cell;
+            double value;
+            int decimals;
+        } numbers[] = {{"F89", 1200.0, 3},    {"H89", 15000.0, 3},  {"K89", 0.6, 3},        {"D94", 32.0, 2},
+                       {"W94", 100.0 * 1001.0 / 1015.0, 3},         {"Q116", 1.2 / (1000.0 * M_PI * 0.032 * 0.032), 3},
+                       {"H116", 600.0, 3},    {"N116", 0.3, 3},     {"H135", 1200.0, 2}, {"K135", 15000.0, 2}};
+        for (const auto& number : numbers)
+        {
+            const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+        QCOMPARE(CellText(sheet, "T116"), QStringLiteral("1223.715"));
+        QCOMPARE(CellText(sheet, "T133"), QStringLiteral("1238.715"));
+        SurfaceTest::VerifyStampRowsUntouched(*module, m_project);
     }
 
     // Both sections as PDF files started from the module as the pages'
