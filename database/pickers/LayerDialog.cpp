@@ -8,6 +8,7 @@
 #include "ui_LayerDialog.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTableWidget>
 
@@ -52,6 +53,30 @@ double CellNumber(const QTableWidget* table, int row, int column)
     return value;
 }
 
+// The group of the database whose trimmed name is name, as the picker lists it.
+const CMaterialGroup* FindListedGroup(const CMaterialDatabase* database, const QString& name)
+{
+    if (!database)
+        return nullptr;
+    for (const CMaterialGroup& group : database->GetMaterialGroups())
+        if (group.GetName().trimmed() == name)
+            return &group;
+    return nullptr;
+}
+
+// The material of that group whose trimmed name is name.
+const CMaterialEntry* FindListedMaterial(const CMaterialDatabase* database, const QString& group,
+                                         const QString& name)
+{
+    const CMaterialGroup* found = FindListedGroup(database, group);
+    if (!found || name.isEmpty())
+        return nullptr;
+    for (const CMaterialEntry& material : found->GetMaterials())
+        if (material.GetName().trimmed() == name)
+            return &material;
+    return nullptr;
+}
+
 void SetPaletteColours(QWidget* widget, QPalette::ColorRole role, const QColor& active, const QColor& disabled)
 {
     QPalette palette = widget->palette();
@@ -86,6 +111,43 @@ CLayerDialog::~CLayerDialog()
 void CLayerDialog::setLayerValues(const QString& group, const QString& material, double thickness,
                                   double lambdaLimit)
 {
+    m_bStoredLayer = false;
+    m_bStoredMissing = false;
+    m_bStoredGroupMissing = false;
+    prepare(group, material, thickness, lambdaLimit);
+    m_pForm->m_pThickness->setText(QString::number(thickness, 'f', 2));
+    fillLayerGroups();
+}
+
+void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness, double lambda, double lambdaLimit)
+{
+    // The text is "group: material"; a text that does not split so is a
+    // material name without a group.
+    const QStringList parts = layerMaterial.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const bool grouped = parts.size() == 2;
+    m_bStoredLayer = true;
+    m_storedText = layerMaterial;
+    m_storedGroup = grouped ? parts.at(0).trimmed() : QString();
+    m_storedMaterial = (grouped ? parts.at(1) : layerMaterial).trimmed();
+    m_storedLambdaText = LayerNumberText(lambda, 3);
+    m_bStoredGroupMissing = !grouped || !FindListedGroup(m_pDatabase, m_storedGroup);
+    m_bStoredMissing = m_bStoredGroupMissing || !FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
+    m_storedGroupItem = grouped ? m_storedGroup : tr("(без группы)");
+
+    prepare(m_storedGroupItem, m_storedMaterial, thickness, lambdaLimit);
+    if (m_bStoredMissing)
+    {
+        const QString note = tr("Материала слоя нет в базе материалов:\nпоказаны название, теплопроводность и "
+                                "толщина слоя из проекта.");
+        const QString limit = m_pForm->m_pLabelComment->text();
+        m_pForm->m_pLabelComment->setText(limit.isEmpty() ? note : limit + QLatin1Char('\n') + note);
+    }
+    m_pForm->m_pThickness->setText(LayerNumberText(thickness, 2));
+    fillLayerGroups();
+}
+
+void CLayerDialog::prepare(const QString& group, const QString& material, double thickness, double lambdaLimit)
+{
     m_groupName = group.trimmed();
     m_materialName = material.trimmed();
     m_lambdaLimit = lambdaLimit;
@@ -99,9 +161,18 @@ void CLayerDialog::setLayerValues(const QString& group, const QString& material,
     m_layerMaterial.clear();
     m_lambda = 0.0;
     m_thickness = thickness;
-    m_pForm->m_pThickness->setText(QString::number(thickness, 'f', 2));
+}
 
-    fillLayerGroups();
+QString CLayerDialog::storedMaterialItem() const
+{
+    return m_storedMaterial + QStringLiteral(" (") + tr("нет в базе") + QLatin1Char(')');
+}
+
+bool CLayerDialog::storedChoice() const
+{
+    return m_bStoredLayer && m_pForm->m_pLayerCmb->currentIndex() >= 0
+        && m_pForm->m_pGroupLayerCmb->currentText() == m_storedGroupItem
+        && MaterialOfItem(m_pForm->m_pLayerCmb->currentText()) == m_storedMaterial;
 }
 
 void CLayerDialog::fillLayerGroups()
@@ -112,6 +183,10 @@ void CLayerDialog::fillLayerGroups()
         for (const CMaterialGroup& group : m_pDatabase->GetMaterialGroups())
             names << group.GetName().trimmed();
     }
+    // A stored layer whose group the database lacks is listed under its
+    // own group, first.
+    if (m_bStoredLayer && m_bStoredGroupMissing)
+        names.prepend(m_storedGroupItem);
     m_pForm->m_pGroupLayerCmb->clear();
     m_pForm->m_pGroupLayerCmb->addItems(names);
     if (m_pForm->m_pGroupLayerCmb->count() > 0)
@@ -134,13 +209,20 @@ int CLayerDialog::findMaterialIndex(QComboBox* box, const QString& name) const
 void CLayerDialog::fillMaterials(const CMaterialGroup& group)
 {
     const QString lambda = tr("λ");
+    // The stored layer's own material is listed even where the limit would
+    // leave it out (the limit governs what is chosen anew); one the database
+    // lacks is listed first under its stored name.
+    const bool storedGroup = m_bStoredLayer && group.GetName().trimmed() == m_storedGroup;
     QStringList items;
+    if (storedGroup && m_bStoredMissing)
+        items << storedMaterialItem();
     for (const CMaterialEntry& material : group.GetMaterials())
     {
         const QString name = material.GetName().trimmed();
         if (name.isEmpty())
             continue;
-        if (m_lambdaLimit != -1.0 && !(QuorelDatabase::ParseDatabaseNumber(material.GetK2()).value_or(0.0) < m_lambdaLimit))
+        if (m_lambdaLimit != -1.0 && !(storedGroup && name == m_storedMaterial)
+            && !(QuorelDatabase::ParseDatabaseNumber(material.GetK2()).value_or(0.0) < m_lambdaLimit))
             continue;
         items << name + QStringLiteral(" (") + lambda + QStringLiteral(" = ") + material.GetK2() + QLatin1Char(')');
     }
@@ -156,6 +238,14 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
 
 void CLayerDialog::slotGroupChanged(int)
 {
+    if (m_bStoredLayer && m_bStoredGroupMissing && m_pForm->m_pGroupLayerCmb->currentText() == m_storedGroupItem)
+    {
+        m_pForm->m_pLayerCmb->clear();
+        m_pForm->m_pLayerCmb->addItem(storedMaterialItem());
+        QuorelAuxiliary::FitComboToItems(m_pForm->m_pLayerCmb);
+        m_pForm->m_pLayerCmb->setCurrentIndex(0);
+        return;
+    }
     if (!m_pDatabase)
         return;
     const CMaterialGroup* group = m_pDatabase->FindGroup(m_pForm->m_pGroupLayerCmb->currentText());
@@ -165,6 +255,16 @@ void CLayerDialog::slotGroupChanged(int)
 
 void CLayerDialog::slotMaterialChanged(int)
 {
+    if (storedChoice())
+    {
+        // The stored layer's own conductivity; the weight from the database
+        // where it has the material.
+        m_pForm->m_pK->setText(m_storedLambdaText);
+        const CMaterialEntry* material =
+            m_bStoredMissing ? nullptr : FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
+        m_pForm->m_pWeight->setText(material ? material->GetK1() : QString());
+        return;
+    }
     m_pForm->m_pK->setText(QStringLiteral("0"));
     m_pForm->m_pWeight->setText(QStringLiteral("0"));
     if (!m_pDatabase)
@@ -224,11 +324,23 @@ void CLayerDialog::slotClickedBtnOk()
             return;
         }
 
+    // The fields show numbers that read back exactly, so a value left as
+    // shown is the value the layer had.
     m_lambda = lambda;
     m_thickness = thickness;
-    m_groupName = m_pForm->m_pGroupLayerCmb->currentText();
-    m_materialName = MaterialOfItem(m_pForm->m_pLayerCmb->currentText());
-    m_layerMaterial = m_groupName + QStringLiteral(": ") + m_materialName;
+    if (storedChoice())
+    {
+        // The stored layer keeps its text as it was written.
+        m_groupName = m_storedGroup;
+        m_materialName = m_storedMaterial;
+        m_layerMaterial = m_storedText;
+    }
+    else
+    {
+        m_groupName = m_pForm->m_pGroupLayerCmb->currentText();
+        m_materialName = MaterialOfItem(m_pForm->m_pLayerCmb->currentText());
+        m_layerMaterial = m_groupName + QStringLiteral(": ") + m_materialName;
+    }
     accept();
 }
 
@@ -240,6 +352,31 @@ bool CMaterialDatabase::SelectLayerMaterial(const QString& group, const QString&
         return false;
     dialog->setLayerValues(group, material, thickness, lambdaLimit);
     return dialog->exec() == QDialog::Accepted;
+}
+
+bool EditStoredLayer(CMaterialDatabase& database, QString& layerMaterial, double& thickness, double& lambda,
+                     double lambdaLimit)
+{
+    CLayerDialog* dialog = database.GetLayerDialog();
+    if (!dialog)
+        return false;
+    dialog->setStoredLayer(layerMaterial, thickness, lambda, lambdaLimit);
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    layerMaterial = dialog->getLayerMaterial();
+    lambda = dialog->getLambda();
+    thickness = dialog->getThickness();
+    return true;
+}
+
+QString LayerNumberText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const QString fixed = QString::number(value, 'f', decimals);
+    if (fixed.toDouble() == value)
+        return fixed;
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 void CMaterialDatabase::GetSelectedLayerMaterial(QString& layerMaterial, double& lambda, double& thickness)

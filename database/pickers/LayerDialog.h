@@ -36,6 +36,15 @@ public:
     // thickness in cm and the conductivity limit (-1 for none: otherwise only
     // materials with a conductivity below it are offered).
     void setLayerValues(const QString& group, const QString& material, double thickness, double lambdaLimit);
+    // Prepares one run on a layer the project holds: its text "group:
+    // material", thickness in cm and conductivity in W/(m K). The picker
+    // opens with the layer's own values (its conductivity, not the
+    // database's); a material that is not in the database, or not offered
+    // under the limit, is listed under its stored name and the comment line
+    // says so. Accepting without changes gives back the layer's own text
+    // and numbers exactly; choosing another material takes that material's
+    // conductivity from the database.
+    void setStoredLayer(const QString& layerMaterial, double thickness, double lambda, double lambdaLimit);
     // Refills the group list from the database and selects the preset group
     // (or the first one).
     void fillLayerGroups();
@@ -57,6 +66,12 @@ public slots:
     void slotClickedBtnOk();
 
 private:
+    void prepare(const QString& group, const QString& material, double thickness, double lambdaLimit);
+    // True while the group and material chosen are those of the stored layer.
+    bool storedChoice() const;
+    // The material item of a stored layer the database lacks.
+    QString storedMaterialItem() const;
+
     Ui::CLayerDialog* m_pForm = nullptr;
     CMaterialDatabase* m_pDatabase = nullptr;
     double m_lambda = 0.0;        // W/(m K)
@@ -65,7 +80,33 @@ private:
     QString m_groupName;
     QString m_materialName;
     QString m_layerMaterial;
+
+    // The layer the run began with (setStoredLayer): its text, the group
+    // and material read from it (the group item lists it), its conductivity
+    // as shown, and whether the database lacks its material or group.
+    bool m_bStoredLayer = false;
+    bool m_bStoredMissing = false;
+    bool m_bStoredGroupMissing = false;
+    QString m_storedText;
+    QString m_storedGroup;
+    QString m_storedGroupItem;
+    QString m_storedMaterial;
+    QString m_storedLambdaText;
 };
+
+// Runs the picker of the material database on a layer the project holds
+// (see CLayerDialog::setStoredLayer). True when the user accepted; the three
+// values then hold the result, the layer's own wherever the user changed
+// nothing. False, without showing anything, when there is no picker.
+QUOREL_DATABASE_EXPORT bool EditStoredLayer(CMaterialDatabase& database, QString& layerMaterial, double& thickness,
+                                            double& lambda, double lambdaLimit);
+
+// A layer's thickness or conductivity as the layer tables and the picker
+// show it: with the given decimals when they read back as the same number,
+// otherwise with as many digits as the number needs, so that a value shown
+// and not changed is taken back as it was. Empty for a value that is not
+// finite.
+QUOREL_DATABASE_EXPORT QString LayerNumberText(double value, int decimals);
 
 // Thermal resistance in m2 K/W of the layers of a layer table of three
 // columns (material, thickness in cm, conductivity in W/(m K)): the sum of

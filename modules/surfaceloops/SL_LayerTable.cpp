@@ -3,6 +3,7 @@
 #include "CommonDatabaseSet.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "LayerDialog.h"
 #include "MaterialDatabase.h"
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
@@ -10,6 +11,8 @@
 
 #include <QLineEdit>
 #include <QTableWidget>
+
+#include <limits>
 
 namespace QuorelSurfaceLoops
 {
@@ -110,31 +113,39 @@ bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, doub
     const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> materials = databases->GetMaterialDatabase();
     if (!materials)
         return false;
-    QString group;
-    QString material;
-    double thickness = 0.0;
-    if (row >= 0)
-    {
-        const QStringList parts =
-            (table->item(row, 0) ? table->item(row, 0)->text() : QString()).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        if (parts.size() == 2)
-        {
-            group = parts.at(0);
-            material = parts.at(1);
-        }
-        if (table->item(row, 1))
-            QuorelAuxiliary::ReadUserDouble(table->item(row, 1)->text(), thickness);
-    }
-    if (!materials->SelectLayerMaterial(group, material, thickness, lambdaLimit))
-        return false;
     QString name;
+    double thickness = 0.0;
     double lambda = 0.0;
-    materials->GetSelectedLayerMaterial(name, lambda, thickness);
     if (row < 0)
     {
+        if (!materials->SelectLayerMaterial(QString(), QString(), 0.0, lambdaLimit))
+            return false;
+        materials->GetSelectedLayerMaterial(name, lambda, thickness);
         row = table->rowCount();
         table->insertRow(row);
+        WriteLayerRow(table, row, name, thickness, lambda);
+        return true;
     }
+
+    // The picker opens with the row's own values; a cell that holds no
+    // number leaves its field empty for the user to fill.
+    const auto cellValue = [table, row](int column) {
+        double value = std::numeric_limits<double>::quiet_NaN();
+        if (const QTableWidgetItem* item = table->item(row, column))
+            QuorelAuxiliary::ReadUserDouble(item->text(), value);
+        return value;
+    };
+    const QString storedName = table->item(row, 0) ? table->item(row, 0)->text() : QString();
+    const double storedThickness = cellValue(1);
+    const double storedLambda = cellValue(2);
+    name = storedName;
+    thickness = storedThickness;
+    lambda = storedLambda;
+    if (!QuorelMaterialDatabase::EditStoredLayer(*materials, name, thickness, lambda, lambdaLimit))
+        return false;
+    // Accepted as it was: the row stays as it is.
+    if (name == storedName && thickness == storedThickness && lambda == storedLambda)
+        return false;
     WriteLayerRow(table, row, name, thickness, lambda);
     return true;
 }

@@ -33,8 +33,9 @@ bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSe
                      int* badColumn = nullptr);
 
 // Runs the layer picker of the material database to add a row (row -1) or
-// to change the given row, the picker preset from that row. lambdaLimit -1
-// offers every material. True when the table changed.
+// to change the given row: the picker opens with that row's own name,
+// thickness and conductivity, and a row accepted without a change stays as
+// it is. lambdaLimit -1 offers every material. True when the table changed.
 bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit);
 
 // The message for the first cell LayersFromTable refused: the range of its

@@ -6,6 +6,7 @@
 #include "MaterialDatabase.h"
 #include "ModalAnswerer.h"
 #include "PickersTestSupport.h"
+#include "TextFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <limits>
 
 using namespace QuorelMaterialDatabase;
 
@@ -56,6 +59,16 @@ private slots:
     void badNumbersRefused_data();
     void badNumbersRefused();
     void noMaterialUnderLimit();
+    void storedLayerKept_data();
+    void storedLayerKept();
+    void storedLayerChanged_data();
+    void storedLayerChanged();
+    void storedLayerCancelled();
+    void newLayerAfterStoredLayer();
+    void storedLayerTextsFit_data();
+    void storedLayerTextsFit();
+    void numberText_data();
+    void numberText();
     void layerResistance_data();
     void layerResistance();
 
@@ -270,6 +283,245 @@ void TestLayerDialog::noMaterialUnderLimit()
     Dialog()->slotClickedBtnOk();
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
+}
+
+void TestLayerDialog::storedLayerKept_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("lambda");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("group");     // shown
+    QTest::addColumn<QString>("material");  // shown
+    QTest::addColumn<QString>("weight");    // shown
+    QTest::addColumn<QString>("lambdaText");
+    QTest::addColumn<QString>("thicknessText");
+    QTest::addColumn<QString>("comment");
+
+    const QString missing = QStringLiteral("Материала слоя нет в базе материалов:\nпоказаны название, "
+                                           "теплопроводность и толщина слоя из проекта.");
+    const QString limit = QStringLiteral("Используются только материалы с λ < 1.2");
+    // The database gives brick 0.7; the project's 0.81 is the one shown.
+    QTest::newRow("own conductivity") << QStringLiteral("Кирпичная кладка: Кирпич 1800") << 12.0 << 0.81 << -1.0
+                                      << QStringLiteral("Кирпичная кладка") << QStringLiteral("Кирпич 1800 (λ = 0.7)")
+                                      << QStringLiteral("1800") << QStringLiteral("0.810") << QStringLiteral("12.00")
+                                      << QString();
+    // More digits than the fields' decimals: shown whole.
+    QTest::newRow("more digits") << QStringLiteral("Утеплители: Минвата 50") << 3.456 << 0.0456 << -1.0
+                                 << QStringLiteral("Утеплители") << QStringLiteral("Минвата 50 (λ = 0.045)")
+                                 << QStringLiteral("50") << QStringLiteral("0.0456") << QStringLiteral("3.456")
+                                 << QString();
+    // Written without the blank after ":" and with one at the end: found,
+    // and given back as written.
+    QTest::newRow("written otherwise") << QStringLiteral("Кирпичная кладка:Бетон 2400 ") << 20.0 << 1.2 << -1.0
+                                       << QStringLiteral("Кирпичная кладка") << QStringLiteral("Бетон 2400 (λ = 1.2)")
+                                       << QStringLiteral("2400") << QStringLiteral("1.200") << QStringLiteral("20.00")
+                                       << QString();
+    // Concrete conducts 1.2, not below the limit: a new layer could not be
+    // of it, the stored one keeps it.
+    QTest::newRow("beyond the limit") << QStringLiteral("Кирпичная кладка: Бетон 2400") << 10.0 << 1.5 << 1.2
+                                      << QStringLiteral("Кирпичная кладка") << QStringLiteral("Бетон 2400 (λ = 1.2)")
+                                      << QStringLiteral("2400") << QStringLiteral("1.500") << QStringLiteral("10.00")
+                                      << limit;
+    QTest::newRow("material not in database")
+        << QStringLiteral("Кирпичная кладка: Силикатный кирпич") << 25.0 << 0.87 << -1.0
+        << QStringLiteral("Кирпичная кладка") << QStringLiteral("Силикатный кирпич (нет в базе)")
+        << QString() << QStringLiteral("0.870") << QStringLiteral("25.00") << missing;
+    QTest::newRow("group not in database") << QStringLiteral("Дерево: Сосна") << 5.0 << 0.18 << 1.2
+                                           << QStringLiteral("Дерево") << QStringLiteral("Сосна (нет в базе)")
+                                           << QString() << QStringLiteral("0.180") << QStringLiteral("5.00")
+                                           << limit + QLatin1Char('\n') + missing;
+    QTest::newRow("no group") << QStringLiteral("Сосна") << 5.0 << 0.18 << -1.0 << QStringLiteral("(без группы)")
+                              << QStringLiteral("Сосна (нет в базе)") << QString()
+                              << QStringLiteral("0.180") << QStringLiteral("5.00") << missing;
+    QTest::newRow("two colons") << QStringLiteral("Бетон: М200: плотный") << 8.0 << 1.1 << -1.0
+                                << QStringLiteral("(без группы)")
+                                << QStringLiteral("Бетон: М200: плотный (нет в базе)") << QString()
+                                << QStringLiteral("1.100") << QStringLiteral("8.00") << missing;
+}
+
+void TestLayerDialog::storedLayerKept()
+{
+    QFETCH(QString, text);
+    QFETCH(double, thickness);
+    QFETCH(double, lambda);
+    QFETCH(double, limit);
+    QFETCH(QString, group);
+    QFETCH(QString, material);
+    QFETCH(QString, weight);
+    QFETCH(QString, lambdaText);
+    QFETCH(QString, thicknessText);
+    QFETCH(QString, comment);
+
+    // The picker opens with the layer as the project holds it; OK without a
+    // change gives back exactly that.
+    QStringList shown;
+    QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+        shown << Field<QComboBox>(dialog, "m_pGroupLayerCmb")->currentText()
+              << Field<QComboBox>(dialog, "m_pLayerCmb")->currentText()
+              << Field<QLineEdit>(dialog, "m_pWeight")->text() << Field<QLineEdit>(dialog, "m_pK")->text()
+              << Field<QLineEdit>(dialog, "m_pThickness")->text()
+              << Field<QLabel>(dialog, "m_pLabelComment")->text();
+        Field<QPushButton>(dialog, "okButton")->click();
+    });
+    QString layerMaterial = text;
+    double layerThickness = thickness;
+    double layerLambda = lambda;
+    QVERIFY(EditStoredLayer(*m_pDatabase, layerMaterial, layerThickness, layerLambda, limit));
+    QCOMPARE(shown, (QStringList{group, material, weight, lambdaText, thicknessText, comment}));
+    QCOMPARE(layerMaterial, text);
+    QCOMPARE(layerThickness, thickness);
+    QCOMPARE(layerLambda, lambda);
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+}
+
+void TestLayerDialog::storedLayerChanged_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("chooseGroup");     // empty: left as shown
+    QTest::addColumn<QString>("chooseMaterial");  // empty: left as shown
+    QTest::addColumn<QString>("typeLambda");      // empty: left as shown
+    QTest::addColumn<QString>("shownLambda");     // after the choice
+    QTest::addColumn<QString>("resultText");
+    QTest::addColumn<double>("resultLambda");
+
+    const QString brick = QStringLiteral("Кирпичная кладка: Кирпич 1800");
+    // Another material: the database's conductivity with it.
+    QTest::newRow("other material") << brick << QString() << QStringLiteral("Бетон 2400") << QString()
+                                    << QStringLiteral("1.2") << QStringLiteral("Кирпичная кладка: Бетон 2400") << 1.2;
+    QTest::newRow("other group") << brick << QStringLiteral("Утеплители") << QString() << QString()
+                                 << QStringLiteral("0.045") << QStringLiteral("Утеплители: Минвата 50") << 0.045;
+    // Back to the layer's own material: its own conductivity again.
+    QTest::newRow("there and back") << brick << QString() << QStringLiteral("Кирпич 1800") << QString()
+                                    << QStringLiteral("0.810") << brick << 0.81;
+    // A conductivity typed: the layer keeps its name.
+    QTest::newRow("typed conductivity") << brick << QString() << QString() << QStringLiteral("0,9")
+                                        << QStringLiteral("0.810") << brick << 0.9;
+    QTest::newRow("missing, typed") << QStringLiteral("Дерево: Сосна") << QString() << QString()
+                                    << QStringLiteral("0.2") << QStringLiteral("0.810") << QStringLiteral("Дерево: Сосна")
+                                    << 0.2;
+    // The database's material chosen for one it lacks.
+    QTest::newRow("missing, database material") << QStringLiteral("Дерево: Сосна") << QStringLiteral("Металлы")
+                                                << QString() << QString() << QStringLiteral("58")
+                                                << QStringLiteral("Металлы: Сталь 7850") << 58.0;
+}
+
+void TestLayerDialog::storedLayerChanged()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, chooseGroup);
+    QFETCH(QString, chooseMaterial);
+    QFETCH(QString, typeLambda);
+    QFETCH(QString, shownLambda);
+    QFETCH(QString, resultText);
+    QFETCH(double, resultLambda);
+
+    QString shown;
+    QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+        QComboBox* groups = Field<QComboBox>(dialog, "m_pGroupLayerCmb");
+        QComboBox* materials = Field<QComboBox>(dialog, "m_pLayerCmb");
+        if (!chooseGroup.isEmpty())
+            groups->setCurrentIndex(groups->findText(chooseGroup));
+        if (!chooseMaterial.isEmpty())
+        {
+            // Away and, for "there and back", back again.
+            materials->setCurrentIndex(materials->findText(QStringLiteral("Шлак 1000 (λ = нет)")));
+            materials->setCurrentIndex(Dialog()->findMaterialIndex(materials, chooseMaterial));
+        }
+        shown = Field<QLineEdit>(dialog, "m_pK")->text();
+        if (!typeLambda.isEmpty())
+            Field<QLineEdit>(dialog, "m_pK")->setText(typeLambda);
+        Field<QPushButton>(dialog, "okButton")->click();
+    });
+    QString layerMaterial = text;
+    double thickness = 7.5;
+    double lambda = 0.81;
+    QVERIFY(EditStoredLayer(*m_pDatabase, layerMaterial, thickness, lambda, -1.0));
+    QCOMPARE(shown, shownLambda);
+    QCOMPARE(layerMaterial, resultText);
+    QCOMPARE(lambda, resultLambda);
+    QCOMPARE(thickness, 7.5);
+}
+
+void TestLayerDialog::storedLayerCancelled()
+{
+    QuorelTest::RejectNextDialog();
+    QString layerMaterial = QStringLiteral("Дерево: Сосна");
+    double thickness = 5.0;
+    double lambda = 0.18;
+    QVERIFY(!EditStoredLayer(*m_pDatabase, layerMaterial, thickness, lambda, -1.0));
+    QCOMPARE(layerMaterial, QStringLiteral("Дерево: Сосна"));
+    QCOMPARE(thickness, 5.0);
+    QCOMPARE(lambda, 0.18);
+}
+
+void TestLayerDialog::newLayerAfterStoredLayer()
+{
+    // A run on a stored layer the database lacks leaves nothing behind for
+    // the next new layer.
+    QuorelTest::RejectNextDialog();
+    QString layerMaterial = QStringLiteral("Дерево: Сосна");
+    double thickness = 5.0;
+    double lambda = 0.18;
+    QVERIFY(!EditStoredLayer(*m_pDatabase, layerMaterial, thickness, lambda, -1.0));
+
+    ClickOk();
+    QVERIFY(m_pDatabase->SelectLayerMaterial(QString(), QString(), 0.0, -1.0));
+    QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb")),
+             (QStringList{QStringLiteral("Утеплители"), QStringLiteral("Кирпичная кладка"), QStringLiteral("Металлы")}));
+    QCOMPARE(Field<QLabel>(Dialog(), "m_pLabelComment")->text(), QString());
+    QCOMPARE(Dialog()->getLayerMaterial(), QStringLiteral("Утеплители: Минвата 50"));
+    QCOMPARE(Dialog()->getLambda(), 0.045);
+}
+
+void TestLayerDialog::storedLayerTextsFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("limit");
+    QTest::newRow("in the database") << QStringLiteral("Кирпичная кладка: Кирпич 1800") << -1.0;
+    // The comment line says the limit and that the material is missing.
+    QTest::newRow("missing, with a limit") << QStringLiteral("Дерево: Сосна поперёк волокон") << 1.2;
+}
+
+void TestLayerDialog::storedLayerTextsFit()
+{
+    QFETCH(QString, text);
+    QFETCH(double, limit);
+    // Every text of the picker whole at the size it opens with.
+    QStringList cut;
+    QuorelTest::AnswerNextDialog([&cut](QDialog* dialog) {
+        cut = QuorelTest::CutTexts(dialog, dialog->size(), {}, false);
+        dialog->reject();
+    });
+    QString layerMaterial = text;
+    double thickness = 5.0;
+    double lambda = 0.18;
+    QVERIFY(!EditStoredLayer(*m_pDatabase, layerMaterial, thickness, lambda, limit));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestLayerDialog::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 12.0 << 2 << QStringLiteral("12.00");
+    QTest::newRow("within the decimals") << 0.81 << 3 << QStringLiteral("0.810");
+    QTest::newRow("more digits") << 0.0456 << 3 << QStringLiteral("0.0456");
+    QTest::newRow("more digits, thickness") << 3.456 << 2 << QStringLiteral("3.456");
+    QTest::newRow("zero") << 0.0 << 3 << QStringLiteral("0.000");
+    QTest::newRow("not finite") << std::numeric_limits<double>::quiet_NaN() << 3 << QString();
+}
+
+void TestLayerDialog::numberText()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(LayerNumberText(value, decimals), text);
+    if (!text.isEmpty())
+        QCOMPARE(text.toDouble(), value);
 }
 
 void TestLayerDialog::layerResistance_data()

@@ -1,0 +1,154 @@
+// The layer tables of the surface-heating modules and the layer picker run
+// on one of their rows: the picker opens with the row's own values, and a
+// row accepted as it was stays as it was.
+
+#include "SL_LayerTable.h"
+#include "SL_ModuleTest.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace SurfaceTest;
+
+namespace
+{
+
+const QString Brick = QStringLiteral(
+    "Кирпичная кладка из сплошного кирпича: Кирпич глиняный обыкновенный на цементно-песчаном растворе 1800");
+
+QStringList RowTexts(const QTableWidget& table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table.columnCount(); ++column)
+        texts << (table.item(row, column) ? table.item(row, column)->text() : QStringLiteral("(none)"));
+    return texts;
+}
+
+// A table of one row with these cell texts, as a page shows a layer.
+void FillRow(QTableWidget& table, const QStringList& texts)
+{
+    table.setColumnCount(3);
+    table.setRowCount(1);
+    for (int column = 0; column < 3; ++column)
+        table.setItem(0, column, new QTableWidgetItem(texts.at(column)));
+}
+
+} // namespace
+
+class TestSurfaceLayerTable : public CModuleTest
+{
+    Q_OBJECT
+
+private slots:
+    void storedRowOpensAsStored_data();
+    void storedRowOpensAsStored();
+    void changedRowIsRewritten_data();
+    void changedRowIsRewritten();
+    void cancelledRowStays();
+};
+
+void TestSurfaceLayerTable::storedRowOpensAsStored_data()
+{
+    QTest::addColumn<QStringList>("row");      // name, thickness, conductivity as the table holds them
+    QTest::addColumn<QStringList>("preset");   // the picker's material item, conductivity, thickness
+    QTest::addColumn<bool>("missing");         // the picker says the database lacks the material
+
+    // The database gives this brick 0.81; the project's 0.7 is the row's.
+    QTest::newRow("in the database") << QStringList{Brick, QStringLiteral("38.000"), QStringLiteral("0.700")}
+                                     << QStringList{QStringLiteral("Кирпич глиняный обыкновенный на цементно-песчаном "
+                                                                   "растворе 1800 (λ = 0.81)"),
+                                                    QStringLiteral("0.700"), QStringLiteral("38.00")}
+                                     << false;
+    // More digits than the picker's fields show, a comma typed in the cell.
+    QTest::newRow("typed in the cells")
+        << QStringList{QStringLiteral("Теплоизоляционные материалы: Пенополистирол 40"), QStringLiteral("12,345"),
+                       QStringLiteral("0.0415")}
+        << QStringList{QStringLiteral("Пенополистирол 40 (λ = 0.05)"), QStringLiteral("0.0415"), QStringLiteral("12.345")}
+        << false;
+    QTest::newRow("not in the database")
+        << QStringList{QStringLiteral("Дерево: Сосна поперёк волокон"), QStringLiteral("5.000"),
+                       QStringLiteral("0.180")}
+        << QStringList{QStringLiteral("Сосна поперёк волокон (нет в базе)"), QStringLiteral("0.180"),
+                       QStringLiteral("5.00")}
+        << true;
+}
+
+void TestSurfaceLayerTable::storedRowOpensAsStored()
+{
+    QFETCH(QStringList, row);
+    QFETCH(QStringList, preset);
+    QFETCH(bool, missing);
+
+    QTableWidget table;
+    FillRow(table, row);
+    const QTableWidgetItem* lambdaItem = table.item(0, 2);
+    QStringList shown;
+    QString comment;
+    QuorelTest::AnswerNextDialog([&](QDialog* picker) {
+        shown << Child<QComboBox>(picker, "m_pLayerCmb")->currentText() << Text(picker, "m_pK")
+              << Text(picker, "m_pThickness");
+        comment = Child<QLabel>(picker, "m_pLabelComment")->text();
+        Click(picker, "okButton");
+    });
+    // Accepted as it opened: the table did not change.
+    QVERIFY(!QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
+    QCOMPARE(shown, preset);
+    QCOMPARE(comment.contains(QStringLiteral("нет в базе материалов")), missing);
+    QCOMPARE(RowTexts(table, 0), row);
+    QCOMPARE(table.item(0, 2), lambdaItem);
+}
+
+void TestSurfaceLayerTable::changedRowIsRewritten_data()
+{
+    QTest::addColumn<QString>("material");   // chosen in the picker; empty: as shown
+    QTest::addColumn<QString>("lambda");     // typed; empty: as shown
+    QTest::addColumn<QString>("thickness");  // typed; empty: as shown
+    QTest::addColumn<QStringList>("row");
+
+    QTest::newRow("thickness") << QString() << QString() << QStringLiteral("51")
+                               << QStringList{Brick, QStringLiteral("51.000"), QStringLiteral("0.700")};
+    QTest::newRow("conductivity") << QString() << QStringLiteral("0,75") << QString()
+                                  << QStringList{Brick, QStringLiteral("38.000"), QStringLiteral("0.750")};
+    // Another material brings the database's conductivity.
+    QTest::newRow("material") << QStringLiteral("Железобетон 2500 (λ = 2.04)") << QString() << QString()
+                              << QStringList{QStringLiteral("Бетоны на природных плотных заполнителях: Железобетон 2500"),
+                                             QStringLiteral("38.000"), QStringLiteral("2.040")};
+}
+
+void TestSurfaceLayerTable::changedRowIsRewritten()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, lambda);
+    QFETCH(QString, thickness);
+    QFETCH(QStringList, row);
+
+    QTableWidget table;
+    FillRow(table, {Brick, QStringLiteral("38.000"), QStringLiteral("0.700")});
+    QuorelTest::AnswerNextDialog([&](QDialog* picker) {
+        if (!material.isEmpty())
+        {
+            Choose(picker, "m_pGroupLayerCmb", QStringLiteral("Бетоны на природных плотных заполнителях"));
+            Choose(picker, "m_pLayerCmb", material);
+        }
+        if (!lambda.isEmpty())
+            Type(picker, "m_pK", lambda);
+        if (!thickness.isEmpty())
+            Type(picker, "m_pThickness", thickness);
+        Click(picker, "okButton");
+    });
+    QVERIFY(QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
+    QCOMPARE(RowTexts(table, 0), row);
+}
+
+void TestSurfaceLayerTable::cancelledRowStays()
+{
+    QTableWidget table;
+    const QStringList row{QStringLiteral("Дерево: Сосна"), QStringLiteral("5.000"), QStringLiteral("0.180")};
+    FillRow(table, row);
+    QuorelTest::RejectNextDialog();
+    QVERIFY(!QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
+    QCOMPARE(RowTexts(table, 0), row);
+}
+
+QTEST_MAIN(TestSurfaceLayerTable)
+#include "tst_surface_layer_table.moc"
