@@ -3,6 +3,7 @@
 #include "CConstructionInputDialog.h"
 #include "HL_Calculation.h"
 #include "HL_ListRoutines.h"
+#include "LayerDialog.h"
 #include "MaterialDatabase.h"
 #include "ui_HL_CConstructionInputDialog.h"
 
@@ -469,19 +470,15 @@ void QConstructionTree::OnModLayer()
     const auto layerIt = FindLayer(item, copy);
     if (layerIt == copy.Layers.end())
         return;
+    // The picker opens with the layer's own values; accepted as it opened,
+    // the construction stays as it is.
     CLayerData layer = *layerIt;
-    QString group;
-    QString material;
-    const QStringList parts = layer.LayerMaterial.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (parts.size() == 2)
+    if (materials
+        && QuorelMaterialDatabase::EditStoredLayer(*materials, layer.LayerMaterial, layer.Thickness, layer.Lambda,
+                                                   LambdaLimit())
+        && !(layer.LayerMaterial == layerIt->LayerMaterial && layer.Thickness == layerIt->Thickness
+             && layer.Lambda == layerIt->Lambda))
     {
-        group = parts[0];
-        material = parts[1];
-    }
-
-    if (materials && materials->SelectLayerMaterial(group, material, layer.Thickness, LambdaLimit()))
-    {
-        materials->GetSelectedLayerMaterial(layer.LayerMaterial, layer.Lambda, layer.Thickness);
         copy.Layers.erase(layerIt);
         copy.Layers.insert(layer);
         const CConstructionData& stored = StoreConstruction(copy, copy.ConstructionName);

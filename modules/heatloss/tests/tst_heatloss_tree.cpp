@@ -4,6 +4,7 @@
 // context menu and double-click open show their texts whole.
 
 #include "CommonDatabaseSet.h"
+#include "HL_Calculation.h"
 #include "HL_Message.h"
 #include "ModalAnswerer.h"
 #include "QConstructionTree.h"
@@ -502,6 +503,82 @@ private slots:
         // 0.05 / 0.25 = 0.2; + 0.158 = 0.358; K = 2.793.
         QCOMPARE(Texts(tree.topLevelItem(0), 2, 3), (QStringList{"0.358", "2.793"}));
         QCOMPARE(layer->text(0), stored.Layers.begin()->LayerMaterial);
+    }
+
+    // "Изменить слой..." opens the picker with the layer as the project
+    // holds it (not the database's conductivity: the fixture gives the brick
+    // 0.81 and the concrete 1.86); OK without a change leaves the layer and
+    // the construction's values as they were. The concrete of a ground floor
+    // lies beyond the floors' limit 1.2 and is listed all the same.
+    void storedLayerKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<double>("lambda");
+        QTest::addColumn<QStringList>("shown");  // material item, conductivity, thickness
+        QTest::addColumn<QStringList>("values");
+
+        // 0.38 / 0.7 = 0.54286; + 0.158 = 0.70086; K = 1.42682.
+        QTest::newRow("wall") << 0
+                              << QStringLiteral("Кирпичная кладка из сплошного кирпича: Кирпич глиняный обыкновенный "
+                                                "на цементно-песчаном растворе 1800")
+                              << 38.0 << 0.7
+                              << QStringList{QStringLiteral("Кирпич глиняный обыкновенный на цементно-песчаном "
+                                                            "растворе 1800 (λ = 0.81)"),
+                                             QStringLiteral("0.700"), QStringLiteral("38.00")}
+                              << QStringList{QStringLiteral("0.701"), QStringLiteral("1.427")};
+        // 0.2 / 1.7 = 0.11765; zone I: 2.1 + 0.11765 = 2.21765, K = 0.45093.
+        QTest::newRow("ground floor beyond the limit")
+            << 1 << QStringLiteral("Бетоны на природных плотных заполнителях: Бетон на гравии или щебне из природного "
+                                   "камня 2400")
+            << 20.0 << 1.7
+            << QStringList{QStringLiteral("Бетон на гравии или щебне из природного камня 2400 (λ = 1.86)"),
+                           QStringLiteral("1.700"), QStringLiteral("20.00")}
+            << QStringList{QStringLiteral("2.218"), QStringLiteral("0.451")};
+        // 0.05 / 0.18 = 0.27778; + 0.158 = 0.43578; K = 2.29475.
+        QTest::newRow("not in the database") << 0 << QStringLiteral("Дерево: Сосна") << 5.0 << 0.18
+                                             << QStringList{QStringLiteral("Сосна (нет в базе)"),
+                                                            QStringLiteral("0.180"), QStringLiteral("5.00")}
+                                             << QStringList{QStringLiteral("0.436"), QStringLiteral("2.295")};
+    }
+
+    void storedLayerKept()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(double, thickness);
+        QFETCH(double, lambda);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, values);
+
+        // As a project holds it: calculated when it was last changed.
+        CConstructionData construction = Construction(QStringLiteral("К 1"), {CLayerData(3, text, thickness, lambda)});
+        construction.ConstructionKind = kind;
+        CalculateConstruction(construction);
+        QConstructionTree tree;
+        Init(tree, kind, {construction});
+        QTreeWidgetItem* item = tree.topLevelItem(0);
+        QCOMPARE(Texts(item, 2, 3), values);
+        tree.setCurrentItem(item->child(0));
+        QStringList preset;
+        QuorelTest::AnswerNextDialog([&preset](QDialog* dialog) {
+            preset << dialog->findChild<QComboBox*>(QStringLiteral("m_pLayerCmb"))->currentText()
+                   << dialog->findChild<QLineEdit*>(QStringLiteral("m_pK"))->text()
+                   << dialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"))->text();
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        tree.OnModLayer();
+        QCOMPARE(preset, shown);
+        const CConstructionData& stored = *tree.GetConstructions().begin();
+        QCOMPARE(stored.Layers.size(), std::size_t(1));
+        const CLayerData& layer = *stored.Layers.begin();
+        QCOMPARE(layer.LayerMaterialID, 3u);
+        QCOMPARE(layer.LayerMaterial, text);
+        QCOMPARE(layer.Thickness, thickness);
+        QCOMPARE(layer.Lambda, lambda);
+        QCOMPARE(item->child(0)->text(0), text);
+        QCOMPARE(Texts(item, 2, 3), values);
     }
 
     // The name dialog of each kind and the layer picker, as the context menu
