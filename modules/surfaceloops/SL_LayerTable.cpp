@@ -34,8 +34,10 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
     nameItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     nameItem->setForeground(QColor(0, 0, 0));
     table->setItem(row, 0, nameItem);
-    table->setItem(row, 1, new QTableWidgetItem(Number(thickness, 3)));
-    table->setItem(row, 2, new QTableWidgetItem(Number(lambda, 3)));
+    // Three decimals, or the digits a project's value needs: the table is
+    // read back into the record, and a value shown must come back as it was.
+    table->setItem(row, 1, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(thickness, 3)));
+    table->setItem(row, 2, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(lambda, 3)));
     ColourRow(table, row);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();

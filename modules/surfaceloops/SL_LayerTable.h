@@ -16,6 +16,7 @@ void SetReadOnlyColours(QLineEdit* box);
 
 // A layer table has three columns: the layer name (not editable), the
 // thickness in cm and the conductivity in W/(m K), both with three decimals
+// (more where the value has more digits, so that it reads back as it was)
 // and editable in place. A click on any cell selects the row.
 void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
 void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers);

@@ -45,6 +45,8 @@ private slots:
     void changedRowIsRewritten_data();
     void changedRowIsRewritten();
     void cancelledRowStays();
+    void tableGivesLayersBack_data();
+    void tableGivesLayersBack();
 };
 
 void TestSurfaceLayerTable::storedRowOpensAsStored_data()
@@ -148,6 +150,38 @@ void TestSurfaceLayerTable::cancelledRowStays()
     QuorelTest::RejectNextDialog();
     QVERIFY(!QuorelSurfaceLoops::PickLayer(m_holder.get(), &table, 0, -1.0));
     QCOMPARE(RowTexts(table, 0), row);
+}
+
+void TestSurfaceLayerTable::tableGivesLayersBack_data()
+{
+    QTest::addColumn<double>("thickness");
+    QTest::addColumn<double>("lambda");
+    QTest::addColumn<QStringList>("cells");
+
+    QTest::newRow("three decimals") << 38.0 << 0.81 << QStringList{QStringLiteral("38.000"), QStringLiteral("0.810")};
+    // A project written elsewhere holds more digits: shown and taken back
+    // whole, not rounded to three decimals.
+    QTest::newRow("more digits") << 3.4567 << 0.0456 << QStringList{QStringLiteral("3.4567"), QStringLiteral("0.0456")};
+    QTest::newRow("tiny") << 0.0001 << 0.00035 << QStringList{QStringLiteral("0.0001"), QStringLiteral("0.00035")};
+}
+
+void TestSurfaceLayerTable::tableGivesLayersBack()
+{
+    QFETCH(double, thickness);
+    QFETCH(double, lambda);
+    QFETCH(QStringList, cells);
+
+    QuorelMaterialDatabase::TLayerSet layers;
+    layers.insert(QuorelMaterialDatabase::CLayerData(0, Brick, thickness, lambda));
+    QTableWidget table(0, 3);
+    QuorelSurfaceLoops::FillLayerTable(&table, layers);
+    QCOMPARE(RowTexts(table, 0), (QStringList{Brick} + cells));
+    QuorelMaterialDatabase::TLayerSet back;
+    QVERIFY(QuorelSurfaceLoops::LayersFromTable(&table, back));
+    QCOMPARE(back.size(), std::size_t(1));
+    QCOMPARE(back.begin()->LayerMaterial, Brick);
+    QCOMPARE(back.begin()->Thickness, thickness);
+    QCOMPARE(back.begin()->Lambda, lambda);
 }
 
 QTEST_MAIN(TestSurfaceLayerTable)
