@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class CCommonDatabaseSet;
+class QComboBox;
 
 namespace QuorelSurfaceLoops
 {
@@ -23,5 +24,28 @@ CPipeValues FindPipeValues(CCommonDatabaseSet* databases, const QString& pipeTyp
 
 // The pipe types of the pipe database in database order, each once.
 QStringList PipeTypes(CCommonDatabaseSet* databases);
+
+// The pipe a room or wall record holds: its type and its four numbers.
+// A record without numbers (all 0: a new room or wall) has none of its
+// own; the pipe database fills them.
+struct CStoredPipe
+{
+    QString Type;
+    CPipeValues Values;
+    bool HasValues() const;
+};
+
+// The pipe list of a dialog: the types given, each item's data its type,
+// and the record's type selected (by exact name). A record's type the list
+// lacks is listed last, marked "(нет в базе)", when the record has numbers
+// of its own; otherwise the first item is selected. Signals are blocked.
+void FillPipeCombo(QComboBox* combo, const QStringList& types, const CStoredPipe& stored);
+
+// The pipe type of the current item of such a list.
+QString ComboPipeType(const QComboBox* combo);
+
+// The numbers of the pipe chosen in such a list: the record's own for the
+// record's type, the pipe database's for any other.
+CPipeValues ChosenPipeValues(CCommonDatabaseSet* databases, const QString& type, const CStoredPipe& stored);
 
 } // namespace QuorelSurfaceLoops

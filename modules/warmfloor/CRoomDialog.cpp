@@ -158,14 +158,19 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
         m_pUi->m_pOverlapeTypeCmb->addItem(slab.first);
     m_pUi->m_pOverlapeTypeCmb->setCurrentIndex(qMax(0, m_pUi->m_pOverlapeTypeCmb->findText(m_room.OverlapeType)));
 
-    m_pUi->m_pPipeMaterialCmb->clear();
+    // The room's pipe with its own numbers; a type the pipe database lacks
+    // stays the room's, marked.
+    m_storedPipe.Type = m_room.PipeType;
+    m_storedPipe.Values.DiamOutside = m_room.PipeDiamOutside;
+    m_storedPipe.Values.DiamInside = m_room.PipeDiamInside;
+    m_storedPipe.Values.Undulation = m_room.PipeUndulation;
+    m_storedPipe.Values.Lambda = m_room.PipeLambda;
     QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
     const QString normative = QStringLiteral("По нормам: : ");
     if (pipes.removeOne(normative))
         pipes.prepend(normative);
-    m_pUi->m_pPipeMaterialCmb->addItems(pipes);
+    QuorelSurfaceLoops::FillPipeCombo(m_pUi->m_pPipeMaterialCmb, pipes, m_storedPipe);
     QuorelAuxiliary::FitComboToItems(m_pUi->m_pPipeMaterialCmb);
-    m_pUi->m_pPipeMaterialCmb->setCurrentIndex(qMax(0, m_pUi->m_pPipeMaterialCmb->findText(m_room.PipeType)));
 
     m_pUi->m_pRoomName->setText(m_room.RoomName);
     m_pUi->m_pPipeStepR->setText(Number(m_room.RegionalZone.PipeStep));
@@ -460,9 +465,9 @@ void CRoomDialog::slotToggledRegZone(bool bChecked)
 
 void CRoomDialog::slotPipeComboChanged(int nIndex)
 {
-    m_room.PipeType = m_pUi->m_pPipeMaterialCmb->currentText();
+    m_room.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
     const QuorelSurfaceLoops::CPipeValues pipe =
-        QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), m_room.PipeType);
+        QuorelSurfaceLoops::ChosenPipeValues(m_pModule->GetDatabases(), m_room.PipeType, m_storedPipe);
     m_room.PipeDiamOutside = pipe.DiamOutside;
     m_room.PipeDiamInside = pipe.DiamInside;
     m_room.PipeUndulation = pipe.Undulation;

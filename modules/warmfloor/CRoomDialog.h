@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SL_Pipes.h"
 #include "WF_Calculation.h"
 #include "WF_DataTypes.h"
 #include "WF_Message.h"
@@ -84,6 +85,8 @@ private:
     QSharedPointer<CMessage> m_pMessage;
     CFloorRoomData m_room;
     QString m_storedName;
+    // The pipe of the room as it came in: kept while its type is chosen.
+    QuorelSurfaceLoops::CStoredPipe m_storedPipe;
     TSlabTable m_slabs;
     double m_dResistUnder = 0.0;
     double m_dResistOver = 0.0;

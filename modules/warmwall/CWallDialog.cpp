@@ -118,20 +118,16 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     m_pUi->m_pAfterWallCmb->blockSignals(false);
     ApplyAfterWallType();
 
-    m_pUi->m_pPipeMaterialCmb->blockSignals(true);
-    m_pUi->m_pPipeMaterialCmb->clear();
-    const QStringList pipes = QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases());
-    m_pUi->m_pPipeMaterialCmb->addItems(pipes);
-    int current = 0;
-    for (int i = 0; i < pipes.size(); ++i)
-        if (pipes.at(i).contains(m_wallData.PipeType, Qt::CaseInsensitive))
-        {
-            current = i;
-            break;
-        }
-    m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipes.isEmpty() ? -1 : current);
-    m_pUi->m_pPipeMaterialCmb->blockSignals(false);
-    OnPipeComboChanged(current);
+    // The wall's pipe with its own numbers; a type the pipe database lacks
+    // stays the wall's, marked.
+    m_storedPipe.Type = m_wallData.PipeType;
+    m_storedPipe.Values.DiamOutside = m_wallData.PipeDiamOutside;
+    m_storedPipe.Values.DiamInside = m_wallData.PipeDiamInside;
+    m_storedPipe.Values.Undulation = m_wallData.PipeUndulation;
+    m_storedPipe.Values.Lambda = m_wallData.PipeLambda;
+    QuorelSurfaceLoops::FillPipeCombo(m_pUi->m_pPipeMaterialCmb,
+                                      QuorelSurfaceLoops::PipeTypes(m_pModule->GetDatabases()), m_storedPipe);
+    OnPipeComboChanged(m_pUi->m_pPipeMaterialCmb->currentIndex());
 
     UpdateData(false);
     QuorelSurfaceLoops::FillLayerTable(m_pUi->m_pLayerBeforeTable, m_wallData.LayersUnder);
@@ -160,7 +156,7 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
 {
     if (!save)
     {
-        const int pipe = m_pUi->m_pPipeMaterialCmb->findText(m_wallData.PipeType);
+        const int pipe = m_pUi->m_pPipeMaterialCmb->findData(m_wallData.PipeType);
         if (pipe >= 0)
             m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipe);
         m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
@@ -174,7 +170,8 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
         m_pUi->m_pWallSquare->setText(Number(m_wallData.WallSquare));
         return true;
     }
-    m_wallData.PipeType = m_pUi->m_pPipeMaterialCmb->currentText();
+    // The pipe's numbers are the record's already (the pipe list sets them).
+    m_wallData.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
     m_wallData.StreetAfterWall = m_pUi->m_pAfterWallCmb->currentIndex() == 0;
     m_wallData.WallName = m_pUi->m_pWallName->text();
     const struct
@@ -184,11 +181,7 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
     } boxes[] = {{m_pUi->m_pTemp1, &m_wallData.TempAfterWall},
                  {m_pUi->m_pTemp2, &m_wallData.TempHeatCarrierIN},
                  {m_pUi->m_pTemp3, &m_wallData.TempHeatCarrierOUT},
-                 {m_pUi->m_pPipeSumLength, &m_wallData.PipeLengthCommon},
-                 {m_pUi->m_pDiamOutside, &m_wallData.PipeDiamOutside},
-                 {m_pUi->m_pDiamInside, &m_wallData.PipeDiamInside},
-                 {m_pUi->m_pUndulation, &m_wallData.PipeUndulation},
-                 {m_pUi->m_pLambda, &m_wallData.PipeLambda}};
+                 {m_pUi->m_pPipeSumLength, &m_wallData.PipeLengthCommon}};
     bool ok = true;
     for (const auto& entry : boxes)
     {
@@ -350,8 +343,15 @@ void CWallDialog::OnBnClickedBtnOk()
 void CWallDialog::OnPipeComboChanged(int nIndex)
 {
     Q_UNUSED(nIndex);
+    // The wall's own numbers for its own pipe, the pipe database's for
+    // another.
+    m_wallData.PipeType = QuorelSurfaceLoops::ComboPipeType(m_pUi->m_pPipeMaterialCmb);
     const QuorelSurfaceLoops::CPipeValues pipe =
-        QuorelSurfaceLoops::FindPipeValues(m_pModule->GetDatabases(), m_pUi->m_pPipeMaterialCmb->currentText());
+        QuorelSurfaceLoops::ChosenPipeValues(m_pModule->GetDatabases(), m_wallData.PipeType, m_storedPipe);
+    m_wallData.PipeDiamOutside = pipe.DiamOutside;
+    m_wallData.PipeDiamInside = pipe.DiamInside;
+    m_wallData.PipeUndulation = pipe.Undulation;
+    m_wallData.PipeLambda = pipe.Lambda;
     m_pUi->m_pDiamOutside->setText(QuorelSurfaceLoops::Number(pipe.DiamOutside));
     m_pUi->m_pDiamInside->setText(QuorelSurfaceLoops::Number(pipe.DiamInside));
     m_pUi->m_pUndulation->setText(QuorelSurfaceLoops::Number(pipe.Undulation));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SL_Pipes.h"
 #include "WW_Calculation.h"
 #include "WW_DataTypes.h"
 #include "WW_Message.h"
@@ -86,6 +87,8 @@ private:
     QScopedPointer<Ui::WW_CWallDialog> m_pUi;
     CQuorelWarmWall* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
+    // The pipe of the wall as it came in: kept while its type is chosen.
+    QuorelSurfaceLoops::CStoredPipe m_storedPipe;
     QWidget* m_pParentWidget = nullptr;
     bool m_bLoading = true;
     double m_dTempInRoom = 0.0;

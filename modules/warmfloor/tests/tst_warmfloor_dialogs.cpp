@@ -361,6 +361,72 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
     }
 
+    // The room's pipe as the project holds it: opening the room and
+    // accepting it leaves the pipe's type and numbers as they were, whether
+    // the pipe database gives other numbers for the type (PE-Xa 16x2.0 is 16
+    // x 12 mm, roughness 0.007, λ 0.35 there) or lacks the type; choosing
+    // another pipe takes the database's numbers, choosing the room's own
+    // again its own. A new room without numbers takes the first pipe of the
+    // database.
+    void storedPipeKept_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Values>("numbers");  // outer and inner diameter, roughness, λ
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("keptType");
+        QTest::addColumn<Values>("kept");
+
+        QTest::newRow("own numbers") << QStringLiteral("PE-Xa 16x2.0") << Values{16.2, 11.6, 0.005, 0.38}
+                                     << QStringLiteral("PE-Xa 16x2.0") << QStringLiteral("PE-Xa 16x2.0")
+                                     << Values{16.2, 11.6, 0.005, 0.38};
+        QTest::newRow("not in the database") << QStringLiteral("Труба 17x2") << Values{17.0, 13.0, 0.01, 0.4}
+                                             << QStringLiteral("Труба 17x2 (нет в базе)")
+                                             << QStringLiteral("Труба 17x2") << Values{17.0, 13.0, 0.01, 0.4};
+        QTest::newRow("new room") << QStringLiteral("Металлопластиковые 16х2.0") << Values{0.0, 0.0, 0.0, 0.0}
+                                  << QStringLiteral("Сталь ВГП 15") << QStringLiteral("Сталь ВГП 15")
+                                  << Values{21.3, 15.7, 0.2, 58.0};
+    }
+
+    void storedPipeKept()
+    {
+        QFETCH(QString, type);
+        QFETCH(Values, numbers);
+        QFETCH(QString, shown);
+        QFETCH(QString, keptType);
+        QFETCH(Values, kept);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room(QStringLiteral("A"));
+        room.FlatSquareSumm = 20.0;
+        room.MainZone.PipeStep = 15.0;
+        room.PipeType = type;
+        room.PipeDiamOutside = numbers[0];
+        room.PipeDiamInside = numbers[1];
+        room.PipeUndulation = numbers[2];
+        room.PipeLambda = numbers[3];
+        const auto pipeOf = [](const CFloorRoomData& r) {
+            return Values{r.PipeDiamOutside, r.PipeDiamInside, r.PipeUndulation, r.PipeLambda};
+        };
+        dialog->SetRoom(room);
+        QComboBox* pipes = Child<QComboBox>(dialog, "m_pPipeMaterialCmb");
+        QCOMPARE(pipes->currentText(), shown);
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetRoom().PipeType, keptType);
+        QCOMPARE(pipeOf(dialog->GetRoom()), kept);
+
+        // Another pipe, then the room's own again.
+        dialog->SetRoom(room);
+        pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        QCOMPARE(pipeOf(dialog->GetRoom()), (Values{15.0, 13.0, 0.0015, 390.0}));
+        pipes->setCurrentIndex(pipes->findText(shown));
+        QCOMPARE(dialog->GetRoom().PipeType, keptType);
+        QCOMPARE(pipeOf(dialog->GetRoom()), kept);
+    }
+
     // Every number field of the room dialog and the loops page, and the
     // number columns of both layer tables, take exactly the range with
     // which the project reader reads the value back: the reader accepts

@@ -316,6 +316,70 @@ private slots:
         QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
     }
 
+    // The wall's pipe as the project holds it: the wall dialog keeps the
+    // pipe's type and numbers, whether the pipe database gives other numbers
+    // for the type (PE-Xa 16x2.0 is 16 x 12 mm, roughness 0.007, λ 0.35
+    // there) or lacks it; so does the recalculation of the walls when the
+    // room temperature changes, which runs every wall through the dialog.
+    // Another pipe takes the database's numbers. A new wall without numbers
+    // takes the first pipe of the database.
+    void storedPipeKept_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVector<double>>("numbers");  // outer and inner diameter, roughness, λ
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("keptType");
+        QTest::addColumn<QVector<double>>("kept");
+
+        QTest::newRow("own numbers") << QStringLiteral("PE-Xa 16x2.0") << QVector<double>{16.2, 11.6, 0.005, 0.38}
+                                     << QStringLiteral("PE-Xa 16x2.0") << QStringLiteral("PE-Xa 16x2.0")
+                                     << QVector<double>{16.2, 11.6, 0.005, 0.38};
+        QTest::newRow("not in the database") << QStringLiteral("Труба 17x2") << QVector<double>{17.0, 13.0, 0.01, 0.4}
+                                             << QStringLiteral("Труба 17x2 (нет в базе)")
+                                             << QStringLiteral("Труба 17x2")
+                                             << QVector<double>{17.0, 13.0, 0.01, 0.4};
+        QTest::newRow("new wall") << QStringLiteral("Металлопластиковые 16х2.0") << QVector<double>{0.0, 0.0, 0.0, 0.0}
+                                  << QStringLiteral("Сталь ВГП 15") << QStringLiteral("Сталь ВГП 15")
+                                  << QVector<double>{21.3, 15.7, 0.2, 58.0};
+    }
+
+    void storedPipeKept()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVector<double>, numbers);
+        QFETCH(QString, shown);
+        QFETCH(QString, keptType);
+        QFETCH(QVector<double>, kept);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall(QStringLiteral("Стена 1"));
+        wall.StreetAfterWall = false;
+        wall.PipeType = type;
+        wall.PipeDiamOutside = numbers[0];
+        wall.PipeDiamInside = numbers[1];
+        wall.PipeUndulation = numbers[2];
+        wall.PipeLambda = numbers[3];
+        const auto pipeOf = [](const CHeatedWallData& w) {
+            return QVector<double>{w.PipeDiamOutside, w.PipeDiamInside, w.PipeUndulation, w.PipeLambda};
+        };
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        QComboBox* pipes = Child<QComboBox>(dialog, "m_pPipeMaterialCmb");
+        QCOMPARE(pipes->currentText(), shown);
+        const CHeatedWallData& calculated = dialog->GetCalculatedWall();
+        QCOMPARE(calculated.PipeType, keptType);
+        QCOMPARE(pipeOf(calculated), kept);
+
+        dialog->SetWallData(wall, 20.0, false, 20.0);
+        pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        QCOMPARE(pipeOf(dialog->GetCalculatedWall()), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
+        pipes->setCurrentIndex(pipes->findText(shown));
+        QCOMPARE(dialog->GetCalculatedWall().PipeType, keptType);
+        QCOMPARE(pipeOf(dialog->GetCalculatedWall()), kept);
+    }
+
     // Both layer tables: a click on a row (the name cell too) makes it the
     // current row, so "Изменить" opens the layer picker on it; without a
     // row "Изменить" says so.
