@@ -28,7 +28,7 @@ CHeatFluxDialog::CHeatFluxDialog(CQuorelHeatingDevices* module, const QSharedPoi
     connect(m_pUi->widgetLenHorz, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
     connect(m_pUi->widgetLenVert, &QLineEdit::textChanged, this, &CHeatFluxDialog::slotCalculateResults);
     connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotPipeComboChanged(m_pUi->widgetPipeCmb->itemText(index)); });
+            [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
     for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
         QuorelModuleSkeleton::SetFieldRange(edit, Ranges::PipeLength);
 }
@@ -41,6 +41,7 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_tRoom = tRoom;
     m_kPipe = kPipe;
     m_run = run;
+    m_stored = run;
     QWidget* const widgets[] = {m_pUi->widgetHeatFlux, m_pUi->widgetLenHorz, m_pUi->widgetLenVert,
                                 m_pUi->widgetPipeCmb};
     for (QWidget* widget : widgets)
@@ -50,10 +51,15 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
     m_pUi->widgetLenVert->setText(Fixed(m_run.lenVert));
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetPipeDatabase())
-        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType);
+        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType, StoredPipe());
     for (QWidget* widget : widgets)
         widget->blockSignals(false);
-    slotPipeComboChanged(m_pUi->widgetPipeCmb->currentText());
+    slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
+}
+
+bool CHeatFluxDialog::StoredPipe() const
+{
+    return m_stored.pipeDiamO != 0.0 || m_stored.pipeDiamI != 0.0 || m_stored.pipeLambda != 0.0;
 }
 
 void CHeatFluxDialog::slotPipeComboChanged(QString text)
@@ -63,7 +69,15 @@ void CHeatFluxDialog::slotPipeComboChanged(QString text)
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelPipeDatabase::CPipeEntry* pipe =
         databases && databases->GetPipeDatabase() ? databases->GetPipeDatabase()->FindPipe(text) : nullptr;
-    if (pipe)
+    // The run's own pipe keeps the numbers it was sized with; another pipe
+    // takes the pipe database's.
+    if (text == m_stored.pipeType && StoredPipe())
+    {
+        m_run.pipeDiamO = m_stored.pipeDiamO;
+        m_run.pipeDiamI = m_stored.pipeDiamI;
+        m_run.pipeLambda = m_stored.pipeLambda;
+    }
+    else if (pipe)
     {
         m_run.pipeDiamO = QuorelAuxiliary::UserDoubleOr(pipe->d_outside, 0.0);
         m_run.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);

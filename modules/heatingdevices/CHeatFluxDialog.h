@@ -35,6 +35,9 @@ public slots:
     void slotPipeComboChanged(QString text);
 
 private:
+    // The run came with pipe numbers of its own.
+    bool StoredPipe() const;
+
     std::unique_ptr<Ui_CHeatFluxDialog> m_pUi;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
@@ -42,6 +45,8 @@ private:
     double m_tRoom = 0.0;
     double m_kPipe = 0.0;
     CHeatFluxData m_run;
+    // The run as it came in: its pipe is kept while it is chosen.
+    CHeatFluxData m_stored;
 };
 
 } // namespace QuorelHeatingDevices

@@ -34,9 +34,9 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CSectionHeatingDialog::slotCalculateResults);
     connect(m_pUi->widgetPipeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotPipeComboChanged(m_pUi->widgetPipeCmb->itemText(index)); });
+            [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
     connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { slotHeaterComboChanged(m_pUi->widgetIzolationCmb->itemText(index)); });
+            [this](int index) { slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, index)); });
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetSectionId, Ranges::SectionNumber);
     for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetTempEnv})
         QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Temperature);
@@ -112,20 +112,23 @@ void CSectionHeatingDialog::SetData(const CSectionData& section)
 {
     BlockAllSignals(true);
     m_section = section;
+    m_stored = section;
     ShowInputs();
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetPipeDatabase())
-        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_section.pipeType);
+        FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_section.pipeType,
+                      StoredPipe());
     if (databases && databases->GetMaterialDatabase())
     {
         const QuorelMaterialDatabase::CMaterialGroup* group =
             databases->GetMaterialDatabase()->FindGroup(InsulationGroupName());
         if (group)
-            FillInsulationCombo(m_pUi->widgetIzolationCmb, group->GetMaterials(), m_section.izolationType);
+            FillInsulationCombo(m_pUi->widgetIzolationCmb, group->GetMaterials(), m_section.izolationType,
+                                m_stored.izolationLamda != 0.0);
     }
     BlockAllSignals(false);
-    slotPipeComboChanged(m_pUi->widgetPipeCmb->currentText());
-    slotHeaterComboChanged(m_pUi->widgetIzolationCmb->currentText());
+    slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
+    slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, m_pUi->widgetIzolationCmb->currentIndex()));
     slotDropResults();
 }
 
@@ -136,9 +139,24 @@ void CSectionHeatingDialog::slotDropResults()
     m_pUi->widgetTempEnd->clear();
 }
 
+bool CSectionHeatingDialog::StoredPipe() const
+{
+    return m_stored.pipeDiamO != 0.0 || m_stored.pipeDiamI != 0.0 || m_stored.pipeLambda != 0.0;
+}
+
 void CSectionHeatingDialog::slotPipeComboChanged(QString text)
 {
     m_section.pipeType = text;
+    // The section's own pipe keeps the numbers it was sized with; another
+    // pipe takes the pipe database's.
+    if (text == m_stored.pipeType && StoredPipe())
+    {
+        m_section.pipeDiamO = m_stored.pipeDiamO;
+        m_section.pipeDiamI = m_stored.pipeDiamI;
+        m_section.pipeLambda = m_stored.pipeLambda;
+        ShowPipe();
+        return;
+    }
     m_section.pipeDiamO = m_section.pipeDiamI = m_section.pipeLambda = 0.0;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelPipeDatabase::CPipeEntry* pipe =
@@ -149,6 +167,11 @@ void CSectionHeatingDialog::slotPipeComboChanged(QString text)
         m_section.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);
         m_section.pipeLambda = QuorelAuxiliary::UserDoubleOr(pipe->lamda, 0.0);
     }
+    ShowPipe();
+}
+
+void CSectionHeatingDialog::ShowPipe()
+{
     m_pUi->widgetDiamOutside->setText(Fixed(m_section.pipeDiamO));
     m_pUi->widgetDiamInside->setText(Fixed(m_section.pipeDiamI));
     m_pUi->widgetLambda->setText(Fixed(m_section.pipeLambda));
@@ -158,6 +181,14 @@ void CSectionHeatingDialog::slotPipeComboChanged(QString text)
 void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
 {
     m_section.izolationType = text;
+    // The section's own insulation keeps its conductivity.
+    if (text == m_stored.izolationType && m_stored.izolationLamda != 0.0)
+    {
+        m_section.izolationLamda = m_stored.izolationLamda;
+        m_pUi->widgetKIzolation->setText(Fixed(m_section.izolationLamda, 3));
+        slotDropResults();
+        return;
+    }
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     const QuorelMaterialDatabase::CMaterialGroup* group =
         databases && databases->GetMaterialDatabase()

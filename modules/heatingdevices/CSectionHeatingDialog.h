@@ -48,9 +48,15 @@ private:
     // no number within its range.
     bool ReadSectionId(int& id);
     void BlockAllSignals(bool block);
+    // The section came with pipe numbers of its own.
+    bool StoredPipe() const;
+    void ShowPipe();
 
     std::unique_ptr<Ui_DH_CSectionHeatingDialog> m_pUi;
     CSectionData m_section;
+    // The section as it came in: its pipe and insulation are kept while
+    // they are chosen.
+    CSectionData m_stored;
     CQuorelHeatingDevices* m_pModule;
     QSharedPointer<CMessage> m_pMessages;
     QList<int> m_takenIds;

@@ -19,7 +19,7 @@ namespace QuorelHeatingDevices
 
 namespace
 {
-void FillNames(QComboBox* combo, const QStringList& all, const QString& select)
+void FillNames(QComboBox* combo, const QStringList& all, const QString& select, bool keep)
 {
     const bool blocked = combo->blockSignals(true);
     QStringList names;
@@ -27,10 +27,17 @@ void FillNames(QComboBox* combo, const QStringList& all, const QString& select)
         if (!names.contains(name))
             names.append(name);
     combo->clear();
-    combo->addItems(names);
+    for (const QString& name : names)
+        combo->addItem(name, name);
+    // The record's own entry, from another installation's database.
+    if (keep && !select.isEmpty() && !names.contains(select))
+    {
+        combo->addItem(select + QApplication::translate("QApplication", " (нет в базе)"), select);
+        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
+    }
     QuorelAuxiliary::FitComboToItems(combo);
-    const int index = names.indexOf(select);
-    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    const int index = combo->findData(select);
+    combo->setCurrentIndex(index >= 0 ? index : (combo->count() == 0 ? -1 : 0));
     combo->blockSignals(blocked);
 }
 } // namespace
@@ -105,21 +112,27 @@ double FieldNumberOr(const QLineEdit* edit, double fallback)
     return value;
 }
 
-void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select)
+void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
+                   bool keep)
 {
     QStringList names;
     for (const QuorelPipeDatabase::CPipeEntry& pipe : pipes)
         names.append(pipe.pipeType);
-    FillNames(combo, names, select);
+    FillNames(combo, names, select, keep);
 }
 
 void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
-                         const QString& select)
+                         const QString& select, bool keep)
 {
     QStringList names;
     for (const QuorelMaterialDatabase::CMaterialEntry& material : materials)
         names.append(material.GetName());
-    FillNames(combo, names, select);
+    FillNames(combo, names, select, keep);
+}
+
+QString ComboName(const QComboBox* combo, int index)
+{
+    return index < 0 ? QString() : combo->itemData(index).toString();
 }
 
 QString InsulationGroupName()

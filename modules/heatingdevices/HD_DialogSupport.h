@@ -58,10 +58,16 @@ bool ReadFieldNumber(QWidget* parent, CMessage& messages, const QLineEdit* edit,
 double FieldNumberOr(const QLineEdit* edit, double fallback);
 
 // Fills the combo with each name once, in the order of first occurrence,
-// and selects `select` (the first item when absent), signals blocked.
-void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select);
+// each item's data its name, and selects `select`, signals blocked. A name
+// the database lacks is listed last, marked "(нет в базе)", when the record
+// holds numbers of its own for it (keep); otherwise the first item is
+// selected.
+void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,
+                   bool keep);
 void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
-                         const QString& select);
+                         const QString& select, bool keep);
+// The name of an item of such a combo; empty for index -1.
+QString ComboName(const QComboBox* combo, int index);
 
 // The name of the insulation group of the material database.
 QString InsulationGroupName();

@@ -939,6 +939,86 @@ private slots:
         QCOMPARE(dialog->GetBranch().devices[0].heatFlux.runs.size(), std::size_t(1));
     }
 
+    // A pipe section and a pipe run keep the pipe (and the section its
+    // insulation) with the numbers they were sized with: opening them takes
+    // nothing from the database (it gives Ду 15 21.3 x 15.7 mm, λ 58, and
+    // polystyrene foam λ 0.05), and an entry the database lacks is listed
+    // marked. A new section or run without numbers takes the database's
+    // first pipe and insulation.
+    void storedPipeAndInsulationKept_data()
+    {
+        QTest::addColumn<QString>("pipe");
+        QTest::addColumn<QVector<double>>("pipeNumbers");  // outer and inner diameter, λ
+        QTest::addColumn<QString>("insulation");
+        QTest::addColumn<double>("insulationLambda");
+        QTest::addColumn<QStringList>("shown");           // pipe item, insulation item
+        QTest::addColumn<QVector<double>>("kept");        // the three pipe numbers and the insulation's λ
+
+        const QString du15 = QStringLiteral("Стальные водогазопроводные ГОСТ 3262-75 Ду 15 (21.3х2.8)");
+        const QString foam = QStringLiteral("Пенополистирол (ГОСТ 15588-70) 40");
+        QTest::newRow("own numbers") << du15 << QVector<double>{21.0, 15.0, 57.0} << foam << 0.041
+                                     << QStringList{du15, foam} << QVector<double>{21.0, 15.0, 57.0, 0.041};
+        QTest::newRow("not in the database")
+            << QStringLiteral("Труба 17x2") << QVector<double>{17.0, 13.0, 0.4} << QStringLiteral("Вата 50") << 0.045
+            << QStringList{QStringLiteral("Труба 17x2 (нет в базе)"), QStringLiteral("Вата 50 (нет в базе)")}
+            << QVector<double>{17.0, 13.0, 0.4, 0.045};
+        QTest::newRow("new") << QString() << QVector<double>{0.0, 0.0, 0.0} << QString() << 0.0
+                             << QStringList{du15, QStringLiteral("Маты минераловатные прошивные (ГОСТ 21880-76) и на "
+                                                                 "синтетическом связующем 125")}
+                             << QVector<double>{21.3, 15.7, 58.0, 0.07};
+    }
+
+    void storedPipeAndInsulationKept()
+    {
+        QFETCH(QString, pipe);
+        QFETCH(QVector<double>, pipeNumbers);
+        QFETCH(QString, insulation);
+        QFETCH(double, insulationLambda);
+        QFETCH(QStringList, shown);
+        QFETCH(QVector<double>, kept);
+
+        CSectionData section(1);
+        section.tempBeg = 90.0;
+        section.heatLoad = 3000.0;
+        section.tempEnv = 5.0;
+        section.lenHorz = 10.0;
+        section.izolationWidth = 9.0;
+        section.pipeType = pipe;
+        section.pipeDiamO = pipeNumbers[0];
+        section.pipeDiamI = pipeNumbers[1];
+        section.pipeLambda = pipeNumbers[2];
+        section.izolationType = insulation;
+        section.izolationLamda = insulationLambda;
+        CSectionHeatingDialog* sections = Branch()->GroupSectionsDialog()->SectionDialog();
+        sections->SetData(section);
+        Ui_DH_CSectionHeatingDialog* f = sections->Form();
+        QCOMPARE((QStringList{f->widgetPipeCmb->currentText(), f->widgetIzolationCmb->currentText()}), shown);
+        f->calcButton->click();
+        const CSectionData& taken = sections->GetData();
+        QCOMPARE((QVector<double>{taken.pipeDiamO, taken.pipeDiamI, taken.pipeLambda, taken.izolationLamda}), kept);
+        QVERIFY(taken.flow > 0.0);
+
+        CHeatFluxData run;
+        run.lenHorz = 2.0;
+        run.pipeType = pipe;
+        run.pipeDiamO = pipeNumbers[0];
+        run.pipeDiamI = pipeNumbers[1];
+        run.pipeLambda = pipeNumbers[2];
+        CHeatFluxDialog* runs = Branch()->PatternDialog()->HeatFluxDialog();
+        runs->SetData(90.0, 20.0, 0.9, run);
+        QCOMPARE(runs->Form()->widgetPipeCmb->currentText(), shown.first());
+        const CHeatFluxData& runTaken = runs->GetData();
+        QCOMPARE((QVector<double>{runTaken.pipeDiamO, runTaken.pipeDiamI, runTaken.pipeLambda}), kept.mid(0, 3));
+
+        // Another pipe takes the database's numbers, the own one its own again.
+        QComboBox* pipes = runs->Form()->widgetPipeCmb;
+        pipes->setCurrentIndex(pipes->findText(QStringLiteral("Стальные водогазопроводные ГОСТ 3262-75 Ду 20 (26.8х2.8)")));
+        QCOMPARE((QVector<double>{runTaken.pipeDiamO, runTaken.pipeDiamI, runTaken.pipeLambda}),
+                 (QVector<double>{26.8, 21.2, 58.0}));
+        pipes->setCurrentIndex(pipes->findText(shown.first()));
+        QCOMPARE((QVector<double>{runTaken.pipeDiamO, runTaken.pipeDiamI, runTaken.pipeLambda}), kept.mid(0, 3));
+    }
+
     // A device of another installation's database keeps its type, model,
     // size designation and catalogue values, marked as not in the database;
     // choosing a model of the database takes that model's values.
