@@ -2,6 +2,7 @@
 
 #include "DewPonitDialog.h"
 #include "KvConversionDialog.h"
+#include "PngIcon.h"
 #include "ProjectFileText.h"
 #include "ReportSettings.h"
 #include "SettingsDialog.h"
@@ -57,6 +58,15 @@ QString CMainWindow::AppFile(const QString& suffix)
     return QuorelAuxiliary::ApplicationDir() + suffix;
 }
 
+QIcon CMainWindow::ImageIcon(const QString& name)
+{
+    // Each picture is read once: the tree's groups and modules share them.
+    auto found = m_icons.find(name);
+    if (found == m_icons.end())
+        found = m_icons.insert(name, PngIcon(AppFile(QStringLiteral("/Images/") + name)));
+    return *found;
+}
+
 CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
     m_pProcess = new QProcess(this);
@@ -77,7 +87,7 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 
     BuildMenus();
     TickCurrentStyle();
-    setWindowIcon(QIcon(AppFile(QStringLiteral("/Images/Quorel.png"))));
+    setWindowIcon(ImageIcon(QStringLiteral("Quorel.png")));
     setWindowTitle(tr(ProgramTitle));
     Centre();
 
@@ -373,7 +383,7 @@ void CMainWindow::FillModuleTree()
 void CMainWindow::AddProjectItem(QuorelInterfaces::IQuorelAddonModule* module)
 {
     auto* item = new QTreeWidgetItem(QStringList(module->GetName()));
-    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/project_properties.png"))));
+    item->setIcon(0, ImageIcon(QStringLiteral("project_properties.png")));
     m_pTreeWidget->addTopLevelItem(item);
 }
 
@@ -382,7 +392,7 @@ void CMainWindow::AddModuleItem(QuorelInterfaces::IQuorelAddonModule* module)
     QTreeWidgetItem* group = FindTopGroup(module->GetGroup());
     QTreeWidgetItem* subgroup = FindSubgroup(module->GetSubgroup(), group);
     auto* item = new QTreeWidgetItem(QStringList(module->GetName()));
-    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/addon_module.png"))));
+    item->setIcon(0, ImageIcon(QStringLiteral("addon_module.png")));
     if (subgroup)
         subgroup->addChild(item);
     else if (group)
@@ -401,7 +411,7 @@ QTreeWidgetItem* CMainWindow::FindTopGroup(const QString& name)
     if (found.size() == 1)
         return found.first();
     auto* item = new QTreeWidgetItem(QStringList(name));
-    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/project_group.png"))));
+    item->setIcon(0, ImageIcon(QStringLiteral("project_group.png")));
     m_pTreeWidget->addTopLevelItem(item);
     return item;
 }
@@ -416,7 +426,7 @@ QTreeWidgetItem* CMainWindow::FindSubgroup(const QString& name, QTreeWidgetItem*
             return group->child(i);
     }
     auto* item = new QTreeWidgetItem(QStringList(name));
-    item->setIcon(0, QIcon(AppFile(QStringLiteral("/Images/project_group.png"))));
+    item->setIcon(0, ImageIcon(QStringLiteral("project_group.png")));
     group->addChild(item);
     return item;
 }

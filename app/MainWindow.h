@@ -6,6 +6,8 @@
 #include "Message.h"
 #include "ui_MainWindow.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QSharedPointer>
 #include <QString>
@@ -141,6 +143,8 @@ private:
     bool AskQuestion(const QString& text);
 
     static QString AppFile(const QString& suffix);
+    // The picture Images/<name> of the application directory as an icon.
+    QIcon ImageIcon(const QString& name);
 
     bool m_closing = false;
     int m_currentPage = 0;
@@ -154,6 +158,8 @@ private:
     QSharedPointer<CMessage> m_message;
     QString m_projectPath;
     std::vector<QAction*> m_styleActions;
+    // The pictures read so far, by file name.
+    QHash<QString, QIcon> m_icons;
     QString m_lastModuleName;
     bool m_ready = false;
     // Brings the title up to date once input has paused.

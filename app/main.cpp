@@ -1,12 +1,12 @@
 #include "CommonDatabaseSet.h"
 #include "MainWindow.h"
+#include "PngIcon.h"
 #include "ProjectFileText.h"
 #include "StartupProbe.h"
 #include "Translations.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     libraryPaths << QApplication::libraryPaths();
     QApplication::setLibraryPaths(libraryPaths);
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Images/Quorel.png")));
+    QApplication::setWindowIcon(Quorel::PngIcon(QStringLiteral(":/Images/Quorel.png")));
 
     Quorel::InstallTranslations(application);
 

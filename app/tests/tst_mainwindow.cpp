@@ -263,6 +263,41 @@ private slots:
         QCOMPARE(Tabs()->widget(0)->property("activations").toList(), QVariantList{1});
     }
 
+    // The window and the tree show the pictures of Images/: the project
+    // settings, each group and subgroup, each module. Without the folder the
+    // window starts all the same, without pictures.
+    void pictures()
+    {
+        const QString images = Here() + QStringLiteral("/Images");
+        QDir(images).removeRecursively();
+        Open();
+        QVERIFY(m_window->windowIcon().isNull());
+        QVERIFY(Item(ProjectName)->icon(0).isNull());
+        cleanup();
+
+        QVERIFY(QDir().mkpath(images));
+        for (const char* name : {"Quorel.png", "project_properties.png", "project_group.png", "addon_module.png"})
+            QVERIFY(Copy(AppDir + QStringLiteral("/Images/") + QLatin1String(name),
+                         images + QLatin1Char('/') + QLatin1String(name)));
+        Open();
+        auto same = [&](const QIcon& icon, const char* name) {
+            const QImage expected = QImage(images + QLatin1Char('/') + QLatin1String(name))
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (icon.isNull() || expected.isNull())
+                return false;
+            return icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                == expected;
+        };
+        QVERIFY(same(m_window->windowIcon(), "Quorel.png"));
+        QVERIFY(same(Item(ProjectName)->icon(0), "project_properties.png"));
+        for (const QString& group : {QStringLiteral("Отопление"), QStringLiteral("Поверхностное отопление"),
+                                     QStringLiteral("Водоснабжение")})
+            QVERIFY2(same(Item(group)->icon(0), "project_group.png"), qPrintable(group));
+        for (const QString& module : {AlphaName, BetaName, NoLayoutName, EmptyEntryName})
+            QVERIFY2(same(Item(module)->icon(0), "addon_module.png"), qPrintable(module));
+        QDir(images).removeRecursively();
+    }
+
     void referenceFaultsAreSaidOnceTheWindowShows()
     {
         // The window shows before its reference data are read in full; a
