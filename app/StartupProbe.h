@@ -7,8 +7,12 @@
 //   STARTUP|<main>|<frame>|<idle>|<ready>|<widgets>
 // (CLOCK_MONOTONIC nanoseconds of the whole system: main() entered, first
 // frame painted, event loop idle after it, ready() done; the number of
-// widgets alive at the first frame) and ends with exit code 0. The start-up
-// benchmark starts QuorelCalc and a bare window this way and compares them.
+// widgets alive at the first frame), then
+//   STARTUPCPU|<frame>|<idle>|<ready>
+// (the processor time the process had used by then, in nanoseconds: on a
+// busy machine it varies less than the time on the clock) and ends with
+// exit code 0. The start-up benchmark starts QuorelCalc and a bare window
+// this way and compares them.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -29,12 +33,9 @@ public:
     // Whether the environment asks for the measurement.
     static bool Wanted() { return qEnvironmentVariableIsSet("QUOREL_STARTUP_PROBE"); }
 
-    static qint64 Now()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    }
+    static qint64 Now() { return Clock(CLOCK_MONOTONIC); }
+    // The processor time of the whole process so far.
+    static qint64 ProcessorTime() { return Clock(CLOCK_PROCESS_CPUTIME_ID); }
 
     // Watches window from now on; mainEntered is Now() at the top of main().
     // ready runs once the loop is idle after the first frame (the program
@@ -59,9 +60,17 @@ public:
     }
 
 private:
+    static qint64 Clock(clockid_t clock)
+    {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
     void FramePainted()
     {
         m_frame = Now();
+        m_frameProcessor = ProcessorTime();
         m_widgets = QApplication::allWidgets().size();
         qApp->removeEventFilter(this);
         m_idleConnection = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -72,12 +81,16 @@ private:
     {
         disconnect(m_idleConnection);
         const qint64 idle = Now();
+        const qint64 idleProcessor = ProcessorTime();
         if (m_ready)
             m_ready();
         const qint64 ready = Now();
+        const qint64 readyProcessor = ProcessorTime();
         std::printf("STARTUP|%lld|%lld|%lld|%lld|%d\n", static_cast<long long>(m_main),
                     static_cast<long long>(m_frame), static_cast<long long>(idle), static_cast<long long>(ready),
                     m_widgets);
+        std::printf("STARTUPCPU|%lld|%lld|%lld\n", static_cast<long long>(m_frameProcessor),
+                    static_cast<long long>(idleProcessor), static_cast<long long>(readyProcessor));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -85,6 +98,7 @@ private:
     QWidget* m_window = nullptr;
     qint64 m_main = 0;
     qint64 m_frame = 0;
+    qint64 m_frameProcessor = 0;
     int m_widgets = 0;
     bool m_painted = false;
     std::function<void()> m_ready;

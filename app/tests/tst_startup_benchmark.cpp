@@ -37,6 +37,9 @@ struct CStart
     double idle = 0.0;
     double ready = 0.0;
     int widgets = 0;
+    // Processor time used by the first frame and by the idle loop.
+    double frameProcessor = 0.0;
+    double idleProcessor = 0.0;
 };
 
 bool Start(const QString& program, CStart* result, QString* failure)
@@ -63,9 +66,16 @@ bool Start(const QString& program, CStart* result, QString* failure)
                        QString::fromLocal8Bit(process.readAllStandardError()));
         return false;
     }
+    bool reported = false;
     for (const QString& line : output.split(QLatin1Char('\n')))
     {
         const QStringList fields = line.trimmed().split(QLatin1Char('|'));
+        if (fields.size() == 4 && fields.first() == QLatin1String("STARTUPCPU"))
+        {
+            result->frameProcessor = fields[1].toLongLong() / 1e6;
+            result->idleProcessor = fields[2].toLongLong() / 1e6;
+            continue;
+        }
         if (fields.size() != 6 || fields.first() != QLatin1String("STARTUP"))
             continue;
         auto since = [&](int field) { return double(fields[field].toLongLong() - started) / 1e6; };
@@ -74,10 +84,11 @@ bool Start(const QString& program, CStart* result, QString* failure)
         result->idle = since(3);
         result->ready = since(4);
         result->widgets = fields[5].toInt();
-        return true;
+        reported = true;
     }
-    *failure = program + QStringLiteral(" reported nothing: ") + output;
-    return false;
+    if (!reported)
+        *failure = program + QStringLiteral(" reported nothing: ") + output;
+    return reported;
 }
 
 } // namespace
@@ -137,6 +148,14 @@ private slots:
         // nothing off.
         QuorelTest::ReportBench(what + QStringLiteral("idle window with every reference table read"),
                                 samples(programStarts, &CStart::ready), samples(anchorStarts, &CStart::ready));
+        // The processor time the process used by then: on a busy machine it
+        // varies less than the time on the clock.
+        QuorelTest::ReportBench(what + QStringLiteral("processor time to the first frame"),
+                                samples(programStarts, &CStart::frameProcessor),
+                                samples(anchorStarts, &CStart::frameProcessor));
+        QuorelTest::ReportBench(what + QStringLiteral("processor time to the idle window"),
+                                samples(programStarts, &CStart::idleProcessor),
+                                samples(anchorStarts, &CStart::idleProcessor));
         std::vector<double> programWidgets, anchorWidgets;
         for (const CStart& start : programStarts)
             programWidgets.push_back(start.widgets);
