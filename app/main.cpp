@@ -26,7 +26,13 @@ int main(int argc, char* argv[])
     if (!window.IsReady())
         return 1;
     if (Quorel::CStartupProbe::Wanted())
-        new Quorel::CStartupProbe(&window, mainEntered, [&window] { window.GetDatabaseHolder()->ReadAll(); });
+        new Quorel::CStartupProbe(&window, mainEntered, [&window] {
+            // Ready: what waits for the first frame is done (the project
+            // page's lists a turn of the loop after it, every reference
+            // table).
+            QCoreApplication::processEvents();
+            window.GetDatabaseHolder()->ReadAll();
+        });
     window.showMaximized();
     return application.exec();
 }

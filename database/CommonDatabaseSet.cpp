@@ -324,6 +324,14 @@ QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& CCommonDatabaseSet::Get
     return m_climateEdition != 0 ? GetClimateDatabase2013() : GetClimateDatabase1999();
 }
 
+bool CCommonDatabaseSet::IsClimateRead() const
+{
+    const QuorelInterfaces::IQuorelCommonDatabase* active =
+        m_climateEdition != 0 ? m_climate2013.data() : m_climate1999.data();
+    return std::none_of(m_unread.begin(), m_unread.end(),
+                        [&](const CUnread& each) { return each.database == active; });
+}
+
 QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& CCommonDatabaseSet::GetClimateDatabase1999()
 {
     Read(m_climate1999.data());

@@ -73,6 +73,10 @@ public:
 
     // The active climate database.
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase();
+    // Whether the tables of the active climate edition have been read (a
+    // holder that reads on first use reads them when the edition is first
+    // asked for, or in turn through ReadNext).
+    bool IsClimateRead() const;
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetActiveClimate() { return GetClimateDatabase(); }
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase1999();
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& GetClimateDatabase2013();

@@ -1,6 +1,7 @@
 #include "ProjectSettingsDlg.h"
 
 #include "ClimateDatabase.h"
+#include "CommonDatabaseSet.h"
 #include "ProjectDataXml.h"
 #include "ProjectFileText.h"
 #include "ProjectMessage.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace QuorelProject
 {
@@ -25,10 +27,9 @@ const QColor EvenRow(255, 255, 222);
 const QColor OddRow(255, 255, 191);
 } // namespace
 
-CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
-                                         QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate,
+CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases,
                                          QWidget* parent)
-    : QDialog(parent), m_pMessage(new CMessage), m_pClimateDatabase(climate), m_pProjectData(project)
+    : QDialog(parent), m_pMessage(new CMessage), m_pDatabases(databases), m_pProjectData(project)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -44,7 +45,17 @@ CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
                             m_ebGip, m_ebNorm, m_ebStage})
         connect(edit, &QLineEdit::textChanged, this, &CProjectSettingsDlg::OnEnChangetext);
 
-    RefreshPage();
+    if (m_pDatabases && !m_pDatabases->IsClimateRead())
+    {
+        // The lists wait until the page has been painted.
+        m_fillPending = true;
+        ShowTexts();
+        ShowStoredPlace();
+    }
+    else
+    {
+        RefreshPage();
+    }
 
     const QString pink = QStringLiteral("background-color: rgb(255, 220, 255);");
     const QString blue = QStringLiteral("background-color: rgb(190, 240, 255);");
@@ -61,9 +72,21 @@ CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
 
 CProjectSettingsDlg::~CProjectSettingsDlg() = default;
 
-void CProjectSettingsDlg::SetClimateDatabase(QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate)
+bool CProjectSettingsDlg::event(QEvent* event)
 {
-    m_pClimateDatabase = climate;
+    if (m_fillPending && !m_fillQueued && event->type() == QEvent::Paint)
+    {
+        // Filled once the frame that shows the page is done.
+        m_fillQueued = true;
+        QTimer::singleShot(0, this, &CProjectSettingsDlg::CompletePage);
+    }
+    return QDialog::event(event);
+}
+
+void CProjectSettingsDlg::CompletePage()
+{
+    if (m_fillPending)
+        RefreshPage();
 }
 
 void CProjectSettingsDlg::ResetProject()
@@ -76,8 +99,14 @@ void CProjectSettingsDlg::ResetProject()
 
 void CProjectSettingsDlg::RefreshPage()
 {
+    m_fillPending = false;
     FillBuildingTypes();
+    ShowTexts();
+    FillLocation(true);
+}
 
+void CProjectSettingsDlg::ShowTexts()
+{
     m_bUpdating = true;
     m_ebNumber->setText(m_pProjectData->ProjectNumber);
     m_ebObjectName->setText(m_pProjectData->ObjectName);
@@ -89,8 +118,22 @@ void CProjectSettingsDlg::RefreshPage()
     m_ebNorm->setText(m_pProjectData->NormControl);
     m_ebStage->setText(m_pProjectData->Stage);
     m_bUpdating = false;
+}
 
-    FillLocation(true);
+void CProjectSettingsDlg::ShowStoredPlace()
+{
+    const std::pair<QComboBox*, const QString*> places[] = {{m_cbCountry, &m_pProjectData->CountryName},
+                                                            {m_cbRegion, &m_pProjectData->RegionName},
+                                                            {m_cbSettlement, &m_pProjectData->settlementName}};
+    for (const auto& place : places)
+    {
+        ClearComboBox(place.first);
+        if (place.second->isEmpty())
+            continue;
+        const bool blocked = place.first->blockSignals(true);
+        place.first->addItem(*place.second);
+        place.first->blockSignals(blocked);
+    }
 }
 
 void CProjectSettingsDlg::AddStoredItem(QComboBox* box, const QString& name)
@@ -111,6 +154,8 @@ void CProjectSettingsDlg::FillLocation(bool say)
     ClearComboBox(m_cbRegion);
     ClearComboBox(m_cbSettlement);
 
+    m_pClimateDatabase = m_pDatabases ? m_pDatabases->GetClimateDatabase()
+                                      : QSharedPointer<QuorelClimateDatabase::CClimateDatabase>();
     bool missing = false;
     QStringList names;
     if (m_pClimateDatabase)
@@ -415,7 +460,8 @@ void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
 
 void CProjectSettingsDlg::OnActivated(int result)
 {
-    if (result == QDialog::Accepted)
+    // A page whose lists wait is filled after it has been painted.
+    if (result == QDialog::Accepted && !m_fillPending)
         RefreshPage();
 }
 

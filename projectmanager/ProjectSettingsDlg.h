@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDomDocument;
+class CCommonDatabaseSet;
 
 namespace QuorelClimateDatabase
 {
@@ -24,20 +25,31 @@ namespace QuorelProject
 class CMessage;
 
 // The page "Сведения о проекте": the construction area chosen from the
-// active climate database, the building types of the project and the names
-// of the drawing stamp. It edits the module's project record in place.
+// active climate database of the holder, the building types of the project
+// and the names of the drawing stamp. It edits the module's project record in
+// place.
+//
+// While the holder has not read the active climate edition (the main window
+// reads it after its first frame), the page is made showing the record's
+// texts and the stored place's names only; it fills its lists once it has
+// been painted, or as soon as it is refreshed (a project reset or loaded, the
+// edition changed). The record is the same either way: a stored place keeps
+// its names whether the edition holds it or not.
 class CProjectSettingsDlg : public QDialog, public Ui_CProjectSettingsDialog
 {
     Q_OBJECT
 
 public:
-    CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
-                        QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate, QWidget* parent = nullptr);
+    CProjectSettingsDlg(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases,
+                        QWidget* parent = nullptr);
     ~CProjectSettingsDlg() override;
 
+    // Fills the page from the record and the holder's active climate
+    // edition (a stored place the edition lacks is said once).
     void RefreshPage();
     void ResetProject();
-    void SetClimateDatabase(QSharedPointer<QuorelClimateDatabase::CClimateDatabase> climate);
+    // Whether the lists wait to be filled (see above).
+    bool IsFillPending() const { return m_fillPending; }
 
     // Appends the module's element to the project file; false (after a
     // warning box) when it could not be written completely.
@@ -45,6 +57,9 @@ public:
     // Reads the module's element; an absent element leaves the record as it
     // is. False when the element is malformed (what could be read is kept).
     bool LoadFromDocument(const QDomDocument& document);
+
+protected:
+    bool event(QEvent* event) override;
 
 private slots:
     void OnEnChangetext(const QString& text);
@@ -55,6 +70,12 @@ private slots:
     void OnActivated(int result);
 
 private:
+    // Fills a page whose lists wait to be filled.
+    void CompletePage();
+    // The record's texts in the stamp fields.
+    void ShowTexts();
+    // The record's place in the three boxes, as names only.
+    void ShowStoredPlace();
     void FillBuildingTypes();
     void FillRegions(const QuorelClimateDatabase::CClimateCountry& country);
     void FillSettlements(const QuorelClimateDatabase::CClimateRegion& region);
@@ -82,10 +103,14 @@ private:
     void ShowError(int number, const QString& text);
 
     QSharedPointer<CMessage> m_pMessage;
+    CCommonDatabaseSet* m_pDatabases;
+    // The edition the place lists were last filled from.
     QSharedPointer<QuorelClimateDatabase::CClimateDatabase> m_pClimateDatabase;
     QuorelInterfaces::ProjectData* m_pProjectData;
     std::set<QuorelInterfaces::BuildingType> m_buildingTypeCatalogue;
     bool m_bUpdating = false;
+    bool m_fillPending = false;
+    bool m_fillQueued = false;
     // The project's place as it was stored, while the edition lacks it.
     QString m_storedCountry;
     QString m_storedRegion;

@@ -60,14 +60,16 @@ bool CQuorelProjectManager::CreateLayout(QuorelInterfaces::ProjectData*, CCommon
         QMessageBox::critical(m_pParent, m_pMessage->GetTitle(), m_pMessage->GetText(5), QMessageBox::Ok);
         return false;
     }
-    m_pPage = new CProjectSettingsDlg(m_pProjectData, databases->GetClimateDatabase(), nullptr);
+    m_pPage = new CProjectSettingsDlg(m_pProjectData, databases, nullptr);
 
     m_layout.number = 1;
     m_layout.page = m_pPage.data();
     m_layout.caption = Tr("Сведения о проекте");
     m_layout.tabIndex = -1;
     m_layouts.push_back(&m_layout);
-    // The page has chosen the settlement of the active climate edition.
+    // The page has chosen the settlement of the active climate edition (or
+    // shows the stored one until it fills its lists: the record is the
+    // same).
     MarkUnmodified();
     return true;
 }
@@ -122,7 +124,6 @@ void CQuorelProjectManager::Notify(int code)
 {
     if (code != QuorelInterfaces::NotifyClimateDatabase || !m_pPage || !m_pDatabases)
         return;
-    m_pPage->SetClimateDatabase(m_pDatabases->GetClimateDatabase());
     m_pPage->RefreshPage();
 }
 

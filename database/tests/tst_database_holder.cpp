@@ -165,9 +165,15 @@ void TestDatabaseHolder::readOnFirstUse()
     QCOMPARE(names.at(2), QStringLiteral("Трубы"));
     QCOMPARE(names.last(), QStringLiteral("Химическая стойкость"));
 
-    // The climate edition asked for is read; the pipes are not yet.
+    // The climate edition asked for is read; the pipes are not yet, nor is
+    // the other edition.
     holder.SetClimateEdition(1);
+    QVERIFY(!holder.IsClimateRead());
     QVERIFY(!holder.GetClimateDatabase()->GetCountries().empty());
+    QVERIFY(holder.IsClimateRead());
+    holder.SetClimateEdition(0);
+    QVERIFY(!holder.IsClimateRead());
+    holder.SetClimateEdition(1);
     QCOMPARE(holder.GetLoadProblems(), QStringList());
     QCOMPARE(int(holder.GetPipeDatabase()->GetPipes().size()), 5);
     QCOMPARE(holder.GetLoadProblems(), QStringList{fault});
@@ -179,6 +185,11 @@ void TestDatabaseHolder::readOnFirstUse()
     QCOMPARE(read, 12);
     QVERIFY(!holder.ReadNext());
     QCOMPARE(holder.GetLoadProblems(), QStringList{fault});
+    for (int edition : {0, 1})
+    {
+        holder.SetClimateEdition(edition);
+        QVERIFY(holder.IsClimateRead());
+    }
 
     // Read in full, the holder holds what a holder reading at once holds.
     const QList<int> counts{int(holder.GetClimateDatabase1999()->GetCountries().size()),
@@ -190,6 +201,7 @@ void TestDatabaseHolder::readOnFirstUse()
                             int(holder.GetHeatingDevicesDatabase()->GetGroups().size())};
     CCommonDatabaseSet atOnce(fixture.Path());
     QCOMPARE(atOnce.GetLoadProblems(), QStringList{fault});
+    QVERIFY(atOnce.IsClimateRead());
     QCOMPARE(counts, (QList<int>{int(atOnce.GetClimateDatabase1999()->GetCountries().size()),
                                  int(atOnce.GetClimateDatabase2013()->GetCountries().front().GetRegions().size()),
                                  int(atOnce.GetChemicalResistanceDatabase()->GetRecords().size()),

@@ -1,4 +1,5 @@
 #include "CommonDatabaseSet.h"
+#include "DatabaseTestSupport.h"
 #include "ModalAnswerer.h"
 #include "ProjectDataXml.h"
 #include "ProjectFileText.h"
@@ -637,6 +638,115 @@ private slots:
         const QString header = table->horizontalHeaderItem(0)->text();
         QCOMPARE(header, QStringLiteral("Вкл."));
         QVERIFY(table->columnWidth(0) >= table->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 4);
+    }
+
+    // The main window's holder reads the climate edition after the window's
+    // first frame. Until then the page shows the project's place by name and
+    // fills its lists once it has been painted: the same lists, the same
+    // record, nothing modified and nothing said.
+    void listsFilledOncePainted()
+    {
+        CFixtureCopy fixture;
+        CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
+        holder.SetClimateEdition(1);
+        CModulePtr module = NewModule(false);
+        QVERIFY(module->CreateLayout(nullptr, &holder));
+        CProjectSettingsDlg* page = module->GetPage();
+        QVERIFY(page->IsFillPending());
+        QVERIFY(!holder.IsClimateRead());
+        QCOMPARE(Items(page->m_cbCountry), QStringList{QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ")});
+        QCOMPARE(Items(page->m_cbRegion), QStringList{QStringLiteral("Ленинградская область")});
+        QCOMPARE(Items(page->m_cbSettlement), QStringList{QStringLiteral("Санкт-Петербург")});
+        QCOMPARE(page->m_pBuildingType->rowCount(), 0);
+        QCOMPARE(*module->GetProjectData(), ProjectData());
+        QVERIFY(!module->IsModified());
+        // Entered as the first tab before it is painted: it still waits.
+        page->done(QDialog::Accepted);
+        QVERIFY(page->IsFillPending());
+
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_VERIFY(!page->IsFillPending());
+        QVERIFY(holder.IsClimateRead());
+
+        // As a page made with every table read.
+        m_holder->SetClimateEdition(1);
+        CModulePtr read = NewModule();
+        CProjectSettingsDlg* readPage = read->GetPage();
+        QVERIFY(!readPage->IsFillPending());
+        for (auto box : {&CProjectSettingsDlg::m_cbCountry, &CProjectSettingsDlg::m_cbRegion,
+                         &CProjectSettingsDlg::m_cbSettlement})
+        {
+            QCOMPARE(Items(page->*box), Items(readPage->*box));
+            QCOMPARE((page->*box)->currentIndex(), (readPage->*box)->currentIndex());
+        }
+        QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(page->m_pBuildingType->rowCount(), readPage->m_pBuildingType->rowCount());
+        QCOMPARE(page->m_pBuildingType->rowCount(), 10);
+        QCOMPARE(*module->GetProjectData(), ProjectData());
+        QVERIFY(!module->IsModified());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        page->hide();
+    }
+
+    // The project's place missing from the edition read after the first
+    // frame: said once, when the lists are filled (after painting, or at once
+    // when a project is loaded before), and kept as stored.
+    void missingPlaceSaidOnceWhenFilled_data()
+    {
+        QTest::addColumn<bool>("loadFirst");
+        QTest::newRow("new project, painted") << false;
+        QTest::newRow("project loaded before painted") << true;
+    }
+
+    void missingPlaceSaidOnceWhenFilled()
+    {
+        QFETCH(bool, loadFirst);
+        CFixtureCopy fixture;
+        QStringList renamed;
+        for (int table : {1, 2, 3, 5})
+            renamed << QStringLiteral("UPDATE CLIMATE_TABLE%1_2013 SET Name = 'Кингисепп' "
+                                      "WHERE Name = 'Санкт-Петербург'")
+                           .arg(table);
+        QVERIFY(ExecOnFile(fixture.Path(), renamed));
+        CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
+        holder.SetClimateEdition(1);
+        CModulePtr module = NewModule(false);
+        QVERIFY(module->CreateLayout(nullptr, &holder));
+        CProjectSettingsDlg* page = module->GetPage();
+        QVERIFY(page->IsFillPending());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+
+        const QString place = QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ, Ленинградская область, Санкт-Петербург");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        if (loadFirst)
+        {
+            QDomDocument document;
+            QVERIFY(document.setContent(
+                QStringLiteral("<root><QuorelProjectManager><CountryName value=\"РОССИЙСКАЯ ФЕДЕРАЦИЯ\"/>"
+                               "<RegionName value=\"Ленинградская область\"/>"
+                               "<settlementName value=\"Санкт-Петербург\"/><Developer value=\"Иванов\"/>"
+                               "</QuorelProjectManager></root>")));
+            QVERIFY(module->LoadData(&document));
+            QVERIFY(!page->IsFillPending());
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        }
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_VERIFY(!page->IsFillPending());
+        QTRY_COMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().first().contains(place));
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург (нет в базе климатологии)"));
+        QCOMPARE(module->GetProjectData()->settlementName, QStringLiteral("Санкт-Петербург"));
+        QCOMPARE(module->GetProjectData()->Developer, loadFirst ? QStringLiteral("Иванов") : QString());
+        QVERIFY(!module->IsModified());
+
+        // Entered again: not said again.
+        page->done(QDialog::Accepted);
+        QTest::qWait(20);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        page->hide();
     }
 };
 
