@@ -292,9 +292,10 @@ void CMainWindow::StartReportPreload()
 {
     if (m_reportManagerBound || !m_reportLibraryPresent || m_reportPreload.IsStarted())
         return;
-    // Mapping the libraries is most of the report manager's load (its
-    // printers bring in the system's printing plug-in and what that links).
-    // The report manager itself is made here once they are mapped.
+    // Mapping the libraries is most of the report manager's load; the
+    // system's printing plug-in and what it links are mapped too, for the
+    // printer of the first preview or PDF file. The report manager itself is
+    // made here once they are mapped.
     const QString report = ReportManagerPath();
     m_reportPreload.Start(
         [report] {

@@ -98,7 +98,7 @@ private:
     void BindReportManager();
     void LoadReportManager();
     // After the first frame: the report library and the printing plug-in
-    // its printers bring in are mapped beside the event loop, then the
+    // its first printer brings in are mapped beside the event loop, then the
     // report manager is bound.
     void StartReportPreload();
     static QString ReportManagerPath();

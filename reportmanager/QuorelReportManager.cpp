@@ -71,12 +71,6 @@ CQuorelReportManager::CQuorelReportManager() : QObject(nullptr)
     m_nPageNumber = 1;
     Reset();
 
-    m_pPreviewPrinter = new QPrinter(QPrinter::ScreenResolution);
-    SetUpPrinter(m_pPreviewPrinter);
-    m_pPdfPrinter = new QPrinter(QPrinter::ScreenResolution);
-    SetUpPrinter(m_pPdfPrinter);
-    m_pPdfPrinter->setOutputFormat(QPrinter::PdfFormat);
-
     // The progress window of a workbook report: a small window of its own
     // with the text and the bar.
     m_pProgressWindow = new QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
@@ -102,6 +96,29 @@ CQuorelReportManager::~CQuorelReportManager()
     delete m_pPdfPrinter;
     delete m_pProgressWindow;
     delete m_pPreviewDialog;
+}
+
+QPrinter* CQuorelReportManager::PreviewPrinter()
+{
+    // The printers are made when first needed: making one asks the system
+    // for its printers.
+    if (!m_pPreviewPrinter)
+    {
+        m_pPreviewPrinter = new QPrinter(QPrinter::ScreenResolution);
+        SetUpPrinter(m_pPreviewPrinter);
+    }
+    return m_pPreviewPrinter;
+}
+
+QPrinter* CQuorelReportManager::PdfPrinter()
+{
+    if (!m_pPdfPrinter)
+    {
+        m_pPdfPrinter = new QPrinter(QPrinter::ScreenResolution);
+        SetUpPrinter(m_pPdfPrinter);
+        m_pPdfPrinter->setOutputFormat(QPrinter::PdfFormat);
+    }
+    return m_pPdfPrinter;
 }
 
 void CQuorelReportManager::AddRef()
@@ -270,7 +287,7 @@ void CQuorelReportManager::GenerateReport(QuorelInterfaces::IReportData* data, i
 
 void CQuorelReportManager::GeneratePreview()
 {
-    m_pPrinter = m_pPreviewPrinter;
+    m_pPrinter = PreviewPrinter();
     m_pPrinter->setPageOrientation(m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     CreatePreviewDialog();
     m_bBusy = true;
@@ -281,7 +298,7 @@ void CQuorelReportManager::GeneratePreview()
 void CQuorelReportManager::CreatePreviewDialog()
 {
     delete m_pPreviewDialog;
-    m_pPreviewDialog = new QPrintPreviewDialog(m_pPreviewPrinter, nullptr);
+    m_pPreviewDialog = new QPrintPreviewDialog(PreviewPrinter(), nullptr);
     QScreen* screen = m_pPreviewDialog->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -299,7 +316,7 @@ void CQuorelReportManager::CreatePreviewDialog()
 
 void CQuorelReportManager::OnDraw(QPrinter* pPrinter)
 {
-    PaintReport(pPrinter ? pPrinter : m_pPreviewPrinter);
+    PaintReport(pPrinter ? pPrinter : PreviewPrinter());
 }
 
 bool CQuorelReportManager::PaintReport(QPrinter* printer)
@@ -320,7 +337,7 @@ bool CQuorelReportManager::PaintReport(QPrinter* printer)
 
 void CQuorelReportManager::GeneratePdf()
 {
-    m_pPrinter = m_pPdfPrinter;
+    m_pPrinter = PdfPrinter();
     const QPageLayout::Orientation orientation = m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     m_pPrinter->setPageOrientation(orientation);
 

@@ -154,6 +154,9 @@ private:
     // first row of every report page and the print area over the frames.
     void SetExcelPrintLayout();
     bool PaintReport(QPrinter* printer);
+    // The printer of the preview and the one writing PDF files.
+    QPrinter* PreviewPrinter();
+    QPrinter* PdfPrinter();
     void SaveAndOpenWorkbook();
     // The file the workbook goes to: the project's and module's name in the
     // workbook folder, another name or folder where the user chooses one;
