@@ -71,8 +71,8 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
     m_pProcess = new QProcess(this);
     // The file is opened now (a file that cannot be used is said at once);
-    // the tables are read when first needed: the climate edition of the
-    // project page before the window shows, the rest after its first frame.
+    // the tables are read when first needed, or after the window's first
+    // frame: the project page shows the project's place by name until then.
     m_holder.reset(new CCommonDatabaseSet(CCommonDatabaseSet::DefaultDatabaseFile(),
                                           CCommonDatabaseSet::ReadOnFirstUse));
     m_message.reset(new CMessage);

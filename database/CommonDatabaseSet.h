@@ -33,9 +33,9 @@
 // данных!"); the program then goes on with empty databases and nothing is
 // written. The tables are read while the holder is made (ReadAtOnce), or
 // each database's tables when the database is first asked for
-// (ReadOnFirstUse: the main window reads the climate edition its first page
-// shows before the window, the rest after its first frame, one database at a
-// time through ReadNext).
+// (ReadOnFirstUse: the main window's tables are read after its first frame,
+// the climate edition when its first page fills its lists, the rest one
+// database at a time through ReadNext).
 //
 // The reference menu: GetClimateDatabase() gives the first entry (the active
 // climate edition, captioned "Климатология"), GetDatabases() the twelve
