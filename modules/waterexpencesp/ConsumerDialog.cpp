@@ -5,6 +5,7 @@
 #include "SP_Ranges.h"
 #include "ui_SP_ConsumerDialog.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cmath>
@@ -63,11 +64,27 @@ double numberOrZero(const QString& text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-// Selects the item whose text is the name, or the first item.
-void reselect(QComboBox* combo, const QString& name)
+// Fills a list with the database's names (each item's data its name) and
+// selects the record's name, or the first item. A record's name the
+// database lacks is listed last, marked, when kept.
+void fillNames(QComboBox* combo, const QStringList& names, const QString& name, bool keep)
 {
-    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->clear();
+    for (const QString& entry : names)
+        combo->addItem(entry, entry);
+    if (keep && !name.isEmpty() && !names.contains(name))
+    {
+        combo->addItem(name + QCoreApplication::translate("QApplication", " (нет в базе)"), name);
+        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
+    }
+    const int index = combo->findData(name);
     combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
+}
+
+// The name of the current item of such a list.
+QString nameOf(const QComboBox* combo)
+{
+    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
 }
 
 bool specialKind(const QString& group, const QString& subGroup)
@@ -94,7 +111,7 @@ int conventionalDishes(const EnterpriseType& enterprise, double drawDuration)
 ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
                                const QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase>& database,
                                bool poolExists, QWidget* parent)
-    : QDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists), m_consumer(consumer),
+    : QDialog(parent), m_ui(new Ui_ConsumerDialog), m_poolExists(poolExists), m_consumer(consumer), m_stored(consumer),
       m_pDatabase(database)
 {
     m_ui->setupUi(this);
@@ -146,6 +163,21 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
 
 ConsumerDialog::~ConsumerDialog() = default;
 
+bool ConsumerDialog::storedNorms() const
+{
+    // A consumer without a norm of its own (a new one) takes the database's.
+    const ConsumerDevice& device = m_stored.Device;
+    return m_stored.ExpenseDayGeneral != 0.0 || m_stored.ExpenseDayGVS != 0.0 || m_stored.DrawDuration != 0.0
+        || device.ExpenseXVS != 0.0 || device.ExpenseGVS != 0.0 || device.ExpenseSeparateDevices != 0.0;
+}
+
+bool ConsumerDialog::storedChoice(int level) const
+{
+    return storedNorms() && m_consumer.CalcType == m_stored.CalcType && nameOf(m_ui->group) == m_stored.ConsumerGroup
+        && (level < 1 || nameOf(m_ui->subGroup) == m_stored.ConsumerSubGroup)
+        && (level < 2 || nameOf(m_ui->deviceType) == m_stored.Device.SubDeviceName);
+}
+
 void ConsumerDialog::fillControls()
 {
     m_ui->numDevices->setValue(m_consumer.NumDevices);
@@ -185,29 +217,34 @@ void ConsumerDialog::fillGroupCombo()
     m_ui->deviceType->setEnabled(byDevices);
     m_ui->labelDeviceType->setEnabled(byDevices);
 
+    // The consumer's own group, subgroup and device are listed (marked)
+    // where the database lacks them, with the norms it was sized with.
+    const bool keep = m_consumer.CalcType == m_stored.CalcType && storedNorms();
     const bool wasBlocked = m_ui->group->blockSignals(true);
-    m_ui->group->clear();
+    QStringList names;
     if (m_pDatabase)
         for (const CConsumerSPCategory& category : m_pDatabase->GetCategories())
             if (!byDevices || !specialKind(category.Category, QString()))
-                m_ui->group->addItem(category.Category);
-    reselect(m_ui->group, m_consumer.ConsumerGroup);
+                names << category.Category;
+    fillNames(m_ui->group, names, m_consumer.ConsumerGroup, keep);
     m_ui->group->blockSignals(wasBlocked);
     slotGroupChanged(m_ui->group->currentIndex());
 }
 
 void ConsumerDialog::slotGroupChanged(int)
 {
-    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(m_ui->group->currentText()) : nullptr;
-    if (!category)
+    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
+    const bool stored = storedChoice(0);
+    if (!category && !stored)
         return;
     const bool byDevices = m_consumer.CalcType == CalcByDevices;
     const bool wasBlocked = m_ui->subGroup->blockSignals(true);
-    m_ui->subGroup->clear();
-    for (const CConsumerSPSubCategory& sub : category->subCategories)
-        if (!byDevices || !specialKind(category->Category, sub.SubCategory))
-            m_ui->subGroup->addItem(sub.SubCategory);
-    reselect(m_ui->subGroup, m_consumer.ConsumerSubGroup);
+    QStringList names;
+    if (category)
+        for (const CConsumerSPSubCategory& sub : category->subCategories)
+            if (!byDevices || !specialKind(category->Category, sub.SubCategory))
+                names << sub.SubCategory;
+    fillNames(m_ui->subGroup, names, m_consumer.ConsumerSubGroup, stored);
     m_ui->subGroup->blockSignals(wasBlocked);
     slotSubGroupChanged(m_ui->subGroup->currentIndex());
 }
@@ -216,41 +253,64 @@ void ConsumerDialog::slotSubGroupChanged(int)
 {
     m_ui->unit->clear();
     m_ui->drawDuration->setValue(0.0);
-    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(m_ui->group->currentText()) : nullptr;
-    const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(m_ui->subGroup->currentText()) : nullptr;
-    if (!sub)
+    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
+    const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
+    const bool stored = storedChoice(1);
+    if (stored)
+    {
+        // The consumer's own norms, not the database's.
+        m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
+        m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
+        m_ui->unit->setText(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
+        m_ui->drawDuration->setValue(m_stored.DrawDuration);
+    }
+    else if (sub)
+    {
+        m_consumer.ExpenseDayGVS = numberOrZero(sub->ExpenseHour);
+        m_consumer.ExpenseDayGeneral = numberOrZero(sub->ExpenseGeneral);
+        m_ui->unit->setText(sub->Unit);
+        m_ui->drawDuration->setValue(numberOrZero(sub->DrawDuration));
+    }
+    else
         return;
-    m_consumer.ExpenseDayGVS = numberOrZero(sub->ExpenseHour);
-    m_consumer.ExpenseDayGeneral = numberOrZero(sub->ExpenseGeneral);
-    m_ui->unit->setText(sub->Unit);
-    m_ui->drawDuration->setValue(numberOrZero(sub->DrawDuration));
 
     const bool wasBlocked = m_ui->deviceType->blockSignals(true);
-    m_ui->deviceType->clear();
-    for (const CConsumerSPSubDevice& device : sub->subDevices)
-        m_ui->deviceType->addItem(device.SubDevice);
-    reselect(m_ui->deviceType, m_consumer.Device.SubDeviceName);
+    QStringList names;
+    if (sub)
+        for (const CConsumerSPSubDevice& device : sub->subDevices)
+            names << device.SubDevice;
+    fillNames(m_ui->deviceType, names, m_consumer.Device.SubDeviceName, stored);
     m_ui->deviceType->blockSignals(wasBlocked);
     slotDeviceChanged(m_ui->deviceType->currentIndex());
 }
 
 void ConsumerDialog::slotDeviceChanged(int)
 {
-    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(m_ui->group->currentText()) : nullptr;
-    const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(m_ui->subGroup->currentText()) : nullptr;
-    const CConsumerSPSubDevice* device = sub ? sub->FindSubDevice(m_ui->deviceType->currentText()) : nullptr;
-    if (!device)
+    const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
+    const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
+    const CConsumerSPSubDevice* device = sub ? sub->FindSubDevice(nameOf(m_ui->deviceType)) : nullptr;
+    const bool stored = storedChoice(2);
+    if (!device && !stored)
         return;
-    m_consumer.ConsumerGroup = m_ui->group->currentText();
-    m_consumer.ConsumerSubGroup = m_ui->subGroup->currentText();
-    m_consumer.Device.SubDeviceName = m_ui->deviceType->currentText();
+    m_consumer.ConsumerGroup = nameOf(m_ui->group);
+    m_consumer.ConsumerSubGroup = nameOf(m_ui->subGroup);
+    m_consumer.Device.SubDeviceName = nameOf(m_ui->deviceType);
     m_ui->groupBoxEnterpise->setEnabled(isCateringEnterprise(m_consumer));
     m_ui->groupBoxWatering->setEnabled(isWatering(m_consumer));
     m_ui->groupBoxSwimmingPool->setEnabled(isPoolRefilling(m_consumer));
     updateConsumerCountAccess();
-    m_consumer.Device.ExpenseGVS = numberOrZero(device->ExpenseGVS);
-    m_consumer.Device.ExpenseXVS = numberOrZero(device->ExpenseXVS);
-    m_consumer.Device.ExpenseSeparateDevices = numberOrZero(device->ExpenseSeparateDevices);
+    if (stored)
+    {
+        m_consumer.Device.ExpenseGVS = m_stored.Device.ExpenseGVS;
+        m_consumer.Device.ExpenseXVS = m_stored.Device.ExpenseXVS;
+        m_consumer.Device.ExpenseSeparateDevices = m_stored.Device.ExpenseSeparateDevices;
+    }
+    else
+    {
+        m_consumer.Device.ExpenseGVS = numberOrZero(device->ExpenseGVS);
+        m_consumer.Device.ExpenseXVS = numberOrZero(device->ExpenseXVS);
+        m_consumer.Device.ExpenseSeparateDevices = numberOrZero(device->ExpenseSeparateDevices);
+    }
     if (m_consumer.CalcType == CalcByDevices)
         m_ui->numConsumers->setValue(m_ui->numDevices->value());
 }

@@ -58,10 +58,17 @@ private:
     void fillControls();
     void fillGroupCombo();
     void updateConsumerCountAccess();
+    // The consumer came with norms of its own (not a new one).
+    bool storedNorms() const;
+    // The group (level 0), and the subgroup (1) and device (2) too, chosen
+    // are the consumer's own, with the way it is counted: its norms stay.
+    bool storedChoice(int level) const;
 
     std::unique_ptr<Ui_ConsumerDialog> m_ui;
     bool m_poolExists;
     ConsumerParams m_consumer;
+    // The consumer as it came in.
+    ConsumerParams m_stored;
     QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_pDatabase;
 };
 

@@ -597,6 +597,98 @@ private slots:
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
     }
 
+    // "Изменить" on a consumer keeps the norms it was sized with (the
+    // fixture gives the flats 180 and 70 l/day over 24 h, the wash basin
+    // 30, 20 l/h and 0.15 l/s); a group, subgroup or device the database
+    // lacks is listed marked, not replaced by the first; another subgroup
+    // takes the database's norms.
+    void consumerKeepsItsNorms_data()
+    {
+        QTest::addColumn<int>("calcType");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("subGroup");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("shown");  // group, subgroup, device items
+
+        const QString flats = QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм");
+        QTest::newRow("by consumers") << int(CalcByConsumers) << QStringLiteral("Жилые здания") << flats
+                                      << QStringLiteral("Умывальник")
+                                      << QStringList{QStringLiteral("Жилые здания"), flats, QStringLiteral("Умывальник")};
+        QTest::newRow("by devices") << int(CalcByDevices) << QStringLiteral("Жилые здания") << flats
+                                    << QStringLiteral("Ванна")
+                                    << QStringList{QStringLiteral("Жилые здания"), flats, QStringLiteral("Ванна")};
+        QTest::newRow("subgroup not in the database")
+            << int(CalcByConsumers) << QStringLiteral("Жилые здания") << QStringLiteral("Общежития")
+            << QStringLiteral("Душ")
+            << QStringList{QStringLiteral("Жилые здания"), QStringLiteral("Общежития (нет в базе)"),
+                           QStringLiteral("Душ (нет в базе)")};
+        QTest::newRow("group not in the database")
+            << int(CalcByDevices) << QStringLiteral("Гостиницы") << QStringLiteral("Номера") << QStringLiteral("Душ")
+            << QStringList{QStringLiteral("Гостиницы (нет в базе)"), QStringLiteral("Номера (нет в базе)"),
+                           QStringLiteral("Душ (нет в базе)")};
+    }
+
+    void consumerKeepsItsNorms()
+    {
+        QFETCH(int, calcType);
+        QFETCH(QString, group);
+        QFETCH(QString, subGroup);
+        QFETCH(QString, device);
+        QFETCH(QStringList, shown);
+
+        ConsumerParams stored(4);
+        stored.CalcType = calcType;
+        stored.ConsumerGroup = group;
+        stored.ConsumerSubGroup = subGroup;
+        stored.Device.SubDeviceName = device;
+        stored.ConsumerUnit = calcType == CalcByDevices ? QStringLiteral("шт") : QStringLiteral("1 житель");
+        stored.ConsumerName = calcType == CalcByDevices ? device : group + QStringLiteral(": ") + subGroup;
+        stored.ExpenseDayGeneral = 195.0;
+        stored.ExpenseDayGVS = 85.0;
+        stored.DrawDuration = 18.0;
+        stored.Device.ExpenseXVS = 33.0;
+        stored.Device.ExpenseGVS = 22.0;
+        stored.Device.ExpenseSeparateDevices = 0.2;
+        stored.NumConsumers = 40;
+        stored.NumDevices = 40;
+        ConsumerDialog dialog(stored, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        QCOMPARE((QStringList{ui->group->currentText(), ui->subGroup->currentText(), ui->deviceType->currentText()}),
+                 shown);
+        QCOMPARE(ui->drawDuration->value(), 18.0);
+        ui->okBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ConsumerParams& taken = dialog.GetConsumer();
+        QCOMPARE((QStringList{taken.ConsumerGroup, taken.ConsumerSubGroup, taken.Device.SubDeviceName,
+                              taken.ConsumerName, taken.ConsumerUnit}),
+                 (QStringList{group, subGroup, device, stored.ConsumerName, stored.ConsumerUnit}));
+        QCOMPARE((QVector<double>{taken.ExpenseDayGeneral, taken.ExpenseDayGVS, taken.DrawDuration,
+                                  taken.Device.ExpenseXVS, taken.Device.ExpenseGVS,
+                                  taken.Device.ExpenseSeparateDevices}),
+                 (QVector<double>{195.0, 85.0, 18.0, 33.0, 22.0, 0.2}));
+    }
+
+    // Another group and subgroup take the database's norms.
+    void otherSubgroupTakesTheDatabaseNorms()
+    {
+        ConsumerParams stored(4);
+        stored.ConsumerGroup = QStringLiteral("Жилые здания");
+        stored.ConsumerSubGroup = QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм");
+        stored.Device.SubDeviceName = QStringLiteral("Умывальник");
+        stored.ExpenseDayGeneral = 195.0;
+        stored.ExpenseDayGVS = 85.0;
+        stored.DrawDuration = 18.0;
+        ConsumerDialog dialog(stored, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        ui->group->setCurrentIndex(ui->group->findText(QStringLiteral("Общественные здания")));
+        QCOMPARE(ui->drawDuration->value(), 10.0);
+        ui->okBtn->click();
+        QCOMPARE(dialog.GetConsumer().ConsumerName, QStringLiteral("Общественные здания: Административные здания"));
+        QCOMPARE(dialog.GetConsumer().ExpenseDayGeneral, 12.0);
+        QCOMPARE(dialog.GetConsumer().ExpenseDayGVS, 5.0);
+        QCOMPARE(dialog.GetConsumer().Device.ExpenseXVS, 40.0);
+    }
+
     // The pool refill time cannot be set below 1 h; a second pool is refused.
     void poolDialogRules()
     {
