@@ -4,6 +4,7 @@
 #include "HD_Message.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
+#include "ReferenceCombo.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 
@@ -16,31 +17,6 @@
 
 namespace QuorelHeatingDevices
 {
-
-namespace
-{
-void FillNames(QComboBox* combo, const QStringList& all, const QString& select, bool keep)
-{
-    const bool blocked = combo->blockSignals(true);
-    QStringList names;
-    for (const QString& name : all)
-        if (!names.contains(name))
-            names.append(name);
-    combo->clear();
-    for (const QString& name : names)
-        combo->addItem(name, name);
-    // The record's own entry, from another installation's database.
-    if (keep && !select.isEmpty() && !names.contains(select))
-    {
-        combo->addItem(select + QApplication::translate("QApplication", " (нет в базе)"), select);
-        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
-    }
-    QuorelAuxiliary::FitComboToItems(combo);
-    const int index = combo->findData(select);
-    combo->setCurrentIndex(index >= 0 ? index : (combo->count() == 0 ? -1 : 0));
-    combo->blockSignals(blocked);
-}
-} // namespace
 
 void EmphasiseGroupTitlesOnly(QWidget* root)
 {
@@ -118,7 +94,8 @@ void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipe
     QStringList names;
     for (const QuorelPipeDatabase::CPipeEntry& pipe : pipes)
         names.append(pipe.pipeType);
-    FillNames(combo, names, select, keep);
+    QuorelDatabase::FillReferenceCombo(combo, names, select, keep);
+    QuorelAuxiliary::FitComboToItems(combo);
 }
 
 void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatabase::CMaterialEntry>& materials,
@@ -127,12 +104,13 @@ void FillInsulationCombo(QComboBox* combo, const std::vector<QuorelMaterialDatab
     QStringList names;
     for (const QuorelMaterialDatabase::CMaterialEntry& material : materials)
         names.append(material.GetName());
-    FillNames(combo, names, select, keep);
+    QuorelDatabase::FillReferenceCombo(combo, names, select, keep);
+    QuorelAuxiliary::FitComboToItems(combo);
 }
 
 QString ComboName(const QComboBox* combo, int index)
 {
-    return index < 0 ? QString() : combo->itemData(index).toString();
+    return QuorelDatabase::ReferenceComboName(combo, index);
 }
 
 QString InsulationGroupName()

@@ -2,12 +2,8 @@
 
 #include "CommonDatabaseSet.h"
 #include "PipeDatabase.h"
+#include "ReferenceCombo.h"
 #include "XmlValue.h"
-
-#include <QCoreApplication>
-#include <QColor>
-#include <QComboBox>
-#include <QSignalBlocker>
 
 namespace QuorelSurfaceLoops
 {
@@ -46,21 +42,12 @@ bool CStoredPipe::HasValues() const
 
 void FillPipeCombo(QComboBox* combo, const QStringList& types, const CStoredPipe& stored)
 {
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (const QString& type : types)
-        combo->addItem(type, type);
-    if (!stored.Type.isEmpty() && !types.contains(stored.Type) && stored.HasValues())
-    {
-        combo->addItem(stored.Type + QCoreApplication::translate("QApplication", " (нет в базе)"), stored.Type);
-        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
-    }
-    combo->setCurrentIndex(qMax(0, combo->findData(stored.Type)));
+    QuorelDatabase::FillReferenceCombo(combo, types, stored.Type, stored.HasValues());
 }
 
 QString ComboPipeType(const QComboBox* combo)
 {
-    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
+    return QuorelDatabase::ReferenceComboName(combo);
 }
 
 CPipeValues ChosenPipeValues(CCommonDatabaseSet* databases, const QString& type, const CStoredPipe& stored)

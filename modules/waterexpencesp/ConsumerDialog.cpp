@@ -1,11 +1,11 @@
 #include "ConsumerDialog.h"
 
 #include "ConsumerSPDatabase.h"
+#include "ReferenceCombo.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
 #include "ui_SP_ConsumerDialog.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cmath>
@@ -64,27 +64,11 @@ double numberOrZero(const QString& text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-// Fills a list with the database's names (each item's data its name) and
-// selects the record's name, or the first item. A record's name the
-// database lacks is listed last, marked, when kept.
-void fillNames(QComboBox* combo, const QStringList& names, const QString& name, bool keep)
-{
-    combo->clear();
-    for (const QString& entry : names)
-        combo->addItem(entry, entry);
-    if (keep && !name.isEmpty() && !names.contains(name))
-    {
-        combo->addItem(name + QCoreApplication::translate("QApplication", " (нет в базе)"), name);
-        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
-    }
-    const int index = combo->findData(name);
-    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
-}
+using QuorelDatabase::FillReferenceCombo;
 
-// The name of the current item of such a list.
 QString nameOf(const QComboBox* combo)
 {
-    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
+    return QuorelDatabase::ReferenceComboName(combo);
 }
 
 bool specialKind(const QString& group, const QString& subGroup)
@@ -226,7 +210,7 @@ void ConsumerDialog::fillGroupCombo()
         for (const CConsumerSPCategory& category : m_pDatabase->GetCategories())
             if (!byDevices || !specialKind(category.Category, QString()))
                 names << category.Category;
-    fillNames(m_ui->group, names, m_consumer.ConsumerGroup, keep);
+    FillReferenceCombo(m_ui->group, names, m_consumer.ConsumerGroup, keep);
     m_ui->group->blockSignals(wasBlocked);
     slotGroupChanged(m_ui->group->currentIndex());
 }
@@ -244,7 +228,7 @@ void ConsumerDialog::slotGroupChanged(int)
         for (const CConsumerSPSubCategory& sub : category->subCategories)
             if (!byDevices || !specialKind(category->Category, sub.SubCategory))
                 names << sub.SubCategory;
-    fillNames(m_ui->subGroup, names, m_consumer.ConsumerSubGroup, stored);
+    FillReferenceCombo(m_ui->subGroup, names, m_consumer.ConsumerSubGroup, stored);
     m_ui->subGroup->blockSignals(wasBlocked);
     slotSubGroupChanged(m_ui->subGroup->currentIndex());
 }
@@ -279,7 +263,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
     if (sub)
         for (const CConsumerSPSubDevice& device : sub->subDevices)
             names << device.SubDevice;
-    fillNames(m_ui->deviceType, names, m_consumer.Device.SubDeviceName, stored);
+    FillReferenceCombo(m_ui->deviceType, names, m_consumer.Device.SubDeviceName, stored);
     m_ui->deviceType->blockSignals(wasBlocked);
     slotDeviceChanged(m_ui->deviceType->currentIndex());
 }

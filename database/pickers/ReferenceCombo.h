@@ -1,0 +1,28 @@
+#pragma once
+
+#include "QuorelExport.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+namespace QuorelDatabase
+{
+
+// A list from which a record's entry of a reference database is chosen (a
+// pipe, an insulation, a consumer group): the database's names in order,
+// each once, each item's data its name, and the record's name selected. A
+// record's name the database lacks is listed last, marked "(нет в базе)",
+// when the record is to keep it (it holds values of its own for it);
+// otherwise the first item is selected. The combo's signals are blocked
+// while it is filled.
+QUOREL_DATABASE_EXPORT void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QString& recordName,
+                                               bool keepRecordName);
+
+// The name of an item of such a list; empty for index -1.
+QUOREL_DATABASE_EXPORT QString ReferenceComboName(const QComboBox* combo, int index);
+// The name of its current item.
+QUOREL_DATABASE_EXPORT QString ReferenceComboName(const QComboBox* combo);
+
+} // namespace QuorelDatabase

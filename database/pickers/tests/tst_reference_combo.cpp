@@ -1,0 +1,65 @@
+// The list from which a record's entry of a reference database is chosen:
+// the database's names, the record's own selected, and a record's name the
+// database lacks listed marked when the record keeps it.
+
+#include "ReferenceCombo.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestReferenceCombo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fill_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("current");  // item text
+        QTest::addColumn<QString>("name");     // its name
+
+        const QStringList pipes{QStringLiteral("Сталь 15"), QStringLiteral("Медь 15"), QStringLiteral("Сталь 15")};
+        const QStringList listed{QStringLiteral("Сталь 15"), QStringLiteral("Медь 15")};
+        QTest::newRow("listed") << pipes << QStringLiteral("Медь 15") << true << listed << QStringLiteral("Медь 15")
+                                << QStringLiteral("Медь 15");
+        QTest::newRow("missing, kept") << pipes << QStringLiteral("PE-X 16") << true
+                                       << (listed + QStringList{QStringLiteral("PE-X 16 (нет в базе)")})
+                                       << QStringLiteral("PE-X 16 (нет в базе)") << QStringLiteral("PE-X 16");
+        QTest::newRow("missing, not kept") << pipes << QStringLiteral("PE-X 16") << false << listed
+                                           << QStringLiteral("Сталь 15") << QStringLiteral("Сталь 15");
+        QTest::newRow("no record") << pipes << QString() << true << listed << QStringLiteral("Сталь 15")
+                                   << QStringLiteral("Сталь 15");
+        QTest::newRow("empty database") << QStringList() << QStringLiteral("PE-X 16") << false << QStringList()
+                                        << QString() << QString();
+    }
+
+    void fill()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, record);
+        QFETCH(bool, keep);
+        QFETCH(QStringList, items);
+        QFETCH(QString, current);
+        QFETCH(QString, name);
+
+        QComboBox combo;
+        combo.addItem(QStringLiteral("старое"));
+        QSignalSpy changed(&combo, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        QuorelDatabase::FillReferenceCombo(&combo, names, record, keep);
+        QCOMPARE(changed.count(), 0);
+        QStringList shown;
+        for (int i = 0; i < combo.count(); ++i)
+            shown << combo.itemText(i);
+        QCOMPARE(shown, items);
+        QCOMPARE(combo.currentText(), current);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(&combo), name);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(&combo, -1), QString());
+    }
+};
+
+QTEST_MAIN(TestReferenceCombo)
+#include "tst_reference_combo.moc"
