@@ -1,5 +1,7 @@
 #include "ConsumerRedactorDialog.h"
 
+#include "LevelBarConnections.h"
+
 namespace QuorelConsumerDatabase
 {
 
@@ -34,28 +36,15 @@ CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* parent) : QDialog(pare
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
 
-    m_level1.addTitle = tr("Добавление нового потребителя");
-    m_level1.renameTitle = tr("Изменение потребителя");
-    m_level1.duplicate = tr("Категория с таким именем уже существует!");
-    m_level1.notFound = tr("Не удалось найти категорию %1!");
-    m_level1.deleteQuestion = tr("Подтверждаете удаление категории?");
+    m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление нового потребителя"), tr("Изменение потребителя"));
     m_level2.addTitle = tr("Добавление новой подкатегории");
     m_level2.renameTitle = tr("Изменение подкатегории потребителя");
     m_level2.duplicate = tr("Подкатегория с таким именем уже существует!");
     m_level2.notFound = tr("Не удалось найти подкатегорию %1!");
     m_level2.deleteQuestion = tr("Подтверждаете удаление подкатегории?");
 
-    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
-    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
-    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
-    connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToCombo2()));
-    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
-    connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToCombo2()));
-    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
-    connect(m_pMod2, SIGNAL(clicked()), this, SLOT(slotModToCombo2()));
-    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
-    connect(m_pComboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged2(int)));
-    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+    QuorelRedactor::ConnectLevelButtons<2>(this);
+    QuorelRedactor::ConnectLevelViews<2>(this);
 }
 
 CConsumerRedactorDialog::~CConsumerRedactorDialog() = default;
@@ -82,21 +71,14 @@ void CConsumerRedactorDialog::fillFirstCombo()
 
 CConsumerCategory* CConsumerRedactorDialog::currentCategory()
 {
-    CConsumerCategory* category = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), CategoryName());
-    if (!category)
-        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
-    return category;
+    return QuorelRedactor::FindCurrent(this, m_level1, m_records, m_pComboBox1, CategoryName());
 }
 
 CConsumerSubCategory* CConsumerRedactorDialog::currentSubCategory(CConsumerCategory* category)
 {
     if (!category)
         return nullptr;
-    CConsumerSubCategory* sub =
-        QuorelRedactor::FindNamed(category->subCategories, m_pComboBox2->currentText(), SubCategoryName());
-    if (!sub)
-        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
-    return sub;
+    return QuorelRedactor::FindCurrent(this, m_level2, category->subCategories, m_pComboBox2, SubCategoryName());
 }
 
 void CConsumerRedactorDialog::slotClickedOk()

@@ -58,8 +58,8 @@ CConsumerSPRedactorDialog::CConsumerSPRedactorDialog(QWidget* parent) : QDialog(
     m_level2 = {tr("Добавление новой подкатегории"), renameTitle, duplicate, notFound, deleteQuestion};
     m_level3 = {tr("Добавление нового прибора"), renameTitle, duplicate, notFound, deleteQuestion};
 
-    QuorelRedactor::ConnectThreeLevelButtons(this);
-    QuorelRedactor::ConnectThreeLevelViews(this);
+    QuorelRedactor::ConnectLevelButtons<3>(this);
+    QuorelRedactor::ConnectLevelViews<3>(this);
 
     // Until records are loaded only a category can be added.
     for (QPushButton* button : {m_pDel1, m_pMod1, m_pAdd2, m_pDel2, m_pMod2, m_pAdd3, m_pDel3, m_pMod3})
@@ -93,31 +93,21 @@ void CConsumerSPRedactorDialog::clearDeviceCells()
 
 CConsumerSPCategory* CConsumerSPRedactorDialog::currentCategory()
 {
-    CConsumerSPCategory* category = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), CategoryName());
-    if (!category)
-        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
-    return category;
+    return QuorelRedactor::FindCurrent(this, m_level1, m_records, m_pComboBox1, CategoryName());
 }
 
 CConsumerSPSubCategory* CConsumerSPRedactorDialog::currentSubCategory(CConsumerSPCategory* category)
 {
     if (!category)
         return nullptr;
-    CConsumerSPSubCategory* sub =
-        QuorelRedactor::FindNamed(category->subCategories, m_pComboBox2->currentText(), SubCategoryName());
-    if (!sub)
-        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
-    return sub;
+    return QuorelRedactor::FindCurrent(this, m_level2, category->subCategories, m_pComboBox2, SubCategoryName());
 }
 
 CConsumerSPSubDevice* CConsumerSPRedactorDialog::currentDevice(CConsumerSPSubCategory* sub)
 {
     if (!sub)
         return nullptr;
-    CConsumerSPSubDevice* device = QuorelRedactor::FindNamed(sub->subDevices, m_pComboBox3->currentText(), DeviceName());
-    if (!device)
-        QuorelRedactor::ShowNotFound(this, m_level3, m_pComboBox3->currentText());
-    return device;
+    return QuorelRedactor::FindCurrent(this, m_level3, sub->subDevices, m_pComboBox3, DeviceName());
 }
 
 std::vector<CConsumerSPSubCategory>* CConsumerSPRedactorDialog::currentSubCategories()

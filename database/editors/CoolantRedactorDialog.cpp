@@ -1,5 +1,7 @@
 #include "CoolantRedactorDialog.h"
 
+#include "LevelBarConnections.h"
+
 namespace QuorelCoolantDatabase
 {
 
@@ -37,23 +39,12 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* parent) : QDialog(parent
 {
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
-    m_level1.addTitle = tr("Добавление нового теплоносителя");
-    m_level1.renameTitle = tr("Изменение телоносителя");
-    m_level1.duplicate = tr("Категория с таким именем уже существует!");
-    m_level1.notFound = tr("Не удалось найти категорию %1!");
-    m_level1.deleteQuestion = tr("Подтверждаете удаление категории?");
+    m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление нового теплоносителя"), tr("Изменение телоносителя"));
     m_strDuplicateTemperature = tr("Параметр с температурой %1 уже существует!");
 
-    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
-    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
-    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
-    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
-    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
-    connect(m_pAddToTable, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
-    connect(m_pDelToTable, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
-    connect(m_lineEditId, SIGNAL(textChanged(QString)), this, SLOT(slotChangedGroupId(QString)));
-    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
-    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+    QuorelRedactor::ConnectLevelButtons<1>(this);
+    QuorelRedactor::ConnectRowsAndGroupId(this, m_pAddToTable, m_pDelToTable);
+    QuorelRedactor::ConnectLevelViews<1>(this);
 
     QuorelRedactor::SetupGroupIdField(m_lineEditId);
 }
@@ -94,17 +85,9 @@ void CCoolantRedactorDialog::slotClickedOk()
 {
     // A coolant without a type number cannot be told apart by the modules
     // that read it: it is refused until a number is typed.
-    for (const CCoolantEntry& coolant : m_records)
-    {
-        if (coolant.groupId >= 0)
-            continue;
-        QuorelRedactor::ChooseComboItem(m_pComboBox1, coolant.coolantName);
-        QuorelRedactor::ShowInformation(
-            this, QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgGroupNumberMissing, coolant.coolantName));
-        m_lineEditId->setFocus();
-        return;
-    }
-    accept();
+    if (!QuorelRedactor::RefuseGroupWithoutNumber(this, m_pComboBox1, m_lineEditId, m_records,
+                                                  [](const CCoolantEntry& c) { return c.coolantName; }))
+        accept();
 }
 
 void CCoolantRedactorDialog::slotAddToCombo1()

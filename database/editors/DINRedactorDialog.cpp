@@ -10,20 +10,8 @@ CDINRedactorDialog::CDINRedactorDialog(QWidget* parent)
 {
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
-    m_level1.Bind(this, m_pComboBox1, m_pDataTableWidget);
-    m_level1.texts.addTitle = tr("Добавление нового прибора");
-    m_level1.texts.renameTitle = tr("Изменение типа прибора");
-    m_level1.texts.duplicate = tr("Категория с таким именем уже существует!");
-    m_level1.texts.notFound = tr("Не удалось найти категорию %1!");
-    m_level1.texts.deleteQuestion = tr("Подтверждаете удаление категории?");
-
-    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
-    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
-    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
-    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
-    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
-    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
-    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+    m_level1.texts = QuorelRedactor::CategoryTexts(tr("Добавление нового прибора"), tr("Изменение типа прибора"));
+    m_level1.Setup(this);
 }
 
 CDINRedactorDialog::~CDINRedactorDialog() = default;

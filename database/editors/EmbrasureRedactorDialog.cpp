@@ -1,5 +1,7 @@
 #include "EmbrasureRedactorDialog.h"
 
+#include "LevelBarConnections.h"
+
 namespace QuorelEmbrasureDatabase
 {
 
@@ -127,17 +129,8 @@ CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* parent) : QDialog(pa
     m_level2.addTitle = tr("Добавление нового типа проема");
     m_level2.renameTitle = tr("Изменение проема");
 
-    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
-    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
-    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
-    connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToCombo2()));
-    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
-    connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToCombo2()));
-    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
-    connect(m_pMod2, SIGNAL(clicked()), this, SLOT(slotModToCombo2()));
-    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
-    connect(m_pComboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged2(int)));
-    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+    QuorelRedactor::ConnectLevelButtons<2>(this);
+    QuorelRedactor::ConnectLevelViews<2>(this);
 
     QuorelRedactor::CentreOnScreen(this);
 }
@@ -165,10 +158,7 @@ void CEmbrasureRedactorDialog::fillFirstCombo()
 
 CEmbrasureGroup* CEmbrasureRedactorDialog::currentGroup()
 {
-    CEmbrasureGroup* group = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), GroupName);
-    if (!group)
-        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
-    return group;
+    return QuorelRedactor::FindCurrent(this, m_level1, m_records, m_pComboBox1, GroupName);
 }
 
 CEmbrasureEntry* CEmbrasureRedactorDialog::currentOpening(CEmbrasureGroup& group)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HeatingDevicesDatabase.h"
+#include "ItemGroupEditor.h"
 #include "QuorelExport.h"
-#include "RedactorFrame.h"
 #include "ui_HeatingDevicesRedactorDialog.h"
 
 #include <QDialog>
@@ -41,12 +41,9 @@ private slots:
 
 private:
     void fillFirstCombo();
-    CHeatingDeviceGroup* currentGroup();
-    void moveToEnd(const CHeatingDeviceGroup& changed);
 
     std::vector<CHeatingDeviceGroup> m_records;
-    QuorelRedactor::CLevelTexts m_level1;
-    QString m_strDeleteRowQuestion;
+    QuorelRedactor::CItemGroupEditor<CHeatingDeviceGroup, CHeatingDeviceEntry> m_level1;
 };
 
 } // namespace QuorelHeatingDevicesDatabase

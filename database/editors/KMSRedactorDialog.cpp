@@ -39,21 +39,17 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
 
-    const QString duplicate = tr("Категория с таким именем уже существует!");
-    const QString notFound = tr("Не удалось найти категорию %1!");
-    const QString deleteQuestion = tr("Подтверждаете удаление категории?");
-    m_level1 = {tr("Добавление новой категории"), tr("Изменение категории"), duplicate, notFound, deleteQuestion};
-    m_level2 = {tr("Добавление новой подкатегории"), tr("Изменение подкатегории"), duplicate, notFound,
-                deleteQuestion};
+    m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление новой категории"), tr("Изменение категории"));
+    m_level2 = QuorelRedactor::CategoryTexts(tr("Добавление новой подкатегории"), tr("Изменение подкатегории"));
     m_level3 = m_level2;
     m_strSketchFilter = tr("Графические Файлы (*.bmp)");
 
-    QuorelRedactor::ConnectThreeLevelButtons(this);
+    QuorelRedactor::ConnectLevelButtons<3>(this);
     connect(m_pAddToTable, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
     connect(m_pDelToTable, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
     connect(m_pAddPicture, SIGNAL(clicked()), this, SLOT(slotAddPicture()));
     connect(m_pDelPicture, SIGNAL(clicked()), this, SLOT(slotDelPicture()));
-    QuorelRedactor::ConnectThreeLevelViews(this);
+    QuorelRedactor::ConnectLevelViews<3>(this);
 
     QuorelRedactor::CentreOnScreen(this);
     QuorelRedactor::AddSketchActions(m_pDataTableWidget, this, SLOT(slotAddImage()), SLOT(slotDelImage()));
@@ -80,30 +76,21 @@ void CKMSRedactorDialog::clearTable()
 
 CKmsCategory* CKMSRedactorDialog::currentCategory()
 {
-    CKmsCategory* category = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), CategoryName());
-    if (!category)
-        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
-    return category;
+    return QuorelRedactor::FindCurrent(this, m_level1, m_records, m_pComboBox1, CategoryName());
 }
 
 CKmsDevice* CKMSRedactorDialog::currentDevice(CKmsCategory* category)
 {
     if (!category)
         return nullptr;
-    CKmsDevice* device = QuorelRedactor::FindNamed(category->devices, m_pComboBox2->currentText(), DeviceName());
-    if (!device)
-        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
-    return device;
+    return QuorelRedactor::FindCurrent(this, m_level2, category->devices, m_pComboBox2, DeviceName());
 }
 
 CKmsMark* CKMSRedactorDialog::currentMark(CKmsDevice* device)
 {
     if (!device)
         return nullptr;
-    CKmsMark* mark = QuorelRedactor::FindNamed(device->marks, m_pComboBox3->currentText(), MarkName());
-    if (!mark)
-        QuorelRedactor::ShowNotFound(this, m_level3, m_pComboBox3->currentText());
-    return mark;
+    return QuorelRedactor::FindCurrent(this, m_level3, device->marks, m_pComboBox3, MarkName());
 }
 
 CKmsMark* CKMSRedactorDialog::currentMark()

@@ -1,5 +1,7 @@
 #include "MaterialRedactorDialog.h"
 
+#include "LevelBarConnections.h"
+
 namespace QuorelMaterialDatabase
 {
 
@@ -26,17 +28,8 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(pare
     m_level2.addTitle = tr("Добавление нового материала");
     m_level2.renameTitle = tr("Изменение материала");
 
-    connect(m_pOKBtn, SIGNAL(clicked()), this, SLOT(slotClickedOk()));
-    connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
-    connect(m_pAdd1, SIGNAL(clicked()), this, SLOT(slotAddToCombo1()));
-    connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToCombo2()));
-    connect(m_pDel1, SIGNAL(clicked()), this, SLOT(slotDelToCombo1()));
-    connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToCombo2()));
-    connect(m_pMod1, SIGNAL(clicked()), this, SLOT(slotModToCombo1()));
-    connect(m_pMod2, SIGNAL(clicked()), this, SLOT(slotModToCombo2()));
-    connect(m_pComboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged1(int)));
-    connect(m_pComboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged2(int)));
-    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
+    QuorelRedactor::ConnectLevelButtons<2>(this);
+    QuorelRedactor::ConnectLevelViews<2>(this);
 
     QuorelRedactor::CentreOnScreen(this);
 }
@@ -71,18 +64,12 @@ void CMaterialRedactorDialog::fillFirstCombo()
 
 CMaterialGroup* CMaterialRedactorDialog::currentGroup()
 {
-    CMaterialGroup* group = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), GroupName);
-    if (!group)
-        QuorelRedactor::ShowNotFound(this, m_level1, m_pComboBox1->currentText());
-    return group;
+    return QuorelRedactor::FindCurrent(this, m_level1, m_records, m_pComboBox1, GroupName);
 }
 
 CMaterialEntry* CMaterialRedactorDialog::currentMaterial(CMaterialGroup& group)
 {
-    CMaterialEntry* material = QuorelRedactor::FindNamed(group.GetMaterials(), m_pComboBox2->currentText(), MaterialName);
-    if (!material)
-        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
-    return material;
+    return QuorelRedactor::FindCurrent(this, m_level2, group.GetMaterials(), m_pComboBox2, MaterialName);
 }
 
 void CMaterialRedactorDialog::slotClickedOk()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ItemGroupEditor.h"
 #include "QuorelExport.h"
 #include "RadiatorValvesDatabase.h"
-#include "RedactorFrame.h"
 #include "ui_RadiatorValvesRedactorDialog.h"
 
 #include <QDialog>
@@ -38,13 +38,9 @@ private slots:
 
 private:
     void fillFirstCombo();
-    CRadiatorValveGroup* currentGroup();
-    // Moves the group to the end of the records, as every row change does.
-    void moveToEnd(const CRadiatorValveGroup& changed);
 
     std::vector<CRadiatorValveGroup> m_records;
-    QuorelRedactor::CLevelTexts m_level1;
-    QString m_strDeleteRowQuestion;
+    QuorelRedactor::CItemGroupEditor<CRadiatorValveGroup, CRadiatorValveEntry> m_level1;
 };
 
 } // namespace QuorelRadiatorValvesDatabase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LevelBarConnections.h"
 #include "RedactorFrame.h"
 
 #include <QComboBox>
@@ -23,12 +24,16 @@ public:
 
     CRecordListEditor(Field key, std::vector<Field> columns) : m_key(key), m_columns(std::move(columns)) {}
 
-    // The widgets, once the form is built.
-    void Bind(QDialog* dialog, QComboBox* combo, QTableWidget* table)
+    // Once the form is built: takes its widgets and makes the frame's
+    // connections (the level bar, the combo and the table).
+    template <class Dialog>
+    void Setup(Dialog* dialog)
     {
         m_dialog = dialog;
-        m_combo = combo;
-        m_table = table;
+        m_combo = dialog->m_pComboBox1;
+        m_table = dialog->m_pDataTableWidget;
+        ConnectLevelButtons<1>(dialog);
+        ConnectLevelViews<1>(dialog);
     }
 
     CLevelTexts texts;
@@ -42,10 +47,7 @@ public:
     // message.
     Entry* Current(std::vector<Entry>& records) const
     {
-        Entry* entry = FindNamed(records, m_combo->currentText(), NameOf());
-        if (!entry)
-            ShowNotFound(m_dialog, texts, m_combo->currentText());
-        return entry;
+        return FindCurrent(m_dialog, texts, records, m_combo, NameOf());
     }
 
     void Show(std::vector<Entry>& records) const

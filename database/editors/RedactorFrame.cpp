@@ -40,6 +40,9 @@ CMessage::CMessage()
     Add(MsgColonInOpening, "Знак \":\" в названии проема недопустим: он разделяет тип, материал и стекло.");
     Add(MsgDuplicateBore, "Строка с диаметром условного прохода \"%1\" уже существует!");
     Add(MsgDuplicateDevice, "Прибор \"%1\" уже существует!");
+    Add(MsgCategoryExists, "Категория с таким именем уже существует!");
+    Add(MsgCategoryNotFound, "Не удалось найти категорию %1!");
+    Add(MsgDeleteCategory, "Подтверждаете удаление категории?");
 }
 
 CMessage& CMessage::Instance()
@@ -51,6 +54,13 @@ CMessage& CMessage::Instance()
 QString Caption()
 {
     return CMessage::Instance().GetTitle();
+}
+
+CLevelTexts CategoryTexts(const QString& addTitle, const QString& renameTitle)
+{
+    const CMessage& messages = CMessage::Instance();
+    return {addTitle, renameTitle, messages.GetText(MsgCategoryExists), messages.GetText(MsgCategoryNotFound),
+            messages.GetText(MsgDeleteCategory)};
 }
 
 void SetupRedactorWindow(QDialog* dialog)
@@ -246,6 +256,13 @@ void ShowGroupId(QLineEdit* edit, int groupId)
     const bool blocked = edit->blockSignals(true);
     edit->setText(groupId < 0 ? QString() : QString::number(groupId));
     edit->blockSignals(blocked);
+}
+
+void ShowGroupNumberMissing(QWidget* parent, QComboBox* combo, QLineEdit* idField, const QString& name)
+{
+    ChooseComboItem(combo, name);
+    ShowInformation(parent, CMessage::Instance().GetText(MsgGroupNumberMissing, name));
+    idField->setFocus();
 }
 
 int ReadGroupId(const QString& text)

@@ -35,7 +35,10 @@ enum MessageNumber
     MsgGroupNumberMissing = 5,
     MsgColonInOpening = 6,
     MsgDuplicateBore = 7,
-    MsgDuplicateDevice = 8
+    MsgDuplicateDevice = 8,
+    MsgCategoryExists = 9,
+    MsgCategoryNotFound = 10,
+    MsgDeleteCategory = 11
 };
 
 class CMessage : public QuorelInterfaces::CMessageTable
@@ -106,6 +109,23 @@ bool ChooseComboItem(QComboBox* combo, const QString& name);
 void SetupGroupIdField(QLineEdit* edit);
 void ShowGroupId(QLineEdit* edit, int groupId);
 int ReadGroupId(const QString& text);
+// The group without a number that refuses OK: it is made current in the
+// combo, a message names it and the id field gets the focus.
+void ShowGroupNumberMissing(QWidget* parent, QComboBox* combo, QLineEdit* idField, const QString& name);
+// True, after ShowGroupNumberMissing for the first of them, when a group
+// has no number (an id below 0).
+template <class List, class Name>
+bool RefuseGroupWithoutNumber(QWidget* parent, QComboBox* combo, QLineEdit* idField, const List& list, Name nameOf)
+{
+    for (const auto& group : list)
+    {
+        if (group.groupId >= 0)
+            continue;
+        ShowGroupNumberMissing(parent, combo, idField, nameOf(group));
+        return true;
+    }
+    return false;
+}
 
 // Sketches: the bytes of one picture file kept with a record.
 // The picture of the bytes, whatever their format; null when they do not
@@ -138,6 +158,10 @@ struct CLevelTexts
     QString deleteQuestion;
 };
 
+// The message set of the one-level editors ("Категория с таким именем уже
+// существует!" and so on) with the level's own add and rename titles.
+CLevelTexts CategoryTexts(const QString& addTitle, const QString& renameTitle);
+
 template <class List, class Name>
 auto FindNamed(List& list, const QString& name, Name nameOf) -> decltype(&*list.begin())
 {
@@ -150,6 +174,38 @@ inline void ShowNotFound(QWidget* parent, const CLevelTexts& texts, const QStrin
     ShowInformation(parent, texts.notFound.arg(name, 0, QLatin1Char(' ')));
 }
 
+// The entry named by the combo's current text, or null after the level's
+// not-found message.
+template <class List, class Name>
+auto FindCurrent(QWidget* parent, const CLevelTexts& texts, List& list, const QComboBox* combo, Name nameOf)
+    -> decltype(&*list.begin())
+{
+    const QString name = combo->currentText();
+    auto* entry = FindNamed(list, name, nameOf);
+    if (!entry)
+        ShowNotFound(parent, texts, name);
+    return entry;
+}
+
+// Asks for a name (AskName with that title and default) that the list
+// getList finds (null: it has shown its message) does not hold yet. The
+// list, or null when there is no name, no list, or the name is taken (after
+// the duplicate message).
+template <class GetList, class Name>
+auto AskFreeName(QWidget* parent, const CLevelTexts& texts, const QString& title, const QString& defaultText,
+                 GetList getList, Name nameOf, QString& name) -> decltype(getList())
+{
+    if (!AskName(parent, title, defaultText, name))
+        return nullptr;
+    auto* list = getList();
+    if (list && FindNamed(*list, name, nameOf))
+    {
+        ShowInformation(parent, texts.duplicate);
+        return nullptr;
+    }
+    return list;
+}
+
 // Adds an entry named by the user at the end of the list that getList finds
 // (null: it has shown its message) and makes it current in the combo;
 // refresh then shows it.
@@ -158,16 +214,9 @@ bool AddNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, 
                    Make make, const std::function<void()>& refresh)
 {
     QString name;
-    if (!AskName(parent, texts.addTitle, QString(), name))
-        return false;
-    auto* list = getList();
+    auto* list = AskFreeName(parent, texts, texts.addTitle, QString(), getList, nameOf, name);
     if (!list)
         return false;
-    if (FindNamed(*list, name, nameOf))
-    {
-        ShowInformation(parent, texts.duplicate);
-        return false;
-    }
     list->push_back(make(name));
     AppendComboItem(combo, name);
     refresh();
@@ -180,16 +229,9 @@ bool RenameNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
 {
     const QString oldName = combo->currentText();
     QString name;
-    if (!AskName(parent, texts.renameTitle, oldName, name))
-        return false;
-    auto* list = getList();
+    auto* list = AskFreeName(parent, texts, texts.renameTitle, oldName, getList, nameOf, name);
     if (!list)
         return false;
-    if (FindNamed(*list, name, nameOf))
-    {
-        ShowInformation(parent, texts.duplicate);
-        return false;
-    }
     auto* entry = FindNamed(*list, oldName, nameOf);
     if (!entry)
     {

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "LevelBarConnections.h"
+#include "RedactorFrame.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace QuorelRedactor
+{
+
+// The editors whose level-1 entries are numbered groups owning a list of
+// items (heating devices, radiator valves): combo 1 lists the group names
+// in name order, the id field holds the current group's number, the table
+// one row per item of the current group. Group records have `groupName`
+// and `groupId`, items an `id`. Every change of the rows moves the group to
+// the end of the records.
+template <class Group, class Item>
+class CItemGroupEditor
+{
+public:
+    using Items = std::vector<Item> Group::*;
+
+    explicit CItemGroupEditor(Items items) : m_items(items) {}
+
+    // Once the form is built: takes its widgets, makes the frame's
+    // connections (the level bar, the row buttons, the id field, the combo
+    // and the table), lets only digits into the id field and hides the
+    // items' number column (column 0).
+    template <class Dialog>
+    void Setup(Dialog* dialog, QObject* addRowButton, QObject* deleteRowButton)
+    {
+        m_dialog = dialog;
+        m_combo = dialog->m_pComboBox1;
+        m_idField = dialog->m_lineEditId;
+        m_table = dialog->m_pDataTableWidget;
+        ConnectLevelButtons<1>(dialog);
+        ConnectRowsAndGroupId(dialog, addRowButton, deleteRowButton);
+        ConnectLevelViews<1>(dialog);
+        m_table->setColumnHidden(0, true);
+        SetupGroupIdField(m_idField);
+    }
+
+    CLevelTexts texts;
+    QString deleteRowQuestion;
+
+    // The names sorted by UTF-16 code units, case-sensitively.
+    void FillCombo(const std::vector<Group>& records) const
+    {
+        QStringList names = NamesOf(records, GroupName());
+        std::sort(names.begin(), names.end());
+        SetComboItems(m_combo, names);
+    }
+
+    // The group of combo 1's current text, or null after the not-found
+    // message.
+    Group* Current(std::vector<Group>& records) const
+    {
+        return FindCurrent(m_dialog, texts, records, m_combo, GroupName());
+    }
+
+    // The item of the row of the table's current cell in the group shown
+    // (no message when there is none), or null.
+    Item* CurrentCellItem(std::vector<Group>& records) const
+    {
+        const QTableWidgetItem* cell = m_table->currentItem();
+        Group* group = FindNamed(records, m_combo->currentText(), GroupName());
+        if (!cell || !group || cell->row() >= int(((*group).*m_items).size()))
+            return nullptr;
+        return &((*group).*m_items)[cell->row()];
+    }
+
+    // The table lists the current group's items; showRow fills the cells of
+    // one row. The id field then shows the group's number.
+    template <class ShowRow>
+    void Show(std::vector<Group>& records, ShowRow showRow) const
+    {
+        ClearTable(m_table);
+        if (records.empty())
+            return;
+        Group* group = Current(records);
+        if (!group)
+            return;
+        const bool blocked = m_table->blockSignals(true);
+        int row = 0;
+        for (Item& item : (*group).*m_items)
+        {
+            m_table->insertRow(row);
+            showRow(row, item);
+            ++row;
+        }
+        m_table->blockSignals(blocked);
+        ShowGroupId(m_idField, group->groupId);
+        FitTable(m_table);
+    }
+
+    // The item of a row of the current group, or null.
+    Item* ItemOfRow(std::vector<Group>& records, int row) const
+    {
+        Group* group = Current(records);
+        if (!group || row < 0 || row >= int(((*group).*m_items).size()))
+            return nullptr;
+        return &((*group).*m_items)[row];
+    }
+
+    // A new group has no number (-1); refresh shows it.
+    void Add(std::vector<Group>& records, const std::function<void()>& refresh) const
+    {
+        AddNamedEntry(
+            m_dialog, texts, m_combo, [&] { return &records; }, GroupName(),
+            [](const QString& name) { return Group(name, -1); }, refresh);
+    }
+
+    void Rename(std::vector<Group>& records) const
+    {
+        RenameNamedEntry(m_dialog, texts, m_combo, [&] { return &records; }, GroupName());
+    }
+
+    void Delete(std::vector<Group>& records, const std::function<void()>& refresh) const
+    {
+        DeleteNamedEntry(m_dialog, texts, m_combo, [&] { return &records; }, GroupName(), refresh);
+    }
+
+    // A new item gets a number no item of the group has. True when the group
+    // changed (the table is then to be shown again).
+    bool AddRow(std::vector<Group>& records) const
+    {
+        Group* group = Current(records);
+        if (!group)
+            return false;
+        std::vector<Item>& items = (*group).*m_items;
+        int id = 0;
+        for (const Item& item : items)
+            id = std::max(id, item.id + 1);
+        items.push_back(Item(id));
+        MoveToEnd(records, *group);
+        return true;
+    }
+
+    // The item of the chosen row goes, whatever the numbers of the items,
+    // after the delete question; the rest are numbered from 0 again. True
+    // when the group changed.
+    bool DeleteRow(std::vector<Group>& records) const
+    {
+        const int row = m_table->currentRow();
+        if (row < 0)
+            return false;
+        if (!Confirm(m_dialog, deleteRowQuestion))
+            return false;
+        Group* group = Current(records);
+        if (!group)
+            return false;
+        std::vector<Item>& items = (*group).*m_items;
+        if (row < int(items.size()))
+            items.erase(items.begin() + row);
+        for (int i = 0; i < int(items.size()); ++i)
+            items[i].id = i;
+        MoveToEnd(records, *group);
+        return true;
+    }
+
+    void WriteGroupId(std::vector<Group>& records, const QString& text) const
+    {
+        if (Group* group = Current(records))
+            group->groupId = ReadGroupId(text);
+    }
+
+    // OK is refused while a group has no number: the first such group is
+    // shown, named in a message, and the id field gets the focus.
+    bool RefuseGroupWithoutNumber(const std::vector<Group>& records) const
+    {
+        return QuorelRedactor::RefuseGroupWithoutNumber(m_dialog, m_combo, m_idField, records, GroupName());
+    }
+
+private:
+    static auto GroupName()
+    {
+        return [](auto& group) -> auto& { return group.groupName; };
+    }
+
+    static void MoveToEnd(std::vector<Group>& records, const Group& changed)
+    {
+        const Group copy = changed;
+        records.erase(std::find_if(records.begin(), records.end(), [&](const Group& g) { return &g == &changed; }));
+        records.push_back(copy);
+    }
+
+    QDialog* m_dialog = nullptr;
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_idField = nullptr;
+    QTableWidget* m_table = nullptr;
+    Items m_items;
+};
+
+} // namespace QuorelRedactor
