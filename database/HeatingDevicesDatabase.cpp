@@ -1,14 +1,10 @@
 #include "HeatingDevicesDatabase.h"
 
-#include "DatabaseSearch.h"
-#include "DatabaseSql.h"
 #include "DeferredRead.h"
+#include "NumberedGroupTable.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
-#include <QDebug>
-
-#include <algorithm>
 
 #include "editors/HeatingDevicesRedactorDialog.h"
 
@@ -60,22 +56,18 @@ void CHeatingDevicesDatabase::ShowRedactor()
 
 CHeatingDeviceGroup* CHeatingDevicesDatabase::FindGroup(const QString& name)
 {
-    const auto it = std::find(m_groups.begin(), m_groups.end(), CHeatingDeviceGroup(name, -1));
-    return it == m_groups.end() ? nullptr : &*it;
+    return QuorelDatabase::FindGroupNamed(m_groups, name);
 }
 
 const CHeatingDeviceGroup* CHeatingDevicesDatabase::FindGroup(const QString& name) const
 {
-    const auto it = std::find(m_groups.begin(), m_groups.end(), CHeatingDeviceGroup(name, -1));
-    return it == m_groups.end() ? nullptr : &*it;
+    return QuorelDatabase::FindGroupNamed(m_groups, name);
 }
 
 void CHeatingDevicesDatabase::LoadTable()
 {
     m_groups.clear();
     QuorelDatabase::CTableReader reader(m_tableName);
-    const int nameColumn = reader.Column("groupName");
-    const int groupIdColumn = reader.Column("groupId");
     const int id = reader.Column("id");
     const int height = reader.Column("height");
     const int depth = reader.Column("depth");
@@ -89,74 +81,46 @@ void CHeatingDevicesDatabase::LoadTable()
     const int model = reader.Column("model");
     const int brand = reader.Column("brand");
     const int image = reader.Column("image");
-    QString current;
-    while (reader.Next())
-    {
-        const QString name = reader.Text(nameColumn);
-        if (!name.isEmpty())
-        {
-            current = name;
-            if (!FindGroup(current))
-                m_groups.push_back(CHeatingDeviceGroup(current, reader.Int(groupIdColumn)));
-            continue;
-        }
-        CHeatingDeviceGroup* group = FindGroup(current);
-        if (!group)
-        {
-            qCritical() << "[ERROR] Heating device group not found!" << current;
-            continue;
-        }
-        group->devices.emplace_back(reader.Int(id), reader.Int(height), reader.Int(depth), reader.Int(width),
-                                    reader.Double(exponentUsual), reader.Double(exponentLast),
-                                    reader.Int(wheelbase), reader.Double(heatFlowUsual),
-                                    reader.Double(heatFlowLast), reader.Text(vendor), reader.Text(model),
-                                    reader.Text(brand), reader.Bytes(image));
-    }
+    QuorelDatabase::ReadNumberedGroups(reader, m_groups, &CHeatingDeviceGroup::devices,
+                                       "[ERROR] Heating device group not found!", [&] {
+                                           return CHeatingDeviceEntry(
+                                               reader.Int(id), reader.Int(height), reader.Int(depth),
+                                               reader.Int(width), reader.Double(exponentUsual),
+                                               reader.Double(exponentLast), reader.Int(wheelbase),
+                                               reader.Double(heatFlowUsual), reader.Double(heatFlowLast),
+                                               reader.Text(vendor), reader.Text(model), reader.Text(brand),
+                                               reader.Bytes(image));
+                                       });
 }
 
 bool CHeatingDevicesDatabase::SaveTable()
 {
-    const QString problem = QuorelDatabase::CheckNames(
-        m_groups, [](const CHeatingDeviceGroup& g) { return g.groupName; }, QApplication::tr("тип приборов"));
-    if (!problem.isEmpty())
-        return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
-    QuorelDatabase::CTableSave save(
-        m_tableName,
-        QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, groupName varchar, groupId "
-                       "integer, id integer, height integer, depth integer, width integer, exponentUsual float, "
-                       "exponentLast float, wheelbase integer, heatFlowUsual float, heatFlowLast float, vendor "
-                       "varchar, model varchar, brand varchar, image BLOB)"));
-    const QString insertGroup =
-        QStringLiteral("insert INTO %1 (groupName, groupId) VALUES(:groupName, :groupId)");
     const QString insertDevice = QStringLiteral(
         "insert INTO %1 (id, height, depth, width, exponentUsual, exponentLast, wheelbase, heatFlowUsual, "
         "heatFlowLast, vendor, model, brand, image) VALUES(:id, :height, :depth, :width, :exponentUsual, "
         ":exponentLast, :wheelbase, :heatFlowUsual, :heatFlowLast, :vendor, :model, :brand, :image)");
-    for (const CHeatingDeviceGroup& group : m_groups)
-    {
-        if (!save.Insert(insertGroup, {{"groupName", group.groupName}, {"groupId", group.groupId}}))
-            break;
-        for (const CHeatingDeviceEntry& d : group.devices)
-        {
-            if (!save.Insert(insertDevice, {{"id", d.id},
-                                            {"height", d.height},
-                                            {"depth", d.depth},
-                                            {"width", d.width},
-                                            {"exponentUsual", d.exponentUsual},
-                                            {"exponentLast", d.exponentLast},
-                                            {"wheelbase", d.wheelbase},
-                                            {"heatFlowUsual", d.heatFlowUsual},
-                                            {"heatFlowLast", d.heatFlowLast},
-                                            {"vendor", d.vendor},
-                                            {"model", d.model},
-                                            {"brand", d.brand},
-                                            {"image", d.image}}))
-                break;
-        }
-        if (save.Failed())
-            break;
-    }
-    return save.Finish();
+    return QuorelDatabase::SaveNumberedGroups(
+        m_tableName,
+        QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, groupName varchar, groupId "
+                       "integer, id integer, height integer, depth integer, width integer, exponentUsual float, "
+                       "exponentLast float, wheelbase integer, heatFlowUsual float, heatFlowLast float, vendor "
+                       "varchar, model varchar, brand varchar, image BLOB)"),
+        m_groups, &CHeatingDeviceGroup::devices, QApplication::tr("тип приборов"),
+        [&](QuorelDatabase::CTableSave& save, const CHeatingDeviceEntry& d) {
+            return save.Insert(insertDevice, {{"id", d.id},
+                                              {"height", d.height},
+                                              {"depth", d.depth},
+                                              {"width", d.width},
+                                              {"exponentUsual", d.exponentUsual},
+                                              {"exponentLast", d.exponentLast},
+                                              {"wheelbase", d.wheelbase},
+                                              {"heatFlowUsual", d.heatFlowUsual},
+                                              {"heatFlowLast", d.heatFlowLast},
+                                              {"vendor", d.vendor},
+                                              {"model", d.model},
+                                              {"brand", d.brand},
+                                              {"image", d.image}});
+        });
 }
 
 } // namespace QuorelHeatingDevicesDatabase
