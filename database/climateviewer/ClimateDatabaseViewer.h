@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -108,6 +109,23 @@ private:
 
     void createTreeActions();
     bool askClimateName(QString& name, bool upperCase);
+    // The tree's add, delete and rename. An entry is named by its path: the
+    // names from its country down. A refusal is the message that refuses
+    // the change (0: the change is done); a refused change is said, a change
+    // done marks the records modified.
+    bool currentSettlementIn(const QStringList& path) const;
+    bool showAdded(int refusal);
+    // The current item after Yes to the question, or null.
+    QTreeWidgetItem* confirmedItem(int question);
+    // A delete done removes the item and forgets the current settlement when
+    // it lay in the entry.
+    void showRemoved(QTreeWidgetItem* item, const QStringList& path, int refusal);
+    // The new name of a tree item, asked with its name as the default; false
+    // without an item or a name.
+    bool askNewName(QTreeWidgetItem* item, QString& name, bool upperCase);
+    // A rename done shows the new name in the tree and in the current
+    // settlement when that lies in the entry.
+    void showRenamed(QTreeWidgetItem* item, const QStringList& path, const QString& name, int refusal);
     QTreeWidgetItem* addCountryItem(const QString& name);
     QTreeWidgetItem* addRegionItem(const QString& name, QTreeWidgetItem* countryItem);
     QTreeWidgetItem* addSettlementItem(const QString& name, QTreeWidgetItem* regionItem);

@@ -11,8 +11,64 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace QuorelClimateDatabase
 {
+
+namespace
+{
+
+// The three levels of the tree (the countries, the regions of a country,
+// the settlements of a region) are lists of entries found by their first
+// name match. Each operation returns 0 when done, else the message that
+// refuses it: the name is taken, or the entry is gone.
+
+template <class Entry>
+typename std::vector<Entry>::iterator Named(std::vector<Entry>& list, const QString& name)
+{
+    return std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.GetName() == name; });
+}
+
+// A new, empty entry at the end of its list.
+template <class Entry>
+int AddToList(std::vector<Entry>& list, const QString& name, int taken)
+{
+    if (Named(list, name) != list.end())
+        return taken;
+    list.push_back(Entry(name));
+    return 0;
+}
+
+// The entry goes with everything it holds.
+template <class Entry>
+int RemoveFromList(std::vector<Entry>& list, const QString& name, int gone)
+{
+    const auto entry = Named(list, name);
+    if (entry == list.end())
+        return gone;
+    list.erase(entry);
+    return 0;
+}
+
+// As a delete and an add would: the renamed entry, with everything it
+// holds, goes to the end of its list.
+template <class Entry>
+int RenameInList(std::vector<Entry>& list, const QString& oldName, const QString& name, int taken, int gone)
+{
+    if (Named(list, name) != list.end())
+        return taken;
+    const auto old = Named(list, oldName);
+    if (old == list.end())
+        return gone;
+    Entry renamed = *old;
+    renamed.SetName(name);
+    list.erase(old);
+    list.push_back(renamed);
+    return 0;
+}
+
+} // namespace
 
 bool CClimateDatabaseViewer::askClimateName(QString& name, bool upperCase)
 {
@@ -55,230 +111,167 @@ bool CClimateDatabaseViewer::acceptRegionName(const QString& name)
     return false;
 }
 
+bool CClimateDatabaseViewer::currentSettlementIn(const QStringList& path) const
+{
+    const QStringList current = {m_currentSettlement.country, m_currentSettlement.region,
+                                 m_currentSettlement.settlement};
+    return m_currentSettlement.valid && current.mid(0, path.size()) == path;
+}
+
+bool CClimateDatabaseViewer::showAdded(int refusal)
+{
+    if (refusal != 0)
+    {
+        showCritical(refusal);
+        return false;
+    }
+    m_bModified = true;
+    return true;
+}
+
+QTreeWidgetItem* CClimateDatabaseViewer::confirmedItem(int question)
+{
+    QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
+    if (!item || !askQuestion(question))
+        return nullptr;
+    return item;
+}
+
+void CClimateDatabaseViewer::showRemoved(QTreeWidgetItem* item, const QStringList& path, int refusal)
+{
+    if (refusal != 0)
+    {
+        showCritical(refusal);
+        return;
+    }
+    delete item;
+    m_bModified = true;
+    if (currentSettlementIn(path))
+        forgetCurrentSettlement();
+}
+
+bool CClimateDatabaseViewer::askNewName(QTreeWidgetItem* item, QString& name, bool upperCase)
+{
+    if (!item)
+        return false;
+    name = item->text(0);
+    return askClimateName(name, upperCase);
+}
+
+void CClimateDatabaseViewer::showRenamed(QTreeWidgetItem* item, const QStringList& path, const QString& name,
+                                         int refusal)
+{
+    if (refusal != 0)
+    {
+        showCritical(refusal);
+        return;
+    }
+    item->setText(0, name);
+    m_bModified = true;
+    if (!currentSettlementIn(path))
+        return;
+    QString* names[] = {&m_currentSettlement.country, &m_currentSettlement.region, &m_currentSettlement.settlement};
+    *names[path.size() - 1] = name;
+}
+
 void CClimateDatabaseViewer::OnAddCountry()
 {
     QString name;
-    if (!askClimateName(name, true))
-        return;
-    if (m_pDatabase->FindCountry(name))
-    {
-        showCritical(MsgCountryExists);
-        return;
-    }
-    m_pDatabase->AddCountry(CClimateCountry(name));
-    addCountryItem(name);
-    m_bModified = true;
+    if (askClimateName(name, true) && showAdded(AddToList(m_pDatabase->GetCountries(), name, MsgCountryExists)))
+        addCountryItem(name);
 }
 
 void CClimateDatabaseViewer::OnAddRegion()
 {
     QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
-    if (!item)
-        return;
     QString name;
-    if (!askClimateName(name, false))
-        return;
-    if (!acceptRegionName(name))
+    if (!item || !askClimateName(name, false) || !acceptRegionName(name))
         return;
     CClimateCountry* country = findCountryOrSay(item->text(0));
-    if (!country)
-        return;
-    if (country->FindRegion(name))
-    {
-        showCritical(MsgRegionExists);
-        return;
-    }
-    country->AddRegion(CClimateRegion(name));
-    addRegionItem(name, item);
-    m_bModified = true;
+    if (country && showAdded(AddToList(country->GetRegions(), name, MsgRegionExists)))
+        addRegionItem(name, item);
 }
 
 void CClimateDatabaseViewer::OnAddCity()
 {
     QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
-    if (!item)
-        return;
     QString name;
-    if (!askClimateName(name, false))
+    if (!item || !askClimateName(name, false))
         return;
     CClimateRegion* region = findRegionOrSay(currentParentText(), item->text(0));
-    if (!region)
-        return;
-    if (region->FindSettlement(name))
-    {
-        showCritical(MsgCityExists);
-        return;
-    }
-    region->AddSettlement(CClimateSettlement(name));
-    addSettlementItem(name, item);
-    m_bModified = true;
+    if (region && showAdded(AddToList(region->GetSettlements(), name, MsgCityExists)))
+        addSettlementItem(name, item);
 }
 
 void CClimateDatabaseViewer::OnDelCountry()
 {
-    QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
+    QTreeWidgetItem* item = confirmedItem(MsgConfirmDeleteCountry);
     if (!item)
         return;
-    if (!askQuestion(MsgConfirmDeleteCountry))
-        return;
     const QString name = item->text(0);
-    if (!findCountryOrSay(name))
-        return;
-    m_pDatabase->RemoveCountry(name);
-    delete item;
-    m_bModified = true;
-    if (m_currentSettlement.valid && m_currentSettlement.country == name)
-        forgetCurrentSettlement();
+    showRemoved(item, {name}, RemoveFromList(m_pDatabase->GetCountries(), name, MsgCountryNotFound));
 }
 
 void CClimateDatabaseViewer::OnDelRegion()
 {
-    QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
+    QTreeWidgetItem* item = confirmedItem(MsgConfirmDeleteRegion);
     if (!item)
-        return;
-    if (!askQuestion(MsgConfirmDeleteRegion))
         return;
     const QString countryName = currentParentText();
     const QString name = item->text(0);
-    if (!findRegionOrSay(countryName, name))
-        return;
-    m_pDatabase->FindCountry(countryName)->RemoveRegion(name);
-    delete item;
-    m_bModified = true;
-    if (m_currentSettlement.valid && m_currentSettlement.country == countryName && m_currentSettlement.region == name)
-        forgetCurrentSettlement();
+    if (CClimateCountry* country = findCountryOrSay(countryName))
+        showRemoved(item, {countryName, name}, RemoveFromList(country->GetRegions(), name, MsgRegionNotFound));
 }
 
 void CClimateDatabaseViewer::OnDelCity()
 {
-    QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
+    QTreeWidgetItem* item = confirmedItem(MsgConfirmDeleteCity);
     if (!item)
-        return;
-    if (!askQuestion(MsgConfirmDeleteCity))
         return;
     const QString countryName = currentGrandParentText();
     const QString regionName = currentParentText();
     const QString name = item->text(0);
-    CClimateRegion* region = findRegionOrSay(countryName, regionName);
-    if (!region)
-        return;
-    if (!region->FindSettlement(name))
-    {
-        showCritical(MsgCityNotFound);
-        return;
-    }
-    region->RemoveSettlement(name);
-    delete item;
-    m_bModified = true;
-    if (m_currentSettlement.valid && m_currentSettlement.country == countryName
-        && m_currentSettlement.region == regionName && m_currentSettlement.settlement == name)
-        forgetCurrentSettlement();
+    if (CClimateRegion* region = findRegionOrSay(countryName, regionName))
+        showRemoved(item, {countryName, regionName, name},
+                    RemoveFromList(region->GetSettlements(), name, MsgCityNotFound));
 }
 
 void CClimateDatabaseViewer::OnModCountry()
 {
     QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
-    if (!item)
+    QString name;
+    if (!askNewName(item, name, true))
         return;
     const QString oldName = item->text(0);
-    const bool oldFound = m_pDatabase->FindCountry(oldName) != nullptr;
-    QString name = oldName;
-    if (!askClimateName(name, true))
-        return;
-    if (m_pDatabase->FindCountry(name))
-    {
-        showCritical(MsgCountryExists);
-        return;
-    }
-    // Looked up again: nothing has changed the list since, but only a
-    // pointer taken now is sure to be valid.
-    CClimateCountry* old = oldFound ? m_pDatabase->FindCountry(oldName) : nullptr;
-    if (!old)
-    {
-        showCritical(MsgCountryNotFound);
-        return;
-    }
-    CClimateCountry renamed = *old;
-    renamed.SetName(name);
-    m_pDatabase->RemoveCountry(oldName);
-    m_pDatabase->AddCountry(renamed);
-    item->setText(0, name);
-    m_bModified = true;
-    if (m_currentSettlement.valid && m_currentSettlement.country == oldName)
-        m_currentSettlement.country = name;
+    showRenamed(item, {oldName}, name,
+                RenameInList(m_pDatabase->GetCountries(), oldName, name, MsgCountryExists, MsgCountryNotFound));
 }
 
 void CClimateDatabaseViewer::OnModRegion()
 {
     QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
-    if (!item)
-        return;
-    const QString oldName = item->text(0);
-    QString name = oldName;
-    if (!askClimateName(name, false))
-        return;
-    if (!acceptRegionName(name))
+    QString name;
+    if (!askNewName(item, name, false) || !acceptRegionName(name))
         return;
     const QString countryName = currentParentText();
-    CClimateCountry* country = findCountryOrSay(countryName);
-    if (!country)
-        return;
-    if (country->FindRegion(name))
-    {
-        showCritical(MsgRegionExists);
-        return;
-    }
-    CClimateRegion* old = country->FindRegion(oldName);
-    if (!old)
-    {
-        showCritical(MsgRegionNotFound);
-        return;
-    }
-    CClimateRegion renamed = *old;
-    renamed.SetName(name);
-    country->RemoveRegion(oldName);
-    country->AddRegion(renamed);
-    item->setText(0, name);
-    m_bModified = true;
-    if (m_currentSettlement.valid && m_currentSettlement.country == countryName
-        && m_currentSettlement.region == oldName)
-        m_currentSettlement.region = name;
+    const QString oldName = item->text(0);
+    if (CClimateCountry* country = findCountryOrSay(countryName))
+        showRenamed(item, {countryName, oldName}, name,
+                    RenameInList(country->GetRegions(), oldName, name, MsgRegionExists, MsgRegionNotFound));
 }
 
 void CClimateDatabaseViewer::OnModCity()
 {
     QTreeWidgetItem* item = m_pForm->treeWidget->currentItem();
-    if (!item)
-        return;
-    const QString oldName = item->text(0);
-    QString name = oldName;
-    if (!askClimateName(name, false))
+    QString name;
+    if (!askNewName(item, name, false))
         return;
     const QString countryName = currentGrandParentText();
     const QString regionName = currentParentText();
-    CClimateRegion* region = findRegionOrSay(countryName, regionName);
-    if (!region)
-        return;
-    if (region->FindSettlement(name))
-    {
-        showCritical(MsgCityExists);
-        return;
-    }
-    CClimateSettlement* old = region->FindSettlement(oldName);
-    if (!old)
-    {
-        showCritical(MsgCityNotFound);
-        return;
-    }
-    CClimateSettlement renamed = *old;
-    renamed.SetName(name);
-    region->RemoveSettlement(oldName);
-    region->AddSettlement(renamed);
-    item->setText(0, name);
-    m_bModified = true;
-    if (m_currentSettlement.valid && m_currentSettlement.country == countryName
-        && m_currentSettlement.region == regionName && m_currentSettlement.settlement == oldName)
-        m_currentSettlement.settlement = name;
+    const QString oldName = item->text(0);
+    if (CClimateRegion* region = findRegionOrSay(countryName, regionName))
+        showRenamed(item, {countryName, regionName, oldName}, name,
+                    RenameInList(region->GetSettlements(), oldName, name, MsgCityExists, MsgCityNotFound));
 }
 
 } // namespace QuorelClimateDatabase
