@@ -2,14 +2,18 @@
 
 #include "QuorelExport.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QLatin1String>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QDomElement;
+class QFile;
 
 namespace QuorelAuxiliary
 {
@@ -26,6 +30,44 @@ QUOREL_COMMON_EXPORT bool ValueAttributeText(const QVariant& value, QString* tex
 // incomplete.
 QUOREL_COMMON_EXPORT bool AppendTextToFile(const QString& path, const QString& text, QString* errorText = nullptr);
 
+// Takes the text of a module's element as it is written, a piece at a time,
+// and never holds it whole: it keeps a digest of the text (two texts with
+// one digest are taken for the same text) and, when made with a file,
+// appends the text to the file as ToProjectFileBytes gives it.
+class QUOREL_COMMON_EXPORT CProjectElementOutput
+{
+public:
+    // The digest only.
+    CProjectElementOutput();
+    // The digest, and the text appended to the file at path, which is opened
+    // at once.
+    explicit CProjectElementOutput(const QString& path);
+    ~CProjectElementOutput();
+    CProjectElementOutput(const CProjectElementOutput&) = delete;
+    CProjectElementOutput& operator=(const CProjectElementOutput&) = delete;
+
+    // The next piece of the text. A pair of surrogates may be split between
+    // two pieces.
+    void Append(const QString& text);
+    // Writes what is still held and closes the file. False, with the reason
+    // in errorText, when the file could not be opened or not all of the text
+    // was written.
+    bool Finish(QString* errorText = nullptr);
+    // The digest of the text appended so far.
+    QByteArray Digest() const;
+
+private:
+    void Encode(const QChar* characters, int size);
+    bool WriteHeld();
+
+    QCryptographicHash m_hash;
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_bytes;
+    QChar m_highSurrogate; // the first of a pair split between pieces
+    bool m_failed = false;
+    QString m_error;
+};
+
 // Writes an element as ProjectElementText writes a document holding it, but
 // without building the document: a module with a large element writes the
 // text of its save (and of its "modified" comparison) directly. Elements are
@@ -37,6 +79,10 @@ class QUOREL_COMMON_EXPORT CProjectElementWriter
 {
 public:
     explicit CProjectElementWriter(QString* out);
+    // Writes into output, a piece at a time; what is still held goes to it
+    // when the outermost element ends, on Flush and when the writer is
+    // destroyed.
+    explicit CProjectElementWriter(CProjectElementOutput* output);
     ~CProjectElementWriter();
     CProjectElementWriter(const CProjectElementWriter&) = delete;
     CProjectElementWriter& operator=(const CProjectElementWriter&) = delete;
@@ -49,13 +95,20 @@ public:
     void ValueElement(QLatin1String name, const QVariant& value);
     // A whole element built as a document's, written at the current place.
     void Element(const QDomElement& element);
+    // Passes what is written so far to the output (nothing without one).
+    void Flush();
 
 private:
     // Writes the attributes of the open element and ends its start tag with
     // end (">\n" before its first child, "/>\n" when it has none).
     void CloseStartTag(const char* end = ">\n");
 
+    // Passes the text held to the output once there is enough of it.
+    void FlushWhenFull();
+
+    QString m_buffer;
     QString& m_out;
+    CProjectElementOutput* m_output = nullptr;
     std::vector<QString> m_open;
     std::vector<std::pair<QString, QString>> m_attributes;
     bool m_startTagOpen = false;

@@ -1281,12 +1281,44 @@ bool ValueAttributeText(const QVariant& value, QString* text)
     }
 }
 
+namespace
+{
+
+// Characters of element text an output-bound writer holds before it passes
+// them on.
+constexpr int FlushSize = 1 << 15;
+
+} // namespace
+
 CProjectElementWriter::CProjectElementWriter(QString* out) : m_out(*out)
 {
     m_open.reserve(16);
 }
 
-CProjectElementWriter::~CProjectElementWriter() = default;
+CProjectElementWriter::CProjectElementWriter(CProjectElementOutput* output) : m_out(m_buffer), m_output(output)
+{
+    m_open.reserve(16);
+    m_buffer.reserve(FlushSize + 4096);
+}
+
+CProjectElementWriter::~CProjectElementWriter()
+{
+    Flush();
+}
+
+void CProjectElementWriter::Flush()
+{
+    if (!m_output || m_buffer.isEmpty())
+        return;
+    m_output->Append(m_buffer);
+    m_buffer.resize(0);
+}
+
+void CProjectElementWriter::FlushWhenFull()
+{
+    if (m_output && (m_buffer.size() >= FlushSize || m_open.empty()))
+        Flush();
+}
 
 void CProjectElementWriter::StartElement(const QString& name)
 {
@@ -1344,6 +1376,7 @@ void CProjectElementWriter::EndElement()
         sink.Ascii(">\n");
     }
     m_open.pop_back();
+    FlushWhenFull();
 }
 
 void CProjectElementWriter::ValueElement(QLatin1String name, const QVariant& value)
@@ -1357,6 +1390,7 @@ void CProjectElementWriter::ValueElement(QLatin1String name, const QVariant& val
     sink.Ascii(" value=\"");
     AppendEscaped(sink, m_value, true, true);
     sink.Ascii("\"/>\n");
+    FlushWhenFull();
 }
 
 void CProjectElementWriter::Element(const QDomElement& element)
@@ -1364,6 +1398,7 @@ void CProjectElementWriter::Element(const QDomElement& element)
     CloseStartTag();
     CTextSink sink(m_out);
     CElementWriter<CTextSink>(sink).WriteOne(element, int(m_open.size()));
+    FlushWhenFull();
 }
 
 namespace
@@ -1411,24 +1446,125 @@ bool AppendBytesToFile(const QString& path, const QByteArray& bytes, QString* er
 
 bool AppendTextToFile(const QString& path, const QString& text, QString* errorText)
 {
-    return AppendToFile(path, errorText, [&text](QFile& file) {
-        const int piece = 1 << 16;
-        QByteArray bytes;
-        bytes.reserve(piece + 64);
-        for (int from = 0; from < text.size();)
+    CProjectElementOutput output(path);
+    output.Append(text);
+    return output.Finish(errorText);
+}
+
+CProjectElementOutput::CProjectElementOutput() : m_hash(QCryptographicHash::Sha1)
+{
+}
+
+CProjectElementOutput::CProjectElementOutput(const QString& path)
+    : m_hash(QCryptographicHash::Sha1), m_file(new QFile(path))
+{
+    // Unbuffered: the pieces are written as they are encoded, without a copy
+    // in the file's buffer.
+    if (!m_file->open(QIODevice::Append | QIODevice::Unbuffered))
+    {
+        m_failed = true;
+        m_error = m_file->errorString();
+    }
+    else
+        m_bytes.reserve(FlushSize * 2);
+}
+
+CProjectElementOutput::~CProjectElementOutput() = default;
+
+void CProjectElementOutput::Append(const QString& text)
+{
+    const QChar* characters = text.constData();
+    int size = text.size();
+    if (size == 0)
+        return;
+    m_hash.addData(reinterpret_cast<const char*>(characters), size * int(sizeof(QChar)));
+    if (!m_file || m_failed)
+        return;
+    // A pair split between pieces is encoded with the piece of its second
+    // half.
+    if (!m_highSurrogate.isNull())
+    {
+        const QChar pair[2] = {m_highSurrogate, characters[0]};
+        m_highSurrogate = QChar();
+        const bool whole = pair[1].isLowSurrogate();
+        Encode(pair, whole ? 2 : 1);
+        if (whole)
         {
-            int size = std::min(piece, text.size() - from);
-            // A pair of surrogates stays in one piece.
-            if (from + size < text.size() && text.at(from + size - 1).isHighSurrogate())
-                --size;
-            bytes.resize(0);
-            AppendProjectFileBytes(text.constData() + from, size, bytes);
-            if (file.write(bytes) != bytes.size())
-                return false;
-            from += size;
+            ++characters;
+            --size;
         }
-        return true;
-    });
+    }
+    if (size > 0 && characters[size - 1].isHighSurrogate())
+    {
+        m_highSurrogate = characters[size - 1];
+        --size;
+    }
+    // Encoded and written a part at a time: the bytes held stay small
+    // whatever the size of the piece.
+    while (size > 0 && !m_failed)
+    {
+        int part = std::min(size, FlushSize);
+        if (part < size && characters[part - 1].isHighSurrogate())
+            --part;
+        Encode(characters, part);
+        characters += part;
+        size -= part;
+        if (m_bytes.size() >= FlushSize)
+            WriteHeld();
+    }
+}
+
+void CProjectElementOutput::Encode(const QChar* characters, int size)
+{
+    AppendProjectFileBytes(characters, size, m_bytes);
+}
+
+bool CProjectElementOutput::WriteHeld()
+{
+    if (m_failed || m_bytes.isEmpty())
+        return !m_failed;
+    if (m_file->write(m_bytes) != m_bytes.size())
+    {
+        m_failed = true;
+        m_error = m_file->errorString();
+    }
+    m_bytes.resize(0);
+    return !m_failed;
+}
+
+bool CProjectElementOutput::Finish(QString* errorText)
+{
+    if (m_file && !m_failed)
+    {
+        // A first half of a pair that never got its second is no character.
+        if (!m_highSurrogate.isNull())
+        {
+            Encode(&m_highSurrogate, 1);
+            m_highSurrogate = QChar();
+        }
+        if (WriteHeld() && !m_file->flush())
+        {
+            m_failed = true;
+            m_error = m_file->errorString();
+        }
+    }
+    if (m_file && m_file->isOpen())
+    {
+        m_file->close();
+        if (!m_failed && m_file->error() != QFileDevice::NoError)
+        {
+            m_failed = true;
+            m_error = m_file->errorString();
+        }
+    }
+    if (m_failed && errorText)
+        *errorText = m_error;
+    return !m_failed;
+}
+
+QByteArray CProjectElementOutput::Digest() const
+{
+    return m_hash.result();
 }
 
 bool AppendDocumentToFile(const QString& path, const QDomDocument& document, QString* errorText)

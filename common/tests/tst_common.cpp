@@ -298,6 +298,99 @@ private slots:
         QVERIFY(!reason.isEmpty());
     }
 
+    void outputTakesTheTextInAnyPieces_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("a character a piece") << 1;
+        QTest::newRow("seven characters") << 7;
+        QTest::newRow("pieces ending inside pairs") << 65535;
+        QTest::newRow("whole") << 0;
+    }
+
+    void outputTakesTheTextInAnyPieces()
+    {
+        // Pairs of surrogates at even and odd places, so pieces of every size
+        // split some of them; Cyrillic, characters outside the code page and
+        // a surrogate without its pair at the end.
+        QFETCH(int, piece);
+        QString text = (QStringLiteral("Жилой дом λ ✓ ") + QString::fromUtf8("\xF0\x9F\x98\x80")
+                        + QStringLiteral("x") + QString::fromUtf8("\xF0\x9F\x98\x81"))
+                           .repeated(piece == 1 ? 500 : 9000)
+            + QChar(0xD800);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("text.xml"));
+        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>"));
+        QuorelAuxiliary::CProjectElementOutput toFile(path);
+        QuorelAuxiliary::CProjectElementOutput digestOnly;
+        const int size = piece > 0 ? piece : text.size();
+        for (int from = 0; from < text.size(); from += size)
+            toFile.Append(text.mid(from, size));
+        digestOnly.Append(text);
+        QString reason;
+        QVERIFY(toFile.Finish(&reason));
+        QVERIFY(reason.isEmpty());
+        QVERIFY(digestOnly.Finish());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<root>") + QuorelAuxiliary::ToProjectFileBytes(text));
+        QCOMPARE(toFile.Digest(), digestOnly.Digest());
+
+        // One character changed: another digest.
+        QString changed = text;
+        changed[text.size() / 2] = QChar(changed.at(text.size() / 2).unicode() ^ 1);
+        QuorelAuxiliary::CProjectElementOutput other;
+        other.Append(changed);
+        QVERIFY(other.Digest() != digestOnly.Digest());
+    }
+
+    void outputSaysWhyItCouldNotWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QuorelAuxiliary::CProjectElementOutput output(dir.filePath(QStringLiteral("no/such/folder.xml")));
+        output.Append(QStringLiteral("<Module/>\n"));
+        QString reason;
+        QVERIFY(!output.Finish(&reason));
+        QVERIFY(!reason.isEmpty());
+    }
+
+    void writerToOutputWritesItsText()
+    {
+        // An element far longer than what the writer holds before it passes
+        // text on, written once into a text and once into a file.
+        QString text;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("module.xml"));
+        QuorelAuxiliary::CProjectElementOutput output(path);
+        {
+            QuorelAuxiliary::CProjectElementWriter toText(&text);
+            QuorelAuxiliary::CProjectElementWriter toOutput(&output);
+            for (QuorelAuxiliary::CProjectElementWriter* writer : {&toText, &toOutput})
+            {
+                writer->StartElement(QStringLiteral("Module"));
+                for (int room = 0; room < 3000; ++room)
+                {
+                    writer->StartElement(QStringLiteral("Room"));
+                    writer->Attribute(QStringLiteral("Id"), QString::number(room));
+                    writer->ValueElement(QLatin1String("Name"), QStringLiteral("Комната %1 λ ✓").arg(room));
+                    writer->ValueElement(QLatin1String("Area"), 12.5 + room);
+                    writer->EndElement();
+                }
+                writer->EndElement();
+            }
+        }
+        QVERIFY(output.Finish());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(text.size() > 100000);
+        QCOMPARE(file.readAll(), QuorelAuxiliary::ToProjectFileBytes(text));
+        QuorelAuxiliary::CProjectElementOutput digest;
+        digest.Append(text);
+        QCOMPARE(output.Digest(), digest.Digest());
+    }
+
     void parseFileReadsAsDecoded_data()
     {
         QTest::addColumn<QByteArray>("bytes");

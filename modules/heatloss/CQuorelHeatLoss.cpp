@@ -252,6 +252,12 @@ QString CQuorelHeatLoss::ModuleElementText()
     return ModuleElementTextOf(ElementData());
 }
 
+void CQuorelHeatLoss::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    // A piece at a time: the text of a large building is never held whole.
+    WriteModuleElementTo(output, ElementData());
+}
+
 void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
 {
     const QDomElement tab1Element = element.firstChildElement(XmlNames::Tab1());

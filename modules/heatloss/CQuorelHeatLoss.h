@@ -70,6 +70,7 @@ protected:
     void BuildLookupData() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
     QString ModuleElementText() override;
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
 

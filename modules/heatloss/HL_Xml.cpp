@@ -718,15 +718,31 @@ void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleE
     PutModuleData(out, data);
 }
 
-QString ModuleElementTextOf(const CModuleElementData& data)
+namespace
 {
-    QString text;
-    QuorelAuxiliary::CProjectElementWriter writer(&text);
+
+void WriteModuleElementWith(QuorelAuxiliary::CProjectElementWriter& writer, const CModuleElementData& data)
+{
     writer.StartElement(XmlNames::Module());
     CTextOutput out(writer);
     PutModuleData(out, data);
     writer.EndElement();
+}
+
+} // namespace
+
+QString ModuleElementTextOf(const CModuleElementData& data)
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    WriteModuleElementWith(writer, data);
     return text;
+}
+
+void WriteModuleElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CModuleElementData& data)
+{
+    QuorelAuxiliary::CProjectElementWriter writer(&output);
+    WriteModuleElementWith(writer, data);
 }
 
 } // namespace QuorelHeatLoss

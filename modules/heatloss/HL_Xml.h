@@ -5,6 +5,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+namespace QuorelAuxiliary
+{
+class CProjectElementOutput;
+}
+
 namespace QuorelHeatLoss
 {
 
@@ -58,6 +63,8 @@ void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleE
 // The module's element as ProjectElementText writes a document holding the
 // element of WriteModuleChildren, written without building the document.
 QString ModuleElementTextOf(const CModuleElementData& data);
+// The same text passed to output a piece at a time.
+void WriteModuleElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CModuleElementData& data);
 
 // Readers fill a fresh record from its element. A missing child or a bad
 // number gives 0, the empty text or false; child records with a number that

@@ -231,6 +231,11 @@ QString CCalculationModule::ModuleElementText()
     return QuorelAuxiliary::ProjectElementText(document);
 }
 
+void CCalculationModule::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    output.Append(ModuleElementText());
+}
+
 bool CCalculationModule::SaveData(const QString& path)
 {
     BuildPages();
@@ -238,16 +243,17 @@ bool CCalculationModule::SaveData(const QString& path)
         return false;
 
     CollectPageData();
-    const QString text = ModuleElementText();
+    QuorelAuxiliary::CProjectElementOutput output(path);
+    WriteModuleElement(output);
     QString error;
-    if (!QuorelAuxiliary::AppendTextToFile(path, text, &error))
+    if (!output.Finish(&error))
     {
         QMessageBox::warning(m_pParent, MessageTitle(m_pMessageTable.data(), m_name),
                              Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
                              QMessageBox::Ok);
         return false;
     }
-    m_unmodifiedText = text;
+    m_unmodifiedDigest = output.Digest();
     return true;
 }
 
@@ -262,7 +268,9 @@ void CCalculationModule::ResetData()
 
 void CCalculationModule::MarkUnmodified()
 {
-    m_unmodifiedText = ModuleElementText();
+    QuorelAuxiliary::CProjectElementOutput output;
+    WriteModuleElement(output);
+    m_unmodifiedDigest = output.Digest();
 }
 
 bool CCalculationModule::IsModified()
@@ -270,7 +278,9 @@ bool CCalculationModule::IsModified()
     if (!PagesExist())
         return false;
     CollectPageData();
-    return ModuleElementText() != m_unmodifiedText;
+    QuorelAuxiliary::CProjectElementOutput output;
+    WriteModuleElement(output);
+    return output.Digest() != m_unmodifiedDigest;
 }
 
 bool CCalculationModule::LoadData(QDomDocument* project)

@@ -14,6 +14,11 @@
 
 #include <vector>
 
+namespace QuorelAuxiliary
+{
+class CProjectElementOutput;
+}
+
 class QDomDocument;
 class QDomElement;
 class QLibrary;
@@ -115,6 +120,10 @@ protected:
     // The module's element as a save writes it. The default writes it with
     // WriteModuleData; a module that writes its element itself overrides it.
     virtual QString ModuleElementText();
+    // Writes the module's element into output, as a save writes it: the
+    // default passes ModuleElementText. A module with a large element
+    // overrides it to write its element a piece at a time.
+    virtual void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output);
     // Builds the module's lookup data after the pages (last step of building
     // them).
     virtual void BuildLookupData() {}
@@ -179,7 +188,9 @@ private:
     bool m_pagesBuilt = false;
     bool m_elementMalformed = false;
     std::vector<QString> m_pageCaptions;
-    QString m_unmodifiedText;
+    // Digest of the element text last saved, read or reset: a module is
+    // modified when its element text now has another.
+    QByteArray m_unmodifiedDigest;
 };
 
 } // namespace QuorelModuleSkeleton

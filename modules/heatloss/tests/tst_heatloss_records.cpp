@@ -4,6 +4,7 @@
 #include "HL_ListRoutines.h"
 #include "HL_Message.h"
 #include "HL_Xml.h"
+#include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 
 #include <QComboBox>
@@ -576,6 +577,21 @@ void TestHeatLossRecords::elementTextWrittenDirectly()
     const QString text = ModuleElementTextOf(data);
     QCOMPARE(text, QuorelAuxiliary::ProjectElementText(document));
     QCOMPARE(QuorelAuxiliary::ToProjectFileBytes(text), QuorelAuxiliary::ProjectElementBytes(document));
+
+    // Written a piece at a time into a file, as a save writes it: the same
+    // bytes, and the digest of the same text.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("module.xml"));
+    QuorelAuxiliary::CProjectElementOutput output(path);
+    WriteModuleElementTo(output, data);
+    QVERIFY(output.Finish());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QuorelAuxiliary::ToProjectFileBytes(text));
+    QuorelAuxiliary::CProjectElementOutput digest;
+    digest.Append(text);
+    QCOMPARE(output.Digest(), digest.Digest());
 
     // The same document as the record writers build it one by one, the
     // values left out removed afterwards.
