@@ -9,7 +9,8 @@
 #                            all tests; any sanitizer report fails the run
 #   scripts/quorel.sh bench  build in Release in build-release/, run every
 #                            benchmark (tst_*_benchmark) at full size and
-#                            print the table of their BENCH and GROWTH lines
+#                            print the table of their BENCH, GROWTH and
+#                            MEMORY lines
 set -euo pipefail
 
 mode=${1:-run}
@@ -95,11 +96,12 @@ case "$mode" in
             ctest -R '_benchmark$' -V -j 1 >"$log" 2>&1 \
             || status=$?
         # ctest -V puts the test's number before each line of its output.
-        lines=$(sed -E 's/^[0-9]+: //' "$log" | grep -E '^(BENCH|GROWTH)\|' || true)
+        lines=$(sed -E 's/^[0-9]+: //' "$log" | grep -E '^(BENCH|GROWTH|MEMORY)\|' || true)
         echo
         echo "$lines" | awk -F'|' '
             $1 == "BENCH" { bench[++nb] = $0 }
             $1 == "GROWTH" { growth[++ng] = $0 }
+            $1 == "MEMORY" { memory[++nm] = $0 }
             END {
                 printf "%-60s %12s %12s %7s\n", "what", "program ms", "anchor ms", "ratio"
                 for (i = 1; i <= nb; ++i) {
@@ -111,6 +113,13 @@ case "$mode" in
                     for (i = 1; i <= ng; ++i) {
                         split(growth[i], f, "|")
                         printf "%-60s %6s %12s %12s %7s\n", f[2], f[3], f[4], f[5], f[6]
+                    }
+                }
+                if (nm > 0) {
+                    printf "\n%-60s %12s %12s %7s\n", "memory of", "data MB", "memory MB", "ratio"
+                    for (i = 1; i <= nm; ++i) {
+                        split(memory[i], f, "|")
+                        printf "%-60s %12s %12s %7s\n", f[2], f[3], f[4], f[5]
                     }
                 }
             }'

@@ -20,8 +20,6 @@
 
 #include <memory>
 
-#include <sys/resource.h>
-
 using namespace QuorelHeatLoss;
 
 namespace
@@ -57,14 +55,6 @@ double AvailableMemoryMb()
             return line.mid(13).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0.0;
-}
-
-// Peak resident memory of the process so far, MB.
-double PeakMemoryMb()
-{
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 } // namespace
@@ -171,6 +161,8 @@ private slots:
             const QString path = WriteProject(rooms, manager.get());
             QVERIFY(!path.isEmpty());
             const QByteArray original = ReadAll(path);
+            // Measured from an empty project: the writing left this one open.
+            manager->NewProject();
             const QString again = m_dir.filePath(QStringLiteral("again.xml"));
             const int samples = largest ? 1 : runs;
 
@@ -181,8 +173,31 @@ private slots:
                 save.push_back(QuorelTest::BenchSamples(1, [&] { QVERIFY(manager->SaveProject(again)); }).front());
                 QVERIFY(ReadAll(again) == original);
             }
+
+            // Memory, in a pass of its own (giving freed memory back to the
+            // system would make the timed opens pay for taking it again):
+            // the peak of an open and of a save above what the process held
+            // before each, and what the open project holds.
+            manager->NewProject();
+            QuorelTest::ReleaseFreeMemory();
+            const double before = QuorelTest::ResidentMemoryMb();
+            QuorelTest::ResetPeakMemory();
+            QVERIFY(manager->OpenProject(path));
+            const double openPeak = QuorelTest::PeakMemoryMb() - before;
+            QuorelTest::ReleaseFreeMemory();
+            const double residentOpen = QuorelTest::ResidentMemoryMb();
+            QuorelTest::ResetPeakMemory();
+            QVERIFY(manager->SaveProject(again));
+            const double savePeak = QuorelTest::PeakMemoryMb() - residentOpen;
+            const double held = residentOpen - before;
             QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
-            const double programMemory = PeakMemoryMb();
+            const double fileMb = original.size() / 1048576.0;
+            QuorelTest::ReportMemory(QStringLiteral("open of a %1-room heat-loss project (peak)").arg(rooms), fileMb,
+                                     openPeak);
+            QuorelTest::ReportMemory(QStringLiteral("a %1-room heat-loss project held open").arg(rooms), fileMb,
+                                     held);
+            QuorelTest::ReportMemory(QStringLiteral("save of a %1-room heat-loss project (peak)").arg(rooms), fileMb,
+                                     savePeak);
             opened.emplace_back(rooms, open);
             saved.emplace_back(rooms, save);
 
@@ -203,10 +218,23 @@ private slots:
                     out.write(codec->fromUnicode(document.toString(1)));
                 });
                 anchored.emplace_back(rooms, anchor);
+
+                manager->NewProject();
+                QuorelTest::ReleaseFreeMemory();
+                const double beforeAnchor = QuorelTest::ResidentMemoryMb();
+                QuorelTest::ResetPeakMemory();
+                {
+                    QFile in(path);
+                    QVERIFY(in.open(QIODevice::ReadOnly));
+                    QDomDocument document;
+                    QVERIFY(document.setContent(codec->toUnicode(in.readAll())));
+                }
+                QuorelTest::ReportMemory(
+                    QStringLiteral("reading a %1-room project as one QDomDocument (anchor, peak)").arg(rooms), fileMb,
+                    QuorelTest::PeakMemoryMb() - beforeAnchor);
             }
-            qInfo("%d rooms, file %.1f MB: open %.1f ms, save %.1f ms, anchor %.1f ms; peak memory %.0f MB",
-                  rooms, original.size() / 1048576.0, QuorelTest::BenchMedian(open), QuorelTest::BenchMedian(save),
-                  QuorelTest::BenchMedian(anchor), programMemory);
+            qInfo("%d rooms, file %.1f MB: open %.1f ms, save %.1f ms, anchor %.1f ms", rooms, fileMb,
+                  QuorelTest::BenchMedian(open), QuorelTest::BenchMedian(save), QuorelTest::BenchMedian(anchor));
             if (rooms == base)
             {
                 std::vector<double> both;

@@ -7,6 +7,8 @@
 //   BENCH|<what>|<program median ms>|<anchor median ms>|<ratio>
 // and, for work measured at several sizes,
 //   GROWTH|<what>|<size factor>x|<base median ms>|<median ms>|<time ratio>
+// and, for the memory a piece of work takes beside the size of its data,
+//   MEMORY|<what>|<data MB>|<memory MB>|<ratio>
 // on lines of their own. `bash scripts/quorel.sh bench` collects these lines
 // into its table. Benchmarks measure only; they never assert a time.
 //
@@ -15,8 +17,13 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +119,61 @@ inline void ReportGrowth(const QString& what, const std::vector<std::pair<double
         std::printf("GROWTH|%s|%gx|%.3f|%.3f|%.2f\n", Detail::BenchName(what).constData(),
                     Detail::Ratio(bySize[i].first, baseSize), base, median, Detail::Ratio(median, base));
     }
+    std::fflush(stdout);
+}
+
+// Memory of the process (Linux): resident now, and the peak since the last
+// ResetPeakMemory (or since the start), MB; 0 where the system does not say.
+namespace Detail
+{
+inline double StatusMb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+} // namespace Detail
+
+inline double ResidentMemoryMb()
+{
+    return Detail::StatusMb("VmRSS:");
+}
+
+inline double PeakMemoryMb()
+{
+    return Detail::StatusMb("VmHWM:");
+}
+
+// Gives the memory freed so far back to the system, so the resident memory
+// is what the process holds: the allocator otherwise keeps freed memory
+// resident and hands it out again unseen.
+inline void ReleaseFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Starts the peak over from the memory resident now.
+inline void ResetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// One line: the memory the work took (its peak above what the process held
+// before it), the size of the data it worked on and their ratio.
+inline void ReportMemory(const QString& what, double dataMb, double memoryMb)
+{
+    std::printf("MEMORY|%s|%.1f|%.1f|%.2f\n", Detail::BenchName(what).constData(), dataMb, memoryMb,
+                Detail::Ratio(memoryMb, dataMb));
     std::fflush(stdout);
 }
 

@@ -68,6 +68,28 @@ private slots:
         QCOMPARE(out, QByteArray("GROWTH|open|10x|2.000|20.000|10.00\nGROWTH|open|100x|2.000|400.000|200.00\n"));
     }
 
+    void memoryLine()
+    {
+        // 28 MB of file opened in 420 MB: 15 times the file.
+        const QByteArray out = Printed([] { QuorelTest::ReportMemory(QStringLiteral("open"), 28.0, 420.0); });
+        QCOMPARE(out, QByteArray("MEMORY|open|28.0|420.0|15.00\n"));
+    }
+
+    void peakMemoryFollowsAnAllocation()
+    {
+        // 64 MB touched page by page raise the peak above what was resident
+        // before; once freed, the resident memory falls back below the peak.
+        QuorelTest::ResetPeakMemory();
+        const double before = QuorelTest::ResidentMemoryMb();
+        if (before <= 0.0)
+            QSKIP("the system does not tell the process's memory");
+        {
+            QByteArray block(64 * 1024 * 1024, '\1');
+            QVERIFY(QuorelTest::PeakMemoryMb() >= before + 60.0);
+        }
+        QVERIFY(QuorelTest::ResidentMemoryMb() < QuorelTest::PeakMemoryMb());
+    }
+
     void smallSizeOutsideTheBenchCommand()
     {
         qputenv("QUOREL_BENCH", "");
