@@ -84,11 +84,6 @@ void AnswerLayerPicker(const QString& lambda, const QString& thickness)
     });
 }
 
-double Number(QLineEdit* edit)
-{
-    return edit->text().toDouble();
-}
-
 } // namespace
 
 class TestHeatLossEndToEnd : public QObject

@@ -26,11 +26,6 @@ SnipSection ApartmentSection()
     return section;
 }
 
-const ConsumerParams& FirstGroup(const SnipSection& section)
-{
-    return *section.Groups.begin();
-}
-
 } // namespace
 
 class TestWaterSnipCalculation : public QObject
