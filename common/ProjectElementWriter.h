@@ -53,7 +53,8 @@ public:
     // in errorText, when the file could not be opened or not all of the text
     // was written.
     bool Finish(QString* errorText = nullptr);
-    // The digest of the text appended so far.
+    // The digest of the text, taken once the text is complete: the digest
+    // is worked out at the first call and stays as it is after it.
     QByteArray Digest() const;
 
 private:
