@@ -40,6 +40,27 @@ bool TypedNumber(const QLineEdit* box, const QString& text, double& value)
         == QuorelModuleSkeleton::FieldNumber::Ok;
 }
 
+// The boxes show the room's numbers with two decimals: a box whose text is
+// still the one its value is shown as keeps the value with all its digits.
+bool ShowsValue(const QString& text, double value)
+{
+    return text == Number(value);
+}
+
+// A box's text taken into the room's value: kept while the box shows the
+// value, the number typed otherwise. False (value untouched) for a text
+// that is no number within the box's range.
+bool TakeTypedNumber(const QLineEdit* box, const QString& text, double& value)
+{
+    if (ShowsValue(text, value))
+        return true;
+    double typed = 0.0;
+    if (!TypedNumber(box, text, typed))
+        return false;
+    value = typed;
+    return true;
+}
+
 void KeepBlackText(QLineEdit* box)
 {
     QPalette palette = box->palette();
@@ -355,6 +376,9 @@ bool CRoomDialog::ReadInputs()
     {
         double value = 0.0;
         const QString text = entry.box->text();
+        // An untouched box keeps the room's value in full precision.
+        if (ShowsValue(text, *entry.value))
+            continue;
         const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(entry.box);
         const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
         if (status != QuorelModuleSkeleton::FieldNumber::Ok)
@@ -493,13 +517,17 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
     if (m_room.OverlapeType != GroundSlabType())
     {
         if (settlementKnown)
+        {
+            m_room.TempUnderRoom = 0.0;
             m_pUi->m_pTempUnder->setText(Number(0.0));
+        }
         return;
     }
     const double street =
         QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
     if (QuorelClimateDatabase::ClimateValueKnown(street))
     {
+        m_room.TempUnderRoom = street;
         m_pUi->m_pTempUnder->setText(Number(street));
         return;
     }
@@ -510,13 +538,11 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
 
 void CRoomDialog::slotChangeEbTempHeat(const QString& text)
 {
-    double value = 0.0;
-    if (!TypedNumber(m_pUi->m_pAverTempCoolant, text, value))
+    if (!TakeTypedNumber(m_pUi->m_pAverTempCoolant, text, m_room.AverTempCoolant))
         return;
     BlockInputSignals(true);
-    m_room.AverTempCoolant = value;
     m_pUi->m_pHeatFluxUpM->setText(QStringLiteral("0"));
-    if (value != 0.0)
+    if (m_room.AverTempCoolant != 0.0)
         m_pUi->m_pHeatFluxUpM->setEnabled(false);
     else
     {
@@ -528,13 +554,11 @@ void CRoomDialog::slotChangeEbTempHeat(const QString& text)
 
 void CRoomDialog::slotChangeEbHeatflux(const QString& text)
 {
-    double value = 0.0;
-    if (!TypedNumber(m_pUi->m_pHeatFluxUpM, text, value))
+    if (!TakeTypedNumber(m_pUi->m_pHeatFluxUpM, text, m_room.MainZone.HeatFluxUp))
         return;
     BlockInputSignals(true);
-    m_room.MainZone.HeatFluxUp = value;
     m_pUi->m_pAverTempCoolant->setText(QStringLiteral("0"));
-    if (value != 0.0)
+    if (m_room.MainZone.HeatFluxUp != 0.0)
         m_pUi->m_pAverTempCoolant->setEnabled(false);
     else
     {
@@ -551,53 +575,43 @@ void CRoomDialog::slotChangeRoomName(const QString& text)
 
 void CRoomDialog::slotChangetempInside(const QString& text)
 {
-    double value = 0.0;
-    if (TypedNumber(m_pUi->m_pTempInside, text, value))
-        m_room.TempInRoom = value;
+    TakeTypedNumber(m_pUi->m_pTempInside, text, m_room.TempInRoom);
     ResetResults();
 }
 
 void CRoomDialog::slotChangetempUnder(const QString& text)
 {
-    double value = 0.0;
-    if (TypedNumber(m_pUi->m_pTempUnder, text, value))
-        m_room.TempUnderRoom = value;
+    TakeTypedNumber(m_pUi->m_pTempUnder, text, m_room.TempUnderRoom);
     ResetResults();
 }
 
 void CRoomDialog::slotChangePipeStepR(const QString& text)
 {
-    double value = 0.0;
-    if (TypedNumber(m_pUi->m_pPipeStepR, text, value))
-        m_room.RegionalZone.PipeStep = value;
+    TakeTypedNumber(m_pUi->m_pPipeStepR, text, m_room.RegionalZone.PipeStep);
     ClearEdgeResults();
     UpdateResultDisplay();
 }
 
 void CRoomDialog::slotChangePipeStepM(const QString& text)
 {
-    double value = 0.0;
-    if (TypedNumber(m_pUi->m_pPipeStepM, text, value))
+    if (TakeTypedNumber(m_pUi->m_pPipeStepM, text, m_room.MainZone.PipeStep))
     {
-        m_room.MainZone.PipeStep = value;
-        m_pUi->m_pPipeStepR->setText(Number(value * 0.5));
+        // The edge zone's step follows with all its digits.
+        m_room.RegionalZone.PipeStep = m_room.MainZone.PipeStep * 0.5;
+        m_pUi->m_pPipeStepR->setText(Number(m_room.RegionalZone.PipeStep));
     }
     ResetResults();
 }
 
 void CRoomDialog::slotChangeFloorSquare(const QString& text)
 {
-    double value = 0.0;
-    if (TypedNumber(m_pUi->m_pFloorSquare, text, value))
-        m_room.FlatSquareSumm = value;
+    TakeTypedNumber(m_pUi->m_pFloorSquare, text, m_room.FlatSquareSumm);
     ResetResults();
 }
 
 void CRoomDialog::slotChangeFloorSquareR(const QString& text)
 {
-    double value = 0.0;
-    if (TypedNumber(m_pUi->m_pFloorSquareR, text, value))
-        m_room.RegionalZone.FlatSquare = value;
+    TakeTypedNumber(m_pUi->m_pFloorSquareR, text, m_room.RegionalZone.FlatSquare);
     ClearEdgeResults();
     UpdateResultDisplay();
 }

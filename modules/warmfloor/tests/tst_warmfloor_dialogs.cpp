@@ -427,6 +427,82 @@ private slots:
         QCOMPARE(pipeOf(dialog->GetRoom()), kept);
     }
 
+    // The room's typed numbers as the project holds them, with more digits
+    // than the fields show (two decimals): opening the room and accepting it
+    // leaves them as they were, in temperature and in flux mode; a field the
+    // user types into takes the number typed, the others stay.
+    // Values: air inside, below, main and edge pipe step, floor and edge
+    // area, and the mode value (mean coolant temperature or upward flux).
+    void storedNumbersKept_data()
+    {
+        QTest::addColumn<bool>("fluxMode");
+        QTest::addColumn<QString>("field");  // typed into, or none
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Values>("kept");
+
+        const Values temperature{20.125, 5.125, 15.125, 7.5625, 20.125, 4.125, 35.125};
+        const Values flux{20.125, 5.125, 15.125, 7.5625, 20.125, 4.125, 50.125};
+        QTest::newRow("temperature mode") << false << QString() << QString() << temperature;
+        QTest::newRow("flux mode") << true << QString() << QString() << flux;
+        Values area = temperature;
+        area[4] = 20.5;
+        QTest::newRow("area typed") << false << QStringLiteral("m_pFloorSquare") << QStringLiteral("20,5") << area;
+        Values inside = flux;
+        inside[0] = 21.0;
+        QTest::newRow("air typed") << true << QStringLiteral("m_pTempInside") << QStringLiteral("21") << inside;
+        Values mode = temperature;
+        mode[6] = 35.13;
+        QTest::newRow("mode value typed as shown")
+            << false << QStringLiteral("m_pAverTempCoolant") << QStringLiteral("35.130") << mode;
+    }
+
+    void storedNumbersKept()
+    {
+        QFETCH(bool, fluxMode);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(Values, kept);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room(QStringLiteral("A"));
+        room.OverlapeType = QStringLiteral("Межэтажные перекрытия");
+        room.OverlapeAlpha = 8.7;
+        room.PipeType = QStringLiteral("PE-Xa 16x2.0");
+        room.PipeDiamOutside = 16.0;
+        room.PipeDiamInside = 12.0;
+        room.PipeUndulation = 0.007;
+        room.PipeLambda = 0.35;
+        room.TempInRoom = 20.125;
+        room.TempUnderRoom = 5.125;
+        room.MainZone.PipeStep = 15.125;
+        room.RegionalZone.PipeStep = 7.5625;
+        room.FlatSquareSumm = 20.125;
+        room.RegionalZone.FlatSquare = 4.125;
+        room.IsRZHidden = false;
+        room.HeatFluxWndEnabled = fluxMode ? 1 : 0;
+        (fluxMode ? room.MainZone.HeatFluxUp : room.AverTempCoolant) = fluxMode ? 50.125 : 35.125;
+        room.LayerMaterialOver.insert(
+            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93));
+        room.LayerMaterialUnder.insert(
+            QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04));
+        const auto typedOf = [fluxMode](const CFloorRoomData& r) {
+            return Values{r.TempInRoom,          r.TempUnderRoom,         r.MainZone.PipeStep,
+                          r.RegionalZone.PipeStep, r.FlatSquareSumm,      r.RegionalZone.FlatSquare,
+                          fluxMode ? r.MainZone.HeatFluxUp : r.AverTempCoolant};
+        };
+
+        dialog->SetRoom(room);
+        QCOMPARE(Text(dialog, "m_pTempInside"), QString::number(20.125, 'f', 2));
+        if (!field.isEmpty())
+            Type(dialog, qPrintable(field), typed);
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(typedOf(dialog->GetRoom()), kept);
+        QCOMPARE(dialog->GetRoom().HeatFluxWndEnabled, fluxMode ? 1 : 0);
+    }
+
     // Every number field of the room dialog and the loops page, and the
     // number columns of both layer tables, take exactly the range with
     // which the project reader reads the value back: the reader accepts
