@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace QuorelWarmWall
 {
@@ -86,7 +87,12 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
     m_room = room;
     FillWalls();
     m_pUi->m_pRoomName->setText(m_room.RoomName);
-    m_pUi->m_pTempInRoom->setText(Number(m_room.TempInRoom));
+    {
+        // Showing the room's temperature is no change of it: the walls are
+        // calculated again only when the user types another.
+        const QSignalBlocker blocker(m_pUi->m_pTempInRoom);
+        m_pUi->m_pTempInRoom->setText(Number(m_room.TempInRoom));
+    }
     m_pUi->m_pHeatFluxInRoom->setText(Number(m_room.HeatFluxBefore2));
     m_pUi->m_pHeatFluxOutRoom->setText(Number(m_room.HeatFluxAfter2));
     QuorelModuleSkeleton::RememberFieldTexts(this);
@@ -101,6 +107,8 @@ void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
 {
     // A text that is not (yet) a number recalculates nothing; "Принять" asks for it.
     double temperature = 0.0;
+    if (sTempInRoom == Number(m_room.TempInRoom))
+        return;
     if (QuorelModuleSkeleton::ReadNumberInRange(sTempInRoom, QuorelSurfaceLoops::Ranges::Temperature, temperature)
         != QuorelModuleSkeleton::FieldNumber::Ok)
         return;

@@ -4,6 +4,7 @@
 #include "ClimateRecords.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "LayerDialog.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
@@ -187,6 +188,10 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
     {
         double value = 0.0;
         const QString text = entry.box->text();
+        // A box still showing the wall's value (two decimals) keeps the
+        // value with all its digits.
+        if (text == Number(*entry.value))
+            continue;
         const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(entry.box);
         const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
         if (status == QuorelModuleSkeleton::FieldNumber::Ok)
@@ -208,9 +213,12 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
 
 void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
 {
+    // The zone's step and area with the digits they have (three decimals,
+    // more where the wall's value has more): the table is read back.
     const double first[] = {zone.PipeStep, zone.ZoneSquare};
     for (int column = 0; column < 2; ++column)
-        m_pUi->m_pZonesTable->setItem(row, column, new QTableWidgetItem(Number(first[column], 3)));
+        m_pUi->m_pZonesTable->setItem(row, column,
+                                      new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(first[column], 3)));
     const double results[] = {zone.TempIN,         zone.TempOUT,       zone.TempAVR,
                               zone.HeatFluxBefore, zone.HeatFluxAfter, zone.TempWallSurfaceBefore,
                               zone.TempWallSurfaceAfter};

@@ -38,6 +38,41 @@ CWallRoomData RoomAt20()
     return room;
 }
 
+// A wall to a neighbouring room as a project holds it, its typed numbers
+// with more digits than the dialog shows: 45.125 → 35.125 °C, pipe 16 x 12 mm, 2 cm plaster in front of the pipes, 20 cm brick behind
+// them, one zone of 10.0625 cm pitch and 3.0625 m2.
+CHeatedWallData StoredWall()
+{
+    CHeatedWallData wall(QStringLiteral("Стена 1"));
+    wall.StreetAfterWall = false;
+    wall.TempAfterWall = 20.125;
+    wall.TempHeatCarrierIN = 45.125;
+    wall.TempHeatCarrierOUT = 35.125;
+    wall.PipeType = QStringLiteral("PE-Xa 16x2.0");
+    wall.PipeDiamOutside = 16.0;
+    wall.PipeDiamInside = 12.0;
+    wall.PipeUndulation = 0.007;
+    wall.PipeLambda = 0.35;
+    wall.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(
+        0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 2.0, 0.93));
+    wall.LayersOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("КИРПИЧ: Кирпич 1800"), 20.0, 0.7));
+    CWallZoneData zone;
+    zone.PipeStep = 10.0625;
+    zone.ZoneSquare = 3.0625;
+    wall.WallZones.insert(zone);
+    return wall;
+}
+
+// The numbers of a wall the user types: coolant in and out, step and area
+// of each zone.
+QVector<double> TypedNumbers(const CHeatedWallData& wall)
+{
+    QVector<double> numbers{wall.TempHeatCarrierIN, wall.TempHeatCarrierOUT};
+    for (const CWallZoneData& zone : wall.WallZones)
+        numbers << zone.PipeStep << zone.ZoneSquare;
+    return numbers;
+}
+
 bool Near(double a, double b)
 {
     return std::fabs(a - b) < 0.01;
@@ -378,6 +413,81 @@ private slots:
         pipes->setCurrentIndex(pipes->findText(shown));
         QCOMPARE(dialog->GetCalculatedWall().PipeType, keptType);
         QCOMPARE(pipeOf(dialog->GetCalculatedWall()), kept);
+    }
+
+    // The wall's typed numbers as the project holds them, with more digits
+    // than the fields (two decimals) and the zone table (three) show:
+    // opening the wall and accepting it leaves them as they were; a field or
+    // cell the user types into takes the number typed, the others stay.
+    // Values: coolant in and out, the zone's step and area.
+    void storedWallNumbersKept_data()
+    {
+        QTest::addColumn<QString>("field");  // a box, "zone column", or none
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVector<double>>("kept");
+
+        const QVector<double> stored{45.125, 35.125, 10.0625, 3.0625};
+        QTest::newRow("untouched") << QString() << QString() << stored;
+        QVector<double> inlet = stored;
+        inlet[0] = 46.0;
+        QTest::newRow("inlet typed") << QStringLiteral("m_pTemp2") << QStringLiteral("46") << inlet;
+        QVector<double> area = stored;
+        area[3] = 3.5;
+        QTest::newRow("zone area typed") << QStringLiteral("zone 1") << QStringLiteral("3,5") << area;
+    }
+
+    void storedWallNumbersKept()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QVector<double>, kept);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetTakenNames({});
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        QCOMPARE(Text(dialog, "m_pTemp2"), QString::number(45.125, 'f', 2));
+        if (field.startsWith(QStringLiteral("zone ")))
+            Child<QTableWidget>(dialog, "m_pZonesTable")->item(0, field.mid(5).toInt())->setText(typed);
+        else if (!field.isEmpty())
+            Type(dialog, qPrintable(field), typed);
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(TypedNumbers(dialog->m_wallData), kept);
+    }
+
+    // Opening a room shows its temperature without calculating its walls
+    // again (the dialog is made once and keeps the text of the room before),
+    // and accepting it leaves the room's temperature and walls as stored;
+    // another temperature typed calculates the walls at it.
+    void storedRoomKept()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CWallRoomData room(QStringLiteral("Комната"));
+        room.TempInRoom = 20.125;
+        room.Walls.insert(StoredWall());
+        const QVector<double> stored = TypedNumbers(StoredWall());
+        for (const CWallRoomData& before : {RoomAt20(), room})
+        {
+            dialog->SetRoom(before);
+            QCOMPARE(dialog->GetRoom().TempInRoom, before.TempInRoom);
+        }
+        QCOMPARE(Text(dialog, "m_pTempInRoom"), QString::number(20.125, 'f', 2));
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetRoom().TempInRoom, 20.125);
+        QCOMPARE(dialog->GetRoom().Walls.size(), std::size_t(1));
+        QCOMPARE(TypedNumbers(*dialog->GetRoom().Walls.begin()), stored);
+        QCOMPARE(dialog->GetRoom().Walls.begin()->HeatFluxBefore2, StoredWall().HeatFluxBefore2);
+
+        dialog->SetRoom(room);
+        Type(dialog, "m_pTempInRoom", QStringLiteral("22"));
+        QCOMPARE(dialog->GetRoom().TempInRoom, 22.0);
+        QCOMPARE(TypedNumbers(*dialog->GetRoom().Walls.begin()), stored);
+        QCOMPARE(dialog->GetRoom().Walls.begin()->TempAfterWall, 22.0);
     }
 
     // Both layer tables: a click on a row (the name cell too) makes it the
