@@ -10,12 +10,15 @@
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "RadiatorValvesDatabase.h"
+#include "ReferenceCombo.h"
 #include "UserNumber.h"
 #include "ui_DH_CKLeakingDialog.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QMessageBox>
+
+#include <map>
 
 namespace QuorelHeatingDevices
 {
@@ -26,6 +29,17 @@ const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& NoNodes(
 {
     static const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry> none;
     return none;
+}
+
+// The capacity of the valve an item of a valve list stands for.
+const int ValveCapacityRole = Qt::UserRole + 1;
+
+// A record holds a node of its own with its coefficient once it was
+// accepted (OK refuses a coefficient of 0) or typed or calculated; a new
+// record takes the node catalogue's values.
+bool HoldsOwnNode(const CKLeakingData& data)
+{
+    return data.wasCalculated || data.wasEntered || data.kLeaking != 0.0;
 }
 } // namespace
 
@@ -115,12 +129,13 @@ void CKLeakingDialog::ShowNodeImage(const QuorelConnectionNodesDatabase::CConnec
     m_pUi->widgetNodeImage->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 
-void CKLeakingDialog::FillValves(bool input)
+void CKLeakingDialog::FillValves(bool input, bool stored)
 {
     QComboBox* combo = input ? m_pUi->widgetKInput : m_pUi->widgetKOutput;
     QLineEdit* edit = input ? m_pUi->widgetKInput2 : m_pUi->widgetKOutput2;
     const QString word = input ? tr("вход") : tr("выход");
-    combo->clear();
+    QStringList names;
+    std::map<QString, double> capacities;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetRadiatorValvesDatabase())
     {
@@ -128,31 +143,70 @@ void CKLeakingDialog::FillValves(bool input)
              databases->GetRadiatorValvesDatabase()->GetGroups())
             for (const QuorelRadiatorValvesDatabase::CRadiatorValveEntry& valve : group.valves)
                 if (valve.setupType.toLower().contains(word))
-                    combo->addItem(valve.vendor + QStringLiteral(": ") + valve.model + QStringLiteral("; ")
-                                       + valve.description,
-                                   valve.koef);
+                {
+                    const QString name =
+                        valve.vendor + QStringLiteral(": ") + valve.model + QStringLiteral("; ") + valve.description;
+                    names << name;
+                    capacities.emplace(name, valve.koef);
+                }
+    }
+    // The record's valve with its own capacity: a valve the database lacks
+    // stays the record's, marked.
+    const QString& mark = input ? m_stored.valveInputMark : m_stored.valveOutputMark;
+    const double capacity = input ? m_stored.valveInputK : m_stored.valveOutputK;
+    QuorelDatabase::FillReferenceCombo(combo, names, stored ? mark : QString(), stored);
+    for (int i = 0; i < combo->count(); ++i)
+    {
+        const auto found = capacities.find(QuorelDatabase::ReferenceComboName(combo, i));
+        combo->setItemData(i, found != capacities.end() ? found->second : capacity, ValveCapacityRole);
     }
     QuorelAuxiliary::FitComboToItems(combo);
-    if (combo->count() == 0)
+    if (names.isEmpty())
     {
         SetEditable(edit, true);
+        if (stored)
+            edit->setText(Fixed(capacity));
+        return;
+    }
+    SetEditable(edit, false);
+    if (stored)
+    {
+        // A record without a valve on this side keeps none until one is
+        // chosen.
+        if (mark.isEmpty())
+            combo->setCurrentIndex(-1);
+        edit->setText(Fixed(capacity));
         return;
     }
     if (input)
         slotKInputChanged(combo->currentText());
     else
         slotKOutputChanged(combo->currentText());
-    SetEditable(edit, false);
 }
 
-bool CKLeakingDialog::SelectValve(bool input, const QString& mark)
+void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& nodes)
 {
-    QComboBox* combo = input ? m_pUi->widgetKInput : m_pUi->widgetKOutput;
-    const int index = combo->findText(mark, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    combo->setCurrentIndex(index);
-    return true;
+    // The record's node, valves and coefficients as they were chosen, typed
+    // or calculated.
+    m_data = m_stored;
+    ResetWidgets();
+    m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
+    m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
+    m_pUi->widgetRate->setText(Fixed(m_data.rate));
+    m_pUi->widgetInnerDiam1->setText(Fixed(m_data.diamInsideBranch));
+    m_pUi->widgetInnerDiam2->setText(Fixed(m_data.diamInsideDevice));
+    m_pUi->widgetInnerDiam3->setText(Fixed(m_data.diamInsideBypass));
+    m_pUi->widgetLeaking->setText(Fixed(m_data.kLeaking));
+    FillValves(true, true);
+    FillValves(false, true);
+    UpdateLeakingState();
+    for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
+        if (node.sysNum == m_systemType && node.description == m_data.connectionNode)
+        {
+            m_data.nodeKey = node.id + 1;
+            ShowNodeImage(node);
+            break;
+        }
 }
 
 void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& data)
@@ -160,82 +214,63 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
     m_systemType = systemType;
     m_group = group;
     m_data = data;
+    m_stored = data;
+    m_storedOwn = HoldsOwnNode(data);
     BlockInputs(true);
-    m_pUi->widgetConnectionNode->clear();
     ResetWidgets();
     m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
     m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
 
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    const auto& nodes = databases && databases->GetConnectionNodesDatabase()
-                            ? databases->GetConnectionNodesDatabase()->GetNodes()
-                            : NoNodes();
+    // The nodes of the system; the record's node the catalogue lacks stays
+    // the record's, marked, when it holds values of its own.
+    const auto& nodes = Nodes();
+    QStringList names;
     for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
         if (node.sysNum == systemType)
-            m_pUi->widgetConnectionNode->addItem(node.description);
+            names << node.description;
+    QuorelDatabase::FillReferenceCombo(m_pUi->widgetConnectionNode, names, m_data.connectionNode, m_storedOwn);
     QuorelAuxiliary::FitComboToItems(m_pUi->widgetConnectionNode);
-    const int index = m_pUi->widgetConnectionNode->findText(m_data.connectionNode,
-                                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
-    m_pUi->widgetConnectionNode->setCurrentIndex(index >= 0 ? index : 0);
 
-    m_pUi->widgetRate->setText(Fixed(m_data.rate));
-    m_pUi->widgetInnerDiam1->setText(Fixed(m_data.diamInsideBranch));
-    m_pUi->widgetInnerDiam2->setText(Fixed(m_data.diamInsideDevice));
-    m_pUi->widgetInnerDiam3->setText(Fixed(m_data.diamInsideBypass));
-
-    if (m_data.wasCalculated || m_data.wasEntered)
-    {
-        // The stored valves and capacities are shown as they were chosen;
-        // a valve no longer in the database falls back to the first one.
-        const CKLeakingData stored = m_data;
-        m_pUi->widgetLeaking->setText(Fixed(m_data.kLeaking));
-        FillValves(true);
-        if (SelectValve(true, stored.valveInputMark))
-        {
-            m_data.valveInputMark = stored.valveInputMark;
-            m_data.valveInputK = stored.valveInputK;
-            m_pUi->widgetKInput2->setText(Fixed(stored.valveInputK));
-        }
-        if (m_pUi->widgetKInput2->text().isEmpty())
-            m_pUi->widgetKInput2->setText(Fixed(m_data.valveInputK));
-        FillValves(false);
-        if (SelectValve(false, stored.valveOutputMark))
-        {
-            m_data.valveOutputMark = stored.valveOutputMark;
-            m_data.valveOutputK = stored.valveOutputK;
-            m_pUi->widgetKOutput2->setText(Fixed(stored.valveOutputK));
-        }
-        if (m_pUi->widgetKOutput2->text().isEmpty())
-            m_pUi->widgetKOutput2->setText(Fixed(m_data.valveOutputK));
-        UpdateLeakingState();
-        for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
-            if (node.sysNum == systemType && node.description == m_data.connectionNode)
-            {
-                m_data.nodeKey = node.id + 1;
-                ShowNodeImage(node);
-                break;
-            }
-    }
+    if (m_storedOwn)
+        ShowStoredNode(nodes);
     else
     {
+        m_pUi->widgetRate->setText(Fixed(m_data.rate));
+        m_pUi->widgetInnerDiam1->setText(Fixed(m_data.diamInsideBranch));
+        m_pUi->widgetInnerDiam2->setText(Fixed(m_data.diamInsideDevice));
+        m_pUi->widgetInnerDiam3->setText(Fixed(m_data.diamInsideBypass));
         slotNodeChanged(m_pUi->widgetConnectionNode->currentText());
     }
     BlockInputs(false);
 }
 
+const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& CKLeakingDialog::Nodes() const
+{
+    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
+    return databases && databases->GetConnectionNodesDatabase() ? databases->GetConnectionNodesDatabase()->GetNodes()
+                                                                : NoNodes();
+}
+
 void CKLeakingDialog::slotNodeChanged(QString text)
 {
     BlockInputs(true);
-    m_data.connectionNode = text;
+    QComboBox* combo = m_pUi->widgetConnectionNode;
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QString name = index >= 0 ? QuorelDatabase::ReferenceComboName(combo, index) : text;
+    const auto& nodes = Nodes();
+    if (m_storedOwn && name == m_stored.connectionNode)
+    {
+        // The record's own node again: its own values again.
+        ShowStoredNode(nodes);
+        BlockInputs(false);
+        return;
+    }
+    m_data.connectionNode = name;
     m_data.wasEntered = m_data.wasCalculated = m_data.canCalculated = false;
     ResetWidgets();
-    CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    const auto& nodes = databases && databases->GetConnectionNodesDatabase()
-                            ? databases->GetConnectionNodesDatabase()->GetNodes()
-                            : NoNodes();
     for (const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node : nodes)
     {
-        if (node.sysNum != m_systemType || node.description != text)
+        if (node.sysNum != m_systemType || node.description != name)
             continue;
         ShowNodeImage(node);
         m_data.rate = node.rate;
@@ -253,8 +288,8 @@ void CKLeakingDialog::slotNodeChanged(QString text)
             m_data.kLeaking = node.leaking;
         }
         UpdateLeakingState();
-        FillValves(true);
-        FillValves(false);
+        FillValves(true, false);
+        FillValves(false, false);
     }
     // With no node of this system the coefficient can still be typed.
     UpdateLeakingState();
@@ -269,8 +304,8 @@ void CKLeakingDialog::slotKInputChanged(QString text)
         qCritical("[ERROR] text not found %s", qPrintable(text));
         return;
     }
-    m_data.valveInputK = m_pUi->widgetKInput->itemData(index).toDouble();
-    m_data.valveInputMark = text;
+    m_data.valveInputK = m_pUi->widgetKInput->itemData(index, ValveCapacityRole).toDouble();
+    m_data.valveInputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKInput, index);
     m_pUi->widgetKInput2->setText(Fixed(m_data.valveInputK));
 }
 
@@ -282,8 +317,8 @@ void CKLeakingDialog::slotKOutputChanged(QString text)
         qCritical("[ERROR] text not found %s", qPrintable(text));
         return;
     }
-    m_data.valveOutputK = m_pUi->widgetKOutput->itemData(index).toDouble();
-    m_data.valveOutputMark = text;
+    m_data.valveOutputK = m_pUi->widgetKOutput->itemData(index, ValveCapacityRole).toDouble();
+    m_data.valveOutputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKOutput, index);
     m_pUi->widgetKOutput2->setText(Fixed(m_data.valveOutputK));
 }
 
@@ -338,6 +373,10 @@ void CKLeakingDialog::slotOkClicked()
     }
     if (!ReadFieldNumber(this, *m_pMessages, m_pUi->widgetLeaking, value))
         return;
+    // The record's coefficient shown as it was (two decimals) stays with
+    // all its digits.
+    if (m_storedOwn && m_data.kLeaking == m_stored.kLeaking && text == Fixed(m_stored.kLeaking))
+        value = m_stored.kLeaking;
     if (value == 0.0)
     {
         QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(24), QMessageBox::Ok);

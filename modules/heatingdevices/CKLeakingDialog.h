@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 
 #include <memory>
+#include <vector>
 
 class Ui_DH_CKLeakingDialog;
 class QLineEdit;
@@ -49,10 +50,14 @@ private:
     void ResetWidgets();
     void UpdateLeakingState();
     void ShowNodeImage(const QuorelConnectionNodesDatabase::CConnectionNodeEntry& node);
-    void FillValves(bool input);
+    // The valve list of one side: the database's valves, and with stored
+    // the record's valve selected with its own capacity; otherwise the
+    // first valve with the database's capacity.
+    void FillValves(bool input, bool stored);
+    // The record as it came in, its node's picture when the catalogue has it.
+    void ShowStoredNode(const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& nodes);
+    const std::vector<QuorelConnectionNodesDatabase::CConnectionNodeEntry>& Nodes() const;
     void BlockInputs(bool block);
-    // Selects the valve of that text without re-reading it; false when absent.
-    bool SelectValve(bool input, const QString& mark);
     void SetEditable(QLineEdit* edit, bool editable);
 
     std::unique_ptr<Ui_DH_CKLeakingDialog> m_pUi;
@@ -61,6 +66,9 @@ private:
     int m_systemType = 0;
     int m_group = -1;
     CKLeakingData m_data;
+    // The record as it came in, and whether it holds a node of its own.
+    CKLeakingData m_stored;
+    bool m_storedOwn = false;
 };
 
 } // namespace QuorelHeatingDevices

@@ -22,6 +22,7 @@
 #include "ModalAnswerer.h"
 #include "PipeDatabase.h"
 #include "RadiatorValvesDatabase.h"
+#include "ReferenceCombo.h"
 #include "TextFit.h"
 #include "ui_CGroupSectionsDialog.h"
 #include "ui_CHeatFluxDialog.h"
@@ -151,13 +152,14 @@ private:
     CTab_01* Page() const { return m_module->GetPage(); }
     CBranchHeatingDialog* Branch() const { return Page()->BranchDialog(); }
 
-    // The input valves of the reference database as the dialog lists them.
-    QStringList InputValves() const
+    // The input (or output) valves of the reference database as the dialog
+    // lists them.
+    QStringList InputValves(const QString& side = QStringLiteral("вход")) const
     {
         QStringList texts;
         for (const auto& group : m_holder->GetRadiatorValvesDatabase()->GetGroups())
             for (const auto& valve : group.valves)
-                if (valve.setupType.toLower().contains(QStringLiteral("вход")))
+                if (valve.setupType.toLower().contains(side))
                     texts << valve.vendor + QStringLiteral(": ") + valve.model + QStringLiteral("; ") + valve.description;
         return texts;
     }
@@ -577,6 +579,89 @@ private slots:
         QCOMPARE(dialog->GetData().valveInputK, stored.valveInputK);
         QCOMPARE(dialog->GetData().valveOutputMark, stored.valveOutputMark);
         QCOMPARE(dialog->GetData().kLeaking, stored.kLeaking);
+    }
+
+    // A device's node as the project holds it: opening the node dialog and
+    // accepting it leaves the node, its coefficient (with more digits than
+    // the field shows), the valves and their capacities as they were,
+    // whether the catalogue gives other values for the node (the flow-through
+    // node has 1.00 there) and the valve database other capacities, or lacks
+    // the node or a valve (listed marked). Another node takes the catalogue's
+    // values; the record's own node again its own.
+    void storedNodeKept_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("how");  // 0 from the catalogue, 1 typed, 2 calculated
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<QString>("inputValve");   // a name, or "#n" for the database's n-th
+        QTest::addColumn<QString>("outputValve");  // the same
+        QTest::addColumn<QString>("shownNode");
+
+        const QString oldNode = QStringLiteral("Узел прежнего каталога");
+        QTest::newRow("node not in the catalogue, typed")
+            << oldNode << 1 << 0.375 << QStringLiteral("#1") << QStringLiteral("Клапан прежний")
+            << oldNode + QStringLiteral(" (нет в базе)");
+        QTest::newRow("catalogue node, own coefficient")
+            << kNodeFlowThrough << 0 << 0.875 << QStringLiteral("#0") << QStringLiteral("#0") << kNodeFlowThrough;
+        QTest::newRow("calculated, valves not in the database")
+            << kNodeScheme17 << 2 << 0.4375 << QStringLiteral("Кран прежний") << QStringLiteral("Клапан прежний")
+            << kNodeScheme17;
+    }
+
+    void storedNodeKept()
+    {
+        QFETCH(QString, node);
+        QFETCH(int, how);
+        QFETCH(double, coefficient);
+        QFETCH(QString, inputValve);
+        QFETCH(QString, outputValve);
+        QFETCH(QString, shownNode);
+
+        const auto valve = [this](const QString& name, const QString& side) {
+            return name.startsWith(QLatin1Char('#')) ? InputValves(side).value(name.mid(1).toInt()) : name;
+        };
+        CKLeakingData stored;
+        stored.connectionNode = node;
+        stored.wasEntered = how == 1;
+        stored.wasCalculated = how == 2;
+        stored.canCalculated = how == 2;
+        stored.kLeaking = coefficient;
+        stored.rate = 0.25;
+        stored.diamInsideBranch = 21.25;
+        stored.diamInsideDevice = 15.75;
+        stored.diamInsideBypass = 15.75;
+        stored.valveInputMark = valve(inputValve, QStringLiteral("вход"));
+        stored.valveInputK = 9.125;
+        stored.valveOutputMark = valve(outputValve, QStringLiteral("выход"));
+        stored.valveOutputK = 7.125;
+        QVERIFY(!stored.valveInputMark.isEmpty() && !stored.valveOutputMark.isEmpty());
+        const auto values = [](const CKLeakingData& d) {
+            return QVariantList{d.connectionNode,   d.wasEntered,       d.wasCalculated,    d.canCalculated,
+                                d.kLeaking,         d.rate,             d.diamInsideBranch, d.diamInsideDevice,
+                                d.diamInsideBypass, d.valveInputMark,   d.valveInputK,      d.valveOutputMark,
+                                d.valveOutputK};
+        };
+
+        CKLeakingDialog* dialog = Branch()->KLeakingDialog();
+        Ui_DH_CKLeakingDialog* form = dialog->Form();
+        dialog->SetData(3, 3, stored);
+        QCOMPARE(form->widgetConnectionNode->currentText(), shownNode);
+        QCOMPARE(form->widgetLeaking->text(), QString::number(coefficient, 'f', 2));
+        QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKInput), stored.valveInputMark);
+        QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKOutput), stored.valveOutputMark);
+        QCOMPARE(form->widgetKInput2->text(), QString::number(9.125, 'f', 2));
+        QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(values(dialog->GetData()), values(stored));
+
+        // Another node: the catalogue's; the record's own again: its own.
+        dialog->SetData(3, 3, stored);
+        form->widgetConnectionNode->setCurrentText(node == kNodeFlowThrough ? kNodeScheme17 : kNodeFlowThrough);
+        QVERIFY(dialog->GetData().kLeaking != coefficient);
+        QVERIFY(!dialog->GetData().wasEntered && !dialog->GetData().wasCalculated);
+        form->widgetConnectionNode->setCurrentText(shownNode);
+        QCOMPARE(values(dialog->GetData()), values(stored));
+        QCOMPARE(form->widgetLeaking->text(), QString::number(coefficient, 'f', 2));
     }
 
     void startTemperatureAndSections()
