@@ -19,12 +19,19 @@ void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QStrin
     for (const QString& name : unique)
         combo->addItem(name, name);
     if (keepRecordName && !recordName.isEmpty() && !unique.contains(recordName))
-    {
-        combo->addItem(recordName + QCoreApplication::translate("QApplication", " (нет в базе)"), recordName);
-        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
-    }
+        AddMissingReferenceItem(combo, recordName);
     const int index = combo->findData(recordName);
     combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
+}
+
+int AddMissingReferenceItem(QComboBox* combo, const QString& recordName, const QString& shown)
+{
+    const QSignalBlocker blocker(combo);
+    combo->addItem((shown.isNull() ? recordName : shown) + QCoreApplication::translate("QApplication", " (нет в базе)"),
+                   recordName);
+    const int index = combo->count() - 1;
+    combo->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);
+    return index;
 }
 
 QString ReferenceComboName(const QComboBox* combo, int index)

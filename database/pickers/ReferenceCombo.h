@@ -20,6 +20,12 @@ namespace QuorelDatabase
 QUOREL_DATABASE_EXPORT void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QString& recordName,
                                                bool keepRecordName);
 
+// Appends to such a list a record's entry the database lacks, marked
+// "(нет в базе)": shown as `shown` (the name when null), its data the name.
+// Gives its index. For lists whose items show other text than their names.
+QUOREL_DATABASE_EXPORT int AddMissingReferenceItem(QComboBox* combo, const QString& recordName,
+                                                   const QString& shown = QString());
+
 // The name of an item of such a list; empty for index -1.
 QUOREL_DATABASE_EXPORT QString ReferenceComboName(const QComboBox* combo, int index);
 // The name of its current item.

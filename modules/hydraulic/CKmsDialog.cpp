@@ -8,6 +8,7 @@
 #include "HD_KmsLookup.h"
 #include "HD_Widgets.h"
 #include "KmsDatabase.h"
+#include "ReferenceCombo.h"
 #include "UserNumber.h"
 #include "ui_HD_CKmsDialog.h"
 
@@ -74,9 +75,26 @@ void CKmsDialog::FillCombo(QComboBox* combo, const Records& records, NameOf name
     m_bGuard = true;
     combo->clear();
     for (const auto& record : records)
-        combo->addItem(nameOf(record));
-    SelectComboText(combo, selected);
+        combo->addItem(nameOf(record), nameOf(record));
+    // While the element opens, a level the database lacks stays the
+    // element's, marked.
+    if (m_bOpening && m_bStoredOwn && !selected.isEmpty() && combo->findData(selected) < 0)
+        QuorelDatabase::AddMissingReferenceItem(combo, selected);
+    const int index = combo->findData(selected);
+    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
     m_bGuard = false;
+}
+
+QString CKmsDialog::ChosenName(const QComboBox* combo)
+{
+    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
+}
+
+bool CKmsDialog::StoredChoice() const
+{
+    return m_bStoredOwn && m_Element.TypeDevice == m_stored.TypeDevice
+           && m_Element.SubTypeDevice == m_stored.SubTypeDevice && m_Element.DiameterPass == m_stored.DiameterPass
+           && m_Element.Type_Number == m_stored.Type_Number;
 }
 
 void CKmsDialog::EmptyCombo(QComboBox* combo)
@@ -88,6 +106,17 @@ void CKmsDialog::EmptyCombo(QComboBox* combo)
 
 void CKmsDialog::Coefficient()
 {
+    if (StoredChoice())
+    {
+        // The element's own coefficient; the count multiplies it.
+        m_Element.KMSElement = m_stored.KMSElement;
+        m_Element.KMSSumResult = m_Element.QuantityHomogeneousElement == m_stored.QuantityHomogeneousElement
+                                     ? m_stored.KMSSumResult
+                                     : m_Element.QuantityHomogeneousElement * m_stored.KMSElement;
+        m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
+        m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
+        return;
+    }
     m_pUi->lineEdit_2->setText(Undetermined());
     m_pUi->lineEdit_3->setText(Undetermined());
     if (!ApplyKmsItem(Database(), m_Element))
@@ -123,11 +152,18 @@ void CKmsDialog::ShowPicture(const QByteArray& bmp)
 void CKmsDialog::SetKmsElement(const CKmsElementData& element)
 {
     m_Element = element;
+    // An element picked before keeps its texts and coefficient while they
+    // stay chosen, whatever the database now gives for them or lacks; a new
+    // element (no coefficient yet) takes the database's.
+    m_stored = element;
+    m_bStoredOwn = !element.TypeDevice.isEmpty() && element.KMSElement != 0.0;
+    m_bOpening = true;
     const CKmsDatabase* database = Database();
     static const std::vector<CKmsCategory> none;
     FillCombo(m_pUi->m_pTypeDeviceCmb, database ? database->GetCategories() : none,
               [](const CKmsCategory& c) { return c.CategoryName; }, m_Element.TypeDevice);
     OnCbnSelchangetypeDevice(m_pUi->m_pTypeDeviceCmb->currentIndex());
+    m_bOpening = false;
     QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
@@ -136,7 +172,7 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
     Q_UNUSED(nPos);
     if (m_bGuard)
         return;
-    m_Element.TypeDevice = m_pUi->m_pTypeDeviceCmb->currentText();
+    m_Element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
     m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
     m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
     const QString count = QString::number(m_Element.QuantityHomogeneousElement);
@@ -198,7 +234,7 @@ void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
     Q_UNUSED(nPos);
     if (m_bGuard)
         return;
-    m_Element.SubTypeDevice = m_pUi->m_pSubTypeDeviceCmb->currentText();
+    m_Element.SubTypeDevice = ChosenName(m_pUi->m_pSubTypeDeviceCmb);
     m_pUi->label_27->clear();
     const CKmsDatabase* database = Database();
     const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
@@ -263,7 +299,7 @@ void CKmsDialog::OnCbnSelchangeComboDiameterPass(int nPos)
     Q_UNUSED(nPos);
     if (m_bGuard)
         return;
-    m_Element.DiameterPass = m_pUi->m_pDiameterPassCmb->currentText();
+    m_Element.DiameterPass = ChosenName(m_pUi->m_pDiameterPassCmb);
     const QString& group = m_Element.TypeDevice;
     if (group == KmsGroups::Fittings())
     {
@@ -291,7 +327,7 @@ void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
     Q_UNUSED(nPos);
     if (m_bGuard)
         return;
-    m_Element.Type_Number = m_pUi->m_pTypeNumberCmb->currentText();
+    m_Element.Type_Number = ChosenName(m_pUi->m_pTypeNumberCmb);
     const CKmsDatabase* database = Database();
     const CKmsCategory* category = database ? database->FindCategory(m_Element.TypeDevice) : nullptr;
     if (!category)
@@ -362,16 +398,22 @@ void CKmsDialog::OnBnClickedBtnOK()
         return;
     }
     // An element the database does not hold at every level has no
-    // coefficient of its own: it is not stored under these texts.
+    // coefficient of its own: it is not stored under these texts (the
+    // element's own choice keeps its own).
+    if (StoredChoice())
+    {
+        accept();
+        return;
+    }
     if (!FindKmsItem(Database(), m_Element) || m_pUi->lineEdit_2->text() == Undetermined())
     {
         QMessageBox::critical(this, title, m_pMessage->GetText(28), QMessageBox::Ok);
         return;
     }
-    m_Element.TypeDevice = m_pUi->m_pTypeDeviceCmb->currentText();
-    m_Element.SubTypeDevice = m_pUi->m_pSubTypeDeviceCmb->currentText();
-    m_Element.DiameterPass = m_pUi->m_pDiameterPassCmb->currentText();
-    m_Element.Type_Number = m_pUi->m_pTypeNumberCmb->currentText();
+    m_Element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
+    m_Element.SubTypeDevice = ChosenName(m_pUi->m_pSubTypeDeviceCmb);
+    m_Element.DiameterPass = ChosenName(m_pUi->m_pDiameterPassCmb);
+    m_Element.Type_Number = ChosenName(m_pUi->m_pTypeNumberCmb);
     accept();
 }
 

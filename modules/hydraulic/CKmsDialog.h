@@ -53,6 +53,11 @@ private:
     template <class Records, class NameOf>
     void FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected);
     void EmptyCombo(QComboBox* combo);
+    // The name of a level's current item (without a mark).
+    static QString ChosenName(const QComboBox* combo);
+    // The element's texts are those it came with, and it holds its own
+    // coefficient for them.
+    bool StoredChoice() const;
     void Coefficient();
     void UpdateVisibility();
     void ShowPicture(const QByteArray& bmp);
@@ -62,6 +67,11 @@ private:
     CMessage* m_pMessage = nullptr;
     bool m_bGuard = false;
     CKmsElementData m_Element;
+    // The element as it came in; m_bStoredOwn: it was picked before.
+    CKmsElementData m_stored;
+    bool m_bStoredOwn = false;
+    // SetKmsElement is filling the levels.
+    bool m_bOpening = false;
 };
 
 } // namespace QuorelHydraulic

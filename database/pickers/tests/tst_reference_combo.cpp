@@ -4,6 +4,7 @@
 
 #include "ReferenceCombo.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -58,6 +59,42 @@ private slots:
         QCOMPARE(combo.currentText(), current);
         QCOMPARE(QuorelDatabase::ReferenceComboName(&combo), name);
         QCOMPARE(QuorelDatabase::ReferenceComboName(&combo, -1), QString());
+    }
+
+    // A record's entry appended to a list whose items show other text than
+    // their names: shown marked, its data the name, no signal.
+    void addMissing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("shown as its name") << QStringLiteral("PE-X 16") << QString()
+                                           << QStringLiteral("PE-X 16 (нет в базе)");
+        QTest::newRow("shown otherwise") << QStringLiteral("Окно: прежнее: : ") << QStringLiteral("Окно: прежнее")
+                                         << QStringLiteral("Окно: прежнее (нет в базе)");
+    }
+
+    void addMissing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(QString, text);
+
+        for (const QStringList& before : {QStringList(), QStringList{QStringLiteral("Сталь 15")}})
+        {
+            QComboBox combo;
+            for (const QString& item : before)
+                combo.addItem(item, item);
+            QSignalSpy changed(&combo, QOverload<int>::of(&QComboBox::currentIndexChanged));
+            const int index = QuorelDatabase::AddMissingReferenceItem(&combo, name, shown);
+            QCOMPARE(index, before.size());
+            QCOMPARE(combo.count(), before.size() + 1);
+            QCOMPARE(combo.itemText(index), text);
+            QCOMPARE(QuorelDatabase::ReferenceComboName(&combo, index), name);
+            QCOMPARE(combo.itemData(index, Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkRed));
+            QCOMPARE(changed.count(), 0);
+        }
     }
 };
 

@@ -60,6 +60,18 @@ CSectionData StoredSection(const QString& mode, double roughness, int heatFlow)
     return s;
 }
 
+// A convector КСК-20 at 15 mm (device given), four of them.
+CKmsElementData Convector(int id, const QString& device = QStringLiteral("Конвекторы"))
+{
+    CKmsElementData element(id);
+    element.TypeDevice = QStringLiteral("Приборы отопительные");
+    element.SubTypeDevice = device;
+    element.Type_Number = QStringLiteral("КСК-20");
+    element.DiameterPass = QStringLiteral("15");
+    element.QuantityHomogeneousElement = 4;
+    return element;
+}
+
 } // namespace
 
 class TestHydraulicDialogs : public QObject
@@ -404,13 +416,7 @@ private slots:
     void pickerConvector()
     {
         CKmsDialog* picker = Picker();
-        CKmsElementData element(7);
-        element.TypeDevice = QStringLiteral("Приборы отопительные");
-        element.SubTypeDevice = QStringLiteral("Конвекторы");
-        element.Type_Number = QStringLiteral("КСК-20");
-        element.DiameterPass = QStringLiteral("15");
-        element.QuantityHomogeneousElement = 4;
-        picker->SetKmsElement(element);
+        picker->SetKmsElement(Convector(7));
         Ui::HD_CKmsDialog* form = picker->Form();
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("3.5"));
         QCOMPARE(form->lineEdit_3->text(), QStringLiteral("14"));
@@ -428,6 +434,53 @@ private slots:
         Choose(form->m_pSubTypeDeviceCmb, QStringLiteral("Чугунные радиаторы"));
         QCOMPARE(form->m_pTypeNumberLE->text(), QStringLiteral("Число секций:"));
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("1.3"));
+    }
+
+    // An element as the section holds it: opening the picker and accepting
+    // it leaves its texts, coefficient and sum as they were, whether the
+    // database gives another coefficient for it (the КСК-20 convector at
+    // 15 mm has 3.5 there) or lacks a level of it (listed marked "(нет в
+    // базе)"); another count multiplies the element's own coefficient
+    // (2 x 3.25 = 6.5); another device takes the database's (cast iron 1.3).
+    void pickerKeepsStoredElement_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("shownDevice");
+        QTest::newRow("in the database") << QStringLiteral("Конвекторы") << QStringLiteral("Конвекторы");
+        QTest::newRow("device not in the database")
+            << QStringLiteral("Конвекторы прежние") << QStringLiteral("Конвекторы прежние (нет в базе)");
+    }
+
+    void pickerKeepsStoredElement()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, shownDevice);
+        CKmsDialog* picker = Picker();
+        Ui::HD_CKmsDialog* form = picker->Form();
+        CKmsElementData element = Convector(9, device);
+        element.KMSElement = 3.25;
+        element.KMSSumResult = 13.0;
+        const auto values = [](const CKmsElementData& e) {
+            return QVariantList{e.KMSId,        e.TypeDevice,  e.SubTypeDevice, e.DiameterPass, e.Type_Number,
+                                e.QuantityHomogeneousElement, e.KMSElement,    e.KMSSumResult};
+        };
+        picker->SetKmsElement(element);
+        QCOMPARE(form->m_pSubTypeDeviceCmb->currentText(), shownDevice);
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("3.25"));
+        QCOMPARE(form->lineEdit_3->text(), QStringLiteral("13"));
+        picker->setResult(QDialog::Rejected);
+        form->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(values(picker->GetKmsElement()), values(element));
+
+        picker->SetKmsElement(element);
+        form->lineEdit->setText(QStringLiteral("2"));
+        QCOMPARE(form->lineEdit_3->text(), QStringLiteral("6.5"));
+        QCOMPARE(picker->GetKmsElement().KMSElement, 3.25);
+        QCOMPARE(picker->GetKmsElement().KMSSumResult, 6.5);
+        Choose(form->m_pSubTypeDeviceCmb, QStringLiteral("Чугунные радиаторы"));
+        QCOMPARE(form->lineEdit_2->text(), QStringLiteral("1.3"));
+        QCOMPARE(picker->GetKmsElement().KMSElement, 1.3);
     }
 
     void pickerLevelsByGroup()
@@ -476,11 +529,8 @@ private slots:
         QFETCH(QString, mark);
         CKmsDialog* picker = Picker();
         Ui::HD_CKmsDialog* form = picker->Form();
-        CKmsElementData element(4);
-        element.TypeDevice = QStringLiteral("Приборы отопительные");
-        element.SubTypeDevice = QStringLiteral("Конвекторы");
-        element.Type_Number = QStringLiteral("КСК-20");
-        element.DiameterPass = QStringLiteral("15");
+        CKmsElementData element = Convector(4);
+        element.QuantityHomogeneousElement = 1;
         picker->SetKmsElement(element);
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("3.5"));
         Choose(form->m_pTypeDeviceCmb, group);
