@@ -5,6 +5,7 @@
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
+#include "ReferenceCombo.h"
 #include "ui_HL_CEmbrasureDialog.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ QString SkylightGroup()
 QString OpenOpeningGroup()
 {
     return QApplication::translate("QApplication", "ОТКРЫТЫЙ ПРОЕМ");
+}
+
+// The type values an opening holds of its own (a new opening holds none).
+bool HoldsTypeValues(const CEmbrasureData& opening)
+{
+    return opening.EmbrasureTypeKHeight != 0.0 || opening.EmbrasureTypeK1 != 0.0 || opening.EmbrasureTypeK2 != 0.0
+           || opening.EmbrasureTypeK3 != 0.0 || opening.EmbrasureTypeKHeatTransfer != 0.0;
 }
 } // namespace
 
@@ -111,16 +119,44 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
         group = parts[0];
         type = parts[1].trimmed() + QLatin1Char(':') + parts[2] + QLatin1Char(':') + parts[3];
     }
+    // The opening's own type keeps the values the opening holds for it while
+    // it is chosen; a group or type the catalogue lacks is listed marked.
+    m_storedOwn = parts.size() == 4 && HoldsTypeValues(m_embrasure);
+    m_storedGroup = group;
+    m_storedType = type;
+    m_storedValues = CEmbrasureTypeValues();
+    m_storedValues.EmbrasureTypeKHeight = m_embrasure.EmbrasureTypeKHeight;
+    m_storedValues.EmbrasureTypeK1 = m_embrasure.EmbrasureTypeK1;
+    m_storedValues.EmbrasureTypeK2 = m_embrasure.EmbrasureTypeK2;
+    m_storedValues.EmbrasureTypeK3 = m_embrasure.EmbrasureTypeK3;
+    m_storedValues.EmbrasureTypeKHeatTransfer = m_embrasure.EmbrasureTypeKHeatTransfer;
 
     static const TEmbrasureCatalogue noCatalogue;
     const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
-    FillOpeningGroupCombo(m_pUi->m_pEmbrasureTypeCmb, catalogue, isWall, group);
-    const auto found = catalogue.find(group);
-    if (found != catalogue.end())
-        FillOpeningTypeNameCombo(m_pUi->m_pConstructionCmb, found->second, type);
+    FillOpeningGroupCombo(m_pUi->m_pEmbrasureTypeCmb, catalogue, isWall, group, m_storedOwn);
+    FillTypes(group, type);
 
     BlockInputSignals(false);
     ComposeType(group, type);
+}
+
+QString CEmbrasureDialog::ChosenGroup() const
+{
+    return ComboKey(m_pUi->m_pEmbrasureTypeCmb);
+}
+
+void CEmbrasureDialog::FillTypes(const QString& group, QString& type)
+{
+    QComboBox* combo = m_pUi->m_pConstructionCmb;
+    static const TEmbrasureCatalogue noCatalogue;
+    const TEmbrasureCatalogue& catalogue = m_pModule ? m_pModule->m_embrasureTypes : noCatalogue;
+    const auto found = catalogue.find(group);
+    if (found != catalogue.end())
+        FillOpeningTypeNameCombo(combo, found->second, type);
+    else
+        ClearComboBox(combo);
+    if (m_storedOwn && group == m_storedGroup && type == m_storedType && combo->findData(type) < 0)
+        combo->setCurrentIndex(QuorelDatabase::AddMissingReferenceItem(combo, type, OpeningTypeText(type)));
 }
 
 void CEmbrasureDialog::ComposeType(const QString& group, const QString& type)
@@ -130,20 +166,19 @@ void CEmbrasureDialog::ComposeType(const QString& group, const QString& type)
 }
 
 void CEmbrasureDialog::FillOpeningGroupCombo(QComboBox* combo, const TEmbrasureCatalogue& catalogue, int isWall,
-                                             const QString& text)
+                                             const QString& text, bool keepText)
 {
     if (!combo)
         return;
-    ClearComboBox(combo);
+    QStringList groups;
     for (const auto& group : catalogue)
     {
         const bool skylight = group.first == SkylightGroup();
         const bool offered = isWall ? !skylight : (skylight || group.first == OpenOpeningGroup());
         if (offered)
-            combo->addItem(group.first);
+            groups << group.first;
     }
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
+    QuorelDatabase::FillReferenceCombo(combo, groups, text, keepText);
 }
 
 void CEmbrasureDialog::FillOpeningTypeCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
@@ -168,18 +203,22 @@ const CEmbrasureTypeValues* CEmbrasureDialog::ChosenTypeValues() const
 {
     if (!m_pModule)
         return nullptr;
+    const QString chosenGroup = ChosenGroup();
+    const QString chosenType = ComboKey(m_pUi->m_pConstructionCmb);
+    // The opening's own type: the values it holds for it.
+    if (m_storedOwn && chosenGroup == m_storedGroup && chosenType == m_storedType)
+        return &m_storedValues;
     const TEmbrasureCatalogue& catalogue = m_pModule->m_embrasureTypes;
-    const auto group = catalogue.find(m_pUi->m_pEmbrasureTypeCmb->currentText());
+    const auto group = catalogue.find(chosenGroup);
     if (group == catalogue.end())
         return nullptr;
-    const auto type = group->second.find(ComboKey(m_pUi->m_pConstructionCmb));
+    const auto type = group->second.find(chosenType);
     return type == group->second.end() ? nullptr : &type->second;
 }
 
 void CEmbrasureDialog::ShowUnusableType()
 {
-    const QString name = m_pUi->m_pEmbrasureTypeCmb->currentText() + QStringLiteral(": ")
-                         + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
+    const QString name = ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
     m_unusableTypeSaid = name;
     QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(kMessageUnusableOpeningType).arg(name));
 }
@@ -204,8 +243,8 @@ void CEmbrasureDialog::Recalculate()
                                 m_pUi->lineEdit_11})
             edit->clear();
         BlockInputSignals(false);
-        const QString name = m_pUi->m_pEmbrasureTypeCmb->currentText() + QStringLiteral(": ")
-                             + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
+        const QString name =
+            ChosenGroup() + QStringLiteral(": ") + OpeningTypeText(ComboKey(m_pUi->m_pConstructionCmb));
         if (name != m_unusableTypeSaid)
             ShowUnusableType();
         return;
@@ -234,14 +273,12 @@ void CEmbrasureDialog::OnCbnSelchangeComboType(int nPos)
 {
     Q_UNUSED(nPos);
     BlockInputSignals(true);
-    const QString group = m_pUi->m_pEmbrasureTypeCmb->currentText();
+    const QString group = ChosenGroup();
     ComposeType(group, ComboKey(m_pUi->m_pConstructionCmb));
-    if (m_pModule)
-    {
-        const auto found = m_pModule->m_embrasureTypes.find(group);
-        if (found != m_pModule->m_embrasureTypes.end())
-            FillOpeningTypeCombo(m_pUi->m_pConstructionCmb, found->second, QString());
-    }
+    // Another group starts on its first type; the opening's own group on
+    // the opening's own type.
+    QString type = m_storedOwn && group == m_storedGroup ? m_storedType : QString();
+    FillTypes(group, type);
     OnCbnSelchangeComboConstruction(m_pUi->m_pConstructionCmb->currentIndex());
     BlockInputSignals(false);
 }
@@ -249,7 +286,7 @@ void CEmbrasureDialog::OnCbnSelchangeComboType(int nPos)
 void CEmbrasureDialog::OnCbnSelchangeComboConstruction(int nPos)
 {
     Q_UNUSED(nPos);
-    ComposeType(m_pUi->m_pEmbrasureTypeCmb->currentText(), ComboKey(m_pUi->m_pConstructionCmb));
+    ComposeType(ChosenGroup(), ComboKey(m_pUi->m_pConstructionCmb));
     Recalculate();
 }
 

@@ -36,8 +36,11 @@ public:
                       const double& maxSquare);
     CEmbrasureData& GetEmbrasure() { return m_embrasure; }
 
+    // The groups of the catalogue offered for a wall (isWall) or a ceiling,
+    // text selected; with keepText a group the catalogue lacks is listed
+    // marked (each item's data is its group).
     static void FillOpeningGroupCombo(QComboBox* combo, const TEmbrasureCatalogue& catalogue, int isWall,
-                                      const QString& text);
+                                      const QString& text, bool keepText = false);
     static void FillOpeningTypeCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types,
                                      const QString& text);
 
@@ -64,6 +67,12 @@ private:
     void BlockInputSignals(bool block);
     void UpdateSquare();
     void ComposeType(const QString& group, const QString& type);
+    // The group chosen (its name, without a mark).
+    QString ChosenGroup() const;
+    // The types of the group, type selected (the first when empty or not
+    // there, and type becomes it); the opening's own type the catalogue
+    // lacks is listed marked.
+    void FillTypes(const QString& group, QString& type);
 
     Ui::HL_CEmbrasureDialog* m_pUi = nullptr;
     CQuorelHeatLoss* m_pModule = nullptr;
@@ -82,6 +91,12 @@ private:
     bool m_typeUnusable = false;
     // The type last said to be unusable (said once per choice).
     QString m_unusableTypeSaid;
+    // The opening's own group and type as it came in, with the values it
+    // holds for them (m_storedOwn: it holds values).
+    bool m_storedOwn = false;
+    QString m_storedGroup;
+    QString m_storedType;
+    CEmbrasureTypeValues m_storedValues;
 };
 
 } // namespace QuorelHeatLoss

@@ -258,6 +258,79 @@ private slots:
         QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
     }
 
+    // An opening as the project holds it, of a type the opening-type
+    // catalogue lacks (or of a group it lacks): the dialog lists the group
+    // and type marked "(нет в базе)" instead of the first ones, OK without a
+    // change leaves the opening as it was, and an edit recalculates with the
+    // type values the opening holds: k 2.75, 1.6 x 1.5 = 2.4 m2 on a north
+    // wall, not a corner: 2.75 x 2.4 x 46 x 1.1 = 333.96 W. Another type
+    // takes the catalogue's values (PVC k 3: 3 x 2.4 x 46 x 1.1 = 364.32),
+    // the opening's own again its own.
+    void openingTypeNotInTheCatalogueKept_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("shownGroup");
+        const QString glazing = QStringLiteral("ВИТРАЖИ");
+        QTest::newRow("type not in the catalogue") << WindowsGroup() << WindowsGroup();
+        QTest::newRow("group not in the catalogue") << glazing << glazing + QStringLiteral(" (нет в базе)");
+    }
+
+    void openingTypeNotInTheCatalogueKept()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, shownGroup);
+        const QString type = QStringLiteral("Окно: прежнего каталога: двойное");
+        CEmbrasureData stored(4);
+        stored.EmbrasureType = group + QStringLiteral(": ") + type;
+        stored.EmbrasureGroup = group;
+        stored.EmbrasureTypeType = type;
+        stored.EmbrasureTypeK1 = 6.5;
+        stored.EmbrasureTypeK2 = 5.5;
+        stored.EmbrasureTypeK3 = 4.5;
+        stored.EmbrasureTypeKHeatTransfer = 2.75;
+        stored.EmbrasureWidth = 1.25;
+        stored.EmbrasureHeight = 1.5;
+        stored.EmbrasureNumber = 1;
+        stored.EmbrasureSquare = 1.875;
+        stored.EmbrasureHeatTransfer = 2.75;
+        stored.EmbrasureHeatLoss = 260.90625;
+        const auto values = [](const CEmbrasureData& o) {
+            return QVariantList{o.EmbrasureType,   o.EmbrasureGroup,  o.EmbrasureTypeType,
+                                o.EmbrasureTypeK1, o.EmbrasureTypeK2, o.EmbrasureTypeK3,
+                                o.EmbrasureTypeKHeatTransfer,         o.EmbrasureSquare,
+                                o.EmbrasureHeatTransfer,              o.EmbrasureHeatLoss};
+        };
+
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        auto* groups = Child<QComboBox>(&dialog, "m_pEmbrasureTypeCmb");
+        auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
+        QCOMPARE(groups->currentText(), shownGroup);
+        QCOMPARE(types->currentText(), type + QStringLiteral(" (нет в базе)"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(values(dialog.GetEmbrasure()), values(stored));
+
+        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.6"));
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeType, type);
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 2.75);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("333.96"));
+
+        groups->setCurrentText(WindowsGroup());
+        types->setCurrentText(PvcWindow());
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 3.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("364.32"));
+        if (group != WindowsGroup())
+            groups->setCurrentText(shownGroup);
+        else
+            types->setCurrentText(type + QStringLiteral(" (нет в базе)"));
+        QCOMPARE(types->currentText(), type + QStringLiteral(" (нет в базе)"));
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureType, stored.EmbrasureType);
+        QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeK1, 6.5);
+        QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("333.96"));
+    }
+
     // Opening-type values of the database: empty reads 0, a number with a
     // decimal point reads as such, anything that is no finite number makes
     // the type unusable (and never a silent 0 W).
