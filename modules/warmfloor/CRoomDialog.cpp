@@ -4,6 +4,7 @@
 #include "ClimateRecords.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "ReferenceCombo.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
@@ -174,10 +175,15 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     // refuses the name of another room of the module.
     m_storedName = m_pModule->GetRooms().count(room.RoomName) != 0 ? room.RoomName : QString();
 
-    m_pUi->m_pOverlapeTypeCmb->clear();
+    // The room's slab with its own coefficient; a slab type the list lacks
+    // stays the room's, marked.
+    m_storedSlabType = m_room.OverlapeType;
+    m_dStoredSlabAlpha = m_room.OverlapeAlpha;
+    QStringList slabs;
     for (const auto& slab : m_slabs)
-        m_pUi->m_pOverlapeTypeCmb->addItem(slab.first);
-    m_pUi->m_pOverlapeTypeCmb->setCurrentIndex(qMax(0, m_pUi->m_pOverlapeTypeCmb->findText(m_room.OverlapeType)));
+        slabs << slab.first;
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pOverlapeTypeCmb, slabs, m_room.OverlapeType,
+                                       m_room.OverlapeAlpha != 0.0);
 
     // The room's pipe with its own numbers; a type the pipe database lacks
     // stays the room's, marked.
@@ -506,9 +512,13 @@ void CRoomDialog::slotPipeComboChanged(int nIndex)
 
 void CRoomDialog::slotOverlapeComboChanged(int nIndex)
 {
-    m_room.OverlapeType = m_pUi->m_pOverlapeTypeCmb->currentText();
+    // The room's own coefficient for its own slab, the list's for another.
+    m_room.OverlapeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pOverlapeTypeCmb);
     const auto it = m_slabs.find(m_room.OverlapeType);
-    m_room.OverlapeAlpha = it == m_slabs.end() ? 0.0 : it->second;
+    if (m_room.OverlapeType == m_storedSlabType && m_dStoredSlabAlpha != 0.0)
+        m_room.OverlapeAlpha = m_dStoredSlabAlpha;
+    else
+        m_room.OverlapeAlpha = it == m_slabs.end() ? 0.0 : it->second;
     if (nIndex == -5)
         return;
     ResetResults();

@@ -87,6 +87,9 @@ private:
     QString m_storedName;
     // The pipe of the room as it came in: kept while its type is chosen.
     QuorelSurfaceLoops::CStoredPipe m_storedPipe;
+    // The slab of the room as it came in, with its coefficient.
+    QString m_storedSlabType;
+    double m_dStoredSlabAlpha = 0.0;
     TSlabTable m_slabs;
     double m_dResistUnder = 0.0;
     double m_dResistOver = 0.0;

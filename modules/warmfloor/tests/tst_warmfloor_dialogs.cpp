@@ -54,6 +54,28 @@ void FillExampleRoom(QWidget* d, const QString& slab, const QString& tempUnder)
     QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
 }
 
+// A room "A" of 20 m2 with the pipes 15 cm apart.
+CFloorRoomData RoomOf20()
+{
+    CFloorRoomData room(QStringLiteral("A"));
+    room.FlatSquareSumm = 20.0;
+    room.MainZone.PipeStep = 15.0;
+    return room;
+}
+
+// An intermediate slab (α 8.7 W/(m2 K)) and the pipe PE-Xa 16 x 12 mm
+// (roughness 0.007 mm, λ 0.35 W/(m K)).
+void PutOnIntermediateSlab(CFloorRoomData& room)
+{
+    room.OverlapeType = QStringLiteral("Межэтажные перекрытия");
+    room.OverlapeAlpha = 8.7;
+    room.PipeType = QStringLiteral("PE-Xa 16x2.0");
+    room.PipeDiamOutside = 16.0;
+    room.PipeDiamInside = 12.0;
+    room.PipeUndulation = 0.007;
+    room.PipeLambda = 0.35;
+}
+
 } // namespace
 
 class TestWarmFloorDialogs : public CModuleFixture<CQuorelWarmFloor>
@@ -398,9 +420,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
-        CFloorRoomData room(QStringLiteral("A"));
-        room.FlatSquareSumm = 20.0;
-        room.MainZone.PipeStep = 15.0;
+        CFloorRoomData room = RoomOf20();
         room.PipeType = type;
         room.PipeDiamOutside = numbers[0];
         room.PipeDiamInside = numbers[1];
@@ -467,13 +487,7 @@ private slots:
         QVERIFY(module);
         CRoomDialog* dialog = module->GetTab1()->RoomDialog();
         CFloorRoomData room(QStringLiteral("A"));
-        room.OverlapeType = QStringLiteral("Межэтажные перекрытия");
-        room.OverlapeAlpha = 8.7;
-        room.PipeType = QStringLiteral("PE-Xa 16x2.0");
-        room.PipeDiamOutside = 16.0;
-        room.PipeDiamInside = 12.0;
-        room.PipeUndulation = 0.007;
-        room.PipeLambda = 0.35;
+        PutOnIntermediateSlab(room);
         room.TempInRoom = 20.125;
         room.TempUnderRoom = 5.125;
         room.MainZone.PipeStep = 15.125;
@@ -501,6 +515,62 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(typedOf(dialog->GetRoom()), kept);
         QCOMPARE(dialog->GetRoom().HeatFluxWndEnabled, fluxMode ? 1 : 0);
+    }
+
+    // The room's slab as the project holds it: opening the room and
+    // accepting it leaves the slab type and its coefficient as they were,
+    // whether the list gives another coefficient for the type (8.7 for
+    // "Межэтажные перекрытия") or lacks the type (listed marked "(нет в
+    // базе)" instead of the first type); another type takes the list's
+    // coefficient, the room's own again its own. A new room without a
+    // coefficient takes the first type.
+    void storedSlabKept_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("keptType");
+        QTest::addColumn<double>("kept");
+
+        const QString between = QStringLiteral("Межэтажные перекрытия");
+        const QString old = QStringLiteral("Перекрытие прежнего списка");
+        QTest::newRow("own coefficient") << between << 9.25 << between << between << 9.25;
+        QTest::newRow("not in the list") << old << 11.5 << old + QStringLiteral(" (нет в базе)") << old << 11.5;
+        QTest::newRow("new room") << QString() << 0.0 << between << between << 8.7;
+    }
+
+    void storedSlabKept()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, alpha);
+        QFETCH(QString, shown);
+        QFETCH(QString, keptType);
+        QFETCH(double, kept);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        room.TempInRoom = 20.0;
+        room.TempUnderRoom = 18.0;
+        room.OverlapeType = type;
+        room.OverlapeAlpha = alpha;
+        dialog->SetRoom(room);
+        QComboBox* slabs = Child<QComboBox>(dialog, "m_pOverlapeTypeCmb");
+        QCOMPARE(slabs->currentText(), shown);
+        Click(dialog, "okButton");
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetRoom().OverlapeType, keptType);
+        QCOMPARE(dialog->GetRoom().OverlapeAlpha, kept);
+        QCOMPARE(dialog->GetRoom().TempUnderRoom, 18.0);
+
+        // Another slab, then the room's own again.
+        dialog->SetRoom(room);
+        slabs->setCurrentIndex(slabs->findText(QStringLiteral("Перекрытия над проездами и неограждёнными подпольями")));
+        QCOMPARE(dialog->GetRoom().OverlapeAlpha, 23.0);
+        slabs->setCurrentIndex(slabs->findText(shown));
+        QCOMPARE(dialog->GetRoom().OverlapeType, keptType);
+        QCOMPARE(dialog->GetRoom().OverlapeAlpha, kept);
     }
 
     // Every number field of the room dialog and the loops page, and the
@@ -616,12 +686,7 @@ private slots:
         CFloorRoomData room(QStringLiteral("A"));
         room.TempInRoom = 20.0;
         room.TempUnderRoom = 20.0;
-        room.OverlapeType = QStringLiteral("Межэтажные перекрытия");
-        room.OverlapeAlpha = 8.7;
-        room.PipeDiamOutside = 16.0;
-        room.PipeDiamInside = 12.0;
-        room.PipeLambda = 0.35;
-        room.PipeUndulation = 0.007;
+        PutOnIntermediateSlab(room);
         room.FlatSquareSumm = 20.0;
         room.MainZone.PipeStep = 15.0;
         room.MainZone.HeatFluxUp = 10000.0;
