@@ -6,6 +6,7 @@
 #include "CQuorelWarmSquare.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
+#include "ReferenceCombo.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
@@ -127,14 +128,6 @@ bool TypedTransferTemperature(const QString& text)
     return text.trimmed().isEmpty() || TransferTemperature(text, value);
 }
 
-// The item data of a combo holds the name; an item marked as not in the
-// database shows more than that.
-QString ComboName(const QComboBox* combo)
-{
-    const QVariant name = combo->currentData();
-    return name.isValid() ? name.toString() : combo->currentText();
-}
-
 // Group-box titles bold italic, everything inside them in the page's font.
 void EmphasiseGroupTitles(QWidget* page)
 {
@@ -174,11 +167,6 @@ void SetUpNotice(QLabel* notice)
     notice->setPalette(palette);
     notice->setAutoFillBackground(true);
     notice->hide();
-}
-
-QString NotInDatabase(const QString& name)
-{
-    return Tr("%1 (нет в базе)").arg(name);
 }
 
 QString UnusableInDatabase(const QString& name)
@@ -317,13 +305,13 @@ void CTab_01::UpdateData(bool save)
                 d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
         }
         if (m_pUi->m_pPipeMaterialCmb->count() > 0)
-            d.PipeType = ComboName(m_pUi->m_pPipeMaterialCmb);
-        d.Downside.SquareDownsideType = ComboName(m_pUi->m_pSquareDownsideCmb);
-        d.Scheme.Description = ComboName(m_pUi->m_pSquareSchemaCmb);
+            d.PipeType = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb);
+        d.Downside.SquareDownsideType = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareDownsideCmb);
+        d.Scheme.Description = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareSchemaCmb);
         d.Scheme.WithCover = m_pUi->m_pWithCoverChB->isChecked();
-        d.SquareType.SquareTypeTypeS = ComboName(m_pUi->m_pSquareTypeCmb);
+        d.SquareType.SquareTypeTypeS = QuorelDatabase::ReferenceComboName(m_pUi->m_pSquareTypeCmb);
         if (m_pUi->m_pCoolantTypeCmb->count() > 0)
-            d.CoolantType = ComboName(m_pUi->m_pCoolantTypeCmb);
+            d.CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb);
     }
     else
     {
@@ -354,25 +342,6 @@ void CTab_01::UpdateData(bool save)
     BlockInputSignals(false);
 }
 
-void CTab_01::FillNameCombo(QComboBox* combo, const QStringList& names, const QString& current)
-{
-    QStringList unique;
-    for (const QString& name : names)
-        if (!unique.contains(name))
-            unique << name;
-    combo->clear();
-    for (const QString& name : unique)
-        combo->addItem(name, name);
-    // A name the reference data does not hold (another installation's
-    // project, a table missing) stays the record's, marked.
-    if (!current.isEmpty() && !unique.contains(current))
-    {
-        combo->addItem(NotInDatabase(current), current);
-        combo->setItemData(combo->count() - 1, QColor(Qt::darkRed), Qt::ForegroundRole);
-    }
-    combo->setCurrentIndex(qMax(0, combo->findData(current)));
-}
-
 void CTab_01::FillInputControls()
 {
     UpdateData(false);
@@ -382,8 +351,11 @@ void CTab_01::FillInputControls()
     m_pUi->m_pWithCoverChB->setChecked(d.Scheme.WithCover);
     // Only pipes that can be computed with are offered; the project's pipe
     // whose database values cannot be used stays the record's, marked as
-    // such (its numbers are the project's).
-    FillNameCombo(m_pUi->m_pPipeMaterialCmb, UsablePipeTypes(m_pModule->GetDatabases()), d.PipeType);
+    // such (its numbers are the project's). A name the reference data does
+    // not hold (another installation's project, a table missing) stays the
+    // record's, marked.
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pPipeMaterialCmb, UsablePipeTypes(m_pModule->GetDatabases()),
+                                       d.PipeType, true);
     if (PipeUnusable(m_pModule->GetDatabases(), d.PipeType))
     {
         const int index = m_pUi->m_pPipeMaterialCmb->findData(d.PipeType);
@@ -393,16 +365,17 @@ void CTab_01::FillInputControls()
     QStringList downsides;
     for (const auto& entry : tables.Downsides)
         downsides << entry.first;
-    FillNameCombo(m_pUi->m_pSquareDownsideCmb, downsides, d.Downside.SquareDownsideType);
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareDownsideCmb, downsides, d.Downside.SquareDownsideType, true);
     QStringList schemes;
     for (const CSquareSchemeData& scheme : tables.Schemes)
         schemes << scheme.Description;
-    FillNameCombo(m_pUi->m_pSquareSchemaCmb, schemes, d.Scheme.Description);
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareSchemaCmb, schemes, d.Scheme.Description, true);
     QStringList types;
     for (const auto& entry : tables.SquareTypes)
         types << entry.first;
-    FillNameCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS);
-    FillNameCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()), d.CoolantType);
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS, true);
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()),
+                                       d.CoolantType, true);
     BlockInputSignals(false);
 }
 
@@ -452,7 +425,7 @@ void CTab_01::ShowClimateNotice()
 
 void CTab_01::ShowPipeNotice()
 {
-    const QString pipe = ComboName(m_pUi->m_pPipeMaterialCmb);
+    const QString pipe = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb);
     const bool unusable = m_pUi->m_pPipeMaterialCmb->count() > 0 && PipeUnusable(m_pModule->GetDatabases(), pipe);
     m_pUi->m_pPipeNotice->setText(unusable ? m_pMessage->GetText(33).arg(pipe) : QString());
     m_pUi->m_pPipeNotice->setVisible(unusable);

@@ -94,7 +94,6 @@ private:
     // project's pipe whose database values cannot be used.
     void ShowPipeNotice();
     void FillInputControls();
-    void FillNameCombo(QComboBox* combo, const QStringList& names, const QString& current);
     void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
     void FillLayerTables();
     // Asks once whether to delete the loops of step 3 (while any exist).
