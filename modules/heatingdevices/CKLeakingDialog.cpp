@@ -342,11 +342,17 @@ void CKLeakingDialog::slotCalculate()
 {
     // Fields on their way to a number count as 0 until they are one.
     // (A number outside its field's range counts as 0 as well; OK names it.)
-    m_data.diamInsideBranch = FieldNumberOr(m_pUi->widgetInnerDiam1, 0.0);
-    m_data.diamInsideDevice = FieldNumberOr(m_pUi->widgetInnerDiam2, 0.0);
-    m_data.diamInsideBypass = FieldNumberOr(m_pUi->widgetInnerDiam3, 0.0);
-    m_data.valveInputK = FieldNumberOr(m_pUi->widgetKInput2, 0.0);
-    m_data.valveOutputK = FieldNumberOr(m_pUi->widgetKOutput2, 0.0);
+    // A field still showing the record's value (two decimals) gives the
+    // value with all its digits.
+    const auto take = [](const QLineEdit* edit, double& value) {
+        if (edit->text() != Fixed(value))
+            value = FieldNumberOr(edit, 0.0);
+    };
+    take(m_pUi->widgetInnerDiam1, m_data.diamInsideBranch);
+    take(m_pUi->widgetInnerDiam2, m_data.diamInsideDevice);
+    take(m_pUi->widgetInnerDiam3, m_data.diamInsideBypass);
+    take(m_pUi->widgetKInput2, m_data.valveInputK);
+    take(m_pUi->widgetKOutput2, m_data.valveOutputK);
     m_data.kLeaking = calcFlowInCoefficient(m_data, m_group);
     m_pUi->widgetLeaking->setText(Fixed(m_data.kLeaking));
 }

@@ -662,6 +662,20 @@ private slots:
         form->widgetConnectionNode->setCurrentText(shownNode);
         QCOMPARE(values(dialog->GetData()), values(stored));
         QCOMPARE(form->widgetLeaking->text(), QString::number(coefficient, 'f', 2));
+
+        // A calculated coefficient calculated again after one diameter is
+        // typed: the other inputs with all their digits (the coefficient's
+        // field written counts as an entry).
+        if (how == 2)
+        {
+            form->widgetInnerDiam2->setText(QStringLiteral("16"));
+            CKLeakingData expected = stored;
+            expected.diamInsideDevice = 16.0;
+            expected.wasEntered = true;
+            expected.nodeKey = dialog->GetData().nodeKey;
+            expected.kLeaking = calcFlowInCoefficient(expected, 3);
+            QCOMPARE(values(dialog->GetData()), values(expected));
+        }
     }
 
     void startTemperatureAndSections()
