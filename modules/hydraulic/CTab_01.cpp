@@ -5,6 +5,7 @@
 #include "CommonDatabaseSet.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
+#include "ReferenceCombo.h"
 #include "ui_HD_CTab01.h"
 
 #include <QIcon>
@@ -98,16 +99,18 @@ void CTab_01::OnActivated(int code)
     if (code != 1)
         return;
     m_bRefresh = true;
-    m_pUi->m_pCoolantTypeCmb->clear();
+    QStringList coolantNames;
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases)
     {
         const auto& coolants = databases->GetCoolantDatabase();
         if (coolants)
             for (const QuorelCoolantDatabase::CCoolantEntry& coolant : coolants->GetCoolants())
-                m_pUi->m_pCoolantTypeCmb->addItem(coolant.coolantName);
+                coolantNames << coolant.coolantName;
     }
-    SelectComboText(m_pUi->m_pCoolantTypeCmb, CoolantType);
+    // The project's coolant the coolant database lacks stays the project's,
+    // marked; a project without one takes the first.
+    QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, coolantNames, CoolantType, true);
     m_bRefresh = false;
 
     QTableWidget* table = m_pUi->m_pBranchsTable;
@@ -133,7 +136,7 @@ void CTab_01::OnCoolantTypeComboChanged(int nPos)
     Q_UNUSED(nPos);
     if (m_bRefresh)
         return;
-    CoolantType = m_pUi->m_pCoolantTypeCmb->currentText();
+    CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb);
 }
 
 void CTab_01::OnSystemTypeComboChanged(int nPos)
@@ -147,7 +150,7 @@ void CTab_01::OnSystemTypeComboChanged(int nPos)
         m_pUi->m_pCoolantTypeCmb->setEnabled(false);
         CoolantType = Water();
         SelectComboText(m_pUi->m_pCoolantTypeCmb, CoolantType);
-        CoolantType = m_pUi->m_pCoolantTypeCmb->currentText();
+        CoolantType = QuorelDatabase::ReferenceComboName(m_pUi->m_pCoolantTypeCmb);
     }
     else
         m_pUi->m_pCoolantTypeCmb->setEnabled(true);

@@ -262,6 +262,42 @@ private slots:
         QCOMPARE(page->CoolantType, QStringLiteral("Этиленгликоль 30%"));
     }
 
+    // A project whose coolant the coolant database lacks: opening it and
+    // visiting the page keep the project's coolant (listed marked "(нет в
+    // базе)" instead of the first coolant taking its place), so the project
+    // is not modified; another coolant chosen is taken.
+    void coolantTheDatabaseLacksKept()
+    {
+        const QString brine = QStringLiteral("Рассол прежний");
+        ModulePtr first = LaidOut();
+        QVERIFY(first);
+        first->m_Branches = Network();
+        first->GetTab1()->SystemType = QStringLiteral("Отопление");
+        first->GetTab1()->CoolantType = brine;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(SaveProject(*first, path));
+
+        ModulePtr second = LaidOut();
+        QVERIFY(second);
+        QDomDocument document;
+        QVERIFY(ParseProject(path, document));
+        QVERIFY(second->LoadData(&document));
+        CTab_01* page = second->GetTab1();
+        QCOMPARE(page->CoolantType, brine);
+        QCOMPARE(page->Form()->m_pCoolantTypeCmb->currentText(), brine + QStringLiteral(" (нет в базе)"));
+        page->OnActivated(1);
+        QCOMPARE(page->CoolantType, brine);
+        QVERIFY(!second->IsModified());
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(SaveProject(*second, again));
+        QCOMPARE(ReadAll(again), ReadAll(path));
+
+        page->Form()->m_pCoolantTypeCmb->setCurrentIndex(0);
+        QCOMPARE(page->CoolantType, page->Form()->m_pCoolantTypeCmb->itemText(0));
+        QVERIFY(second->IsModified());
+    }
+
     // A physically impossible number in the file (a negative length, an
     // infinite diameter, a count beyond any network) reads 0, and the
     // document is reported.
