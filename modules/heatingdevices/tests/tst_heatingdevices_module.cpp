@@ -1,7 +1,8 @@
 // The heating-devices plug-in: loading through its factory, identity,
 // CreateLayout checks, the page record, and reset, save and load of its data.
-// Loading through the module manager is checked for every plug-in by
-// tests/plugins.
+// What every module object passes is checked by the functions of
+// ModuleChecks.h. Loading through the module manager is checked for every
+// plug-in by tests/plugins.
 
 #include "CQuorelHeatingDevices.h"
 #include "CBranchHeatingDialog.h"
@@ -9,26 +10,19 @@
 #include "CKLeakingDialog.h"
 #include "CPatternDialog.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
 #include "HD_Calculation.h"
 #include "HeatingDevicesTestData.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "ModuleChecks.h"
 
-#include <QDir>
-#include <QDomDocument>
 #include <QComboBox>
-#include <QLibrary>
+#include <QDomDocument>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelHeatingDevices;
 using namespace HeatingDevicesTestData;
-using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelTest;
 
 namespace
 {
@@ -36,95 +30,32 @@ namespace
 const QString kModuleName = QStringLiteral("Отопительные приборы");
 const QString kTitle = QStringLiteral("Отопительные приборы");
 
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHeatingDevices.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatingDevices* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatingDevices, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ParseProject(const QString& path, QDomDocument& document)
-{
-    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
-}
-
 } // namespace
 
-class TestHeatingDevicesModule : public QObject
+// Laid out without the report manager, its box forgotten, and reset as
+// for a new project.
+class TestHeatingDevicesModule : public CModuleFixture<CQuorelHeatingDevices>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
+public:
+    TestHeatingDevicesModule()
+        : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten, LayoutDatabase::Fixture, AfterLayout::Reset)
     {
-        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        module->ResetData();
-        return module;
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 18);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("1.0.0"));
-        QCOMPARE(module->GetDescription(),
-                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта и подбора "
-                                "отопительных приборов"));
-        QVERIFY(module->GetLayouts()->empty());
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QVERIFY(!module->IsModified());
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelHeatingDevices.so"), 18, kModuleName,
+                                            QStringLiteral("Отопление"), QStringLiteral("1.0.0"),
+                                            QStringLiteral("Модуль содержит необходимые виды, процедуры и типы "
+                                                           "данных для расчёта и подбора отопительных приборов")});
     }
 
     void reportTexts()
     {
-        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QuorelInterfaces::IReportData* report = module->GetReportData();
         QCOMPARE(report->GetModuleType(), 18);
         QCOMPARE(report->GetSectionTitle(1), QStringLiteral("РАСЧЕТ ОТОПИТЕЛЬНЫХ ПРИБОРОВ"));
@@ -134,38 +65,17 @@ private slots:
         report->WriteReportSection(1); // no page: nothing
     }
 
-    void createLayoutChecks_data()
-    {
-        QTest::addColumn<bool>("withHolder");
-        QTest::addColumn<bool>("withProject");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("no holder") << false << true << QStringLiteral("Не удалось получить указатель на внешние данные!");
-        QTest::newRow("holder checked first")
-            << false << false << QStringLiteral("Не удалось получить указатель на внешние данные!");
-        QTest::newRow("no project") << true << false << QStringLiteral("Не удалось получить параметры проекта!");
-    }
+    void createLayoutChecks_data() { AddLayoutRefusalRows(true); }
 
     void createLayoutChecks()
     {
-        QFETCH(bool, withHolder);
-        QFETCH(bool, withProject);
-        QFETCH(QString, text);
-        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(withProject ? &m_project : nullptr, withHolder ? m_holder.get() : nullptr));
-        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().title, kTitle);
-        QCOMPARE(shown.first().text, text);
-        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
-        QVERIFY(module->GetLayouts()->empty());
+        ModulePtr module = Created();
+        VerifyLayoutRefusedRow(*this, *module, kTitle);
     }
 
     void pageRecordAndSecondLayout()
     {
-        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -196,12 +106,7 @@ private slots:
         QVERIFY(branch->KLeakingDialog());
         QCOMPARE(branch->findChildren<QDialog*>().size(), 5); // and the section and heat-flux dialogs
 
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!")});
+        VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
     }
 
@@ -240,15 +145,12 @@ private slots:
         QTemporaryDir dir;
         auto save = [&dir](CQuorelHeatingDevices* module, const QString& name) {
             const QString path = dir.filePath(name);
-            const bool written = QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module->SaveData(path)
-                                 && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
-            return written ? ReadAll(path) : QByteArray();
+            return SaveProject(*module, path) ? ReadAll(path) : QByteArray();
         };
         QByteArray first;
         {
             // Written by a module whose page was never shown (no reset either).
-            ModulePtr writer(new CQuorelHeatingDevices(&m_tabs));
-            writer->AddRef();
+            ModulePtr writer = Created();
             QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
             QVERIFY(writer->CreateLayout(&m_project, m_holder.get()));
             QuorelTest::ClearAnswers();
@@ -260,7 +162,7 @@ private slots:
         ModulePtr reader = LaidOut();
         QVERIFY(reader);
         QDomDocument document;
-        QVERIFY(ParseProject(dir.filePath(QStringLiteral("first.xml")), document));
+        QVERIFY(ReadProject(dir.filePath(QStringLiteral("first.xml")), document));
         QVERIFY(reader->LoadData(&document));
         QVERIFY(!reader->IsModified());
         if (pageShown)
@@ -283,9 +185,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-        QVERIFY(first->SaveData(path));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        VerifySavedProject(*first, path);
         const QByteArray bytes = ReadAll(path);
         QVERIFY(bytes.startsWith("<root>\n<QuorelHeatingDevices "));
         // "Стояк" as Windows-1251 bytes.
@@ -294,7 +194,7 @@ private slots:
         ModulePtr second = LaidOut();
         QVERIFY(second);
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         // The coolant of the file is not in the fixture: c and ro stay as read.
         QVERIFY(second->LoadData(&document));
         VerifySame(second->GetData(), original);
@@ -302,9 +202,7 @@ private slots:
         QVERIFY(!second->IsModified()); // just opened
 
         const QString again = dir.filePath(QStringLiteral("again.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
-        QVERIFY(second->SaveData(again));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        VerifySavedProject(*second, again);
         QCOMPARE(ReadAll(again), bytes);
 
         second->ResetData();
@@ -342,11 +240,9 @@ private slots:
         first->GetPage()->SetData(Project());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-        QVERIFY(first->SaveData(path));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        VerifySavedProject(*first, path);
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         // The file as the program wrote it reads back well formed.
         ModulePtr second = LaidOut();
         QVERIFY(second);
@@ -391,14 +287,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(path));
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
-        QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(path));
-        QVERIFY(!QFile::exists(path));
+        VerifyFailedWriteReported(*module, kTitle);
     }
 };
 

@@ -1,0 +1,187 @@
+#pragma once
+
+// What the tests of a plug-in's module object share: the module released at
+// the end of its scope, laid out on the fixture database beside a tab
+// widget and project particulars, and its element alone in a project file.
+
+#include "CommonDatabaseSet.h"
+#include "IQuorelAddonModule.h"
+#include "ModalAnswerer.h"
+#include "ProjectData.h"
+#include "ProjectFileText.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace QuorelTest
+{
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The module's element alone in a project file, between the tags of a root
+// element as the project manager writes the elements of the modules.
+inline bool SaveProject(QuorelInterfaces::IQuorelAddonModule& module, const QString& path)
+{
+    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
+        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+}
+
+// The same, each step checked.
+inline void VerifySavedProject(QuorelInterfaces::IQuorelAddonModule& module, const QString& path)
+{
+    QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+    QVERIFY(module.SaveData(path));
+    QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+}
+
+inline bool ReadProject(const QString& path, QDomDocument& document)
+{
+    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+// The text of a project holding the element a module wrote on its own.
+inline QString ProjectWith(const QByteArray& element)
+{
+    return QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(element) + QStringLiteral("</root>");
+}
+
+// A module object, released (not deleted) at the end of its scope.
+template <class TModule>
+struct CRelease
+{
+    void operator()(TModule* module) const { module->Release(); }
+};
+template <class TModule>
+using TModulePtr = std::unique_ptr<TModule, CRelease<TModule>>;
+
+// Where a test lays its modules out: beside the report manager, or without
+// it, where CreateLayout says so in a box that is answered (and forgotten
+// with the other answered boxes, or kept among them).
+enum class LayoutPlace
+{
+    BesideReportManager,
+    WithoutReportManager,
+    WithoutReportManagerForgotten
+};
+
+// Whether the modules are laid out on the fixture database or on none.
+enum class LayoutDatabase
+{
+    Fixture,
+    None
+};
+
+// What follows a successful layout: nothing, or the module's ResetData as
+// for a new project.
+enum class AfterLayout
+{
+    Nothing,
+    Reset
+};
+
+// The test object of a module's tests: the tab widget its pages belong to,
+// the project particulars and the fixture database, opened before the first
+// test function (unless the module needs none); before each test function
+// the answered boxes are forgotten, after it no queued answer may be left.
+// A test class declares initTestCase, init or cleanup of its own where it
+// needs more.
+class CModuleTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CModuleTest(LayoutDatabase database = LayoutDatabase::Fixture) : m_database(database) {}
+
+    bool OpenDatabase();
+    CCommonDatabaseSet* Holder() const { return m_database == LayoutDatabase::Fixture ? m_holder.get() : nullptr; }
+
+    QTabWidget m_tabs;
+    QuorelInterfaces::ProjectData m_project;
+    std::unique_ptr<CCommonDatabaseSet> m_holder;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+private:
+    LayoutDatabase m_database;
+};
+
+// The module objects of the tests of one module, laid out on the fixture.
+template <class TModule>
+class CModuleFixture : public CModuleTest
+{
+public:
+    using ModulePtr = TModulePtr<TModule>;
+
+    // Created, not laid out.
+    ModulePtr Created()
+    {
+        ModulePtr module(new TModule(&m_tabs));
+        module->AddRef();
+        return module;
+    }
+
+    // Laid out on the project and the database; null when CreateLayout failed.
+    ModulePtr LaidOut()
+    {
+        ModulePtr module = Created();
+        if (m_place != LayoutPlace::BesideReportManager)
+            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&m_project, Holder()))
+            return ModulePtr();
+        if (m_place == LayoutPlace::WithoutReportManagerForgotten)
+            QuorelTest::ClearAnswers();
+        if (m_after == AfterLayout::Reset)
+            module->ResetData();
+        return module;
+    }
+
+    // The module saved into the project file first and another laid out
+    // and loaded from it (null when any of it failed: the test has failed).
+    ModulePtr Reopened(TModule& module, const QString& first)
+    {
+        ModulePtr reopened;
+        Reopen(module, first, reopened);
+        return QTest::currentTestFailed() ? ModulePtr() : std::move(reopened);
+    }
+
+    // A module loaded from first and saved into second gives the same bytes.
+    static void VerifySavedAlike(TModule& reopened, const QString& first, const QString& second)
+    {
+        QVERIFY(SaveProject(reopened, second));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
+protected:
+    explicit CModuleFixture(LayoutPlace place, LayoutDatabase database = LayoutDatabase::Fixture,
+                            AfterLayout after = AfterLayout::Nothing)
+        : CModuleTest(database), m_place(place), m_after(after)
+    {
+    }
+
+private:
+    void Reopen(TModule& module, const QString& first, ModulePtr& reopened)
+    {
+        QVERIFY(SaveProject(module, first));
+        reopened = LaidOut();
+        QVERIFY(reopened);
+        QDomDocument document;
+        QVERIFY(ReadProject(first, document));
+        QVERIFY(reopened->LoadData(&document));
+    }
+
+    LayoutPlace m_place;
+    AfterLayout m_after;
+};
+
+} // namespace QuorelTest
