@@ -1,128 +1,57 @@
 // The hydraulic plug-in: loading through its factory, identity, CreateLayout
 // checks, the page record, reset, save and load of the network
-// (byte-identical second save), and the report texts. Loading through the
-// module manager is checked for every plug-in by tests/plugins.
+// (byte-identical second save), and the report texts. What every module
+// object passes is checked by the functions of ModuleChecks.h. Loading
+// through the module manager is checked for every plug-in by tests/plugins.
 
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
 #include "HydraulicTestData.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "ModuleChecks.h"
 #include "ui_HD_CTab01.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QLibrary>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelHydraulic;
 using namespace HydraulicTestData;
-using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelTest;
 
 namespace
 {
 
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHydraulic.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHydraulic* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHydraulic, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ParseProject(const QString& path, QDomDocument& document)
-{
-    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
-}
-
-// A whole project file holding only the module's element.
-bool SaveProject(CQuorelHydraulic& module, const QString& path)
-{
-    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
-        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
-}
+const QString kTitle = QStringLiteral("Модуль расчета гидравлики");
 
 } // namespace
 
-class TestHydraulicModule : public QObject
+// Laid out without the report manager; its box stays among the answered.
+class TestHydraulicModule : public CModuleFixture<CQuorelHydraulic>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelHydraulic(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        return module;
-    }
+public:
+    TestHydraulicModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
         QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")).removeRecursively();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 13);
-        QCOMPARE(module->GetName(), QStringLiteral("Гидравлика"));
-        QCOMPARE(module->GetGroup(), QStringLiteral("Гидравлика"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
-        QCOMPARE(module->GetDescription(),
-                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта гидравлики"));
-        QVERIFY(module->GetLayouts()->empty());
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        const QString never = QDir::temp().filePath(QStringLiteral("hydraulic-never-written.xml"));
-        QVERIFY(!module->SaveData(never));
-        QVERIFY(!QFile::exists(never));
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelHydraulic.so"), 13, QStringLiteral("Гидравлика"),
+                                            QStringLiteral("Гидравлика"), QStringLiteral("3.0.0"),
+                                            QStringLiteral("Модуль содержит необходимые виды, процедуры и типы "
+                                                           "данных для расчёта гидравлики")});
     }
 
     void reportTexts()
     {
-        ModulePtr module(new CQuorelHydraulic(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QuorelInterfaces::IReportData* report = module->GetReportData();
         QCOMPARE(report->GetModuleType(), 13);
         QCOMPARE(report->GetSectionTitle(1), QStringLiteral("Гидравлический расчёт"));
@@ -134,30 +63,12 @@ private slots:
         report->WriteReportSection(3);
     }
 
-    void createLayoutChecks_data()
-    {
-        QTest::addColumn<bool>("withHolder");
-        QTest::addColumn<bool>("withProject");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("no holder") << false << true << QStringLiteral("Не удалось получить указатель на внешние данные!");
-        QTest::newRow("no project") << true << false << QStringLiteral("Не удалось получить параметры проекта!");
-    }
+    void createLayoutChecks_data() { AddLayoutRefusalRows(false); }
 
     void createLayoutChecks()
     {
-        QFETCH(bool, withHolder);
-        QFETCH(bool, withProject);
-        QFETCH(QString, text);
-        ModulePtr module(new CQuorelHydraulic(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(withProject ? &m_project : nullptr, withHolder ? m_holder.get() : nullptr));
-        const auto shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета гидравлики"));
-        QCOMPARE(shown.first().text, text);
-        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
-        QVERIFY(module->GetLayouts()->empty());
+        ModulePtr module = Created();
+        VerifyLayoutRefusedRow(*this, *module, kTitle);
     }
 
     void pageAndSecondLayout()
@@ -182,10 +93,7 @@ private slots:
         QCOMPARE(page->IndSteelNew, 0.5);
         QVERIFY(!page->CoolantType.isEmpty());
 
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
     }
 
@@ -200,8 +108,7 @@ private slots:
         QFile::remove(target);
         QVERIFY(QFile::copy(real, target));
         {
-            ModulePtr module(new CQuorelHydraulic(&m_tabs));
-            module->AddRef();
+            ModulePtr module = Created();
             QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
             QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
             QVERIFY(module->GetReportManager());
@@ -232,7 +139,7 @@ private slots:
         ModulePtr second = LaidOut();
         QVERIFY(second);
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         QVERIFY(second->LoadData(&document));
         VerifySame(second->m_Branches, Network());
         CTab_01* page = second->GetTab1();
@@ -281,7 +188,7 @@ private slots:
         ModulePtr second = LaidOut();
         QVERIFY(second);
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         QVERIFY(second->LoadData(&document));
         CTab_01* page = second->GetTab1();
         QCOMPARE(page->CoolantType, brine);
@@ -337,7 +244,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("project.xml"));
         QVERIFY(SaveProject(*first, path));
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         ModulePtr second = LaidOut();
         QVERIFY(second);
         QVERIFY(second->LoadData(&document));
@@ -389,7 +296,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("project.xml"));
         QVERIFY(SaveProject(*first, path));
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         ModulePtr second = LaidOut();
         QVERIFY(second);
         QVERIFY(second->LoadData(&document));
@@ -430,14 +337,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::ClearAnswers();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(path));
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
-        QVERIFY(!QFile::exists(path));
+        VerifyFailedWriteReported(*module, kTitle);
     }
 };
 
