@@ -92,7 +92,7 @@ enum class AfterLayout
 // test function (unless the module needs none); before each test function
 // the answered boxes are forgotten, after it no queued answer may be left.
 // A test class declares initTestCase, init or cleanup of its own where it
-// needs more.
+// needs more, and may call these from it.
 class CModuleTest : public QObject
 {
     Q_OBJECT
@@ -107,7 +107,7 @@ public:
     QuorelInterfaces::ProjectData m_project;
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 
-private slots:
+protected slots:
     void initTestCase();
     void init();
     void cleanup();

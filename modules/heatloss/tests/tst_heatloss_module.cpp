@@ -1,8 +1,9 @@
 // The heat-loss plug-in: loading through its factory, identity, CreateLayout
 // checks, report-manager loading, the page records, the opening-type
 // catalogue, reset, save and load of its data, and a project with every
-// record kind through the module manager. Loading through the module manager
-// is checked for every plug-in by tests/plugins.
+// record kind through the module manager. What every module object passes
+// is checked by the functions of ModuleChecks.h. Loading through the module
+// manager is checked for every plug-in by tests/plugins.
 
 #include "CQuorelHeatLoss.h"
 #include "CCeilingDialog.h"
@@ -11,10 +12,8 @@
 #include "CTab_01.h"
 #include "CTab_03.h"
 #include "CWallDialog.h"
-#include "CommonDatabaseSet.h"
 #include "HeatLossTestData.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "ModuleChecks.h"
 
 #ifdef QUOREL_WITH_MODULE_MANAGER
 #include "QuorelModuleManager.h"
@@ -22,32 +21,19 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QLibrary>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelHeatLoss;
 using namespace HeatLossTestData;
+using namespace QuorelTest;
 using QuorelInterfaces::IQuorelAddonModule;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Расчёт теплопотерь");
-
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHeatLoss.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
+const QString kTitle = QStringLiteral("Модуль расчета теплопотерь");
 
 // Copies a project into the module's pages and sets.
 void Put(CQuorelHeatLoss& module, const CProject& project)
@@ -70,90 +56,46 @@ CProject Take(CQuorelHeatLoss& module)
     return project;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool ParseProject(const QString& path, QDomDocument& document)
-{
-    return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
-}
-
 } // namespace
 
-class TestHeatLossModule : public QObject
+// Laid out with the fixture holder; the report manager's box stays among
+// the answered.
+class TestHeatLossModule : public CModuleFixture<CQuorelHeatLoss>
 {
     Q_OBJECT
 
+public:
+    TestHeatLossModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    // A module laid out with the fixture holder (the report-manager box answered).
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        return module;
-    }
-
     static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
 
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
         QDir(ReportFolder()).removeRecursively();
     }
-
-    void init() { QuorelTest::ClearAnswers(); }
 
     void cleanup()
     {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::cleanup();
         QDir(ReportFolder()).removeRecursively();
     }
 
+    // Before the pages exist nothing is saved or loaded; released without
+    // having been laid out, there is nothing to unload.
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 11);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Отопление"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
-        QCOMPARE(module->GetDescription(),
-                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта теплопотерь"));
-        QVERIFY(module->GetLayouts()->empty());
-        // Before the pages exist nothing is saved or loaded.
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QVERIFY(!module->SaveData(QDir::temp().filePath(QStringLiteral("never-written.xml"))));
-        QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("never-written.xml"))));
-        // Released without having been laid out: nothing to unload.
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelHeatLoss.so"), 11, kModuleName,
+                                            QStringLiteral("Отопление"), QStringLiteral("3.0.0"),
+                                            QStringLiteral("Модуль содержит необходимые виды, процедуры и типы "
+                                                           "данных для расчёта теплопотерь")});
     }
 
     void identityThroughReportInterface()
     {
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QuorelInterfaces::IReportData* report = module->GetReportData();
         QCOMPARE(report->GetName(), kModuleName);
         QCOMPARE(report->GetModuleType(), 11);
@@ -171,32 +113,14 @@ private slots:
         report->WriteReportSection(1); // no pages: nothing happens
     }
 
-    void createLayoutChecks_data()
-    {
-        QTest::addColumn<bool>("withHolder");
-        QTest::addColumn<bool>("withProject");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("no holder") << false << true << QStringLiteral("Не удалось получить указатель на внешние данные!");
-        QTest::newRow("holder checked first") << false << false
-                                              << QStringLiteral("Не удалось получить указатель на внешние данные!");
-        QTest::newRow("no project") << true << false << QStringLiteral("Не удалось получить параметры проекта!");
-    }
+    void createLayoutChecks_data() { AddLayoutRefusalRows(true); }
 
     void createLayoutChecks()
     {
-        QFETCH(bool, withHolder);
-        QFETCH(bool, withProject);
-        QFETCH(QString, text);
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(withProject ? &m_project : nullptr, withHolder ? m_holder.get() : nullptr));
-        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета теплопотерь"));
-        QCOMPARE(shown.first().text, text);
-        QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
-        QVERIFY(module->GetLayouts()->empty());
+        ModulePtr module = Created();
+        VerifyLayoutRefusedRow(*this, *module, kTitle);
+        if (QTest::currentTestFailed())
+            return;
 
         // A failed first call leaves the checks to run again.
         QuorelTest::AnswerNextMessageBox();
@@ -240,12 +164,7 @@ private slots:
         QVERIFY(room->GetFloorDialog());
         QCOMPARE(module->GetTab3()->findChildren<QDialog*>().size(), 7);
 
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!")});
+        VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(3));
 
         // A page the tab widget already destroyed is not deleted twice.
@@ -278,8 +197,7 @@ private slots:
             QSKIP("the report manager is not built");
         QVERIFY(QFile::copy(real, target));
         QuorelTest::ClearAnswers();
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QVERIFY(module->GetReportManager());
@@ -287,8 +205,7 @@ private slots:
 
     void referenceTables()
     {
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QCOMPARE(module->m_orientationAdditions.size(), std::size_t(9));
         QCOMPARE(module->m_orientationAdditions.at(QStringLiteral("З")), std::make_pair(0.05, 0.1));
         QCOMPARE(module->m_ceilingKinds.size(), std::size_t(8));
@@ -326,9 +243,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("project.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-        QVERIFY(first->SaveData(path));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        VerifySavedProject(*first, path);
         const QByteArray bytes = ReadAll(path);
         QVERIFY(bytes.startsWith("<root>\n<QuorelHeatLoss>"));
         // Cyrillic as Windows-1251 bytes: "Жилые здания".
@@ -337,7 +252,7 @@ private slots:
         ModulePtr second = LaidOut();
         QVERIFY(second);
         QDomDocument document;
-        QVERIFY(ParseProject(path, document));
+        QVERIFY(ReadProject(path, document));
         QVERIFY(second->LoadData(&document));
         VerifySame(Take(*second), original);
         // Just opened: a save would write what the file holds.
@@ -345,9 +260,7 @@ private slots:
 
         // Saved again, the element is the same text.
         const QString again = dir.filePath(QStringLiteral("again.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
-        QVERIFY(second->SaveData(again));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        VerifySavedProject(*second, again);
         QCOMPARE(ReadAll(again), bytes);
 
         // A second save appends a second element and never truncates.
@@ -407,17 +320,9 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QuorelTest::ClearAnswers();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("no/such/folder/project.xml"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(path));
-        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().title, QStringLiteral("Модуль расчета теплопотерь"));
-        QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для записи %1:\n").arg(path)));
-        QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
-        QVERIFY(!QFile::exists(path));
+        VerifyFailedWriteReported(*module, kTitle);
+        if (QTest::currentTestFailed())
+            return;
 
         // The file opens but the write fails (device full): still false, with the warning.
         if (!QFile::exists(QStringLiteral("/dev/full")))
@@ -489,9 +394,7 @@ private slots:
             ModulePtr writer = LaidOut();
             QVERIFY(writer);
             Put(*writer, original);
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(input, "<root>\n"));
-            QVERIFY(writer->SaveData(input));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(input, "</root>\n"));
+            VerifySavedProject(*writer, input);
         }
         QuorelTest::ClearAnswers();
 
@@ -519,7 +422,7 @@ private slots:
         QVERIFY(bytes.contains(inputBytes.mid(from, to - from)));
 
         QDomDocument document;
-        QVERIFY(ParseProject(output, document));
+        QVERIFY(ReadProject(output, document));
         ModulePtr reader = LaidOut();
         QVERIFY(reader);
         QVERIFY(reader->LoadData(&document));
