@@ -1,85 +1,48 @@
 // The chimney plug-in: its message table, loading through its factory,
 // identity, the CreateLayout checks (no database holder needed), the modified
-// test and a project without the module's element. Loading through the module
-// manager is checked for every plug-in by tests/plugins.
+// test and a project without the module's element. What every module object
+// passes is checked by the functions of ModuleChecks.h. Loading through the
+// module manager is checked for every plug-in by tests/plugins.
 
 #include "CA_Message.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CChimneySectionDialog.h"
 #include "CTab_01.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "ModuleChecks.h"
 
 #include <QDomDocument>
-#include <QLibrary>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelChimneyAerodynamics;
-using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Аэродинамический расчет дымовой трубы");
-
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelChimneyAerodynamics.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelChimneyAerodynamics* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelChimneyAerodynamics, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QString kTitle = QStringLiteral("Модуль расчета аэродинамики трубы");
 
 } // namespace
 
-class TestChimneyModule : public QObject
+// Laid out without a database holder, as the chimney needs none; the
+// report manager's box forgotten; reset as for a new project.
+class TestChimneyModule : public CModuleFixture<CQuorelChimneyAerodynamics>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-
-    // Laid out without a database holder, as the chimney needs none.
-    ModulePtr LaidOut()
+public:
+    TestChimneyModule()
+        : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten, LayoutDatabase::None, AfterLayout::Reset)
     {
-        ModulePtr module(new CQuorelChimneyAerodynamics(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, nullptr))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        module->ResetData();
-        return module;
     }
 
 private slots:
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void messages_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
-        QTest::newRow("title") << 0 << QStringLiteral("Модуль расчета аэродинамики трубы");
+        QTest::newRow("title") << 0 << kTitle;
         QTest::newRow("second layout")
             << 3 << QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
         QTest::newRow("project") << 4 << QStringLiteral("Не удалось получить параметры проекта!");
@@ -112,38 +75,17 @@ private slots:
                  QStringLiteral("Значение \"КПД теплогенератора\" не является числом!"));
     }
 
+    // No group; before CreateLayout nothing to load, save or report as modified.
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 17);
-        QCOMPARE(module->GetName(), kModuleName);
-        QVERIFY(module->GetGroup().isEmpty());
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("2.0.0"));
-        QVERIFY(module->GetLayouts()->empty());
-        // Before CreateLayout: nothing to load, save or report as modified.
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/x.xml")));
-        QVERIFY(!module->IsModified());
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelChimneyAerodynamics.so"), 17, kModuleName,
+                                            QString(), QStringLiteral("2.0.0"), QString()});
     }
 
     void createLayoutChecks()
     {
-        ModulePtr module(new CQuorelChimneyAerodynamics(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(nullptr, nullptr));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не удалось получить параметры проекта!")});
-        QVERIFY(module->GetLayouts()->empty());
+        ModulePtr module = Created();
+        VerifyLayoutRefused(*module, nullptr, nullptr, kTitle, QStringLiteral("Не удалось получить параметры проекта!"));
         QVERIFY(!module->GetPage());
 
         // No holder is needed; without the report-manager library beside the
@@ -159,11 +101,7 @@ private slots:
         QCOMPARE(module->GetLayouts()->front()->page, static_cast<QWidget*>(module->GetPage()));
         QVERIFY(!module->GetDatabases());
 
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, nullptr));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
-                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        VerifySecondLayoutRefused(*module, &m_project, nullptr);
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
 
         QCOMPARE(module->GetSectionTitle(1), kModuleName);
@@ -256,8 +194,7 @@ private slots:
 
         // Reading the saved file back: unmodified, the saved values.
         QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(ReadAll(withSection))
-                                    + QStringLiteral("</root>")));
+        QVERIFY(document.setContent(ProjectWith(ReadAll(withSection))));
         QVERIFY(module->LoadData(&document));
         QVERIFY(!module->IsModified());
         QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
@@ -320,8 +257,7 @@ private slots:
 
         ModulePtr module = LaidOut();
         QDomDocument document;
-        QVERIFY(document.setContent(QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(saved)
-                                    + QStringLiteral("</root>")));
+        QVERIFY(document.setContent(ProjectWith(saved)));
         QVERIFY(module->LoadData(&document));
         QVERIFY(!module->IsModified());
         if (visited)
@@ -364,9 +300,7 @@ private slots:
     void failedSaveIsReported()
     {
         ModulePtr module = LaidOut();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/folder/p.xml")));
-        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        VerifyFailedWriteReported(*module, kTitle);
     }
 };
 
