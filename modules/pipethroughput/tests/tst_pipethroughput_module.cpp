@@ -1,27 +1,21 @@
 // The pipe-throughput plug-in: loading through its factory, identity, the
 // checks of CreateLayout, the project element and what counts as modified.
-// Loading through the module manager is checked for every plug-in by
-// tests/plugins.
+// What every module object passes is checked by the functions of
+// ModuleChecks.h. Loading through the module manager is checked for every
+// plug-in by tests/plugins.
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
+#include "ModuleChecks.h"
 #include "PT_Xml.h"
-#include "ProjectFileText.h"
 #include "ui_PT_CTab01.h"
 
-#include <QDir>
 #include <QDomDocument>
-#include <QLibrary>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelPipeThroughput;
-using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelTest;
 
 namespace
 {
@@ -30,23 +24,6 @@ const QString kModuleName = QStringLiteral("Пропускная способн�
 const QString kSteel = QStringLiteral("Стальные водогазопроводные");
 const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
 
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelPipeThroughput.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelPipeThroughput* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelPipeThroughput, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool Document(QDomDocument& document, const QString& inRoot)
 {
     return document.setContent(QStringLiteral("<root>") + inRoot + QStringLiteral("</root>"));
@@ -54,26 +31,15 @@ bool Document(QDomDocument& document, const QString& inRoot)
 
 } // namespace
 
-class TestPipeThroughputModule : public QObject
+// Laid out without the report manager, its box forgotten.
+class TestPipeThroughputModule : public CModuleFixture<CQuorelPipeThroughput>
 {
     Q_OBJECT
 
+public:
+    TestPipeThroughputModule() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelPipeThroughput(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
-
     static void CheckNewProject(CQuorelPipeThroughput* module)
     {
         const PipeThroughputSettings& settings = module->GetSettings();
@@ -90,66 +56,30 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
         m_project.ObjectName = QStringLiteral("Жилой дом");
     }
 
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
+    // Nothing is loaded or saved before the page exists.
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 20);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Гидравлика"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("1.0.0"));
-        QCOMPARE(module->GetDescription(),
-                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта пропускной "
-                                "способности труб"));
-        QVERIFY(module->GetLayouts()->empty());
-        // Nothing is loaded or saved before the page exists.
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("untouched.xml"));
-        QVERIFY(!module->SaveData(path));
-        QVERIFY(!QFile::exists(path));
-        QVERIFY(!module->IsModified());
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelPipeThroughput.so"), 20, kModuleName,
+                                            QStringLiteral("Гидравлика"), QStringLiteral("1.0.0"),
+                                            QStringLiteral("Модуль содержит необходимые виды, процедуры и типы "
+                                                           "данных для расчёта пропускной способности труб")});
     }
 
     void createLayoutChecks()
     {
-        ModulePtr module(new CQuorelPipeThroughput(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         // The SP water module's messages, titled with this module's name.
         QCOMPARE(module->GetMessage()->GetTitle(), kModuleName);
         QCOMPARE(module->GetMessage()->GetText(CMessage::NoProjectData),
                  QStringLiteral("Не удалось получить параметры проекта!"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, nullptr));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
-                 QStringLiteral("Не удалось получить указатель на внешние данные!"));
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Не удалось получить параметры проекта!"));
-        QVERIFY(module->GetLayouts()->empty());
+        VerifyLayoutRefused(*module, &m_project, nullptr, kModuleName,
+                            QStringLiteral("Не удалось получить указатель на внешние данные!"));
+        VerifyLayoutRefused(*module, nullptr, m_holder.get(), kModuleName,
+                            QStringLiteral("Не удалось получить параметры проекта!"));
         // Without the report manager's library beside the test: said, and laid out all the same.
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
@@ -159,11 +89,7 @@ private slots:
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
         QCOMPARE(module->GetLayouts()->front()->caption, QStringLiteral("Пропускная способность труб. Этап 1"));
         QCOMPARE(module->GetLayouts()->front()->page, static_cast<QWidget*>(module->GetPage()));
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
-                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
         QCOMPARE(module->GetSectionTitle(1), kModuleName);
         QVERIFY(module->GetSectionTitle(2).isEmpty());
@@ -326,9 +252,7 @@ private slots:
     void unwritableFileFails()
     {
         ModulePtr module = LaidOut();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/folder/project.xml")));
-        QVERIFY(QuorelTest::AnsweredTexts().value(0).startsWith(QStringLiteral("Не удалось открыть файл для записи")));
+        VerifyFailedWriteReported(*module, kModuleName);
     }
 };
 
