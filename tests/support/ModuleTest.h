@@ -47,6 +47,28 @@ inline bool ReadProject(const QString& path, QDomDocument& document)
     return document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
 }
 
+// The module's element alone in a new project file at path (a file there
+// before is replaced): the path, or an empty text when the save failed.
+inline QString SaveNewProject(QuorelInterfaces::IQuorelAddonModule& module, const QString& path)
+{
+    QFile::remove(path);
+    return SaveProject(module, path) ? path : QString();
+}
+
+// A project's text read by the module: whether it was a document and the
+// module read it well formed.
+inline bool LoadText(QuorelInterfaces::IQuorelAddonModule& module, const QString& text)
+{
+    QDomDocument document;
+    return document.setContent(text) && module.LoadData(&document);
+}
+
+// The project file at path read by the module, as LoadText.
+inline bool LoadProject(QuorelInterfaces::IQuorelAddonModule& module, const QString& path)
+{
+    return LoadText(module, QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
 // The text of a project holding the element a module wrote on its own.
 inline QString ProjectWith(const QByteArray& element)
 {

@@ -1,75 +1,30 @@
 // The SNiP water plug-in (loading through the module manager is checked for
-// every plug-in by tests/plugins): loading through its factory, identity, message table, module data, CreateLayout checks, save and load of
-// its sections (Windows-1251, byte-identical second save), the modified state
-// and the page driven headless.
+// every plug-in by tests/plugins): loading through its factory, identity,
+// message table, module data, CreateLayout checks, save and load of its
+// sections (Windows-1251, byte-identical second save), the modified state
+// and the page driven headless. What every module object passes is checked
+// by the functions of ModuleChecks.h.
 
 #include "CQuorelWaterExpenceSnip.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
 #include "ES_Calculation.h"
 #include "ES_Report.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
+#include "ModuleChecks.h"
 #include "WaterSnipTestData.h"
 #include "ui_ES_CTab01.h"
 
 #include <QDomDocument>
-#include <QLibrary>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWaterExpenceSnip;
-using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Потребность в воде по СНиП");
 const QString kTitle = QStringLiteral("Модуль расчета расходов по СНиП");
-
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceSnip.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWaterExpenceSnip* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWaterExpenceSnip, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A project file as the module manager writes it: root, then the modules'
-// elements appended.
-QString SaveProject(CQuorelWaterExpenceSnip* module, const QString& path)
-{
-    QFile::remove(path);
-    if (!QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") || !module->SaveData(path)
-        || !QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"))
-        return QString();
-    return path;
-}
-
-bool LoadText(CQuorelWaterExpenceSnip* module, const QString& text)
-{
-    QDomDocument doc;
-    if (!doc.setContent(text))
-        return false;
-    return module->LoadData(&doc);
-}
-
-bool LoadProject(CQuorelWaterExpenceSnip* module, const QString& path)
-{
-    return LoadText(module, QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
-}
 
 // A calculated section: apartments (Cyrillic texts), a circulation run.
 SnipSection CalculatedSection(const QString& name)
@@ -123,65 +78,21 @@ public:
 
 } // namespace
 
-class TestWaterSnipModule : public QObject
+// Laid out without the report manager, its box forgotten.
+class TestWaterSnipModule : public CModuleFixture<CQuorelWaterExpenceSnip>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWaterExpenceSnip(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestWaterSnipModule() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 12);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
-        QCOMPARE(module->GetDescription(),
-                 QStringLiteral("Модуль содержит необходимые виды, процедуры и типы данных для расчёта расходов "
-                                "воды по СНиП"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("3.1.0"));
-        QVERIFY(module->GetLayouts()->empty());
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/never.xml")));
-        QVERIFY(!module->IsModified());
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelWaterExpenceSnip.so"), 12, kModuleName,
+                                            QStringLiteral("Водоснабжение и канализация"), QStringLiteral("3.1.0"),
+                                            QStringLiteral("Модуль содержит необходимые виды, процедуры и типы "
+                                                           "данных для расчёта расходов воды по СНиП")});
     }
 
     void messageTable()
@@ -214,8 +125,7 @@ private slots:
 
     void newModuleData()
     {
-        ModulePtr module(new CQuorelWaterExpenceSnip(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QVERIFY(module->GetSections().empty());
         QVERIFY(!module->GetDatabases());
         QVERIFY(!module->GetProjectData());
@@ -252,28 +162,18 @@ private slots:
     void createLayoutChecks()
     {
         {
-            ModulePtr module(new CQuorelWaterExpenceSnip(&m_tabs));
-            module->AddRef();
-            QuorelTest::AnswerNextMessageBox();
-            QVERIFY(!module->CreateLayout(&m_project, nullptr));
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().title, kTitle);
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
-                     QStringLiteral("Не удалось получить указатель на внешние данные!"));
-            QuorelTest::AnswerNextMessageBox();
-            QVERIFY(!module->CreateLayout(nullptr, m_holder.get()));
-            QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
-                     QStringLiteral("Не удалось получить параметры проекта!"));
-            QVERIFY(module->GetLayouts()->empty());
+            ModulePtr module = Created();
+            VerifyLayoutRefused(*module, &m_project, nullptr, kTitle,
+                                QStringLiteral("Не удалось получить указатель на внешние данные!"));
+            VerifyLayoutRefused(*module, nullptr, m_holder.get(), kTitle,
+                                QStringLiteral("Не удалось получить параметры проекта!"));
         }
         ModulePtr module = LaidOut();
         QVERIFY(module);
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
         QCOMPARE(module->GetLayouts()->front()->caption, QStringLiteral("Расчёт расходов воды по СНиП. Этап 1"));
         QVERIFY(module->GetDatabases() == m_holder.get());
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
-                 QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
     }
 
@@ -286,7 +186,7 @@ private slots:
         module->GetSections().insert(SnipSection(QStringLiteral("1")));
         QVERIFY(module->IsModified());
         QTemporaryDir dir;
-        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("m.xml")));
+        const QString path = SaveNewProject(*module, dir.filePath(QStringLiteral("m.xml")));
         QVERIFY(!path.isEmpty());
         QVERIFY(!module->IsModified());
         SnipSection changed = *module->GetSections().begin();
@@ -294,7 +194,7 @@ private slots:
         module->GetSections().erase(module->GetSections().begin());
         module->GetSections().insert(changed);
         QVERIFY(module->IsModified());
-        QVERIFY(LoadProject(module.get(), path));
+        QVERIFY(LoadProject(*module, path));
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         QVERIFY(!module->IsModified());
         module->ResetData();
@@ -319,7 +219,7 @@ private slots:
         const std::set<SnipSection> before = module->GetSections();
 
         QTemporaryDir dir;
-        const QString first = SaveProject(module.get(), dir.filePath(QStringLiteral("a.xml")));
+        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("a.xml")));
         QVERIFY(!first.isEmpty());
         const QByteArray bytes = ReadAll(first);
         // "Участок 2" and "Жилые здания" in Windows-1251.
@@ -332,7 +232,7 @@ private slots:
 
         module->ResetData();
         QVERIFY(module->GetSections().empty());
-        QVERIFY(LoadProject(module.get(), first));
+        QVERIFY(LoadProject(*module, first));
         QVERIFY(!module->IsModified());
         const std::set<SnipSection>& after = module->GetSections();
         QCOMPARE(after.size(), before.size());
@@ -350,7 +250,7 @@ private slots:
                 QCOMPARE(s.Groups.begin()->CategoryName, QStringLiteral("Жилые здания"));
             ++b;
         }
-        const QString second = SaveProject(module.get(), dir.filePath(QStringLiteral("b.xml")));
+        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("b.xml")));
         QCOMPARE(ReadAll(second), bytes);
     }
 
@@ -359,7 +259,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         QTemporaryDir dir;
-        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("e.xml")));
+        const QString path = SaveNewProject(*module, dir.filePath(QStringLiteral("e.xml")));
         QVERIFY(ReadAll(path).contains("<QuorelWaterExpenceSnip/>"));
     }
 
@@ -368,10 +268,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         module->GetSections().insert(SnipSection(QStringLiteral("1")));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/dir/p.xml")));
-        QVERIFY(QuorelTest::AnsweredDialogs().last().text.startsWith(
-            QStringLiteral("Не удалось открыть файл для записи /nonexistent/dir/p.xml")));
+        VerifyFailedWriteReported(*module, kTitle);
         QVERIFY(module->IsModified());
     }
 
@@ -380,7 +277,7 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         // Two sections of one name: the first stays.
-        QVERIFY(LoadText(module.get(),
+        QVERIFY(LoadText(*module,
                          QStringLiteral("<root><QuorelWaterExpenceSnip>"
                                         "<Section><SectionName value=\"A\"/><TempWinterXVS value=\"3\"/></Section>"
                                         "<Section><SectionName value=\"A\"/><TempWinterXVS value=\"9\"/></Section>"
@@ -388,13 +285,13 @@ private slots:
         QCOMPARE(module->GetSections().size(), std::size_t(1));
         QCOMPARE(module->GetSections().begin()->TempWinterXVS, 3.0);
         // A project without the module's element opens with new-project values.
-        QVERIFY(LoadText(module.get(), QStringLiteral("<root><Other/></root>")));
+        QVERIFY(LoadText(*module, QStringLiteral("<root><Other/></root>")));
         QVERIFY(module->GetSections().empty());
         QCOMPARE(module->GetPage()->form()->sectionNumCmb->count(), 0);
         QVERIFY(!module->IsModified());
         // No root: empty module, still loaded.
         module->GetSections().insert(SnipSection(QStringLiteral("1")));
-        QVERIFY(LoadText(module.get(), QStringLiteral("<other/>")));
+        QVERIFY(LoadText(*module, QStringLiteral("<other/>")));
         QVERIFY(module->GetSections().empty());
     }
 
@@ -404,7 +301,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QVERIFY(!LoadText(module.get(),
+        QVERIFY(!LoadText(*module,
                           QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
                                          "<TempWinterXVS value=\"4\"/>"
                                          "<ConsumerParams><ConsumerParamId value=\"1\"/>"
@@ -421,7 +318,7 @@ private slots:
         QCOMPARE(section.Circulations.begin()->Length, 0.0);
         QCOMPARE(section.Circulations.begin()->Temp, 20.0);
         QCOMPARE(module->GetPage()->form()->sectionNumCmb->currentText(), QStringLiteral("A"));
-        QVERIFY(LoadText(module.get(),
+        QVERIFY(LoadText(*module,
                          QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
                                         "<ConsumerParams><ConsumerParamId value=\"1\"/>"
                                         "<NumberDevice value=\"1000000\"/></ConsumerParams>"
@@ -437,7 +334,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        QVERIFY(!LoadText(module.get(),
+        QVERIFY(!LoadText(*module,
                           QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
                                          "<ConsumerParams><ConsumerParamId value=\"1\"/>"
                                          "<NumberDevice value=\"10\"/><WithoutGVS value=\"15\"/>"
@@ -455,7 +352,7 @@ private slots:
         // W = N and W < N are well formed and read as stored.
         for (int without : {10, 3})
         {
-            QVERIFY(LoadText(module.get(),
+            QVERIFY(LoadText(*module,
                              QStringLiteral("<root><QuorelWaterExpenceSnip><Section><SectionName value=\"A\"/>"
                                             "<ConsumerParams><ConsumerParamId value=\"1\"/>"
                                             "<NumberDevice value=\"10\"/><WithoutGVS value=\"%1\"/>"
@@ -474,8 +371,8 @@ private slots:
         module->GetSections().insert(CalculatedSection(QStringLiteral("2")));
         module->GetSections().insert(CalculatedSection(QStringLiteral("10")));
         QTemporaryDir dir;
-        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("p.xml")));
-        QVERIFY(LoadProject(module.get(), path));
+        const QString path = SaveNewProject(*module, dir.filePath(QStringLiteral("p.xml")));
+        QVERIFY(LoadProject(*module, path));
         Ui_ES_CTab01* ui = module->GetPage()->form();
         QCOMPARE(ui->sectionNumCmb->count(), 2);
         QCOMPARE(ui->sectionNumCmb->itemText(0), QStringLiteral("10"));
