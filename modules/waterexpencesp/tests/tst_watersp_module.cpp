@@ -1,17 +1,17 @@
 // The SP water plug-in (loading through the module manager is checked for
-// every plug-in by tests/plugins): loading through its factory, identity, CreateLayout checks, save and load of its sections (Windows-1251,
+// every plug-in by tests/plugins): loading through its factory, identity,
+// CreateLayout checks, save and load of its sections (Windows-1251,
 // byte-identical second save), the page, the section, consumer and
-// circulation dialogs driven headless, and the whole path of a user.
+// circulation dialogs driven headless, and the whole path of a user. What
+// every module object passes is checked by the functions of ModuleChecks.h.
 
 #include "CQuorelWaterExpenceSP.h"
 #include "CTab_01.h"
 #include "CirculationDialog.h"
-#include "CommonDatabaseSet.h"
 #include "ConsumerDialog.h"
 #include "ConsumerSPDatabase.h"
-#include "ModalAnswerer.h"
+#include "ModuleChecks.h"
 #include "TextFit.h"
-#include "ProjectFileText.h"
 #include "SP_Calculation.h"
 #include "SP_Xml.h"
 #include "SectionDialog.h"
@@ -23,19 +23,15 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QLibrary>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace QuorelWaterExpenceSP;
+using namespace QuorelTest;
 using QuorelConsumerSPDatabase::CConsumerSPCategory;
 using QuorelConsumerSPDatabase::CConsumerSPSubCategory;
 using QuorelConsumerSPDatabase::CConsumerSPSubDevice;
-using QuorelInterfaces::IQuorelAddonModule;
 using R = SectionResults;
 
 namespace
@@ -43,42 +39,6 @@ namespace
 
 const QString kModuleName = QStringLiteral("Потребность в воде по СП 2012");
 const QString kTitle = QStringLiteral("Модуль расчета СП 2012");
-
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceSP.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWaterExpenceSP* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWaterExpenceSP, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A project file as the module manager writes it: root, then the modules'
-// elements appended.
-QString SaveProject(CQuorelWaterExpenceSP* module, const QString& path)
-{
-    QFile::remove(path);
-    if (!QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") || !module->SaveData(path)
-        || !QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"))
-        return QString();
-    return path;
-}
-
-bool LoadProject(CQuorelWaterExpenceSP* module, const QString& path)
-{
-    QDomDocument doc;
-    if (!doc.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-        return false;
-    return module->LoadData(&doc);
-}
 
 // The consumer kinds the user path needs, in the shape of the SP consumer table.
 void AddConsumerKinds(QuorelConsumerSPDatabase::CConsumerSPDatabase& database)
@@ -129,69 +89,32 @@ void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QS
 
 } // namespace
 
-class TestWaterSPModule : public QObject
+// Laid out without the report manager, its box forgotten.
+class TestWaterSPModule : public CModuleFixture<CQuorelWaterExpenceSP>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelWaterExpenceSP(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestWaterSPModule() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
         QVERIFY(m_holder->GetConsumerSPDatabase());
         AddConsumerKinds(*m_holder->GetConsumerSPDatabase());
     }
 
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 19);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("1.0.1"));
-        QVERIFY(module->GetLayouts()->empty());
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QVERIFY(!module->IsModified());
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelWaterExpenceSP.so"), 19, kModuleName,
+                                            QStringLiteral("Водоснабжение и канализация"), QStringLiteral("1.0.1"),
+                                            QString()});
     }
 
     void newModuleAndReportTexts()
     {
-        ModulePtr module(new CQuorelWaterExpenceSP(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         QVERIFY(module->GetSections().empty());
         QCOMPARE(int(module->GetFlowTable()->rows().size()), 53);
         QVERIFY(!module->GetDatabases());
@@ -209,14 +132,9 @@ private slots:
 
     void createLayoutWithoutHolder()
     {
-        ModulePtr module(new CQuorelWaterExpenceSP(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, nullptr));
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
-                 QStringLiteral("Не удалось получить указатель на внешние данные!"));
-        QVERIFY(module->GetLayouts()->empty());
+        ModulePtr module = Created();
+        VerifyLayoutRefused(*module, &m_project, nullptr, kTitle,
+                            QStringLiteral("Не удалось получить указатель на внешние данные!"));
     }
 
     void layoutAndModified()
@@ -242,13 +160,13 @@ private slots:
         module->GetSections().insert(Section(QStringLiteral("Участок 10")));
         calculateAllSections(module->GetFlowTable(), module->GetSections());
         QTemporaryDir dir;
-        const QString first = SaveProject(module.get(), dir.filePath(QStringLiteral("a.xml")));
+        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("a.xml")));
         QVERIFY(!first.isEmpty());
         const QByteArray bytes = ReadAll(first);
         QVERIFY(bytes.contains("<SectionName value=\"\xD3\xF7\xE0\xF1\xF2\xEE\xEA 1\"/>"));
         QVERIFY(!bytes.contains("????"));
 
-        QVERIFY(LoadProject(module.get(), first));
+        QVERIFY(LoadProject(*module, first));
         QCOMPARE(module->GetSections().size(), std::size_t(2));
         const Section& loaded = *module->GetSections().begin();
         QCOMPARE(loaded.SectionName, QStringLiteral("Участок 1"));
@@ -256,7 +174,7 @@ private slots:
         QCOMPARE(loaded.Circulations.size(), std::size_t(2));
         // Recalculated after loading.
         QVERIFY(loaded.Results[R::SecGeneral] > 0.0);
-        const QString second = SaveProject(module.get(), dir.filePath(QStringLiteral("b.xml")));
+        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("b.xml")));
         QCOMPARE(ReadAll(second), bytes);
     }
 
@@ -833,10 +751,10 @@ private slots:
 
         // Save, reopen, save again: the same bytes and the same results.
         QTemporaryDir dir;
-        const QString path = SaveProject(module.get(), dir.filePath(QStringLiteral("p.xml")));
+        const QString path = SaveNewProject(*module, dir.filePath(QStringLiteral("p.xml")));
         QVERIFY(!path.isEmpty());
         const std::set<Section> before = sections;
-        QVERIFY(LoadProject(module.get(), path));
+        QVERIFY(LoadProject(*module, path));
         QCOMPARE(module->GetSections().size(), std::size_t(2));
         auto b = before.begin();
         for (const Section& s : module->GetSections())
@@ -845,7 +763,7 @@ private slots:
             QCOMPARE(s.Results.values, b->Results.values);
             ++b;
         }
-        const QString again = SaveProject(module.get(), dir.filePath(QStringLiteral("q.xml")));
+        const QString again = SaveNewProject(*module, dir.filePath(QStringLiteral("q.xml")));
         QCOMPARE(ReadAll(again), ReadAll(path));
         QCOMPARE(page->form()->sectionsTable->rowCount(), 5);
     }
