@@ -1,82 +1,49 @@
 // The DIN plug-in: loading through its factory, identity, CreateLayout
-// checks, the page's calculation path and the project round trip. Loading
-// through the module manager is checked for every plug-in by tests/plugins.
+// checks, the page's calculation path and the project round trip. What
+// every module object passes is checked by the functions of ModuleChecks.h.
+// Loading through the module manager is checked for every plug-in by
+// tests/plugins.
 
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
 #include "DIN_Xml.h"
 #include "FieldRange.h"
-#include "CommonDatabaseSet.h"
-#include "ModalAnswerer.h"
+#include "ModuleChecks.h"
 #include "TextFit.h"
-#include "ProjectFileText.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace QuorelWaterExpenceDin;
-using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Потребность в воде по ДИН");
 
-QString PluginPath()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceDin.so");
-}
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWaterExpenceDin* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWaterExpenceDin, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString ProjectWith(const QByteArray& element)
-{
-    return QStringLiteral("<root>") + QuorelAuxiliary::FromProjectFileBytes(element) + QStringLiteral("</root>");
-}
-
 } // namespace
 
-class TestWaterExpenceDinModule : public QObject
+// Laid out without the report manager, its box forgotten, and reset as
+// for a new project.
+class TestWaterExpenceDinModule : public CModuleFixture<CQuorelWaterExpenceDin>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
+public:
+    TestWaterExpenceDinModule()
+        : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten, LayoutDatabase::Fixture, AfterLayout::Reset)
     {
-        ModulePtr module(new CQuorelWaterExpenceDin(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        module->ResetData();
-        return module;
     }
 
+private:
     static void AddRow(CTab_01* page, const QString& device, const QString& count)
     {
         page->Form().m_pAddDeviceBtn->click();
@@ -94,8 +61,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
         auto& devices = m_holder->GetDeviceDINDatabase()->GetDevices();
         devices.clear();
         devices.emplace_back(QStringLiteral("Умывальник"), QStringLiteral("0,07"), QStringLiteral("0.07"),
@@ -106,54 +72,23 @@ private slots:
                              QStringLiteral("1"));
     }
 
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void loadsThroughFactory()
     {
-        QLibrary library(PluginPath());
-        QVERIFY2(library.load(), qPrintable(library.errorString()));
-        auto create = reinterpret_cast<CreateQuorelModuleFunc>(library.resolve("CreateQuorelModule"));
-        QVERIFY(create);
-        QVERIFY(!create(nullptr));
-        IQuorelAddonModule* module = create(&m_tabs);
-        QVERIFY(module);
-        module->AddRef();
-        QCOMPARE(module->GetModuleType(), 15);
-        QCOMPARE(module->GetName(), kModuleName);
-        QCOMPARE(module->GetGroup(), QStringLiteral("Водоснабжение и канализация"));
-        QVERIFY(module->GetSubgroup().isEmpty());
-        QCOMPARE(module->GetVersion(), QStringLiteral("3.0.0"));
-        QVERIFY(module->GetLayouts()->empty());
-        QDomDocument empty;
-        QVERIFY(!module->LoadData(&empty));
-        QVERIFY(!module->SaveData(QStringLiteral("/nonexistent/x.xml")));
-        QVERIFY(!module->IsModified());
-        module->Release();
+        VerifyLoadsThroughFactory(&m_tabs, {QStringLiteral("QuorelWaterExpenceDin.so"), 15, kModuleName,
+                                            QStringLiteral("Водоснабжение и канализация"), QStringLiteral("3.0.0"),
+                                            QString()});
     }
 
     void createLayoutChecks()
     {
-        ModulePtr module(new CQuorelWaterExpenceDin(&m_tabs));
-        module->AddRef();
+        ModulePtr module = Created();
         // Both null: the holder is tested first (message 7).
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(nullptr, nullptr));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Не удалось получить указатель на внешние данные!"));
-        QVERIFY(module->GetLayouts()->empty());
+        VerifyLayoutRefused(*module, nullptr, nullptr, QString(),
+                            QStringLiteral("Не удалось получить указатель на внешние данные!"));
         QuorelTest::AnswerNextMessageBox(); // report manager
         QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
-        QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!module->CreateLayout(&m_project, m_holder.get()));
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0), QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!"));
+        VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetSectionTitle(1), QStringLiteral("Определение расчётных расходов воды"));
         QVERIFY(module->GetSectionTitle(2).isEmpty());
         QCOMPARE(module->GetSectionNote(2), QStringLiteral("Расчет ведется в соответствии с DIN 1988 ч.3"));
