@@ -5,13 +5,10 @@
 // PDF and to a workbook. Everything is reached through the widgets by their
 // object names, as a user reaches it.
 
-#include "CommonDatabaseSet.h"
 #include "HD_Xml.h"
-#include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
-#include "PluginFolder.h"
+#include "ProgramTest.h"
 #include "ProjectFileText.h"
-#include "QuorelModuleManager.h"
 #include "ReportTestSupport.h"
 
 #include <QComboBox>
@@ -29,16 +26,12 @@
 
 using namespace QuorelHeatingDevices;
 
+using QuorelTest::ReadAll;
+
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Отопительные приборы");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray ModuleElement(const QByteArray& bytes)
 {
@@ -106,8 +99,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
-                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        m_holder = QuorelTest::OpenProgramDatabase();
         QVERIFY(m_holder->IsOpen());
         QVERIFY(QuorelTest::PlaceReportManager());
     }
@@ -116,23 +108,16 @@ private slots:
 
     void userPath()
     {
-        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+        if (!QuorelTest::ProjectManagerBuilt())
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(
-            dir, appModules + QStringLiteral("/QuorelHeatingDevices.so"),
-            QStringLiteral("QuorelHeatingDevices.so"), appModules, QStringLiteral("QuorelProjectManager.so"));
-        QVERIFY(!modules.isEmpty());
-
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(manager->GetModuleByType(18));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts && layouts->size() == 1);
-        QWidget* page = layouts->front()->page;
+        QuorelTest::CProgramModule program;
+        QuorelTest::OpenThroughModuleManager(dir, QStringLiteral("QuorelHeatingDevices.so"), 18, kModuleName,
+                                             &m_tabs, m_holder.get(), program);
+        if (QTest::currentTestFailed())
+            return;
+        QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
+        QWidget* page = program.page;
         manager->NewProject();
         QCOMPARE(Child<QComboBox>(page, "coolantTypeCmb")->currentText(), QStringLiteral("Вода"));
 
