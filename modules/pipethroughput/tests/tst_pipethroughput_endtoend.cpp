@@ -5,11 +5,8 @@
 // again, and prints the report to PDF and to a workbook. Everything is
 // reached through the widgets by their object names, as a user reaches it.
 
-#include "CommonDatabaseSet.h"
-#include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
-#include "PluginFolder.h"
-#include "QuorelModuleManager.h"
+#include "ProgramTest.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 
@@ -24,18 +21,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using QuorelTest::ReadAll;
+
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Пропускная способность труб");
 const QString kSteel = QStringLiteral("Стальные водогазопроводные");
 const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray ModuleElement(const QByteArray& bytes)
 {
@@ -80,8 +73,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
-                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        m_holder = QuorelTest::OpenProgramDatabase();
         QVERIFY(m_holder->IsOpen());
         QVERIFY(QuorelTest::PlaceReportManager());
     }
@@ -90,24 +82,17 @@ private slots:
 
     void userPath()
     {
-        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+        if (!QuorelTest::ProjectManagerBuilt())
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(
-            dir, appModules + QStringLiteral("/QuorelPipeThroughput.so"),
-            QStringLiteral("QuorelPipeThroughput.so"), appModules, QStringLiteral("QuorelProjectManager.so"));
-        QVERIFY(!modules.isEmpty());
-
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QuorelInterfaces::IQuorelAddonModule* module = manager->GetModuleByType(20);
-        QVERIFY(module);
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts && layouts->size() == 1);
-        QWidget* page = layouts->front()->page;
+        QuorelTest::CProgramModule program;
+        QuorelTest::OpenThroughModuleManager(dir, QStringLiteral("QuorelPipeThroughput.so"), 20, kModuleName,
+                                             &m_tabs, m_holder.get(), program);
+        if (QTest::currentTestFailed())
+            return;
+        QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
+        QuorelInterfaces::IQuorelAddonModule* module = program.module;
+        QWidget* page = program.page;
         manager->NewProject();
 
         // Steel pipes for a residential heating system without regulating fittings: 1.5 m/s, 20 degC.
