@@ -5,11 +5,8 @@
 // byte, and the report is printed to PDF. Everything is reached through the
 // widgets by their object names, as a user reaches it.
 
-#include "CommonDatabaseSet.h"
-#include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
-#include "PluginFolder.h"
-#include "QuorelModuleManager.h"
+#include "ProgramTest.h"
 #include "ReportTestSupport.h"
 #include "RecordingReportManager.h"
 
@@ -24,16 +21,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using QuorelTest::ReadAll;
+
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Аэродинамический расчет дымовой трубы");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 template <class T>
 T* Child(QWidget* parent, const char* name)
@@ -90,8 +83,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
-                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
+        m_holder = QuorelTest::OpenProgramDatabase();
         QVERIFY(m_holder->IsOpen());
         QVERIFY(QuorelTest::PlaceReportManager());
     }
@@ -121,23 +113,16 @@ private slots:
     // margin 7.122418 - 1.046557 = 6.07586.
     void userPath()
     {
-        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+        if (!QuorelTest::ProjectManagerBuilt())
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(
-            dir, appModules + QStringLiteral("/QuorelChimneyAerodynamics.so"),
-            QStringLiteral("QuorelChimneyAerodynamics.so"), appModules, QStringLiteral("QuorelProjectManager.so"));
-        QVERIFY(!modules.isEmpty());
-
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(manager->GetModuleByType(17));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts && layouts->size() == 1);
-        QWidget* page = layouts->front()->page;
+        QuorelTest::CProgramModule program;
+        QuorelTest::OpenThroughModuleManager(dir, QStringLiteral("QuorelChimneyAerodynamics.so"), 17, kModuleName,
+                                             &m_tabs, m_holder.get(), program);
+        if (QTest::currentTestFailed())
+            return;
+        QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
+        QWidget* page = program.page;
         manager->NewProject();
         QCOMPARE(Child<QComboBox>(page, "m_cbFuelType")->currentText(), QStringLiteral("Газ природный"));
 
