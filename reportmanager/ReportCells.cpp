@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -254,6 +255,29 @@ QFont ReportFont(double size, bool bold, bool italic)
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }
+
+// The advance of the widest of the text's characters, each measured alone in
+// the report's type; -1 for a text with a character that does not stand
+// alone (a combining mark, half of a surrogate pair, a control character).
+// Characters are measured once per type: a report repeats the same few.
+double WidestCharacter(const QString& text, int size, bool bold, bool italic)
+{
+    static QHash<quint64, double> advances;
+    const quint64 type = (quint64(quint16(size)) << 18) | (quint64(bold) << 17) | (quint64(italic) << 16);
+    double widest = 0.0;
+    for (const QChar c : text)
+    {
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format)
+            return -1.0;
+        const quint64 key = type | c.unicode();
+        auto it = advances.constFind(key);
+        if (it == advances.constEnd())
+            it = advances.insert(key, QFontMetricsF(ReportFont(size, bold, italic), PointDevice()).horizontalAdvance(c));
+        widest = std::max(widest, it.value());
+    }
+    return widest;
+}
 } // namespace
 
 double CQuorelReportManager::WorkbookRangeWidth(const CCellRange& cells) const
@@ -290,6 +314,15 @@ int CQuorelReportManager::WorkbookFontSize(const CCellRange& cells, const QStrin
     // No letter is wider than the type is high: a short text fits unmeasured.
     if (!text.contains(QLatin1Char('\n')) && double(text.size()) * fontSize <= width)
         return fontSize;
+    // Nor is a line wider than its widest character times its characters,
+    // with an eighth of the type per character to spare for the spacing of
+    // pairs: most numbers fit unmeasured this way, however many digits.
+    if (!text.contains(QLatin1Char('\n')))
+    {
+        const double widest = WidestCharacter(text, fontSize, bold, italic);
+        if (widest >= 0.0 && double(text.size()) * (widest + fontSize / 8.0) <= width)
+            return fontSize;
+    }
     if (!wraps)
     {
         for (int size = fontSize; size > int(MinFontSize); --size)

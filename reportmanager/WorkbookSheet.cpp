@@ -189,39 +189,67 @@ void CWorkbookSheet::Merge(const CCellRange& range)
                 overlapped.push_back(owner.value());
         }
     }
-    if (!overlapped.empty())
+    // An older range keeps its rows above the new one (or else its columns
+    // left of it), where its text stands; what is left of it inside the new
+    // range is dropped, and so is a range left with one cell. Merged ranges
+    // never overlap, so only the cells an older range loses change hands.
+    for (int index : overlapped)
     {
-        // An older range keeps its rows above the new one (or else its
-        // columns left of it), where its text stands; what is left of it
-        // inside the new range is dropped.
-        for (int index : overlapped)
+        CCellRange& old = m_mergedRanges[std::size_t(index)];
+        const CCellRange whole = old;
+        CCellRange lost = old;
+        bool kept = true;
+        if (old.firstRow < range.firstRow)
         {
-            CCellRange& old = m_merges[std::size_t(index)];
-            if (old.firstRow < range.firstRow)
-                old.lastRow = range.firstRow - 1;
-            else if (old.firstColumn < range.firstColumn)
-                old.lastColumn = range.firstColumn - 1;
-            else
-                old.lastRow = old.firstRow - 1; // nothing left
+            old.lastRow = range.firstRow - 1;
+            lost.firstRow = range.firstRow;
         }
-        m_merges.erase(std::remove_if(m_merges.begin(), m_merges.end(),
-                                      [](const CCellRange& merged) {
-                                          return merged.lastRow < merged.firstRow || merged.IsSingleCell();
-                                      }),
-                       m_merges.end());
-        m_mergeOwners.clear();
-        for (std::size_t i = 0; i < m_merges.size(); ++i)
-            OwnCells(m_merges[i], int(i));
+        else if (old.firstColumn < range.firstColumn)
+        {
+            old.lastColumn = range.firstColumn - 1;
+            lost.firstColumn = range.firstColumn;
+        }
+        else
+        {
+            kept = false;
+        }
+        if (!kept || old.IsSingleCell())
+        {
+            lost = whole;
+            old.lastRow = old.firstRow - 1; // gone
+        }
+        OwnCells(lost, -1);
     }
-    m_merges.push_back(range);
-    OwnCells(range, int(m_merges.size() - 1));
+    m_mergedRanges.push_back(range);
+    OwnCells(range, int(m_mergedRanges.size() - 1));
+    m_mergesChanged = true;
+}
+
+const std::vector<CCellRange>& CWorkbookSheet::Merges() const
+{
+    if (m_mergesChanged)
+    {
+        m_merges.clear();
+        for (const CCellRange& range : m_mergedRanges)
+            if (range.lastRow >= range.firstRow)
+                m_merges.push_back(range);
+        m_mergesChanged = false;
+    }
+    return m_merges;
 }
 
 void CWorkbookSheet::OwnCells(const CCellRange& range, int index)
 {
     for (int row = range.firstRow; row <= range.lastRow; ++row)
+    {
         for (int column = range.firstColumn; column <= range.lastColumn; ++column)
-            m_mergeOwners.insert(CellKey(row, column), index);
+        {
+            if (index < 0)
+                m_mergeOwners.remove(CellKey(row, column));
+            else
+                m_mergeOwners.insert(CellKey(row, column), index);
+        }
+    }
 }
 
 void CWorkbookSheet::SetAlignment(const CCellRange& range, bool centred, bool verticallyCentred)
@@ -293,7 +321,7 @@ const CCell* CWorkbookSheet::Cell(int row, int column) const
 const CCellRange* CWorkbookSheet::MergeAt(int row, int column) const
 {
     const auto owner = m_mergeOwners.constFind(CellKey(row, column));
-    return owner == m_mergeOwners.constEnd() ? nullptr : &m_merges[std::size_t(owner.value())];
+    return owner == m_mergeOwners.constEnd() ? nullptr : &m_mergedRanges[std::size_t(owner.value())];
 }
 
 } // namespace QuorelReportManager

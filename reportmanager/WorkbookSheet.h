@@ -155,7 +155,8 @@ public:
     // The merged range the cell belongs to; null when it belongs to none.
     const CCellRange* MergeAt(int row, int column) const;
     const std::map<std::pair<int, int>, CCell>& Cells() const { return m_cells; }
-    const std::vector<CCellRange>& Merges() const { return m_merges; }
+    // The merged ranges in the order they were merged.
+    const std::vector<CCellRange>& Merges() const;
     const std::map<int, double>& ColumnWidths() const { return m_columnWidths; }
     const std::map<int, double>& RowHeights() const { return m_rowHeights; }
     const std::vector<CPicture>& Pictures() const { return m_pictures; }
@@ -166,15 +167,25 @@ public:
 private:
     CCell& At(int row, int column);
     static quint64 CellKey(int row, int column) { return (quint64(quint32(row)) << 16) | quint32(column); }
+    // Makes the cells of the range belong to merged range index, or to none
+    // (index -1).
     void OwnCells(const CCellRange& range, int index);
     template <class F>
     void ForEach(const CCellRange& range, F f);
 
     QString m_name;
     std::map<std::pair<int, int>, CCell> m_cells;
-    std::vector<CCellRange> m_merges;
-    // The merged range (index into m_merges) each merged cell belongs to.
+    // Every range merged so far, in order; a range an overlapping later one
+    // took whole stays as an empty range (last row above its first), so
+    // that the indices of the others hold.
+    std::vector<CCellRange> m_mergedRanges;
+    // The merged range (index into m_mergedRanges) each merged cell belongs
+    // to.
     QHash<quint64, int> m_mergeOwners;
+    // The ranges of m_mergedRanges that are left, gathered when asked for
+    // after a change.
+    mutable std::vector<CCellRange> m_merges;
+    mutable bool m_mergesChanged = false;
     std::map<int, double> m_columnWidths;
     std::map<int, double> m_rowHeights;
     std::vector<CPicture> m_pictures;

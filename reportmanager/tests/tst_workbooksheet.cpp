@@ -164,6 +164,24 @@ private slots:
             << QStringList{"A3:D4", "E3:I4", "A4:K5"} << QStringList{"A3:D3", "E3:I3", "A4:K5"};
         QTest::newRow("one cell left is no merge") << QStringList{"A1:B1", "B1:C1"} << QStringList{"B1:C1"};
         QTest::newRow("apart") << QStringList{"A1:B1", "A2:B2"} << QStringList{"A1:B1", "A2:B2"};
+        QTest::newRow("adjacent right") << QStringList{"A1:B2", "C1:D2"} << QStringList{"A1:B2", "C1:D2"};
+        QTest::newRow("adjacent below") << QStringList{"A1:B2", "A3:B4"} << QStringList{"A1:B2", "A3:B4"};
+        QTest::newRow("touching at a corner only")
+            << QStringList{"A1:B2", "C3:D4"} << QStringList{"A1:B2", "C3:D4"};
+        QTest::newRow("newer inside the older keeps its rows above")
+            << QStringList{"A1:D4", "B2:C3"} << QStringList{"A1:D1", "B2:C3"};
+        QTest::newRow("newer below the older's first row, same columns")
+            << QStringList{"A1:C3", "A2:C5"} << QStringList{"A1:C1", "A2:C5"};
+        QTest::newRow("columns left kept over all rows")
+            << QStringList{"A2:D4", "C1:F5"} << QStringList{"A2:B4", "C1:F5"};
+        QTest::newRow("one cell left above is no merge") << QStringList{"A1:A2", "A2:B2"} << QStringList{"A2:B2"};
+        QTest::newRow("one taken whole between two kept")
+            << QStringList{"A1:B1", "D1:E1", "G1:H1", "D1:E2"} << QStringList{"A1:B1", "G1:H1", "D1:E2"};
+        QTest::newRow("several overlapped at once")
+            << QStringList{"A1:B3", "C1:D1", "C2:D3", "E2:F2", "B2:E3"}
+            << QStringList{"A1:B1", "C1:D1", "B2:E3"};
+        QTest::newRow("the same range after others")
+            << QStringList{"A1:B2", "C1:D2", "A1:B2", "C1:D2"} << QStringList{"A1:B2", "C1:D2"};
     }
 
     void mergeOverlaps()
@@ -177,9 +195,88 @@ private slots:
         for (const CCellRange& range : sheet.Merges())
             result << range.ToString();
         QCOMPARE(result, expected);
+        // Every cell belongs to the range left that holds it, and to none
+        // outside them.
+        for (int row = 0; row < 10; ++row)
+        {
+            for (int column = 0; column < 10; ++column)
+            {
+                const CCellRange* owner = sheet.MergeAt(row, column);
+                QString holder;
+                for (const QString& range : expected)
+                    if (Range(range).Contains(row, column))
+                        holder = range;
+                QVERIFY2(owner ? owner->ToString() == holder : holder.isEmpty(),
+                         qPrintable(CCellRange::CellName(row, column) + QStringLiteral(": ")
+                                    + (owner ? owner->ToString() : QStringLiteral("none")) + QStringLiteral(" for ")
+                                    + holder));
+            }
+        }
         // A later merge over what is left finds the right owners.
         sheet.Merge(Range("A1:Z9"));
         QCOMPARE(int(sheet.Merges().size()), 1);
+    }
+
+    void manyOverlappingMerges()
+    {
+        // Ranges merged over one another in a small grid, against the rule
+        // applied the plain way: every older range overlapping the new one
+        // keeps its rows above it, or else its columns left of it, or goes;
+        // one left with a single cell goes too.
+        CWorkbookSheet sheet;
+        std::vector<CCellRange> plain;
+        quint32 seed = 12345;
+        auto next = [&seed](int count) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(count));
+        };
+        for (int i = 0; i < 400; ++i)
+        {
+            CCellRange range;
+            range.firstRow = next(12);
+            range.firstColumn = next(12);
+            range.lastRow = range.firstRow + next(4);
+            range.lastColumn = range.firstColumn + next(4);
+            sheet.Merge(range);
+            if (range.IsSingleCell())
+                continue;
+            std::vector<CCellRange> kept;
+            for (CCellRange old : plain)
+            {
+                if (old.Intersects(range))
+                {
+                    if (old.firstRow < range.firstRow)
+                        old.lastRow = range.firstRow - 1;
+                    else if (old.firstColumn < range.firstColumn)
+                        old.lastColumn = range.firstColumn - 1;
+                    else
+                        continue;
+                    if (old.IsSingleCell())
+                        continue;
+                }
+                kept.push_back(old);
+            }
+            kept.push_back(range);
+            plain = kept;
+
+            QCOMPARE(int(sheet.Merges().size()), int(plain.size()));
+            for (std::size_t k = 0; k < plain.size(); ++k)
+                QCOMPARE(sheet.Merges()[k], plain[k]);
+            for (int row = 0; row < 16; ++row)
+            {
+                for (int column = 0; column < 16; ++column)
+                {
+                    const CCellRange* expected = nullptr;
+                    for (const CCellRange& merged : plain)
+                        if (merged.Contains(row, column))
+                            expected = &merged;
+                    const CCellRange* owner = sheet.MergeAt(row, column);
+                    QCOMPARE(bool(owner), bool(expected));
+                    if (owner)
+                        QCOMPARE(*owner, *expected);
+                }
+            }
+        }
     }
 
     void outline_data()
