@@ -15,6 +15,92 @@ namespace
 const int MaxRows = 1048576;
 const int MaxColumns = 16384;
 
+// A cell reference in plain ASCII ("$A$1", "b2"), read without a pattern:
+// reports name thousands of ranges. Letters may be either case; the text is
+// one part of a range with no blanks around it.
+bool ParseAsciiCell(const char* text, int size, int* row, int* column)
+{
+    int i = 0;
+    if (i < size && text[i] == '$')
+        ++i;
+    int col = 0;
+    int letters = 0;
+    for (; i < size && letters < 4; ++i, ++letters)
+    {
+        const char c = char(text[i] & ~0x20); // upper case
+        if (c < 'A' || c > 'Z' || (text[i] & 0x40) == 0)
+            break;
+        col = col * 26 + (c - 'A' + 1);
+    }
+    if (letters < 1 || letters > 3)
+        return false;
+    if (i < size && text[i] == '$')
+        ++i;
+    int r = 0;
+    int digits = 0;
+    for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+        if (digits < 7)
+            r = r * 10 + (text[i] - '0');
+    if (i != size || digits < 1 || digits > 7)
+        return false;
+    if (r < 1 || r > MaxRows || col < 1 || col > MaxColumns)
+        return false;
+    *row = r - 1;
+    *column = col - 1;
+    return true;
+}
+
+// Range in printable ASCII only, the way every report writes them; false in
+// *handled for any other text.
+bool ParseAsciiRange(const QString& text, CCellRange* range, bool* handled)
+{
+    *handled = false;
+    char buffer[64];
+    const int size = text.size();
+    if (size >= int(sizeof(buffer)))
+        return false;
+    for (int i = 0; i < size; ++i)
+    {
+        const ushort c = text.at(i).unicode();
+        if (c < 0x20 || c > 0x7E)
+            return false;
+        buffer[i] = char(c);
+    }
+    *handled = true;
+    // Up to two parts around a colon, blanks around each dropped.
+    int bounds[2][2];
+    int parts = 0;
+    for (int start = 0; start <= size;)
+    {
+        int end = start;
+        while (end < size && buffer[end] != ':')
+            ++end;
+        if (parts == 2)
+            return false;
+        int first = start;
+        int last = end;
+        while (first < last && buffer[first] == ' ')
+            ++first;
+        while (last > first && buffer[last - 1] == ' ')
+            --last;
+        bounds[parts][0] = first;
+        bounds[parts][1] = last;
+        ++parts;
+        start = end + 1;
+    }
+    int r1 = 0, c1 = 0;
+    if (!ParseAsciiCell(buffer + bounds[0][0], bounds[0][1] - bounds[0][0], &r1, &c1))
+        return false;
+    int r2 = r1, c2 = c1;
+    if (parts == 2 && !ParseAsciiCell(buffer + bounds[1][0], bounds[1][1] - bounds[1][0], &r2, &c2))
+        return false;
+    range->firstRow = std::min(r1, r2);
+    range->lastRow = std::max(r1, r2);
+    range->firstColumn = std::min(c1, c2);
+    range->lastColumn = std::max(c1, c2);
+    return true;
+}
+
 bool ParseCell(const QString& text, int* row, int* column)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\$?([A-Z]{1,3})\\$?([0-9]{1,7})$"));
@@ -35,6 +121,10 @@ bool ParseCell(const QString& text, int* row, int* column)
 
 bool CCellRange::Parse(const QString& text, CCellRange* range)
 {
+    bool handled = false;
+    const bool parsed = ParseAsciiRange(text, range, &handled);
+    if (handled)
+        return parsed;
     const QStringList parts = text.trimmed().toUpper().split(QLatin1Char(':'));
     if (parts.size() < 1 || parts.size() > 2)
         return false;
@@ -124,6 +214,46 @@ void CWorkbookSheet::SetName(const QString& name)
 
 bool CWorkbookSheet::ReadNumber(const QString& text, double* value, int* decimals)
 {
+    // Texts of digits, signs and points only, as most cells of a report are,
+    // are read without the pattern; it holds for the rest.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+                || c == QLatin1Char('.');
+        }))
+    {
+        // -?(0|[1-9][0-9]{0,14})(\.[0-9]{1,15})?
+        const int size = text.size();
+        int i = 0;
+        if (i < size && text.at(i) == QLatin1Char('-'))
+            ++i;
+        const int integerStart = i;
+        while (i < size && text.at(i).isDigit())
+            ++i;
+        const int integerDigits = i - integerStart;
+        if (integerDigits < 1 || integerDigits > 15
+            || (integerDigits > 1 && text.at(integerStart) == QLatin1Char('0')))
+            return false;
+        int fractionDigits = 0;
+        if (i < size && text.at(i) == QLatin1Char('.'))
+        {
+            ++i;
+            const int fractionStart = i;
+            while (i < size && text.at(i).isDigit())
+                ++i;
+            fractionDigits = i - fractionStart;
+            if (fractionDigits < 1 || fractionDigits > 15)
+                return false;
+        }
+        if (i != size)
+            return false;
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return false;
+        *value = number;
+        *decimals = fractionDigits;
+        return true;
+    }
     static const QRegularExpression pattern(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.([0-9]{1,15}))?$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
@@ -177,51 +307,40 @@ void CWorkbookSheet::Merge(const CCellRange& range)
 {
     if (range.IsSingleCell())
         return;
-    // The merged ranges the new one overlaps, found through their cells.
+    // The merged ranges the new one overlaps, found row by row.
     std::vector<int> overlapped;
     for (int row = range.firstRow; row <= range.lastRow; ++row)
     {
-        for (int column = range.firstColumn; column <= range.lastColumn; ++column)
-        {
-            const auto owner = m_mergeOwners.constFind(CellKey(row, column));
-            if (owner != m_mergeOwners.constEnd()
-                && std::find(overlapped.begin(), overlapped.end(), owner.value()) == overlapped.end())
-                overlapped.push_back(owner.value());
-        }
+        const auto spans = m_mergedSpans.find(row);
+        if (spans == m_mergedSpans.end())
+            continue;
+        auto span = std::lower_bound(spans->second.begin(), spans->second.end(), range.firstColumn,
+                                     [](const CMergedSpan& s, int column) { return s.lastColumn < column; });
+        for (; span != spans->second.end() && span->firstColumn <= range.lastColumn; ++span)
+            if (std::find(overlapped.begin(), overlapped.end(), span->index) == overlapped.end())
+                overlapped.push_back(span->index);
     }
     // An older range keeps its rows above the new one (or else its columns
     // left of it), where its text stands; what is left of it inside the new
     // range is dropped, and so is a range left with one cell. Merged ranges
-    // never overlap, so only the cells an older range loses change hands.
+    // never overlap, so only the rows of the ranges overlapped change.
     for (int index : overlapped)
     {
         CCellRange& old = m_mergedRanges[std::size_t(index)];
-        const CCellRange whole = old;
-        CCellRange lost = old;
-        bool kept = true;
+        RemoveSpans(old, index);
         if (old.firstRow < range.firstRow)
-        {
             old.lastRow = range.firstRow - 1;
-            lost.firstRow = range.firstRow;
-        }
         else if (old.firstColumn < range.firstColumn)
-        {
             old.lastColumn = range.firstColumn - 1;
-            lost.firstColumn = range.firstColumn;
-        }
         else
-        {
-            kept = false;
-        }
-        if (!kept || old.IsSingleCell())
-        {
-            lost = whole;
-            old.lastRow = old.firstRow - 1; // gone
-        }
-        OwnCells(lost, -1);
+            old.lastRow = old.firstRow - 1; // nothing left
+        if (old.lastRow >= old.firstRow && old.IsSingleCell())
+            old.lastRow = old.firstRow - 1;
+        if (old.lastRow >= old.firstRow)
+            AddSpans(old, index);
     }
     m_mergedRanges.push_back(range);
-    OwnCells(range, int(m_mergedRanges.size() - 1));
+    AddSpans(range, int(m_mergedRanges.size() - 1));
     m_mergesChanged = true;
 }
 
@@ -238,17 +357,41 @@ const std::vector<CCellRange>& CWorkbookSheet::Merges() const
     return m_merges;
 }
 
-void CWorkbookSheet::OwnCells(const CCellRange& range, int index)
+const CWorkbookSheet::CMergedSpan* CWorkbookSheet::SpanAt(int row, int column) const
+{
+    const auto spans = m_mergedSpans.find(row);
+    if (spans == m_mergedSpans.end())
+        return nullptr;
+    const auto span = std::lower_bound(spans->second.begin(), spans->second.end(), column,
+                                       [](const CMergedSpan& s, int c) { return s.lastColumn < c; });
+    return span != spans->second.end() && span->firstColumn <= column ? &*span : nullptr;
+}
+
+void CWorkbookSheet::AddSpans(const CCellRange& range, int index)
+{
+    const CMergedSpan added{range.firstColumn, range.lastColumn, index};
+    for (int row = range.firstRow; row <= range.lastRow; ++row)
+    {
+        MergedSpans& spans = m_mergedSpans[row];
+        const auto at = std::lower_bound(spans.begin(), spans.end(), range.firstColumn,
+                                         [](const CMergedSpan& s, int column) { return s.firstColumn < column; });
+        spans.insert(at, added);
+    }
+}
+
+void CWorkbookSheet::RemoveSpans(const CCellRange& range, int index)
 {
     for (int row = range.firstRow; row <= range.lastRow; ++row)
     {
-        for (int column = range.firstColumn; column <= range.lastColumn; ++column)
-        {
-            if (index < 0)
-                m_mergeOwners.remove(CellKey(row, column));
-            else
-                m_mergeOwners.insert(CellKey(row, column), index);
-        }
+        const auto spans = m_mergedSpans.find(row);
+        if (spans == m_mergedSpans.end())
+            continue;
+        const auto span = std::lower_bound(spans->second.begin(), spans->second.end(), range.firstColumn,
+                                           [](const CMergedSpan& s, int column) { return s.firstColumn < column; });
+        if (span != spans->second.end() && span->index == index)
+            spans->second.erase(span);
+        if (spans->second.empty())
+            m_mergedSpans.erase(spans);
     }
 }
 
@@ -320,8 +463,8 @@ const CCell* CWorkbookSheet::Cell(int row, int column) const
 
 const CCellRange* CWorkbookSheet::MergeAt(int row, int column) const
 {
-    const auto owner = m_mergeOwners.constFind(CellKey(row, column));
-    return owner == m_mergeOwners.constEnd() ? nullptr : &m_mergedRanges[std::size_t(owner.value())];
+    const CMergedSpan* span = SpanAt(row, column);
+    return span ? &m_mergedRanges[std::size_t(span->index)] : nullptr;
 }
 
 } // namespace QuorelReportManager

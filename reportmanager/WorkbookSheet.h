@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -165,11 +165,21 @@ public:
     static bool ReadNumber(const QString& text, double* value, int* decimals);
 
 private:
+    // The part of one row a merged range covers.
+    struct CMergedSpan
+    {
+        int firstColumn;
+        int lastColumn;
+        int index; // into m_mergedRanges
+    };
+    using MergedSpans = std::vector<CMergedSpan>; // by column, never overlapping
+
     CCell& At(int row, int column);
-    static quint64 CellKey(int row, int column) { return (quint64(quint32(row)) << 16) | quint32(column); }
-    // Makes the cells of the range belong to merged range index, or to none
-    // (index -1).
-    void OwnCells(const CCellRange& range, int index);
+    // The span of row that holds column; null when none does.
+    const CMergedSpan* SpanAt(int row, int column) const;
+    // Adds merged range index to the rows of its cells, or takes it off them.
+    void AddSpans(const CCellRange& range, int index);
+    void RemoveSpans(const CCellRange& range, int index);
     template <class F>
     void ForEach(const CCellRange& range, F f);
 
@@ -179,9 +189,8 @@ private:
     // took whole stays as an empty range (last row above its first), so
     // that the indices of the others hold.
     std::vector<CCellRange> m_mergedRanges;
-    // The merged range (index into m_mergedRanges) each merged cell belongs
-    // to.
-    QHash<quint64, int> m_mergeOwners;
+    // The merged ranges of each row with merged cells.
+    std::unordered_map<int, MergedSpans> m_mergedSpans;
     // The ranges of m_mergedRanges that are left, gathered when asked for
     // after a change.
     mutable std::vector<CCellRange> m_merges;

@@ -47,6 +47,17 @@ private slots:
         QTest::newRow("three parts") << "A1:B2:C3" << false << 0 << 0 << 0 << 0;
         QTest::newRow("beyond the last column") << "XFE1" << false << 0 << 0 << 0 << 0;
         QTest::newRow("digits first") << "1A:2B" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("blanks around the parts") << " b2 : $c$4 " << true << 1 << 1 << 3 << 2;
+        QTest::newRow("last cell of a sheet") << "XFD1048576" << true << 1048575 << 16383 << 1048575 << 16383;
+        QTest::newRow("beyond the last row") << "A1048577" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("eight digits") << "A00000001" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("seven digits with leading zeros") << "A0000001" << true << 0 << 0 << 0 << 0;
+        QTest::newRow("four letters") << "ABCD1" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("colon at the end") << "A1:" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("blank inside a reference") << "A 1" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("dollar twice") << "$$A1" << false << 0 << 0 << 0 << 0;
+        QTest::newRow("tab around") << "\tA1:B2\n" << true << 0 << 0 << 1 << 1;
+        QTest::newRow("letters not Latin") << QString::fromUtf8("\xD0\x90" "1") << false << 0 << 0 << 0 << 0;
     }
 
     void parseRange()
@@ -118,6 +129,16 @@ private slots:
         QTest::newRow("surrounding blank") << " 12" << false << 0.0 << "";
         QTest::newRow("plus sign") << "+5" << false << 0.0 << "";
         QTest::newRow("no integer part") << ".5" << false << 0.0 << "";
+        QTest::newRow("fifteen digits") << "123456789012345" << true << 123456789012345.0 << "0";
+        QTest::newRow("sixteen digits") << "1234567890123456" << false << 0.0 << "";
+        QTest::newRow("fifteen decimals") << "0.000000000000001" << true << 1e-15 << "0.000000000000000";
+        QTest::newRow("sixteen decimals") << "0.0000000000000001" << false << 0.0 << "";
+        QTest::newRow("point at the end") << "1." << false << 0.0 << "";
+        QTest::newRow("minus alone") << "-" << false << 0.0 << "";
+        QTest::newRow("minus inside") << "1-2" << false << 0.0 << "";
+        QTest::newRow("two points") << "1.2.3" << false << 0.0 << "";
+        QTest::newRow("two minus signs") << "--1" << false << 0.0 << "";
+        QTest::newRow("empty") << "" << false << 0.0 << "";
     }
 
     void numbers()
