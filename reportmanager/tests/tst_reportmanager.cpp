@@ -518,6 +518,60 @@ private slots:
         }
     }
 
+    void workbookTypeOfOneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("eight characters") << "31251.25" << false;
+        QTest::newRow("negative") << "-31251.25" << false;
+        QTest::newRow("twelve digits") << "123456789012" << false;
+        QTest::newRow("sixteen digits") << "1234567890123456" << false;
+        QTest::newRow("wide letters") << "WWWWWWWW" << false;
+        QTest::newRow("Cyrillic word") << QString::fromUtf8("Ширина") << false;
+        QTest::newRow("long Cyrillic word") << QString::fromUtf8("Теплопроводность") << false;
+        QTest::newRow("number, eight characters") << "31251.25" << true;
+        QTest::newRow("number, sixteen digits") << "1234567890123456" << true;
+    }
+
+    void workbookTypeOfOneLine()
+    {
+        // A text of one word in two columns of one row (2 x 30 pt less a
+        // point either side: 58 pt) keeps its 8 pt where it is no wider than
+        // that in the report's type, else takes the largest whole size at
+        // which it is, 4 pt at the least; the same for a number.
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QuorelTest::AnswerNextMessageBox(); // no viewer headless
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportWorkbook, &m_project, 1, 1, true);
+        if (number)
+            m_manager->WriteNumber(1, QStringLiteral("B6:C6"), text.toDouble(), text.section('.', 1).size(), 8,
+                                   true, false, false);
+        else
+            m_manager->WriteCell(1, QStringLiteral("B6:C6"), text, 8, true, false, false);
+        m_manager->ShowReport();
+        QFile::remove(m_manager->GetLastWorkbookPath());
+        const CCell* cell = QuorelTest::CellAt(m_manager->GetWorkbookSheet(), "B6");
+        QVERIFY(cell);
+        QCOMPARE(cell->text, text);
+
+        QImage points(1, 1, QImage::Format_RGB32); // 72 dpi: a pixel is a point
+        points.setDotsPerMeterX(2835);
+        points.setDotsPerMeterY(2835);
+        int expected = 4;
+        for (int size = 8; size > 4; --size)
+        {
+            QFont font(QStringLiteral("Liberation Serif"));
+            font.setPointSize(size);
+            if (QFontMetricsF(font, &points).horizontalAdvance(text) <= 58.0)
+            {
+                expected = size;
+                break;
+            }
+        }
+        QCOMPARE(cell->format.fontSize, expected);
+    }
+
     void workbookHeaderType()
     {
         // Headers keep their type where they fit their merged cell (wrapped
