@@ -15,6 +15,27 @@ namespace
 const int MaxRows = 1048576;
 const int MaxColumns = 16384;
 
+// A cell by its one-based row and column, false outside the sheet.
+bool CellInSheet(int oneBasedRow, int oneBasedColumn, int* row, int* column)
+{
+    if (oneBasedRow < 1 || oneBasedRow > MaxRows || oneBasedColumn < 1 || oneBasedColumn > MaxColumns)
+        return false;
+    *row = oneBasedRow - 1;
+    *column = oneBasedColumn - 1;
+    return true;
+}
+
+// The range between two corners given in any order.
+CCellRange Corners(int row1, int column1, int row2, int column2)
+{
+    CCellRange range;
+    range.firstRow = std::min(row1, row2);
+    range.lastRow = std::max(row1, row2);
+    range.firstColumn = std::min(column1, column2);
+    range.lastColumn = std::max(column1, column2);
+    return range;
+}
+
 // A cell reference in plain ASCII ("$A$1", "b2"), read without a pattern:
 // reports name thousands of ranges. Letters may be either case; the text is
 // one part of a range with no blanks around it.
@@ -43,11 +64,7 @@ bool ParseAsciiCell(const char* text, int size, int* row, int* column)
             r = r * 10 + (text[i] - '0');
     if (i != size || digits < 1 || digits > 7)
         return false;
-    if (r < 1 || r > MaxRows || col < 1 || col > MaxColumns)
-        return false;
-    *row = r - 1;
-    *column = col - 1;
-    return true;
+    return CellInSheet(r, col, row, column);
 }
 
 // Range in printable ASCII only, the way every report writes them; false in
@@ -94,10 +111,7 @@ bool ParseAsciiRange(const QString& text, CCellRange* range, bool* handled)
     int r2 = r1, c2 = c1;
     if (parts == 2 && !ParseAsciiCell(buffer + bounds[1][0], bounds[1][1] - bounds[1][0], &r2, &c2))
         return false;
-    range->firstRow = std::min(r1, r2);
-    range->lastRow = std::max(r1, r2);
-    range->firstColumn = std::min(c1, c2);
-    range->lastColumn = std::max(c1, c2);
+    *range = Corners(r1, c1, r2, c2);
     return true;
 }
 
@@ -110,12 +124,7 @@ bool ParseCell(const QString& text, int* row, int* column)
     int col = 0;
     for (const QChar c : match.captured(1))
         col = col * 26 + (c.unicode() - 'A' + 1);
-    const int r = match.captured(2).toInt();
-    if (r < 1 || r > MaxRows || col < 1 || col > MaxColumns)
-        return false;
-    *row = r - 1;
-    *column = col - 1;
-    return true;
+    return CellInSheet(match.captured(2).toInt(), col, row, column);
 }
 } // namespace
 
@@ -134,10 +143,7 @@ bool CCellRange::Parse(const QString& text, CCellRange* range)
     int r2 = r1, c2 = c1;
     if (parts.size() == 2 && !ParseCell(parts.at(1).trimmed(), &r2, &c2))
         return false;
-    range->firstRow = std::min(r1, r2);
-    range->lastRow = std::max(r1, r2);
-    range->firstColumn = std::min(c1, c2);
-    range->lastColumn = std::max(c1, c2);
+    *range = Corners(r1, c1, r2, c2);
     return true;
 }
 
@@ -212,58 +218,59 @@ void CWorkbookSheet::SetName(const QString& name)
     m_name = CleanSheetName(name);
 }
 
-bool CWorkbookSheet::ReadNumber(const QString& text, double* value, int* decimals)
+namespace
 {
-    // Texts of digits, signs and points only, as most cells of a report are,
-    // are read without the pattern; it holds for the rest.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) {
-            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-                || c == QLatin1Char('.');
-        }))
+// The decimals of a plain decimal number, -1 for any other text. Texts of
+// digits, signs and points only, as most cells of a report are, are read
+// without the pattern; it holds for the rest.
+int PlainNumberDecimals(const QString& text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('.');
+    });
+    if (!plain)
     {
-        // -?(0|[1-9][0-9]{0,14})(\.[0-9]{1,15})?
-        const int size = text.size();
-        int i = 0;
-        if (i < size && text.at(i) == QLatin1Char('-'))
-            ++i;
-        const int integerStart = i;
+        static const QRegularExpression pattern(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.([0-9]{1,15}))?$"));
+        const QRegularExpressionMatch match = pattern.match(text);
+        return match.hasMatch() ? match.captured(3).size() : -1;
+    }
+    // -?(0|[1-9][0-9]{0,14})(\.[0-9]{1,15})?
+    const int size = text.size();
+    int i = 0;
+    if (i < size && text.at(i) == QLatin1Char('-'))
+        ++i;
+    const int integerStart = i;
+    while (i < size && text.at(i).isDigit())
+        ++i;
+    const int integerDigits = i - integerStart;
+    if (integerDigits < 1 || integerDigits > 15 || (integerDigits > 1 && text.at(integerStart) == QLatin1Char('0')))
+        return -1;
+    int fractionDigits = 0;
+    if (i < size && text.at(i) == QLatin1Char('.'))
+    {
+        ++i;
+        const int fractionStart = i;
         while (i < size && text.at(i).isDigit())
             ++i;
-        const int integerDigits = i - integerStart;
-        if (integerDigits < 1 || integerDigits > 15
-            || (integerDigits > 1 && text.at(integerStart) == QLatin1Char('0')))
-            return false;
-        int fractionDigits = 0;
-        if (i < size && text.at(i) == QLatin1Char('.'))
-        {
-            ++i;
-            const int fractionStart = i;
-            while (i < size && text.at(i).isDigit())
-                ++i;
-            fractionDigits = i - fractionStart;
-            if (fractionDigits < 1 || fractionDigits > 15)
-                return false;
-        }
-        if (i != size)
-            return false;
-        bool ok = false;
-        const double number = text.toDouble(&ok);
-        if (!ok || !std::isfinite(number))
-            return false;
-        *value = number;
-        *decimals = fractionDigits;
-        return true;
+        fractionDigits = i - fractionStart;
+        if (fractionDigits < 1 || fractionDigits > 15)
+            return -1;
     }
-    static const QRegularExpression pattern(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.([0-9]{1,15}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    return i == size ? fractionDigits : -1;
+}
+} // namespace
+
+bool CWorkbookSheet::ReadNumber(const QString& text, double* value, int* decimals)
+{
+    const int places = PlainNumberDecimals(text);
+    if (places < 0)
         return false;
     bool ok = false;
     const double number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return false;
     *value = number;
-    *decimals = match.captured(3).size();
+    *decimals = places;
     return true;
 }
 
