@@ -33,28 +33,6 @@ namespace
 
 const char* const ProjectSettingsName = "Сведения о проекте";
 
-// Runs one call of a module; an exception is logged and gives failed.
-template <class Result, class Call>
-Result Guarded(QuorelInterfaces::IQuorelAddonModule* module, const char* operation, Result failed, Call call)
-{
-    try
-    {
-        return call();
-    }
-    catch (const std::exception& error)
-    {
-        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an exception in %2: %3")
-                                     .arg(module->GetName(), QLatin1String(operation),
-                                          QString::fromLocal8Bit(error.what()));
-    }
-    catch (...)
-    {
-        qCritical().noquote() << QStringLiteral("Module \"%1\" threw an unknown exception in %2")
-                                     .arg(module->GetName(), QLatin1String(operation));
-    }
-    return failed;
-}
-
 // A module's CreateLayout; an exception counts as a failed initialisation.
 bool CreateModuleLayout(QuorelInterfaces::IQuorelAddonModule* module, QuorelInterfaces::ProjectData* project,
                         CCommonDatabaseSet* holder)
@@ -106,14 +84,33 @@ void KeepPagesOpenOnEscape(const std::vector<QuorelInterfaces::Layout*>& layouts
 } // namespace
 
 CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder,
-                                           const QString& modulesDir)
-    : m_message(new CMessage), m_pParent(parent)
+                                           const QString& modulesDir, const QString& identityCache)
+    : m_message(new CMessage), m_pParent(parent), m_identityCache(identityCache)
 {
     const QStringList filters{QStringLiteral("*.so")};
     const QDir dir(modulesDir);
     const QStringList names = dir.entryList(filters, QDir::Files, QDir::NoSort);
+    // A plug-in named at an earlier start and unchanged since is mapped when
+    // it is first needed; the project settings are shown at start and are
+    // loaded at once, as is every plug-in new to the cache.
+    CModuleIdentityCache cache(identityCache);
+    QStringList loadedNow;
     for (const QString& name : names)
-        loadModule(dir.absoluteFilePath(name));
+    {
+        const QString path = dir.absoluteFilePath(name);
+        // The report manager and the database library live next to the
+        // plug-ins but are no plug-ins; only the file's own name tells them
+        // apart.
+        if (name.contains(QLatin1String("ReportManager")) || name.contains(QLatin1String("Database")))
+            continue;
+        CModuleIdentity identity;
+        if (cache.Find(path, &identity) && identity.type != QuorelInterfaces::ModuleProjectSettings)
+            AddDeferredModule(path, identity);
+        else if (loadModule(path))
+            loadedNow << path;
+        else
+            cache.Forget(path);
+    }
 
     m_pProjectManager = dynamic_cast<QuorelInterfaces::IQuorelProjectManager*>(
         GetModuleByType(QuorelInterfaces::ModuleProjectSettings));
@@ -146,10 +143,16 @@ CQuorelModuleManager::CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* 
         if (!CreateModuleLayout(key.module, m_pProjectManager->GetProjectData(), holder))
         {
             ShowCritical(m_message->GetText(3, key.module->GetName()));
+            if (!m_deferred.count(key.module->GetName()))
+                cache.Forget(key.path);
             continue;
         }
         m_laidOut.insert(key.module->GetName());
+        // Remembered once it has loaded and laid out without a fault.
+        if (loadedNow.contains(key.path))
+            cache.Remember(key.path, CModuleIdentity::Of(*key.module));
     }
+    cache.Save();
 }
 
 CQuorelModuleManager::~CQuorelModuleManager()
@@ -191,42 +194,51 @@ void CQuorelModuleManager::ShowFileWarning(const QString& format, const QString&
     QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_message->GetTitle(), format.arg(path, reason), QMessageBox::Ok);
 }
 
-void CQuorelModuleManager::loadModule(const QString& path)
+QuorelInterfaces::IQuorelAddonModule* CQuorelModuleManager::loadModule(const QString& path)
 {
-    // The report manager and the database library live next to the plug-ins
-    // but are no plug-ins; only the file's own name tells them apart.
-    const QString fileName = QFileInfo(path).fileName();
-    if (fileName.contains(QLatin1String("ReportManager")) || fileName.contains(QLatin1String("Database")))
-        return;
     if (m_libraries.count(path))
     {
         ShowCritical(m_message->GetText(7, path));
-        return;
+        return nullptr;
     }
-    auto* library = new QLibrary(path);
-    if (!QFile::exists(path))
+    const CLoadedModule loaded =
+        LoadModuleLibrary(path, m_pParent, *m_message, [this](const QString& text) { ShowCritical(text); });
+    if (!loaded.module)
+        return nullptr;
+    if (!AddModule(loaded.module, path))
     {
-        ShowCritical(m_message->GetText(4, path));
-        delete library;
-        return;
+        loaded.module->Release();
+        loaded.library->unload();
+        delete loaded.library;
+        return nullptr;
     }
-    auto factory = reinterpret_cast<CreateQuorelModuleFunc>(library->resolve("CreateQuorelModule"));
-    if (!factory)
-    {
-        ShowCritical(m_message->GetText(5, path));
-        library->unload();
-        delete library;
-        return;
-    }
-    QuorelInterfaces::IQuorelAddonModule* module = factory(m_pParent);
-    if (!module)
-    {
-        ShowCritical(m_message->GetText(6, path));
-        library->unload();
-        delete library;
-        return;
-    }
+    m_libraries[path] = loaded.library;
+    return loaded.module;
+}
+
+bool CQuorelModuleManager::AddDeferredModule(const QString& path, const CModuleIdentity& identity)
+{
+    // A module that fails when it is loaded is said, and loaded at once at
+    // the next start, where its fault is said at start again.
+    const QString cacheFile = m_identityCache;
+    auto* module = new CDeferredModule(path, identity, m_pParent, m_message, [this, cacheFile, path](const QString& text) {
+        ShowCritical(text);
+        CModuleIdentityCache cache(cacheFile);
+        cache.Forget(path);
+        cache.Save();
+    });
     module->AddRef();
+    if (!AddModule(module, path))
+    {
+        module->Release();
+        return false;
+    }
+    m_deferred[identity.name] = module;
+    return true;
+}
+
+bool CQuorelModuleManager::AddModule(QuorelInterfaces::IQuorelAddonModule* module, const QString& path)
+{
     ModuleKey key;
     key.type = static_cast<unsigned int>(module->GetModuleType());
     key.module = module;
@@ -234,13 +246,10 @@ void CQuorelModuleManager::loadModule(const QString& path)
     if (m_modules.count(key))
     {
         ShowCritical(m_message->GetText(7, module->GetName()));
-        module->Release();
-        library->unload();
-        delete library;
-        return;
+        return false;
     }
     m_modules.insert(key);
-    m_libraries[path] = library;
+    return true;
 }
 
 QuorelInterfaces::IQuorelAddonModule* CQuorelModuleManager::GetModuleByType(unsigned int type)
@@ -269,6 +278,10 @@ const std::vector<QuorelInterfaces::Layout*>* CQuorelModuleManager::GetModuleLay
         if (!key.module || key.module->GetName() != name)
             continue;
         m_laidOut.erase(name);
+        // A module loaded now that could not be laid out has said so.
+        const auto deferred = m_deferred.find(name);
+        if (deferred != m_deferred.end() && deferred->second == key.module && !deferred->second->IsLaidOut())
+            return nullptr;
         const std::vector<QuorelInterfaces::Layout*>* layouts = ModuleLayouts(key.module);
         if (!layouts)
         {
@@ -493,11 +506,11 @@ void CQuorelModuleManager::NewProject()
 }
 
 QuorelInterfaces::IQuorelModuleManager* CreateModuleManager(QWidget* parent, CCommonDatabaseSet* holder,
-                                                            const QString& modulesDir)
+                                                            const QString& modulesDir, const QString& identityCache)
 {
     if (!parent || !holder)
         return nullptr;
-    return new CQuorelModuleManager(parent, holder, modulesDir);
+    return new CQuorelModuleManager(parent, holder, modulesDir, identityCache);
 }
 
 } // namespace QuorelModuleManager
@@ -505,5 +518,6 @@ QuorelInterfaces::IQuorelModuleManager* CreateModuleManager(QWidget* parent, CCo
 QuorelInterfaces::IQuorelModuleManager* CreateQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder)
 {
     return QuorelModuleManager::CreateModuleManager(parent, holder,
-                                                    QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules"));
+                                                    QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Modules"),
+                                                    QuorelModuleManager::CModuleIdentityCache::DefaultFile());
 }

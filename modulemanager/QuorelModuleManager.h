@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IQuorelModuleManager.h"
+#include "DeferredModule.h"
 #include "ModuleManagerMessage.h"
 
 #include <QSharedPointer>
@@ -23,7 +24,11 @@ namespace QuorelModuleManager
 class CQuorelModuleManager : public QuorelInterfaces::IQuorelModuleManager
 {
 public:
-    CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder, const QString& modulesDir);
+    // identityCache: the file that remembers the plug-ins' identities
+    // between starts (empty: every plug-in is loaded at once). A plug-in
+    // remembered there, unchanged since, is loaded when first needed.
+    CQuorelModuleManager(QWidget* parent, CCommonDatabaseSet* holder, const QString& modulesDir,
+                         const QString& identityCache = QString());
     ~CQuorelModuleManager() override;
 
     void AddRef() override;
@@ -38,7 +43,11 @@ public:
     bool LastOpenReachedModules() const override;
 
 private:
-    void loadModule(const QString& path);
+    // The module of the library at path, loaded now; null after a message.
+    QuorelInterfaces::IQuorelAddonModule* loadModule(const QString& path);
+    // Adds a module loaded when first needed; false after a message.
+    bool AddDeferredModule(const QString& path, const CModuleIdentity& identity);
+    bool AddModule(QuorelInterfaces::IQuorelAddonModule* module, const QString& path);
     void ShowCritical(const QString& text);
     void ShowFileWarning(const QString& format, const QString& path, const QString& reason);
     bool ApplyToModules(int mode, const QString& path, const QDomDocument& document);
@@ -46,8 +55,11 @@ private:
     int m_refCount = 0;
     QSharedPointer<CMessage> m_message;
     QWidget* m_pParent = nullptr;
+    QString m_identityCache;
     std::set<ModuleKey> m_modules;
     std::map<QString, QLibrary*> m_libraries;
+    // The modules loaded when first needed, by name.
+    std::map<QString, CDeferredModule*> m_deferred;
     // The pages of the modules opened so far (and of the project settings).
     std::map<QString, std::vector<QuorelInterfaces::Layout*>> m_layouts;
     // Modules laid out whose pages have not been asked for yet.
@@ -58,10 +70,11 @@ private:
 
 // Creates a manager over the plug-ins of the given folder; null when the
 // parent or the holder is null. CreateQuorelModuleManager uses the folder
-// "Modules" of the application directory.
+// "Modules" of the application directory and the user's identity cache.
 Q_DECL_EXPORT QuorelInterfaces::IQuorelModuleManager* CreateModuleManager(QWidget* parent,
                                                                           CCommonDatabaseSet* holder,
-                                                                          const QString& modulesDir);
+                                                                          const QString& modulesDir,
+                                                                          const QString& identityCache = QString());
 
 } // namespace QuorelModuleManager
 

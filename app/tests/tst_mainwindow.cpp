@@ -27,7 +27,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -132,14 +135,20 @@ private:
         return texts;
     }
 
-    // The first page of a module; the test plug-ins name their pages
-    // "<element>/<page number>".
+    // The first page of a module, opened from the tree if it has no pages
+    // yet (a plug-in seen at an earlier start is loaded when first opened);
+    // the test plug-ins name their pages "<element>/<page number>".
     QWidget* Page(const QString& name)
     {
         static const QMap<QString, QString> elements{{ProjectName, QStringLiteral("TestProject")},
                                                      {AlphaName, QStringLiteral("TestAlpha")},
                                                      {BetaName, QStringLiteral("TestBeta")}};
-        return m_window->findChild<QWidget*>(elements.value(name) + QStringLiteral("/1"));
+        const QString pageName = elements.value(name) + QStringLiteral("/1");
+        if (QWidget* page = m_window->findChild<QWidget*>(pageName))
+            return page;
+        if (QTreeWidgetItem* item = Item(name))
+            emit Tree()->itemDoubleClicked(item, 0);
+        return m_window->findChild<QWidget*>(pageName);
     }
 
     void SetText(const QString& module, const QString& text)
@@ -396,6 +405,38 @@ private slots:
         DoubleClick(BetaName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
+        QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
+    }
+
+    // The plug-ins a start has seen are named from the user's cache at the
+    // next start and loaded when first opened.
+    void laterStartLoadsModulesWhenOpened()
+    {
+        auto treeTexts = [this] {
+            QStringList texts;
+            for (QTreeWidgetItemIterator it(Tree()); *it; ++it)
+                texts << QString((*it)->parent() ? QStringLiteral("  ") : QString()) + (*it)->text(0);
+            return texts;
+        };
+        auto mapped = [](const QString& path) {
+            void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+            if (handle)
+                dlclose(handle);
+            return handle != nullptr;
+        };
+        const QString alpha = Here() + QStringLiteral("/Modules/QuorelTestAlpha.so");
+        Open();
+        const QStringList tree = treeTexts();
+        QVERIFY(tree.contains(QStringLiteral("  ") + AlphaName));
+        m_window.reset();
+        QVERIFY(!mapped(alpha));
+
+        Open();
+        QCOMPARE(treeTexts(), tree);
+        QVERIFY(!mapped(alpha));
+        QVERIFY(!m_window->windowTitle().startsWith(QLatin1Char('*')));
+        DoubleClick(AlphaName);
+        QVERIFY(mapped(alpha));
         QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
     }
 
@@ -740,6 +781,10 @@ private slots:
             (choose == QLatin1String("1999") ? climate99 : climate13)->setChecked(true);
             dialog->accept();
         });
+        // The modules are loaded first: a module loaded later starts with the
+        // edition then in force and has nothing to hear.
+        for (const QString& module : {ProjectName, AlphaName, BetaName})
+            QVERIFY2(Page(module), qPrintable(module));
         Invoke(m_window.get(), "slotsettingsClicked");
         QCOMPARE(title, QStringLiteral("Настройки комплекса"));
         QCOMPARE(note, QStringLiteral("(содержит только место по умолчанию: Санкт-Петербург)"));

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -12,7 +15,9 @@
 
 #include <memory>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 using QuorelInterfaces::IQuorelModuleManager;
 
@@ -77,6 +82,58 @@ private:
     ManagerPtr Create(const QString& folder)
     {
         return ManagerPtr(QuorelModuleManager::CreateModuleManager(&m_tabs, Holder(), folder));
+    }
+
+    ManagerPtr CreateWithCache(const QString& folder, const QString& cache)
+    {
+        return ManagerPtr(QuorelModuleManager::CreateModuleManager(&m_tabs, Holder(), folder, cache));
+    }
+
+    // Whether the library at path is mapped into the process.
+    static bool IsMapped(const QString& path)
+    {
+        void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    }
+
+    // Each module as the module tree sees it.
+    static QStringList Identities(IQuorelModuleManager* manager)
+    {
+        QStringList identities;
+        for (const auto& key : *manager->GetModules())
+            identities << QStringList{QString::number(key.type), QString::number(key.module->GetModuleType()),
+                                      key.module->GetName(), key.module->GetGroup(), key.module->GetSubgroup(),
+                                      key.module->GetVersion(), key.module->GetDescription(), key.path}
+                              .join(QLatin1Char('|'));
+        return identities;
+    }
+
+    // A cache file naming the file at path as a module of the given type and
+    // name, as the manager writes it.
+    static bool WriteCacheEntry(const QString& cache, const QString& path, int type, const QString& name)
+    {
+        struct stat status
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return false;
+        auto number = [](qint64 value) { return QString::number(value); };
+        QJsonObject entry{{"path", path},
+                          {"size", number(status.st_size)},
+                          {"modified", number(qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec)},
+                          {"changed", number(qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec)},
+                          {"device", number(qint64(status.st_dev))},
+                          {"inode", number(qint64(status.st_ino))},
+                          {"type", number(type)},
+                          {"name", name},
+                          {"group", QStringLiteral("Отопление")},
+                          {"subgroup", QString()},
+                          {"version", QStringLiteral("1.0")},
+                          {"description", QString()}};
+        QJsonObject top{{"format", 1}, {"modules", QJsonArray{entry}}};
+        return WriteAll(cache, QJsonDocument(top).toJson());
     }
 
     static QLineEdit* TextEdit(IQuorelModuleManager* manager, const QString& name)
@@ -250,6 +307,232 @@ private slots:
         QCOMPARE(ReadAll(path), QByteArray("<root></root>"));
         QVERIFY(manager->OpenProject(path));
         manager->NewProject();
+    }
+
+    // A plug-in named at an earlier start and unchanged since is mapped when
+    // it is first needed; what the user sees and what a save writes is the
+    // same as when every plug-in is loaded at start.
+    void pluginsSeenBeforeLoadWhenFirstNeeded()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        const QString alpha = QDir(modules).absoluteFilePath(QStringLiteral("QuorelTestAlpha.so"));
+        const QString beta = QDir(modules).absoluteFilePath(QStringLiteral("QuorelTestBeta.so"));
+        const QString cache = dir.path() + QStringLiteral("/cache/modules.json");
+        const QString eagerFile = dir.path() + QStringLiteral("/eager.xml");
+        QStringList eager;
+        {
+            ManagerPtr first = CreateWithCache(modules, cache);
+            QVERIFY(QFile::exists(cache));
+            QVERIFY(IsMapped(alpha));
+            eager = Identities(first.get());
+            QVERIFY(first->SaveProject(eagerFile));
+        }
+        QVERIFY(!IsMapped(alpha));
+
+        ManagerPtr manager = CreateWithCache(modules, cache);
+        QCOMPARE(Identities(manager.get()), eager);
+        QVERIFY(!IsMapped(alpha));
+        QVERIFY(!IsMapped(beta));
+        // Nothing changed, a new project and another climate edition need
+        // no module that is not loaded.
+        for (const auto& key : *manager->GetModules())
+        {
+            QVERIFY(!key.module->IsModified());
+            key.module->Notify(QuorelInterfaces::NotifyClimateDatabase);
+        }
+        manager->NewProject();
+        QVERIFY(!IsMapped(alpha));
+
+        // Opened from the tree: loaded and laid out as at start.
+        const auto* layouts = manager->GetModuleLayouts(AlphaName);
+        QVERIFY(layouts);
+        QCOMPARE(int(layouts->size()), 2);
+        QCOMPARE(layouts->at(1)->caption, AlphaName + QStringLiteral(" 2"));
+        QVERIFY(IsMapped(alpha));
+        QVERIFY(!IsMapped(beta));
+        SetText(manager.get(), AlphaName, QStringLiteral("λ"));
+        QVERIFY(manager->GetModuleByType(10)->IsModified());
+        SetText(manager.get(), AlphaName, QString());
+
+        // A save writes every module's element.
+        const QString deferredFile = dir.path() + QStringLiteral("/deferred.xml");
+        QVERIFY(manager->SaveProject(deferredFile));
+        QVERIFY(IsMapped(beta));
+        QCOMPARE(ReadAll(deferredFile), ReadAll(eagerFile));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void openingReadsPluginsNotLoadedYet()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        const QString cache = dir.path() + QStringLiteral("/modules.json");
+        CreateWithCache(modules, cache);
+        ManagerPtr manager = CreateWithCache(modules, cache);
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"\xC0\"/></TestAlpha>"
+                               "<TestBeta><Text value=\"\xC1\"/></TestBeta></root>"));
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("А"));
+        QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("Б"));
+        QVERIFY(!manager->GetModuleByType(10)->IsModified());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void changedPluginIsLoadedAtStart_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("mappedAtStart");
+        QTest::newRow("unchanged") << QString() << false;
+        QTest::newRow("replaced by a copy") << QStringLiteral("copy") << true;
+        QTest::newRow("modification time set back") << QStringLiteral("touch") << true;
+        QTest::newRow("another plug-in under its name") << QStringLiteral("other") << true;
+    }
+
+    void changedPluginIsLoadedAtStart()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, mappedAtStart);
+
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString alpha = QDir(modules).absoluteFilePath(QStringLiteral("QuorelTestAlpha.so"));
+        const QString cache = dir.path() + QStringLiteral("/modules.json");
+        CreateWithCache(modules, cache);
+        QVERIFY(!IsMapped(alpha));
+
+        struct stat before
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(alpha).constData(), &before), 0);
+        QString expectedName = AlphaName;
+        if (change == QLatin1String("copy"))
+        {
+            QVERIFY(QFile::remove(alpha));
+            Install(modules, {QStringLiteral("QuorelTestAlpha")});
+        }
+        else if (change == QLatin1String("touch"))
+        {
+            // Written again, then given its old modification time back.
+            const QByteArray bytes = ReadAll(alpha);
+            QVERIFY(WriteAll(alpha, bytes));
+            utimbuf times{before.st_atime, before.st_mtime};
+            QCOMPARE(::utime(QFile::encodeName(alpha).constData(), &times), 0);
+        }
+        else if (change == QLatin1String("other"))
+        {
+            QVERIFY(QFile::remove(alpha));
+            Install(modules, {QStringLiteral("QuorelTestGamma>QuorelTestAlpha.so")});
+            expectedName = QStringLiteral("Тестовый модуль В");
+        }
+
+        ManagerPtr manager = CreateWithCache(modules, cache);
+        QCOMPARE(IsMapped(alpha), mappedAtStart);
+        QCOMPARE(ModuleTypes(manager.get()).size(), 2);
+        QCOMPARE(std::next(manager->GetModules()->begin())->module->GetName(), expectedName);
+        QVERIFY(manager->GetModuleLayouts(expectedName));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void unusableCacheLoadsEverything_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<folder>": a folder in the file's place
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not JSON") << QByteArray("\x01\x02 modules") << true;
+        QTest::newRow("another format") << QByteArray("{\"format\":2,\"modules\":[]}") << true;
+        QTest::newRow("entry without its file number")
+            << QByteArray("{\"format\":1,\"modules\":[{\"path\":\"%alpha\",\"size\":\"1\",\"modified\":\"1\","
+                          "\"changed\":\"1\",\"device\":\"1\",\"type\":\"10\",\"name\":\"X\"}]}")
+            << true;
+        QTest::newRow("a folder") << QByteArray("<folder>") << false;
+    }
+
+    void unusableCacheLoadsEverything()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, rewritten);
+
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString alpha = QDir(modules).absoluteFilePath(QStringLiteral("QuorelTestAlpha.so"));
+        const QString cache = dir.path() + QStringLiteral("/modules.json");
+        if (content == "<folder>")
+            QVERIFY(QDir().mkpath(cache));
+        else
+            QVERIFY(WriteAll(cache, QByteArray(content).replace("%alpha", alpha.toUtf8())));
+
+        {
+            ManagerPtr manager = CreateWithCache(modules, cache);
+            QVERIFY(IsMapped(alpha));
+            QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10"}));
+            QVERIFY(manager->GetModuleLayouts(AlphaName));
+        }
+        ManagerPtr again = CreateWithCache(modules, cache);
+        QCOMPARE(IsMapped(alpha), !rewritten);
+        QVERIFY(again->GetModuleLayouts(AlphaName));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // A remembered plug-in that cannot be loaded when it is first needed is
+    // said then, acts as a plug-in that is not there, and is loaded (and
+    // said) at the next start.
+    void rememberedPluginThatFailsIsSaidWhenNeeded()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject")});
+        const QString notes = QDir(modules).absoluteFilePath(QStringLiteral("notes.so"));
+        QVERIFY(WriteAll(notes, "not a library"));
+        const QString cache = dir.path() + QStringLiteral("/modules.json");
+        const QString name = QStringLiteral("Заметки");
+        QVERIFY(WriteCacheEntry(cache, notes, 10, name));
+        const QString failure = QStringLiteral("Модуль \"%1\" не является подключаемым модулем комплекса Quorel.").arg(notes);
+
+        {
+            ManagerPtr manager = CreateWithCache(modules, cache);
+            QCOMPARE(ModuleTypes(manager.get()), QStringList({"2", "10"}));
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QVERIFY(!manager->GetModuleLayouts(name));
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{failure});
+            // Said once; a project is saved without it.
+            QVERIFY(!manager->GetModuleLayouts(name));
+            const QString path = dir.path() + QStringLiteral("/p.xml");
+            QVERIFY(manager->SaveProject(path));
+            QVERIFY(!ReadAll(path).contains("Notes"));
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{failure});
+        }
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        ManagerPtr next = CreateWithCache(modules, cache);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{failure});
+        QCOMPARE(ModuleTypes(next.get()), QStringList({"2"}));
+    }
+
+    // Two managers over one folder (the program's and a test's): each holds
+    // the libraries it loaded, whichever goes first.
+    void twoManagersOverOneFolder()
+    {
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString alpha = QDir(modules).absoluteFilePath(QStringLiteral("QuorelTestAlpha.so"));
+        ManagerPtr first = Create(modules);
+        ManagerPtr second = Create(modules);
+        first.reset();
+        QVERIFY(IsMapped(alpha));
+        SetText(second.get(), AlphaName, QStringLiteral("второй"));
+        QCOMPARE(Text(second.get(), AlphaName), QStringLiteral("второй"));
+        second.reset();
+        QVERIFY(!IsMapped(alpha));
     }
 
     void duplicateType()
