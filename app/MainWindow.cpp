@@ -313,17 +313,19 @@ void CMainWindow::StartReportPreload()
 
 void CMainWindow::ReadReferenceData()
 {
-    if (!m_holder)
-        return;
     // One database a turn of the event loop: input is answered in between.
-    if (m_holder->ReadNext())
+    if (m_holder && m_holder->ReadNext())
     {
         QTimer::singleShot(0, this, &CMainWindow::ReadReferenceData);
         return;
     }
+    // The report manager's libraries are mapped once what the window shows
+    // and reads is done: mapping them beside the reading only slowed it.
+    StartReportPreload();
     // A table or value of the reference database that cannot be used is
     // said once, at start.
-    m_holder->ShowLoadProblems();
+    if (m_holder)
+        m_holder->ShowLoadProblems();
 }
 
 void CMainWindow::BindReportManager()
@@ -556,7 +558,6 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
         if (!m_firstFramePainted && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
         {
             m_firstFramePainted = true;
-            StartReportPreload();
             QTimer::singleShot(0, this, &CMainWindow::ReadReferenceData);
         }
         break;

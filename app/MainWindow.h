@@ -97,9 +97,9 @@ private:
     // needed); a library that is no report manager is said then.
     void BindReportManager();
     void LoadReportManager();
-    // After the first frame: the report library and the printing plug-in
-    // its first printer brings in are mapped beside the event loop, then the
-    // report manager is bound.
+    // Once the reference data is read after the first frame: the report
+    // library and the printing plug-in its first printer brings in are
+    // mapped beside the event loop, then the report manager is bound.
     void StartReportPreload();
     static QString ReportManagerPath();
     static QString ModuleManagerPath();
