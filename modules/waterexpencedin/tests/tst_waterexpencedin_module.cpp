@@ -516,6 +516,14 @@ private slots:
         QCOMPARE(module->GetPage()->Form().m_pBuildingPurposeCmb->currentText(), QStringLiteral("Жилое с ванными"));
         QVERIFY(!module->IsModified());
     }
+
+    // A project file that cannot be written: said once, naming the file,
+    // and the save fails without leaving a file.
+    void failedSaveIsReported()
+    {
+        ModulePtr module = LaidOut();
+        VerifyFailedWriteReported(*module, QStringLiteral("Модуль расчета расходов по ДИН"));
+    }
 };
 
 QTEST_MAIN(TestWaterExpenceDinModule)

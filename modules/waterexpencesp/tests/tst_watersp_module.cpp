@@ -767,6 +767,14 @@ private slots:
         QCOMPARE(ReadAll(again), ReadAll(path));
         QCOMPARE(page->form()->sectionsTable->rowCount(), 5);
     }
+
+    // A project file that cannot be written: said once, naming the file,
+    // and the save fails without leaving a file.
+    void failedSaveIsReported()
+    {
+        ModulePtr module = LaidOut();
+        VerifyFailedWriteReported(*module, kTitle);
+    }
 };
 
 QTEST_MAIN(TestWaterSPModule)
