@@ -1,5 +1,6 @@
 #include "QuorelModuleManager.h"
 
+#include "DeferredModule.h"
 #include "ModuleCommand.h"
 #include "ProjectFileText.h"
 #include "MessageParent.h"

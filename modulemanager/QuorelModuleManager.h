@@ -1,7 +1,6 @@
 #pragma once
 
 #include "IQuorelModuleManager.h"
-#include "DeferredModule.h"
 #include "ModuleManagerMessage.h"
 
 #include <QSharedPointer>
@@ -17,6 +16,9 @@ class CCommonDatabaseSet;
 
 namespace QuorelModuleManager
 {
+
+class CDeferredModule;
+struct CModuleIdentity;
 
 // Loads every plug-in of a modules folder, keeps the modules ordered by
 // module type, lays them out (a module's pages are built when they are first
