@@ -3,7 +3,8 @@
 // What the tests of a user's path through the running program share: the
 // program's own database, and the module manager loading the plug-in under
 // test and the project settings plug-in from a plug-in folder, as the
-// program loads them. The test links the module manager.
+// program loads them. The test links the module manager; ProgramFixture.h
+// is the test object of such tests.
 
 #include "CommonDatabaseSet.h"
 #include "IQuorelModuleManager.h"
@@ -41,6 +42,23 @@ inline std::unique_ptr<CCommonDatabaseSet> OpenProgramDatabase()
         qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite")));
 }
 
+// The module manager over a Modules folder made in dir, holding the
+// program's plug-in fileName and a project settings plug-in (the program's
+// unless told), with the project settings module loaded.
+inline void OpenProgramModules(const QTemporaryDir& dir, const QString& fileName, QTabWidget* tabs,
+                               CCommonDatabaseSet* holder, QuorelInterfaces::IQuorelModuleManager*& manager,
+                               const QString& projectPluginDir = ProgramModules(),
+                               const QString& projectPluginName = QStringLiteral("QuorelProjectManager.so"))
+{
+    QVERIFY(dir.isValid());
+    const QString modules = MakePluginFolder(dir, ProgramModules() + QLatin1Char('/') + fileName, fileName,
+                                             projectPluginDir, projectPluginName);
+    QVERIFY(!modules.isEmpty());
+    manager = QuorelModuleManager::CreateModuleManager(tabs, holder, modules);
+    QVERIFY(manager);
+    QVERIFY(manager->GetModuleByType(QuorelInterfaces::ModuleProjectSettings));
+}
+
 // The module manager and what it loaded of the plug-in under test.
 struct CProgramModule
 {
@@ -49,24 +67,26 @@ struct CProgramModule
     QWidget* page = nullptr; // the module's one page
 };
 
-// The module manager loads, from a Modules folder in dir, the program's
-// plug-in fileName (of that module type and name, one page) and the project
-// settings plug-in, without a message.
+// The module manager loads, as OpenProgramModules, the program's plug-in
+// fileName (of that module type and name, one page) and a project settings
+// plug-in, without a message.
 inline void OpenThroughModuleManager(const QTemporaryDir& dir, const QString& fileName, int type, const QString& name,
-                                     QTabWidget* tabs, CCommonDatabaseSet* holder, CProgramModule& program)
+                                     QTabWidget* tabs, CCommonDatabaseSet* holder, CProgramModule& program,
+                                     const QString& projectPluginDir = ProgramModules(),
+                                     const QString& projectPluginName = QStringLiteral("QuorelProjectManager.so"))
 {
-    const QString modules =
-        MakePluginFolder(dir, ProgramModules() + QLatin1Char('/') + fileName, fileName, ProgramModules(),
-                         QStringLiteral("QuorelProjectManager.so"));
-    QVERIFY(!modules.isEmpty());
-    program.manager = QuorelModuleManager::CreateModuleManager(tabs, holder, modules);
-    QVERIFY(program.manager);
-    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    OpenProgramModules(dir, fileName, tabs, holder, program.manager, projectPluginDir, projectPluginName);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QuorelTest::AnsweredDialogs().isEmpty(),
+             qPrintable(QuorelTest::AnsweredTexts().join(QLatin1Char('\n'))));
     program.module = program.manager->GetModuleByType(type);
     QVERIFY(program.module);
+    QCOMPARE(program.module->GetName(), name);
     const std::vector<QuorelInterfaces::Layout*>* layouts = program.manager->GetModuleLayouts(name);
     QVERIFY(layouts && layouts->size() == 1);
     program.page = layouts->front()->page;
+    QVERIFY(program.page);
 }
 
 } // namespace QuorelTest

@@ -6,7 +6,7 @@
 // widgets by their object names, as a user reaches it.
 
 #include "ModalAnswerer.h"
-#include "ProgramTest.h"
+#include "ProgramFixture.h"
 #include "ReportTestSupport.h"
 #include "RecordingReportManager.h"
 
@@ -72,24 +72,11 @@ void AnswerSection(const SectionInput& input)
 
 } // namespace
 
-class TestChimneyEndToEnd : public QObject
+class TestChimneyEndToEnd : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
 private slots:
-    void initTestCase()
-    {
-        m_holder = QuorelTest::OpenProgramDatabase();
-        QVERIFY(m_holder->IsOpen());
-        QVERIFY(QuorelTest::PlaceReportManager());
-    }
-
-    void cleanupTestCase() { QuorelTest::RemoveReportManager(); }
-
     // The boiler: 100 kW of natural gas at 0.92, excess air 1.4, 200 degC at
     // the boiler, -25 degC outdoors:
     //   consumption 100 * 858 / (0.92 * 8000) = 11.657609 kg/h; air 1.12 * 8 = 8.96 m3/kg;
@@ -117,9 +104,7 @@ private slots:
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
         QuorelTest::CProgramModule program;
-        QuorelTest::OpenThroughModuleManager(dir, QStringLiteral("QuorelChimneyAerodynamics.so"), 17, kModuleName,
-                                             &m_tabs, m_holder.get(), program);
-        if (QTest::currentTestFailed())
+        if (!OpenProgramModule(dir, QStringLiteral("QuorelChimneyAerodynamics.so"), 17, kModuleName, program))
             return;
         QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
         QWidget* page = program.page;

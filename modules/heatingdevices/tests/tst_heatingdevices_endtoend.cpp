@@ -7,7 +7,7 @@
 
 #include "HD_Xml.h"
 #include "ModalAnswerer.h"
-#include "ProgramTest.h"
+#include "ProgramFixture.h"
 #include "ProjectFileText.h"
 #include "ReportTestSupport.h"
 
@@ -88,33 +88,18 @@ void AnswerTemperature(const QString& temperature)
 
 } // namespace
 
-class TestHeatingDevicesEndToEnd : public QObject
+class TestHeatingDevicesEndToEnd : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
 private slots:
-    void initTestCase()
-    {
-        m_holder = QuorelTest::OpenProgramDatabase();
-        QVERIFY(m_holder->IsOpen());
-        QVERIFY(QuorelTest::PlaceReportManager());
-    }
-
-    void cleanupTestCase() { QuorelTest::RemoveReportManager(); }
-
     void userPath()
     {
         if (!QuorelTest::ProjectManagerBuilt())
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
         QuorelTest::CProgramModule program;
-        QuorelTest::OpenThroughModuleManager(dir, QStringLiteral("QuorelHeatingDevices.so"), 18, kModuleName,
-                                             &m_tabs, m_holder.get(), program);
-        if (QTest::currentTestFailed())
+        if (!OpenProgramModule(dir, QStringLiteral("QuorelHeatingDevices.so"), 18, kModuleName, program))
             return;
         QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
         QWidget* page = program.page;

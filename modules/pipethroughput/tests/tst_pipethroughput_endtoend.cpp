@@ -6,7 +6,7 @@
 // reached through the widgets by their object names, as a user reaches it.
 
 #include "ModalAnswerer.h"
-#include "ProgramTest.h"
+#include "ProgramFixture.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 
@@ -62,33 +62,18 @@ void Type(QDoubleSpinBox* box, const QString& text)
 
 } // namespace
 
-class TestPipeThroughputEndToEnd : public QObject
+class TestPipeThroughputEndToEnd : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
 private slots:
-    void initTestCase()
-    {
-        m_holder = QuorelTest::OpenProgramDatabase();
-        QVERIFY(m_holder->IsOpen());
-        QVERIFY(QuorelTest::PlaceReportManager());
-    }
-
-    void cleanupTestCase() { QuorelTest::RemoveReportManager(); }
-
     void userPath()
     {
         if (!QuorelTest::ProjectManagerBuilt())
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
         QuorelTest::CProgramModule program;
-        QuorelTest::OpenThroughModuleManager(dir, QStringLiteral("QuorelPipeThroughput.so"), 20, kModuleName,
-                                             &m_tabs, m_holder.get(), program);
-        if (QTest::currentTestFailed())
+        if (!OpenProgramModule(dir, QStringLiteral("QuorelPipeThroughput.so"), 20, kModuleName, program))
             return;
         QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
         QuorelInterfaces::IQuorelAddonModule* module = program.module;
