@@ -4,18 +4,15 @@
 // device database, saves, reopens unchanged and prints the report to PDF.
 // Everything is reached through the widgets by their object names.
 
-#include "CommonDatabaseSet.h"
 #include "DIN_Xml.h"
-#include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
+#include "ProgramFixture.h"
 #include "ProjectFileText.h"
-#include "QuorelModuleManager.h"
 #include "ReportTestSupport.h"
 #include "RecordingReportManager.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +23,7 @@
 #include <cmath>
 
 using namespace QuorelWaterExpenceDin;
+using QuorelTest::ReadAll;
 
 namespace
 {
@@ -37,12 +35,6 @@ const QString kBasin = QStringLiteral("Waschtisch / Bidet (смеситель у
 const QString kSink = QStringLiteral("Küchenspüle (смеситель кухонной мойки)");              // 0.07, 0.07
 const QString kBath = QStringLiteral("Mischarmatur Bade-/Duschwanne (смеситель ванны/душа)"); // 0.15, 0.15
 const QString kCistern = QStringLiteral("WC-Spülkasten (смывной бачок унитаза)");           // 0.13, 0
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray ModuleElement(const QByteArray& bytes)
 {
@@ -89,13 +81,11 @@ CDinValues Saved(const QString& path)
 
 } // namespace
 
-class TestWaterExpenceDinEndToEnd : public QObject
+class TestWaterExpenceDinEndToEnd : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
 private:
-    QTabWidget m_tabs;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
     QTemporaryDir m_dir;
     QuorelInterfaces::IQuorelModuleManager* m_manager = nullptr;
     QWidget* m_page = nullptr;
@@ -135,39 +125,20 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
-                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
-        QVERIFY(m_holder->IsOpen());
-        QVERIFY(QuorelTest::PlaceReportManager());
-
-        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        const QString modules = m_dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        for (const QString& name : {QStringLiteral("QuorelWaterExpenceDin.so"), QStringLiteral("QuorelProjectManager.so")})
-            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
-        m_manager = QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(m_manager);
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(m_manager->GetModuleByType(15));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = m_manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts && layouts->size() == 1);
-        m_page = layouts->front()->page;
-        QVERIFY(m_page);
+        CProgramTest::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
+        QuorelTest::CProgramModule program;
+        if (!OpenProgramModule(m_dir, QStringLiteral("QuorelWaterExpenceDin.so"), 15, kModuleName, program))
+            return;
+        m_manager = program.manager;
+        m_page = program.page;
     }
 
     void cleanupTestCase()
     {
         delete m_manager;
-        QuorelTest::RemoveReportManager();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CProgramTest::cleanupTestCase();
     }
 
     // Sixteen residents, the devices of four flats: 2 + 2 wash basins (one row
