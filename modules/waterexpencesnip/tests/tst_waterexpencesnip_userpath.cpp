@@ -6,11 +6,8 @@
 // widgets by their object names, as a user reaches it; the consumers come
 // from the reference database the program ships.
 
-#include "CommonDatabaseSet.h"
-#include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
-#include "PluginFolder.h"
-#include "QuorelModuleManager.h"
+#include "ProgramFixture.h"
 #include "RecordingReportManager.h"
 #include "ReportSettings.h"
 #include "ReportTestSupport.h"
@@ -26,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using QuorelTest::ReadAll;
+
 namespace
 {
 
@@ -38,12 +37,6 @@ T* Child(QWidget* parent, const char* name)
     if (!child)
         qWarning("no widget %s", name);
     return child;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray ModuleElement(const QByteArray& bytes)
@@ -93,47 +86,22 @@ QStringList Results(QTableWidget* table)
 
 } // namespace
 
-class TestWaterSnipUserPath : public QObject
+// The plug-in under the module manager beside the test project settings
+// plug-in.
+class TestWaterSnipUserPath : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
-                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
-        QVERIFY(m_holder->IsOpen());
-        // The plug-in loads the report manager from beside the program.
-        QVERIFY(QuorelTest::PlaceReportManager());
-    }
-
-    void cleanupTestCase() { QuorelTest::RemoveReportManager(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void userPath()
     {
         QTemporaryDir dir;
-        const QString modules = QuorelTest::MakePluginFolder(
-            dir, qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelWaterExpenceSnip.so"),
-            QStringLiteral("QuorelWaterExpenceSnip.so"), QStringLiteral(QUOREL_TEST_PLUGIN_DIR));
-        QVERIFY(!modules.isEmpty());
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        QVERIFY2(QuorelTest::AnsweredDialogs().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
-        QVERIFY(manager->GetModuleByType(12));
-        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
-        QVERIFY(layouts && layouts->size() == 1);
-        QWidget* page = layouts->front()->page;
+        QuorelTest::CProgramModule program;
+        if (!OpenProgramModule(dir, QStringLiteral("QuorelWaterExpenceSnip.so"), 12, kModuleName, program,
+                               QStringLiteral(QUOREL_TEST_PLUGIN_DIR), QStringLiteral("QuorelTestProject.so")))
+            return;
+        QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
+        QWidget* page = program.page;
         manager->NewProject();
 
         QuorelTest::AnswerNextDialog([](QDialog* section) {
