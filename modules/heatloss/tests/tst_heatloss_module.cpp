@@ -16,7 +16,7 @@
 #include "ModuleChecks.h"
 
 #ifdef QUOREL_WITH_MODULE_MANAGER
-#include "QuorelModuleManager.h"
+#include "ProgramTest.h"
 #endif
 
 #include <QDir>
@@ -378,14 +378,9 @@ private slots:
     // module manager: a project with every record kind opens and saves unchanged.
     void realPluginsRoundTrip()
     {
-        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        if (!QFile::exists(appModules + QStringLiteral("/QuorelProjectManager.so")))
+        if (!ProjectManagerBuilt())
             QSKIP("the project settings module is not built");
         QTemporaryDir dir;
-        const QString modules = dir.filePath(QStringLiteral("Modules"));
-        QVERIFY(QDir().mkpath(modules));
-        for (const QString& name : {QStringLiteral("QuorelHeatLoss.so"), QStringLiteral("QuorelProjectManager.so")})
-            QVERIFY(QFile::copy(appModules + QLatin1Char('/') + name, modules + QLatin1Char('/') + name));
 
         // The project file: the heat-loss element written by the module's own code.
         const CProject original;
@@ -399,12 +394,16 @@ private slots:
         QuorelTest::ClearAnswers();
 
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QuorelInterfaces::IQuorelModuleManager* manager =
-            QuorelModuleManager::CreateModuleManager(&m_tabs, m_holder.get(), modules);
-        QVERIFY(manager);
-        QVERIFY(manager->GetModuleByType(2));
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, QStringLiteral("QuorelHeatLoss.so"), &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
         IQuorelAddonModule* module = manager->GetModuleByType(11);
         QVERIFY(module);
+        // Its three pages, and no box but the one about the report manager.
+        const std::vector<QuorelInterfaces::Layout*>* layouts = manager->GetModuleLayouts(kModuleName);
+        QVERIFY(layouts && layouts->size() == 3);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QVERIFY(manager->OpenProject(input));
         QVERIFY(!module->IsModified()); // just opened
 
