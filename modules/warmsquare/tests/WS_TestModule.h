@@ -3,25 +3,18 @@
 // The snow-melting module as the tests lay it out: created on a parent,
 // one reference held, CreateLayout with the given project and database
 // holder (the box about the missing report manager answered); its element
-// saved alone into a project file and opened from it.
+// saved alone into a new project file and opened from it. The module object
+// and its project files are those of every plug-in's module test
+// (tests/support).
 
 #include "CQuorelWarmSquare.h"
-#include "ModalAnswerer.h"
-#include "ProjectFileText.h"
-
-#include <QDomDocument>
-#include <QFile>
-
-#include <memory>
+#include "ModuleTest.h"
 
 namespace QuorelWarmSquare
 {
 
-struct ModuleDeleter
-{
-    void operator()(CQuorelWarmSquare* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWarmSquare, ModuleDeleter>;
+using ModulePtr = QuorelTest::TModulePtr<CQuorelWarmSquare>;
+using QuorelTest::ReadAll;
 
 // Null when CreateLayout fails.
 inline ModulePtr LaidModule(QWidget* parent, QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* holder)
@@ -34,37 +27,15 @@ inline ModulePtr LaidModule(QWidget* parent, QuorelInterfaces::ProjectData* proj
     return module;
 }
 
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the module manager does around SaveData and OpenProject: the root
-// element frame.
+// A file at path before is replaced.
 inline bool SaveProject(CQuorelWarmSquare& module, const QString& path)
 {
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        file.write("<root>\n");
-    }
-    if (!module.SaveData(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    file.write("</root>\n");
-    return true;
+    return !QuorelTest::SaveNewProject(module, path).isEmpty();
 }
 
 inline bool OpenProject(CQuorelWarmSquare& module, const QString& path)
 {
-    QDomDocument document;
-    if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))))
-        return false;
-    return module.LoadData(&document);
+    return QuorelTest::LoadProject(module, path);
 }
 
 } // namespace QuorelWarmSquare

@@ -21,24 +21,19 @@
 
 using namespace QuorelWarmSquare;
 
-class TestWarmSquareModule : public QObject
+// Laid out on the fixture database; the report manager's box stays among
+// the answered.
+class TestWarmSquareModule : public QuorelTest::CModuleFixture<CQuorelWarmSquare>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
+public:
+    TestWarmSquareModule() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManager) {}
 
-    ModulePtr Laid() { return LaidModule(&m_tabs, &m_project, m_holder.get()); }
+private:
+    ModulePtr Laid() { return LaidOut(); }
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
-
     void identity()
     {
         ModulePtr module = Laid();

@@ -84,16 +84,17 @@ void SystemClick(QWidget* widget)
 
 } // namespace
 
-class TestWarmSquarePage : public QObject
+// Laid out on the fixture database; the report manager's box stays among
+// the answered.
+class TestWarmSquarePage : public QuorelTest::CModuleFixture<CQuorelWarmSquare>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
+public:
+    TestWarmSquarePage() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManager) {}
 
-    ModulePtr Laid() { return LaidModule(&m_tabs, &m_project, m_holder.get()); }
+private:
+    ModulePtr Laid() { return LaidOut(); }
 
     // A module whose record holds the ground area, calculated on the page.
     ModulePtr Calculated()
@@ -107,18 +108,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
     void form()
     {
         ModulePtr module = Laid();

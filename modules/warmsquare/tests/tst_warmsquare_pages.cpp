@@ -197,15 +197,11 @@ QStringList CutTexts(QWidget* page)
 
 } // namespace
 
-class TestWarmSquarePages : public QObject
+class TestWarmSquarePages : public QuorelTest::CModuleTest
 {
     Q_OBJECT
 
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
     // Laid out on the fixture's database or on holder; the answered boxes
     // forgotten.
     ModulePtr Laid(CCommonDatabaseSet* holder = nullptr)
@@ -231,8 +227,7 @@ private:
     void ReopenFixtureDatabase()
     {
         m_holder.reset();
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        QVERIFY(OpenDatabase());
     }
 
     QuorelClimateDatabase::CClimateSettlement* ProjectSettlement()
@@ -258,17 +253,10 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
-        QVERIFY(m_holder->IsOpen());
+        CModuleTest::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(ProjectSettlement());
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // The fixture's Санкт-Петербург (edition 1999): snowfall 0.02 m/h at
