@@ -42,6 +42,32 @@ inline std::unique_ptr<CCommonDatabaseSet> OpenProgramDatabase()
         qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite")));
 }
 
+// A widget by its object name below parent; a missing one is named in the
+// test's output.
+template <class T>
+T* Child(QObject* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qWarning("no widget %s", name);
+    return child;
+}
+
+// What a project file's bytes hold of the element of that name, from its
+// start tag through its end tag; empty when they lack it.
+inline QByteArray ModuleElement(const QByteArray& bytes, const char* element)
+{
+    const QByteArray start = QByteArray("<") + element;
+    const QByteArray end = QByteArray("</") + element + '>';
+    int from = bytes.indexOf(start);
+    // Not the start of an element whose name only begins alike.
+    while (from >= 0 && from + start.size() < bytes.size()
+           && !QByteArray(" \t\r\n/>").contains(bytes.at(from + start.size())))
+        from = bytes.indexOf(start, from + 1);
+    const int to = from >= 0 ? bytes.indexOf(end, from) : -1;
+    return to > from ? bytes.mid(from, to + end.size() - from) : QByteArray();
+}
+
 // The module manager over a Modules folder made in dir, holding the
 // program's plug-in fileName and a project settings plug-in (the program's
 // unless told), with the project settings module loaded.

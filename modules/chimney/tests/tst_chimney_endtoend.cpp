@@ -21,21 +21,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using QuorelTest::ReadAll;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Аэродинамический расчет дымовой трубы");
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qWarning("no %s", name);
-    return child;
-}
 
 struct SectionInput
 {

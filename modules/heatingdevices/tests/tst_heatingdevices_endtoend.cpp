@@ -26,25 +26,13 @@
 
 using namespace QuorelHeatingDevices;
 
-using QuorelTest::ReadAll;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Отопительные приборы");
-
-QByteArray ModuleElement(const QByteArray& bytes)
-{
-    const int from = bytes.indexOf("<QuorelHeatingDevices ");
-    const int to = bytes.indexOf("</QuorelHeatingDevices>");
-    return from >= 0 && to > from ? bytes.mid(from, to - from) : QByteArray();
-}
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
+const char kElement[] = "QuorelHeatingDevices";
 
 // Row r, column c of the device table: types a value.
 void Type(QTableWidget* table, int row, int column, const QString& text)
@@ -209,8 +197,8 @@ private slots:
         QCOMPARE(branches->rowCount(), 2);
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(manager->SaveProject(again));
-        QVERIFY(!ModuleElement(ReadAll(path)).isEmpty());
-        QCOMPARE(ModuleElement(ReadAll(again)), ModuleElement(ReadAll(path)));
+        QVERIFY(!ModuleElement(ReadAll(path), kElement).isEmpty());
+        QCOMPARE(ModuleElement(ReadAll(again), kElement), ModuleElement(ReadAll(path), kElement));
         // "Стояк 1" in Windows-1251.
         QVERIFY(ReadAll(again).contains(QByteArray("\xD1\xF2\xEE\xFF\xEA 1")));
 

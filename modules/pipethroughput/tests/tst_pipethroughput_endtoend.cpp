@@ -21,28 +21,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using QuorelTest::ReadAll;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Пропускная способность труб");
+const char kElement[] = "QuorelPipeThroughput";
 const QString kSteel = QStringLiteral("Стальные водогазопроводные");
 const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
-
-QByteArray ModuleElement(const QByteArray& bytes)
-{
-    const int from = bytes.indexOf("<QuorelPipeThroughput>");
-    const QByteArray end("</QuorelPipeThroughput>");
-    const int to = bytes.indexOf(end);
-    return from >= 0 && to > from ? bytes.mid(from, to + end.size() - from) : QByteArray();
-}
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
 
 QStringList Row(QTableWidget* table, int row)
 {
@@ -106,7 +93,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("project.xml"));
         QVERIFY(manager->SaveProject(path));
         QVERIFY(!module->IsModified());
-        const QByteArray saved = ModuleElement(ReadAll(path));
+        const QByteArray saved = ModuleElement(ReadAll(path), kElement);
         QVERIFY(!saved.isEmpty());
         // "Стальные" in Windows-1251.
         QVERIFY(saved.contains(QByteArray("\xD1\xF2\xE0\xEB\xFC\xED\xFB\xE5")));
@@ -119,7 +106,7 @@ private slots:
         QVERIFY(!module->IsModified());
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(manager->SaveProject(again));
-        QCOMPARE(ModuleElement(ReadAll(again)), saved);
+        QCOMPARE(ModuleElement(ReadAll(again), kElement), saved);
 
         // A velocity and a temperature difference of the user's own survive saving and reopening.
         Child<QCheckBox>(page, "systemTypeCheckBox")->setChecked(false);
@@ -140,7 +127,7 @@ private slots:
         QCOMPARE(Row(table, 7), (QStringList{"3", "80.5", "6.10", "766.77", "237.11"}));
         const QString typedAgain = dir.filePath(QStringLiteral("typed-again.xml"));
         QVERIFY(manager->SaveProject(typedAgain));
-        QCOMPARE(ModuleElement(ReadAll(typedAgain)), ModuleElement(ReadAll(typed)));
+        QCOMPARE(ModuleElement(ReadAll(typedAgain), kElement), ModuleElement(ReadAll(typed), kElement));
 
         // The report as a PDF file and as a workbook.
         if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))

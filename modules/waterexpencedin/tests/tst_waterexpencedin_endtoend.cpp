@@ -23,31 +23,19 @@
 #include <cmath>
 
 using namespace QuorelWaterExpenceDin;
-using QuorelTest::ReadAll;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Потребность в воде по ДИН");
+const char kElement[] = "QuorelWaterExpenceDin";
 
 // Devices of the program's DIN device database (cold and hot flow, l/s).
 const QString kBasin = QStringLiteral("Waschtisch / Bidet (смеситель умывальника / биде)"); // 0.07, 0.07
 const QString kSink = QStringLiteral("Küchenspüle (смеситель кухонной мойки)");              // 0.07, 0.07
 const QString kBath = QStringLiteral("Mischarmatur Bade-/Duschwanne (смеситель ванны/душа)"); // 0.15, 0.15
 const QString kCistern = QStringLiteral("WC-Spülkasten (смывной бачок унитаза)");           // 0.13, 0
-
-QByteArray ModuleElement(const QByteArray& bytes)
-{
-    const int from = bytes.indexOf("<QuorelWaterExpenceDin>");
-    const int to = bytes.indexOf("</QuorelWaterExpenceDin>");
-    return from >= 0 && to > from ? bytes.mid(from, to - from) : QByteArray();
-}
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
 
 QString Shown(QWidget* page, const char* edit)
 {
@@ -95,7 +83,7 @@ private:
     {
         const QString path = m_dir.filePath(name + QStringLiteral(".xml"));
         QVERIFY(m_manager->SaveProject(path));
-        QVERIFY(!ModuleElement(ReadAll(path)).isEmpty());
+        QVERIFY(!ModuleElement(ReadAll(path), kElement).isEmpty());
         m_manager->NewProject();
         QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.00"));
         QVERIFY(m_manager->OpenProject(path));

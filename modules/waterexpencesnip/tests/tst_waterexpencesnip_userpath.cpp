@@ -23,28 +23,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using QuorelTest::ReadAll;
+using namespace QuorelTest;
 
 namespace
 {
 
 const QString kModuleName = QStringLiteral("Потребность в воде по СНиП");
-
-template <class T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qWarning("no widget %s", name);
-    return child;
-}
-
-QByteArray ModuleElement(const QByteArray& bytes)
-{
-    const int from = bytes.indexOf("<QuorelWaterExpenceSnip");
-    const int to = bytes.indexOf("</QuorelWaterExpenceSnip>");
-    return from >= 0 && to > from ? bytes.mid(from, to - from) : QByteArray();
-}
+const char kElement[] = "QuorelWaterExpenceSnip";
 
 void Choose(QDialog* dialog, const QString& category, const QString& subCategory)
 {
@@ -210,7 +195,7 @@ private slots:
         // Save, reopen: the same element and the same results.
         const QString path = dir.filePath(QStringLiteral("проект.xml"));
         QVERIFY(manager->SaveProject(path));
-        const QByteArray saved = ModuleElement(ReadAll(path));
+        const QByteArray saved = ModuleElement(ReadAll(path), kElement);
         QVERIFY(!saved.isEmpty());
         QVERIFY(saved.contains("\xC6\xE8\xEB\xEE\xE9 \xE4\xEE\xEC")); // "Жилой дом" in Windows-1251
         manager->NewProject();
@@ -224,7 +209,7 @@ private slots:
         QVERIFY(!manager->GetModuleByType(12)->IsModified());
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(manager->SaveProject(again));
-        QCOMPARE(ModuleElement(ReadAll(again)), saved);
+        QCOMPARE(ModuleElement(ReadAll(again), kElement), saved);
 
         // The report as PDF.
         const QString pdf = dir.filePath(QStringLiteral("расходы.pdf"));
@@ -278,8 +263,8 @@ private slots:
         Child<QPushButton>(page, "modSectionBtn")->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Выбранный потребитель уже добавлен!"));
         QVERIFY(manager->SaveProject(again));
-        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolDay value=\"10000\"/>"));
-        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolHour value=\"1000\"/>"));
+        QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolDay value=\"10000\"/>"));
+        QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolHour value=\"1000\"/>"));
 
         QuorelTest::AnswerNextDialog([](QDialog* section) {
             QTableWidget* groups = Child<QTableWidget>(section, "groupsTable");
@@ -291,8 +276,8 @@ private slots:
         });
         Child<QPushButton>(page, "modSectionBtn")->click();
         QVERIFY(manager->SaveProject(again));
-        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolDay value=\"0\"/>"));
-        QVERIFY(ModuleElement(ReadAll(again)).contains("<SwimmingPoolSec value=\"0\"/>"));
+        QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolDay value=\"0\"/>"));
+        QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolSec value=\"0\"/>"));
         delete manager;
     }
 };
