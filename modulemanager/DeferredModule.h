@@ -124,8 +124,6 @@ public:
                     const QSharedPointer<CMessage>& message, std::function<void(const QString&)> fail);
     ~CDeferredModule() override;
 
-    // Whether the library has been loaded (or tried).
-    bool IsLoaded() const { return m_tried; }
     // Loads the module if it is not yet: whether it has its pages laid out
     // (a fault is said when it is loaded).
     bool IsLaidOut();
