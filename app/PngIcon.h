@@ -9,7 +9,10 @@ namespace Quorel
 // The icon of a PNG file (or resource). Read as PNG only: Qt's own QIcon of
 // a file name first asks every image-format plug-in of the system whether it
 // reads the file, which loads them all (and the libraries they bring in)
-// before the window can show. A file that cannot be read gives a null icon.
+// before the window can show. The picture is read when the icon is first
+// drawn or asked for a pixmap (an application icon that every window
+// replaces with its own is never read). A file that is not there gives a
+// null icon; one that cannot be read as PNG an icon that is null once asked.
 QIcon PngIcon(const QString& path);
 
 } // namespace Quorel

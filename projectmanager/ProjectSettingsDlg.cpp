@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace QuorelProject
 {
@@ -47,10 +46,14 @@ CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
 
     if (m_pDatabases && !m_pDatabases->IsClimateRead())
     {
-        // The lists wait until the page has been painted.
+        // The lists wait until the user reaches for one of the boxes; the
+        // building types need no table and show at once.
         m_fillPending = true;
+        FillBuildingTypes();
         ShowTexts();
         ShowStoredPlace();
+        for (QComboBox* box : {m_cbCountry, m_cbRegion, m_cbSettlement})
+            box->installEventFilter(this);
     }
     else
     {
@@ -72,21 +75,38 @@ CProjectSettingsDlg::CProjectSettingsDlg(QuorelInterfaces::ProjectData* project,
 
 CProjectSettingsDlg::~CProjectSettingsDlg() = default;
 
-bool CProjectSettingsDlg::event(QEvent* event)
+bool CProjectSettingsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_fillPending && !m_fillQueued && event->type() == QEvent::Paint)
+    if (m_fillPending)
     {
-        // Filled once the frame that shows the page is done.
-        m_fillQueued = true;
-        QTimer::singleShot(0, this, &CProjectSettingsDlg::CompletePage);
+        switch (event->type())
+        {
+        case QEvent::FocusIn:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            // Filled before the box answers, so that it opens, steps or
+            // scrolls through the whole list.
+            CompletePage();
+            break;
+        default:
+            break;
+        }
     }
-    return QDialog::event(event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void CProjectSettingsDlg::CompletePage()
 {
-    if (m_fillPending)
-        RefreshPage();
+    if (!m_fillPending)
+        return;
+    for (QComboBox* box : {m_cbCountry, m_cbRegion, m_cbSettlement})
+        box->removeEventFilter(this);
+    // The texts and building types are shown and edit the record already.
+    m_fillPending = false;
+    FillLocation(true);
 }
 
 void CProjectSettingsDlg::ResetProject()
@@ -460,7 +480,7 @@ void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
 
 void CProjectSettingsDlg::OnActivated(int result)
 {
-    // A page whose lists wait is filled after it has been painted.
+    // A page whose lists wait fills them when the user reaches for them.
     if (result == QDialog::Accepted && !m_fillPending)
         RefreshPage();
 }

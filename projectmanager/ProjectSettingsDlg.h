@@ -30,11 +30,13 @@ class CMessage;
 // place.
 //
 // While the holder has not read the active climate edition (the main window
-// reads it after its first frame), the page is made showing the record's
-// texts and the stored place's names only; it fills its lists once it has
-// been painted, or as soon as it is refreshed (a project reset or loaded, the
-// edition changed). The record is the same either way: a stored place keeps
-// its names whether the edition holds it or not.
+// reads it a turn at a time after its first frame), the page is made showing
+// the record's texts, its building types and the stored place's names only;
+// it fills its place lists when the user first reaches for one of the boxes
+// (focus, a click, a key, the wheel), or as soon as it is refreshed (a
+// project reset or loaded, the edition changed). The record is the same
+// either way: a stored place keeps its names whether the edition holds it or
+// not, and a place the edition lacks is said when the lists are filled.
 class CProjectSettingsDlg : public QDialog, public Ui_CProjectSettingsDialog
 {
     Q_OBJECT
@@ -59,7 +61,8 @@ public:
     bool LoadFromDocument(const QDomDocument& document);
 
 protected:
-    bool event(QEvent* event) override;
+    // The place boxes of a page whose lists wait: the first reach fills them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void OnEnChangetext(const QString& text);
@@ -110,7 +113,6 @@ private:
     std::set<QuorelInterfaces::BuildingType> m_buildingTypeCatalogue;
     bool m_bUpdating = false;
     bool m_fillPending = false;
-    bool m_fillQueued = false;
     // The project's place as it was stored, while the edition lacks it.
     QString m_storedCountry;
     QString m_storedRegion;

@@ -640,12 +640,25 @@ private slots:
         QVERIFY(table->columnWidth(0) >= table->horizontalHeader()->fontMetrics().horizontalAdvance(header) + 4);
     }
 
-    // The main window's holder reads the climate edition after the window's
-    // first frame. Until then the page shows the project's place by name and
-    // fills its lists once it has been painted: the same lists, the same
-    // record, nothing modified and nothing said.
-    void listsFilledOncePainted()
+    // The main window's holder reads the climate edition a turn at a time
+    // after the window's first frame. Until then the page shows the
+    // project's place by name (the building types in full: they need no
+    // table) and fills its lists when the user first reaches for a place box,
+    // however: the same lists, the same record, nothing modified and nothing
+    // said.
+    void listsFilledWhenFirstReached_data()
     {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("reach");
+        for (int box = 0; box < 3; ++box)
+            for (const char* reach : {"focus", "click", "key", "wheel"})
+                QTest::addRow("box %d, %s", box, reach) << box << QString::fromLatin1(reach);
+    }
+
+    void listsFilledWhenFirstReached()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, reach);
         CFixtureCopy fixture;
         CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
         holder.SetClimateEdition(1);
@@ -657,45 +670,92 @@ private slots:
         QCOMPARE(Items(page->m_cbCountry), QStringList{QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ")});
         QCOMPARE(Items(page->m_cbRegion), QStringList{QStringLiteral("Ленинградская область")});
         QCOMPARE(Items(page->m_cbSettlement), QStringList{QStringLiteral("Санкт-Петербург")});
-        QCOMPARE(page->m_pBuildingType->rowCount(), 0);
+        QCOMPARE(page->m_pBuildingType->rowCount(), 10);
         QCOMPARE(*module->GetProjectData(), ProjectData());
         QVERIFY(!module->IsModified());
-        // Entered as the first tab before it is painted: it still waits.
+        // Entered as the first tab, painted with the keyboard in a stamp
+        // field, typed into and a building type ticked: the lists still wait.
         page->done(QDialog::Accepted);
-        QVERIFY(page->IsFillPending());
-
+        page->m_ebAuthor->setFocus();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_VERIFY(!page->IsFillPending());
-        QVERIFY(holder.IsClimateRead());
+        QTest::qWait(20);
+        QTest::keyClicks(page->m_ebAuthor, QStringLiteral("Petrov"));
+        RowCheck(page->m_pBuildingType, 2)->setChecked(true);
+        QVERIFY(page->IsFillPending());
+        QVERIFY(!holder.IsClimateRead());
 
-        // As a page made with every table read.
+        QComboBox* boxes[] = {page->m_cbCountry, page->m_cbRegion, page->m_cbSettlement};
+        QComboBox* reached = boxes[box];
+        if (reach == QLatin1String("focus"))
+        {
+            reached->setFocus(Qt::TabFocusReason);
+        }
+        else if (reach == QLatin1String("click"))
+        {
+            QTest::mouseClick(reached, Qt::LeftButton);
+            // The popup opened with the whole list.
+            QTRY_VERIFY(reached->view()->isVisible());
+            QCOMPARE(reached->view()->model()->rowCount(), reached->count());
+            reached->hidePopup();
+        }
+        else if (reach == QLatin1String("key"))
+        {
+            QTest::keyClick(reached, Qt::Key_End);
+        }
+        else
+        {
+            QWheelEvent wheel(QPointF(5, 5), reached->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(reached, &wheel);
+        }
+        QVERIFY(!page->IsFillPending());
+        QVERIFY(holder.IsClimateRead());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+
+        // As a page made with every table read, the same record.
         m_holder->SetClimateEdition(1);
         CModulePtr read = NewModule();
         CProjectSettingsDlg* readPage = read->GetPage();
         QVERIFY(!readPage->IsFillPending());
-        for (auto box : {&CProjectSettingsDlg::m_cbCountry, &CProjectSettingsDlg::m_cbRegion,
-                         &CProjectSettingsDlg::m_cbSettlement})
+        QComboBox* readBoxes[] = {readPage->m_cbCountry, readPage->m_cbRegion, readPage->m_cbSettlement};
+        const bool moved = reach == QLatin1String("key") || reach == QLatin1String("wheel");
+        for (int level = 0; level <= (moved ? box : 2); ++level)
         {
-            QCOMPARE(Items(page->*box), Items(readPage->*box));
-            QCOMPARE((page->*box)->currentIndex(), (readPage->*box)->currentIndex());
+            QCOMPARE(Items(boxes[level]), Items(readBoxes[level]));
+            if (level != box || !moved)
+                QCOMPARE(boxes[level]->currentIndex(), readBoxes[level]->currentIndex());
         }
-        QCOMPARE(page->m_cbSettlement->currentText(), QStringLiteral("Санкт-Петербург"));
+        if (moved)
+        {
+            // The key or the wheel went through the whole list.
+            const int stored = readBoxes[box]->currentIndex();
+            const int last = readBoxes[box]->count() - 1;
+            QCOMPARE(reached->currentIndex(), reach == QLatin1String("key") ? last : qMin(stored + 1, last));
+        }
         QCOMPARE(page->m_pBuildingType->rowCount(), readPage->m_pBuildingType->rowCount());
-        QCOMPARE(page->m_pBuildingType->rowCount(), 10);
-        QCOMPARE(*module->GetProjectData(), ProjectData());
-        QVERIFY(!module->IsModified());
+        QVERIFY(RowCheck(page->m_pBuildingType, 2)->isChecked());
+        QCOMPARE(page->m_ebAuthor->text(), QStringLiteral("Petrov"));
+        QCOMPARE(module->GetProjectData()->Developer, QStringLiteral("Petrov"));
+        QCOMPARE(int(module->GetProjectData()->buildingTypes.size()), 1);
+        if (reach == QLatin1String("focus") || reach == QLatin1String("click"))
+        {
+            ProjectData expected;
+            expected.Developer = QStringLiteral("Petrov");
+            expected.buildingTypes = module->GetProjectData()->buildingTypes;
+            QCOMPARE(*module->GetProjectData(), expected);
+        }
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         page->hide();
     }
 
     // The project's place missing from the edition read after the first
-    // frame: said once, when the lists are filled (after painting, or at once
-    // when a project is loaded before), and kept as stored.
+    // frame: said once, when the lists are filled (when the user reaches for
+    // them, or at once when a project is loaded before), and kept as stored.
     void missingPlaceSaidOnceWhenFilled_data()
     {
         QTest::addColumn<bool>("loadFirst");
-        QTest::newRow("new project, painted") << false;
+        QTest::newRow("new project, place reached") << false;
         QTest::newRow("project loaded before painted") << true;
     }
 
@@ -731,9 +791,18 @@ private slots:
             QVERIFY(!page->IsFillPending());
             QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         }
+        page->m_ebNumber->setFocus();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_VERIFY(!page->IsFillPending());
+        if (!loadFirst)
+        {
+            // Painted: not said yet. Said when the user reaches for the place.
+            QTest::qWait(20);
+            QVERIFY(page->IsFillPending());
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+            page->m_cbSettlement->setFocus(Qt::TabFocusReason);
+        }
+        QVERIFY(!page->IsFillPending());
         QTRY_COMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QVERIFY(QuorelTest::AnsweredTexts().first().contains(place));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
