@@ -113,15 +113,22 @@ private slots:
                 ++plugins;
 
         // One start of each first, not counted: the files are in the cache
-        // afterwards for both alike.
-        const int runs = QuorelTest::BenchRuns(15, 1);
+        // afterwards for both alike. Then each goes first and second in turn
+        // (anchor, program, program, anchor, ...): on some machines one start
+        // after another comes alternately quicker and slower, which a fixed
+        // order would give to one of the two only.
+        const int runs = QuorelTest::BenchRuns(16, 2);
         std::vector<CStart> programStarts, anchorStarts;
         QString failure;
         for (int i = 0; i <= runs; ++i)
         {
             CStart anchor, started;
-            QVERIFY2(Start(Anchor, &anchor, &failure), qPrintable(failure));
+            const bool anchorFirst = i % 2 == 0;
+            if (anchorFirst)
+                QVERIFY2(Start(Anchor, &anchor, &failure), qPrintable(failure));
             QVERIFY2(Start(program, &started, &failure), qPrintable(failure));
+            if (!anchorFirst)
+                QVERIFY2(Start(Anchor, &anchor, &failure), qPrintable(failure));
             if (i == 0)
                 continue;
             anchorStarts.push_back(anchor);
