@@ -70,9 +70,10 @@ QIcon CMainWindow::ImageIcon(const QString& name)
 CMainWindow::CMainWindow() : QMainWindow(nullptr)
 {
     m_pProcess = new QProcess(this);
-    // The file is opened now (a file that cannot be used is said at once);
-    // the tables are read when first needed, or after the window's first
-    // frame: the project page shows the project's place by name until then.
+    // The file is opened and its tables read after the window's first frame,
+    // a step a turn of the event loop (a file that cannot be used is said
+    // then), or when first needed: the project page shows the project's
+    // place by name until its lists are wanted.
     m_holder.reset(new CCommonDatabaseSet(CCommonDatabaseSet::DefaultDatabaseFile(),
                                           CCommonDatabaseSet::ReadOnFirstUse));
     m_message.reset(new CMessage);

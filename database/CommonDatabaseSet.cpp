@@ -167,52 +167,57 @@ void ShowOpenFailure(const QString& reason)
 
 } // namespace
 
+void CCommonDatabaseSet::Open()
+{
+    m_openTried = true;
+    // The library's one connection is the default connection; a later
+    // holder of the same process takes it over.
+    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
+        ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(QSqlDatabase::defaultConnection));
+    if (db.isOpen())
+        db.close();
+    db.setDatabaseName(m_databaseFile);
+    // A file locked by another program is given up after a short wait
+    // instead of every statement waiting for it.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+
+    // SQLite would create a missing file empty; a file that is not there
+    // is reported like a connection that cannot be opened.
+    const QFileInfo file(m_databaseFile);
+    m_open = file.exists() && file.isFile() && db.open();
+    QString reason;
+    if (m_open)
+    {
+        reason = CheckOpenedFile(db, m_databaseFile);
+        if (!reason.isEmpty())
+        {
+            // Closed, every table reads empty and no editor can write
+            // over the file.
+            db.close();
+            m_open = false;
+        }
+    }
+    if (m_open)
+    {
+        // Start-up reads every table at once; mapping the file spares
+        // copying its pages.
+        QSqlQuery pragma(db);
+        pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    }
+    else
+    {
+        ShowOpenFailure(reason);
+    }
+}
+
 void CCommonDatabaseSet::Build(const QString& databaseFile)
 {
     m_databaseFile = databaseFile;
     QuorelDatabase::takeReadFailure();
     QuorelDatabase::takeLoadProblems();
-    {
-        // The library's one connection is the default connection; a later
-        // holder of the same process takes it over.
-        QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
-            ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
-            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(QSqlDatabase::defaultConnection));
-        if (db.isOpen())
-            db.close();
-        db.setDatabaseName(databaseFile);
-        // A file locked by another program is given up after a short wait
-        // instead of every statement waiting for it.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-
-        // SQLite would create a missing file empty; a file that is not there
-        // is reported like a connection that cannot be opened.
-        const QFileInfo file(databaseFile);
-        m_open = file.exists() && file.isFile() && db.open();
-        QString reason;
-        if (m_open)
-        {
-            reason = CheckOpenedFile(db, databaseFile);
-            if (!reason.isEmpty())
-            {
-                // Closed, every table reads empty and no editor can write
-                // over the file.
-                db.close();
-                m_open = false;
-            }
-        }
-        if (m_open)
-        {
-            // Start-up reads every table at once; mapping the file spares
-            // copying its pages.
-            QSqlQuery pragma(db);
-            pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
-        }
-        else
-        {
-            ShowOpenFailure(reason);
-        }
-    }
+    if (m_read == ReadAtOnce)
+        Open();
 
     {
         // The databases are made empty; their tables are read below, or each
@@ -274,6 +279,8 @@ void CCommonDatabaseSet::Read(QuorelInterfaces::IQuorelCommonDatabase* database)
                                      [&](const CUnread& each) { return each.database == database; });
     if (unread == m_unread.end())
         return;
+    if (!m_openTried)
+        Open();
     const std::function<void()> read = unread->read;
     m_unread.erase(unread);
     read();
@@ -282,10 +289,28 @@ void CCommonDatabaseSet::Read(QuorelInterfaces::IQuorelCommonDatabase* database)
 
 bool CCommonDatabaseSet::ReadNext()
 {
+    if (!m_openTried)
+    {
+        // Opening the file (its check and its list of tables) is a step of
+        // its own.
+        Open();
+        FinishReading();
+        return true;
+    }
     if (m_unread.empty())
         return false;
     Read(m_unread.front().database);
     return true;
+}
+
+bool CCommonDatabaseSet::IsOpen()
+{
+    if (!m_openTried)
+    {
+        Open();
+        FinishReading();
+    }
+    return m_open;
 }
 
 void CCommonDatabaseSet::ReadAll()

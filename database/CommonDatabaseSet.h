@@ -27,15 +27,16 @@
 // at start-up and keeps it for its whole life; the module manager hands a
 // pointer to it to every module's CreateLayout.
 //
-// Creating the holder opens the reference database file on the default SQL
+// The holder opens the reference database file on the default SQL
 // connection and builds one object of each database class. A file that is
 // missing or cannot be opened gives one critical box ("Ошибка открытия базы
 // данных!"); the program then goes on with empty databases and nothing is
-// written. The tables are read while the holder is made (ReadAtOnce), or
-// each database's tables when the database is first asked for
-// (ReadOnFirstUse: the main window's tables are read after its first frame,
-// the climate edition when its first page fills its lists, the rest one
-// database at a time through ReadNext).
+// written. The file is opened and every table read while the holder is made
+// (ReadAtOnce), or the file opened when a first table is asked for and each
+// database's tables when the database is first asked for (ReadOnFirstUse:
+// the main window opens the file and reads the tables after its first frame,
+// a step a turn of its event loop through ReadNext; the climate edition is
+// read earlier when the first page's place lists are wanted first).
 //
 // The reference menu: GetClimateDatabase() gives the first entry (the active
 // climate edition, captioned "Климатология"), GetDatabases() the twelve
@@ -103,14 +104,16 @@ public:
     QSharedPointer<QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase>& GetRadiatorValvesDatabase();
     QSharedPointer<QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase>& GetChemicalResistanceDatabase();
 
-    // Reads the tables of the next database not read yet; false when every
+    // The next step of reading: the file's opening when it is not open yet,
+    // else the tables of the next database not read yet; false when every
     // database had been read.
     bool ReadNext();
     // Reads every database not read yet.
     void ReadAll();
 
-    // Whether the database file was opened.
-    bool IsOpen() const { return m_open; }
+    // Whether the database file was opened (a holder reading on first use
+    // opens it now when it has not yet).
+    bool IsOpen();
 
     // Faults of the opened file found while loading, one line each: a table
     // or column that is missing, a value that is no number or out of its
@@ -126,6 +129,9 @@ public:
 
 private:
     void Build(const QString& databaseFile);
+    // Opens the file on the default connection and checks it (a box when it
+    // cannot be used).
+    void Open();
     // Reads the tables of database unless they were read.
     void Read(QuorelInterfaces::IQuorelCommonDatabase* database);
     // After reading: the faults found, and a file whose reading failed given
@@ -158,6 +164,7 @@ private:
     std::vector<CUnread> m_unread;
     ERead m_read = ReadAtOnce;
     bool m_open = false;
+    bool m_openTried = false;
     QString m_databaseFile;
     QStringList m_loadProblems;
     bool m_problemsShown = false;

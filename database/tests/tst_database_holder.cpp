@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace QuorelClimateDatabase;
@@ -26,6 +27,8 @@ private slots:
     void readOnFirstUse();
     void faultsOfUnreadTablesAreSaidWithTheRest();
     void missingFileIsReportedAndNotCreated();
+    void openedWhenFirstAsked_data();
+    void openedWhenFirstAsked();
     void damagedOrLockedFileIsGivenUp_data();
     void damagedOrLockedFileIsGivenUp();
     void integrityIsCheckedWhenTheFileChanged_data();
@@ -154,7 +157,10 @@ void TestDatabaseHolder::readOnFirstUse()
     CFixtureCopy fixture;
     QVERIFY(ExecOnFile(fixture.Path(),
                        {QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE pipeType = 'Сталь ВГП 15'")}));
+    // As in a process of its own: no holder has opened the connection.
+    QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
     CCommonDatabaseSet holder(fixture.Path(), CCommonDatabaseSet::ReadOnFirstUse);
+    QVERIFY(!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
     QVERIFY(holder.IsOpen());
     QCOMPARE(holder.GetLoadProblems(), QStringList());
 
@@ -257,6 +263,68 @@ void TestDatabaseHolder::missingFileIsReportedAndNotCreated()
              QStringLiteral("Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!"));
     QCOMPARE(shown[0].icon, int(QMessageBox::Critical));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// A holder that reads on first use opens its file when something first asks
+// for a table, for the reading's first step or whether it is open: a file
+// that cannot be used is said then, once, and everything reads empty.
+void TestDatabaseHolder::openedWhenFirstAsked_data()
+{
+    QTest::addColumn<QString>("ask");
+    QTest::addColumn<bool>("present");
+    for (const char* ask : {"step", "table", "open"})
+        for (bool present : {true, false})
+            QTest::addRow("%s, %s", ask, present ? "file" : "no file") << QString::fromLatin1(ask) << present;
+}
+
+void TestDatabaseHolder::openedWhenFirstAsked()
+{
+    QFETCH(QString, ask);
+    QFETCH(bool, present);
+    CFixtureCopy fixture;
+    QTemporaryDir dir;
+    const QString path = present ? fixture.Path() : dir.filePath(QStringLiteral("QuorelCommonDatabase.sqlite"));
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Cancel);
+    // As in a process of its own: no holder has opened the connection.
+    QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
+    CCommonDatabaseSet holder(path, CCommonDatabaseSet::ReadOnFirstUse);
+    const QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    QCOMPARE(connection.isOpen(), false);
+    QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    // The captions and the edition need no file.
+    QCOMPARE(holder.GetReferenceNames().size(), 13);
+    holder.SetClimateEdition(1);
+    QVERIFY(!holder.IsClimateRead());
+    QCOMPARE(connection.isOpen(), false);
+
+    if (ask == QLatin1String("step"))
+    {
+        // The opening is a step of its own: no table is read with it.
+        QVERIFY(holder.ReadNext());
+        QVERIFY(!holder.IsClimateRead());
+    }
+    else if (ask == QLatin1String("table"))
+    {
+        QCOMPARE(int(holder.GetPipeDatabase()->GetPipes().size()), present ? 5 : 0);
+    }
+    QCOMPARE(holder.IsOpen(), present);
+    QCOMPARE(connection.isOpen(), present);
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), present ? 0 : 1);
+    if (!present)
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Ошибка открытия базы данных!"));
+
+    // The rest one database a step; the opening is not tried again.
+    int steps = 0;
+    while (holder.ReadNext())
+        ++steps;
+    QCOMPARE(steps, ask == QLatin1String("table") ? 13 : 14);
+    QCOMPARE(QuorelTest::AnsweredDialogs().size(), present ? 0 : 1);
+    QCOMPARE(holder.GetClimateDatabase()->GetCountries().empty(), !present);
+    QCOMPARE(int(holder.GetChemicalResistanceDatabase()->GetRecords().size()), present ? 3 : 0);
+    QCOMPARE(holder.GetLoadProblems(), QStringList());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("QuorelCommonDatabase.sqlite"))));
+    QuorelTest::ClearAnswers();
 }
 
 void TestDatabaseHolder::damagedOrLockedFileIsGivenUp_data()
