@@ -4,6 +4,7 @@
 #include "KvConversionDialog.h"
 #include "PngIcon.h"
 #include "ProjectFileText.h"
+#include "QuorelStyle.h"
 #include "ReportSettings.h"
 #include "SettingsDialog.h"
 
@@ -877,7 +878,7 @@ void CMainWindow::slotHelpsActions(QAction* pAction)
 
 void CMainWindow::ApplyStyle(QStyle* style)
 {
-    QApplication::setStyle(style);
+    QApplication::setStyle(new CQuorelStyle(style));
     QApplication::setPalette(style->standardPalette());
 }
 

@@ -24,75 +24,86 @@ QIcon ReadPngIcon(const QString& path)
     return icon;
 }
 
-// Reads its picture on first use and then answers as the icon of it.
-class CPngIconEngine : public QIconEngine
+// Makes its icon on first use and then answers as that icon.
+class CDeferredIconEngine : public QIconEngine
 {
 public:
-    explicit CPngIconEngine(const QString& path) : m_path(path) {}
+    explicit CDeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        Read().paint(painter, rect, Qt::AlignCenter, mode, state);
+        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Read().pixmap(size, mode, state);
+        return Made().pixmap(size, mode, state);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Read().actualSize(size, mode, state);
+        return Made().actualSize(size, mode, state);
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
     {
-        return Read().availableSizes(mode, state);
+        return Made().availableSizes(mode, state);
     }
 
     QIconEngine* clone() const override
     {
-        auto* copy = new CPngIconEngine(m_path);
+        auto* copy = new CDeferredIconEngine(m_make);
         copy->m_icon = m_icon;
-        copy->m_read = m_read;
+        copy->m_made = m_made;
         return copy;
     }
 
-    QString key() const override { return QStringLiteral("QuorelPng"); }
+    QString key() const override { return QStringLiteral("QuorelDeferred"); }
 
     void virtual_hook(int id, void* data) override
     {
-        if (id == QIconEngine::IsNullHook)
+        switch (id)
         {
-            *static_cast<bool*>(data) = Read().isNull();
+        case QIconEngine::IsNullHook:
+            *static_cast<bool*>(data) = Made().isNull();
             return;
+        case QIconEngine::IconNameHook:
+            *static_cast<QString*>(data) = Made().name();
+            return;
+        default:
+            QIconEngine::virtual_hook(id, data);
         }
-        QIconEngine::virtual_hook(id, data);
     }
 
 private:
-    const QIcon& Read() const
+    const QIcon& Made() const
     {
-        if (!m_read)
+        if (!m_made)
         {
-            m_icon = ReadPngIcon(m_path);
-            m_read = true;
+            // Made once, even if making it asks the icon itself.
+            m_made = true;
+            m_icon = m_make ? m_make() : QIcon();
         }
         return m_icon;
     }
 
-    QString m_path;
+    std::function<QIcon()> m_make;
     mutable QIcon m_icon;
-    mutable bool m_read = false;
+    mutable bool m_made = false;
 };
 
 } // namespace
+
+QIcon DeferredIcon(std::function<QIcon()> make)
+{
+    return QIcon(new CDeferredIconEngine(std::move(make)));
+}
 
 QIcon PngIcon(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return QIcon();
-    return QIcon(new CPngIconEngine(path));
+    return DeferredIcon([path] { return ReadPngIcon(path); });
 }
 
 } // namespace Quorel

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 namespace Quorel
 {
 
@@ -14,5 +16,9 @@ namespace Quorel
 // replaces with its own is never read). A file that is not there gives a
 // null icon; one that cannot be read as PNG an icon that is null once asked.
 QIcon PngIcon(const QString& path);
+
+// An icon that make gives the first time the icon is drawn, asked for a
+// pixmap, its sizes, its name or whether it is null.
+QIcon DeferredIcon(std::function<QIcon()> make);
 
 } // namespace Quorel

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +72,60 @@ private slots:
         detached.addPixmap(QPixmap::fromImage(expected.scaled(16, 16)));
         QCOMPARE(Premultiplied(copy.pixmap(expected.size()).toImage()), Premultiplied(expected));
         QVERIFY(!detached.isNull());
+    }
+
+    // A deferred icon is made once, when it is first drawn or asked about,
+    // and then answers as the icon made; copies made before share it.
+    void deferredIcon_data()
+    {
+        QTest::addColumn<QString>("firstAsk");
+        QTest::addColumn<bool>("empty");
+        for (const char* ask : {"pixmap", "isNull", "availableSizes", "actualSize", "paint"})
+        {
+            QTest::newRow(ask) << QString::fromLatin1(ask) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, nothing made").arg(QLatin1String(ask))))
+                << QString::fromLatin1(ask) << true;
+        }
+    }
+
+    void deferredIcon()
+    {
+        QFETCH(QString, firstAsk);
+        QFETCH(bool, empty);
+        QImage red(8, 8, QImage::Format_ARGB32_Premultiplied);
+        red.fill(Qt::red);
+        int made = 0;
+        const QIcon icon = Quorel::DeferredIcon([&] {
+            ++made;
+            return empty ? QIcon() : QIcon(QPixmap::fromImage(red));
+        });
+        const QIcon copy = icon;
+        QCOMPARE(made, 0);
+
+        if (firstAsk == QLatin1String("pixmap"))
+            QCOMPARE(icon.pixmap(QSize(8, 8)).isNull(), empty);
+        else if (firstAsk == QLatin1String("isNull"))
+            QCOMPARE(icon.isNull(), empty);
+        else if (firstAsk == QLatin1String("availableSizes"))
+            QCOMPARE(icon.availableSizes(), empty ? QList<QSize>() : QList<QSize>{QSize(8, 8)});
+        else if (firstAsk == QLatin1String("actualSize"))
+            QCOMPARE(icon.actualSize(QSize(32, 32)), empty ? QSize() : QSize(8, 8));
+        else
+        {
+            QImage canvas(8, 8, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            icon.paint(&painter, canvas.rect());
+            painter.end();
+            QCOMPARE(canvas.pixel(4, 4), empty ? QColor(Qt::white).rgba() : QColor(Qt::red).rgba());
+        }
+        QCOMPARE(made, 1);
+
+        QCOMPARE(copy.isNull(), empty);
+        QCOMPARE(icon.name(), QString());
+        if (!empty)
+            QCOMPARE(Premultiplied(copy.pixmap(QSize(8, 8)).toImage()), red);
+        QCOMPARE(made, 1);
     }
 };
 
