@@ -3,6 +3,7 @@
 #include "DewPonitDialog.h"
 #include "KvConversionDialog.h"
 #include "PngIcon.h"
+#include "ProjectChanges.h"
 #include "ProjectFileText.h"
 #include "QuorelStyle.h"
 #include "ReportSettings.h"
@@ -116,6 +117,10 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     m_pTitleTimer->setSingleShot(true);
     m_pTitleTimer->setInterval(300);
     connect(m_pTitleTimer, &QTimer::timeout, this, &CMainWindow::slotUpdateTitle);
+    // A module that follows its changes says each one: the mark follows at
+    // once, and nothing is written to find it.
+    connect(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed, this,
+            &CMainWindow::slotUpdateTitle);
     qApp->installEventFilter(this);
     slotUpdateTitle();
 }
@@ -583,9 +588,10 @@ void CMainWindow::slotUpdateTitle()
     QString title = tr(ProgramTitle);
     if (!m_projectPath.isEmpty())
         title = QFileInfo(m_projectPath).fileName() + QStringLiteral(" - ") + title;
-    // The mark and the question on leaving follow one state: a module whose
-    // save would write something else than the file holds.
-    if (IsAnyModuleModified())
+    // The mark: a module whose data changed since the file was read or
+    // written (a module that does not follow its changes compares what a save
+    // would write with the file). The question on leaving compares exactly.
+    if (HasAnyChanges())
         title = QStringLiteral("*") + title;
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -696,6 +702,20 @@ bool CMainWindow::IsAnyModuleModified()
     for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
     {
         if (key.module && key.module->IsModified())
+            return true;
+    }
+    return false;
+}
+
+bool CMainWindow::HasAnyChanges()
+{
+    if (!m_pModuleManager)
+        return false;
+    if (m_unsavedAfterFailedSave)
+        return true;
+    for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
+    {
+        if (key.module && key.module->HasChanges())
             return true;
     }
     return false;

@@ -113,6 +113,8 @@ private:
     QTreeWidgetItem* FindSubgroup(const QString& name, QTreeWidgetItem* group);
     void ShowModulePages(const QString& previousName, const QString& name);
     bool IsAnyModuleModified();
+    // The title's mark: whether any module's data changed (HasChanges).
+    bool HasAnyChanges();
     // Save As; true only when the project was written.
     bool SaveProjectAs();
     bool SaveProjectTo(const QString& path);

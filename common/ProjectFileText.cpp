@@ -1,5 +1,7 @@
 #include "ProjectFileText.h"
 
+#include "ProjectChanges.h"
+
 #include "ProjectElementWriter.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -1451,13 +1454,25 @@ bool AppendTextToFile(const QString& path, const QString& text, QString* errorTe
     return output.Finish(errorText);
 }
 
+namespace
+{
+std::atomic<qint64> g_elementOutputsMade{0};
+} // namespace
+
+qint64 ProjectElementOutputsMade()
+{
+    return g_elementOutputsMade.load();
+}
+
 CProjectElementOutput::CProjectElementOutput() : m_hash(QCryptographicHash::Sha1)
 {
+    ++g_elementOutputsMade;
 }
 
 CProjectElementOutput::CProjectElementOutput(const QString& path)
     : m_hash(QCryptographicHash::Sha1), m_file(new QFile(path))
 {
+    ++g_elementOutputsMade;
     // Unbuffered: the pieces are written as they are encoded, without a copy
     // in the file's buffer.
     if (!m_file->open(QIODevice::Append | QIODevice::Unbuffered))

@@ -2,6 +2,7 @@
 
 #include "ProjectElementWriter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -56,6 +57,115 @@ double ReadValueDouble(const QDomElement& parent, const QString& name, double fa
 namespace
 {
 
+// The refusal noted since the last ClearReadRefusal (the GUI thread reads
+// projects).
+struct CRefusalNote
+{
+    bool noted = false;
+    CReadRefusal refusal;
+};
+
+CRefusalNote& Note()
+{
+    static CRefusalNote note;
+    return note;
+}
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("QApplication", text);
+}
+
+} // namespace
+
+QString RangeBoundText(double bound)
+{
+    // Plain digits (no exponent), the decimal comma of the Russian pages.
+    QString text = QString::number(bound, 'f', 6);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QString ElementPath(const QDomElement& element)
+{
+    QStringList parts;
+    for (QDomElement at = element; !at.isNull(); at = at.parentNode().toElement())
+    {
+        if (at.parentNode().isDocument() && at.tagName() == QLatin1String("root"))
+            break;
+        parts.prepend(at.tagName());
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+void NoteReadRefusal(const CReadRefusal& refusal)
+{
+    CRefusalNote& note = Note();
+    if (note.noted)
+        return;
+    note.noted = true;
+    note.refusal = refusal;
+}
+
+void NoteReadRefusal(const QDomElement& element, const QString& attribute, const QString& text,
+                     const CValueRange* range, const QString& reason)
+{
+    if (Note().noted)
+        return;
+    CReadRefusal refusal;
+    refusal.element = ElementPath(element);
+    refusal.attribute = attribute;
+    refusal.text = text;
+    refusal.hasRange = range != nullptr;
+    if (range)
+        refusal.range = *range;
+    refusal.reason = reason;
+    NoteReadRefusal(refusal);
+}
+
+void ClearReadRefusal()
+{
+    Note() = CRefusalNote();
+}
+
+bool LastReadRefusal(CReadRefusal* refusal)
+{
+    const CRefusalNote& note = Note();
+    if (note.noted && refusal)
+        *refusal = note.refusal;
+    return note.noted;
+}
+
+QString ReadRefusalText(const CReadRefusal& refusal)
+{
+    QString where = Translate("элемент <%1>").arg(refusal.element);
+    if (!refusal.attribute.isEmpty())
+        where += Translate(", атрибут \"%1\"").arg(refusal.attribute);
+    QString what;
+    if (!refusal.reason.isEmpty())
+        what = refusal.reason;
+    else
+    {
+        bool isNumber = false;
+        const double number = refusal.text.trimmed().toDouble(&isNumber);
+        if (refusal.text.trimmed().isEmpty())
+            what = Translate("значение не задано");
+        else if (!isNumber || !std::isfinite(number))
+            what = Translate("значение \"%1\" не является числом").arg(refusal.text);
+        else
+            what = Translate("значение %1 вне допустимых пределов").arg(refusal.text.trimmed());
+        if (refusal.hasRange)
+            what += Translate(" (допустимо от %1 до %2)")
+                        .arg(RangeBoundText(refusal.range.minimum), RangeBoundText(refusal.range.maximum));
+    }
+    return where + QStringLiteral(": ") + what + QLatin1Char('.');
+}
+
+namespace
+{
+
 bool InRange(const QString& text, CValueRange range, double* value)
 {
     bool ok = false;
@@ -66,7 +176,15 @@ bool InRange(const QString& text, CValueRange range, double* value)
     return true;
 }
 
-double ReadDoubleText(const QString* text, CValueRange range, bool* wellFormed, double fallback)
+// Where a refused value stands, for its note.
+struct CValuePlace
+{
+    const QDomElement& element;
+    const QString& attribute;
+};
+
+double ReadDoubleText(const QString* text, CValueRange range, bool* wellFormed, double fallback,
+                      const CValuePlace& place)
 {
     if (!text)
         return fallback;
@@ -75,12 +193,13 @@ double ReadDoubleText(const QString* text, CValueRange range, bool* wellFormed, 
     {
         if (wellFormed)
             *wellFormed = false;
+        NoteReadRefusal(place.element, place.attribute, *text, &range);
         return fallback;
     }
     return value;
 }
 
-int ReadIntText(const QString* text, CValueRange range, bool* wellFormed, int fallback)
+int ReadIntText(const QString* text, CValueRange range, bool* wellFormed, int fallback, const CValuePlace& place)
 {
     if (!text)
         return fallback;
@@ -91,6 +210,7 @@ int ReadIntText(const QString* text, CValueRange range, bool* wellFormed, int fa
     {
         if (wellFormed)
             *wellFormed = false;
+        NoteReadRefusal(place.element, place.attribute, *text, &bounded);
         return fallback;
     }
     return static_cast<int>(std::trunc(value));
@@ -102,30 +222,36 @@ double ReadValueDoubleInRange(const QDomElement& parent, const QString& name, CV
                               double fallback)
 {
     const QDomElement element = ValueChild(parent, name);
-    const QString text = element.attribute(QStringLiteral("value"));
-    return ReadDoubleText(element.isNull() ? nullptr : &text, range, wellFormed, fallback);
+    const QString attribute = QStringLiteral("value");
+    const QString text = element.attribute(attribute);
+    return ReadDoubleText(element.isNull() ? nullptr : &text, range, wellFormed, fallback,
+                          CValuePlace{element, attribute});
 }
 
 int ReadValueIntInRange(const QDomElement& parent, const QString& name, CValueRange range, bool* wellFormed,
                         int fallback)
 {
     const QDomElement element = ValueChild(parent, name);
-    const QString text = element.attribute(QStringLiteral("value"));
-    return ReadIntText(element.isNull() ? nullptr : &text, range, wellFormed, fallback);
+    const QString attribute = QStringLiteral("value");
+    const QString text = element.attribute(attribute);
+    return ReadIntText(element.isNull() ? nullptr : &text, range, wellFormed, fallback,
+                       CValuePlace{element, attribute});
 }
 
 double ReadAttributeDoubleInRange(const QDomElement& element, const QString& name, CValueRange range,
                                   bool* wellFormed, double fallback)
 {
     const QString text = element.attribute(name);
-    return ReadDoubleText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback);
+    return ReadDoubleText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback,
+                          CValuePlace{element, name});
 }
 
 int ReadAttributeIntInRange(const QDomElement& element, const QString& name, CValueRange range, bool* wellFormed,
                             int fallback)
 {
     const QString text = element.attribute(name);
-    return ReadIntText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback);
+    return ReadIntText(element.hasAttribute(name) ? &text : nullptr, range, wellFormed, fallback,
+                       CValuePlace{element, name});
 }
 
 double FiniteOrZero(double value)

@@ -69,6 +69,38 @@ QUOREL_COMMON_EXPORT double ReadAttributeDoubleInRange(const QDomElement& elemen
                                                        CValueRange range, bool* wellFormed, double fallback = 0.0);
 QUOREL_COMMON_EXPORT int ReadAttributeIntInRange(const QDomElement& element, const QString& name, CValueRange range,
                                                  bool* wellFormed, int fallback = 0);
+// Why a module's element was not read cleanly: the first value a reader
+// refused since the last ClearReadRefusal. The range readers above note
+// every value they refuse; a reader that refuses a value by a check of its
+// own notes it with NoteReadRefusal. The module manager clears the note
+// before a module reads its element and names the refusal when the module
+// reports its element malformed.
+struct CReadRefusal
+{
+    QString element;   // path of the element below "root", "Module/Section/NumDevices"
+    QString attribute; // the attribute read ("value" for a value element)
+    QString text;      // what the file holds there (empty when missing)
+    bool hasRange = false;
+    CValueRange range{0.0, 0.0};
+    QString reason;    // Russian, for the user; empty: "no number" or "out of range" from range
+};
+// Notes a refused value unless one is noted already (the first one counts).
+QUOREL_COMMON_EXPORT void NoteReadRefusal(const QDomElement& element, const QString& attribute,
+                                          const QString& text, const CValueRange* range,
+                                          const QString& reason = QString());
+// Notes a refusal as it is: for readers without the element at hand.
+QUOREL_COMMON_EXPORT void NoteReadRefusal(const CReadRefusal& refusal);
+QUOREL_COMMON_EXPORT void ClearReadRefusal();
+// The refusal noted since ClearReadRefusal; false when there is none.
+QUOREL_COMMON_EXPORT bool LastReadRefusal(CReadRefusal* refusal);
+// The path of an element below "root", parts joined with "/".
+QUOREL_COMMON_EXPORT QString ElementPath(const QDomElement& element);
+// The refusal said for the user: element, attribute, the value and what is
+// accepted there, as one sentence.
+QUOREL_COMMON_EXPORT QString ReadRefusalText(const CReadRefusal& refusal);
+// A bound of a range as messages show it: plain digits, decimal comma.
+QUOREL_COMMON_EXPORT QString RangeBoundText(double bound);
+
 // A finite result of a sum or product, 0 for an infinite or undefined one.
 QUOREL_COMMON_EXPORT double FiniteOrZero(double value);
 

@@ -25,7 +25,13 @@ public:
     virtual bool LoadData(QDomDocument* project) = 0;
     // Appends the module's element to the file at path.
     virtual bool SaveData(const QString& path) = 0;
+    // Whether a save would now write something else than the file holds;
+    // exact, and may write the module's element to find out.
     virtual bool IsModified() = 0;
+    // The title's mark: whether the module's data changed since it was last
+    // reset, loaded or saved, known without writing the module's element. A
+    // module that does not follow its changes answers as IsModified.
+    virtual bool HasChanges() { return IsModified(); }
     virtual void Notify(int code) = 0;
     // Called before CreateLayout: the module may build its pages when they
     // are first needed (GetLayouts, or a project its pages must read or

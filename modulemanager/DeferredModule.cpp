@@ -339,6 +339,11 @@ bool CDeferredModule::IsModified()
     return m_module && m_module->IsModified();
 }
 
+bool CDeferredModule::HasChanges()
+{
+    return m_module && m_module->HasChanges();
+}
+
 void CDeferredModule::Notify(int code)
 {
     if (m_module)

@@ -144,6 +144,7 @@ public:
     bool LoadData(QDomDocument* project) override;
     bool SaveData(const QString& path) override;
     bool IsModified() override;
+    bool HasChanges() override;
     void Notify(int code) override;
     void SetPagesOnDemand() override { m_pagesOnDemand = true; }
 

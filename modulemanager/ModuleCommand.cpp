@@ -1,5 +1,7 @@
 #include "ModuleCommand.h"
 
+#include "XmlValue.h"
+
 #include <QDebug>
 #include <QMessageBox>
 
@@ -38,8 +40,15 @@ void CModuleCommand::ShowFailure(int code, const ModuleKey& key)
         text = m_message->GetText(9, key.path);
         break;
     case 2:
-        text = m_message->GetText(1);
+    {
+        // The module's readers noted the first value they refused.
+        QuorelAuxiliary::CReadRefusal refusal;
+        if (QuorelAuxiliary::LastReadRefusal(&refusal))
+            text = m_message->GetText(14).arg(key.module->GetName(), QuorelAuxiliary::ReadRefusalText(refusal));
+        else
+            text = m_message->GetText(15, key.module->GetName());
         break;
+    }
     case 3:
         text = m_message->GetText(2);
         break;
@@ -60,6 +69,7 @@ bool CModuleCommand::operator()(const ModuleKey& key)
         switch (m_mode)
         {
         case Load:
+            QuorelAuxiliary::ClearReadRefusal();
             if (!key.module->LoadData(&m_document))
                 throw 2;
             break;

@@ -654,7 +654,9 @@ private slots:
         QuorelTest::AnswerNextFileDialog(partly);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         Invoke(m_window.get(), "slotOpen");
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось открыть документ."));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
+                     + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Комплекс Quorel"));
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(QString());

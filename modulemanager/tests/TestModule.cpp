@@ -164,8 +164,15 @@ public:
         if (element.isNull())
             return true;
         m_text = QuorelAuxiliary::ReadValueText(element, QStringLiteral("Text"));
+        // A count from 1 to 10 where the element holds one: a refused count
+        // is named by the module manager.
+        bool wellFormed = true;
+        QuorelAuxiliary::ReadValueIntInRange(element, QStringLiteral("Count"), QuorelAuxiliary::CValueRange{1, 10},
+                                             &wellFormed, 1);
         Refresh();
         m_savedText = m_text;
+        if (!wellFormed)
+            return false;
         if (m_text == QLatin1String("fail-load"))
             return false;
         if (m_text == QLatin1String("throw-load"))

@@ -972,9 +972,51 @@ private slots:
                                "<TestBeta><Text value=\"\xC1\"/></TestBeta></root>"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         QVERIFY(!manager->OpenProject(path));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Не удалось открыть документ."});
+        // The module is named; it noted no value, so no value is.
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{"Не удалось открыть документ.\nМодуль \"" + AlphaName
+                             + "\" не смог прочитать свой элемент проекта."});
         // The next module still loaded.
         QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("Б"));
+    }
+
+    void refusedValueIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("below") << QByteArray("<Count value=\"0\"/>")
+                               << QStringLiteral("значение 0 вне допустимых пределов (допустимо от 1 до 10)");
+        QTest::newRow("above") << QByteArray("<Count value=\" 11 \"/>")
+                               << QStringLiteral("значение 11 вне допустимых пределов (допустимо от 1 до 10)");
+        QTest::newRow("text") << QByteArray("<Count value=\"abc\"/>")
+                              << QStringLiteral("значение \"abc\" не является числом (допустимо от 1 до 10)");
+        QTest::newRow("empty") << QByteArray("<Count value=\"\"/>")
+                               << QStringLiteral("значение не задано (допустимо от 1 до 10)");
+    }
+
+    // A value a module's reader refuses is named with its module, element,
+    // attribute and the range the reader accepts; only the first one is.
+    void refusedValueIsNamed()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        ManagerPtr manager = Create(modules);
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"a\"/>" + count
+                                   + "</TestAlpha><TestBeta><Text value=\"b\"/><Count value=\"5\"/></TestBeta></root>"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->OpenProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{"Не удалось открыть документ.\nМодуль \"" + AlphaName
+                             + "\", элемент <TestAlpha/Count>, атрибут \"value\": " + said
+                             + ".\nОстальные данные модуля прочитаны; неверное значение заменено значением "
+                               "нового проекта."});
+        QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("b"));
     }
 
     void exceptionsAreCaughtAndLogged_data()

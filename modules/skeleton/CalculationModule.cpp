@@ -1,5 +1,6 @@
 #include "CalculationModule.h"
 
+#include "ProjectChanges.h"
 #include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 
@@ -254,6 +255,7 @@ bool CCalculationModule::SaveData(const QString& path)
         return false;
     }
     m_unmodifiedDigest = output.Digest();
+    m_changed = false;
     return true;
 }
 
@@ -271,6 +273,7 @@ void CCalculationModule::MarkUnmodified()
     QuorelAuxiliary::CProjectElementOutput output;
     WriteModuleElement(output);
     m_unmodifiedDigest = output.Digest();
+    m_changed = false;
 }
 
 bool CCalculationModule::IsModified()
@@ -280,7 +283,24 @@ bool CCalculationModule::IsModified()
     CollectPageData();
     QuorelAuxiliary::CProjectElementOutput output;
     WriteModuleElement(output);
-    return output.Digest() != m_unmodifiedDigest;
+    const bool modified = output.Digest() != m_unmodifiedDigest;
+    // Changes that were all taken back leave no mark.
+    if (!modified)
+        m_changed = false;
+    return modified;
+}
+
+bool CCalculationModule::HasChanges()
+{
+    if (!m_followsChanges)
+        return IsModified();
+    return m_changed && PagesExist();
+}
+
+void CCalculationModule::DataChanged()
+{
+    m_changed = true;
+    QuorelAuxiliary::CProjectChanges::Instance()->Announce();
 }
 
 bool CCalculationModule::LoadData(QDomDocument* project)

@@ -92,6 +92,15 @@ public:
     // Modified means a save would now write another element than the one
     // last reset, loaded or saved; opening pages or printing changes nothing.
     bool IsModified() override;
+    // For a module that follows its changes (FollowChanges): whether
+    // DataChanged was called since the last reset, load or save, or since
+    // IsModified last found no difference. Writes nothing.
+    bool HasChanges() override;
+
+    // The module's data has just changed (the user edited it): the title
+    // shows the mark at once. A page calls it wherever it changes the
+    // module's records; nothing is written or compared here.
+    void DataChanged();
 
     // What the pages read through the module.
     CCommonDatabaseSet* GetDatabases() const { return m_pDatabases; }
@@ -153,6 +162,10 @@ protected:
     // sets its data up without the user (its constructor, for instance).
     void MarkUnmodified();
 
+    // The module calls DataChanged wherever its data change, so HasChanges
+    // needs no comparison. Without it HasChanges compares as IsModified.
+    void FollowChanges() { m_followsChanges = true; }
+
     CCommonDatabaseSet* m_pDatabases = nullptr;
     QuorelInterfaces::ProjectData* m_pProjectData = nullptr;
     QuorelInterfaces::IReportManager* m_pReportManager = nullptr;
@@ -191,6 +204,9 @@ private:
     // Digest of the element text last saved, read or reset: a module is
     // modified when its element text now has another.
     QByteArray m_unmodifiedDigest;
+    bool m_followsChanges = false;
+    // DataChanged since the last reset, load or save.
+    bool m_changed = false;
 };
 
 } // namespace QuorelModuleSkeleton

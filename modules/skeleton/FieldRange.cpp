@@ -81,10 +81,7 @@ FieldNumber ReadIntInRange(const QString& text, QuorelAuxiliary::CValueRange ran
 
 QString RangeBoundText(double bound)
 {
-    // Plain digits (no exponent), the decimal comma of the Russian pages.
-    QString text = NumberText(bound);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return QuorelAuxiliary::RangeBoundText(bound);
 }
 
 QString FieldNumberMessage(FieldNumber status, const QString& text, QuorelAuxiliary::CValueRange range)

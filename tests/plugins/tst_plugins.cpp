@@ -20,7 +20,7 @@
 #include "CommonDatabaseSet.h"
 #include "IReportData.h"
 #include "ModalAnswerer.h"
-#include "PluginFixture.h"
+#include "PluginSuite.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 #include "QuorelReportManager.h"
@@ -194,24 +194,12 @@ class TestPlugins : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    std::unique_ptr<QTabWidget> m_tabs;
-    ManagerPtr m_manager;
-    QByteArray m_newProject;
-    QByteArray m_startProject;
+    CPluginSuite m_suite;
     QStringList m_examples;
-    QString m_linkedModules;
-    QMap<unsigned int, QString> m_files;
-    QLibrary m_reportLibrary;
-    QuorelReportManager::CQuorelReportManager* m_pReports = nullptr;
 
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString Path(const QString& name) const { return m_suite.Path(name); }
 
-    IQuorelAddonModule* Module(unsigned int type) const
-    {
-        return m_manager->GetModuleByType(type);
-    }
+    IQuorelAddonModule* Module(unsigned int type) const { return m_suite.Module(type); }
 
     // The name of the module's element, from what it writes alone.
     QString ElementName(IQuorelAddonModule* module) const
@@ -221,7 +209,7 @@ private:
 
     bool AnyModified(QStringList* which) const
     {
-        for (const auto& key : *m_manager->GetModules())
+        for (const auto& key : *m_suite.manager->GetModules())
             if (key.module->IsModified())
                 *which << key.module->GetName();
         return !which->isEmpty();
@@ -234,99 +222,35 @@ private:
         if (path.isEmpty())
         {
             OpenNewProject();
-            return m_newProject;
+            return m_suite.newProject;
         }
-        if (!m_manager->OpenProject(path))
+        if (!m_suite.manager->OpenProject(path))
             return QByteArray();
         const QString saved = Path(QStringLiteral("opened.xml"));
-        return m_manager->SaveProject(saved) ? ReadAll(saved) : QByteArray();
+        return m_suite.manager->SaveProject(saved) ? ReadAll(saved) : QByteArray();
     }
 
     void OpenNewProject()
     {
         const QString path = Path(QStringLiteral("new.xml"));
-        QVERIFY(WriteAll(path, m_newProject));
-        QVERIFY(m_manager->OpenProject(path));
+        QVERIFY(WriteAll(path, m_suite.newProject));
+        QVERIFY(m_suite.manager->OpenProject(path));
     }
 
 private slots:
     void initTestCase()
     {
-        const QString database = Path(QStringLiteral("QuorelCommonDatabase.sqlite"));
-        QVERIFY(QFile::copy(QStringLiteral(QUOREL_FIXTURE_DATABASE), database));
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-        m_holder.reset(new CCommonDatabaseSet(database));
-        QVERIFY(m_holder->IsOpen());
-
-        // The modules look for the report manager beside the program.
-        const QString installed = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        QVERIFY2(QFile::exists(installed + QStringLiteral("/QuorelReportManager.so")), qPrintable(installed));
-        const QString here = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        if (!QFileInfo::exists(here))
-        {
-            QVERIFY(QFile::link(installed, here));
-            m_linkedModules = here;
-        }
-
-        // The modules' report manager: the process-wide one of the library
-        // they load. Workbooks are saved beside the project.
-        m_reportLibrary.setFileName(here + QStringLiteral("/QuorelReportManager.so"));
-        auto create = reinterpret_cast<CreateReportManagerFunc>(m_reportLibrary.resolve("CreateReportManager"));
-        QVERIFY2(create, qPrintable(m_reportLibrary.errorString()));
-        m_pReports = static_cast<QuorelReportManager::CQuorelReportManager*>(create());
-        QVERIFY(m_pReports);
-        m_pReports->AddRef();
-        qApp->setProperty(QuorelInterfaces::ProjectPathProperty, Path(QStringLiteral("Проект.xml")));
-
+        m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
         m_examples = ExampleProjects();
-
-        m_tabs.reset(new QTabWidget);
-        m_tabs->resize(1280, 800);
-        QuorelTest::ClearAnswers();
-        m_manager.reset(QuorelModuleManager::CreateModuleManager(m_tabs.get(), m_holder.get(), installed));
-        QVERIFY(m_manager);
-        QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
-        QVERIFY(m_manager->GetModules()->size() >= 2);
-        for (const auto& key : *m_manager->GetModules())
-            m_files.insert(key.type, QFileInfo(key.path).completeBaseName());
-        m_tabs->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_tabs.get()));
-
-        // What the modules hold as the program starts, before any project.
-        const QString start = Path(QStringLiteral("start.xml"));
-        QVERIFY(m_manager->SaveProject(start));
-        m_startProject = ReadAll(start);
-
-        m_manager->NewProject();
-        const QString path = Path(QStringLiteral("new.xml"));
-        QVERIFY(m_manager->SaveProject(path));
-        m_newProject = ReadAll(path);
-        QVERIFY(!m_newProject.isEmpty());
-        QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
     }
 
-    void cleanupTestCase()
-    {
-        m_tabs->clear();
-        m_manager.reset();
-        m_tabs.reset();
-        if (m_pReports)
-            m_pReports->Release();
-        m_holder.reset();
-        if (!m_linkedModules.isEmpty())
-            QFile::remove(m_linkedModules);
-    }
+    void cleanupTestCase() { m_suite.TearDown(); }
 
     void init() { QuorelTest::ClearAnswers(); }
 
-    void everyModule_data()
-    {
-        QTest::addColumn<unsigned int>("type");
-        // Filled from the modules the manager found (the test case's own
-        // initTestCase has run by now).
-        for (const auto& key : *m_manager->GetModules())
-            QTest::newRow(qPrintable(QFileInfo(key.path).completeBaseName())) << key.type;
-    }
+    // Filled from the modules the manager found (the test case's own
+    // initTestCase has run by now).
+    void everyModule_data() { m_suite.AddModuleRows(); }
 
     // Loads with its identity and pages.
     void everyModule()
@@ -339,14 +263,14 @@ private slots:
         // A subgroup of the module tree lies in a group.
         QVERIFY(module->GetSubgroup().isEmpty() || !module->GetGroup().isEmpty());
         QVERIFY(module->GetLayouts() && !module->GetLayouts()->empty());
-        const auto* layouts = m_manager->GetModuleLayouts(module->GetName());
+        const auto* layouts = m_suite.manager->GetModuleLayouts(module->GetName());
         QVERIFY(layouts && !layouts->empty());
         for (QuorelInterfaces::Layout* layout : *layouts)
             QVERIFY(layout->page && !layout->caption.isEmpty());
         const QString element = ElementName(module);
         QVERIFY(!element.isEmpty());
 
-        const CKnownPlugin* known = KnownPlugin(m_files.value(type));
+        const CKnownPlugin* known = KnownPlugin(m_suite.files.value(type));
         if (!known)
             return;
         QCOMPARE(module->GetModuleType(), known->type);
@@ -360,8 +284,8 @@ private slots:
         {
             // Written in Windows-1251, read back as it was.
             const QByteArray text = QuorelAuxiliary::ToProjectFileBytes(QString::fromUtf8(known->newProjectHolds));
-            QVERIFY(m_newProject.contains(text));
-            QVERIFY(ElementTexts(m_newProject).value(element).contains(QString::fromUtf8(known->newProjectHolds)));
+            QVERIFY(m_suite.newProject.contains(text));
+            QVERIFY(ElementTexts(m_suite.newProject).value(element).contains(QString::fromUtf8(known->newProjectHolds)));
         }
     }
 
@@ -374,7 +298,7 @@ private slots:
             if (!QFile::exists(installed + QLatin1String(plugin.file) + QStringLiteral(".so")))
                 continue;
             QVERIFY2(Module(unsigned(plugin.type)), plugin.file);
-            QCOMPARE(m_files.value(unsigned(plugin.type)), QString::fromLatin1(plugin.file));
+            QCOMPARE(m_suite.files.value(unsigned(plugin.type)), QString::fromLatin1(plugin.file));
         }
     }
 
@@ -387,25 +311,25 @@ private slots:
         QFETCH(unsigned int, type);
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
-        const QString differing = DifferingElements(m_newProject, m_startProject, ElementName(module));
+        const QString differing = DifferingElements(m_suite.newProject, m_suite.startProject, ElementName(module));
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 
     // New, save, open, save: the same bytes, nothing modified after the open.
     void newProjectRoundTrip()
     {
-        m_manager->NewProject();
+        m_suite.manager->NewProject();
         QStringList afterNew;
         QVERIFY2(!AnyModified(&afterNew), qPrintable(afterNew.join(", ")));
         OpenNewProject();
         QStringList modified;
         QVERIFY2(!AnyModified(&modified), qPrintable(modified.join(", ")));
         const QString again = Path(QStringLiteral("again.xml"));
-        QVERIFY(m_manager->SaveProject(again));
+        QVERIFY(m_suite.manager->SaveProject(again));
         const QByteArray bytes = ReadAll(again);
-        const QString differing = DifferingElements(m_newProject, bytes);
+        const QString differing = DifferingElements(m_suite.newProject, bytes);
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
-        QVERIFY2(bytes == m_newProject, qPrintable(FirstDifference(m_newProject, bytes)));
+        QVERIFY2(bytes == m_suite.newProject, qPrintable(FirstDifference(m_suite.newProject, bytes)));
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
     }
 
@@ -423,19 +347,19 @@ private slots:
         const QString example = ExampleWith(m_examples, element);
         if (example.isEmpty())
             QSKIP("no example project holds the module's element");
-        QVERIFY(m_manager->OpenProject(example));
+        QVERIFY(m_suite.manager->OpenProject(example));
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
         QStringList modified;
         QVERIFY2(!AnyModified(&modified), qPrintable(modified.join(", ")));
         const QString first = Path(QStringLiteral("example-first.xml"));
-        QVERIFY(m_manager->SaveProject(first));
+        QVERIFY(m_suite.manager->SaveProject(first));
         const QByteArray bytes = ReadAll(first);
         const QString differing = DifferingElements(ReadAll(example), bytes, element);
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
-        QVERIFY(m_manager->OpenProject(first));
+        QVERIFY(m_suite.manager->OpenProject(first));
         QVERIFY2(!AnyModified(&modified), qPrintable(modified.join(", ")));
         const QString second = Path(QStringLiteral("example-second.xml"));
-        QVERIFY(m_manager->SaveProject(second));
+        QVERIFY(m_suite.manager->SaveProject(second));
         QVERIFY2(ReadAll(second) == bytes, qPrintable(FirstDifference(bytes, ReadAll(second))));
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
     }
@@ -450,20 +374,20 @@ private slots:
         OpenNewProject();
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
-        QVERIFY(!ShowPages(m_manager.get(), m_tabs.get(), module).isEmpty());
-        for (int i = 0; i < m_tabs->count(); ++i)
+        QVERIFY(!ShowPages(m_suite.manager.get(), m_suite.tabs.get(), module).isEmpty());
+        for (int i = 0; i < m_suite.tabs->count(); ++i)
         {
-            OpenPage(m_tabs.get(), i);
+            OpenPage(m_suite.tabs.get(), i);
             QVERIFY2(!module->IsModified(), qPrintable(QStringLiteral("page %1").arg(i + 1)));
         }
         // And back to the first, then away.
-        OpenPage(m_tabs.get(), 0);
-        LeavePages(m_tabs.get());
+        OpenPage(m_suite.tabs.get(), 0);
+        LeavePages(m_suite.tabs.get());
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
         QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));
         const QString saved = Path(QStringLiteral("visited.xml"));
-        QVERIFY(m_manager->SaveProject(saved));
-        const QString differing = DifferingElements(m_newProject, ReadAll(saved), ElementName(module));
+        QVERIFY(m_suite.manager->SaveProject(saved));
+        const QString differing = DifferingElements(m_suite.newProject, ReadAll(saved), ElementName(module));
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 
@@ -476,21 +400,21 @@ private slots:
         QFETCH(unsigned int, type);
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
-        m_manager->NewProject();
+        m_suite.manager->NewProject();
         const QString name = ElementName(module);
         QVERIFY(!name.isEmpty());
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(m_newProject)));
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(m_suite.newProject)));
         const QDomElement element = document.documentElement().firstChildElement(name);
         QVERIFY2(!element.isNull(), qPrintable(name));
         document.documentElement().removeChild(element);
         const QString path = Path(QStringLiteral("absent.xml"));
         QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
-        QVERIFY(m_manager->OpenProject(path));
+        QVERIFY(m_suite.manager->OpenProject(path));
         QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
         const QString saved = Path(QStringLiteral("absent-saved.xml"));
-        QVERIFY(m_manager->SaveProject(saved));
-        const QString differing = DifferingElements(m_newProject, ReadAll(saved), name);
+        QVERIFY(m_suite.manager->SaveProject(saved));
+        const QString differing = DifferingElements(m_suite.newProject, ReadAll(saved), name);
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 
@@ -504,10 +428,10 @@ private slots:
         QFETCH(unsigned int, type);
         IQuorelAddonModule* module = Module(type);
         QVERIFY(module);
-        m_manager->NewProject();
+        m_suite.manager->NewProject();
         const QString name = ElementName(module);
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(m_newProject)));
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(m_suite.newProject)));
         QDomElement element = document.documentElement().firstChildElement(name);
         QVERIFY(!element.isNull());
         if (SpoilNumbers(element) == 0)
@@ -527,14 +451,14 @@ private slots:
         QVERIFY(WriteAll(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
         for (int i = 0; i < 4; ++i)
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        m_manager->OpenProject(path);
+        m_suite.manager->OpenProject(path);
         QVERIFY2(!QuorelTest::AnsweredTexts().isEmpty(), "the malformed element was read without a word");
         QuorelTest::ClearAnswers();
 
         // The other modules' elements are written as they were read.
         const QString saved = Path(QStringLiteral("malformed-saved.xml"));
-        QVERIFY(m_manager->SaveProject(saved));
-        const QMap<QString, QString> before = ElementTexts(m_newProject);
+        QVERIFY(m_suite.manager->SaveProject(saved));
+        const QMap<QString, QString> before = ElementTexts(m_suite.newProject);
         const QMap<QString, QString> after = ElementTexts(ReadAll(saved));
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             if (it.key() != name)
@@ -549,9 +473,9 @@ private slots:
         QTest::addColumn<QString>("project");
         // Every button of every page that prints a report, for a new project
         // and for the module's example project.
-        for (const auto& key : *m_manager->GetModules())
+        for (const auto& key : *m_suite.manager->GetModules())
         {
-            const auto* layouts = m_manager->GetModuleLayouts(key.module->GetName());
+            const auto* layouts = m_suite.manager->GetModuleLayouts(key.module->GetName());
             if (!layouts)
                 continue;
             QStringList projects{QString()};
@@ -587,9 +511,9 @@ private slots:
         QVERIFY(module);
         auto* data = dynamic_cast<QuorelInterfaces::IReportData*>(module);
         QVERIFY(data);
-        const QList<QWidget*> pages = ShowPages(m_manager.get(), m_tabs.get(), module);
+        const QList<QWidget*> pages = ShowPages(m_suite.manager.get(), m_suite.tabs.get(), module);
         QVERIFY(page < pages.size());
-        OpenPage(m_tabs.get(), page);
+        OpenPage(m_suite.tabs.get(), page);
         QPushButton* print = nullptr;
         for (QPushButton* candidate : ReportButtons(pages.at(page)))
             if (candidate->text() == button)
@@ -610,7 +534,7 @@ private slots:
             QVERIFY(QuorelTest::AnsweredTexts().last().startsWith(QStringLiteral("Файл с отчетом успешно сгенерирован!")));
             if (QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext")))
             {
-                const int laid = std::max(m_pReports->GetPageCount(), m_pReports->GetPageNumber());
+                const int laid = std::max(m_suite.reports->GetPageCount(), m_suite.reports->GetPageNumber());
                 QCOMPARE(QuorelTest::PdfPageCount(file), laid);
                 // The drawing stamp names the report in Cyrillic on the first page.
                 const QString first = QuorelTest::PdfPageText(file, 1).simplified();
@@ -623,23 +547,23 @@ private slots:
         {
             QuorelTest::AnswerNextMessageBox(); // no viewer headless
             print->click();
-            const QString path = m_pReports->GetLastWorkbookPath();
+            const QString path = m_suite.reports->GetLastWorkbookPath();
             QVERIFY2(!path.isEmpty() && QFileInfo(path).size() > 0, qPrintable(QuorelTest::AnsweredTexts().join('|')));
             QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
             QVERIFY(!QuorelTest::ReadZipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")).isEmpty());
             QFile::remove(path);
-            const bool landscape = m_pReports->IsLandscape();
+            const bool landscape = m_suite.reports->IsLandscape();
             const QStringList changed = InStamp(
-                QuorelTest::StampRowsChangedInWorkbook(m_pReports, data, m_pReports->GetProjectData()), landscape);
+                QuorelTest::StampRowsChangedInWorkbook(m_suite.reports, data, m_suite.reports->GetProjectData()), landscape);
             QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
         }
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        LeavePages(m_tabs.get());
+        LeavePages(m_suite.tabs.get());
 
         // Printing changed nothing.
         QVERIFY2(!module->IsModified(), qPrintable(module->GetName()));
         const QString saved = Path(QStringLiteral("printed.xml"));
-        QVERIFY(m_manager->SaveProject(saved));
+        QVERIFY(m_suite.manager->SaveProject(saved));
         const QString differing = DifferingElements(opened, ReadAll(saved));
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }

@@ -1,0 +1,290 @@
+// What a plug-in's reader accepts, its writer writes back so that the reader
+// accepts it again. For every plug-in in the application's Modules folder a
+// corpus of odd elements is opened, saved, opened again and saved again: the
+// second open says nothing and the second save is byte-identical to the
+// first. The corpus is made from the module's element in its example project
+// (manual/examples), or its new-project element where no example holds it:
+// - each attribute once missing and once empty (a value element without its
+//   "value", a record without one of its attributes);
+// - each kind of element once with only its first child left (a record
+//   holding only its name) and once with an attribute no reader knows;
+// and the hand-made elements of reopen/<element name>/*.xml.
+// The first open may refuse a value (it then names it); what it read is
+// saved all the same, and that file must open cleanly.
+
+#include "PluginSuite.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QSet>
+#include <QtTest>
+
+using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelPluginTest;
+
+namespace
+{
+
+// One odd element: how it is made from the module's element.
+struct COddElement
+{
+    QString name;
+    std::function<void(QDomElement&)> make;
+};
+
+// The element's path from the module's element, by tag names only: every
+// record of a list shares it.
+QString ShapePath(const QDomElement& element, const QDomElement& top)
+{
+    QStringList parts;
+    for (QDomElement at = element; !at.isNull() && at != top; at = at.parentNode().toElement())
+        parts.prepend(at.tagName());
+    return parts.join(QLatin1Char('/'));
+}
+
+// The first element below top with that shape path ("" is top itself).
+QDomElement FindByShape(QDomElement top, const QString& path)
+{
+    if (path.isEmpty())
+        return top;
+    QDomElement at = top;
+    for (const QString& part : path.split(QLatin1Char('/')))
+    {
+        at = at.firstChildElement(part);
+        if (at.isNull())
+            break;
+    }
+    return at;
+}
+
+void CollectShapes(const QDomElement& element, const QDomElement& top, QStringList* paths)
+{
+    const QString path = ShapePath(element, top);
+    if (!paths->contains(path))
+        paths->append(path);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        CollectShapes(child, top, paths);
+}
+
+// The odd elements made from the module's element: one of each kind per
+// element shape and attribute.
+QList<COddElement> OddElements(const QDomElement& top)
+{
+    QList<COddElement> odd;
+    QStringList shapes;
+    CollectShapes(top, top, &shapes);
+    for (const QString& shape : shapes)
+    {
+        const QDomElement element = FindByShape(top, shape);
+        const QString where = shape.isEmpty() ? top.tagName() : shape;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i)
+        {
+            const QString attribute = attributes.item(i).toAttr().name();
+            odd.append({where + QStringLiteral("@") + attribute + QStringLiteral(" missing"),
+                        [shape, attribute](QDomElement& root) {
+                            FindByShape(root, shape).removeAttribute(attribute);
+                        }});
+            odd.append({where + QStringLiteral("@") + attribute + QStringLiteral(" empty"),
+                        [shape, attribute](QDomElement& root) {
+                            FindByShape(root, shape).setAttribute(attribute, QString());
+                        }});
+        }
+        odd.append({where + QStringLiteral(" extra attribute"), [shape](QDomElement& root) {
+                        FindByShape(root, shape).setAttribute(QStringLiteral("QuorelUnknownAttribute"),
+                                                              QStringLiteral("1"));
+                    }});
+        if (!element.firstChildElement().isNull() && !element.firstChildElement().nextSiblingElement().isNull())
+        {
+            odd.append({where + QStringLiteral(" only first child"), [shape](QDomElement& root) {
+                            QDomElement at = FindByShape(root, shape);
+                            const QDomElement first = at.firstChildElement();
+                            while (!first.nextSiblingElement().isNull())
+                                at.removeChild(first.nextSiblingElement());
+                        }});
+        }
+    }
+    return odd;
+}
+
+} // namespace
+
+class TestReopen : public QObject
+{
+    Q_OBJECT
+
+private:
+    CPluginSuite m_suite;
+    QStringList m_examples;
+
+    QString Path(const QString& name) const { return m_suite.Path(name); }
+
+    // The new project with the module's element replaced by element (written
+    // with the project's other elements as the new project holds them).
+    QByteArray ProjectWith(const QString& name, const QDomElement& element) const
+    {
+        QDomDocument document;
+        if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(m_suite.newProject)))
+            return QByteArray();
+        QDomElement root = document.documentElement();
+        const QDomElement old = root.firstChildElement(name);
+        const QDomNode fresh = document.importNode(element, true);
+        if (old.isNull())
+            root.appendChild(fresh);
+        else
+            root.replaceChild(fresh, old);
+        return QuorelAuxiliary::ToProjectFileBytes(document.toString(1));
+    }
+
+    // The element the corpus is made from: the example's, else the new
+    // project's.
+    QDomElement SourceElement(const QString& name) const
+    {
+        const QString example = ExampleWith(m_examples, name);
+        QDomDocument document;
+        const QByteArray bytes = example.isEmpty() ? m_suite.newProject : ReadAll(example);
+        if (!document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)))
+            return QDomElement();
+        return document.documentElement().firstChildElement(name);
+    }
+
+    // Opens the project, saves it, opens the save and saves again: the save
+    // must open without a word and the two saves be the same bytes. An empty
+    // text means it held.
+    QString Reopen(const QByteArray& project)
+    {
+        const QString odd = Path(QStringLiteral("odd.xml"));
+        const QString first = Path(QStringLiteral("odd-first.xml"));
+        const QString second = Path(QStringLiteral("odd-second.xml"));
+        if (!WriteAll(odd, project))
+            return QStringLiteral("cannot write the odd project");
+        // The first open may refuse a value: its boxes are answered.
+        QuorelTest::ClearAnswers();
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_suite.manager->OpenProject(odd);
+        const QStringList firstOpen = QuorelTest::AnsweredTexts();
+        QFile::remove(first);
+        QuorelTest::ClearAnswers();
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        if (!m_suite.manager->SaveProject(first))
+            return QStringLiteral("the first save failed: ") + QuorelTest::AnsweredTexts().join(QLatin1Char('\n'));
+        QuorelTest::ClearAnswers();
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        const bool reopened = m_suite.manager->OpenProject(first);
+        const QStringList said = QuorelTest::AnsweredTexts();
+        QuorelTest::ClearAnswers();
+        if (!reopened || !said.isEmpty())
+            return QStringLiteral("the saved file was refused: ") + said.join(QLatin1Char('\n'))
+                + QStringLiteral("\n(the first open said: ") + firstOpen.join(QLatin1Char('\n')) + QLatin1Char(')');
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        if (!m_suite.manager->SaveProject(second))
+            return QStringLiteral("the second save failed");
+        QuorelTest::ClearAnswers();
+        const QByteArray a = ReadAll(first);
+        const QByteArray b = ReadAll(second);
+        if (a != b)
+        {
+            const QStringList left = QuorelAuxiliary::FromProjectFileBytes(a).split(QLatin1Char('\n'));
+            const QStringList right = QuorelAuxiliary::FromProjectFileBytes(b).split(QLatin1Char('\n'));
+            for (int i = 0; i < qMax(left.size(), right.size()); ++i)
+                if (left.value(i) != right.value(i))
+                    return QStringLiteral("the second save differs at line %1:\n  %2\n  %3")
+                        .arg(i + 1)
+                        .arg(left.value(i), right.value(i));
+        }
+        return QString();
+    }
+
+    // Plug-ins whose writers do not yet write back what their readers take;
+    // a row listed here that holds fails as an unexpected pass.
+    void ExpectKnownFaults()
+    {
+        QEXPECT_FAIL("QuorelWarmFloor", "a loop without RadioID is saved as 0", Continue);
+
+        QEXPECT_FAIL("QuorelWarmFloor/loops-without-radioid.xml", "a loop without RadioID is saved as 0", Continue);
+
+        QEXPECT_FAIL("QuorelWarmWall", "a loop without RadioID is saved as 0", Continue);
+
+        QEXPECT_FAIL("QuorelHeatLoss", "a construction without its name or a layer's material", Continue);
+
+        QEXPECT_FAIL("QuorelWaterExpenceDin", "a device without its hot flow", Continue);
+
+        QEXPECT_FAIL("QuorelWarmSquare", "an empty temperature difference or coolant property", Continue);
+
+        QEXPECT_FAIL("QuorelWaterExpenceSP", "a section without its values", Continue);
+
+        QEXPECT_FAIL("QuorelWaterExpenceSP/section-only-name.xml", "a section without its values", Continue);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_suite.SetUp(QStringLiteral(QUOREL_FIXTURE_DATABASE));
+        m_examples = ExampleProjects();
+    }
+
+    void cleanupTestCase() { m_suite.TearDown(); }
+
+    void init() { QuorelTest::ClearAnswers(); }
+
+    void oddElementsReopen_data() { m_suite.AddModuleRows(); }
+
+    // Every odd element made from the module's own element.
+    void oddElementsReopen()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = m_suite.Module(type);
+        QVERIFY(module);
+        const QString name = ElementName(module, Path(QStringLiteral("element.xml")));
+        QVERIFY(!name.isEmpty());
+        const QDomElement source = SourceElement(name);
+        QVERIFY2(!source.isNull(), qPrintable(name));
+        QStringList failures;
+        for (const COddElement& odd : OddElements(source))
+        {
+            QDomDocument scratch;
+            QDomElement element = scratch.importNode(source, true).toElement();
+            scratch.appendChild(element);
+            odd.make(element);
+            const QString failure = Reopen(ProjectWith(name, element));
+            if (!failure.isEmpty())
+                failures << odd.name + QStringLiteral(": ") + failure;
+        }
+        ExpectKnownFaults();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
+    }
+
+    void handMadeElementsReopen_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir corpus(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/tests/plugins/reopen"));
+        for (const QString& folder : corpus.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        {
+            const QDir elements(corpus.filePath(folder));
+            for (const QString& file : elements.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable(folder + QLatin1Char('/') + file)) << elements.filePath(file);
+        }
+    }
+
+    // The hand-made elements: each file holds one element of the module its
+    // folder is named after.
+    void handMadeElementsReopen()
+    {
+        QFETCH(QString, file);
+        QString text;
+        QVERIFY2(QuorelAuxiliary::DecodeProjectFile(ReadAll(file), &text), qPrintable(file));
+        QDomDocument document;
+        QVERIFY2(document.setContent(text), qPrintable(file));
+        const QDomElement element = document.documentElement();
+        const QString failure = Reopen(ProjectWith(element.tagName(), element));
+        ExpectKnownFaults();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+QTEST_MAIN(TestReopen)
+#include "tst_reopen.moc"
