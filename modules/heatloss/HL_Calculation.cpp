@@ -196,14 +196,16 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
                    * (context.AirSpecificGravityOut - indoorSpecificWeight)
                + 0.7 * context.AirDensityOut * wind * wind * context.VelocityPressure);
 
-    // 7. Additions for orientation, corner room and height.
+    // 7. Additions for orientation, corner room and height. The corner
+    // addition is a share of the opening's own loss, and the area already
+    // holds every opening of the count, so it is taken once whatever the count.
     double beta = 0.0;
     if (const std::pair<double, double>* addition = FindOrientation(context, direction))
     {
         const double corner = cornerRoom ? addition->second : 0.0;
         const double height = group == groups.gates ? opening.EmbrasureTypeKHeight
                                                     : context.BuildingHeight * opening.EmbrasureTypeKHeight;
-        beta = opening.EmbrasureNumber * corner + addition->first + height;
+        beta = corner + addition->first + height;
     }
 
     const double deltaT = mode.TempInside - outerTemperature;

@@ -127,6 +127,8 @@ class TestHeatLossCalculation : public QObject
 private slots:
     void openings_data();
     void openings();
+    void cornerAdditionIgnoresCount_data();
+    void cornerAdditionIgnoresCount();
     void walls_data();
     void walls();
     void floors_data();
@@ -202,12 +204,13 @@ void TestHeatLossCalculation::openings_data()
                                            << -28.0 << 0 << 7 << false << QStringLiteral("С") << 1.0 / 0.6 << 2.5
                                            << 60.5 << 880.0 << 16.873293331126767 << 226.77706237034374 << 3;
     // Gates (type values, not by norms) in a corner room facing "З", two of them:
-    // beta = 2 * 0.1 + 0.05 + KHeight 1.0 = 1.25 (no multiplication by H for gates)
-    // dp = (20 - 4) * 2 + 24.5 = 56.5; loss = 2.5 * 12 * 48 * 2.25 = 3240
+    // beta = corner 0.1 (once, whatever the count) + 0.05 + KHeight 1.0 = 1.15
+    // (no multiplication by H for gates)
+    // dp = (20 - 4) * 2 + 24.5 = 56.5; loss = 2.5 * 12 * 48 * 2.15 = 3096
     // type 7 -> a = K2 = 2.5; G = 0.216 * 12 * 56.5^0.67 * 2.5 = 96.7046742
     QTest::newRow("gates in corner room") << Opening(kGates, QStringLiteral("Ворота: металл"), 1.0, 1.5, 2.5, 3.5, 2.5, 2, 12.0, 4.0)
                                           << 20.0 << -28.0 << 1 << 7 << true << QStringLiteral("З") << 2.5 << 2.5
-                                          << 56.5 << 3240.0 << 96.7046741526255 << 1299.7108206112869 << -1;
+                                          << 56.5 << 3096.0 << 96.7046741526255 << 1299.7108206112869 << -1;
     // Open opening: G = 3456 * 1.5 * sqrt(58.5) = 39649.9757; dp = 17 * 2 + 24.5
     // beta = 0 ("Ю", no corner); loss = 1 * 1.5 * 48 = 72
     QTest::newRow("open opening") << Opening(kOpen, QStringLiteral("Проем"), 0, 0, 0, 0, 1.0, 1, 1.5, 3.0) << 20.0
@@ -247,6 +250,49 @@ void TestHeatLossCalculation::openings_data()
     QTest::newRow("unknown direction") << Opening(kWindows, kByNorms, 0.3, 6, 10, 12, 0, 1, 2.0, 10.0) << 20.0
                                        << -28.0 << 3 << 1 << true << QStringLiteral("Север") << 2.0 << 6.0 << 44.5
                                        << 192.0 << 32.9637190930075 << 443.0323846100208 << 3;
+}
+
+void TestHeatLossCalculation::cornerAdditionIgnoresCount_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("corner");
+    QTest::addColumn<double>("loss");
+
+    // A window of k 1.85 facing "СВ" at t_in 22, t_ext -27 (dt 49), no height addition.
+    // In a corner room beta = orientation 0.1 + corner 0.05 = 0.15, taken once for the
+    // row: the area already counts every opening, and the norm's corner addition is a
+    // share of the element's own loss ("по 0,05 на каждую стену, дверь и окно").
+    //   2 windows 1.20 x 1.20: A = 2.88; 1.85 * 2.88 * 49 = 261.072; * 1.15 = 300.2328
+    //   1 window  2.40 x 1.20: A = 2.88; the same 300.2328
+    //   10 windows 1.20 x 1.20: A = 14.4; 1.85 * 14.4 * 49 * 1.15 = 1501.164
+    //   outside a corner room: 261.072 * 1.1 = 287.1792
+    QTest::newRow("two windows, corner") << 2 << 1.2 << 1.2 << true << 300.2328;
+    QTest::newRow("one wide window, corner") << 1 << 2.4 << 1.2 << true << 300.2328;
+    QTest::newRow("ten windows, corner") << 10 << 1.2 << 1.2 << true << 1501.164;
+    QTest::newRow("two windows, no corner") << 2 << 1.2 << 1.2 << false << 287.1792;
+}
+
+void TestHeatLossCalculation::cornerAdditionIgnoresCount()
+{
+    QFETCH(int, number);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(bool, corner);
+    QFETCH(double, loss);
+
+    CFixture f;
+    CModeData mode = Mode();
+    mode.TempInside = 22.0;
+    CEmbrasureData opening = Opening(kWindows, QStringLiteral("Окно: ПВХ"), 0, 6, 10, 12, 1.85, number,
+                                     width * height * number, 10.0);
+    opening.EmbrasureWidth = width;
+    opening.EmbrasureHeight = height;
+
+    CalculateEmbrasure(opening, f.context, mode, -27.0, 3, 12.0, 1, corner, QStringLiteral("СВ"));
+
+    COMPARE_NEAR(opening.EmbrasureHeatLoss, loss);
 }
 
 void TestHeatLossCalculation::openings()
