@@ -51,11 +51,12 @@ CRoomDialog* CGroupDialog::GetRoomDialog()
     return m_pRoomDialog;
 }
 
-void CGroupDialog::SetTableRow(QTableWidget* table, const int& row, const CRoomData& room)
+void CGroupDialog::SetTableRow(QTableWidget* table, const int& row, const CRoomData& room, bool fit)
 {
     SetColouredTableRow(table, row,
                         {QString::number(room.RoomId), room.RoomName, FormatValue(room.Square),
-                         FormatValue(room.CommonNeedInHeat)});
+                         FormatValue(room.CommonNeedInHeat)},
+                        fit);
 }
 
 void CGroupDialog::SetGroup(const CGroupData& group)
@@ -65,11 +66,12 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     m_updating = true;
     QTableWidget* table = m_pUi->m_pRoomsTable;
     ClearTableRows(table);
+    table->setRowCount(int(m_group.Rooms.size()));
+    int row = 0;
     for (const CRoomData& room : m_group.Rooms)
-    {
-        table->insertRow(table->rowCount());
-        SetTableRow(table, table->rowCount() - 1, room);
-    }
+        SetTableRow(table, row++, room, false);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
 
     static const std::set<QuorelInterfaces::BuildingType> noTypes;
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
@@ -144,8 +146,10 @@ void CGroupDialog::RecalculateRooms()
             RecalculateRoom(room, m_pModule, m_group.BuildingTypeId, room.AngleRoom, m_group.FloorNumber);
         m_group.Rooms.erase(found);
         m_group.Rooms.insert(room);
-        SetTableRow(table, row, room);
+        SetTableRow(table, row, room, false);
     }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
 }
 
 QuorelInterfaces::BuildingType CGroupDialog::GroupBuildingType() const

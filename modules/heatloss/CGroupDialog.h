@@ -35,7 +35,8 @@ public:
     // Built when first used.
     CRoomDialog* GetRoomDialog();
 
-    static void SetTableRow(QTableWidget* table, const int& row, const CRoomData& room);
+    // One room's row; fit: the table is sized to its contents after it.
+    static void SetTableRow(QTableWidget* table, const int& row, const CRoomData& room, bool fit = true);
 
 public slots:
     void OnBnClickedBtnRoomAdd();

@@ -50,17 +50,30 @@ QSharedPointer<CMessage> NewMessageTable()
 }
 
 // Reads every construction element of one kind into the set (the first
-// construction of a name stays).
+// construction of a name stays). A construction without a name (refused by
+// the reader) keeps its layers under the name a new construction would get.
 bool ReadConstructions(const QDomElement& module, const QString& name, int kind, TConstructionSet& set)
 {
     bool wellFormed = true;
+    std::vector<CConstructionData> unnamed;
     for (QDomElement element = module.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
         CConstructionData construction;
         construction.ConstructionKind = kind;
         wellFormed = ReadConstructionData(element, construction) && wellFormed;
-        set.insert(construction);
+        if (construction.ConstructionName.isEmpty())
+            unnamed.push_back(std::move(construction));
+        else
+            set.insert(std::move(construction));
+    }
+    int number = unnamed.empty() ? 0 : LargestConstructionNumber(set);
+    for (CConstructionData& construction : unnamed)
+    {
+        do
+            construction.ConstructionName = NumberedConstructionName(kind, ++number);
+        while (set.count(construction) != 0);
+        set.insert(std::move(construction));
     }
     return wellFormed;
 }
@@ -113,6 +126,8 @@ CQuorelHeatLoss::CQuorelHeatLoss(QWidget* parent)
     FillOrientationAdditions();
     FillCeilingKinds();
     FillWindTable();
+    // The pages and the construction trees say every change they make.
+    FollowChanges();
 }
 
 CQuorelHeatLoss::~CQuorelHeatLoss()

@@ -133,6 +133,7 @@ void CTab_01::Refresh()
     int row = 0;
     for (const CModeData& mode : m_Tab1Data.Modes)
         AddModeRow(row++, mode);
+    FitModesTable();
     m_bBusy = busy;
     UpdateData(false);
 }
@@ -201,6 +202,7 @@ void CTab_01::OnClimateTyped(QLineEdit* edit, double CTab1Data::*field)
         return; // checked when the edit is left
     TakeShownClimate();
     m_Tab1Data.*field = value;
+    DataChanged();
 }
 
 void CTab_01::FillClimateAndModes()
@@ -369,9 +371,13 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
         items[column]->setBackground(colour);
         table->setItem(row, column, items[column]);
     }
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
     m_bBusy = busy;
+}
+
+void CTab_01::FitModesTable()
+{
+    m_pUi->m_pModesTableWidget->resizeColumnsToContents();
+    m_pUi->m_pModesTableWidget->resizeRowsToContents();
 }
 
 void CTab_01::OnModeRowChanged(int row)
@@ -385,7 +391,9 @@ void CTab_01::OnModeRowChanged(int row)
 
 void CTab_01::CalculateModeRow(int row, const QString& buildingTypeName)
 {
+    // The user changed a row: the page's values are the project's.
     UpdateData(true);
+    DataChanged();
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     const QTableWidgetItem* numberItem = table->item(row, kColumnNumber);
     const QString numberText = numberItem ? numberItem->text() : QString();
@@ -458,9 +466,18 @@ void CTab_01::OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field)
     if (message.isEmpty())
         return;
     if (typedFrom.isValid())
+    {
         m_Tab1Data.*field = typedFrom.toDouble();
+        DataChanged();
+    }
     edit->setText(PageNumber(ShownClimate().*field));
     ShowRefused(message);
+}
+
+void CTab_01::DataChanged()
+{
+    if (m_pModule)
+        m_pModule->DataChanged();
 }
 
 void CTab_01::ShowRefused(const QString& message)
@@ -479,7 +496,9 @@ void CTab_01::OnBnClickedBtnModeAdd()
     const CModeData mode(NextFreeModeId(m_Tab1Data.Modes));
     const int row = m_pUi->m_pModesTableWidget->rowCount();
     AddModeRow(row, mode);
+    FitModesTable();
     m_Tab1Data.Modes.insert(mode);
+    DataChanged();
     OnModeRowChanged(row);
 }
 
@@ -505,6 +524,7 @@ void CTab_01::OnBnClickedBtnModeDelete()
     {
         table->removeRow(row);
         m_Tab1Data.Modes.erase(it);
+        DataChanged();
     }
     m_bBusy = false;
 }

@@ -80,7 +80,9 @@ private:
     // then the page refilled (when the page is opened).
     void FillClimateAndModes();
     void UpdateData(bool save);
+    // A row of the modes table (FitModesTable sizes the table after the last).
     void AddModeRow(int row, const CModeData& mode);
+    void FitModesTable();
     void OnModeRowChanged(int row);
     void OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field);
     // Says why a typed value was refused.
@@ -93,6 +95,8 @@ private:
     void TakeShownClimate();
     // A climate value typed by the user is the project's at once.
     void OnClimateTyped(QLineEdit* edit, double CTab1Data::*field);
+    // The user changed step 1 (the module marks the project changed).
+    void DataChanged();
 
     QScopedPointer<Ui::HL_CTab01> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;

@@ -85,14 +85,18 @@ void CTab_02::OnActivated(int nCode)
         InitTrees();
 }
 
-void CTab_02::SaveTree(const QConstructionTree* tree, TConstructionSet& set)
+void CTab_02::SaveTree(QConstructionTree* tree, TConstructionSet& set)
 {
+    // A cancelled layer picker also says so: nothing to take then.
+    if (!tree->TakeChange())
+        return;
     if (&tree->GetConstructions() != &set)
         set = tree->GetConstructions();
     // Rooms whose walls, floors or ceilings are of these constructions take
     // the change at once.
     if (CTab_03* step3 = m_pModule->GetTab3())
         step3->RecalculateGroups();
+    m_pModule->DataChanged();
 }
 
 void CTab_02::OnSaveTreeW()

@@ -58,7 +58,8 @@ public slots:
 
 private:
     void InitTrees();
-    void SaveTree(const QConstructionTree* tree, TConstructionSet& set);
+    // Takes a tree's changed constructions into the module's set.
+    void SaveTree(QConstructionTree* tree, TConstructionSet& set);
     void MakeReport(int kind);
 
     QScopedPointer<Ui::HL_CTab02> m_pUi;

@@ -41,6 +41,31 @@ QString EditNumber(double value)
     return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
 }
 
+// The outdoor values of step 3 as they stand, to put back when a dialog that
+// took the shown ones is cancelled.
+struct COutdoorValues
+{
+    double street;
+    double gravity;
+    double density;
+    double wind;
+    double pressure;
+
+    explicit COutdoorValues(const CTab3Data& data)
+        : street(data.CalculatedTempStreet), gravity(data.AirSpecificGravityOut), density(data.AirDensityOut),
+          wind(data.WindVelocity), pressure(data.VelocityPressure)
+    {
+    }
+    void PutBack(CTab3Data& data) const
+    {
+        data.CalculatedTempStreet = street;
+        data.AirSpecificGravityOut = gravity;
+        data.AirDensityOut = density;
+        data.WindVelocity = wind;
+        data.VelocityPressure = pressure;
+    }
+};
+
 } // namespace
 
 CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
@@ -218,11 +243,13 @@ void CTab_03::SetRowTexts(int row, const CGroupData& group)
 void CTab_03::FillGroupsTable()
 {
     QTableWidget* table = m_pUi->m_pGroupsTable;
+    // Every row made at once: each row inserted alone would move the
+    // positions of the rows below it.
     ClearTableRows(table);
+    table->setRowCount(int(m_Tab3Data.Groups.size()));
     int row = 0;
     for (const CGroupData& group : m_Tab3Data.Groups)
     {
-        table->insertRow(row);
         const QColor colour = TableRowColour(row);
         for (int column = kColumnNumber; column <= kColumnFloor; ++column)
         {
@@ -274,6 +301,12 @@ void CTab_03::UpdateTotalHeatLoss()
     m_pUi->lineEdit_4->setText(EditNumber(m_Tab3Data.TotalHeatLoss));
 }
 
+void CTab_03::DataChanged()
+{
+    if (m_pModule)
+        m_pModule->DataChanged();
+}
+
 void CTab_03::slotChangetemp(const QString& sStr)
 {
     double value = 0.0;
@@ -282,6 +315,7 @@ void CTab_03::slotChangetemp(const QString& sStr)
     TakeShownOutdoorValues();
     m_pModule->SetStreetTemperature(value);
     RecalculateGroups();
+    DataChanged();
 }
 
 void CTab_03::slotChangeHeight(const QString& sStr)
@@ -293,6 +327,7 @@ void CTab_03::slotChangeHeight(const QString& sStr)
     m_Tab3Data.BuildingHeight = value;
     UpdateVelocityPressure();
     RecalculateGroups();
+    DataChanged();
 }
 
 void CTab_03::slotChangeWindVelocity(const QString& sStr)
@@ -304,6 +339,7 @@ void CTab_03::slotChangeWindVelocity(const QString& sStr)
     m_Tab3Data.WindVelocity = value;
     UpdateVelocityPressure();
     RecalculateGroups();
+    DataChanged();
 }
 
 void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
@@ -335,6 +371,7 @@ void CTab_03::slotClickedCheckInfiltration(int nState)
     // The rooms' heat for the infiltrating air counts only while the box is
     // ticked: every group and the building total change with it.
     RecalculateGroups();
+    DataChanged();
 }
 
 void CTab_03::slotClickedCheckPanelBuilding(int nState)
@@ -342,6 +379,7 @@ void CTab_03::slotClickedCheckPanelBuilding(int nState)
     TakeShownOutdoorValues();
     m_Tab3Data.PanelBuilding = nState;
     RecalculateGroups();
+    DataChanged();
 }
 
 void CTab_03::slotDoubleClickedTable(int nRow, int nColumn)
@@ -353,11 +391,16 @@ void CTab_03::slotDoubleClickedTable(int nRow, int nColumn)
 
 void CTab_03::slotClickedBtnGroupAdd()
 {
-    // The group dialog calculates rooms with the building's outdoor values.
+    // The group dialog calculates rooms with the building's outdoor values;
+    // cancelled, it leaves the project as it was.
+    const COutdoorValues before(m_Tab3Data);
     TakeShownOutdoorValues();
     GroupDialog()->SetGroup(CGroupData(static_cast<unsigned>(NextFreeGroupId(m_Tab3Data.Groups))));
     if (GroupDialog()->exec() != QDialog::Accepted)
+    {
+        before.PutBack(m_Tab3Data);
         return;
+    }
     const CGroupData group = GroupDialog()->GetGroup();
     if (m_Tab3Data.Groups.empty())
         m_Tab3Data.Groups.insert(group);
@@ -365,6 +408,7 @@ void CTab_03::slotClickedBtnGroupAdd()
         m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
     FillGroupsTable();
     UpdateTotalHeatLoss();
+    DataChanged();
 }
 
 void CTab_03::slotClickedBtnGroupModify()
@@ -382,15 +426,20 @@ void CTab_03::slotClickedBtnGroupModify()
                               m_pMessage->GetText(25).arg(name ? name->text() : QString()));
         return;
     }
+    const COutdoorValues before(m_Tab3Data);
     TakeShownOutdoorValues();
     GroupDialog()->SetGroup(*it);
     if (GroupDialog()->exec() != QDialog::Accepted)
+    {
+        before.PutBack(m_Tab3Data);
         return;
+    }
     const CGroupData group = GroupDialog()->GetGroup();
     m_Tab3Data.Groups.erase(CGroupData(group.GroupId));
     m_Tab3Data.Groups = MergeGroup(m_Tab3Data.Groups, group);
     FillGroupsTable();
     UpdateTotalHeatLoss();
+    DataChanged();
 }
 
 void CTab_03::slotClickedBtnGroupDelete()
@@ -416,6 +465,7 @@ void CTab_03::slotClickedBtnGroupDelete()
     m_Tab3Data.Groups.erase(it);
     FillGroupsTable();
     UpdateTotalHeatLoss();
+    DataChanged();
 }
 
 bool CTab_03::IsInfiltrationChecked() const

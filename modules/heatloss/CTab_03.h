@@ -94,6 +94,8 @@ private:
     void OnEditFinished(QLineEdit* edit, double CTab3Data::*field);
     void MakeReport(int kind);
     bool IsInfiltrationChecked() const;
+    // The user changed step 3 (the module marks the project changed).
+    void DataChanged();
 
     QScopedPointer<Ui::HL_CTab03> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;

@@ -25,10 +25,16 @@ std::set<CGroupData> MergeGroup(const std::set<CGroupData>& groups, const CGroup
     {
         if (!merged && existing.Floor == group.Floor && existing.BuildingTypeName == group.BuildingTypeName)
         {
+            // Each room of the group merged into takes the smallest free
+            // number; numbers are only taken, so the search goes on from
+            // the last one.
             std::set<CRoomData> rooms = group.Rooms;
+            unsigned free = 1;
             for (CRoomData room : existing.Rooms)
             {
-                room.RoomId = static_cast<unsigned>(NextFreeRoomId(rooms));
+                while (rooms.count(CRoomData(free)) != 0)
+                    ++free;
+                room.RoomId = free;
                 rooms.insert(room);
             }
             existing.Rooms.swap(rooms);

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace QuorelHeatLoss
 {
 
@@ -96,6 +98,35 @@ int NextFreeGroupId(const std::set<CGroupData>& groups)
     return NextFreeId(groups);
 }
 
+int LargestConstructionNumber(const TConstructionSet& constructions)
+{
+    int largest = 0;
+    for (const CConstructionData& construction : constructions)
+    {
+        const QStringList parts = construction.ConstructionName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            continue;
+        bool ok = false;
+        const int number = parts.last().toInt(&ok, 10);
+        if (ok)
+            largest = std::max(largest, number);
+    }
+    return largest;
+}
+
+QString NumberedConstructionName(int kind, int number)
+{
+    const char* pattern = kind == CConstructionData::KindWall    ? "Стена %1"
+                          : kind == CConstructionData::KindFloor ? "Пол %1"
+                                                                 : "Перекрытие %1";
+    return QApplication::translate("QConstructionTree", pattern).arg(number);
+}
+
+QString ProposedConstructionName(const TConstructionSet& constructions, int kind)
+{
+    return NumberedConstructionName(kind, LargestConstructionNumber(constructions) + 1);
+}
+
 void ClearComboBox(QComboBox* combo)
 {
     if (!combo)
@@ -107,11 +138,10 @@ void ClearComboBox(QComboBox* combo)
 
 void ClearTableRows(QTableWidget* table)
 {
-    if (!table)
-        return;
-    const int count = table->rowCount();
-    for (int i = 0; i < count; ++i)
-        table->removeRow(0);
+    // All rows at once: removed one by one, each removal would move every
+    // row below it.
+    if (table)
+        table->setRowCount(0);
 }
 
 } // namespace QuorelHeatLoss

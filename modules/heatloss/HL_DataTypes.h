@@ -299,6 +299,16 @@ public:
 };
 
 typedef std::set<CConstructionData> TConstructionSet;
+
+// The largest number that ends a construction name of the set (the last
+// blank-separated word read as a decimal integer; 0 when there is none).
+int LargestConstructionNumber(const TConstructionSet& constructions);
+// The name of a new construction of the kind with that number: "Стена 3",
+// "Пол 3", "Перекрытие 3".
+QString NumberedConstructionName(int kind, int number);
+// The name proposed for a new construction among these: the kind's word and
+// one more than LargestConstructionNumber.
+QString ProposedConstructionName(const TConstructionSet& constructions, int kind);
 typedef std::map<QString, std::pair<double, double>> TOrientationAdditions; // direction -> (orientation, corner)
 typedef std::map<QString, std::pair<double, double>> TCeilingKinds;         // kind -> (alpha ext, n)
 typedef std::map<QString, std::map<QString, CEmbrasureTypeValues>> TEmbrasureCatalogue;
@@ -339,7 +349,7 @@ int NextFreeRoomId(const std::set<CRoomData>& rooms);
 int NextFreeEmbrasureId(const TEmbrasureSet& openings);
 int NextFreeGroupId(const std::set<CGroupData>& groups);
 
-// Removes every item / row (item 0 or row 0 as many times as there were).
+// Removes every item (item 0 as many times as there were) / every row.
 void ClearComboBox(QComboBox* combo);
 void ClearTableRows(QTableWidget* table);
 

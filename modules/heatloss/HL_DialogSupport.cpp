@@ -169,8 +169,10 @@ void FillOpeningTable(QTableWidget* table, const TEmbrasureSet& openings)
     for (const CEmbrasureData& opening : openings)
     {
         table->insertRow(table->rowCount());
-        SetEmbrasureTableRow(table, table->rowCount() - 1, opening);
+        SetEmbrasureTableRow(table, table->rowCount() - 1, opening, false);
     }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
 }
 
 namespace

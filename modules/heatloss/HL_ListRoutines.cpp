@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSet>
 #include <QTableWidget>
 
 namespace QuorelHeatLoss
@@ -20,9 +21,14 @@ void FillNames(QComboBox* combo, const QStringList& names, QString& selected,
     if (!combo)
         return;
     QStringList unique;
+    QSet<QString> seen;
+    seen.reserve(names.size());
     for (const QString& name : names)
-        if (!unique.contains(name))
+        if (!seen.contains(name))
+        {
+            seen.insert(name);
             unique << name;
+        }
     const int byNorms = unique.indexOf(ByNormsOpeningType());
     if (byNorms > 0)
         unique.move(byNorms, 0);
@@ -101,7 +107,7 @@ QString ComboKey(const QComboBox* combo)
     return key.isValid() ? key.toString() : combo->currentText();
 }
 
-void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts)
+void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts, bool fit)
 {
     if (!table || row < 0 || row >= table->rowCount() || table->columnCount() < texts.size())
         return;
@@ -112,15 +118,18 @@ void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList&
         item->setBackground(colour);
         table->setItem(row, column, item);
     }
+    if (!fit)
+        return;
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }
 
-void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening)
+void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening, bool fit)
 {
     SetColouredTableRow(table, row,
                         {QString::number(opening.EmbrasureId), OpeningTypeText(opening.EmbrasureType),
-                         QString::number(opening.EmbrasureSquare, 'f', 3), QString::number(opening.EmbrasureNumber)});
+                         QString::number(opening.EmbrasureSquare, 'f', 3), QString::number(opening.EmbrasureNumber)},
+                        fit);
 }
 
 } // namespace QuorelHeatLoss

@@ -38,11 +38,12 @@ QString ComboKey(const QComboBox* combo);
 
 // Writes the texts as new items of an existing row, coloured by the row's
 // parity (even rows 255, 255, 222; odd rows 255, 255, 191), and sizes the
-// table's columns and rows to their contents.
-void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts);
+// table's columns and rows to their contents (unless fit is false: a caller
+// filling many rows sizes the table once, after the last).
+void SetColouredTableRow(QTableWidget* table, const int& row, const QStringList& texts, bool fit = true);
 
 // Writes one row of an opening table: number, type (`OpeningTypeText`), area (3 decimals), count,
 // coloured by the row's parity; the row must exist.
-void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening);
+void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureData& opening, bool fit = true);
 
 } // namespace QuorelHeatLoss

@@ -4,6 +4,7 @@
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
+#include <QApplication>
 #include <QVariant>
 
 #include <algorithm>
@@ -685,10 +686,69 @@ void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConst
     PutConstructionData(out, c);
 }
 
+namespace
+{
+
+// The layers of a construction element. A layer without its number (or
+// with an empty one) takes the number a new layer gets, one above the
+// largest; so does a layer whose number is no number or is taken by an
+// earlier layer, and that refusal is noted. False when a layer was not read
+// cleanly.
+bool ReadLayers(const CValueReader& r, QuorelMaterialDatabase::TLayerSet& layers)
+{
+    using QuorelMaterialDatabase::CLayerData;
+    const QString numberName = QStringLiteral("LayerMaterialID");
+    bool wellFormed = true;
+    std::vector<CLayerData> unnumbered;
+    r.ForEachChild(XmlNames::Layer(), [&](const QDomElement& element) {
+        CLayerData layer;
+        wellFormed = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && wellFormed;
+        const QString number = element.attribute(numberName).trimmed();
+        if (number.isEmpty())
+        {
+            unnumbered.push_back(std::move(layer));
+            return;
+        }
+        bool isNumber = false;
+        number.toUInt(&isNumber);
+        if (isNumber && layers.insert(layer).second)
+            return;
+        static const QuorelAuxiliary::CValueRange numbers{0.0, double(UINT_MAX)};
+        QuorelAuxiliary::NoteReadRefusal(
+            element, numberName, element.attribute(numberName), isNumber ? nullptr : &numbers,
+            isNumber ? QApplication::translate("QApplication", "номер слоя %1 уже занят другим слоем конструкции")
+                           .arg(number)
+                     : QString());
+        wellFormed = false;
+        unnumbered.push_back(std::move(layer));
+    });
+    for (CLayerData& layer : unnumbered)
+    {
+        layer.LayerMaterialID = layers.empty() ? 1u : layers.rbegin()->LayerMaterialID + 1u;
+        layers.insert(std::move(layer));
+    }
+    return wellFormed;
+}
+
+} // namespace
+
 bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
 {
     const CValueReader r(element);
     c.ConstructionName = r.Text("ConstructionName");
+    // A construction is known by its name: one without a name is refused
+    // (the module gives it the name of a new construction).
+    bool named = true;
+    if (c.ConstructionName.trimmed().isEmpty())
+    {
+        const QDomElement name = element.firstChildElement(QStringLiteral("ConstructionName"));
+        QuorelAuxiliary::NoteReadRefusal(
+            name.isNull() ? element : name, name.isNull() ? QString() : QStringLiteral("value"), c.ConstructionName,
+            nullptr,
+            QApplication::translate("QApplication", "у конструкции нет названия; ей дано название новой конструкции"));
+        c.ConstructionName.clear();
+        named = false;
+    }
     c.ConstructionParamIdx = r.Int("ConstructionParamIdx");
     c.ConstructionLayerResistance = r.Double("ConstructionLayerResistance", Ranges::Coefficient);
     c.ConstructionTypeName = r.Text("ConstructionTypeName");
@@ -705,11 +765,8 @@ bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_3", Ranges::Coefficient));
         c.ThermalResistanceReduced.push_back(r.Double("ThermalResistanceReduced_4", Ranges::Coefficient));
     }
-    ReadChildren(r, XmlNames::Layer(), c.Layers, [](const QDomElement& layerElement, auto& layer) {
-        QuorelMaterialDatabase::ReadLayerAttributes(layerElement, layer);
-        return true;
-    });
-    return r.WellFormed();
+    const bool layers = ReadLayers(r, c.Layers);
+    return r.WellFormed() && named && layers;
 }
 
 void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleElementData& data)

@@ -83,7 +83,10 @@ bool ReadRoomData(const QDomElement& element, CRoomData& room);
 bool ReadGroupData(const QDomElement& element, CGroupData& group);
 bool ReadTab3Data(const QDomElement& element, CTab3Data& data);
 // Expects ConstructionKind to be set: the variants 2 to 4 are read for
-// ground-floor constructions only.
+// ground-floor constructions only. A construction without a name (or with
+// blanks only) is refused and read with an empty name, for the caller to
+// name. Layers without a number, or with one that is no number or is taken,
+// get the next number after the largest.
 bool ReadConstructionData(const QDomElement& element, CConstructionData& construction);
 
 } // namespace QuorelHeatLoss

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -43,9 +45,15 @@ int ValueColumns(int kind)
 QConstructionTree::QConstructionTree(QWidget* parent) : QTreeWidget(parent)
 {
     hideColumn(1);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The attached actions are the menu; contextMenuEvent first attaches
+    // those of the item under the pointer.
+    setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &QConstructionTree::OnDblClickTree);
     connect(this, &QTreeWidget::itemClicked, this, &QConstructionTree::OnClickTree);
+
+    // Read once: an icon made from its file reads the picture again.
+    m_constructionIcon = QIcon(PicturePath("construction.png"));
+    m_layerIcon = QIcon(PicturePath("layer.png"));
 
     m_pSeparatorAction = new QAction(QString(), this);
     m_pSeparatorAction->setSeparator(true);
@@ -85,6 +93,7 @@ void QConstructionTree::Initialize(const QSharedPointer<QuorelHeatLoss::CMessage
         this->ceilingKinds = ceilingKinds;
     if (&constructions != &this->constructions)
         this->constructions = constructions;
+    changed = false;
     this->kind = kind;
     this->labelText = labelText;
     if (kind == CConstructionData::KindFloor)
@@ -120,50 +129,38 @@ void QConstructionTree::ClearConstructions()
 {
     clear();
     constructions.clear();
+    changed = false;
 }
 
 void QConstructionTree::FillConstructionTree()
 {
     clear();
+    // The names of the set are unique: no item needs looking for, and the
+    // items are made first and put into the tree at once.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(int(constructions.size()));
+    bool filled = true;
     for (const CConstructionData& construction : constructions)
     {
-        QTreeWidgetItem* item = AddConstructionItem(construction.ConstructionName);
-        bool filled = item != nullptr;
-        if (filled)
+        QTreeWidgetItem* item = NewConstructionItem(construction.ConstructionName, nullptr);
+        if (!item)
         {
-            ShowConstructionValues(construction, item);
-            for (const CLayerData& layer : construction.Layers)
-                if (!AddLayerItem(layer.LayerMaterial, layer.LayerMaterialID, item))
-                {
-                    filled = false;
-                    break;
-                }
+            filled = false;
+            break;
         }
-        if (!filled)
-        {
-            ShowCritical(tr("Неизвестная ошибка создания дерева конструкций!"));
-            return;
-        }
+        items.append(item);
+        ShowConstructionValues(construction, item);
+        for (const CLayerData& layer : construction.Layers)
+            AddLayerItem(layer.LayerMaterial, layer.LayerMaterialID, item);
     }
+    addTopLevelItems(items);
+    if (!filled)
+        ShowCritical(tr("Неизвестная ошибка создания дерева конструкций!"));
 }
 
 QString QConstructionTree::DefaultConstructionName() const
 {
-    int largest = 0;
-    for (const CConstructionData& construction : constructions)
-    {
-        const QStringList parts = construction.ConstructionName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.isEmpty())
-            continue;
-        bool ok = false;
-        const int number = parts.last().toInt(&ok, 10);
-        if (ok)
-            largest = std::max(largest, number);
-    }
-    const char* pattern = kind == CConstructionData::KindWall    ? "Стена %1"
-                          : kind == CConstructionData::KindFloor ? "Пол %1"
-                                                                 : "Перекрытие %1";
-    return tr(pattern).arg(largest + 1);
+    return QuorelHeatLoss::ProposedConstructionName(constructions, kind);
 }
 
 void QConstructionTree::CalculateConstruction(CConstructionData& construction)
@@ -219,25 +216,33 @@ QTreeWidgetItem* QConstructionTree::AddConstructionItem(const QString& name)
         return found.front();
     if (found.size() > 1)
         return nullptr;
+    return NewConstructionItem(name, this);
+}
 
-    auto* item = new QTreeWidgetItem(this);
+QTreeWidgetItem* QConstructionTree::NewConstructionItem(const QString& name, QTreeWidget* tree)
+{
+    if (name.isEmpty())
+        return nullptr;
+    auto* item = tree ? new QTreeWidgetItem(tree) : new QTreeWidgetItem();
     item->setText(0, name);
     for (int column = kFirstValueColumn; column < kFirstValueColumn + ValueColumns(kind); ++column)
         item->setText(column, QStringLiteral("0"));
     item->setToolTip(0, name);
-    item->setIcon(0, QIcon(PicturePath("construction.png")));
+    item->setIcon(0, m_constructionIcon);
     return item;
 }
 
 QTreeWidgetItem* QConstructionTree::AddLayerItem(const QString& text, unsigned number, QTreeWidgetItem* parent)
 {
-    if (text.isEmpty() || !parent)
+    // A layer read without its material is shown all the same (by its
+    // number it can still be changed or deleted).
+    if (!parent)
         return nullptr;
     auto* item = new QTreeWidgetItem(parent);
     item->setText(0, text);
     item->setText(1, QString::number(number));
     item->setToolTip(0, text);
-    item->setIcon(0, QIcon(PicturePath("layer.png")));
+    item->setIcon(0, m_layerIcon);
     return item;
 }
 
@@ -307,9 +312,17 @@ bool QConstructionTree::AcceptName(const QString& name, const QString& oldName)
     return true;
 }
 
+bool QConstructionTree::TakeChange()
+{
+    const bool was = changed;
+    changed = false;
+    return was;
+}
+
 const CConstructionData& QConstructionTree::StoreConstruction(CConstructionData& construction,
                                                                const QString& oldName)
 {
+    changed = true;
     CalculateConstruction(construction);
     constructions.erase(CConstructionData(oldName));
     return *constructions.insert(construction).first;
@@ -345,11 +358,26 @@ void QConstructionTree::OnDblClickTree(QTreeWidgetItem* pItem, int nColumn)
         OnModConstruction();
 }
 
+void QConstructionTree::contextMenuEvent(QContextMenuEvent* event)
+{
+    QTreeWidgetItem* item =
+        event->reason() == QContextMenuEvent::Mouse ? itemAt(event->pos()) : currentItem();
+    if (item)
+        setCurrentItem(item);
+    OnClickTree(item, 0);
+    const QList<QAction*> offered = actions();
+    if (!offered.isEmpty())
+        QMenu::exec(offered, event->globalPos(), nullptr, this);
+    event->accept();
+}
+
 void QConstructionTree::OnClickTree(QTreeWidgetItem* pItem, int nColumn)
 {
     Q_UNUSED(nColumn);
     RemoveContextActions();
-    if (constructions.empty())
+    // Without an item (a click beside the items) only a new construction
+    // can be made.
+    if (constructions.empty() || !pItem)
     {
         addAction(m_pAddConstructionAction);
     }
@@ -421,6 +449,7 @@ void QConstructionTree::OnDelConstruction()
     if (!FindConstruction(item))
         return;
     constructions.erase(CConstructionData(item->text(0)));
+    changed = true;
     delete item;
     if (constructions.empty())
     {

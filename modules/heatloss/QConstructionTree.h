@@ -3,10 +3,12 @@
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 
+#include <QIcon>
 #include <QSharedPointer>
 #include <QTreeWidget>
 
 class QAction;
+class QContextMenuEvent;
 
 namespace QuorelMaterialDatabase
 {
@@ -38,6 +40,9 @@ public:
     void ClearConstructions();
 
     const QuorelHeatLoss::TConstructionSet& GetConstructions() const { return constructions; }
+    // Whether the constructions changed since the last call (treeChanged is
+    // also emitted after a cancelled layer picker); clears the mark.
+    bool TakeChange();
     int GetKind() const { return kind; }
 
     // The name proposed for a new construction of this tree.
@@ -45,6 +50,11 @@ public:
 
 signals:
     void treeChanged();
+
+protected:
+    // The menu offers what the item under the pointer allows (the current
+    // item for the keyboard's menu key); that item becomes the current one.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 public slots:
     void OnDblClickTree(QTreeWidgetItem* pItem, int nColumn);
@@ -63,7 +73,12 @@ private:
     // construction's own, empty for a new one) keeps it open.
     bool EditConstructionDialog(const QString& oldName, QString& name, int& paramIdx, QString& typeName,
                                 double& alpha, double& kn);
+    // The item of that name, made when there is none (none for an empty
+    // name or when several bear it).
     QTreeWidgetItem* AddConstructionItem(const QString& name);
+    // A new construction item for the name, in the tree when one is given
+    // (none for an empty name).
+    QTreeWidgetItem* NewConstructionItem(const QString& name, QTreeWidget* tree);
     QTreeWidgetItem* AddLayerItem(const QString& text, unsigned number, QTreeWidgetItem* parent);
     void ShowConstructionValues(const QuorelHeatLoss::CConstructionData& construction, QTreeWidgetItem* item);
     void RemoveContextActions();
@@ -88,9 +103,12 @@ private:
     QString labelText;
     QuorelHeatLoss::TCeilingKinds ceilingKinds;
     QuorelHeatLoss::TConstructionSet constructions;
+    bool changed = false;
     QSharedPointer<QuorelHeatLoss::CMessage> messages;
     QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> materials;
 
+    QIcon m_constructionIcon;
+    QIcon m_layerIcon;
     QAction* m_pSeparatorAction = nullptr;
     QAction* m_pHelpSeparatorAction = nullptr;
     QAction* m_pHelpAction = nullptr;

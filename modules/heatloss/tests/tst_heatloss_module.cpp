@@ -301,6 +301,68 @@ private slots:
         QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
     }
 
+    // A construction is known by its name: one without a name is refused
+    // with its reason and kept, layers included, under the name a new
+    // construction of its kind gets. Layers without a number take the next
+    // one; a number that is taken or no number is refused and renumbered.
+    // The project then saves as it reads back.
+    void constructionsWithoutNamesAndLayerNumbers()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelHeatLoss>"
+            "<ConstructionTreeWall><ConstructionName value=\"Стена 2\"/></ConstructionTreeWall>"
+            "<ConstructionTreeWall><ConstructionParamIdx value=\"1\"/>"
+            "<Layer LayerMaterialID=\"1\" LayerMaterial=\"a: b\" Thickness=\"12\" Lambda=\"1.92\"/>"
+            "</ConstructionTreeWall>"
+            "<ConstructionTreeWall><ConstructionName value=\" \"/><ConstructionParamIdx value=\"2\"/>"
+            "</ConstructionTreeWall>"
+            "<ConstructionTreeFloor><ConstructionName value=\"\"/></ConstructionTreeFloor>"
+            "<ConstructionTreeCeiling><ConstructionName value=\"Перекрытие\"/>"
+            "<Layer LayerMaterialID=\"1\" LayerMaterial=\"\" Thickness=\"20\" Lambda=\"0.5\"/>"
+            "<Layer LayerMaterialID=\"2\" LayerMaterial=\"c: d\" Thickness=\"10\" Lambda=\"0.04\"/>"
+            "<Layer LayerMaterial=\"e: f\" Thickness=\"2\" Lambda=\"0.76\"/>"
+            "<Layer LayerMaterialID=\"2\" LayerMaterial=\"g: h\" Thickness=\"1\" Lambda=\"0.5\"/>"
+            "<Layer LayerMaterialID=\"два\" LayerMaterial=\"i: j\" Thickness=\"1\" Lambda=\"0.5\"/>"
+            "</ConstructionTreeCeiling>"
+            "</QuorelHeatLoss></root>")));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!module->LoadData(&document));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, QStringLiteral("QuorelHeatLoss/ConstructionTreeWall"));
+        QCOMPARE(refusal.reason, QStringLiteral("у конструкции нет названия; ей дано название новой конструкции"));
+
+        QStringList walls;
+        for (const CConstructionData& wall : module->m_wallConstructions)
+            walls << wall.ConstructionName + QLatin1Char('/') + QString::number(wall.ConstructionParamIdx) + QLatin1Char('/')
+                         + QString::number(wall.Layers.size());
+        QCOMPARE(walls, (QStringList{"Стена 2/0/0", "Стена 3/1/1", "Стена 4/2/0"}));
+        QCOMPARE(module->m_floorConstructions.size(), std::size_t(1));
+        QCOMPARE(module->m_floorConstructions.begin()->ConstructionName, QStringLiteral("Пол 1"));
+
+        QStringList layers;
+        for (const QuorelMaterialDatabase::CLayerData& layer : module->m_ceilingConstructions.begin()->Layers)
+            layers << QString::number(layer.LayerMaterialID) + QLatin1Char(' ') + layer.LayerMaterial;
+        QCOMPARE(layers, (QStringList{"1 ", "2 c: d", "3 e: f", "4 g: h", "5 i: j"}));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("named.xml"));
+        VerifySavedProject(*module, path);
+        ModulePtr again = LaidOut();
+        QVERIFY(again);
+        QDomDocument saved;
+        QVERIFY(ReadProject(path, saved));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(again->LoadData(&saved));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(SameSet(again->m_wallConstructions, module->m_wallConstructions));
+        QVERIFY(SameSet(again->m_floorConstructions, module->m_floorConstructions));
+        QVERIFY(SameSet(again->m_ceilingConstructions, module->m_ceilingConstructions));
+    }
+
     void modifiedByClimateValuesAlone()
     {
         ModulePtr module = LaidOut();

@@ -10,7 +10,9 @@
 #include "CommonDatabaseSet.h"
 #include "IReportManager.h"
 #include "ModalAnswerer.h"
+#include "ProjectChanges.h"
 #include "ProjectFileText.h"
+#include "QConstructionTree.h"
 #include "ReportTestSupport.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QDomDocument>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -469,6 +472,133 @@ private slots:
         step3->done(1);
         QVERIFY(!module->IsModified());
         QCOMPARE(save(QStringLiteral("again.xml")), changed);
+    }
+
+    // Every change the user makes on the three pages (and through their
+    // dialogs and the construction trees) marks the project changed at once
+    // without writing the module's element; a cancelled dialog marks
+    // nothing. The exact comparison agrees.
+    void userChangesAreSaidWithoutWriting_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("changes");
+        for (const char* action : {"climate typed", "mode added", "mode temperature", "mode type", "mode deleted",
+                                   "height typed", "wind typed", "infiltration", "panel building", "group added",
+                                   "group changed", "group deleted", "construction added", "layer deleted"})
+            QTest::newRow(action) << QString::fromUtf8(action) << true;
+        for (const char* action : {"group dialog cancelled", "layer picker cancelled", "mode refused"})
+            QTest::newRow(action) << QString::fromUtf8(action) << false;
+    }
+
+    void userChangesAreSaidWithoutWriting()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, changes);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* step1 = module->GetTab1();
+        CTab_03* step3 = module->GetTab3();
+        CModeData mode(1);
+        mode.TempInside = 20.0;
+        mode.Norms.BuildingType = QStringLiteral("Жилое многоквартирное");
+        step1->m_Tab1Data.Modes.insert(mode);
+        CGroupData group(1);
+        group.GroupName = QStringLiteral("Жилое многоквартирное");
+        group.Floor = QStringLiteral("1");
+        group.FloorNumber = 1;
+        group.BuildingTypeId = 1;
+        group.BuildingTypeName = group.GroupName;
+        group.Rooms.insert(CRoomData(1));
+        step3->m_Tab3Data.Groups.insert(group);
+        step3->m_Tab3Data.Infiltration = 1;
+        CConstructionData wall(QStringLiteral("Стена 1"));
+        wall.Layers.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("a: b"), 20.0, 0.5));
+        CalculateConstruction(wall);
+        module->m_wallConstructions.insert(wall);
+        // Saved: the project as the file holds it.
+        QTemporaryDir dir;
+        QVERIFY(module->SaveData(dir.filePath(QStringLiteral("project.xml"))));
+        step1->done(1);
+        module->GetTab2()->done(1);
+        step3->done(1);
+        QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
+
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        auto* modes = Child<QTableWidget>(step1, "m_pModesTableWidget");
+        auto* groups = Child<QTableWidget>(step3, "m_pGroupsTable");
+        QConstructionTree* walls = module->GetTab2()->GetWallTree();
+        if (action == "climate typed")
+            TypeInto(Child<QLineEdit>(step1, "lineEdit_2"), QStringLiteral("-27,5"));
+        else if (action == "mode added")
+            Child<QPushButton>(step1, "m_pAddModeBtn")->click();
+        else if (action == "mode temperature")
+            modes->item(0, 2)->setText(QStringLiteral("18"));
+        else if (action == "mode type")
+            qobject_cast<QComboBox*>(modes->cellWidget(0, 1))->setCurrentIndex(2);
+        else if (action == "mode refused")
+        {
+            QuorelTest::AnswerNextMessageBox();
+            modes->item(0, 2)->setText(QStringLiteral("тепло"));
+        }
+        else if (action == "mode deleted")
+        {
+            modes->setCurrentCell(0, 2);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            Child<QPushButton>(step1, "m_pDelModeBtn")->click();
+        }
+        else if (action == "height typed")
+            TypeInto(Child<QLineEdit>(step3, "lineEdit_2"), QStringLiteral("30"));
+        else if (action == "wind typed")
+            TypeInto(Child<QLineEdit>(step3, "lineEdit_3"), QStringLiteral("7"));
+        else if (action == "infiltration")
+            Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(false);
+        else if (action == "panel building")
+            Child<QCheckBox>(step3, "m_pPanelBuildingChB")->setChecked(true);
+        else if (action == "group added" || action == "group dialog cancelled" || action == "group changed")
+        {
+            if (action == "group dialog cancelled")
+                QuorelTest::RejectNextDialog();
+            else
+                QuorelTest::AnswerNextDialog(
+                    [](QDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click(); });
+            groups->setCurrentCell(0, 1);
+            Child<QPushButton>(step3, action == "group changed" ? "m_pModGroupBtn" : "m_pAddGroupBtn")->click();
+        }
+        else if (action == "group deleted")
+        {
+            groups->setCurrentCell(0, 1);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            Child<QPushButton>(step3, "m_pDelGroupBtn")->click();
+        }
+        else if (action == "construction added")
+        {
+            QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Стена 2"));
+                dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click();
+            });
+            walls->OnAddConstruction();
+        }
+        else if (action == "layer deleted")
+        {
+            walls->setCurrentItem(walls->topLevelItem(0)->child(0));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            walls->OnDelLayer();
+        }
+        else if (action == "layer picker cancelled")
+        {
+            walls->setCurrentItem(walls->topLevelItem(0));
+            QuorelTest::RejectNextDialog();
+            walls->OnAddLayer();
+        }
+        else
+            QFAIL("unknown action");
+
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QCOMPARE(module->HasChanges(), changes);
+        QCOMPARE(said.count() > 0, changes);
+        QCOMPARE(module->IsModified(), changes);
     }
 
     // Climate typed on step 1 reaches the project without any other edit.

@@ -1,8 +1,10 @@
 // A project of 1,000 rooms through the module: opened from its file,
 // recalculated by the step-3 page and saved again; the step-3 recalculation
 // through the page against the calculation core alone, and its growth with
-// the number of rooms (measured only; the totals are checked, no time is
-// asserted).
+// the number of rooms; open and save of the module's own save against one
+// QDomDocument of the file, and their growth with the rooms and with the
+// constructions (measured only; the totals and the saved bytes are checked,
+// no time is asserted).
 
 #include "CQuorelHeatLoss.h"
 #include "CTab_03.h"
@@ -15,9 +17,14 @@
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace QuorelHeatLoss;
 
@@ -128,6 +135,78 @@ void FillProject(CQuorelHeatLoss& module, int groups = kGroups)
     }
 }
 
+// A building of rooms rooms in groups of twenty, each room as small as the
+// pages make one: its mode and one outer wall by the norms.
+void FillRooms(CQuorelHeatLoss& module, int rooms)
+{
+    CTab3Data& building = module.GetTab3Data();
+    building.BuildingHeight = 75.0;
+    SetStreetTemperature(building, -26.0);
+    CModeData mode(1);
+    mode.TempInside = 20.0;
+    mode.Norms.Walls = 3.0786;
+    module.GetModes().Modes.insert(mode);
+    for (int g = 0; g * kRoomsPerGroup < rooms; ++g)
+    {
+        CGroupData group(g + 1);
+        group.GroupName = QStringLiteral("Жилое многоквартирное");
+        group.Floor = QString::number(g % 25 + 1);
+        group.FloorNumber = g % 25 + 1;
+        group.BuildingTypeId = 1;
+        for (int r = 0; r < kRoomsPerGroup && g * kRoomsPerGroup + r < rooms; ++r)
+        {
+            CRoomData room(r + 1);
+            room.RoomName = QStringLiteral("Помещение %1").arg(r + 1);
+            room.Mode = mode;
+            CWallData wall(1);
+            wall.WallName = QStringLiteral("По нормам");
+            wall.WallDirection = QStringLiteral("С");
+            wall.WallLength = 6.0;
+            wall.WallHeight = 3.0;
+            wall.WallSquareWithoutEmbrasure = 18.0;
+            wall.CalculatedTemperatureOuter = -26.0;
+            room.Walls.insert(wall);
+            group.Rooms.insert(room);
+        }
+        building.Groups.insert(building.Groups.end(), group);
+    }
+    RecalculateBuilding(building, module.GetCalculationContext());
+}
+
+// count wall constructions of two layers each.
+void FillConstructions(CQuorelHeatLoss& module, int count)
+{
+    for (int i = 1; i <= count; ++i)
+    {
+        CConstructionData wall(QStringLiteral("Стена %1").arg(i));
+        wall.ConstructionKind = CConstructionData::KindWall;
+        wall.Layers.insert(QuorelMaterialDatabase::CLayerData(1, QStringLiteral("Кирпич: Кирпич глиняный"), 51.0, 0.7));
+        wall.Layers.insert(QuorelMaterialDatabase::CLayerData(2, QStringLiteral("Утеплители: Минвата"), 10.0, 0.045));
+        CalculateConstruction(wall);
+        module.m_wallConstructions.insert(module.m_wallConstructions.end(), wall);
+    }
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Free memory of the system, MB (what it gives without taking any back).
+double FreeMemoryMb()
+{
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? double(pages) * double(pageSize) / 1048576.0 : 0.0;
+}
+
+// Open and save samples of one project size, with the anchor's.
+struct CSizeSamples
+{
+    std::vector<std::pair<double, std::vector<double>>> open, save, anchor, both;
+};
+
 } // namespace
 
 class TestHeatLossProjectBenchmark : public QObject
@@ -147,6 +226,80 @@ class TestHeatLossProjectBenchmark : public QObject
             return ModulePtr();
         QuorelTest::ClearAnswers();
         return module;
+    }
+
+    // The module's own save of a project filled by fill at size, opened (the
+    // file read, parsed as the module manager parses it, the element read and
+    // the pages shown) and saved again through the module, samples times,
+    // and the anchor: the same file read, decoded, parsed into one
+    // QDomDocument, written as text, encoded and written. Every save gives
+    // the file back byte for byte.
+    void MeasureOpenAndSave(int size, const std::function<void(CQuorelHeatLoss&, int)>& fill, int samples,
+                            CSizeSamples& samplesBySize)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        {
+            ModulePtr writer = LaidOut();
+            QVERIFY(writer);
+            fill(*writer, size);
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
+            QVERIFY(writer->SaveData(path));
+            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        }
+        const QByteArray original = FileBytes(path);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        std::vector<double> open, save, anchor, both;
+        for (int i = 0; i < samples; ++i)
+        {
+            open.push_back(QuorelTest::BenchSamples(1, [&] {
+                QDomDocument document;
+                QuorelAuxiliary::CProjectParseFailure failure;
+                QVERIFY(QuorelAuxiliary::ParseProjectFile(FileBytes(path), &document, &failure));
+                QVERIFY(module->LoadData(&document));
+            }).front());
+            QFile::remove(again);
+            save.push_back(QuorelTest::BenchSamples(1, [&] {
+                QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
+                QVERIFY(module->SaveData(again));
+                QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+            }).front());
+            QVERIFY(FileBytes(again) == original);
+            both.push_back(open.back() + save.back());
+        }
+        module.reset();
+        QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
+        anchor = QuorelTest::BenchSamples(samples, [&] {
+            QDomDocument document;
+            QVERIFY(document.setContent(codec->toUnicode(FileBytes(path))));
+            QFile out(again);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(codec->fromUnicode(document.toString(1)));
+        });
+        qInfo("%d: file %.1f MB, open %.1f ms, save %.1f ms, anchor %.1f ms", size, original.size() / 1048576.0,
+              QuorelTest::BenchMedian(open), QuorelTest::BenchMedian(save), QuorelTest::BenchMedian(anchor));
+        samplesBySize.open.emplace_back(size, open);
+        samplesBySize.save.emplace_back(size, save);
+        samplesBySize.anchor.emplace_back(size, anchor);
+        samplesBySize.both.emplace_back(size, both);
+    }
+
+    void ReportOpenAndSave(const QString& what, const CSizeSamples& bySize)
+    {
+        for (std::size_t i = 0; i < bySize.both.size(); ++i)
+            QuorelTest::ReportBench(QStringLiteral("heat loss: open + save of %1 %2 (anchor: one QDomDocument)")
+                                        .arg(bySize.both[i].first)
+                                        .arg(what),
+                                    bySize.both[i].second, bySize.anchor[i].second);
+        QuorelTest::ReportGrowth(QStringLiteral("heat loss: open of %1 %2").arg(bySize.open.front().first).arg(what),
+                                 bySize.open);
+        QuorelTest::ReportGrowth(QStringLiteral("heat loss: save of %1 %2").arg(bySize.save.front().first).arg(what),
+                                 bySize.save);
+        QuorelTest::ReportGrowth(
+            QStringLiteral("heat loss: anchor (one QDomDocument) of %1 %2").arg(bySize.anchor.front().first).arg(what),
+            bySize.anchor);
     }
 
 private slots:
@@ -201,6 +354,45 @@ private slots:
         QCOMPARE(total, savedTotal); // the file's results are the recalculated ones
         QCOMPARE(int(module->GetTab3Data().Groups.size()), kGroups);
         QCOMPARE(QFileInfo(again).size(), QFileInfo(path).size());
+    }
+
+    // Open and save of the module's own save grow with the rooms as the
+    // file does: 1,000, 10,000 and 100,000 rooms (20 to 2,000 in an
+    // ordinary run).
+    void roomsOpenAndSave()
+    {
+        const int base = QuorelTest::BenchSize(1000, 20);
+        const int runs = QuorelTest::BenchRuns(5, 1);
+        CSizeSamples bySize;
+        for (const int rooms : {base, base * 10, base * 100})
+        {
+            // The largest building parses into some gigabytes.
+            if (rooms == base * 100 && QuorelTest::BenchFullSize() && FreeMemoryMb() < 8000.0)
+            {
+                qInfo("%d rooms left out: %.0f MB of memory free, 8000 needed", rooms, FreeMemoryMb());
+                break;
+            }
+            MeasureOpenAndSave(rooms, FillRooms, rooms == base * 100 ? std::min(runs, 3) : runs, bySize);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        ReportOpenAndSave(QStringLiteral("rooms"), bySize);
+    }
+
+    // The same with wall constructions of two layers: 1,000 and 10,000 (20
+    // and 200 in an ordinary run).
+    void constructionsOpenAndSave()
+    {
+        const int base = QuorelTest::BenchSize(1000, 20);
+        const int runs = QuorelTest::BenchRuns(5, 1);
+        CSizeSamples bySize;
+        for (const int count : {base, base * 10})
+        {
+            MeasureOpenAndSave(count, FillConstructions, runs, bySize);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        ReportOpenAndSave(QStringLiteral("wall constructions"), bySize);
     }
 
     // Step 3 recalculated through the page (as every change of a building

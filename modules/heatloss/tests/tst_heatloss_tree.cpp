@@ -11,10 +11,14 @@
 #include "TextFit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -108,6 +112,35 @@ QStringList ActionTexts(const QWidget& widget)
     for (const QAction* action : widget.actions())
         texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
     return texts;
+}
+
+// A right click at pos of the tree's viewport: what the menu that opens
+// offers (the menu is closed again).
+QStringList MenuAt(QConstructionTree& tree, const QPoint& pos)
+{
+    QStringList offered;
+    bool closed = false;
+    std::function<void()> answer;
+    answer = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            auto* menu = qobject_cast<QMenu*>(widget);
+            if (!menu || !menu->isVisible())
+                continue;
+            for (const QAction* action : menu->actions())
+                offered << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            menu->close();
+            closed = true;
+            return;
+        }
+        QTimer::singleShot(10, answer);
+    };
+    QTimer::singleShot(0, answer);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(tree.viewport(), &event);
+    if (!closed)
+        offered << QStringLiteral("(no menu)");
+    return offered;
 }
 
 CConstructionData Construction(const QString& name, std::initializer_list<CLayerData> layers)
@@ -461,6 +494,47 @@ private slots:
         QCOMPARE(floors.topLevelItemCount(), 0);
         QVERIFY(floors.GetConstructions().empty());
         QCOMPARE(ActionTexts(floors), (QStringList{"Добавить конструкцию...", "|", "Пояснение..."}));
+    }
+
+    // A right click offers what the item under the pointer allows, whichever
+    // item was current or clicked before; the item becomes the current one.
+    void contextMenuFollowsPointer()
+    {
+        QConstructionTree walls;
+        Init(walls, 0, {Construction(QStringLiteral("Стена 1"), {CLayerData(1, QStringLiteral("a: b"), 10.0, 0.5)})});
+        walls.resize(400, 300);
+        walls.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&walls));
+        AnswerNameDialog(QStringLiteral("Стена 2"), 0);
+        walls.OnAddConstruction();
+        QCOMPARE(walls.topLevelItemCount(), 2);
+        QTreeWidgetItem* added = walls.topLevelItem(1);
+        QCOMPARE(added->text(0), QStringLiteral("Стена 2"));
+        QVERIFY(walls.currentItem() != added);
+
+        const QStringList constructionMenu{"Добавить слой...", "|", "Добавить конструкцию...",
+                                           "Изменить конструкцию...", "Удалить конструкцию"};
+        QCOMPARE(MenuAt(walls, walls.visualItemRect(added).center()), constructionMenu);
+        QCOMPARE(walls.currentItem(), added);
+
+        QTreeWidgetItem* first = walls.topLevelItem(0);
+        first->setExpanded(true);
+        QTreeWidgetItem* layer = first->child(0);
+        QCOMPARE(MenuAt(walls, walls.visualItemRect(layer).center()),
+                 (QStringList{"Изменить слой...", "Удалить слой"}));
+        QCOMPARE(walls.currentItem(), layer);
+
+        // Beside the items: only a new construction.
+        const QPoint below(10, walls.viewport()->height() - 5);
+        QVERIFY(!walls.itemAt(below));
+        QCOMPARE(MenuAt(walls, below), QStringList{"Добавить конструкцию..."});
+
+        // The menu's "Добавить слой..." acts on the item right-clicked.
+        QCOMPARE(MenuAt(walls, walls.visualItemRect(added).center()), constructionMenu);
+        AnswerLayerPicker(QStringLiteral("0,5"), QStringLiteral("10"));
+        walls.OnAddLayer();
+        QCOMPARE(added->childCount(), 1);
+        QCOMPARE(first->childCount(), 1);
     }
 
     // The ceiling name dialog lists the ceiling kinds and keeps the chosen one.
