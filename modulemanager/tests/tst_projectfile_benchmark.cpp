@@ -9,6 +9,7 @@
 #include "CommonDatabaseSet.h"
 #include "HeatLossTestData.h"
 #include "ModalAnswerer.h"
+#include "ProjectBench.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 
@@ -207,16 +208,8 @@ private slots:
             if (!largest)
             {
                 QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
-                anchor = QuorelTest::BenchSamples(samples, [&] {
-                    QFile in(path);
-                    QVERIFY(in.open(QIODevice::ReadOnly));
-                    QDomDocument document;
-                    QVERIFY(document.setContent(codec->toUnicode(in.readAll())));
-                    in.close();
-                    QFile out(again);
-                    QVERIFY(out.open(QIODevice::WriteOnly));
-                    out.write(codec->fromUnicode(document.toString(1)));
-                });
+                anchor = QuorelTest::ProjectDocumentAnchorSamples(path, again, samples);
+                QVERIFY(!anchor.empty());
                 anchored.emplace_back(rooms, anchor);
 
                 manager->NewProject();

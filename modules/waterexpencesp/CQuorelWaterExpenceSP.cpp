@@ -1,6 +1,7 @@
 #include "CQuorelWaterExpenceSP.h"
 
 #include "CTab_01.h"
+#include "ProjectElementWriter.h"
 #include "SP_Xml.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ CQuorelWaterExpenceSP::CQuorelWaterExpenceSP(QWidget* parent)
       m_pFlowTable(QSharedPointer<ExpensesTableManager>::create())
 {
     m_pMessageTable = m_pMessage;
+    // The page says every change of the sections (DataChanged).
+    FollowChanges();
 }
 
 CQuorelWaterExpenceSP::~CQuorelWaterExpenceSP()
@@ -88,6 +91,13 @@ void CQuorelWaterExpenceSP::WriteModuleData(QDomDocument& document, QDomElement&
     }
 }
 
+void CQuorelWaterExpenceSP::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    // Written as text a piece at a time, without a document of the element.
+    QuorelAuxiliary::CProjectElementWriter writer(&output);
+    writeModuleElement(writer, m_sections);
+}
+
 void CQuorelWaterExpenceSP::ReadModuleData(const QDomElement& element)
 {
     for (QDomElement e = element.firstChildElement(QStringLiteral("Section")); !e.isNull();
@@ -97,9 +107,9 @@ void CQuorelWaterExpenceSP::ReadModuleData(const QDomElement& element)
         bool wellFormed = true;
         readSection(e, section, &wellFormed);
         m_sections.insert(section);
-        // Numbers outside the range of their quantity read as 0; the
-        // document is reported.
-        if (!wellFormed || !valuesWithinProjectRange(e))
+        // A refused value keeps the new record's value; the document is
+        // reported with the value named.
+        if (!wellFormed)
             MarkElementMalformed();
     }
 }

@@ -4,9 +4,16 @@
 #include "SectionDialog.h"
 #include "SP_Calculation.h"
 #include "SP_Report.h"
+#include "SP_Xml.h"
 #include "ui_SP_CTab01.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace QuorelWaterExpenceSP
 {
@@ -27,7 +34,9 @@ CTab_01::CTab_01(CQuorelWaterExpenceSP* module, const QSharedPointer<CMessage>& 
     connect(m_ui->sectionsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotSectionModify);
     connect(m_ui->sectionsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CTab_01::slotSectionSelectionChanged);
-    m_ui->sectionsTable->resizeColumnsToContents();
+    // The columns share the table's width anew whenever it changes.
+    m_ui->sectionsTable->viewport()->installEventFilter(this);
+    fitColumns();
 }
 
 CTab_01::~CTab_01() = default;
@@ -40,8 +49,16 @@ void CTab_01::OnActivated(int nCode)
 
 void CTab_01::clearTables()
 {
-    clearTableSilently(m_ui->sectionsTable);
+    // All rows at once, with the table's signals blocked.
+    QTableWidget* table = m_ui->sectionsTable;
+    const bool wasBlocked = table->blockSignals(true);
+    table->setRowCount(0);
+    table->blockSignals(wasBlocked);
+    m_contentWidths.fill(0);
+    m_unitWidths.clear();
+    m_largestCount = 0;
     clearDetailsTable();
+    fitColumns();
 }
 
 void CTab_01::clearDetailsTable()
@@ -55,37 +72,122 @@ void CTab_01::clearDetailsTable()
 
 void CTab_01::setStripedRow(int row, const Section& section, const ConsumerParams& consumer)
 {
+    // Each item is made whole before it goes into the table, which then
+    // announces it once.
     QTableWidget* table = m_ui->sectionsTable;
-    setStripedItem(table, row, 0, section.SectionName);
-    table->item(row, 0)->setData(KeyRole, section.SectionName);
-    setStripedItem(table, row, 1, consumer.ConsumerName);
-    setStripedItem(table, row, 2, consumer.ConsumerUnit);
-    setStripedItem(table, row, 3, QString::number(consumer.NumConsumers));
-    setStripedItem(table, row, 4, QString::number(consumer.NumDevices));
-    for (int column = 0; column < 3; ++column)
-        table->item(row, column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTableWidgetItem* name = makeStripedItem(row, section.SectionName);
+    name->setData(KeyRole, section.SectionName);
+    name->setTextAlignment(left);
+    table->setItem(row, 0, name);
+    QTableWidgetItem* consumerName = makeStripedItem(row, consumer.ConsumerName);
+    consumerName->setTextAlignment(left);
+    consumerName->setToolTip(consumer.ConsumerName);
+    table->setItem(row, 1, consumerName);
+    QTableWidgetItem* unit = makeStripedItem(row, consumer.ConsumerUnit);
+    unit->setTextAlignment(left);
+    unit->setToolTip(consumer.ConsumerUnit);
+    table->setItem(row, 2, unit);
+    table->setItem(row, 3, makeStripedItem(row, QString::number(consumer.NumConsumers)));
+    table->setItem(row, 4, makeStripedItem(row, QString::number(consumer.NumDevices)));
+}
+
+void CTab_01::appendRows(std::vector<const Section*> sections)
+{
+    QTableWidget* table = m_ui->sectionsTable;
+    int row = table->rowCount();
+    std::size_t rows = 0;
+    for (const Section* section : sections)
+        rows += section->Consumers.size();
+    if (rows == 0)
+        return;
+    const bool updates = table->updatesEnabled();
+    table->setUpdatesEnabled(false);
+    table->setRowCount(row + int(rows));
+    const QFontMetrics metrics(table->font());
+    for (const Section* section : sections)
+    {
+        if (section->Consumers.empty())
+            continue;
+        // Each text measured once, for the columns' widths.
+        widen(0, metrics.horizontalAdvance(section->SectionName));
+        for (const ConsumerParams& consumer : section->Consumers)
+        {
+            setStripedRow(row++, *section, consumer);
+            if (!m_unitWidths.contains(consumer.ConsumerUnit))
+            {
+                const int width = metrics.horizontalAdvance(consumer.ConsumerUnit);
+                m_unitWidths.insert(consumer.ConsumerUnit, width);
+                widen(2, width);
+            }
+            m_largestCount = std::max({m_largestCount, consumer.NumConsumers, consumer.NumDevices});
+        }
+    }
+    const int countWidth = metrics.horizontalAdvance(QString::number(m_largestCount));
+    widen(3, countWidth);
+    widen(4, countWidth);
+    fitColumns();
+    table->setUpdatesEnabled(updates);
+}
+
+void CTab_01::widen(int column, int textWidth)
+{
+    if (column >= 0 && column < int(m_contentWidths.size()))
+        m_contentWidths[std::size_t(column)] = std::max(m_contentWidths[std::size_t(column)], textWidth);
+}
+
+void CTab_01::fitColumns()
+{
+    // The section, the two counts: as wide as their headers and their widest
+    // texts. The consumer's name and the unit share the room left, each at
+    // least as wide as its header: the unit as wide as its widest text where
+    // the room allows, the name taking the rest (a longer text is shortened
+    // in its cell and whole in its tool tip). Every header is shown whole;
+    // where the table is too narrow even for that, it scrolls.
+    QTableWidget* table = m_ui->sectionsTable;
+    QHeaderView* header = table->horizontalHeader();
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+    const auto wanted = [&](int column) {
+        return std::max(header->sectionSizeHint(column), m_contentWidths[std::size_t(column)] + margin);
+    };
+    int fixed = 0;
+    for (int column : {0, 3, 4})
+    {
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, wanted(column));
+        fixed += header->sectionSize(column);
+    }
+    const int room = table->viewport()->width() - fixed;
+    const int nameHeader = header->sectionSizeHint(1);
+    const int unit = std::max(header->sectionSizeHint(2), std::min(wanted(2), room - nameHeader));
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::Interactive);
+    header->resizeSection(2, unit);
+    header->resizeSection(1, std::max(nameHeader, room - unit));
+}
+
+bool CTab_01::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->sectionsTable->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void CTab_01::appendSectionRows(const Section& section)
 {
-    QTableWidget* table = m_ui->sectionsTable;
-    for (const ConsumerParams& consumer : section.Consumers)
-    {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        setStripedRow(row, section, consumer);
-    }
-    table->resizeColumnsToContents();
+    appendRows({&section});
 }
 
 void CTab_01::refreshSections()
 {
-    clearTableSilently(m_ui->sectionsTable);
-    clearDetailsTable();
+    clearTables();
     std::set<Section>& sections = m_pModule->GetSections();
-    for (const Section& section : sections)
-        appendSectionRows(section);
     calculateAllSections(m_pModule->GetFlowTable(), sections);
+    std::vector<const Section*> all;
+    all.reserve(sections.size());
+    for (const Section& section : sections)
+        all.push_back(&section);
+    appendRows(all);
 }
 
 const Section* CTab_01::currentSection(QString* key) const
@@ -120,17 +222,16 @@ void CTab_01::slotSectionSelectionChanged()
         {R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage},
         {R::DayGeneral, R::DayXVS, R::DayGVS, R::DaySewage},
         {R::MaxDayGeneral, R::MaxDayXVS, R::MaxDayGVS, R::MaxDaySewage}};
-    bool marked = false;
     for (int row = 0; row < 7; ++row)
         for (int column = 0; column < 4; ++column)
         {
             const int field = cells[row][column];
             const QString text = field == none ? QString() : designValueText(section->Results, field);
-            marked = marked || section->Results.isReconstructed(field);
             m_ui->detailsTable->setItem(row, column, new QTableWidgetItem(text));
         }
-    // Values from reconstructed rows of the flow table are not normative.
-    m_ui->reconstructedNote->setText(marked ? reconstructedNote() : QString());
+    // Values from reconstructed rows of the flow table are not normative;
+    // inputs outside the table are named with the table's range.
+    m_ui->reconstructedNote->setText(designValueNotes(section->Results).join(QLatin1Char('\n')));
 }
 
 void CTab_01::slotSectionAdd()
@@ -159,6 +260,7 @@ void CTab_01::slotSectionAdd()
     }
     sections.insert(section);
     appendSectionRows(section);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::slotSectionModify()
@@ -184,9 +286,14 @@ void CTab_01::slotSectionModify()
                               QMessageBox::Ok);
         return;
     }
+    // Accepted without a change (as stored, recalculated alike): nothing
+    // changed.
+    const bool changed = moduleElementText({returned}) != moduleElementText({edited});
     sections.erase(edited);
     sections.insert(returned);
     refreshSections();
+    if (changed)
+        m_pModule->DataChanged();
 }
 
 void CTab_01::slotSectionDelete()
@@ -215,6 +322,7 @@ void CTab_01::slotSectionDelete()
             ++row;
     }
     m_pModule->GetSections().erase(removed);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::slotReport()

@@ -6,7 +6,11 @@
 #include <QDialog>
 #include <QSharedPointer>
 
+#include <QHash>
+
+#include <array>
 #include <memory>
+#include <vector>
 
 class Ui_SP_CTab01;
 
@@ -47,6 +51,9 @@ public:
     // The role under which column 0 keeps the row's section name.
     static constexpr int KeyRole = Qt::UserRole + 1;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void OnActivated(int nCode);
     void slotReportPDF();
@@ -62,10 +69,20 @@ private:
     // The section of the current row, or none.
     const Section* currentSection(QString* key = nullptr) const;
     void setStripedRow(int row, const Section& section, const ConsumerParams& consumer);
+    // Appends the rows of the sections' consumers, all at once.
+    void appendRows(std::vector<const Section*> sections);
+    // The widest text of a column so far, and the widths the columns take.
+    void widen(int column, int textWidth);
+    void fitColumns();
 
     CQuorelWaterExpenceSP* m_pModule;
     QSharedPointer<CMessage> m_pMessage;
     std::unique_ptr<Ui_SP_CTab01> m_ui;
+    // The widest text of each column of the sections' table, the widths of
+    // the units measured and the largest count shown.
+    std::array<int, 5> m_contentWidths{};
+    QHash<QString, int> m_unitWidths;
+    int m_largestCount = 0;
 };
 
 } // namespace QuorelWaterExpenceSP

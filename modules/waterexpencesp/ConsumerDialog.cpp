@@ -7,6 +7,7 @@
 #include "ui_SP_ConsumerDialog.h"
 
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -30,6 +31,11 @@ bool isPoolRefilling(const ConsumerParams& consumer)
 bool isCateringEnterprise(const ConsumerParams& consumer)
 {
     return consumer.ConsumerGroup.contains(QStringLiteral("Предприятия общественного питания"));
+}
+
+QString DeviceUnit()
+{
+    return QStringLiteral("шт");
 }
 
 double defaultSeatsInHour(int type)
@@ -121,6 +127,9 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     SetSpinRange(m_ui->entTypeNumPlaces, Range::Seats);
     SetSpinRange(m_ui->entTypeSeatsInHr, Range::SeatingsPerHour);
     fillControls();
+    // The dishes the enterprise's values give, from the start, so that no
+    // later change of another input moves them; the counts stay as stored.
+    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->value()));
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 
@@ -143,6 +152,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     connect(m_ui->drawDuration, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ConsumerDialog::slotRecalcEnterprise);
     connect(m_ui->numDevices, QOverload<int>::of(&QSpinBox::valueChanged), this, &ConsumerDialog::slotDevicesChanged);
+    m_connected = true;
 }
 
 ConsumerDialog::~ConsumerDialog() = default;
@@ -235,27 +245,43 @@ void ConsumerDialog::slotGroupChanged(int)
 
 void ConsumerDialog::slotSubGroupChanged(int)
 {
-    m_ui->unit->clear();
-    m_ui->drawDuration->setValue(0.0);
+    // The draw duration goes from its old value to the sub-group's at once,
+    // so the enterprise's dishes are worked out once, with the value it
+    // ends with.
+    const double drawBefore = m_ui->drawDuration->value();
+    {
+        const QSignalBlocker blocker(m_ui->drawDuration);
+        m_ui->unit->clear();
+        m_ui->drawDuration->setValue(0.0);
+        const CConsumerSPCategory* category =
+            m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
+        const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
+        if (storedChoice(1))
+        {
+            // The consumer's own norms, not the database's.
+            m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
+            m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
+            m_ui->unit->setText(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
+            m_ui->drawDuration->setValue(m_stored.DrawDuration);
+        }
+        else if (sub)
+        {
+            m_consumer.ExpenseDayGVS = numberOrZero(sub->ExpenseHour);
+            m_consumer.ExpenseDayGeneral = numberOrZero(sub->ExpenseGeneral);
+            m_ui->unit->setText(sub->Unit);
+            m_ui->drawDuration->setValue(numberOrZero(sub->DrawDuration));
+        }
+    }
+    // By devices the consumer is counted in devices, whatever the unit of
+    // the sub-group's norms.
+    if (m_consumer.CalcType == CalcByDevices)
+        m_ui->unit->setText(DeviceUnit());
+    if (m_connected && m_ui->drawDuration->value() != drawBefore)
+        slotRecalcEnterprise();
     const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
     const bool stored = storedChoice(1);
-    if (stored)
-    {
-        // The consumer's own norms, not the database's.
-        m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
-        m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
-        m_ui->unit->setText(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
-        m_ui->drawDuration->setValue(m_stored.DrawDuration);
-    }
-    else if (sub)
-    {
-        m_consumer.ExpenseDayGVS = numberOrZero(sub->ExpenseHour);
-        m_consumer.ExpenseDayGeneral = numberOrZero(sub->ExpenseGeneral);
-        m_ui->unit->setText(sub->Unit);
-        m_ui->drawDuration->setValue(numberOrZero(sub->DrawDuration));
-    }
-    else
+    if (!stored && !sub)
         return;
 
     const bool wasBlocked = m_ui->deviceType->blockSignals(true);
@@ -345,7 +371,7 @@ void ConsumerDialog::slotOkClicked()
     m_consumer.WateringData.Expense = m_consumer.ExpenseDayGeneral;
     if (m_consumer.CalcType == CalcByDevices)
     {
-        m_consumer.ConsumerUnit = QStringLiteral("шт");
+        m_consumer.ConsumerUnit = DeviceUnit();
         m_consumer.ConsumerName = m_consumer.Device.SubDeviceName;
     }
     else

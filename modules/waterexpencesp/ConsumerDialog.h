@@ -21,6 +21,8 @@ bool isWatering(const ConsumerParams& consumer);
 bool isPoolRefilling(const ConsumerParams& consumer);
 bool isCateringEnterprise(const ConsumerParams& consumer);
 
+// The unit of a consumer counted by devices.
+QString DeviceUnit();
 // Standard seatings per hour of a catering type.
 double defaultSeatsInHour(int type);
 // Conventional dishes per day of a catering enterprise, clamped to the
@@ -70,6 +72,8 @@ private:
     // The consumer as it came in.
     ConsumerParams m_stored;
     QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_pDatabase;
+    // The signals are connected: changes come from the user.
+    bool m_connected = false;
 };
 
 } // namespace QuorelWaterExpenceSP

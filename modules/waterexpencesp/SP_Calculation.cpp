@@ -1,5 +1,8 @@
 #include "SP_Calculation.h"
 
+#include "SP_DeviceTotalsData.h"
+
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -70,7 +73,161 @@ int truncatedDevices(double devices)
     return static_cast<int>(devices);
 }
 
+// The devices whose total hourly flow the norm gives, by name.
+const QHash<QString, const DeviceTotalSource*>& deviceTotals()
+{
+    static const QHash<QString, const DeviceTotalSource*> totals = [] {
+        QHash<QString, const DeviceTotalSource*> byName;
+        for (const DeviceTotalSource& source : DeviceTotalSources)
+        {
+            const QString name = QString::fromUtf8(source.name);
+            if (!byName.contains(name))
+                byName.insert(name, &source);
+        }
+        return byName;
+    }();
+    return totals;
+}
+
+bool sameFlow(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+}
+
+// The flows a consumer's row shows, written where its kind keeps them.
+void setRowFlows(ConsumerParams& consumer, double cold, double hot)
+{
+    if (consumer.CalcType == CalcByDevices)
+    {
+        consumer.Device.ConsumerDeviceQuhrc = cold;
+        consumer.Device.ConsumerDeviceQuhrh = hot;
+    }
+    else
+    {
+        consumer.ConsumerParamQuhrc = cold;
+        consumer.ConsumerParamQuhrh = hot;
+    }
+}
+
+// Sums of the consumers a section counts.
+struct ConsumerSums
+{
+    int wateringCount = 0;
+    double wateringHour = 0.0;
+    double wateringDay = 0.0;
+};
+
+void addConsumer(ConsumerParams& consumer, SectionResults& r, ConsumerSums& sums)
+{
+    using R = SectionResults;
+    if (consumer.CalcType == CalcByConsumers)
+    {
+        if (isZero5(consumer.DrawDuration))
+        {
+            // No draw duration: the consumer counts nothing.
+            setRowFlows(consumer, 0.0, 0.0);
+            return;
+        }
+        if (isWateringConsumer(consumer))
+        {
+            const Watering& w = consumer.WateringData;
+            const double day = w.Expense * w.Area * w.Quantity;
+            const double hour = day / std::max(consumer.DrawDuration, MinimumDrawDuration);
+            ++sums.wateringCount;
+            r[R::ConsumersCount] += w.QuantityTap;
+            r[R::DevicesCount] += w.QuantityTap;
+            r[R::DayXVSSum] += day;
+            r[R::DayGeneralSum] += day;
+            r[R::HourXVSSum] += hour;
+            r[R::HourGeneralSum] += hour;
+            sums.wateringDay += day;
+            sums.wateringHour += hour;
+            setRowFlows(consumer, hour, 0.0);
+            return;
+        }
+        const double general = consumer.NumConsumers * consumer.ExpenseDayGeneral;
+        const double hot = consumer.NumConsumers * consumer.ExpenseDayGVS;
+        const double cold = (consumer.ExpenseDayGeneral - consumer.ExpenseDayGVS) * consumer.NumConsumers;
+        r[R::ConsumersCount] += consumer.NumConsumers;
+        r[R::DayGeneralSum] += general;
+        r[R::DayGVSSum] += hot;
+        r[R::DayXVSSum] += cold;
+        consumer.ConsumerParamQuhrc = cold / consumer.DrawDuration;
+        consumer.ConsumerParamQuhrh = hot / consumer.DrawDuration;
+        r[R::DevicesCount] += consumer.NumDevices;
+        r[R::HourXVSSum] += consumer.ConsumerParamQuhrc;
+        r[R::HourGVSSum] += consumer.ConsumerParamQuhrh;
+        r[R::HourGeneralSum] += consumer.ConsumerParamQuhrc + consumer.ConsumerParamQuhrh;
+    }
+    else if (consumer.CalcType == CalcByDevices)
+    {
+        const int n = consumer.NumDevices;
+        ConsumerDevice& device = consumer.Device;
+        device.ConsumerDeviceQuhrc = n * device.ExpenseXVS;
+        device.ConsumerDeviceQuhrh = n * device.ExpenseGVS;
+        const double total = n * deviceHourlyTotal(device);
+        r[R::DevicesCount] += n;
+        r[R::HourXVSSum] += device.ConsumerDeviceQuhrc;
+        r[R::HourGVSSum] += device.ConsumerDeviceQuhrh;
+        r[R::HourGeneralSum] += total;
+        r[R::SeparateDevicesSum] += n * device.ExpenseSeparateDevices;
+        r[R::DayGeneralSum] += total * consumer.DrawDuration;
+        r[R::DayXVSSum] += device.ConsumerDeviceQuhrc * consumer.DrawDuration;
+        r[R::DayGVSSum] += device.ConsumerDeviceQuhrh * consumer.DrawDuration;
+    }
+}
+
+// One lookup of the flow table, said in the results; a specific flow of
+// zero (no water of that kind) gives no flow.
+FlowTableLookup lookUp(const ExpensesTableManager* table, double devices, double flow, FlowTableUse& use)
+{
+    use.devices = devices;
+    use.flow = flow;
+    if (!table || isZero5(flow))
+        return FlowTableLookup();
+    const FlowTableLookup found = table->lookupWithinTable(devices, flow);
+    use.fit = found.fit;
+    use.lowestFlow = found.lowestFlow;
+    use.highestFlow = found.highestFlow;
+    use.lowestDevices = found.lowestDevices;
+    use.highestDevices = found.highestDevices;
+    return found;
+}
+
 } // namespace
+
+double deviceHourlyTotal(const ConsumerDevice& device)
+{
+    const auto found = deviceTotals().constFind(device.SubDeviceName);
+    if (found != deviceTotals().constEnd() && sameFlow(device.ExpenseXVS, (*found)->cold)
+        && sameFlow(device.ExpenseGVS, (*found)->hot))
+        return (*found)->total;
+    return device.ExpenseXVS + device.ExpenseGVS;
+}
+
+ConsumerRow consumerRow(const ConsumerParams& consumer)
+{
+    ConsumerRow row;
+    const bool byDevices = consumer.CalcType == CalcByDevices;
+    row.cold = byDevices ? consumer.Device.ConsumerDeviceQuhrc : consumer.ConsumerParamQuhrc;
+    row.hot = byDevices ? consumer.Device.ConsumerDeviceQuhrh : consumer.ConsumerParamQuhrh;
+    row.total = row.cold + row.hot;
+    if (isPoolRefillConsumer(consumer))
+        return row; // a refill, counted as neither consumers nor devices
+    if (byDevices)
+    {
+        row.devicesCounted = true;
+        row.devices = consumer.NumDevices;
+        row.total = consumer.NumDevices * deviceHourlyTotal(consumer.Device);
+        return row;
+    }
+    row.consumersCounted = true;
+    row.devicesCounted = true;
+    const bool watering = isWateringConsumer(consumer);
+    row.consumers = watering ? consumer.WateringData.QuantityTap : consumer.NumConsumers;
+    row.devices = watering ? consumer.WateringData.QuantityTap : consumer.NumDevices;
+    return row;
+}
 
 void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section& section)
 {
@@ -78,78 +235,35 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     SectionResults& r = section.Results;
     r.clear();
 
+    // The pool refill is counted once, as its own flow: the one of the
+    // pool-refilling consumer with the highest identifier.
+    const ConsumerParams* pool = nullptr;
+    for (const ConsumerParams& consumer : section.Consumers)
+        if (isPoolRefillConsumer(consumer))
+            pool = &consumer;
+    const unsigned poolId = pool ? pool->ConsumerParamId : 0u;
     double poolDay = 0.0;
     double poolHour = 0.0;
-    double poolSecond = 0.0;
-    int wateringCount = 0;
-    double wateringHour = 0.0;
-    double wateringDay = 0.0;
-
-    std::set<ConsumerParams> consumers;
-    for (ConsumerParams consumer : section.Consumers)
+    if (pool)
     {
-        if (isPoolRefillConsumer(consumer))
-        {
-            poolDay = 10.0 * consumer.Pool.Volume * consumer.Pool.ProcentFilling;
-            poolHour = poolDay / std::max(consumer.Pool.TimeFilling, MinimumPoolFillingTime);
-            poolSecond = poolHour / 3600.0;
-        }
-        if (consumer.CalcType == CalcByConsumers)
-        {
-            if (!isZero5(consumer.DrawDuration))
-            {
-                if (isWateringConsumer(consumer))
-                {
-                    const Watering& w = consumer.WateringData;
-                    const double day = w.Expense * w.Area * w.Quantity;
-                    const double hour = day / std::max(consumer.DrawDuration, MinimumDrawDuration);
-                    ++wateringCount;
-                    r[R::ConsumersCount] += w.QuantityTap;
-                    r[R::DevicesCount] += w.QuantityTap;
-                    r[R::DayXVSSum] += day;
-                    r[R::DayGeneralSum] += day;
-                    r[R::HourXVSSum] += hour;
-                    r[R::HourGeneralSum] += hour;
-                    wateringDay += day;
-                    wateringHour += hour;
-                }
-                else
-                {
-                    const double general = consumer.NumConsumers * consumer.ExpenseDayGeneral;
-                    const double hot = consumer.NumConsumers * consumer.ExpenseDayGVS;
-                    const double cold = (consumer.ExpenseDayGeneral - consumer.ExpenseDayGVS) * consumer.NumConsumers;
-                    r[R::ConsumersCount] += consumer.NumConsumers;
-                    r[R::DayGeneralSum] += general;
-                    r[R::DayGVSSum] += hot;
-                    r[R::DayXVSSum] += cold;
-                    consumer.ConsumerParamQuhrc = cold / consumer.DrawDuration;
-                    consumer.ConsumerParamQuhrh = hot / consumer.DrawDuration;
-                    r[R::DevicesCount] += consumer.NumDevices;
-                    r[R::HourXVSSum] += consumer.ConsumerParamQuhrc;
-                    r[R::HourGVSSum] += consumer.ConsumerParamQuhrh;
-                    r[R::HourGeneralSum] += consumer.ConsumerParamQuhrc + consumer.ConsumerParamQuhrh;
-                }
-            }
-        }
-        else if (consumer.CalcType == CalcByDevices)
-        {
-            const int n = consumer.NumDevices;
-            ConsumerDevice& device = consumer.Device;
-            device.ConsumerDeviceQuhrc = n * device.ExpenseXVS;
-            device.ConsumerDeviceQuhrh = n * device.ExpenseGVS;
-            const double total = device.ConsumerDeviceQuhrc + device.ConsumerDeviceQuhrh;
-            r[R::DevicesCount] += n;
-            r[R::HourXVSSum] += device.ConsumerDeviceQuhrc;
-            r[R::HourGVSSum] += device.ConsumerDeviceQuhrh;
-            r[R::HourGeneralSum] += total;
-            r[R::SeparateDevicesSum] += n * device.ExpenseSeparateDevices;
-            r[R::DayGeneralSum] += total * consumer.DrawDuration;
-            r[R::DayXVSSum] += device.ConsumerDeviceQuhrc * consumer.DrawDuration;
-            r[R::DayGVSSum] += device.ConsumerDeviceQuhrh * consumer.DrawDuration;
-        }
-        consumers.insert(consumers.end(), consumer);
+        poolDay = 10.0 * pool->Pool.Volume * pool->Pool.ProcentFilling;
+        poolHour = poolDay / std::max(pool->Pool.TimeFilling, MinimumPoolFillingTime);
     }
-    section.Consumers.swap(consumers);
+    const double poolSecond = poolHour / 3600.0;
+
+    // Each consumer's share, written into its record (taken out of the set
+    // and put back in its place, so nothing is copied).
+    ConsumerSums sums;
+    for (auto it = section.Consumers.begin(); it != section.Consumers.end();)
+    {
+        auto node = section.Consumers.extract(it++);
+        ConsumerParams& consumer = node.value();
+        if (isPoolRefillConsumer(consumer))
+            setRowFlows(consumer, pool && consumer.ConsumerParamId == poolId ? poolHour : 0.0, 0.0);
+        else
+            addConsumer(consumer, r, sums);
+        section.Consumers.insert(it, std::move(node));
+    }
 
     // The circulation needs the permitted temperature drop; nothing else does.
     for (const SectionCirculation& pipe : section.Circulations)
@@ -159,45 +273,63 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
         isZero5(section.TempDelta) ? 0.0 : circulationLoss / (4187.0 * section.TempDelta);
 
     const double devices = r[R::DevicesCount];
-    if (isZero5(devices) || devices < 0.0)
-    {
+    const bool noDevices = isZero5(devices) || devices < 0.0;
+    if (noDevices)
         r.clear();
-        return;
-    }
-    r[R::CircFlow] = circulationFlow;
-
-    r[R::SpecHourGeneral] = r[R::HourGeneralSum] / devices;
-    r[R::SpecHourXVS] = r[R::HourXVSSum] / devices;
-    r[R::SpecHourGVS] = r[R::HourGVSSum] / devices;
-
-    FlowQuad general;
-    FlowQuad cold;
-    FlowQuad hot;
-    unsigned generalReconstructed = 0;
-    unsigned coldReconstructed = 0;
-    unsigned hotReconstructed = 0;
-    if (table)
+    else
     {
-        general = table->lookupFlowTable(devices, r[R::SpecHourGeneral], &generalReconstructed);
-        cold = table->lookupFlowTable(devices, r[R::SpecHourXVS], &coldReconstructed);
-        hot = table->lookupFlowTable(devices, r[R::SpecHourGVS], &hotReconstructed);
+        r[R::CircFlow] = circulationFlow;
+        r[R::SpecHourGeneral] = r[R::HourGeneralSum] / devices;
+        r[R::SpecHourXVS] = r[R::HourXVSSum] / devices;
+        r[R::SpecHourGVS] = r[R::HourGVSSum] / devices;
+
+        const ExpensesTableManager* flows = table.data();
+        const FlowTableLookup general =
+            lookUp(flows, devices, r[R::SpecHourGeneral], r.lookups[R::GeneralLookup]);
+        const FlowTableLookup cold = lookUp(flows, devices, r[R::SpecHourXVS], r.lookups[R::ColdLookup]);
+        const FlowTableLookup hot = lookUp(flows, devices, r[R::SpecHourGVS], r.lookups[R::HotLookup]);
+        // Second flows in l/s and maximum hourly flows in m3/h, as the table holds them.
+        r[R::SecGeneralTable] = general.values.hotSecond();
+        r[R::SecGVSTable] = hot.values.hotSecond();
+        r[R::SecCircGVSTable] = distributionFactor(section) * hot.values.hotSecond();
+        r[R::SecXVSTable] = cold.values.coldSecond();
+        r[R::MaxHourGeneralTable] = general.values.hotHour();
+        r[R::MaxHourGVSTable] = hot.values.hotHour();
+        r[R::MaxHourXVSTable] = cold.values.coldHour();
+
+        const int d = truncatedDevices(devices);
+        r[R::MaxDayGeneralCalc] = r[R::DayGeneralSum] * dailyPeakCoefficient(d, r[R::SpecHourGeneral]) / 1000.0;
+        r[R::MaxDayGVSCalc] = r[R::DayGVSSum] * dailyPeakCoefficient(d, r[R::SpecHourGVS]) / 1000.0;
+        r[R::MaxDayXVSCalc] = r[R::DayXVSSum] * dailyPeakCoefficient(d, r[R::SpecHourXVS]) / 1000.0;
+
+        r[R::SecSewageCalc] =
+            std::max(0.0, (r[R::SecGeneralTable] + section.MaxExpense) - 0.2 * sums.wateringCount);
+
+        // Values taken from reconstructed cells of the flow table, at its
+        // first column, or not given by it, and every design value built on
+        // them.
+        const auto mark = [&r](const FlowTableLookup& lookup, int value, std::initializer_list<R::Field> fields) {
+            for (R::Field field : fields)
+            {
+                if (lookup.fit == FlowTableLookup::BeyondTable)
+                    r.undetermined.set(field);
+                else if (lookup.fit == FlowTableLookup::BelowTable)
+                    r.belowTable.set(field);
+                if (lookup.reconstructed & (1u << value))
+                    r.reconstructed.set(field);
+            }
+        };
+        mark(general, 0, {R::SecGeneralTable, R::SecGeneral, R::SecSewageCalc, R::SecSewage});
+        mark(general, 1, {R::MaxHourGeneralTable, R::MaxHourGeneral, R::MaxHourSewage});
+        mark(hot, 0, {R::SecGVSTable, R::SecGVS, R::SecCircGVSTable, R::SecCircGVS});
+        mark(hot, 1, {R::MaxHourGVSTable, R::MaxHourGVS});
+        mark(cold, 2, {R::SecXVSTable, R::SecXVS});
+        mark(cold, 3, {R::MaxHourXVSTable, R::MaxHourXVS});
     }
-    // Second flows in l/s and maximum hourly flows in m3/h, as the table holds them.
-    r[R::SecGeneralTable] = general.hotSecond();
-    r[R::SecGVSTable] = hot.hotSecond();
-    r[R::SecCircGVSTable] = distributionFactor(section) * hot.hotSecond();
-    r[R::SecXVSTable] = cold.coldSecond();
-    r[R::MaxHourGeneralTable] = general.hotHour();
-    r[R::MaxHourGVSTable] = hot.hotHour();
-    r[R::MaxHourXVSTable] = cold.coldHour();
 
-    const int d = truncatedDevices(devices);
-    r[R::MaxDayGeneralCalc] = r[R::DayGeneralSum] * dailyPeakCoefficient(d, r[R::SpecHourGeneral]) / 1000.0;
-    r[R::MaxDayGVSCalc] = r[R::DayGVSSum] * dailyPeakCoefficient(d, r[R::SpecHourGVS]) / 1000.0;
-    r[R::MaxDayXVSCalc] = r[R::DayXVSSum] * dailyPeakCoefficient(d, r[R::SpecHourXVS]) / 1000.0;
-
-    r[R::SecSewageCalc] = std::max(0.0, (r[R::SecGeneralTable] + section.MaxExpense) - 0.2 * wateringCount);
-
+    // The design values: the table's and the consumers' with the pool
+    // refill added to the total and cold water (without devices, the
+    // refill alone).
     r[R::SecGeneral] = r[R::SecGeneralTable] + poolSecond;
     r[R::SecGVS] = r[R::SecGVSTable];
     r[R::SecCircGVS] = r[R::SecCircGVSTable];
@@ -216,35 +348,28 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     r[R::MaxDayGeneral] = r[R::MaxDayGeneralCalc] + poolDay * 0.001;
     r[R::MaxDayXVS] = r[R::MaxDayXVSCalc] + poolDay * 0.001;
     r[R::MaxDayGVS] = r[R::MaxDayGVSCalc];
+    const double wateringHour = noDevices ? 0.0 : sums.wateringHour;
+    const double wateringDay = noDevices ? 0.0 : sums.wateringDay;
     r[R::HourSewage] = r[R::HourGeneral] - wateringHour;
     r[R::MaxHourSewage] = r[R::MaxHourGeneral] - wateringHour / 1000.0;
     r[R::DaySewage] = r[R::DayGeneral] - wateringDay;
     r[R::MaxDaySewage] = r[R::MaxDayGeneral] - wateringDay / 1000.0;
-
-    // Values taken from reconstructed cells of the flow table, and every
-    // design value built on them.
-    const auto mark = [&r](unsigned mask, int value, std::initializer_list<R::Field> fields) {
-        if (mask & (1u << value))
-            for (R::Field field : fields)
-                r.reconstructed.set(field);
-    };
-    mark(generalReconstructed, 0, {R::SecGeneralTable, R::SecGeneral, R::SecSewageCalc, R::SecSewage});
-    mark(generalReconstructed, 1, {R::MaxHourGeneralTable, R::MaxHourGeneral, R::MaxHourSewage});
-    mark(hotReconstructed, 0, {R::SecGVSTable, R::SecGVS, R::SecCircGVSTable, R::SecCircGVS});
-    mark(hotReconstructed, 1, {R::MaxHourGVSTable, R::MaxHourGVS});
-    mark(coldReconstructed, 2, {R::SecXVSTable, R::SecXVS});
-    mark(coldReconstructed, 3, {R::MaxHourXVSTable, R::MaxHourXVS});
+    // A value the table does not give is no value (never an extrapolation).
+    for (int field = 0; field < R::FieldCount; ++field)
+        if (r.undetermined[std::size_t(field)])
+            r.values[std::size_t(field)] = 0.0;
 }
 
 void calculateAllSections(const QSharedPointer<ExpensesTableManager>& table, std::set<Section>& sections)
 {
-    std::set<Section> result;
-    for (Section section : sections)
+    // Each section is taken out of the set and put back in its place: the
+    // key (the name) does not change, and nothing is copied.
+    for (auto it = sections.begin(); it != sections.end();)
     {
-        calculateSection(table, section);
-        result.insert(result.end(), section);
+        auto node = sections.extract(it++);
+        calculateSection(table, node.value());
+        sections.insert(it, std::move(node));
     }
-    sections.swap(result);
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -29,4 +29,25 @@ double circulationHeatLoss(const SectionCirculation& pipe);
 // 1.1 for a distribution pipe, else 1.0.
 double distributionFactor(const Section& section);
 
+// The hourly flow of one device, l/h: the total the norm gives for a device
+// of that name with those cold and hot flows (a mixer draws less than the
+// two together), otherwise the cold and hot flows together.
+double deviceHourlyTotal(const ConsumerDevice& device);
+
+// A consumer's row in the section's consumer table and in the report, as
+// the calculation counted it: a pool refill neither consumers nor devices
+// (its flow is the refill's), watering its taps as both, a consumer by
+// devices its devices only; hourly flows in l/h.
+struct ConsumerRow
+{
+    bool consumersCounted = false;
+    int consumers = 0;
+    bool devicesCounted = false;
+    int devices = 0;
+    double total = 0.0;
+    double cold = 0.0;
+    double hot = 0.0;
+};
+ConsumerRow consumerRow(const ConsumerParams& consumer);
+
 } // namespace QuorelWaterExpenceSP

@@ -19,12 +19,96 @@ QString reconstructedNote()
                           "и не является нормативным");
 }
 
+QString belowTableMark()
+{
+    return QStringLiteral("\u2020");
+}
+
+QString undeterminedText()
+{
+    return QStringLiteral("\u2014");
+}
+
+QString designValueMarks(const SectionResults& results, int field)
+{
+    QString marks;
+    if (results.isUndetermined(field))
+        return marks;
+    if (results.isReconstructed(field))
+        marks += reconstructedMark();
+    if (results.isBelowTable(field))
+        marks += belowTableMark();
+    return marks;
+}
+
 QString designValueText(const SectionResults& results, int field)
 {
     if (field < 0 || field >= SectionResults::FieldCount)
         return QString();
-    const QString text = QString::number(results.values[field], 'f', 2);
-    return results.isReconstructed(field) ? text + reconstructedMark() : text;
+    if (results.isUndetermined(field))
+        return undeterminedText();
+    return QString::number(results.values[field], 'f', 2) + designValueMarks(results, field);
+}
+
+namespace
+{
+
+// A number as the notes say it: the digits it has, decimal comma.
+QString noteNumber(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.')))
+    {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+QStringList designValueNotes(const SectionResults& results)
+{
+    QStringList notes;
+    if (results.anyReconstructed())
+        notes << reconstructedNote();
+    static const char* const kinds[SectionResults::LookupCount] = {"общий", "ХВС", "ГВС"};
+    bool devicesSaid = false;
+    for (int lookup = 0; lookup < SectionResults::LookupCount; ++lookup)
+    {
+        const FlowTableUse& use = results.lookups[std::size_t(lookup)];
+        const QString kind = QString::fromUtf8(kinds[lookup]);
+        if (use.fit == FlowTableUse::BeyondTable && use.devicesBeyond())
+        {
+            if (!devicesSaid)
+                notes << undeterminedText()
+                             + QStringLiteral(" Число приборов N = %1 вне таблицы расчётных расходов (N от %2 до %3): "
+                                              "секундные и максимальные часовые расходы не определены.")
+                                   .arg(noteNumber(use.devices, 0), noteNumber(use.lowestDevices, 0),
+                                        noteNumber(use.highestDevices, 0));
+            devicesSaid = true;
+        }
+        else if (use.fit == FlowTableUse::BeyondTable)
+        {
+            notes << undeterminedText()
+                         + QStringLiteral(" Удельный средний часовой расход (%1) q = %2 л/ч вне таблицы расчётных "
+                                          "расходов (при N = %3 q от %4 до %5 л/ч): секундный и максимальный часовой "
+                                          "расходы (%1) не определены.")
+                               .arg(kind, noteNumber(use.flow, 2), noteNumber(use.devices, 0),
+                                    noteNumber(use.lowestFlow, 2), noteNumber(use.highestFlow, 2));
+        }
+        else if (use.fit == FlowTableUse::BelowTable)
+        {
+            notes << belowTableMark()
+                         + QStringLiteral(" Удельный средний часовой расход (%1) q = %2 л/ч меньше наименьшего в "
+                                          "таблице расчётных расходов (%3 л/ч): секундный и максимальный часовой "
+                                          "расходы (%1) приняты при q = %3 л/ч.")
+                               .arg(kind, noteNumber(use.flow, 2), noteNumber(use.lowestFlow, 2));
+        }
+    }
+    return notes;
 }
 
 bool isWateringConsumer(const ConsumerParams& consumer)
@@ -71,13 +155,19 @@ void clearTableSilently(QTableWidget* table)
     table->blockSignals(wasBlocked);
 }
 
-void setStripedItem(QTableWidget* table, int row, int column, const QString& text)
+QTableWidgetItem* makeStripedItem(int row, const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    const int shade = row % 2 == 1 ? 230 : 240;
-    item->setBackground(QBrush(QColor(shade, shade, shade)));
-    table->setItem(row, column, item);
+    static const QBrush even(QColor(240, 240, 240));
+    static const QBrush odd(QColor(230, 230, 230));
+    item->setBackground(row % 2 == 1 ? odd : even);
+    return item;
+}
+
+void setStripedItem(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setItem(row, column, makeStripedItem(row, text));
 }
 
 } // namespace QuorelWaterExpenceSP

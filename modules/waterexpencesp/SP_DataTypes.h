@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <bitset>
@@ -8,6 +9,7 @@
 
 class QComboBox;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace QuorelWaterExpenceSP
 {
@@ -94,6 +96,26 @@ struct SectionCirculation
     }
 };
 
+// How a flow-table lookup of the section went: the number of devices and the
+// specific mean hourly flow it was made with, and the table's range there.
+struct FlowTableUse
+{
+    enum Fit
+    {
+        Within,        // inside the table (or no water of that kind: zero flows)
+        BelowTable,    // q under the table's first column: that column's flows
+        BeyondTable    // beyond the last row or column: no value
+    };
+    int fit = Within;
+    double devices = 0.0;        // N
+    double flow = 0.0;           // q, l/h per device
+    double lowestFlow = 0.0;     // the table's q range at N, l/h
+    double highestFlow = 0.0;
+    double lowestDevices = 0.0;  // the table's N range
+    double highestDevices = 0.0;
+    bool devicesBeyond() const { return fit == BeyondTable && !(devices >= lowestDevices && devices <= highestDevices); }
+};
+
 // The 47 results of a section; 0..24 working values, 25..46 the design values.
 struct SectionResults
 {
@@ -111,6 +133,14 @@ struct SectionResults
         DaySewage, MaxDaySewage,
         FieldCount
     };
+    // The three lookups of the flow table.
+    enum Lookup
+    {
+        GeneralLookup, // total water, SpecHourGeneral
+        ColdLookup,    // cold water, SpecHourXVS
+        HotLookup,     // hot water, SpecHourGVS
+        LookupCount
+    };
 
     double& operator[](Field field) { return values[field]; }
     double operator[](Field field) const { return values[field]; }
@@ -118,14 +148,26 @@ struct SectionResults
     {
         values.fill(0.0);
         reconstructed.reset();
+        belowTable.reset();
+        undetermined.reset();
+        lookups.fill(FlowTableUse());
     }
     // True when the value draws on a reconstructed (not published) value of
     // the flow table: it is not normative and is marked where it is shown.
     bool isReconstructed(int field) const { return field >= 0 && field < FieldCount && reconstructed[field]; }
     bool anyReconstructed() const { return reconstructed.any(); }
+    // The value is the table's first column's, the specific flow being
+    // smaller than the table's smallest (marked where it is shown).
+    bool isBelowTable(int field) const { return field >= 0 && field < FieldCount && belowTable[field]; }
+    // The table gives no value: its input lies beyond the table (shown as
+    // no value, never as an extrapolation).
+    bool isUndetermined(int field) const { return field >= 0 && field < FieldCount && undetermined[field]; }
 
     std::array<double, FieldCount> values{};
     std::bitset<FieldCount> reconstructed;
+    std::bitset<FieldCount> belowTable;
+    std::bitset<FieldCount> undetermined;
+    std::array<FlowTableUse, LookupCount> lookups{};
 };
 
 struct Section
@@ -147,9 +189,18 @@ struct Section
 // of the flow table, and the note line that explains it (page and report).
 QString reconstructedMark();
 QString reconstructedNote();
-// The value with two decimals, followed by the footnote sign when the field
-// draws on a reconstructed row.
+// The sign after a design value taken at the table's first column, and the
+// text of a design value the table gives none for.
+QString belowTableMark();
+QString undeterminedText();
+// The value with two decimals, followed by the footnote signs that apply,
+// or the text of no value.
 QString designValueText(const SectionResults& results, int field);
+// The footnote signs of a design value ("" when none applies).
+QString designValueMarks(const SectionResults& results, int field);
+// The note lines under the design values: the reconstructed rows, and each
+// input the table does not hold with the table's range there.
+QStringList designValueNotes(const SectionResults& results);
 
 bool isWateringConsumer(const ConsumerParams& consumer);
 bool isPoolRefillConsumer(const ConsumerParams& consumer);
@@ -164,5 +215,7 @@ void clearComboSilently(QComboBox* combo);
 void clearTableSilently(QTableWidget* table);
 // A centred item on a striped background (odd rows darker).
 void setStripedItem(QTableWidget* table, int row, int column, const QString& text);
+// The same item, not yet in a table.
+QTableWidgetItem* makeStripedItem(int row, const QString& text);
 
 } // namespace QuorelWaterExpenceSP

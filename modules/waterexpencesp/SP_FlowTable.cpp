@@ -2,6 +2,7 @@
 
 #include "SP_FlowTableData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -176,6 +177,52 @@ FlowQuad ExpensesTableManager::lookupFlowTable(double devices, double specificFl
         *reconstructedValues =
             (weight != 1.0 ? lowReconstructed : 0u) | (weight != 0.0 ? highReconstructed : 0u);
     return (high - low) * weight + low;
+}
+
+FlowTableLookup ExpensesTableManager::lookupWithinTable(double devices, double specificFlow) const
+{
+    FlowTableLookup result;
+    int lower = 0;
+    int upper = 0;
+    if (m_rows.empty() || !findRowBracket(m_rows, devices, lower, upper))
+        return result;
+    const FlowTableRow& lowRow = m_rows[std::size_t(lower)];
+    const FlowTableRow& highRow = m_rows[std::size_t(upper)];
+    result.lowestDevices = m_rows.front().n;
+    result.highestDevices = m_rows.back().n;
+    if (!(devices >= result.lowestDevices && devices <= result.highestDevices))
+    {
+        result.fit = FlowTableLookup::BeyondTable;
+        return result;
+    }
+    // The q range of the rows that enter the value: a row of weight 0 does
+    // not limit it.
+    const double weight = (devices - lowRow.n) / static_cast<double>(highRow.n - lowRow.n);
+    bool first = true;
+    for (const FlowTableRow* row : {&lowRow, &highRow})
+    {
+        if ((row == &lowRow && weight == 1.0) || (row == &highRow && weight == 0.0) || row->cells.empty())
+            continue;
+        const double lowest = row->cells.front().q;
+        const double highest = row->cells.back().q;
+        result.lowestFlow = first ? lowest : std::max(result.lowestFlow, lowest);
+        result.highestFlow = first ? highest : std::min(result.highestFlow, highest);
+        first = false;
+    }
+    if (!(specificFlow >= 0.0 && specificFlow <= result.highestFlow))
+    {
+        result.fit = FlowTableLookup::BeyondTable;
+        return result;
+    }
+    double flow = specificFlow;
+    if (flow < result.lowestFlow)
+    {
+        // The flows grow with q: the first column's bound them from above.
+        result.fit = FlowTableLookup::BelowTable;
+        flow = result.lowestFlow;
+    }
+    result.values = lookupFlowTable(devices, flow, &result.reconstructed);
+    return result;
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -49,6 +49,25 @@ struct FlowTableRow
     std::vector<FlowTableCell> cells;
 };
 
+// A lookup that stays within the table: its values, which of them draw on
+// reconstructed cells, and how the arguments lie against the table.
+struct FlowTableLookup
+{
+    enum Fit
+    {
+        Within,      // both arguments inside the table
+        BelowTable,  // q under the first column: the first column's values
+        BeyondTable  // N beyond the rows or q beyond the last column: no values
+    };
+    FlowQuad values;
+    unsigned reconstructed = 0;
+    int fit = Within;
+    double lowestFlow = 0.0;     // the table's q range at this N
+    double highestFlow = 0.0;
+    double lowestDevices = 0.0;  // the table's N range
+    double highestDevices = 0.0;
+};
+
 // The compiled-in table of design flows by number of devices N and specific
 // mean hourly flow q, with a lookup that interpolates linearly in q within
 // the two rows bracketing N and then linearly in N, and extrapolates from the
@@ -66,6 +85,12 @@ public:
     // the result draws on a reconstructed value (a cell that enters the
     // interpolation with a weight other than 0).
     FlowQuad lookupFlowTable(double devices, double specificFlow, unsigned* reconstructedValues) const;
+
+    // The lookup within the table: N beyond the first or last row, or q
+    // beyond the last column of a row that enters the value, gives no
+    // values (BeyondTable); q under the first column gives that column's
+    // values (BelowTable); nothing is extrapolated.
+    FlowTableLookup lookupWithinTable(double devices, double specificFlow) const;
 
     const std::vector<FlowTableRow>& rows() const { return m_rows; }
     // True when any value of the stored cell (N, q) is a reconstruction

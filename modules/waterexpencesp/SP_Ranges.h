@@ -2,6 +2,8 @@
 
 #include "XmlValue.h"
 
+#include <limits>
+
 class QDoubleSpinBox;
 class QSpinBox;
 
@@ -36,10 +38,19 @@ constexpr CValueRange Seats{1.0, 100000.0};
 constexpr CValueRange SeatingsPerHour{0.0, 100000.0};
 constexpr CValueRange EnterpriseKind{0.0, 2.0};
 constexpr CValueRange CalculationKind{0.0, 1.0};
+// As stored: a record made from an identifier holds 0 devices, 0 consumers
+// and no draw duration until its dialog gives them (the calculation counts
+// nothing for them), and is written and read back so.
+constexpr CValueRange StoredDeviceCount{0.0, DeviceCount.maximum};
+constexpr CValueRange StoredConsumerCount{0.0, ConsumerCount.maximum};
+constexpr CValueRange StoredDrawDuration{0.0, DrawDuration.maximum};
+// Identifiers of consumers and circulation pipes (0: none given).
+constexpr CValueRange Identifier{0.0, 2147483647.0};
 // Norms taken from the consumer database (l/day, l/h, l/s), never typed.
 constexpr CValueRange Norm = QuorelAuxiliary::NonNegative;
-// Values the calculation writes and recomputes after every load.
-constexpr CValueRange Calculated = QuorelAuxiliary::AnyValue;
+// Values the calculation writes and recomputes after every load: any finite
+// number it may have written is read back.
+constexpr CValueRange Calculated{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 
 } // namespace Range
 

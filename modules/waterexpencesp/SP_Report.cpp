@@ -2,6 +2,7 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "SP_Calculation.h"
 
 namespace QuorelWaterExpenceSP
 {
@@ -77,19 +78,20 @@ private:
         for (const ConsumerParams& c : section.Consumers)
         {
             const int row = m_cursor.Place(2);
-            const bool byConsumers = c.CalcType == CalcByConsumers;
-            const double cold = byConsumers ? c.ConsumerParamQuhrc : c.Device.ConsumerDeviceQuhrc;
-            const double hot = byConsumers ? c.ConsumerParamQuhrh : c.Device.ConsumerDeviceQuhrh;
+            const ConsumerRow flows = consumerRow(c);
             cell(1, "A%1:L%2", row, c.ConsumerName, 8, false, false, false, row + 1);
             cell(1, "M%1:O%2", row, c.ConsumerUnit, 8, false, false, false, row + 1);
-            number(1, "R%1:S%2", row, c.NumDevices, 0, 10, true, false, row + 1);
-            if (byConsumers)
-                number(1, "P%1:Q%2", row, c.NumConsumers, 0, 10, true, false, row + 1);
+            if (flows.devicesCounted)
+                number(1, "R%1:S%2", row, flows.devices, 0, 10, true, false, row + 1);
+            else
+                cell(1, "R%1:S%2", row, QString(), 10, true, false, false, row + 1);
+            if (flows.consumersCounted)
+                number(1, "P%1:Q%2", row, flows.consumers, 0, 10, true, false, row + 1);
             else
                 cell(1, "P%1:Q%2", row, QString(), 10, true, false, false, row + 1);
-            number(1, "T%1:U%2", row, hot + cold, 2, 10, true, false, row + 1);
-            number(1, "V%1:W%2", row, cold, 2, 10, true, false, row + 1);
-            number(1, "X%1:Y%2", row, hot, 2, 10, true, false, row + 1);
+            number(1, "T%1:U%2", row, flows.total, 2, 10, true, false, row + 1);
+            number(1, "V%1:W%2", row, flows.cold, 2, 10, true, false, row + 1);
+            number(1, "X%1:Y%2", row, flows.hot, 2, 10, true, false, row + 1);
         }
 
         const SectionResults& res = section.Results;
@@ -98,9 +100,10 @@ private:
         cell(1, "M%1:O%1", r, QString(), 10, false, true);
         number(1, "P%1:Q%1", r, res[SectionResults::ConsumersCount], 0, 10, true, true);
         number(1, "R%1:S%1", r, res[SectionResults::DevicesCount], 0, 10, true, true);
-        number(1, "T%1:U%1", r, res[SectionResults::HourGeneralSum], 2, 10, true, true);
-        number(1, "V%1:W%1", r, res[SectionResults::HourXVSSum], 2, 10, true, true);
-        number(1, "X%1:Y%1", r, res[SectionResults::HourGVSSum], 2, 10, true, true);
+        // The sums of the rows above, the pool refill included.
+        number(1, "T%1:U%1", r, res[SectionResults::HourGeneral], 2, 10, true, true);
+        number(1, "V%1:W%1", r, res[SectionResults::HourXVS], 2, 10, true, true);
+        number(1, "X%1:Y%1", r, res[SectionResults::HourGVS], 2, 10, true, true);
         ++r;
         cell(1, "A%1:L%1", r, QStringLiteral("Удельный средний часовой расход"), 10, false, true);
         cell(1, "M%1:O%1", r, QString(), 10, false, true);
@@ -127,20 +130,18 @@ private:
             {"Максимальный часовой, м3/час", {R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage}},
             {"Средний суточный, л/сутки", {R::DayGeneral, R::DayXVS, R::DayGVS, R::DaySewage}},
             {"Максимальный суточный, м3/сутки", {R::MaxDayGeneral, R::MaxDayXVS, R::MaxDayGVS, R::MaxDaySewage}}};
-        // Each value spans three columns; a value from a reconstructed row of
-        // the flow table keeps the first two and its footnote sign the third,
-        // so the workbook still holds it as a number.
+        // Each value spans three columns; a marked value (a reconstructed row
+        // of the flow table, or the table's first column) keeps the first two
+        // and its footnote signs the third, so the workbook still holds it as
+        // a number. A value the table does not give is written as no value.
         static const char* const columns[4] = {"N%1:P%1", "Q%1:S%1", "T%1:V%1", "W%1:Y%1"};
         static const char* const valueColumns[4] = {"N%1:O%1", "Q%1:R%1", "T%1:U%1", "W%1:X%1"};
         static const char* const markColumns[4] = {"P%1:P%1", "S%1:S%1", "V%1:V%1", "Y%1:Y%1"};
-        bool marked = false;
-        for (const FlowRow& flow : rows)
-            for (int field : flow.values)
-                marked = marked || res.isReconstructed(field);
+        const QStringList notes = designValueNotes(res);
 
         // A blank row, the caption, the two header rows and the seven flows,
-        // with the note line under them when a value is marked.
-        r = m_cursor.Place(marked ? 12 : 11) + 1;
+        // with the note lines under them.
+        r = m_cursor.Place(11 + notes.size()) + 1;
         cell(0, "A%1:Y%1", r, QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"), 10, true, true);
         ++r;
         cell(3, "A%1:M%2", r, QStringLiteral("Показатель"), 10, false, true, false, r + 1);
@@ -162,20 +163,26 @@ private:
                     cell(1, columns[k], r, QString(), 10, true, false);
                     continue;
                 }
-                if (!res.isReconstructed(field))
+                if (res.isUndetermined(field))
+                {
+                    cell(1, columns[k], r, undeterminedText(), 10, true, false);
+                    continue;
+                }
+                const QString marks = designValueMarks(res, field);
+                if (marks.isEmpty())
                 {
                     number(1, columns[k], r, res.values[field], 2, 10, true, false);
                     continue;
                 }
                 number(0, valueColumns[k], r, res.values[field], 2, 10, true, false);
-                cell(0, markColumns[k], r, reconstructedMark(), 10, false, false);
+                cell(0, markColumns[k], r, marks, 10, false, false);
                 if (m_pManager)
                     m_pManager->DrawBorders(1, QString::fromLatin1(columns[k]).arg(r));
             }
             ++r;
         }
-        if (marked)
-            cell(0, "A%1:Y%1", r, reconstructedNote(), 8, false, true);
+        for (const QString& note : notes)
+            cell(0, "A%1:Y%1", r++, note, 8, false, true);
     }
 
     QuorelInterfaces::IReportManager* m_pManager;

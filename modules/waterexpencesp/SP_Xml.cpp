@@ -1,9 +1,10 @@
 #include "SP_Xml.h"
 
+#include "ProjectElementWriter.h"
 #include "SP_Ranges.h"
 #include "XmlValue.h"
 
-#include <cmath>
+#include <vector>
 
 namespace QuorelWaterExpenceSP
 {
@@ -13,55 +14,76 @@ using QuorelAuxiliary::WriteValueElement;
 namespace
 {
 
-QString valueText(const QDomElement& element, const QString& name)
-{
-    return QuorelAuxiliary::ReadValueText(element, name, QString());
-}
+using QuorelAuxiliary::CValueRange;
 
-// A real within the range of its quantity; a value outside it, or text that
-// is no finite number, reads 0 and clears *wellFormed. A missing value reads 0.
-double readReal(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range,
-                bool* wellFormed)
+// Refuses the value of the value element: noted for the message that names
+// it, and the element is not well formed.
+void refuse(const QDomElement& valueElement, const QString& text, CValueRange range, bool* wellFormed)
 {
-    return QuorelAuxiliary::ReadValueDoubleInRange(element, name, range, wellFormed, 0.0);
-}
-
-// A whole number as written by the program; text that is not one (a
-// fraction, no number) reads 0, as does a number outside its range, and
-// both clear *wellFormed. A missing or empty value reads 0.
-int readInt(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range, bool* wellFormed)
-{
-    const QString text = valueText(element, name).trimmed();
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (ok && value >= range.minimum && value <= range.maximum)
-        return value;
+    QuorelAuxiliary::NoteReadRefusal(valueElement, QStringLiteral("value"), text, &range);
     if (wellFormed)
         *wellFormed = false;
-    return 0;
 }
 
-unsigned readId(const QDomElement& element, const QString& name)
+// Every reader below keeps the record's value where the file has none (a
+// record made for reading holds a new record's values); a value the file
+// has but that is empty, no number or outside the range of its quantity is
+// refused and the record keeps its value too, so what is read is written
+// back in a form the readers take.
+void readReal(const QDomElement& element, const QString& name, CValueRange range, double& field, bool* wellFormed)
 {
+    field = QuorelAuxiliary::ReadValueDoubleInRange(element, name, range, wellFormed, field);
+}
+
+// A whole number as the program writes it; a fraction is refused.
+void readInt(const QDomElement& element, const QString& name, CValueRange range, int& field, bool* wellFormed)
+{
+    const QDomElement valueElement = element.firstChildElement(name);
+    if (valueElement.isNull())
+        return;
+    const QString text = valueElement.attribute(QStringLiteral("value"));
     bool ok = false;
-    const int value = valueText(element, name).trimmed().toInt(&ok);
-    return ok ? static_cast<unsigned>(value) : 0u;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok && value >= range.minimum && value <= range.maximum)
+        field = value;
+    else
+        refuse(valueElement, text, range, wellFormed);
+}
+
+void readId(const QDomElement& element, const QString& name, unsigned& field, bool* wellFormed)
+{
+    int value = int(field);
+    readInt(element, name, Range::Identifier, value, wellFormed);
+    field = unsigned(value);
 }
 
 // Counts stored as reals by older files: the integer part.
-int readTruncated(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range,
-                  bool* wellFormed)
+void readTruncated(const QDomElement& element, const QString& name, CValueRange range, int& field,
+                   bool* wellFormed)
 {
-    return QuorelAuxiliary::ReadValueIntInRange(element, name, range, wellFormed, 0);
+    field = QuorelAuxiliary::ReadValueIntInRange(element, name, range, wellFormed, field);
 }
 
-bool readBool(const QDomElement& element, const QString& name)
+// 0 is false, any other whole number true.
+void readBool(const QDomElement& element, const QString& name, bool& field, bool* wellFormed)
 {
+    const QDomElement valueElement = element.firstChildElement(name);
+    if (valueElement.isNull())
+        return;
+    const QString text = valueElement.attribute(QStringLiteral("value"));
     bool ok = false;
-    const int value = valueText(element, name).trimmed().toInt(&ok);
-    return ok && value != 0;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok)
+        field = value != 0;
+    else
+        refuse(valueElement, text, CValueRange{0.0, 1.0}, wellFormed);
+}
+
+void readText(const QDomElement& element, const QString& name, QString& field)
+{
+    const QDomElement valueElement = element.firstChildElement(name);
+    if (!valueElement.isNull())
+        field = valueElement.attribute(QStringLiteral("value"));
 }
 
 QDomElement child(const QDomElement& element, const QString& name)
@@ -71,135 +93,229 @@ QDomElement child(const QDomElement& element, const QString& name)
 
 } // namespace
 
-void writeSection(QDomDocument& doc, QDomElement& element, const Section& section)
+namespace
 {
-    WriteValueElement(doc, element, QStringLiteral("SectionName"), section.SectionName);
-    WriteValueElement(doc, element, QStringLiteral("DistributionPipe"), section.DistributionPipe);
-    WriteValueElement(doc, element, QStringLiteral("MaxExpense"), section.MaxExpense);
-    WriteValueElement(doc, element, QStringLiteral("TempDelta"), section.TempDelta);
+
+// Writes value and record elements into an element of a document.
+class CDocumentOut
+{
+public:
+    CDocumentOut(QDomDocument& doc, const QDomElement& element) : m_doc(doc), m_element(element) {}
+
+    void value(const char* name, const QVariant& value)
+    {
+        WriteValueElement(m_doc, m_element, QLatin1String(name), value);
+    }
+    CDocumentOut child(const char* name)
+    {
+        QDomElement element = m_doc.createElement(QLatin1String(name));
+        m_element.appendChild(element);
+        return CDocumentOut(m_doc, element);
+    }
+    void close() {}
+
+private:
+    QDomDocument& m_doc;
+    QDomElement m_element;
+};
+
+// Writes the same elements as text, as the project file holds them.
+class CTextOut
+{
+public:
+    explicit CTextOut(QuorelAuxiliary::CProjectElementWriter& writer) : m_writer(writer) {}
+
+    void value(const char* name, const QVariant& value) { m_writer.ValueElement(QLatin1String(name), value); }
+    CTextOut child(const char* name)
+    {
+        m_writer.StartElement(QLatin1String(name));
+        return CTextOut(m_writer);
+    }
+    void close() { m_writer.EndElement(); }
+
+private:
+    QuorelAuxiliary::CProjectElementWriter& m_writer;
+};
+
+template <class Out>
+void putConsumerDevice(Out& out, const ConsumerDevice& device)
+{
+    out.value("ExpenseXVS", device.ExpenseXVS);
+    out.value("ExpenseGVS", device.ExpenseGVS);
+    out.value("ExpenseSeparateDevices", device.ExpenseSeparateDevices);
+    out.value("SubDeviceName", device.SubDeviceName);
+    out.value("ConsumerDeviceQuhrh", device.ConsumerDeviceQuhrh);
+    out.value("ConsumerDeviceQuhrc", device.ConsumerDeviceQuhrc);
+}
+
+template <class Out>
+void putSwimmingPool(Out& out, const SwimmingPool& pool)
+{
+    out.value("ProcentFilling", pool.ProcentFilling);
+    out.value("TimeFilling", pool.TimeFilling);
+    out.value("Volume", pool.Volume);
+}
+
+template <class Out>
+void putEnterpriseType(Out& out, const EnterpriseType& enterprise)
+{
+    out.value("Type", enterprise.Type);
+    out.value("SeatsNumber", enterprise.SeatsNumber);
+    out.value("SeatsInHour", enterprise.SeatsInHour);
+}
+
+template <class Out>
+void putWatering(Out& out, const Watering& watering)
+{
+    out.value("Area", watering.Area);
+    out.value("Expense", watering.Expense);
+    out.value("QuantityTap", watering.QuantityTap);
+    out.value("Quantity", watering.Quantity);
+}
+
+template <class Out>
+void putConsumerParams(Out& out, const ConsumerParams& consumer)
+{
+    out.value("ConsumerParamId", consumer.ConsumerParamId);
+    out.value("ConsumerName", consumer.ConsumerName);
+    out.value("ConsumerGroup", consumer.ConsumerGroup);
+    out.value("ConsumerSubGroup", consumer.ConsumerSubGroup);
+    out.value("ConsumerUnit", consumer.ConsumerUnit);
+    out.value("NumConsumers", consumer.NumConsumers);
+    out.value("NumDevices", consumer.NumDevices);
+    out.value("ConsumerParamQuhrh", consumer.ConsumerParamQuhrh);
+    out.value("ConsumerParamQuhrc", consumer.ConsumerParamQuhrc);
+    out.value("ExpenseDayGeneral", consumer.ExpenseDayGeneral);
+    out.value("ExpenseDayGVS", consumer.ExpenseDayGVS);
+    out.value("DrawDuration", consumer.DrawDuration);
+    out.value("CalcType", consumer.CalcType);
+    Out device = out.child("ConsumerDevice");
+    putConsumerDevice(device, consumer.Device);
+    device.close();
+    Out pool = out.child("SwimmingPool");
+    putSwimmingPool(pool, consumer.Pool);
+    pool.close();
+    Out enterprise = out.child("EnterpriseType");
+    putEnterpriseType(enterprise, consumer.Enterprise);
+    enterprise.close();
+    Out watering = out.child("Watering");
+    putWatering(watering, consumer.WateringData);
+    watering.close();
+}
+
+template <class Out>
+void putSectionCirculation(Out& out, const SectionCirculation& pipe)
+{
+    out.value("SectionCirculationId", pipe.SectionCirculationId);
+    out.value("Length", pipe.Length);
+    out.value("DiameterExternal", pipe.DiameterExternal);
+    out.value("Isolation", pipe.Isolation);
+    out.value("Temp", pipe.Temp);
+    out.value("CircExpense", pipe.CircExpense);
+}
+
+template <class Out>
+void putSection(Out& out, const Section& section)
+{
+    out.value("SectionName", section.SectionName);
+    out.value("DistributionPipe", section.DistributionPipe);
+    out.value("MaxExpense", section.MaxExpense);
+    out.value("TempDelta", section.TempDelta);
     for (const ConsumerParams& consumer : section.Consumers)
     {
-        QDomElement consumerElement = doc.createElement(QStringLiteral("ConsumerParams"));
-        writeConsumerParams(doc, consumerElement, consumer);
-        element.appendChild(consumerElement);
+        Out child = out.child("ConsumerParams");
+        putConsumerParams(child, consumer);
+        child.close();
     }
     for (const SectionCirculation& pipe : section.Circulations)
     {
-        QDomElement pipeElement = doc.createElement(QStringLiteral("SectionCirculation"));
-        writeSectionCirculation(doc, pipeElement, pipe);
-        element.appendChild(pipeElement);
+        Out child = out.child("SectionCirculation");
+        putSectionCirculation(child, pipe);
+        child.close();
     }
 }
 
-void writeConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& consumer)
-{
-    WriteValueElement(doc, element, QStringLiteral("ConsumerParamId"), consumer.ConsumerParamId);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerName"), consumer.ConsumerName);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerGroup"), consumer.ConsumerGroup);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerSubGroup"), consumer.ConsumerSubGroup);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerUnit"), consumer.ConsumerUnit);
-    WriteValueElement(doc, element, QStringLiteral("NumConsumers"), consumer.NumConsumers);
-    WriteValueElement(doc, element, QStringLiteral("NumDevices"), consumer.NumDevices);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerParamQuhrh"), consumer.ConsumerParamQuhrh);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerParamQuhrc"), consumer.ConsumerParamQuhrc);
-    WriteValueElement(doc, element, QStringLiteral("ExpenseDayGeneral"), consumer.ExpenseDayGeneral);
-    WriteValueElement(doc, element, QStringLiteral("ExpenseDayGVS"), consumer.ExpenseDayGVS);
-    WriteValueElement(doc, element, QStringLiteral("DrawDuration"), consumer.DrawDuration);
-    WriteValueElement(doc, element, QStringLiteral("CalcType"), consumer.CalcType);
+} // namespace
 
-    QDomElement device = doc.createElement(QStringLiteral("ConsumerDevice"));
-    writeConsumerDevice(doc, device, consumer.Device);
-    element.appendChild(device);
-    QDomElement pool = doc.createElement(QStringLiteral("SwimmingPool"));
-    writeSwimmingPool(doc, pool, consumer.Pool);
-    element.appendChild(pool);
-    QDomElement enterprise = doc.createElement(QStringLiteral("EnterpriseType"));
-    writeEnterpriseType(doc, enterprise, consumer.Enterprise);
-    element.appendChild(enterprise);
-    QDomElement watering = doc.createElement(QStringLiteral("Watering"));
-    writeWatering(doc, watering, consumer.WateringData);
-    element.appendChild(watering);
+void writeSection(QDomDocument& doc, QDomElement& element, const Section& section)
+{
+    CDocumentOut out(doc, element);
+    putSection(out, section);
 }
 
-void writeConsumerDevice(QDomDocument& doc, QDomElement& element, const ConsumerDevice& device)
+void writeModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const std::set<Section>& sections)
 {
-    WriteValueElement(doc, element, QStringLiteral("ExpenseXVS"), device.ExpenseXVS);
-    WriteValueElement(doc, element, QStringLiteral("ExpenseGVS"), device.ExpenseGVS);
-    WriteValueElement(doc, element, QStringLiteral("ExpenseSeparateDevices"), device.ExpenseSeparateDevices);
-    WriteValueElement(doc, element, QStringLiteral("SubDeviceName"), device.SubDeviceName);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerDeviceQuhrh"), device.ConsumerDeviceQuhrh);
-    WriteValueElement(doc, element, QStringLiteral("ConsumerDeviceQuhrc"), device.ConsumerDeviceQuhrc);
-}
-
-void writeSwimmingPool(QDomDocument& doc, QDomElement& element, const SwimmingPool& pool)
-{
-    WriteValueElement(doc, element, QStringLiteral("ProcentFilling"), pool.ProcentFilling);
-    WriteValueElement(doc, element, QStringLiteral("TimeFilling"), pool.TimeFilling);
-    WriteValueElement(doc, element, QStringLiteral("Volume"), pool.Volume);
-}
-
-void writeEnterpriseType(QDomDocument& doc, QDomElement& element, const EnterpriseType& enterprise)
-{
-    WriteValueElement(doc, element, QStringLiteral("Type"), enterprise.Type);
-    WriteValueElement(doc, element, QStringLiteral("SeatsNumber"), enterprise.SeatsNumber);
-    WriteValueElement(doc, element, QStringLiteral("SeatsInHour"), enterprise.SeatsInHour);
-}
-
-void writeWatering(QDomDocument& doc, QDomElement& element, const Watering& watering)
-{
-    WriteValueElement(doc, element, QStringLiteral("Area"), watering.Area);
-    WriteValueElement(doc, element, QStringLiteral("Expense"), watering.Expense);
-    WriteValueElement(doc, element, QStringLiteral("QuantityTap"), watering.QuantityTap);
-    WriteValueElement(doc, element, QStringLiteral("Quantity"), watering.Quantity);
-}
-
-void writeSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& pipe)
-{
-    WriteValueElement(doc, element, QStringLiteral("SectionCirculationId"), pipe.SectionCirculationId);
-    WriteValueElement(doc, element, QStringLiteral("Length"), pipe.Length);
-    WriteValueElement(doc, element, QStringLiteral("DiameterExternal"), pipe.DiameterExternal);
-    WriteValueElement(doc, element, QStringLiteral("Isolation"), pipe.Isolation);
-    WriteValueElement(doc, element, QStringLiteral("Temp"), pipe.Temp);
-    WriteValueElement(doc, element, QStringLiteral("CircExpense"), pipe.CircExpense);
+    writer.StartElement(ModuleElementName());
+    CTextOut out(writer);
+    for (const Section& section : sections)
+    {
+        CTextOut child = out.child("Section");
+        putSection(child, section);
+        child.close();
+    }
+    writer.EndElement();
 }
 
 void readSection(const QDomElement& element, Section& section, bool* wellFormed)
 {
-    section.SectionName = valueText(element, QStringLiteral("SectionName"));
-    section.DistributionPipe = readBool(element, QStringLiteral("DistributionPipe"));
-    section.MaxExpense = readReal(element, QStringLiteral("MaxExpense"), Range::DrainFlow, wellFormed);
-    section.TempDelta = readReal(element, QStringLiteral("TempDelta"), Range::TemperatureDrop, wellFormed);
+    readText(element, QStringLiteral("SectionName"), section.SectionName);
+    readBool(element, QStringLiteral("DistributionPipe"), section.DistributionPipe, wellFormed);
+    readReal(element, QStringLiteral("MaxExpense"), Range::DrainFlow, section.MaxExpense, wellFormed);
+    readReal(element, QStringLiteral("TempDelta"), Range::TemperatureDrop, section.TempDelta, wellFormed);
+    // A record without an identifier (or with 0, which no record is given)
+    // gets the smallest one free once those the file gives are all known,
+    // as a new record does.
+    std::vector<ConsumerParams> consumersWithoutId;
     for (QDomElement e = element.firstChildElement(QStringLiteral("ConsumerParams")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("ConsumerParams")))
     {
         ConsumerParams consumer(0);
         readConsumerParams(e, consumer, wellFormed);
+        if (consumer.ConsumerParamId == 0)
+            consumersWithoutId.push_back(consumer);
+        else
+            section.Consumers.insert(consumer);
+    }
+    for (ConsumerParams& consumer : consumersWithoutId)
+    {
+        consumer.ConsumerParamId = nextConsumerId(section.Consumers);
         section.Consumers.insert(consumer);
     }
+    std::vector<SectionCirculation> pipesWithoutId;
     for (QDomElement e = element.firstChildElement(QStringLiteral("SectionCirculation")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("SectionCirculation")))
     {
         SectionCirculation pipe(0);
         readSectionCirculation(e, pipe, wellFormed);
+        if (pipe.SectionCirculationId == 0)
+            pipesWithoutId.push_back(pipe);
+        else
+            section.Circulations.insert(pipe);
+    }
+    for (SectionCirculation& pipe : pipesWithoutId)
+    {
+        pipe.SectionCirculationId = nextCirculationId(section.Circulations);
         section.Circulations.insert(pipe);
     }
 }
 
 void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bool* wellFormed)
 {
-    consumer.ConsumerParamId = readId(element, QStringLiteral("ConsumerParamId"));
-    consumer.ConsumerName = valueText(element, QStringLiteral("ConsumerName"));
-    consumer.ConsumerGroup = valueText(element, QStringLiteral("ConsumerGroup"));
-    consumer.ConsumerSubGroup = valueText(element, QStringLiteral("ConsumerSubGroup"));
-    consumer.ConsumerUnit = valueText(element, QStringLiteral("ConsumerUnit"));
-    consumer.NumConsumers = readInt(element, QStringLiteral("NumConsumers"), Range::ConsumerCount, wellFormed);
-    consumer.NumDevices = readInt(element, QStringLiteral("NumDevices"), Range::DeviceCount, wellFormed);
-    consumer.ConsumerParamQuhrh = readReal(element, QStringLiteral("ConsumerParamQuhrh"), Range::Calculated, wellFormed);
-    consumer.ConsumerParamQuhrc = readReal(element, QStringLiteral("ConsumerParamQuhrc"), Range::Calculated, wellFormed);
-    consumer.ExpenseDayGeneral = readReal(element, QStringLiteral("ExpenseDayGeneral"), Range::Norm, wellFormed);
-    consumer.ExpenseDayGVS = readReal(element, QStringLiteral("ExpenseDayGVS"), Range::Norm, wellFormed);
-    consumer.DrawDuration = readReal(element, QStringLiteral("DrawDuration"), Range::DrawDuration, wellFormed);
-    consumer.CalcType = readInt(element, QStringLiteral("CalcType"), Range::CalculationKind, wellFormed);
+    readId(element, QStringLiteral("ConsumerParamId"), consumer.ConsumerParamId, wellFormed);
+    readText(element, QStringLiteral("ConsumerName"), consumer.ConsumerName);
+    readText(element, QStringLiteral("ConsumerGroup"), consumer.ConsumerGroup);
+    readText(element, QStringLiteral("ConsumerSubGroup"), consumer.ConsumerSubGroup);
+    readText(element, QStringLiteral("ConsumerUnit"), consumer.ConsumerUnit);
+    readInt(element, QStringLiteral("NumConsumers"), Range::StoredConsumerCount, consumer.NumConsumers, wellFormed);
+    readInt(element, QStringLiteral("NumDevices"), Range::StoredDeviceCount, consumer.NumDevices, wellFormed);
+    readReal(element, QStringLiteral("ConsumerParamQuhrh"), Range::Calculated, consumer.ConsumerParamQuhrh,
+             wellFormed);
+    readReal(element, QStringLiteral("ConsumerParamQuhrc"), Range::Calculated, consumer.ConsumerParamQuhrc,
+             wellFormed);
+    readReal(element, QStringLiteral("ExpenseDayGeneral"), Range::Norm, consumer.ExpenseDayGeneral, wellFormed);
+    readReal(element, QStringLiteral("ExpenseDayGVS"), Range::Norm, consumer.ExpenseDayGVS, wellFormed);
+    readReal(element, QStringLiteral("DrawDuration"), Range::StoredDrawDuration, consumer.DrawDuration, wellFormed);
+    readInt(element, QStringLiteral("CalcType"), Range::CalculationKind, consumer.CalcType, wellFormed);
     readConsumerDevice(child(element, QStringLiteral("ConsumerDevice")), consumer.Device, wellFormed);
     readSwimmingPool(child(element, QStringLiteral("SwimmingPool")), consumer.Pool, wellFormed);
     readEnterpriseType(child(element, QStringLiteral("EnterpriseType")), consumer.Enterprise, wellFormed);
@@ -208,61 +324,47 @@ void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bo
 
 void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool* wellFormed)
 {
-    device.ExpenseXVS = readReal(element, QStringLiteral("ExpenseXVS"), Range::Norm, wellFormed);
-    device.ExpenseGVS = readReal(element, QStringLiteral("ExpenseGVS"), Range::Norm, wellFormed);
-    device.ExpenseSeparateDevices = readReal(element, QStringLiteral("ExpenseSeparateDevices"), Range::Norm, wellFormed);
-    device.SubDeviceName = valueText(element, QStringLiteral("SubDeviceName"));
-    device.ConsumerDeviceQuhrh = readReal(element, QStringLiteral("ConsumerDeviceQuhrh"), Range::Calculated, wellFormed);
-    device.ConsumerDeviceQuhrc = readReal(element, QStringLiteral("ConsumerDeviceQuhrc"), Range::Calculated, wellFormed);
+    readReal(element, QStringLiteral("ExpenseXVS"), Range::Norm, device.ExpenseXVS, wellFormed);
+    readReal(element, QStringLiteral("ExpenseGVS"), Range::Norm, device.ExpenseGVS, wellFormed);
+    readReal(element, QStringLiteral("ExpenseSeparateDevices"), Range::Norm, device.ExpenseSeparateDevices,
+             wellFormed);
+    readText(element, QStringLiteral("SubDeviceName"), device.SubDeviceName);
+    readReal(element, QStringLiteral("ConsumerDeviceQuhrh"), Range::Calculated, device.ConsumerDeviceQuhrh,
+             wellFormed);
+    readReal(element, QStringLiteral("ConsumerDeviceQuhrc"), Range::Calculated, device.ConsumerDeviceQuhrc,
+             wellFormed);
 }
 
 void readSwimmingPool(const QDomElement& element, SwimmingPool& pool, bool* wellFormed)
 {
-    pool.ProcentFilling = readReal(element, QStringLiteral("ProcentFilling"), Range::PoolPercent, wellFormed);
-    pool.TimeFilling = readReal(element, QStringLiteral("TimeFilling"), Range::PoolTime, wellFormed);
-    pool.Volume = readReal(element, QStringLiteral("Volume"), Range::PoolVolume, wellFormed);
+    readReal(element, QStringLiteral("ProcentFilling"), Range::PoolPercent, pool.ProcentFilling, wellFormed);
+    readReal(element, QStringLiteral("TimeFilling"), Range::PoolTime, pool.TimeFilling, wellFormed);
+    readReal(element, QStringLiteral("Volume"), Range::PoolVolume, pool.Volume, wellFormed);
 }
 
 void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise, bool* wellFormed)
 {
-    enterprise.Type = readInt(element, QStringLiteral("Type"), Range::EnterpriseKind, wellFormed);
-    enterprise.SeatsNumber = readReal(element, QStringLiteral("SeatsNumber"), Range::Seats, wellFormed);
-    enterprise.SeatsInHour = readReal(element, QStringLiteral("SeatsInHour"), Range::SeatingsPerHour, wellFormed);
+    readInt(element, QStringLiteral("Type"), Range::EnterpriseKind, enterprise.Type, wellFormed);
+    readReal(element, QStringLiteral("SeatsNumber"), Range::Seats, enterprise.SeatsNumber, wellFormed);
+    readReal(element, QStringLiteral("SeatsInHour"), Range::SeatingsPerHour, enterprise.SeatsInHour, wellFormed);
 }
 
 void readWatering(const QDomElement& element, Watering& watering, bool* wellFormed)
 {
-    watering.Area = readReal(element, QStringLiteral("Area"), Range::WateringArea, wellFormed);
-    watering.Expense = readReal(element, QStringLiteral("Expense"), Range::Norm, wellFormed);
-    watering.QuantityTap = readTruncated(element, QStringLiteral("QuantityTap"), Range::TapCount, wellFormed);
-    watering.Quantity = readTruncated(element, QStringLiteral("Quantity"), Range::WateringCount, wellFormed);
+    readReal(element, QStringLiteral("Area"), Range::WateringArea, watering.Area, wellFormed);
+    readReal(element, QStringLiteral("Expense"), Range::Norm, watering.Expense, wellFormed);
+    readTruncated(element, QStringLiteral("QuantityTap"), Range::TapCount, watering.QuantityTap, wellFormed);
+    readTruncated(element, QStringLiteral("Quantity"), Range::WateringCount, watering.Quantity, wellFormed);
 }
 
 void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed)
 {
-    pipe.SectionCirculationId = readId(element, QStringLiteral("SectionCirculationId"));
-    pipe.Length = readReal(element, QStringLiteral("Length"), Range::PipeLength, wellFormed);
-    pipe.DiameterExternal = readReal(element, QStringLiteral("DiameterExternal"), Range::PipeDiameter, wellFormed);
-    pipe.Isolation = readBool(element, QStringLiteral("Isolation"));
-    pipe.Temp = readReal(element, QStringLiteral("Temp"), Range::AmbientTemperature, wellFormed);
-    pipe.CircExpense = readReal(element, QStringLiteral("CircExpense"), Range::Calculated, wellFormed);
-}
-
-bool valuesWithinProjectRange(const QDomElement& element)
-{
-    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-    {
-        if (e.hasAttribute(QStringLiteral("value")))
-        {
-            bool ok = false;
-            const double value = e.attribute(QStringLiteral("value")).trimmed().toDouble(&ok);
-            if (ok && !(std::fabs(value) <= QuorelAuxiliary::MaxProjectMagnitude))
-                return false;
-        }
-        if (!valuesWithinProjectRange(e))
-            return false;
-    }
-    return true;
+    readId(element, QStringLiteral("SectionCirculationId"), pipe.SectionCirculationId, wellFormed);
+    readReal(element, QStringLiteral("Length"), Range::PipeLength, pipe.Length, wellFormed);
+    readReal(element, QStringLiteral("DiameterExternal"), Range::PipeDiameter, pipe.DiameterExternal, wellFormed);
+    readBool(element, QStringLiteral("Isolation"), pipe.Isolation, wellFormed);
+    readReal(element, QStringLiteral("Temp"), Range::AmbientTemperature, pipe.Temp, wellFormed);
+    readReal(element, QStringLiteral("CircExpense"), Range::Calculated, pipe.CircExpense, wellFormed);
 }
 
 void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections)
@@ -279,9 +381,10 @@ void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections)
 
 QString moduleElementText(const std::set<Section>& sections)
 {
-    QDomDocument doc;
-    writeModuleElement(doc, sections);
-    return doc.toString(1);
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    writeModuleElement(writer, sections);
+    return text;
 }
 
 void readModuleElement(const QDomDocument& doc, std::set<Section>& sections)

@@ -5,6 +5,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 #include <set>
 
 namespace QuorelWaterExpenceSP
@@ -13,17 +18,14 @@ namespace QuorelWaterExpenceSP
 inline QString ModuleElementName() { return QStringLiteral("QuorelWaterExpenceSP"); }
 
 void writeSection(QDomDocument& doc, QDomElement& element, const Section& section);
-void writeConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& consumer);
-void writeConsumerDevice(QDomDocument& doc, QDomElement& element, const ConsumerDevice& device);
-void writeSwimmingPool(QDomDocument& doc, QDomElement& element, const SwimmingPool& pool);
-void writeEnterpriseType(QDomDocument& doc, QDomElement& element, const EnterpriseType& enterprise);
-void writeWatering(QDomDocument& doc, QDomElement& element, const Watering& watering);
-void writeSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& pipe);
 
-// Readers fill an existing record from its element; every field is assigned,
-// a missing value element giving 0, false or an empty text. A number outside
-// the range of its quantity (SP_Ranges.h), or one that is no number, reads 0
-// and clears *wellFormed (when given).
+// Readers fill an existing record from its element. A value the element
+// lacks keeps the record's value (a record made for reading holds a new
+// record's values); a value that is empty, no number or outside the range
+// of its quantity (SP_Ranges.h) is refused: the record keeps its value, the
+// refusal is noted for the message that names it (QuorelAuxiliary::
+// NoteReadRefusal) and *wellFormed (when given) is cleared. What they read
+// the writers write back in a form they read again.
 void readSection(const QDomElement& element, Section& section, bool* wellFormed = nullptr);
 void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bool* wellFormed = nullptr);
 void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool* wellFormed = nullptr);
@@ -32,14 +34,11 @@ void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise, 
 void readWatering(const QDomElement& element, Watering& watering, bool* wellFormed = nullptr);
 void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed = nullptr);
 
-// False when a value element below the element holds a number beyond the
-// magnitude any project value reaches, or one that is not finite (the readers
-// take 0 for it).
-bool valuesWithinProjectRange(const QDomElement& element);
-
 // The module element "QuorelWaterExpenceSP" with one "Section" per section,
 // appended to the document.
 void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections);
+// The same element written as project-file text, without a document.
+void writeModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const std::set<Section>& sections);
 // The module element as project-file text (indentation 1).
 QString moduleElementText(const std::set<Section>& sections);
 // Reads "root"/"QuorelWaterExpenceSP"; a section whose name is already

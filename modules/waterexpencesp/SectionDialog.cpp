@@ -84,18 +84,16 @@ void SectionDialog::fillConsumersTable()
     {
         const int row = table->rowCount();
         table->insertRow(row);
-        const bool byConsumers = c.CalcType == CalcByConsumers;
-        const double cold = byConsumers ? c.ConsumerParamQuhrc : c.Device.ConsumerDeviceQuhrc;
-        const double hot = byConsumers ? c.ConsumerParamQuhrh : c.Device.ConsumerDeviceQuhrh;
+        const ConsumerRow flows = consumerRow(c);
         setStripedItem(table, row, 0, c.ConsumerName);
         table->item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         table->item(row, 0)->setData(IdRole, c.ConsumerParamId);
         setStripedItem(table, row, 1, c.ConsumerUnit);
-        setStripedItem(table, row, 2, byConsumers ? QString::number(c.NumConsumers) : QString());
-        setStripedItem(table, row, 3, QString::number(c.NumDevices));
-        setStripedItem(table, row, 4, fixed2(hot + cold));
-        setStripedItem(table, row, 5, fixed2(cold));
-        setStripedItem(table, row, 6, fixed2(hot));
+        setStripedItem(table, row, 2, flows.consumersCounted ? QString::number(flows.consumers) : QString());
+        setStripedItem(table, row, 3, flows.devicesCounted ? QString::number(flows.devices) : QString());
+        setStripedItem(table, row, 4, fixed2(flows.total));
+        setStripedItem(table, row, 5, fixed2(flows.cold));
+        setStripedItem(table, row, 6, fixed2(flows.hot));
     }
     if (m_section.Consumers.empty())
     {
@@ -114,9 +112,11 @@ void SectionDialog::fillConsumersTable()
     setStripedItem(table, row, 1, QString());
     setStripedItem(table, row, 2, QString::number(r[SectionResults::ConsumersCount], 'g', 6));
     setStripedItem(table, row, 3, QString::number(r[SectionResults::DevicesCount], 'g', 6));
-    setStripedItem(table, row, 4, fixed2(r[SectionResults::HourGeneralSum]));
-    setStripedItem(table, row, 5, fixed2(r[SectionResults::HourXVSSum]));
-    setStripedItem(table, row, 6, fixed2(r[SectionResults::HourGVSSum]));
+    // The sums of the rows above: the consumers' mean hourly flows with the
+    // pool refill.
+    setStripedItem(table, row, 4, fixed2(r[SectionResults::HourGeneral]));
+    setStripedItem(table, row, 5, fixed2(r[SectionResults::HourXVS]));
+    setStripedItem(table, row, 6, fixed2(r[SectionResults::HourGVS]));
     table->resizeColumnsToContents();
 }
 

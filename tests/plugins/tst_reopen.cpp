@@ -212,10 +212,6 @@ private:
         QEXPECT_FAIL("QuorelWaterExpenceDin", "a device without its hot flow", Continue);
 
         QEXPECT_FAIL("QuorelWarmSquare", "an empty temperature difference or coolant property", Continue);
-
-        QEXPECT_FAIL("QuorelWaterExpenceSP", "a section without its values", Continue);
-
-        QEXPECT_FAIL("QuorelWaterExpenceSP/section-only-name.xml", "a section without its values", Continue);
     }
 
 private slots:

@@ -79,7 +79,11 @@ private slots:
     void wateringShortDrawAndSewage();
     void twoWateringConsumersLeaveSewage();
     void zeroTempDeltaKeepsFlows();
-    void noDevicesGivesZeroBlock();
+    void noDevicesGivesOnlyThePool();
+    void poolCountedOnce();
+    void wateringRowShowsItsFlow();
+    void deviceTotalFromTheNorm();
+    void devicesBeyondTheTable();
     void allSections();
     void reconstructedRowsMarked_data();
     void reconstructedRowsMarked();
@@ -241,15 +245,18 @@ void TestWaterSPCalculation::poolRefill()
     section.Consumers.insert(poolConsumer(2, 100, 10, 10));
     calculateSection(table(), section);
     const SectionResults& r = section.Results;
-    // Row 1: general q 4 -> 0.22 l/s, 0.12 m3/h; cold and hot q 2 extrapolated from
-    // the cells 4 and 6: cold 0.17 - 0.04 = 0.13 l/s, 0.09 - 0.02 = 0.07 m3/h;
-    // hot 0.22 - 0.06 = 0.16 l/s, 0.12 - 0.03 = 0.09 m3/h.
+    // Row 1: general q 4 -> 0.22 l/s, 0.12 m3/h. Cold and hot q 2 lie under
+    // the first column (4 l/h): its values are taken, cold 0.17 l/s and
+    // 0.09 m3/h, hot 0.22 l/s and 0.12 m3/h, and marked.
     QVERIFY(std::fabs(r[R::SecGeneral] - (0.22 + 1000.0 / 3600)) < 1e-9);
-    QVERIFY(std::fabs(r[R::SecXVS] - (0.13 + 1000.0 / 3600)) < 1e-9);
-    QVERIFY(std::fabs(r[R::SecGVS] - 0.16) < 1e-9);
+    QVERIFY(std::fabs(r[R::SecXVS] - (0.17 + 1000.0 / 3600)) < 1e-9);
+    QVERIFY(std::fabs(r[R::SecGVS] - 0.22) < 1e-9);
     QVERIFY(std::fabs(r[R::MaxHourGeneral] - (0.12 + 1.0)) < 1e-9);
-    QVERIFY(std::fabs(r[R::MaxHourXVS] - (0.07 + 1.0)) < 1e-9);
-    QVERIFY(std::fabs(r[R::MaxHourGVS] - 0.09) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxHourXVS] - (0.09 + 1.0)) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxHourGVS] - 0.12) < 1e-9);
+    for (int field : {R::SecXVS, R::MaxHourXVS, R::SecGVS, R::SecCircGVS, R::MaxHourGVS})
+        QVERIFY2(r.isBelowTable(field), qPrintable(QString::number(field)));
+    QVERIFY(!r.isBelowTable(R::SecGeneral));
     QCOMPARE(r[R::HourGeneral], 4.0 + 1000.0);
     QCOMPARE(r[R::HourGVS], 2.0);
     QCOMPARE(r[R::DayGeneral], 40.0 + 10000.0);
@@ -270,8 +277,9 @@ void TestWaterSPCalculation::poolWithoutFillingTime()
 }
 
 // Watering 3 l/m2 x 100 m2 x 2 = 600 l/day over half an hour: 1200 l/h (the
-// exact duration, not its whole hours). One tap is one device; q = 1200 lies
-// beyond the cell 80 of row 1: 0.99 + (1200 - 80) x 0.001 = 2.11 l/s.
+// exact duration, not its whole hours). One tap is one device; q = 1200 l/h
+// lies beyond the table's last column (80 l/h): the table gives no second
+// and no maximum hourly flow, and none is made up.
 void TestWaterSPCalculation::wateringShortDrawAndSewage()
 {
     Section section(QStringLiteral("1"));
@@ -283,12 +291,29 @@ void TestWaterSPCalculation::wateringShortDrawAndSewage()
     QCOMPARE(r[R::HourXVS], 1200.0);
     QCOMPARE(r[R::HourGVS], 0.0);
     QCOMPARE(r[R::DayXVS], 600.0);
-    QVERIFY(std::fabs(r[R::SecGeneral] - 2.11) < 1e-9);
-    // 2.11 + 1.6 - 0.2 x 1 watering consumer
-    QVERIFY(std::fabs(r[R::SecSewage] - 3.51) < 1e-9);
+    for (int field : {R::SecGeneral, R::SecSewage, R::MaxHourGeneral, R::MaxHourSewage, R::SecXVS, R::MaxHourXVS})
+    {
+        QVERIFY2(r.isUndetermined(field), qPrintable(QString::number(field)));
+        QCOMPARE(r.values[std::size_t(field)], 0.0);
+        QCOMPARE(designValueText(r, field), undeterminedText());
+    }
+    // No hot water: no hot flow, and nothing to say about it.
+    QCOMPARE(r[R::SecGVS], 0.0);
+    QVERIFY(!r.isUndetermined(R::SecGVS));
     QCOMPARE(r[R::HourSewage], 0.0);
     QCOMPARE(r[R::DaySewage], 0.0);
-    QVERIFY(std::fabs(r[R::MaxHourSewage] - (r[R::MaxHourGeneral] - 1.2)) < 1e-12);
+    const QStringList notes = designValueNotes(r);
+    QCOMPARE(notes.size(), 2);
+    QCOMPARE(notes.at(0), undeterminedText()
+                              + QStringLiteral(" Удельный средний часовой расход (общий) q = 1200 л/ч вне таблицы "
+                                               "расчётных расходов (при N = 1 q от 4 до 80 л/ч): секундный и "
+                                               "максимальный часовой расходы (общий) не определены."));
+    QVERIFY(notes.at(1).contains(QStringLiteral("(ХВС) q = 1200 л/ч")));
+    // The watering row shows the flow the calculation used.
+    const ConsumerRow row = consumerRow(*section.Consumers.begin());
+    QCOMPARE(row.total, 1200.0);
+    QCOMPARE(row.cold, 1200.0);
+    QCOMPARE(row.hot, 0.0);
     verifyFinite(section);
 }
 
@@ -331,23 +356,178 @@ void TestWaterSPCalculation::zeroTempDeltaKeepsFlows()
     QVERIFY(section.Results[R::CircGVS] > 0.0);
 }
 
-void TestWaterSPCalculation::noDevicesGivesZeroBlock()
+// Without devices the table gives nothing and no consumer is counted; a
+// pool refill still stands as its own flow: 100 m3 x 10 % = 10000 l/day over
+// 10 h, 1000 l/h, 0.27778 l/s.
+void TestWaterSPCalculation::noDevicesGivesOnlyThePool()
 {
     Section section(QStringLiteral("1"));
-    section.Consumers.insert(poolConsumer(1, 100, 10, 10));
     section.Consumers.insert(wateringConsumer(2, 3, 100, 2, 0, 2));
     calculateSection(table(), section);
     for (double v : section.Results.values)
         QCOMPARE(v, 0.0);
+    section.Consumers.insert(poolConsumer(1, 100, 10, 10));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::DevicesCount], 0.0);
+    QCOMPARE(r[R::HourGeneral], 1000.0);
+    QCOMPARE(r[R::HourXVS], 1000.0);
+    QCOMPARE(r[R::HourGVS], 0.0);
+    QCOMPARE(r[R::DayGeneral], 10000.0);
+    QVERIFY(std::fabs(r[R::SecGeneral] - 1000.0 / 3600) < 1e-12);
+    QVERIFY(std::fabs(r[R::MaxDayXVS] - 10.0) < 1e-12);
+    QCOMPARE(r[R::SecSewage], 0.0);
+    QCOMPARE(r[R::HourSewage], 1000.0);
     // A by-consumer consumer without draw duration is skipped.
     ConsumerParams c(3);
     c.NumConsumers = 10;
     c.NumDevices = 10;
     c.ExpenseDayGeneral = 100;
+    c.ConsumerParamQuhrc = 55.0; // as a file may hold it
+    section.Consumers.erase(ConsumerParams(1));
     section.Consumers.insert(c);
     calculateSection(table(), section);
     for (double v : section.Results.values)
         QCOMPARE(v, 0.0);
+    QCOMPARE(section.Consumers.rbegin()->ConsumerParamQuhrc, 0.0);
+}
+
+// The pool refill is counted once, as the refill: 600 m3 x 10 % = 60000
+// l/day over 24 h = 2500 l/h. The pool consumer as the dialog keeps it (1
+// consumer, 1 device, 10 l/day over 24 h) adds no device, no consumer and
+// not its 10 l/day: 50 residents x 180 l over 24 h with 76 devices give
+// N = 76, 9000 + 60000 = 69000 l/day and 375 + 2500 = 2875 l/h.
+void TestWaterSPCalculation::poolCountedOnce()
+{
+    Section section(QStringLiteral("1"));
+    ConsumerParams flats(1);
+    flats.ConsumerGroup = QStringLiteral("Жилые здания");
+    flats.NumConsumers = 50;
+    flats.NumDevices = 76;
+    flats.ExpenseDayGeneral = 180;
+    flats.ExpenseDayGVS = 70;
+    flats.DrawDuration = 24;
+    section.Consumers.insert(flats);
+    ConsumerParams pool = poolConsumer(2, 600, 10, 24);
+    pool.NumConsumers = 1;
+    pool.NumDevices = 1;
+    pool.ExpenseDayGeneral = 10;
+    pool.DrawDuration = 24;
+    section.Consumers.insert(pool);
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::DevicesCount], 76.0);
+    QCOMPARE(r[R::ConsumersCount], 50.0);
+    QCOMPARE(r[R::DayGeneral], 69000.0);
+    QCOMPARE(r[R::HourGeneral], 2875.0);
+    QCOMPARE(r[R::HourGVS], 50 * 70 / 24.0);
+    // Its row shows the refill, 2500 l/h of cold water, and counts nothing.
+    const ConsumerRow row = consumerRow(*section.Consumers.rbegin());
+    QCOMPARE(row.total, 2500.0);
+    QCOMPARE(row.cold, 2500.0);
+    QCOMPARE(row.hot, 0.0);
+    QVERIFY(!row.consumersCounted && !row.devicesCounted);
+    // The rows sum up to the design mean hourly flow.
+    const ConsumerRow residents = consumerRow(*section.Consumers.begin());
+    QCOMPARE(residents.total + row.total, r[R::HourGeneral]);
+    QCOMPARE(residents.devices, 76);
+}
+
+// A watering row shows the flow counted: 3 l/m2 x 62.5 m2 x 2 waterings =
+// 375 l/day over 2 h = 187.5 l/h of cold water; its 2 taps are its
+// consumers and devices.
+void TestWaterSPCalculation::wateringRowShowsItsFlow()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));
+    ConsumerParams watering = wateringConsumer(2, 3, 62.5, 2, 2, 2);
+    watering.NumConsumers = 1;
+    watering.NumDevices = 1;
+    section.Consumers.insert(watering);
+    calculateSection(table(), section);
+    const ConsumerRow row = consumerRow(*section.Consumers.rbegin());
+    QCOMPARE(row.total, 187.5);
+    QCOMPARE(row.cold, 187.5);
+    QCOMPARE(row.hot, 0.0);
+    QCOMPARE(row.consumers, 2);
+    QCOMPARE(row.devices, 2);
+    // 300 l/h of the devices and 187.5 of the watering.
+    QCOMPARE(section.Results[R::HourGeneral], 487.5);
+    QCOMPARE(section.Results[R::DevicesCount], 12.0);
+}
+
+// Three sinks with mixers of 60 l/h cold and 60 l/h hot each: the norm gives
+// the sink's total hourly flow, 80 l/h (not 60 + 60). N = 3, q total =
+// 3 x 80 / 3 = 80 l/h, the table's last column; q hot = q cold = 60 l/h. The
+// values are the table's cells (3, 80) and (3, 60), nothing extrapolated.
+// A device the norm gives no total for counts cold and hot together: 120
+// l/h lies beyond the table and gives no total second flow.
+void TestWaterSPCalculation::deviceTotalFromTheNorm()
+{
+    const QString sink = QStringLiteral("Мойка (в том числе лабораторная) со смесителем");
+    ConsumerParams sinks = deviceConsumer(1, 3, 60, 60, 8);
+    sinks.Device.SubDeviceName = sink;
+    QCOMPARE(deviceHourlyTotal(sinks.Device), 80.0);
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(sinks);
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::HourGeneralSum], 240.0);
+    QCOMPARE(r[R::SpecHourGeneral], 80.0);
+    QCOMPARE(r[R::SpecHourGVS], 60.0);
+    const FlowQuad at80 = table()->lookupFlowTable(3, 80);
+    const FlowQuad at60 = table()->lookupFlowTable(3, 60);
+    QCOMPARE(r[R::SecGeneral], at80.hotSecond());
+    QCOMPARE(r[R::MaxHourGeneral], at80.hotHour());
+    QCOMPARE(r[R::SecGVS], at60.hotSecond());
+    QCOMPARE(r[R::SecXVS], at60.coldSecond());
+    // Less than the extrapolation of 60 + 60 = 120 l/h beyond the table gave.
+    QVERIFY(r[R::SecGeneral] > 0.0 && r[R::SecGeneral] < table()->lookupFlowTable(3, 120).hotSecond());
+    QVERIFY(r[R::SecGVS] <= r[R::SecGeneral]);
+    QVERIFY(designValueNotes(r).filter(undeterminedText()).isEmpty());
+    // 8 h of drawing: 240 l/h x 8 = 1920 l/day in all, 180 x 8 = 1440 l of
+    // cold and as much of hot water.
+    QCOMPARE(r[R::DayGeneralSum], 1920.0);
+    QCOMPARE(r[R::DayXVSSum], 1440.0);
+    const ConsumerRow row = consumerRow(*section.Consumers.begin());
+    QCOMPARE(row.total, 240.0);
+    QCOMPARE(row.cold, 180.0);
+    QCOMPARE(row.hot, 180.0);
+
+    // The same flows under another name, or another flow under that name:
+    // cold and hot together.
+    for (const auto& device : {std::make_pair(QStringLiteral("Мойка"), 60.0), std::make_pair(sink, 61.0)})
+    {
+        ConsumerParams other = deviceConsumer(1, 3, device.second, 60, 8);
+        other.Device.SubDeviceName = device.first;
+        QCOMPARE(deviceHourlyTotal(other.Device), device.second + 60.0);
+        Section unknown(QStringLiteral("2"));
+        unknown.Consumers.insert(other);
+        calculateSection(table(), unknown);
+        QVERIFY(unknown.Results.isUndetermined(R::SecGeneral));
+        QVERIFY(!unknown.Results.isUndetermined(R::SecGVS));
+        QCOMPARE(unknown.Results.lookups[R::GeneralLookup].fit, int(FlowTableUse::BeyondTable));
+        QCOMPARE(unknown.Results.lookups[R::GeneralLookup].highestFlow, 80.0);
+        QVERIFY(designValueNotes(unknown.Results).join(QLatin1Char('\n')).contains(
+            QStringLiteral("вне таблицы расчётных расходов (при N = 3 q от 4 до 80 л/ч)")));
+    }
+}
+
+// More devices than the table's last row: no table value, said once.
+void TestWaterSPCalculation::devicesBeyondTheTable()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, 20000, 6, 4, 10));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    for (int field : {R::SecGeneral, R::SecXVS, R::SecGVS, R::SecCircGVS, R::SecSewage, R::MaxHourGeneral,
+                      R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage})
+        QVERIFY2(r.isUndetermined(field), qPrintable(QString::number(field)));
+    QCOMPARE(r[R::HourGeneral], 200000.0);
+    const QStringList notes = designValueNotes(r);
+    QCOMPARE(notes, QStringList{undeterminedText()
+                                + QStringLiteral(" Число приборов N = 20000 вне таблицы расчётных расходов (N от 1 до "
+                                                 "18000): секундные и максимальные часовые расходы не определены.")});
 }
 
 void TestWaterSPCalculation::allSections()

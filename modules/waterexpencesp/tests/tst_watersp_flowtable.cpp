@@ -60,6 +60,8 @@ private slots:
     void hourlyFlowsAtLeastMean();
     void reconstructedValuesOfLookup_data();
     void reconstructedValuesOfLookup();
+    void lookupWithinTable_data();
+    void lookupWithinTable();
 };
 
 void TestWaterSPFlowTable::shape()
@@ -257,6 +259,62 @@ void TestWaterSPFlowTable::reconstructedValuesOfLookup()
     const bool stored = n == std::floor(n) && q == std::floor(q) && storedCell(table, int(n), int(q)).values[0] >= 0;
     if (stored)
         QCOMPARE(ExpensesTableManager::reconstructedValues(int(n), int(q)), mask);
+}
+
+// The lookup that stays within the table, against the stored cells: inside
+// it is the plain lookup; q under the first column (4 l/h) takes that
+// column's values, which bound the flows from above (they grow with q); q
+// beyond a row's last column (80 l/h, 23 l/h from 6000 devices on) and N
+// beyond 18000 give no values at all, never an extrapolation.
+void TestWaterSPFlowTable::lookupWithinTable_data()
+{
+    QTest::addColumn<double>("devices");
+    QTest::addColumn<double>("flow");
+    QTest::addColumn<int>("fit");
+    QTest::addColumn<double>("flowTaken"); // the q the values are taken at; -1: none
+    QTest::addColumn<double>("highestFlow");
+    QTest::newRow("inside, a stored cell") << 1000.0 << 30.0 << int(FlowTableLookup::Within) << 30.0 << 80.0;
+    QTest::newRow("inside, last column") << 3.0 << 80.0 << int(FlowTableLookup::Within) << 80.0 << 80.0;
+    QTest::newRow("last row, last column") << 18000.0 << 23.0 << int(FlowTableLookup::Within) << 23.0 << 23.0;
+    QTest::newRow("under the first column") << 1.0 << 2.0 << int(FlowTableLookup::BelowTable) << 4.0 << 80.0;
+    QTest::newRow("beyond the last column") << 3.0 << 120.0 << int(FlowTableLookup::BeyondTable) << -1.0 << 80.0;
+    // Between 5000 (20 columns) and 6000 (10 columns) the upper row ends at 23.
+    QTest::newRow("beyond the upper row's columns") << 5500.0 << 30.0 << int(FlowTableLookup::BeyondTable) << -1.0
+                                                    << 23.0;
+    QTest::newRow("row 5000 alone") << 5000.0 << 30.0 << int(FlowTableLookup::Within) << 30.0 << 80.0;
+    QTest::newRow("beyond the last row") << 20000.0 << 10.0 << int(FlowTableLookup::BeyondTable) << -1.0 << 0.0;
+    QTest::newRow("negative flow") << 10.0 << -1.0 << int(FlowTableLookup::BeyondTable) << -1.0 << 80.0;
+}
+
+void TestWaterSPFlowTable::lookupWithinTable()
+{
+    QFETCH(double, devices);
+    QFETCH(double, flow);
+    QFETCH(int, fit);
+    QFETCH(double, flowTaken);
+    QFETCH(double, highestFlow);
+    const ExpensesTableManager table;
+    const FlowTableLookup found = table.lookupWithinTable(devices, flow);
+    QCOMPARE(found.fit, fit);
+    QCOMPARE(found.lowestDevices, 1.0);
+    QCOMPARE(found.highestDevices, 18000.0);
+    if (fit != FlowTableLookup::BeyondTable || devices <= 18000.0)
+    {
+        QCOMPARE(found.highestFlow, highestFlow);
+        QCOMPARE(found.lowestFlow, 4.0);
+    }
+    if (flowTaken < 0)
+    {
+        QVERIFY2(sameQuad(found.values, FlowQuad()), qPrintable(text(found.values)));
+        return;
+    }
+    const FlowQuad expected = table.lookupFlowTable(devices, flowTaken);
+    QVERIFY2(sameQuad(found.values, expected), qPrintable(text(found.values) + QStringLiteral(" ") + text(expected)));
+    // Row 1, q 2: the cell q 4 as stored (0.22, 0.12, 0.17, 0.09).
+    if (devices == 1.0)
+        QVERIFY(sameQuad(found.values, FlowQuad(0.22, 0.12, 0.17, 0.09)));
+    if (devices == 1000.0)
+        QVERIFY(sameQuad(found.values, storedCell(table, 1000, 30)));
 }
 
 QTEST_APPLESS_MAIN(TestWaterSPFlowTable)

@@ -11,6 +11,9 @@
 #include "ConsumerDialog.h"
 #include "ConsumerSPDatabase.h"
 #include "ModuleChecks.h"
+#include "ProjectChanges.h"
+#include "ProjectFileText.h"
+#include "XmlValue.h"
 #include "TextFit.h"
 #include "SP_Calculation.h"
 #include "SP_Xml.h"
@@ -23,7 +26,9 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -730,11 +735,17 @@ private slots:
         const Section& second = *std::next(sections.begin());
         const SectionResults& r = second.Results;
         QCOMPARE(second.Consumers.size(), std::size_t(4));
-        // 40 baths, 6 catering devices, 2 taps and the pool consumer's one device.
-        QCOMPARE(r[R::DevicesCount], 40.0 + 6.0 + 2.0 + 1.0);
+        // 40 baths, 6 catering devices and 2 taps; the pool refill is no device.
+        QCOMPARE(r[R::DevicesCount], 40.0 + 6.0 + 2.0);
         QCOMPARE(r[R::DaySewage], r[R::DayGeneral] - 3000.0);
         QCOMPARE(r[R::HourSewage], r[R::HourGeneral] - 1500.0);
-        QVERIFY(std::fabs(r[R::SecGeneral] - (r[R::SecGeneralTable] + 1000.0 / 3600)) < 1e-12);
+        // 40 baths of 300 + 200 l/h, 1089 dishes x 12 l over 12 h and 1500
+        // l/h of watering over 48 devices: q = 22589 / 48 = 470.6 l/h, beyond
+        // the table's 80 l/h: no total second flow, said; the refill's
+        // 1000 / 3600 l/s is no design flow on its own.
+        QVERIFY(r.isUndetermined(R::SecGeneral));
+        QVERIFY(std::fabs(r[R::SpecHourGeneral] - 22589.0 / 48) < 1e-9);
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 470,6 л/ч")));
         QVERIFY(std::fabs(r[R::SecCircGVS] - 1.1 * r[R::SecGVS]) < 1e-12);
         // Catering, type 2 with 1.5 seatings, 50 seats, 12 h: 2.2 x 50 x 1.5 x 12 x 0.55 = 1089 dishes.
         const ConsumerParams& cafe = *std::next(second.Consumers.begin());
@@ -766,6 +777,219 @@ private slots:
         const QString again = SaveNewProject(*module, dir.filePath(QStringLiteral("q.xml")));
         QCOMPARE(ReadAll(again), ReadAll(path));
         QCOMPARE(page->form()->sectionsTable->rowCount(), 5);
+    }
+
+    // What the module reads it writes back so that it reads it again: a
+    // project of 1,000 sections as a generator writes them (sections holding
+    // only their names, consumers and pipes without their values, empty
+    // values) opens, naming the first value it refuses; its save opens
+    // without a word and a second save gives the same bytes.
+    void generatedSectionsReopen()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString text = QStringLiteral("<root><QuorelWaterExpenceSP>");
+        for (int i = 1; i <= 1000; ++i)
+        {
+            text += QStringLiteral("<Section><SectionName value=\"Участок %1\"/>").arg(i);
+            if (i % 3 == 0)
+                text += QStringLiteral("<TempDelta value=\"\"/><ConsumerParams><NumDevices value=\"\"/>"
+                                       "</ConsumerParams>");
+            if (i % 5 == 0)
+                text += QStringLiteral("<ConsumerParams><ConsumerName value=\"Жилые здания\"/></ConsumerParams>"
+                                       "<SectionCirculation/>");
+            text += QStringLiteral("</Section>");
+        }
+        text += QStringLiteral("</QuorelWaterExpenceSP></root>");
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, text));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, QStringLiteral("QuorelWaterExpenceSP/Section/TempDelta"));
+        QCOMPARE(module->GetSections().size(), std::size_t(1000));
+        const Section& third = *module->GetSections().find(Section(QStringLiteral("Участок 3")));
+        QCOMPARE(third.TempDelta, 8.0);
+        QCOMPARE(third.Consumers.begin()->ConsumerParamId, 1u);
+        QCOMPARE(third.Consumers.begin()->NumDevices, 0);
+
+        QTemporaryDir dir;
+        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
+        QVERIFY(!first.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, first));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("second.xml")));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
+    // The element the project file gets is the one a document of it gives.
+    void textOfTheElementIsTheDocuments()
+    {
+        std::set<Section> sections{fullWaterSection(QStringLiteral("Участок 1")), Section(QStringLiteral("Участок 2"))};
+        calculateAllSections(QSharedPointer<ExpensesTableManager>::create(), sections);
+        QDomDocument document;
+        writeModuleElement(document, sections);
+        QCOMPARE(moduleElementText(sections), QuorelAuxiliary::ProjectElementText(document));
+    }
+
+    // The module says each change of its sections at once and writes no
+    // element for it: typing in the section dialog writes nothing, an
+    // accepted dialog that changed the section, an added and a deleted
+    // section are changes; a dialog accepted unchanged is none. Whether the
+    // project is modified stays exact.
+    void changesSaidWithoutWriting()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        // Values the section dialog's fields hold as they are (one decimal).
+        Section stored = fullWaterSection(QStringLiteral("Участок 1"));
+        stored.MaxExpense = 1.5;
+        module->GetSections().insert(stored);
+        QTemporaryDir dir;
+        const QString path = SaveNewProject(*module, dir.filePath(QStringLiteral("p.xml")));
+        QVERIFY(LoadProject(*module, path));
+        CTab_01* page = module->GetPage();
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        const qint64 outputs = QuorelAuxiliary::ProjectElementOutputsMade();
+        QVERIFY(!module->HasChanges());
+
+        // Typed, then cancelled.
+        qint64 whileTyping = -1;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* dialog = qobject_cast<SectionDialog*>(d);
+            QTest::keyClicks(dialog->form()->sectionName, QStringLiteral(" x"));
+            dialog->form()->tempDelta->selectAll();
+            QTest::keyClicks(dialog->form()->tempDelta, QStringLiteral("6,5"));
+            dialog->form()->distributionPipe->click();
+            whileTyping = QuorelAuxiliary::ProjectElementOutputsMade();
+            dialog->form()->cancelBtn->click();
+        });
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        page->slotSectionModify();
+        QCOMPARE(whileTyping, outputs);
+        QVERIFY(!module->HasChanges());
+        QCOMPARE(said.count(), 0);
+
+        // Accepted as it was.
+        QuorelTest::AnswerNextDialog([](QDialog* d) { qobject_cast<SectionDialog*>(d)->form()->okBtn->click(); });
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        page->slotSectionModify();
+        QVERIFY(!module->HasChanges());
+        QCOMPARE(said.count(), 0);
+
+        // Accepted with another temperature drop: said at once, nothing written.
+        const auto setDrop = [page](double drop) {
+            QuorelTest::AnswerNextDialog([drop](QDialog* d) {
+                auto* dialog = qobject_cast<SectionDialog*>(d);
+                dialog->form()->tempDelta->setValue(drop);
+                dialog->form()->okBtn->click();
+            });
+            page->form()->sectionsTable->setCurrentCell(0, 0);
+            page->slotSectionModify();
+        };
+        setDrop(6.5);
+        QVERIFY(module->HasChanges());
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), outputs);
+        // The exact answer writes the element and compares.
+        QVERIFY(module->IsModified());
+        setDrop(7.5); // the drop the project holds
+        QVERIFY(module->HasChanges());
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+
+        // An added section, then a deleted one.
+        const qint64 beforeAdding = QuorelAuxiliary::ProjectElementOutputsMade();
+        QuorelTest::AnswerNextDialog([](QDialog* d) { qobject_cast<SectionDialog*>(d)->form()->okBtn->click(); });
+        page->slotSectionAdd();
+        QCOMPARE(module->GetSections().size(), std::size_t(2));
+        QVERIFY(module->HasChanges());
+        QVERIFY(LoadProject(*module, path));
+        QVERIFY(!module->HasChanges());
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->slotSectionDelete();
+        QVERIFY(module->GetSections().empty());
+        QVERIFY(module->HasChanges());
+        QCOMPARE(said.count(), 4);
+        // Only the load wrote the element (to know its unmodified state).
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), beforeAdding + 1);
+    }
+
+    // The header of the page's consumer count reads "Количество
+    // потребителей" and every header is shown whole beside a long consumer
+    // name at the page's opening size.
+    void pageHeadersShownWhole()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section section(QStringLiteral("Участок 1"));
+        ConsumerParams flats(1);
+        flats.ConsumerName = QStringLiteral("Жилые здания: Квартиры с ваннами длиной от 1500 до 1700 мм с "
+                                            "душами и централизованным горячим водоснабжением");
+        flats.ConsumerUnit = QStringLiteral("% вместимости бассейна в сутки");
+        flats.NumConsumers = 25000;
+        flats.NumDevices = 12000;
+        section.Consumers.insert(flats);
+        module->GetSections().insert(section);
+        CTab_01* page = module->GetPage();
+        page->reloadPage();
+        const QStringList cut = QuorelTest::CutTexts(page, QSize(980, 700), {}, false);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QTableWidget* table = page->form()->sectionsTable;
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Количество потребителей"));
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < table->columnCount(); ++column)
+        {
+            const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+            QVERIFY2(right <= table->viewport()->width(), qPrintable(QString::number(column)));
+        }
+        // The long name is shortened in its cell and whole in its tool tip.
+        QCOMPARE(table->item(0, 1)->toolTip(), flats.ConsumerName);
+        page->hide();
+    }
+
+    // By devices the consumer dialog shows the unit a device is counted in;
+    // switching the way of counting leaves the conventional dishes as they
+    // are; a catering enterprise shows its dishes from the opening.
+    void consumerDialogUnitAndDishes()
+    {
+        auto database = m_holder->GetConsumerSPDatabase();
+        ConsumerParams flats(1);
+        flats.ConsumerGroup = QStringLiteral("Жилые здания");
+        flats.NumConsumers = 250;
+        flats.NumDevices = 100;
+        ConsumerDialog dialog(flats, database, false, nullptr);
+        Ui_ConsumerDialog* ui = dialog.form();
+        QCOMPARE(ui->unit->text(), QStringLiteral("1 житель"));
+        const int dishes = ui->entTypeNumDishes->value();
+        // 1 seat, no seatings per hour yet: 2.2 x 1 x 0 x 24 x 0.45 = 0 dishes.
+        QCOMPARE(dishes, 0);
+        ui->calcTypeBox->setCurrentIndex(CalcByDevices);
+        QCOMPARE(ui->unit->text(), QStringLiteral("шт"));
+        QCOMPARE(ui->entTypeNumDishes->value(), dishes);
+        ui->calcTypeBox->setCurrentIndex(CalcByConsumers);
+        QCOMPARE(ui->unit->text(), QStringLiteral("1 житель"));
+        QCOMPARE(ui->entTypeNumDishes->value(), dishes);
+        ui->calcTypeBox->setCurrentIndex(CalcByDevices);
+        ui->okBtn->click();
+        QCOMPARE(dialog.GetConsumer().ConsumerUnit, QStringLiteral("шт"));
+
+        // 100 seats, type 0 with 2 seatings an hour, 12 h: 2.2 x 100 x 2 x
+        // 12 x 0.45 = 2376 dishes, shown at once; the counts stay as stored.
+        ConsumerParams cafe(2);
+        cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
+        cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи в зале");
+        cafe.ExpenseDayGeneral = 12;
+        cafe.ExpenseDayGVS = 4;
+        cafe.DrawDuration = 12;
+        cafe.NumConsumers = 2000;
+        cafe.NumDevices = 6;
+        cafe.Enterprise.SeatsNumber = 100;
+        cafe.Enterprise.SeatsInHour = 2;
+        ConsumerDialog catering(cafe, database, false, nullptr);
+        QCOMPARE(catering.form()->entTypeNumDishes->value(), 2376);
+        QCOMPARE(catering.form()->numConsumers->value(), 2000);
     }
 
     // A project file that cannot be written: said once, naming the file,

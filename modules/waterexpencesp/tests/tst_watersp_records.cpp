@@ -2,6 +2,7 @@
 #include "WaterSPTestData.h"
 
 #include "ProjectFileText.h"
+#include "XmlValue.h"
 
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ private slots:
     void readingRules();
     void quantitiesOutsideTheirRange_data();
     void quantitiesOutsideTheirRange();
-    void missingSubRecordsReadAsZero();
+    void missingValuesKeepNewRecordValues();
     void duplicateIdsKeepFirst();
     void nextIdsFillGaps();
     void cyrillicBytesInProjectFile();
@@ -161,10 +162,13 @@ void TestWaterSPRecords::readingRules()
         "<Length value=\"nan\"/><DiameterExternal value=\"1e300\"/></SectionCirculation></Section>",
         doc);
     Section section;
-    readSection(e, section);
+    bool wellFormed = true;
+    readSection(e, section, &wellFormed);
+    QVERIFY(!wellFormed);
     QCOMPARE(section.SectionName, QStringLiteral("x"));
-    QCOMPARE(section.DistributionPipe, false);
-    QCOMPARE(section.MaxExpense, 0.0); // missing element: 0, not the default
+    QCOMPARE(section.DistributionPipe, false); // "true" is no number: refused
+    QCOMPARE(section.MaxExpense, 1.6);         // missing: a new section's value
+    QCOMPARE(section.TempDelta, 8.0);
     const ConsumerParams& c = *section.Consumers.begin();
     QCOMPARE(c.ConsumerParamId, 4u);
     QCOMPARE(c.NumDevices, 0);
@@ -174,13 +178,15 @@ void TestWaterSPRecords::readingRules()
     QCOMPARE(p.Isolation, true);
     QCOMPARE(p.Length, 0.0);
     QCOMPARE(p.DiameterExternal, 0.0);
-    QCOMPARE(p.Temp, 0.0);
+    QCOMPARE(p.Temp, 18.0);
 }
 
 // Every number is read within the range of its quantity, the range its
-// dialog field takes: a value outside it (a negative diameter, length, area
-// or count) reads 0 and the element is reported; the bounds themselves are
-// read as stored.
+// dialog field takes (counts and the draw duration also 0, which a record
+// holds until its dialog gives them): a value outside it (a negative
+// diameter, length, area or count), an empty one or one that is no number
+// is refused, the record keeps a new record's value and the element is
+// reported; the bounds themselves are read as stored.
 void TestWaterSPRecords::quantitiesOutsideTheirRange_data()
 {
     QTest::addColumn<QString>("path");
@@ -192,35 +198,37 @@ void TestWaterSPRecords::quantitiesOutsideTheirRange_data()
         const char* path;
         double minimum;
         double maximum;
+        double fresh; // a new record's value
     } quantities[] = {
-        {"MaxExpense", 0, 100000},
-        {"TempDelta", 0.1, 100},
-        {"SectionCirculation/Length", 0, 100000},
-        {"SectionCirculation/DiameterExternal", 0, 100000},
-        {"SectionCirculation/Temp", -100, 100},
-        {"ConsumerParams/DrawDuration", 0.1, 100000},
-        {"ConsumerParams/NumDevices", 1, 100000},
-        {"ConsumerParams/NumConsumers", 1, 100000},
-        {"ConsumerParams/CalcType", 0, 1},
-        {"ConsumerParams/ExpenseDayGeneral", 0, 1e9},
-        {"ConsumerParams/ConsumerDevice/ExpenseXVS", 0, 1e9},
-        {"ConsumerParams/SwimmingPool/ProcentFilling", 0, 100},
-        {"ConsumerParams/SwimmingPool/TimeFilling", 1, 24},
-        {"ConsumerParams/SwimmingPool/Volume", 0, 100000},
-        {"ConsumerParams/EnterpriseType/Type", 0, 2},
-        {"ConsumerParams/EnterpriseType/SeatsNumber", 1, 100000},
-        {"ConsumerParams/EnterpriseType/SeatsInHour", 0, 100000},
-        {"ConsumerParams/Watering/Area", 0, 100000},
-        {"ConsumerParams/Watering/Quantity", 0, 100000},
-        {"ConsumerParams/Watering/QuantityTap", 0, 100000},
+        {"MaxExpense", 0, 100000, 1.6},
+        {"TempDelta", 0.1, 100, 8},
+        {"SectionCirculation/Length", 0, 100000, 0},
+        {"SectionCirculation/DiameterExternal", 0, 100000, 0},
+        {"SectionCirculation/Temp", -100, 100, 18},
+        {"ConsumerParams/DrawDuration", 0, 100000, 0},
+        {"ConsumerParams/NumDevices", 0, 100000, 0},
+        {"ConsumerParams/NumConsumers", 0, 100000, 0},
+        {"ConsumerParams/CalcType", 0, 1, 0},
+        {"ConsumerParams/ExpenseDayGeneral", 0, 1e9, 0},
+        {"ConsumerParams/ConsumerDevice/ExpenseXVS", 0, 1e9, 0},
+        {"ConsumerParams/SwimmingPool/ProcentFilling", 0, 100, 10},
+        {"ConsumerParams/SwimmingPool/TimeFilling", 1, 24, 24},
+        {"ConsumerParams/SwimmingPool/Volume", 0, 100000, 0},
+        {"ConsumerParams/EnterpriseType/Type", 0, 2, 0},
+        {"ConsumerParams/EnterpriseType/SeatsNumber", 1, 100000, 1},
+        {"ConsumerParams/EnterpriseType/SeatsInHour", 0, 100000, 0},
+        {"ConsumerParams/Watering/Area", 0, 100000, 0},
+        {"ConsumerParams/Watering/Quantity", 0, 100000, 0},
+        {"ConsumerParams/Watering/QuantityTap", 0, 100000, 1},
     };
     for (const auto& q : quantities)
     {
         const QString path = QString::fromLatin1(q.path);
         QTest::addRow("%s minimum", q.path) << path << QString::number(q.minimum, 'g', 10) << q.minimum << true;
         QTest::addRow("%s maximum", q.path) << path << QString::number(q.maximum, 'g', 10) << q.maximum << true;
-        QTest::addRow("%s below", q.path) << path << QString::number(q.minimum - 1, 'g', 10) << 0.0 << false;
-        QTest::addRow("%s above", q.path) << path << QString::number(q.maximum + 1, 'g', 10) << 0.0 << false;
+        QTest::addRow("%s below", q.path) << path << QString::number(q.minimum - 1, 'g', 10) << q.fresh << false;
+        QTest::addRow("%s above", q.path) << path << QString::number(q.maximum + 1, 'g', 10) << q.fresh << false;
+        QTest::addRow("%s empty", q.path) << path << QString() << q.fresh << false;
     }
     QTest::newRow("negative circulation diameter") << QStringLiteral("SectionCirculation/DiameterExternal")
                                                    << QStringLiteral("-2") << 0.0 << false;
@@ -246,8 +254,18 @@ void TestWaterSPRecords::quantitiesOutsideTheirRange()
                                        doc);
     Section section;
     bool ok = true;
+    QuorelAuxiliary::ClearReadRefusal();
     readSection(e, section, &ok);
     QCOMPARE(ok, wellFormed);
+    // A refusal names the value element and what it holds.
+    QuorelAuxiliary::CReadRefusal refusal;
+    QCOMPARE(QuorelAuxiliary::LastReadRefusal(&refusal), !wellFormed);
+    if (!wellFormed)
+    {
+        QVERIFY2(refusal.element.endsWith(QLatin1Char('/') + name), qPrintable(refusal.element));
+        QCOMPARE(refusal.attribute, QStringLiteral("value"));
+        QCOMPARE(refusal.text, text);
+    }
     double value = -12345.0;
     const QString field = path.section(QLatin1Char('/'), -1);
     if (parts.isEmpty())
@@ -280,19 +298,52 @@ void TestWaterSPRecords::quantitiesOutsideTheirRange()
         value = values.value(field);
     }
     QCOMPARE(value, read);
+    // What was read is written back so that it reads again without a word.
+    QDomDocument written;
+    QDomElement again = written.createElement(QStringLiteral("Section"));
+    writeSection(written, again, section);
+    Section reread;
+    bool rereadWell = true;
+    readSection(again, reread, &rereadWell);
+    QVERIFY(rereadWell);
 }
 
-void TestWaterSPRecords::missingSubRecordsReadAsZero()
+// Values and sub-records a record's element lacks keep a new record's
+// values, without a word; records without an identifier get the smallest
+// ones free after those the file gives.
+void TestWaterSPRecords::missingValuesKeepNewRecordValues()
 {
     QDomDocument doc;
     const QDomElement e = parseSection("<ConsumerParams><ConsumerParamId value=\"1\"/></ConsumerParams>", doc);
     ConsumerParams c(0);
-    readConsumerParams(e, c);
-    QCOMPARE(c.Pool.ProcentFilling, 0.0);
-    QCOMPARE(c.Pool.TimeFilling, 0.0);
+    bool wellFormed = true;
+    readConsumerParams(e, c, &wellFormed);
+    QVERIFY(wellFormed);
+    QCOMPARE(c.Pool.ProcentFilling, 10.0);
+    QCOMPARE(c.Pool.TimeFilling, 24.0);
     QCOMPARE(c.Pool.Volume, 0.0);
-    QCOMPARE(c.WateringData.QuantityTap, 0);
-    QCOMPARE(c.Enterprise.SeatsNumber, 0.0);
+    QCOMPARE(c.WateringData.QuantityTap, 1);
+    QCOMPARE(c.Enterprise.SeatsNumber, 1.0);
+
+    QDomDocument onlyName;
+    const QDomElement section = parseSection(
+        "<Section><SectionName value=\"A\"/><ConsumerParams><NumConsumers value=\"5\"/></ConsumerParams>"
+        "<ConsumerParams><ConsumerParamId value=\"1\"/></ConsumerParams><ConsumerParams/>"
+        "<SectionCirculation><Length value=\"3\"/></SectionCirculation></Section>",
+        onlyName);
+    Section read;
+    readSection(section, read, &wellFormed);
+    QVERIFY(wellFormed);
+    QCOMPARE(read.TempDelta, 8.0);
+    QCOMPARE(read.MaxExpense, 1.6);
+    QCOMPARE(read.Consumers.size(), std::size_t(3));
+    QStringList ids;
+    for (const ConsumerParams& consumer : read.Consumers)
+        ids << QStringLiteral("%1:%2").arg(consumer.ConsumerParamId).arg(consumer.NumConsumers);
+    QCOMPARE(ids, QStringList({"1:0", "2:5", "3:0"}));
+    QCOMPARE(read.Circulations.begin()->SectionCirculationId, 1u);
+    QCOMPARE(read.Circulations.begin()->Length, 3.0);
+    QCOMPARE(read.Circulations.begin()->Temp, 18.0);
 }
 
 void TestWaterSPRecords::duplicateIdsKeepFirst()
