@@ -60,12 +60,21 @@ private:
     const std::vector<QString>* m_left;
 };
 
+// One layer element, its attributes set as the document writer sets them:
+// every layer of a save is written through it.
+struct CLayerElement
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(XmlNames::Layer());
+};
+
 // Writes value and record elements into the element text being written.
 class CTextOutput
 {
 public:
-    explicit CTextOutput(QuorelAuxiliary::CProjectElementWriter& writer, const std::vector<QString>* left = nullptr)
-        : m_writer(writer), m_left(left)
+    CTextOutput(QuorelAuxiliary::CProjectElementWriter& writer, CLayerElement& layer,
+                const std::vector<QString>* left = nullptr)
+        : m_writer(writer), m_layer(layer), m_left(left)
     {
     }
 
@@ -79,21 +88,21 @@ public:
     CTextOutput Child(const QString& name, const std::vector<QString>* left = nullptr)
     {
         m_writer.StartElement(name);
-        return CTextOutput(m_writer, left);
+        return CTextOutput(m_writer, m_layer, left);
     }
     void Close() { m_writer.EndElement(); }
 
-    // Layers are few (step 2 only): written as the document writes them.
+    // The layer's four attributes replace the last layer's in the one
+    // element; written as the document writes it.
     void Layer(const QuorelMaterialDatabase::CLayerData& layer)
     {
-        QDomDocument doc;
-        QDomElement element = doc.createElement(XmlNames::Layer());
-        QuorelMaterialDatabase::WriteLayerAttributes(element, layer);
-        m_writer.Element(element);
+        QuorelMaterialDatabase::WriteLayerAttributes(m_layer.element, layer);
+        m_writer.Element(m_layer.element);
     }
 
 private:
     QuorelAuxiliary::CProjectElementWriter& m_writer;
+    CLayerElement& m_layer;
     const std::vector<QString>* m_left;
 };
 
@@ -781,7 +790,8 @@ namespace
 void WriteModuleElementWith(QuorelAuxiliary::CProjectElementWriter& writer, const CModuleElementData& data)
 {
     writer.StartElement(XmlNames::Module());
-    CTextOutput out(writer);
+    CLayerElement layer;
+    CTextOutput out(writer, layer);
     PutModuleData(out, data);
     writer.EndElement();
 }

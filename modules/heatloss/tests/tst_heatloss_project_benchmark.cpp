@@ -20,7 +20,6 @@
 #include <QTextCodec>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -193,10 +192,10 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Free memory of the system, MB (what it gives without taking any back).
-double FreeMemoryMb()
+// Memory of the machine, MB.
+double PhysicalMemoryMb()
 {
-    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     return pages > 0 && pageSize > 0 ? double(pages) * double(pageSize) / 1048576.0 : 0.0;
 }
@@ -251,15 +250,18 @@ class TestHeatLossProjectBenchmark : public QObject
         const QByteArray original = FileBytes(path);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        std::vector<double> open, save, anchor, both;
+        std::vector<double> open, save, anchor, both, parse;
         for (int i = 0; i < samples; ++i)
         {
+            QElapsedTimer parsed;
             open.push_back(QuorelTest::BenchSamples(1, [&] {
                 QDomDocument document;
                 QuorelAuxiliary::CProjectParseFailure failure;
                 QVERIFY(QuorelAuxiliary::ParseProjectFile(FileBytes(path), &document, &failure));
+                parsed.start();
                 QVERIFY(module->LoadData(&document));
             }).front());
+            parse.push_back(open.back() - double(parsed.nsecsElapsed()) / 1e6);
             QFile::remove(again);
             save.push_back(QuorelTest::BenchSamples(1, [&] {
                 QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
@@ -278,8 +280,9 @@ class TestHeatLossProjectBenchmark : public QObject
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(codec->fromUnicode(document.toString(1)));
         });
-        qInfo("%d: file %.1f MB, open %.1f ms, save %.1f ms, anchor %.1f ms", size, original.size() / 1048576.0,
-              QuorelTest::BenchMedian(open), QuorelTest::BenchMedian(save), QuorelTest::BenchMedian(anchor));
+        qInfo("%d: file %.1f MB, open %.1f ms (the file read and parsed %.1f ms), save %.1f ms, anchor %.1f ms",
+              size, original.size() / 1048576.0, QuorelTest::BenchMedian(open), QuorelTest::BenchMedian(parse),
+              QuorelTest::BenchMedian(save), QuorelTest::BenchMedian(anchor));
         samplesBySize.open.emplace_back(size, open);
         samplesBySize.save.emplace_back(size, save);
         samplesBySize.anchor.emplace_back(size, anchor);
@@ -366,13 +369,16 @@ private slots:
         CSizeSamples bySize;
         for (const int rooms : {base, base * 10, base * 100})
         {
-            // The largest building parses into some gigabytes.
-            if (rooms == base * 100 && QuorelTest::BenchFullSize() && FreeMemoryMb() < 8000.0)
+            // The largest building takes some 6 GB while it is opened (and
+            // a minute or two): measured once, on a machine that has the
+            // memory.
+            const bool largest = rooms == base * 100;
+            if (largest && QuorelTest::BenchFullSize() && PhysicalMemoryMb() < 16000.0)
             {
-                qInfo("%d rooms left out: %.0f MB of memory free, 8000 needed", rooms, FreeMemoryMb());
+                qInfo("%d rooms left out: %.0f MB of memory, 16000 needed", rooms, PhysicalMemoryMb());
                 break;
             }
-            MeasureOpenAndSave(rooms, FillRooms, rooms == base * 100 ? std::min(runs, 3) : runs, bySize);
+            MeasureOpenAndSave(rooms, FillRooms, largest ? 1 : runs, bySize);
             if (QTest::currentTestFailed())
                 return;
         }
