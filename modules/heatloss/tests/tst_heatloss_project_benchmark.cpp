@@ -331,10 +331,10 @@ private slots:
         QVERIFY(module);
         QElapsedTimer timer;
         timer.start();
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Parsed as the module manager parses a project file.
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QVERIFY(QuorelAuxiliary::ParseProjectFile(FileBytes(path), &document, &failure));
         QVERIFY(module->LoadData(&document));
         const qint64 open = timer.nsecsElapsed();
         const double savedTotal = module->GetTab3Data().TotalHeatLoss;
