@@ -24,6 +24,7 @@ import argparse
 import csv
 import math
 import os
+import re
 import sqlite3
 import sys
 import tempfile
@@ -463,6 +464,20 @@ def add_pipe(sql, name, d_outside, d_inside, roughness, lamda):
 
 # --------------------------------------------------------------------------- KMS
 
+# Variant names of the source that keep the English term in brackets; users
+# read the mark names, so they are written in Russian words only.
+KMS_VARIANT_WORDS = {
+    "врезка (stub-in)": "врезка",
+    "с перегородкой (dam type)": "с перегородкой",
+    "поворотный (swing)": "поворотный",
+    "подъемный (lift)": "подъемный",
+}
+
+# Latin words users would read in a mark or comment (symbols such as r/D,
+# K1, Ki, Kd and Re are no words).
+LATIN_WORD = re.compile(r"[A-Za-z]{3,}")
+
+
 def build_kms(sql, data_dir, notes):
     rows = read_csv(os.path.join(data_dir, "sources/kms/darby3k_fittings_turbulent.csv"))
     sql.comment("KMS: Darby 3-K, fully turbulent zeta, by nominal bore")
@@ -470,7 +485,10 @@ def build_kms(sql, data_dir, notes):
     sql.insert("KMS", [("DevicesHeating", KMS_DEVICE)])
     marks = []
     for r in rows:
-        mark = "%s, %s" % (r["DevicesHeating"].strip(), r["Number_Mark"].strip())
+        variant = r["Number_Mark"].strip()
+        variant = KMS_VARIANT_WORDS.get(variant, variant)
+        mark = "%s, %s" % (r["DevicesHeating"].strip(), variant)
+        require(not LATIN_WORD.search(mark), "KMS mark %s: a word that is not Russian" % mark)
         if not marks or marks[-1][0] != mark:
             require(all(m != mark for m, _ in marks), "KMS mark %s not together" % mark)
             marks.append((mark, []))
@@ -486,7 +504,8 @@ def build_kms(sql, data_dir, notes):
             require(r["DUP"] not in bores, "KMS %s: bore %s twice" % (mark, r["DUP"]))
             bores.add(r["DUP"])
             require(number(r["KMS"], mark) > 0, "KMS %s: zeta not positive" % mark)
-            comment = "Darby 3-K при Re→∞: K1=%s, Ki=%s, Kd=%s" % (r["K1"], r["Ki"], r["Kd"])
+            comment = "Метод Дарби (3-K) при Re→∞: K1=%s, Ki=%s, Kd=%s" % (r["K1"], r["Ki"], r["Kd"])
+            require(not LATIN_WORD.search(comment), "KMS %s: comment with a word that is not Russian" % mark)
             sql.insert("KMS", [("DUP", r["DUP"]), ("KMS", r["KMS"]), ("Comment", comment)])
 
 

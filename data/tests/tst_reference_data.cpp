@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -461,12 +462,21 @@ void TestReferenceData::localResistances()
     QVERIFY(!category->devices.empty());
     const auto& device = category->devices.front();
     QCOMPARE(int(device.marks.size()), 33);
+    // What users read is Russian: no English word in a mark's name or an
+    // entry's comment (symbols such as r/D, K1, Ki, Kd and Re are no words).
+    const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
     for (const auto& mark : device.marks)
     {
         QCOMPARE(int(mark.entries.size()), 13);
+        QVERIFY2(!latinWord.match(mark.Number_Mark).hasMatch(), qPrintable(mark.Number_Mark));
         for (const auto& entry : mark.entries)
+        {
             QVERIFY2(entry.KMS > 0.0, qPrintable(mark.Number_Mark + QLatin1Char(' ') + entry.DUP));
+            QVERIFY2(!latinWord.match(entry.Comment).hasMatch(), qPrintable(entry.Comment));
+        }
     }
+    QVERIFY(device.FindMark(QStringLiteral("Клапан обратный, поворотный")));
+    QVERIFY(device.FindMark(QStringLiteral("Тройник на ответвление (поворот потока), врезка")));
     // Darby 3-K, standard threaded 90° elbow, DN 50: 0.60 (from the CSV: 0.6).
     const auto* elbow = device.FindMark(QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1"));
     QVERIFY(elbow);
