@@ -13,7 +13,9 @@
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -133,7 +135,8 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
     // acts on the item it was opened on.
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnClickTree(current, 0); });
-    // Long region names are shown whole; the tree scrolls sideways.
+    // Long region names are shown whole: the column is as wide as its names
+    // and the tree as wide as the column (fitTreeToNames).
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(false);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -262,6 +265,35 @@ void CClimateDatabaseViewer::BuildClimateTree(const std::vector<CClimateCountry>
         showCritical(MsgTreeBuildFailed);
     if (firstCountry)
         tree->setCurrentItem(firstCountry);
+    fitTreeToNames();
+}
+
+void CClimateDatabaseViewer::fitTreeToNames()
+{
+    // The widest name, with the indentation of its level, its icon and the
+    // item's margins: the tree is at least that wide (frame and vertical
+    // scroll bar added), so every name is seen whole, expanded or not,
+    // without scrolling sideways; the window grows with it where needed.
+    QTreeWidget* tree = m_pForm->treeWidget;
+    QStyle* style = tree->style();
+    const int iconSize = tree->iconSize().isValid() ? tree->iconSize().width()
+                                                    : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const QFontMetrics metrics(tree->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
+            ++depth;
+        const int width = depth * tree->indentation() + iconSize + 4 * margin
+            + metrics.horizontalAdvance((*it)->text(0));
+        widest = std::max(widest, width);
+    }
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    const int needed = widest + 2 * tree->frameWidth() + scrollBar + 2 * margin;
+    if (needed > tree->minimumWidth())
+        tree->setMinimumWidth(needed);
 }
 
 QTreeWidgetItem* CClimateDatabaseViewer::addCountryItem(const QString& name)

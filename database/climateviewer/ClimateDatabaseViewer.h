@@ -126,6 +126,8 @@ private:
     // A rename done shows the new name in the tree and in the current
     // settlement when that lies in the entry.
     void showRenamed(QTreeWidgetItem* item, const QStringList& path, const QString& name, int refusal);
+    // Widens the tree to its longest name (see the definition).
+    void fitTreeToNames();
     QTreeWidgetItem* addCountryItem(const QString& name);
     QTreeWidgetItem* addRegionItem(const QString& name, QTreeWidgetItem* countryItem);
     QTreeWidgetItem* addSettlementItem(const QString& name, QTreeWidgetItem* regionItem);

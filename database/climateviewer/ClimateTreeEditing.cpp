@@ -167,6 +167,7 @@ void CClimateDatabaseViewer::showRenamed(QTreeWidgetItem* item, const QStringLis
         return;
     }
     item->setText(0, name);
+    fitTreeToNames();
     m_bModified = true;
     if (!currentSettlementIn(path))
         return;
@@ -178,7 +179,10 @@ void CClimateDatabaseViewer::OnAddCountry()
 {
     QString name;
     if (askClimateName(name, true) && showAdded(AddToList(m_pDatabase->GetCountries(), name, MsgCountryExists)))
+    {
         addCountryItem(name);
+        fitTreeToNames();
+    }
 }
 
 void CClimateDatabaseViewer::OnAddRegion()
@@ -189,7 +193,10 @@ void CClimateDatabaseViewer::OnAddRegion()
         return;
     CClimateCountry* country = findCountryOrSay(item->text(0));
     if (country && showAdded(AddToList(country->GetRegions(), name, MsgRegionExists)))
+    {
         addRegionItem(name, item);
+        fitTreeToNames();
+    }
 }
 
 void CClimateDatabaseViewer::OnAddCity()
@@ -200,7 +207,10 @@ void CClimateDatabaseViewer::OnAddCity()
         return;
     CClimateRegion* region = findRegionOrSay(currentParentText(), item->text(0));
     if (region && showAdded(AddToList(region->GetSettlements(), name, MsgCityExists)))
+    {
         addSettlementItem(name, item);
+        fitTreeToNames();
+    }
 }
 
 void CClimateDatabaseViewer::OnDelCountry()

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 
 #include <climits>
 
@@ -33,6 +35,8 @@ private slots:
     void titleNamesTheEdition_data();
     void titleNamesTheEdition();
     void regionNamesAreNotCut();
+    void longNamesFitAtOpeningSize_data();
+    void longNamesFitAtOpeningSize();
     void settlementWithoutNameIsLeftOut();
     void settlementMissingFromTheDatabaseIsIgnored();
     void clickOffersActionsByLevel_data();
@@ -215,6 +219,61 @@ void TestClimateViewer::regionNamesAreNotCut()
     // Keep the tree unchanged for the close.
     QuorelTest::AnswerNextMessageBox(QMessageBox::No);
     viewer->close();
+}
+
+void TestClimateViewer::longNamesFitAtOpeningSize_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("Liberation Sans") << QStringLiteral("Liberation Sans");
+}
+
+// The longest region names of the 2013 edition, each with a settlement, are
+// seen whole at the window's opening size: no name is cut and the tree needs
+// no sideways scrolling, expanded or not.
+void TestClimateViewer::longNamesFitAtOpeningSize()
+{
+    QFETCH(QString, family);
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(QFont(family, 9));
+
+    CClimateCountry* russia = Edition(0)->FindCountry(U(kRussia));
+    QVERIFY(russia);
+    for (const char* name : {"Ханты-Мансийский автономный округ - Югра", "Республика Северная Осетия - Алания",
+                             "Кабардино-Балкарская Республика", "Республика Адыгея (Адыгея)"})
+    {
+        CClimateRegion region(U(name));
+        region.AddSettlement(CClimateSettlement(U("Петропавловск-Камчатский")));
+        russia->AddRegion(region);
+    }
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTreeWidget* tree = Tree(viewer);
+    for (bool expanded : {false, true})
+    {
+        if (expanded)
+            tree->expandAll();
+        QCoreApplication::processEvents();
+        QVERIFY2(!tree->horizontalScrollBar()->isVisible() || tree->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 px shown of %2").arg(tree->viewport()->width()).arg(tree->columnWidth(0))));
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        {
+            if (expanded || !(*it)->parent())
+            {
+                // The item's part of the column (indentation left out)
+                // holds its whole text, and the column ends inside the tree.
+                const QRect rect = tree->visualItemRect(*it);
+                const int needed = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+                QVERIFY2(rect.right() < tree->viewport()->width() && rect.width() >= needed,
+                         qPrintable((*it)->text(0) + QStringLiteral(": %1..%2 of %3")
+                                                          .arg(rect.left())
+                                                          .arg(rect.right())
+                                                          .arg(tree->viewport()->width())));
+            }
+        }
+    }
+    viewer->close();
+    QApplication::setFont(applicationFont);
 }
 
 void TestClimateViewer::settlementWithoutNameIsLeftOut()
