@@ -32,7 +32,7 @@ CMessage::CMessage()
     Add(MsgFaultRequired, "нет значения");
     Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
     Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
-    Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом не меньше нуля!");
+    Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом больше нуля!");
 }
 
 CMessage& CMessage::Instance()

@@ -293,7 +293,8 @@ void CLayerDialog::slotClickedBtnOk()
         m_pForm->m_pK->setFocus();
         return;
     }
-    if (!ReadNumber(m_pForm->m_pThickness->text(), thickness) || thickness < 0.0)
+    // A layer is thicker than nothing.
+    if (!ReadNumber(m_pForm->m_pThickness->text(), thickness) || thickness <= 0.0)
     {
         QMessageBox::warning(this, messages.GetTitle(),
                              messages.GetText(QuorelDatabase::MsgLayerThicknessInvalid), QMessageBox::Ok);

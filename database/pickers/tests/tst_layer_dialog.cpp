@@ -238,11 +238,15 @@ void TestLayerDialog::badNumbersRefused_data()
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QString>("message");
     const QString lambdaMessage = QStringLiteral("Коэффициент теплопроводности слоя должен быть числом больше нуля!");
-    const QString thicknessMessage = QStringLiteral("Толщина слоя должна быть числом не меньше нуля!");
+    const QString thicknessMessage = QStringLiteral("Толщина слоя должна быть числом больше нуля!");
     QTest::newRow("conductivity text") << QStringLiteral("нет") << QStringLiteral("5") << lambdaMessage;
     QTest::newRow("conductivity 0") << QStringLiteral("0") << QStringLiteral("5") << lambdaMessage;
     QTest::newRow("thickness text") << QStringLiteral("0.7") << QStringLiteral("пять") << thicknessMessage;
     QTest::newRow("negative thickness") << QStringLiteral("0.7") << QStringLiteral("-1") << thicknessMessage;
+    // A layer of no thickness is no layer, however it is written.
+    QTest::newRow("zero thickness") << QStringLiteral("0.7") << QStringLiteral("0.00") << thicknessMessage;
+    QTest::newRow("zero thickness, comma") << QStringLiteral("0.7") << QStringLiteral("0,0") << thicknessMessage;
+    QTest::newRow("negative zero thickness") << QStringLiteral("0.7") << QStringLiteral("-0") << thicknessMessage;
     // Beyond what a project's layer reader takes back (100 m of wall, a
     // conductivity of 1e308).
     QTest::newRow("thickness beyond") << QStringLiteral("0.7") << QStringLiteral("20000")
@@ -466,7 +470,7 @@ void TestLayerDialog::newLayerAfterStoredLayer()
     QVERIFY(!EditStoredLayer(*m_pDatabase, layerMaterial, thickness, lambda, -1.0));
 
     ClickOk();
-    QVERIFY(m_pDatabase->SelectLayerMaterial(QString(), QString(), 0.0, -1.0));
+    QVERIFY(m_pDatabase->SelectLayerMaterial(QString(), QString(), 2.0, -1.0));
     QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pGroupLayerCmb")),
              (QStringList{QStringLiteral("Утеплители"), QStringLiteral("Кирпичная кладка"), QStringLiteral("Металлы")}));
     QCOMPARE(Field<QLabel>(Dialog(), "m_pLabelComment")->text(), QString());
