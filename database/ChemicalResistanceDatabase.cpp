@@ -3,6 +3,7 @@
 #include "DatabaseSql.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 
@@ -55,6 +56,11 @@ void CChemicalResistanceEntry::SetField(int index, const QString& value)
         this->*kMembers[index] = value;
 }
 
+bool CChemicalResistanceEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFits(concentration, QuorelDatabase::Ranges::Concentration);
+}
+
 CChemicalResistanceDatabase::CChemicalResistanceDatabase()
 {
     m_caption = QApplication::tr("Химическая стойкость");
@@ -72,24 +78,46 @@ int CChemicalResistanceDatabase::GetDatabaseType() const
 
 void CChemicalResistanceDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CChemicalResistanceRedactorDialog>(m_records, m_caption))
-        SaveTable();
+    std::vector<CChemicalResistanceEntry> records = GetTableRecords();
+    if (!QuorelDatabase::RunRedactor<CChemicalResistanceRedactorDialog>(records, m_caption))
+        return;
+    SetTableRecords(std::move(records));
+    SaveTable();
+}
+
+std::vector<CChemicalResistanceEntry> CChemicalResistanceDatabase::GetTableRecords() const
+{
+    std::vector<CChemicalResistanceEntry> records = m_records;
+    QuorelDatabase::PutBack(records, {}, m_heldBack);
+    return records;
+}
+
+void CChemicalResistanceDatabase::SetTableRecords(std::vector<CChemicalResistanceEntry> records)
+{
+    m_heldBack.clear();
+    QuorelDatabase::HoldBack(records, {}, m_heldBack,
+                             [](const CChemicalResistanceEntry& record) { return record.IsUsable(); });
+    m_records = std::move(records);
 }
 
 void CChemicalResistanceDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     int columns[CChemicalResistanceEntry::FieldCount];
     for (int i = 0; i < CChemicalResistanceEntry::FieldCount; ++i)
-        columns[i] = reader.Column(kFields[i]);
-    m_records.clear();
+        columns[i] = reader.RequiredColumn(kFields[i]);
+    std::vector<CChemicalResistanceEntry> records;
     while (reader.Next())
     {
         CChemicalResistanceEntry entry(reader.Text(columns[0]));
         for (int i = 1; i < CChemicalResistanceEntry::FieldCount; ++i)
             entry.SetField(i, reader.Text(columns[i]));
-        m_records.push_back(entry);
+        // A concentration that is no number or out of range is said; the
+        // substance is then held back.
+        reader.CheckedText(columns[1], QuorelDatabase::Ranges::Concentration, entry.name);
+        records.push_back(entry);
     }
+    SetTableRecords(std::move(records));
 }
 
 bool CChemicalResistanceDatabase::SaveTable()
@@ -101,14 +129,14 @@ bool CChemicalResistanceDatabase::SaveTable()
                        "varchar, PE varchar, PEX varchar, PA varchar, PSU varchar, PU varchar, PTFE varchar, EPDM "
                        "varchar, NBR varchar, FPM varchar, bronze varchar, brass varchar, castIron varchar, steel "
                        "varchar, stainlessSteel316 varchar, stainlessSteel304 varchar, copper varchar, aluminum "
-                       "varchar)"));
+                       "varchar)"), &m_storedRows);
     const QString insert = QStringLiteral(
         "insert INTO %1 (name, concentration, formula, ABS, PP, PVC, CPVC, PVDF, PE, PEX, PA, PSU, PU, PTFE, EPDM, "
         "NBR, FPM, bronze, brass, castIron, steel, stainlessSteel316, stainlessSteel304, aluminum, copper) "
         "VALUES(:name, :concentration, :formula, :ABS, :PP, :PVC, :CPVC, :PVDF, :PE, :PEX, :PA, :PSU, :PU, :PTFE, "
         ":EPDM, :NBR, :FPM, :bronze, :brass, :castIron, :steel, :stainlessSteel316, :stainlessSteel304, "
         ":aluminum, :copper)");
-    for (const CChemicalResistanceEntry& r : m_records)
+    for (const CChemicalResistanceEntry& r : GetTableRecords())
     {
         if (!save.Insert(insert, {{"name", r.name},
                                   {"concentration", r.concentration},

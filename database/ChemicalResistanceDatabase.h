@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QString>
 
@@ -51,6 +53,9 @@ struct QUOREL_DATABASE_EXPORT CChemicalResistanceEntry
 
     const QString& GetName() const { return name; }
     void SetName(const QString& value) { name = value; }
+
+    // Whether the concentration is empty or a number from 0 to 100 %.
+    bool IsUsable() const;
 };
 
 // Chemical resistance of pipe materials (type 21, "Химическая стойкость",
@@ -65,8 +70,15 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The usable substances.
     std::vector<CChemicalResistanceEntry>& GetRecords() { return m_records; }
     const std::vector<CChemicalResistanceEntry>& GetRecords() const { return m_records; }
+    // Every substance the table holds, the unusable ones (said at start) in
+    // their places: what the editor shows and the save writes.
+    std::vector<CChemicalResistanceEntry> GetTableRecords() const;
+    // Takes the substances as the table is to hold them; unusable ones are
+    // held back from GetRecords().
+    void SetTableRecords(std::vector<CChemicalResistanceEntry> records);
 
     void LoadTable();
     bool SaveTable();
@@ -75,6 +87,8 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CChemicalResistanceEntry> m_records;
+    std::vector<QuorelDatabase::CHeldBack<CChemicalResistanceEntry>> m_heldBack;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelChemicalResistanceDatabase

@@ -298,26 +298,39 @@ void CClimateDatabase::LoadTables()
     {
         // A missing table gives no rows and no log line.
         QuorelDatabase::CSqliteTableReader reader(*table.name);
-        const int nameColumn = reader.Column("Name");
+        const int nameColumn = reader.RequiredColumn("Name");
         std::vector<int> valueColumns;
         std::vector<const QuorelDatabase::CNumberRange*> valueRanges;
         for (const CDoubleColumn& column : table.doubles)
         {
-            valueColumns.push_back(reader.Column(column.name));
+            valueColumns.push_back(reader.RequiredColumn(column.name));
             valueRanges.push_back(&ColumnRange(table.number, column.name));
         }
+        // The durations stand among the value columns: their positions are
+        // taken from there, so a missing one is said once.
         std::vector<int> durationColumns;
         if (table.durations)
         {
             for (const CDurationColumn& column : *table.durations)
-                durationColumns.push_back(reader.Column(column.name));
+            {
+                int position = -1;
+                for (size_t i = 0; i < table.doubles.size(); ++i)
+                {
+                    if (qstrcmp(table.doubles[i].name, column.name) == 0)
+                        position = valueColumns[i];
+                }
+                durationColumns.push_back(position);
+            }
         }
-        const int windColumn = table.windColumn ? reader.Column(table.windColumn) : -1;
+        const int windColumn = table.windColumn ? reader.RequiredColumn(table.windColumn) : -1;
 
         // The value columns are listed in column order, the wind direction
         // left out: their texts make the row's data text.
         if (table.number == 1)
             m_countries.clear();
+        // Without names no row can be filed (said above as a missing column).
+        if (nameColumn < 0)
+            continue;
 
         while (reader.Next())
         {

@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 
@@ -19,6 +20,13 @@ void CConnectionNodeEntry::AssignValues(const CConnectionNodeEntry& other)
     leaking = other.leaking;
     description = other.description;
     image = other.image;
+}
+
+bool CConnectionNodeEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFault(leaking, QuorelDatabase::Ranges::FlowInCoefficient).isEmpty()
+        && QuorelDatabase::NumberFault(rate, QuorelDatabase::Ranges::NodeRate).isEmpty()
+        && QuorelDatabase::NumberFault(sysNum, QuorelDatabase::Ranges::NodeSystem).isEmpty();
 }
 
 CConnectionNodesDatabase::CConnectionNodesDatabase()
@@ -38,8 +46,25 @@ int CConnectionNodesDatabase::GetDatabaseType() const
 
 void CConnectionNodesDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CConnectionNodesRedactorDialog>(m_nodes, m_caption))
-        SaveTable();
+    std::vector<CConnectionNodeEntry> nodes = GetTableNodes();
+    if (!QuorelDatabase::RunRedactor<CConnectionNodesRedactorDialog>(nodes, m_caption))
+        return;
+    SetTableNodes(std::move(nodes));
+    SaveTable();
+}
+
+std::vector<CConnectionNodeEntry> CConnectionNodesDatabase::GetTableNodes() const
+{
+    std::vector<CConnectionNodeEntry> nodes = m_nodes;
+    QuorelDatabase::PutBack(nodes, {}, m_heldBack);
+    return nodes;
+}
+
+void CConnectionNodesDatabase::SetTableNodes(std::vector<CConnectionNodeEntry> nodes)
+{
+    m_heldBack.clear();
+    QuorelDatabase::HoldBack(nodes, {}, m_heldBack, [](const CConnectionNodeEntry& node) { return node.IsUsable(); });
+    m_nodes = std::move(nodes);
 }
 
 const CConnectionNodeEntry* CConnectionNodesDatabase::FindNode(int id) const
@@ -49,24 +74,31 @@ const CConnectionNodeEntry* CConnectionNodesDatabase::FindNode(int id) const
 
 void CConnectionNodesDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
-    const int id = reader.Column("id");
-    const int sysNum = reader.Column("sysNum");
-    const int description = reader.Column("description");
-    const int rate = reader.Column("rate");
-    const int leaking = reader.Column("leaking");
-    const int image = reader.Column("image");
-    m_nodes.clear();
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
+    const int id = reader.RequiredColumn("id");
+    const int sysNum = reader.RequiredColumn("sysNum");
+    const int description = reader.RequiredColumn("description");
+    const int rate = reader.RequiredColumn("rate");
+    const int leaking = reader.RequiredColumn("leaking");
+    const int image = reader.RequiredColumn("image");
+    std::vector<CConnectionNodeEntry> nodes;
     while (reader.Next())
     {
+        // A coefficient out of its range is said with the node's description;
+        // the node is then held back.
+        const QString name = reader.Text(description);
+        reader.CheckedNumber(sysNum, QuorelDatabase::Ranges::NodeSystem, name);
+        reader.CheckedNumber(rate, QuorelDatabase::Ranges::NodeRate, name);
+        reader.CheckedNumber(leaking, QuorelDatabase::Ranges::FlowInCoefficient, name);
         CConnectionNodeEntry node(reader.Int(id));
         node.sysNum = reader.Int(sysNum);
         node.rate = reader.Double(rate);
         node.leaking = reader.Double(leaking);
         node.description = reader.Text(description);
         node.image = reader.Bytes(image);
-        m_nodes.push_back(node);
+        nodes.push_back(node);
     }
+    SetTableNodes(std::move(nodes));
 }
 
 bool CConnectionNodesDatabase::SaveTable()
@@ -74,10 +106,10 @@ bool CConnectionNodesDatabase::SaveTable()
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (sortID integer PRIMARY KEY AUTOINCREMENT, id "
                                                    "integer, sysNum varchar, rate float, leaking varchar, "
-                                                   "description varchar, image BLOB)"));
+                                                   "description varchar, image BLOB)"), &m_storedRows);
     const QString insert = QStringLiteral("insert INTO %1 (id, sysNum, description, rate, leaking, image) "
                                           "VALUES(:id, :sysNum, :description, :rate, :leaking, :image)");
-    for (const CConnectionNodeEntry& node : m_nodes)
+    for (const CConnectionNodeEntry& node : GetTableNodes())
     {
         if (!save.Insert(insert, {{"id", node.id},
                                   {"sysNum", node.sysNum},

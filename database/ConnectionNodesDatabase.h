@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +42,11 @@ struct QUOREL_DATABASE_EXPORT CConnectionNodeEntry
     // Copies every field of other but the id.
     void AssignValues(const CConnectionNodeEntry& other);
 
+    // Whether the flow-in coefficient (from 0 to 1), the flow coefficient and
+    // the system number lie within their ranges: only such a node is
+    // computed with.
+    bool IsUsable() const;
+
     // Nodes are equal when their ids are equal.
     bool operator==(const CConnectionNodeEntry& other) const { return id == other.id; }
     bool operator!=(const CConnectionNodeEntry& other) const { return !(*this == other); }
@@ -56,8 +63,15 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The usable nodes: what the modules compute with.
     std::vector<CConnectionNodeEntry>& GetNodes() { return m_nodes; }
     const std::vector<CConnectionNodeEntry>& GetNodes() const { return m_nodes; }
+    // Every node the table holds, the unusable ones (said at start) in their
+    // places: what the editor shows and the save writes.
+    std::vector<CConnectionNodeEntry> GetTableNodes() const;
+    // Takes the nodes as the table is to hold them; unusable nodes are held
+    // back from GetNodes().
+    void SetTableNodes(std::vector<CConnectionNodeEntry> nodes);
 
     // The first node of that id, or null.
     const CConnectionNodeEntry* FindNode(int id) const;
@@ -69,6 +83,8 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CConnectionNodeEntry> m_nodes;
+    std::vector<QuorelDatabase::CHeldBack<CConnectionNodeEntry>> m_heldBack;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelConnectionNodesDatabase

@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -69,6 +70,44 @@ void CConsumerSubCategory::SetField(int index, const QString& value)
         this->*kMembers[index] = value;
 }
 
+const QuorelDatabase::CNumberRange* CConsumerSubCategory::FieldRange(int index)
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    // In the order of the fields: the name, the unit, four daily norms, two
+    // hourly norms, then a device's flows in l/s and l/h by turns and the
+    // sewage flow in l/s.
+    static const QuorelDatabase::CNumberRange* const ranges[FieldCount] = {
+        nullptr,
+        nullptr,
+        &Ranges::WaterPerDay,
+        &Ranges::WaterPerDay,
+        &Ranges::WaterPerDay,
+        &Ranges::WaterPerDay,
+        &Ranges::WaterPerHour,
+        &Ranges::WaterPerHour,
+        &Ranges::WaterPerSecond,
+        &Ranges::WaterPerHour,
+        &Ranges::WaterPerSecond,
+        &Ranges::WaterPerHour,
+        &Ranges::WaterPerSecond,
+        &Ranges::WaterPerHour,
+        &Ranges::WaterPerSecond};
+    return index >= 0 && index < FieldCount ? ranges[index] : nullptr;
+}
+
+bool CConsumerSubCategory::IsUsable() const
+{
+    for (int i = 0; i < FieldCount; ++i)
+    {
+        if (const QuorelDatabase::CNumberRange* range = FieldRange(i))
+        {
+            if (!QuorelDatabase::NumberFits(Field(i), *range))
+                return false;
+        }
+    }
+    return true;
+}
+
 CConsumerSubCategory* CConsumerCategory::FindSubCategory(const QString& name)
 {
     return QuorelDatabase::FindFirstIf(subCategories,
@@ -103,8 +142,28 @@ int CConsumerDatabase::GetDatabaseType() const
 
 void CConsumerDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CConsumerRedactorDialog>(m_categories, m_caption))
-        SaveTable();
+    std::vector<CConsumerCategory> categories = GetTableCategories();
+    if (!QuorelDatabase::RunRedactor<CConsumerRedactorDialog>(categories, m_caption))
+        return;
+    SetTableCategories(std::move(categories));
+    SaveTable();
+}
+
+std::vector<CConsumerCategory> CConsumerDatabase::GetTableCategories() const
+{
+    std::vector<CConsumerCategory> categories = m_categories;
+    for (CConsumerCategory& category : categories)
+        QuorelDatabase::PutBack(category.subCategories, {category.Category}, m_heldBack);
+    return categories;
+}
+
+void CConsumerDatabase::SetTableCategories(std::vector<CConsumerCategory> categories)
+{
+    m_heldBack.clear();
+    for (CConsumerCategory& category : categories)
+        QuorelDatabase::HoldBack(category.subCategories, {category.Category}, m_heldBack,
+                                 [](const CConsumerSubCategory& sub) { return sub.IsUsable(); });
+    m_categories = std::move(categories);
 }
 
 CConsumerCategory* CConsumerDatabase::FindCategory(const QString& name)
@@ -120,11 +179,12 @@ const CConsumerCategory* CConsumerDatabase::FindCategory(const QString& name) co
 void CConsumerDatabase::LoadTable()
 {
     m_categories.clear();
-    QuorelDatabase::CTableReader reader(m_tableName);
-    const int categoryColumn = reader.Column("Category");
+    m_heldBack.clear();
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
+    const int categoryColumn = reader.RequiredColumn("Category");
     int columns[CConsumerSubCategory::FieldCount];
     for (int i = 0; i < CConsumerSubCategory::FieldCount; ++i)
-        columns[i] = reader.Column(kFields[i]);
+        columns[i] = reader.RequiredColumn(kFields[i]);
     QString current;
     while (reader.Next())
     {
@@ -142,6 +202,10 @@ void CConsumerDatabase::LoadTable()
         CConsumerSubCategory sub;
         for (int i = 0; i < CConsumerSubCategory::FieldCount; ++i)
             sub.SetField(i, i < 2 ? reader.Text(columns[i]) : reader.NumberText(columns[i]));
+        // A norm that is no number or out of its range is said with the
+        // consumer's name; the consumer is then held back.
+        for (int i = 2; i < CConsumerSubCategory::FieldCount; ++i)
+            reader.CheckedText(columns[i], *CConsumerSubCategory::FieldRange(i), sub.SubCategory);
         if (category->FindSubCategory(sub.SubCategory))
         {
             qCritical() << "[ERROR] Consumer subcategory not found!" << sub.SubCategory;
@@ -149,14 +213,16 @@ void CConsumerDatabase::LoadTable()
         }
         category->AddSubCategory(sub);
     }
+    SetTableCategories(std::move(m_categories));
 }
 
 bool CConsumerDatabase::SaveTable()
 {
+    const std::vector<CConsumerCategory> categories = GetTableCategories();
     QString problem = QuorelDatabase::CheckNames(
-        m_categories, [](const CConsumerCategory& c) { return c.Category.trimmed(); },
+        categories, [](const CConsumerCategory& c) { return c.Category.trimmed(); },
         QApplication::tr("категория потребителей"));
-    for (auto it = m_categories.begin(); problem.isEmpty() && it != m_categories.end(); ++it)
+    for (auto it = categories.begin(); problem.isEmpty() && it != categories.end(); ++it)
     {
         problem = QuorelDatabase::CheckNames(
             it->subCategories, [](const CConsumerSubCategory& s) { return s.SubCategory; }, QString(),
@@ -172,7 +238,7 @@ bool CConsumerDatabase::SaveTable()
                        "varchar, ExpenseSecondDeviceGeneral varchar, ExpenseHourDeviceGeneral varchar, "
                        "ExpenseColdWaterSupplySecondDevice varchar, ExpenseColdWaterSupplyHourDevice varchar, "
                        "ExpenseHotWaterSupplySecondDevice varchar, ExpenseHotWaterSupplyHourDevice varchar, "
-                       "ExpenseSeparateDevices varchar)"));
+                       "ExpenseSeparateDevices varchar)"), &m_storedRows);
     const QString insertCategory = QStringLiteral("insert INTO %1 (Category) VALUES(:Category)");
     const QString insertSub = QStringLiteral(
         "insert INTO %1 (SubCategory, Unit, ExpenseGeneral, ExpenseHour, ExpenseDayGeneral, "
@@ -183,7 +249,7 @@ bool CConsumerDatabase::SaveTable()
         ":ExpenseHourGeneral, :ExpenseHotWaterSupplyHour, :ExpenseSecondDeviceGeneral, :ExpenseHourDeviceGeneral, "
         ":ExpenseColdWaterSupplySecondDevice, :ExpenseColdWaterSupplyHourDevice, "
         ":ExpenseHotWaterSupplySecondDevice, :ExpenseHotWaterSupplyHourDevice, :ExpenseSeparateDevices)");
-    for (const CConsumerCategory& category : m_categories)
+    for (const CConsumerCategory& category : categories)
     {
         if (!save.Insert(insertCategory, {{"Category", category.Category}}))
             break;

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QString>
 
 #include <vector>
+
+namespace QuorelDatabase
+{
+struct CNumberRange;
+}
 
 namespace QuorelConsumerDatabase
 {
@@ -37,6 +44,13 @@ struct QUOREL_DATABASE_EXPORT CConsumerSubCategory
     static const char* FieldName(int index);
     const QString& Field(int index) const;
     void SetField(int index, const QString& value);
+    // The range of a numeric field (from 2 on: norms in l/day and l/h,
+    // flows in l/s and l/h); null for the name and the unit.
+    static const QuorelDatabase::CNumberRange* FieldRange(int index);
+
+    // Whether every numeric field is empty or a number within its range:
+    // only such a consumer is computed with.
+    bool IsUsable() const;
 };
 
 struct QUOREL_DATABASE_EXPORT CConsumerCategory
@@ -64,8 +78,17 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The categories with their usable consumers: what the modules compute
+    // with.
     std::vector<CConsumerCategory>& GetCategories() { return m_categories; }
     const std::vector<CConsumerCategory>& GetCategories() const { return m_categories; }
+    // The categories with every consumer the table holds, the unusable ones
+    // (said at start) in their places: what the editor shows and the save
+    // writes.
+    std::vector<CConsumerCategory> GetTableCategories() const;
+    // Takes the categories as the table is to hold them; unusable consumers
+    // are held back from GetCategories().
+    void SetTableCategories(std::vector<CConsumerCategory> categories);
 
     CConsumerCategory* FindCategory(const QString& name);
     const CConsumerCategory* FindCategory(const QString& name) const;
@@ -77,6 +100,8 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CConsumerCategory> m_categories;
+    std::vector<QuorelDatabase::CHeldBack<CConsumerSubCategory>> m_heldBack;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelConsumerDatabase

@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -12,6 +13,22 @@
 
 namespace QuorelConsumerSPDatabase
 {
+
+bool CConsumerSPSubDevice::IsUsable() const
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    return QuorelDatabase::NumberFits(ExpenseXVS, Ranges::WaterPerHour)
+        && QuorelDatabase::NumberFits(ExpenseGVS, Ranges::WaterPerHour)
+        && QuorelDatabase::NumberFits(ExpenseSeparateDevices, Ranges::WaterPerSecond);
+}
+
+bool CConsumerSPSubCategory::IsUsable() const
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    return QuorelDatabase::NumberFits(ExpenseGeneral, Ranges::WaterPerDay)
+        && QuorelDatabase::NumberFits(ExpenseHour, Ranges::WaterPerDay)
+        && QuorelDatabase::NumberFits(DrawDuration, Ranges::DrawDuration);
+}
 
 CConsumerSPSubDevice* CConsumerSPSubCategory::FindSubDevice(const QString& name)
 {
@@ -63,8 +80,39 @@ int CConsumerSPDatabase::GetDatabaseType() const
 
 void CConsumerSPDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CConsumerSPRedactorDialog>(m_categories, m_caption))
-        SaveTable();
+    std::vector<CConsumerSPCategory> categories = GetTableCategories();
+    if (!QuorelDatabase::RunRedactor<CConsumerSPRedactorDialog>(categories, m_caption))
+        return;
+    SetTableCategories(std::move(categories));
+    SaveTable();
+}
+
+std::vector<CConsumerSPCategory> CConsumerSPDatabase::GetTableCategories() const
+{
+    std::vector<CConsumerSPCategory> categories = m_categories;
+    for (CConsumerSPCategory& category : categories)
+    {
+        for (CConsumerSPSubCategory& sub : category.subCategories)
+            QuorelDatabase::PutBack(sub.subDevices, {category.Category, sub.SubCategory}, m_heldDevices);
+        QuorelDatabase::PutBack(category.subCategories, {category.Category}, m_heldConsumers);
+    }
+    return categories;
+}
+
+void CConsumerSPDatabase::SetTableCategories(std::vector<CConsumerSPCategory> categories)
+{
+    m_heldConsumers.clear();
+    m_heldDevices.clear();
+    for (CConsumerSPCategory& category : categories)
+    {
+        // A consumer held back keeps its devices with it.
+        QuorelDatabase::HoldBack(category.subCategories, {category.Category}, m_heldConsumers,
+                                 [](const CConsumerSPSubCategory& sub) { return sub.IsUsable(); });
+        for (CConsumerSPSubCategory& sub : category.subCategories)
+            QuorelDatabase::HoldBack(sub.subDevices, {category.Category, sub.SubCategory}, m_heldDevices,
+                                     [](const CConsumerSPSubDevice& device) { return device.IsUsable(); });
+    }
+    m_categories = std::move(categories);
 }
 
 CConsumerSPCategory* CConsumerSPDatabase::FindCategory(const QString& name)
@@ -79,18 +127,21 @@ const CConsumerSPCategory* CConsumerSPDatabase::FindCategory(const QString& name
 
 void CConsumerSPDatabase::LoadTable()
 {
+    namespace Ranges = QuorelDatabase::Ranges;
     m_categories.clear();
-    QuorelDatabase::CTableReader reader(m_tableName);
-    const int categoryColumn = reader.Column("Category");
-    const int subColumn = reader.Column("SubCategory");
-    const int deviceColumn = reader.Column("SubDevice");
-    const int unitColumn = reader.Column("Unit");
-    const int generalColumn = reader.Column("ExpenseGeneral");
-    const int hourColumn = reader.Column("ExpenseHour");
-    const int durationColumn = reader.Column("DrawDuration");
-    const int xvsColumn = reader.Column("ExpenseXVS");
-    const int gvsColumn = reader.Column("ExpenseGVS");
-    const int separateColumn = reader.Column("ExpenseSeparateDevices");
+    m_heldConsumers.clear();
+    m_heldDevices.clear();
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
+    const int categoryColumn = reader.RequiredColumn("Category");
+    const int subColumn = reader.RequiredColumn("SubCategory");
+    const int deviceColumn = reader.RequiredColumn("SubDevice");
+    const int unitColumn = reader.RequiredColumn("Unit");
+    const int generalColumn = reader.RequiredColumn("ExpenseGeneral");
+    const int hourColumn = reader.RequiredColumn("ExpenseHour");
+    const int durationColumn = reader.RequiredColumn("DrawDuration");
+    const int xvsColumn = reader.RequiredColumn("ExpenseXVS");
+    const int gvsColumn = reader.RequiredColumn("ExpenseGVS");
+    const int separateColumn = reader.RequiredColumn("ExpenseSeparateDevices");
     QString currentCategory;
     QString currentSub;
     while (reader.Next())
@@ -115,6 +166,11 @@ void CConsumerSPDatabase::LoadTable()
             sub.ExpenseGeneral = reader.NumberText(generalColumn).trimmed();
             sub.ExpenseHour = reader.NumberText(hourColumn).trimmed();
             sub.DrawDuration = reader.NumberText(durationColumn).trimmed();
+            // A norm that is no number or out of its range is said with the
+            // consumer's name; the consumer is then held back.
+            reader.CheckedText(generalColumn, Ranges::WaterPerDay, currentSub);
+            reader.CheckedText(hourColumn, Ranges::WaterPerDay, currentSub);
+            reader.CheckedText(durationColumn, Ranges::DrawDuration, currentSub);
             category->AddSubCategory(sub);
             continue;
         }
@@ -132,16 +188,22 @@ void CConsumerSPDatabase::LoadTable()
             qCritical() << "[ERROR] ConsumerSP subdevice already found!" << device.SubDevice;
             continue;
         }
+        const QString name = currentSub + QStringLiteral(": ") + device.SubDevice;
+        reader.CheckedText(xvsColumn, Ranges::WaterPerHour, name);
+        reader.CheckedText(gvsColumn, Ranges::WaterPerHour, name);
+        reader.CheckedText(separateColumn, Ranges::WaterPerSecond, name);
         sub->AddSubDevice(device);
     }
+    SetTableCategories(std::move(m_categories));
 }
 
 bool CConsumerSPDatabase::SaveTable()
 {
+    const std::vector<CConsumerSPCategory> categories = GetTableCategories();
     QString problem = QuorelDatabase::CheckNames(
-        m_categories, [](const CConsumerSPCategory& c) { return c.Category.trimmed(); },
+        categories, [](const CConsumerSPCategory& c) { return c.Category.trimmed(); },
         QApplication::tr("категория потребителей"));
-    for (auto c = m_categories.begin(); problem.isEmpty() && c != m_categories.end(); ++c)
+    for (auto c = categories.begin(); problem.isEmpty() && c != categories.end(); ++c)
     {
         problem = QuorelDatabase::CheckNames(
             c->subCategories, [](const CConsumerSPSubCategory& s) { return s.SubCategory.trimmed(); },
@@ -159,7 +221,7 @@ bool CConsumerSPDatabase::SaveTable()
         m_tableName,
         QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Category varchar, SubCategory varchar, "
                        "SubDevice varchar, Unit varchar, ExpenseGeneral varchar, ExpenseHour varchar, DrawDuration "
-                       "varchar, ExpenseXVS varchar, ExpenseGVS varchar, ExpenseSeparateDevices varchar)"));
+                       "varchar, ExpenseXVS varchar, ExpenseGVS varchar, ExpenseSeparateDevices varchar)"), &m_storedRows);
     const QString insertCategory = QStringLiteral("insert INTO %1 (Category) VALUES(:Category)");
     const QString insertSub = QStringLiteral(
         "insert INTO %1 (SubCategory, Unit, ExpenseGeneral, ExpenseHour, DrawDuration) VALUES(:SubCategory, :Unit, "
@@ -167,7 +229,7 @@ bool CConsumerSPDatabase::SaveTable()
     const QString insertDevice = QStringLiteral(
         "insert INTO %1 (SubDevice, ExpenseXVS, ExpenseGVS, ExpenseSeparateDevices) VALUES(:SubDevice, "
         ":ExpenseXVS, :ExpenseGVS, :ExpenseSeparateDevices)");
-    for (const CConsumerSPCategory& category : m_categories)
+    for (const CConsumerSPCategory& category : categories)
     {
         if (save.Failed() || !save.Insert(insertCategory, {{"Category", category.Category}}))
             break;

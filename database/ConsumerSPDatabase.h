@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QString>
 
@@ -24,6 +26,11 @@ struct QUOREL_DATABASE_EXPORT CConsumerSPSubDevice
         : SubDevice(name), ExpenseXVS(xvs), ExpenseGVS(gvs), ExpenseSeparateDevices(separate)
     {
     }
+
+    // Whether each flow is empty or a number within its range (hourly flows
+    // in l/h, the sewage flow in l/s, from 0): only such a device is
+    // computed with.
+    bool IsUsable() const;
 };
 
 // A consumer with its norms and devices.
@@ -43,6 +50,11 @@ struct QUOREL_DATABASE_EXPORT CConsumerSPSubCategory
     const CConsumerSPSubDevice* FindSubDevice(const QString& name) const;
     void AddSubDevice(const CConsumerSPSubDevice& device) { subDevices.push_back(device); }
     void RemoveSubDevice(const QString& name);
+
+    // Whether each norm is empty or a number within its range (l/day from
+    // 0, the draw duration above 0 and up to 24 h): only such a consumer is
+    // computed with.
+    bool IsUsable() const;
 };
 
 struct QUOREL_DATABASE_EXPORT CConsumerSPCategory
@@ -70,8 +82,17 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The categories with their usable consumers and devices: what the
+    // modules compute with.
     std::vector<CConsumerSPCategory>& GetCategories() { return m_categories; }
     const std::vector<CConsumerSPCategory>& GetCategories() const { return m_categories; }
+    // The categories with every consumer and device the table holds, the
+    // unusable ones (said at start) in their places: what the editor shows
+    // and the save writes.
+    std::vector<CConsumerSPCategory> GetTableCategories() const;
+    // Takes the categories as the table is to hold them; unusable consumers
+    // and devices are held back from GetCategories().
+    void SetTableCategories(std::vector<CConsumerSPCategory> categories);
 
     CConsumerSPCategory* FindCategory(const QString& name);
     const CConsumerSPCategory* FindCategory(const QString& name) const;
@@ -83,6 +104,9 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CConsumerSPCategory> m_categories;
+    std::vector<QuorelDatabase::CHeldBack<CConsumerSPSubCategory>> m_heldConsumers;
+    std::vector<QuorelDatabase::CHeldBack<CConsumerSPSubDevice>> m_heldDevices;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelConsumerSPDatabase

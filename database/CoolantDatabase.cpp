@@ -2,11 +2,16 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "ReferenceRanges.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
 
 #include <QApplication>
 #include <QDebug>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "editors/CoolantRedactorDialog.h"
 
@@ -18,12 +23,10 @@ namespace QuorelCoolantDatabase
 namespace
 {
 
-// Temperature in °C, heat capacity in J/(kg K), density in kg/m3, kinematic
-// viscosity in mm2/s.
-const QuorelDatabase::CNumberRange kTemperature{-100.0, 400.0, true, false};
-const QuorelDatabase::CNumberRange kHeatCapacity{0.0, 10000.0, true, true};
-const QuorelDatabase::CNumberRange kDensity{0.0, 3000.0, true, true};
-const QuorelDatabase::CNumberRange kViscosity{0.0, 100000.0, true, true};
+const QuorelDatabase::CNumberRange& kTemperature = QuorelDatabase::Ranges::CoolantTemperature;
+const QuorelDatabase::CNumberRange& kHeatCapacity = QuorelDatabase::Ranges::CoolantHeatCapacity;
+const QuorelDatabase::CNumberRange& kDensity = QuorelDatabase::Ranges::CoolantDensity;
+const QuorelDatabase::CNumberRange& kViscosity = QuorelDatabase::Ranges::CoolantViscosity;
 
 } // namespace
 
@@ -80,10 +83,10 @@ QuorelDatabase::ERecordState CCoolantDatabase::GetCoolantState(const QString& na
 
 void CCoolantDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     m_tableMissing = !reader.TableFound();
     const int nameColumn = reader.RequiredColumn("coolantName");
-    const int groupColumn = reader.Column("groupId");
+    const int groupColumn = reader.RequiredColumn("groupId");
     const int tColumn = reader.RequiredColumn("T");
     const int cColumn = reader.RequiredColumn("C");
     const int roColumn = reader.RequiredColumn("RO");
@@ -127,12 +130,24 @@ bool CCoolantDatabase::SaveTable()
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, coolantName "
                                                    "varchar, groupId integer, T varchar, C varchar, RO varchar, "
-                                                   "VZK varchar)"));
+                                                   "VZK varchar)"), &m_storedRows);
     const QString insertCoolant =
         QStringLiteral("insert INTO %1 (coolantName, groupId) VALUES(:coolantName, :groupId)");
     const QString insertRow = QStringLiteral("insert INTO %1 (T, C, RO, VZK) VALUES(:T, :C, :RO, :VZK)");
+    // The coolants in the order the table holds them (the set orders them by
+    // name); a new or renamed one after them, by name.
+    std::vector<const CCoolantEntry*> ordered;
     for (const CCoolantEntry& coolant : m_coolants)
+        ordered.push_back(&coolant);
+    auto place = [this](const CCoolantEntry* coolant) {
+        const int row = m_storedRows.FindRow(QStringLiteral("coolantName"), coolant->coolantName);
+        return row < 0 ? INT_MAX : row;
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const CCoolantEntry* a, const CCoolantEntry* b) { return place(a) < place(b); });
+    for (const CCoolantEntry* entry : ordered)
     {
+        const CCoolantEntry& coolant = *entry;
         if (!save.Insert(insertCoolant, {{"coolantName", coolant.coolantName}, {"groupId", coolant.groupId}}))
             break;
         for (const CCoolantRow& row : coolant.rows)

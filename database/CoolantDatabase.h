@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 #include "RecordState.h"
 
 #include <QString>
@@ -133,6 +134,7 @@ private:
     mutable CLoopsDialog* m_pLoopsDialog = nullptr;
     std::set<CCoolantEntry> m_coolants;
     bool m_tableMissing = false;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelCoolantDatabase

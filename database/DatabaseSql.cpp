@@ -272,9 +272,18 @@ QString NumberFault(double value, const CNumberRange& range)
     const bool aboveMin = range.minExcluded ? value > range.min : value >= range.min;
     if (aboveMin && value <= range.max)
         return QString();
+    // The bounds in plain digits (1000000, not 1e+06).
+    auto bound = [](double value) {
+        if (std::fabs(value) >= 1e15)
+            return QString::number(value, 'g', 6);
+        QString text = QString::number(value, 'f', 6);
+        while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+            text.chop(1);
+        return text;
+    };
     return CMessage::Instance()
         .GetText(range.minExcluded ? MsgFaultRangeAbove : MsgFaultRange)
-        .arg(QString::number(range.min), QString::number(range.max));
+        .arg(bound(range.min), bound(range.max));
 }
 
 std::optional<double> FittingNumber(const QString& text, const CNumberRange& range)
@@ -368,8 +377,114 @@ bool execPreparedQuery(QSqlQuery& query)
 
 // ---------------------------------------------------------------------------
 
-CTableReader::CTableReader(const QString& table, bool logFailure)
-    : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)), m_table(table)
+namespace
+{
+
+// Column names compare as SQLite compares them: without regard to case.
+int ColumnIndex(const QStringList& columns, const QString& name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+    {
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void CStoredRows::Clear()
+{
+    m_columns.clear();
+    m_rows.clear();
+}
+
+int CStoredRows::FindRow(const QString& column, const QString& text) const
+{
+    const int position = ColumnIndex(m_columns, column);
+    if (position < 0)
+        return -1;
+    for (size_t row = 0; row < m_rows.size(); ++row)
+    {
+        if (m_rows[row][position].toString() == text)
+            return int(row);
+    }
+    return -1;
+}
+
+namespace
+{
+
+bool IsNumberCell(const QVariant& cell)
+{
+    switch (cell.userType())
+    {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// NULL, an empty or blank text, no bytes.
+bool IsBlankCell(const QVariant& cell)
+{
+    if (!cell.isValid() || cell.isNull())
+        return true;
+    if (cell.userType() == QMetaType::QByteArray)
+        return cell.toByteArray().isEmpty();
+    if (IsNumberCell(cell))
+        return false;
+    return cell.toString().trimmed().isEmpty();
+}
+
+std::optional<double> NumberOfCell(const QVariant& cell)
+{
+    if (IsNumberCell(cell))
+    {
+        const double value = cell.toDouble();
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
+    if (cell.userType() == QMetaType::QString)
+        return ParseDatabaseNumber(cell.toString());
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SameStoredMeaning(const QVariant& stored, const QVariant& value)
+{
+    if (value.userType() == QMetaType::QByteArray)
+        return IsBlankCell(value) ? IsBlankCell(stored) : stored.toByteArray() == value.toByteArray();
+    if (IsNumberCell(value))
+    {
+        // A number column reads a cell without a number as 0.
+        const std::optional<double> number = NumberOfCell(stored);
+        return number ? *number == value.toDouble() : value.toDouble() == 0.0;
+    }
+    if (IsBlankCell(value) || IsBlankCell(stored))
+        return IsBlankCell(value) && IsBlankCell(stored);
+    if (stored.userType() == QMetaType::QByteArray)
+        return false;
+    if (stored.toString().trimmed() == value.toString().trimmed())
+        return true;
+    const std::optional<double> a = NumberOfCell(stored);
+    const std::optional<double> b = ParseDatabaseNumber(value.toString());
+    return a && b && *a == *b;
+}
+
+CTableReader::CTableReader(const QString& table, bool logFailure, CStoredRows* keep)
+    : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)), m_table(table),
+      m_keep(keep)
 {
     const QString text = QStringLiteral("SELECT * FROM %1").arg(table);
     if (logFailure)
@@ -383,6 +498,12 @@ CTableReader::CTableReader(const QString& table, bool logFailure)
     }
     m_record = m_query.record();
     m_found = m_query.isActive();
+    if (m_keep)
+    {
+        m_keep->Clear();
+        for (int i = 0; m_found && i < m_record.count(); ++i)
+            m_keep->m_columns << m_record.fieldName(i);
+    }
     const QSqlError error = m_query.lastError();
     const int code = error.nativeErrorCode().toInt();
     if (error.isValid() && (isBusyCode(code) || isDamagedCode(code)))
@@ -408,12 +529,19 @@ bool CTableReader::Next()
         return false;
     }
     ++m_row;
+    if (m_keep)
+    {
+        QVector<QVariant> cells(m_keep->m_columns.size());
+        for (int i = 0; i < cells.size(); ++i)
+            cells[i] = m_query.value(i);
+        m_keep->m_rows.push_back(cells);
+    }
     return true;
 }
 
 int CTableReader::RequiredColumn(const char* name) const
 {
-    const int column = Column(name);
+    const int column = m_record.indexOf(QLatin1String(name));
     if (column < 0 && m_found)
         reportLoadProblem(CMessage::Instance().GetText(MsgColumnMissing).arg(m_table, QLatin1String(name)));
     return column;
@@ -482,8 +610,8 @@ double CTableReader::Double(int column) const
 
 // ---------------------------------------------------------------------------
 
-CTableSave::CTableSave(const QString& table, const QString& createText)
-    : m_table(table)
+CTableSave::CTableSave(const QString& table, const QString& createText, CStoredRows* stored)
+    : m_table(table), m_stored(stored)
 {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (!db.isValid() || !db.isOpen())
@@ -509,7 +637,29 @@ CTableSave::CTableSave(const QString& table, const QString& createText)
     }
     QSqlQuery create(db);
     if (!execQueryOn(createText.arg(m_table), create))
+    {
         Fail(create.lastError().text());
+        return;
+    }
+    if (!m_stored)
+        return;
+    // The columns of the table as made, the row number (the primary key)
+    // left out: SQLite numbers the rows in the order they are written.
+    QSqlQuery info(db);
+    if (!execQueryOn(QStringLiteral("PRAGMA table_info(%1)").arg(m_table), info))
+    {
+        Fail(info.lastError().text());
+        return;
+    }
+    while (info.next())
+    {
+        if (info.value(5).toInt() != 0)
+            continue;
+        const QString name = info.value(1).toString();
+        m_columns << name;
+        m_storedColumn.push_back(ColumnIndex(m_stored->m_columns, name));
+    }
+    m_used.assign(m_stored->m_rows.size(), false);
 }
 
 CTableSave::~CTableSave()
@@ -522,6 +672,8 @@ bool CTableSave::Insert(const QString& insertText, std::initializer_list<CBindin
 {
     if (m_failed)
         return false;
+    if (m_stored)
+        return InsertKeepingStored(values);
     const QString text = insertText.arg(m_table);
     std::unique_ptr<QSqlQuery>& query = m_prepared[text];
     if (!query)
@@ -541,6 +693,123 @@ bool CTableSave::Insert(const QString& insertText, std::initializer_list<CBindin
         Fail(query->lastError().text());
         return false;
     }
+    return true;
+}
+
+int CTableSave::MatchingStoredRow(const QVector<QVariant>& row) const
+{
+    const std::vector<QVector<QVariant>>& stored = m_stored->m_rows;
+    auto same = [&](size_t candidate) {
+        for (int column = 0; column < row.size(); ++column)
+        {
+            const int position = m_storedColumn[size_t(column)];
+            if (!SameStoredMeaning(position < 0 ? QVariant() : stored[candidate][position], row[column]))
+                return false;
+        }
+        return true;
+    };
+    // Rows are mostly written in the order they were read: the search starts
+    // after the row written last.
+    const size_t count = stored.size();
+    const size_t start = size_t(m_lastStored + 1);
+    for (size_t step = 0; step < count; ++step)
+    {
+        const size_t candidate = (start + step) % count;
+        if (!m_used[candidate] && same(candidate))
+            return int(candidate);
+    }
+    return -1;
+}
+
+bool CTableSave::InsertKeepingStored(std::initializer_list<CBinding> values)
+{
+    // The row in the columns of the table; a column not bound stays NULL.
+    QVector<QVariant> row(m_columns.size());
+    for (const CBinding& value : values)
+    {
+        const int column = ColumnIndex(m_columns, QLatin1String(value.first));
+        if (column < 0)
+        {
+            Fail(QStringLiteral("no column %1").arg(QLatin1String(value.first)));
+            return false;
+        }
+        row[column] = value.second;
+    }
+
+    QVector<QVariant> written = row;
+    const std::vector<QVector<QVariant>>& stored = m_stored->m_rows;
+    const int match = MatchingStoredRow(row);
+    if (match >= 0)
+    {
+        m_used[size_t(match)] = true;
+        m_lastStored = match;
+        for (int column = 0; column < row.size(); ++column)
+        {
+            const int position = m_storedColumn[size_t(column)];
+            if (position >= 0)
+                written[column] = stored[size_t(match)][position];
+        }
+    }
+    else
+    {
+        // A changed row: where it stands in the table, the next row not yet
+        // written is most likely what it was. When it agrees with that row in
+        // at least half of the cells either of them fills, the cells that
+        // still mean the same keep that row's form; a new row is written as
+        // it is.
+        size_t near = size_t(m_lastStored + 1);
+        while (near < stored.size() && m_used[near])
+            ++near;
+        int filled = 0;
+        int agreeing = 0;
+        for (int column = 0; near < stored.size() && column < row.size(); ++column)
+        {
+            const int position = m_storedColumn[size_t(column)];
+            const QVariant cell = position < 0 ? QVariant() : stored[near][position];
+            if (IsBlankCell(cell) && IsBlankCell(row[column]))
+                continue;
+            ++filled;
+            agreeing += SameStoredMeaning(cell, row[column]) ? 1 : 0;
+        }
+        if (agreeing > 0 && 2 * agreeing >= filled)
+        {
+            for (int column = 0; column < row.size(); ++column)
+            {
+                const int position = m_storedColumn[size_t(column)];
+                if (position >= 0 && SameStoredMeaning(stored[near][position], row[column]))
+                    written[column] = stored[near][position];
+            }
+        }
+    }
+    for (QVariant& cell : written)
+    {
+        if (!cell.isValid())
+            cell = QVariant(QVariant::String);
+    }
+
+    if (!m_rowInsert)
+    {
+        QStringList marks;
+        for (int i = 0; i < m_columns.size(); ++i)
+            marks << QStringLiteral("?");
+        m_rowInsert.reset(new QSqlQuery(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)));
+        if (!m_rowInsert->prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)")
+                                      .arg(m_table, m_columns.join(QStringLiteral(", ")),
+                                           marks.join(QStringLiteral(", ")))))
+        {
+            logFailedQuery(*m_rowInsert);
+            Fail(m_rowInsert->lastError().text());
+            return false;
+        }
+    }
+    for (int column = 0; column < written.size(); ++column)
+        m_rowInsert->bindValue(column, written[column], QSql::In);
+    if (!execPreparedQuery(*m_rowInsert))
+    {
+        Fail(m_rowInsert->lastError().text());
+        return false;
+    }
+    m_written.push_back(written);
     return true;
 }
 
@@ -568,6 +837,9 @@ bool CTableSave::Finish()
     for (auto& prepared : m_prepared)
         prepared.second->finish();
     m_prepared.clear();
+    if (m_rowInsert)
+        m_rowInsert->finish();
+    m_rowInsert.reset();
 
     if (!m_failed && m_inTransaction)
     {
@@ -576,6 +848,12 @@ bool CTableSave::Finish()
             Fail(db.lastError().text());
         else
             m_inTransaction = false;
+    }
+    // The table now holds the rows written: the next save compares with them.
+    if (!m_failed && m_stored)
+    {
+        m_stored->m_columns = m_columns;
+        m_stored->m_rows = std::move(m_written);
     }
     if (m_failed)
     {

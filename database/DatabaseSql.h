@@ -1,18 +1,21 @@
 #pragma once
 
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // SQL execution of the reference database library. Every statement runs on
 // the default connection that the holder opened. A failed statement is
@@ -113,17 +116,19 @@ QUOREL_DATABASE_EXPORT void reportValueProblem(const QString& table, int row, co
 QUOREL_DATABASE_EXPORT QStringList takeLoadProblems();
 
 // Reads a whole table with "SELECT * FROM <table>"; columns are found by
-// name. A missing column reads as an invalid value (empty text, 0, empty
-// bytes) in every row; a missing table gives no rows.
+// name. A missing column is reported and reads as an invalid value (empty
+// text, 0, empty bytes) in every row; a missing table gives no rows.
 class QUOREL_DATABASE_EXPORT CTableReader
 {
 public:
     // logFailure: log a failed SELECT (every table but the climate tables).
-    explicit CTableReader(const QString& table, bool logFailure = true);
+    // keep, when given, receives every row as read (see CStoredRows).
+    explicit CTableReader(const QString& table, bool logFailure = true, CStoredRows* keep = nullptr);
+    explicit CTableReader(const QString& table, CStoredRows* keep) : CTableReader(table, true, keep) {}
 
-    int Column(const char* name) const { return m_record.indexOf(QLatin1String(name)); }
-    // Column() for a column the class cannot do without: when the table is
-    // there but lacks it, that is reported as a load problem.
+    // The position of a column by name. Every column the program reads is
+    // required: when the table is there but lacks it, that is reported as a
+    // load problem (once, here) and the position is -1.
     int RequiredColumn(const char* name) const;
     bool Next();
     // Whether the table was there to be read.
@@ -158,6 +163,7 @@ private:
     QSqlQuery m_query;
     QSqlRecord m_record;
     QString m_table;
+    CStoredRows* m_keep = nullptr;
     int m_row = 0;
     bool m_found = false;
 };
@@ -174,7 +180,11 @@ class QUOREL_DATABASE_EXPORT CTableSave
 {
 public:
     // createText: the CREATE TABLE text with "%1" for the table name.
-    CTableSave(const QString& table, const QString& createText);
+    // stored, when given, are the rows the table held (CStoredRows): a row
+    // to be inserted that means the same as one of them is written with that
+    // row's cells; a changed row keeps the stored form of the cells it did
+    // not change. After a successful save they are the rows written.
+    CTableSave(const QString& table, const QString& createText, CStoredRows* stored = nullptr);
     ~CTableSave();
 
     CTableSave(const CTableSave&) = delete;
@@ -196,8 +206,21 @@ public:
 
 private:
     void Fail(const QString& reason);
+    // Insert() with the stored rows: the row of every column of the new
+    // table, written with stored cells where they mean the same.
+    bool InsertKeepingStored(std::initializer_list<CBinding> values);
+    // The stored row to write for a new one: the first unused row that means
+    // the same in every column, or -1.
+    int MatchingStoredRow(const QVector<QVariant>& row) const;
 
     QString m_table;
+    CStoredRows* m_stored = nullptr;
+    QStringList m_columns;           // of the new table, the row number left out
+    std::vector<int> m_storedColumn; // position of each in the stored rows, or -1
+    std::vector<bool> m_used;        // stored rows already written
+    int m_lastStored = -1;           // the stored row written last
+    std::vector<QVector<QVariant>> m_written;
+    std::unique_ptr<QSqlQuery> m_rowInsert;
     bool m_failed = false;
     bool m_inTransaction = false;
     bool m_finished = false;

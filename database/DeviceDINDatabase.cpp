@@ -1,6 +1,7 @@
 #include "DeviceDINDatabase.h"
 
 #include "DatabaseSql.h"
+#include "ReferenceRanges.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
 
@@ -16,9 +17,8 @@ namespace QuorelDeviceDINDatabase
 namespace
 {
 
-// Flows in l/s; the pressure as the table gives it.
-const QuorelDatabase::CNumberRange kFlow{0.0, 100.0};
-const QuorelDatabase::CNumberRange kPressure{0.0, 100.0};
+const QuorelDatabase::CNumberRange& kFlow = QuorelDatabase::Ranges::DinFlow;
+const QuorelDatabase::CNumberRange& kPressure = QuorelDatabase::Ranges::DinPressure;
 
 } // namespace
 
@@ -77,7 +77,7 @@ QuorelDatabase::ERecordState CDeviceDINDatabase::GetDeviceState(const QString& t
 
 void CDeviceDINDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     m_tableMissing = !reader.TableFound();
     const int type = reader.RequiredColumn("Type");
     const int pressure = reader.RequiredColumn("Pressure");
@@ -99,7 +99,7 @@ bool CDeviceDINDatabase::SaveTable()
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Type varchar, "
                                                    "Pressure varchar, ExpenditureCold varchar, ExpenditureHot "
-                                                   "varchar)"));
+                                                   "varchar)"), &m_storedRows);
     const QString insert = QStringLiteral("insert INTO %1 (Type, Pressure, ExpenditureCold, ExpenditureHot) "
                                           "VALUES(:Type, :Pressure, :ExpenditureCold, :ExpenditureHot)");
     for (const CDeviceDINEntry& device : m_devices)

@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 #include "RecordState.h"
 
 #include <QString>
@@ -64,6 +65,7 @@ private:
     QString m_caption;
     std::vector<CDeviceDINEntry> m_devices;
     bool m_tableMissing = false;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelDeviceDINDatabase

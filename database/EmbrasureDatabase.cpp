@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "ReferenceRanges.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
 
@@ -16,12 +17,9 @@ namespace QuorelEmbrasureDatabase
 namespace
 {
 const QString kSeparator = QStringLiteral(": ");
-// Air permeabilities in kg/(m2 h), the height coefficient, the heat-transfer
-// coefficient in W/(m2 K); each may be empty (an opening "по нормам" has no
-// heat-transfer coefficient, an open opening no value at all).
-const QuorelDatabase::CNumberRange kPermeability{0.0, 1000.0};
-const QuorelDatabase::CNumberRange kHeightFactor{0.0, 1000.0};
-const QuorelDatabase::CNumberRange kHeatTransfer{0.0, 100.0};
+const QuorelDatabase::CNumberRange& kPermeability = QuorelDatabase::Ranges::AirPermeability;
+const QuorelDatabase::CNumberRange& kHeightFactor = QuorelDatabase::Ranges::HeightFactor;
+const QuorelDatabase::CNumberRange& kHeatTransfer = QuorelDatabase::Ranges::HeatTransfer;
 } // namespace
 
 CEmbrasureEntry::CEmbrasureEntry(const QString& name, const QString& D_vozduh1, const QString& D_vozduh2,
@@ -144,12 +142,12 @@ QuorelDatabase::ERecordState CEmbrasureDatabase::GetOpeningState(const QString& 
 
 void CEmbrasureDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     m_tableMissing = !reader.TableFound();
     const int groupColumn = reader.RequiredColumn("Typ_perekr");
     const int typeColumn = reader.RequiredColumn("Typ");
-    const int frameColumn = reader.Column("Material_perepleta");
-    const int glassColumn = reader.Column("Steklo");
+    const int frameColumn = reader.RequiredColumn("Material_perepleta");
+    const int glassColumn = reader.RequiredColumn("Steklo");
     const int d1 = reader.RequiredColumn("D_vozduh1");
     const int d2 = reader.RequiredColumn("D_vozduh2");
     const int d3 = reader.RequiredColumn("D_vozduh3");
@@ -203,7 +201,7 @@ bool CEmbrasureDatabase::SaveTable()
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, Typ_perekr varchar, "
                                                    "Typ varchar, Material_perepleta varchar, Steklo varchar, "
                                                    "D_vozduh1 varchar, D_vozduh2 varchar, D_vozduh3 varchar, "
-                                                   "K_visoty varchar, K_teploperedachi varchar)"));
+                                                   "K_visoty varchar, K_teploperedachi varchar)"), &m_storedRows);
     const QString insertGroup = QStringLiteral("insert INTO %1 (Typ_perekr) VALUES(:Typ_perekr)");
     const QString insertOpening = QStringLiteral(
         "insert INTO %1 (Typ, Material_perepleta, Steklo, D_vozduh1, D_vozduh2, D_vozduh3, K_visoty, "

@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 #include "RecordState.h"
 
 #include <QString>
@@ -117,6 +118,7 @@ private:
     QString m_caption;
     std::vector<CEmbrasureGroup> m_groups;
     bool m_tableMissing = false;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelEmbrasureDatabase

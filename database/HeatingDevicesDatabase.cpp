@@ -3,6 +3,7 @@
 #include "DeferredRead.h"
 #include "NumberedGroupTable.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 
@@ -28,6 +29,19 @@ void CHeatingDeviceEntry::AssignValues(const CHeatingDeviceEntry& other)
     id = keep;
 }
 
+bool CHeatingDeviceEntry::IsUsable() const
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    using QuorelDatabase::NumberFault;
+    return NumberFault(heatFlowUsual, Ranges::DeviceHeatFlow).isEmpty()
+        && NumberFault(heatFlowLast, Ranges::ClosingHeatFlow).isEmpty()
+        && NumberFault(exponentUsual, Ranges::DeviceExponent).isEmpty()
+        && NumberFault(exponentLast, Ranges::DeviceExponent).isEmpty()
+        && NumberFault(height, Ranges::DeviceDimension).isEmpty() && NumberFault(depth, Ranges::DeviceDimension).isEmpty()
+        && NumberFault(width, Ranges::DeviceDimension).isEmpty()
+        && NumberFault(wheelbase, Ranges::DeviceAxisDistance).isEmpty();
+}
+
 void CHeatingDeviceGroup::RemoveDevice(const CHeatingDeviceEntry& device)
 {
     QuorelDatabase::EraseFirstIf(devices, [&](const CHeatingDeviceEntry& d) { return d.id == device.id; });
@@ -50,8 +64,28 @@ int CHeatingDevicesDatabase::GetDatabaseType() const
 
 void CHeatingDevicesDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CHeatingDevicesRedactorDialog>(m_groups, m_caption))
-        SaveTable();
+    std::vector<CHeatingDeviceGroup> groups = GetTableGroups();
+    if (!QuorelDatabase::RunRedactor<CHeatingDevicesRedactorDialog>(groups, m_caption))
+        return;
+    SetTableGroups(std::move(groups));
+    SaveTable();
+}
+
+std::vector<CHeatingDeviceGroup> CHeatingDevicesDatabase::GetTableGroups() const
+{
+    std::vector<CHeatingDeviceGroup> groups = m_groups;
+    for (CHeatingDeviceGroup& group : groups)
+        QuorelDatabase::PutBack(group.devices, {group.groupName}, m_heldBack);
+    return groups;
+}
+
+void CHeatingDevicesDatabase::SetTableGroups(std::vector<CHeatingDeviceGroup> groups)
+{
+    m_heldBack.clear();
+    for (CHeatingDeviceGroup& group : groups)
+        QuorelDatabase::HoldBack(group.devices, {group.groupName}, m_heldBack,
+                                 [](const CHeatingDeviceEntry& device) { return device.IsUsable(); });
+    m_groups = std::move(groups);
 }
 
 CHeatingDeviceGroup* CHeatingDevicesDatabase::FindGroup(const QString& name)
@@ -66,23 +100,41 @@ const CHeatingDeviceGroup* CHeatingDevicesDatabase::FindGroup(const QString& nam
 
 void CHeatingDevicesDatabase::LoadTable()
 {
-    m_groups.clear();
-    QuorelDatabase::CTableReader reader(m_tableName);
-    const int id = reader.Column("id");
-    const int height = reader.Column("height");
-    const int depth = reader.Column("depth");
-    const int width = reader.Column("width");
-    const int exponentUsual = reader.Column("exponentUsual");
-    const int exponentLast = reader.Column("exponentLast");
-    const int wheelbase = reader.Column("wheelbase");
-    const int heatFlowUsual = reader.Column("heatFlowUsual");
-    const int heatFlowLast = reader.Column("heatFlowLast");
-    const int vendor = reader.Column("vendor");
-    const int model = reader.Column("model");
-    const int brand = reader.Column("brand");
-    const int image = reader.Column("image");
-    QuorelDatabase::ReadNumberedGroups(reader, m_groups, &CHeatingDeviceGroup::devices,
+    namespace Ranges = QuorelDatabase::Ranges;
+    std::vector<CHeatingDeviceGroup> groups;
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
+    const int id = reader.RequiredColumn("id");
+    const int height = reader.RequiredColumn("height");
+    const int depth = reader.RequiredColumn("depth");
+    const int width = reader.RequiredColumn("width");
+    const int exponentUsual = reader.RequiredColumn("exponentUsual");
+    const int exponentLast = reader.RequiredColumn("exponentLast");
+    const int wheelbase = reader.RequiredColumn("wheelbase");
+    const int heatFlowUsual = reader.RequiredColumn("heatFlowUsual");
+    const int heatFlowLast = reader.RequiredColumn("heatFlowLast");
+    const int vendor = reader.RequiredColumn("vendor");
+    const int model = reader.RequiredColumn("model");
+    const int brand = reader.RequiredColumn("brand");
+    const int image = reader.RequiredColumn("image");
+    QuorelDatabase::ReadNumberedGroups(reader, groups, &CHeatingDeviceGroup::devices,
                                        "[ERROR] Heating device group not found!", [&] {
+                                           // A value out of its range is said with the device's
+                                           // name; the device is then held back.
+                                           const QString name =
+                                               QStringList{reader.Text(vendor), reader.Text(model), reader.Text(brand)}
+                                                   .join(QLatin1Char(' '))
+                                                   .simplified();
+                                           const std::pair<int, const QuorelDatabase::CNumberRange*> checks[] = {
+                                               {height, &Ranges::DeviceDimension},
+                                               {depth, &Ranges::DeviceDimension},
+                                               {width, &Ranges::DeviceDimension},
+                                               {exponentUsual, &Ranges::DeviceExponent},
+                                               {exponentLast, &Ranges::DeviceExponent},
+                                               {wheelbase, &Ranges::DeviceAxisDistance},
+                                               {heatFlowUsual, &Ranges::DeviceHeatFlow},
+                                               {heatFlowLast, &Ranges::ClosingHeatFlow}};
+                                           for (const auto& check : checks)
+                                               reader.CheckedNumber(check.first, *check.second, name);
                                            return CHeatingDeviceEntry(
                                                reader.Int(id), reader.Int(height), reader.Int(depth),
                                                reader.Int(width), reader.Double(exponentUsual),
@@ -91,6 +143,7 @@ void CHeatingDevicesDatabase::LoadTable()
                                                reader.Text(vendor), reader.Text(model), reader.Text(brand),
                                                reader.Bytes(image));
                                        });
+    SetTableGroups(std::move(groups));
 }
 
 bool CHeatingDevicesDatabase::SaveTable()
@@ -99,13 +152,14 @@ bool CHeatingDevicesDatabase::SaveTable()
         "insert INTO %1 (id, height, depth, width, exponentUsual, exponentLast, wheelbase, heatFlowUsual, "
         "heatFlowLast, vendor, model, brand, image) VALUES(:id, :height, :depth, :width, :exponentUsual, "
         ":exponentLast, :wheelbase, :heatFlowUsual, :heatFlowLast, :vendor, :model, :brand, :image)");
+    const std::vector<CHeatingDeviceGroup> groups = GetTableGroups();
     return QuorelDatabase::SaveNumberedGroups(
         m_tableName,
         QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, groupName varchar, groupId "
                        "integer, id integer, height integer, depth integer, width integer, exponentUsual float, "
                        "exponentLast float, wheelbase integer, heatFlowUsual float, heatFlowLast float, vendor "
                        "varchar, model varchar, brand varchar, image BLOB)"),
-        m_groups, &CHeatingDeviceGroup::devices, QApplication::tr("тип приборов"),
+        groups, &CHeatingDeviceGroup::devices, QApplication::tr("тип приборов"), &m_storedRows,
         [&](QuorelDatabase::CTableSave& save, const CHeatingDeviceEntry& d) {
             return save.Insert(insertDevice, {{"id", d.id},
                                               {"height", d.height},

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,6 +39,12 @@ struct QUOREL_DATABASE_EXPORT CHeatingDeviceEntry
 
     // Copies every field but the id.
     void AssignValues(const CHeatingDeviceEntry& other);
+
+    // Whether every value lies within its quantity's range (heat flow of a
+    // section above 0, of the closing section from 0, exponents above 0,
+    // height, depth and width above 0, axis distance from 0): only such a
+    // device is computed with.
+    bool IsUsable() const;
 };
 
 // A device type with its devices.
@@ -68,8 +76,17 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The device types with their usable devices: what the modules compute
+    // with.
     std::vector<CHeatingDeviceGroup>& GetGroups() { return m_groups; }
     const std::vector<CHeatingDeviceGroup>& GetGroups() const { return m_groups; }
+    // The device types with every device the table holds, the unusable ones
+    // (said at start) in their places: what the editor shows and the save
+    // writes.
+    std::vector<CHeatingDeviceGroup> GetTableGroups() const;
+    // Takes the device types as the table is to hold them; unusable devices
+    // are held back from GetGroups().
+    void SetTableGroups(std::vector<CHeatingDeviceGroup> groups);
 
     CHeatingDeviceGroup* FindGroup(const QString& name);
     const CHeatingDeviceGroup* FindGroup(const QString& name) const;
@@ -81,6 +98,8 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CHeatingDeviceGroup> m_groups;
+    std::vector<QuorelDatabase::CHeldBack<CHeatingDeviceEntry>> m_heldBack;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelHeatingDevicesDatabase

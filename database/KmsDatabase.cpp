@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 
@@ -11,6 +12,11 @@
 
 namespace QuorelKmsDatabase
 {
+
+bool CKmsEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFault(KMS, QuorelDatabase::Ranges::LocalResistance).isEmpty();
+}
 
 CKmsEntry* CKmsMark::FindEntry(const QString& dup)
 {
@@ -74,8 +80,36 @@ int CKmsDatabase::GetDatabaseType() const
 
 void CKmsDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CKMSRedactorDialog>(m_categories, m_caption))
-        SaveTable();
+    std::vector<CKmsCategory> categories = GetTableCategories();
+    if (!QuorelDatabase::RunRedactor<CKMSRedactorDialog>(categories, m_caption))
+        return;
+    SetTableCategories(std::move(categories));
+    SaveTable();
+}
+
+std::vector<CKmsCategory> CKmsDatabase::GetTableCategories() const
+{
+    std::vector<CKmsCategory> categories = m_categories;
+    if (m_heldBack.empty())
+        return categories;
+    for (CKmsCategory& category : categories)
+        for (CKmsDevice& device : category.devices)
+            for (CKmsMark& mark : device.marks)
+                QuorelDatabase::PutBack(mark.entries, {category.CategoryName, device.DevicesHeating, mark.Number_Mark},
+                                        m_heldBack);
+    return categories;
+}
+
+void CKmsDatabase::SetTableCategories(std::vector<CKmsCategory> categories)
+{
+    m_heldBack.clear();
+    for (CKmsCategory& category : categories)
+        for (CKmsDevice& device : category.devices)
+            for (CKmsMark& mark : device.marks)
+                QuorelDatabase::HoldBack(mark.entries,
+                                         {category.CategoryName, device.DevicesHeating, mark.Number_Mark}, m_heldBack,
+                                         [](const CKmsEntry& entry) { return entry.IsUsable(); });
+    m_categories = std::move(categories);
 }
 
 CKmsCategory* CKmsDatabase::FindCategory(const QString& name)
@@ -90,16 +124,21 @@ const CKmsCategory* CKmsDatabase::FindCategory(const QString& name) const
 
 void CKmsDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
-    const int categoryColumn = reader.Column("CategoryName");
-    const int deviceColumn = reader.Column("DevicesHeating");
-    const int markColumn = reader.Column("Number_Mark");
-    const int dupColumn = reader.Column("DUP");
-    const int kmsColumn = reader.Column("KMS");
-    const int imageColumn = reader.Column("Image");
-    const int pictureColumn = reader.Column("DevicesHeatingImage");
-    const int commentColumn = reader.Column("Comment");
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
+    const int categoryColumn = reader.RequiredColumn("CategoryName");
+    const int deviceColumn = reader.RequiredColumn("DevicesHeating");
+    const int markColumn = reader.RequiredColumn("Number_Mark");
+    const int dupColumn = reader.RequiredColumn("DUP");
+    const int kmsColumn = reader.RequiredColumn("KMS");
+    const int imageColumn = reader.RequiredColumn("Image");
+    const int pictureColumn = reader.RequiredColumn("DevicesHeatingImage");
+    const int commentColumn = reader.RequiredColumn("Comment");
     m_categories.clear();
+    m_heldBack.clear();
+    // Without the level columns the rows cannot be told apart: the table is
+    // not read (the missing column is said).
+    if (categoryColumn < 0 || deviceColumn < 0 || markColumn < 0)
+        return;
     QString currentCategory;
     QString currentDevice;
     QString currentMark;
@@ -136,16 +175,22 @@ void CKmsDatabase::LoadTable()
             d->AddMark(mark);
             continue;
         }
+        // A coefficient that is no number or out of its range is said with
+        // the mark's name; the entry is then held back.
+        reader.CheckedNumber(kmsColumn, QuorelDatabase::Ranges::LocalResistance,
+                             currentMark + QStringLiteral(", ") + entry.DUP);
         m->AddEntry(entry);
     }
+    SetTableCategories(std::move(m_categories));
 }
 
 bool CKmsDatabase::SaveTable()
 {
     // Every level is found again by its name on the next load.
+    const std::vector<CKmsCategory> categories = GetTableCategories();
     QString problem = QuorelDatabase::CheckNames(
-        m_categories, [](const CKmsCategory& c) { return c.CategoryName; }, QApplication::tr("категория"));
-    for (auto c = m_categories.begin(); problem.isEmpty() && c != m_categories.end(); ++c)
+        categories, [](const CKmsCategory& c) { return c.CategoryName; }, QApplication::tr("категория"));
+    for (auto c = categories.begin(); problem.isEmpty() && c != categories.end(); ++c)
     {
         problem = QuorelDatabase::CheckNames(
             c->devices, [](const CKmsDevice& d) { return d.DevicesHeating; }, QApplication::tr("элемент"));
@@ -161,14 +206,14 @@ bool CKmsDatabase::SaveTable()
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, CategoryName "
                                                    "varchar, DevicesHeating varchar, Number_Mark varchar, DUP "
                                                    "varchar, KMS varchar, DevicesHeatingImage BLOB, Image BLOB, "
-                                                   "Comment varchar)"));
+                                                   "Comment varchar)"), &m_storedRows);
     const QString insertCategory = QStringLiteral("insert INTO %1 (CategoryName) VALUES(:CategoryName)");
     const QString insertDevice = QStringLiteral("insert INTO %1 (DevicesHeating) VALUES(:DevicesHeating)");
     const QString insertMark = QStringLiteral(
         "insert INTO %1 (Number_Mark, DevicesHeatingImage) VALUES(:Number_Mark, :DevicesHeatingImage)");
     const QString insertEntry =
         QStringLiteral("insert INTO %1 (DUP, KMS, Image, Comment) VALUES(:DUP, :KMS, :Image, :Comment)");
-    for (const CKmsCategory& category : m_categories)
+    for (const CKmsCategory& category : categories)
     {
         if (save.Failed() || !save.Insert(insertCategory, {{"CategoryName", category.CategoryName}}))
             break;

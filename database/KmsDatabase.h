@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +26,10 @@ struct QUOREL_DATABASE_EXPORT CKmsEntry
         : DUP(dup), KMS(kms), Image(image), Comment(comment)
     {
     }
+
+    // Whether the coefficient lies within its range (from 0): only such an
+    // entry is computed with.
+    bool IsUsable() const;
 };
 
 // A mark (variant) of a device with its picture and its bores.
@@ -85,8 +91,17 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The categories with their usable entries: what the modules compute
+    // with.
     std::vector<CKmsCategory>& GetCategories() { return m_categories; }
     const std::vector<CKmsCategory>& GetCategories() const { return m_categories; }
+    // The categories with every entry the table holds, the unusable ones
+    // (said at start) in their places: what the editor shows and the save
+    // writes.
+    std::vector<CKmsCategory> GetTableCategories() const;
+    // Takes the categories as the table is to hold them; unusable entries are
+    // held back from GetCategories().
+    void SetTableCategories(std::vector<CKmsCategory> categories);
 
     CKmsCategory* FindCategory(const QString& name);
     const CKmsCategory* FindCategory(const QString& name) const;
@@ -98,6 +113,8 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CKmsCategory> m_categories;
+    std::vector<QuorelDatabase::CHeldBack<CKmsEntry>> m_heldBack;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelKmsDatabase

@@ -2,6 +2,7 @@
 
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
+#include "ReferenceRanges.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
 
@@ -20,9 +21,8 @@ namespace QuorelMaterialDatabase
 namespace
 {
 
-// Specific weight in kg/m3, thermal conductivity in W/(m K).
-const QuorelDatabase::CNumberRange kWeight{0.0, 100000.0};
-const QuorelDatabase::CNumberRange kConductivity{0.0, 1000.0, true, true};
+const QuorelDatabase::CNumberRange& kWeight = QuorelDatabase::Ranges::MaterialDensity;
+const QuorelDatabase::CNumberRange& kConductivity = QuorelDatabase::Ranges::MaterialConductivity;
 
 } // namespace
 
@@ -103,13 +103,17 @@ QuorelDatabase::ERecordState CMaterialDatabase::GetMaterialState(const QString& 
 
 void CMaterialDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     m_tableMissing = !reader.TableFound();
     const int groupColumn = reader.RequiredColumn("MaterialGroup");
     const int nameColumn = reader.RequiredColumn("MaterialName");
     const int k1Column = reader.RequiredColumn("K1");
     const int k2Column = reader.RequiredColumn("K2");
     m_groups.clear();
+    // Without the group and name columns the rows cannot be told apart: the
+    // table is not read (the missing column is said).
+    if (groupColumn < 0 || nameColumn < 0)
+        return;
     QString current;
     while (reader.Next())
     {
@@ -174,7 +178,7 @@ bool CMaterialDatabase::SaveTable()
         return QuorelDatabase::CTableSave::Refuse(m_tableName, problem);
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, MaterialGroup "
-                                                   "varchar, MaterialName varchar, K1 varchar, K2 varchar)"));
+                                                   "varchar, MaterialName varchar, K1 varchar, K2 varchar)"), &m_storedRows);
     const QString insertGroup = QStringLiteral("insert INTO %1 (MaterialGroup) VALUES(:MaterialGroup)");
     const QString insertMaterial =
         QStringLiteral("insert INTO %1 (MaterialName, K1, K2) VALUES(:MaterialName, :K1, :K2)");

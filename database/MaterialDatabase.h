@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 #include "RecordState.h"
 
 #include <QString>
@@ -111,6 +112,7 @@ private:
     std::vector<CMaterialGroup> m_groups;
     mutable CLayerDialog* m_pLayerDialog = nullptr;
     bool m_tableMissing = false;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelMaterialDatabase

@@ -29,8 +29,8 @@ template <class Group, class Item, class ReadItem>
 void ReadNumberedGroups(CTableReader& reader, std::vector<Group>& groups, std::vector<Item> Group::*items,
                         const char* lostGroup, ReadItem readItem)
 {
-    const int nameColumn = reader.Column("groupName");
-    const int groupIdColumn = reader.Column("groupId");
+    const int nameColumn = reader.RequiredColumn("groupName");
+    const int groupIdColumn = reader.RequiredColumn("groupId");
     QString current;
     while (reader.Next())
     {
@@ -57,14 +57,17 @@ void ReadNumberedGroups(CTableReader& reader, std::vector<Group>& groups, std::v
 // of its items; insertItem(save, item) inserts one and says whether it went
 // in. A group name that is empty or stands twice refuses the save (what: the
 // kind of group the message names).
+// stored: the rows the table holds (CStoredRows), so that unchanged rows
+// keep their stored form.
 template <class Group, class Item, class InsertItem>
 bool SaveNumberedGroups(const QString& table, const QString& createText, const std::vector<Group>& groups,
-                        std::vector<Item> Group::*items, const QString& what, InsertItem insertItem)
+                        std::vector<Item> Group::*items, const QString& what, CStoredRows* stored,
+                        InsertItem insertItem)
 {
     const QString problem = CheckNames(groups, [](const Group& g) { return g.groupName; }, what);
     if (!problem.isEmpty())
         return CTableSave::Refuse(table, problem);
-    CTableSave save(table, createText);
+    CTableSave save(table, createText, stored);
     const QString insertGroup = QStringLiteral("insert INTO %1 (groupName, groupId) VALUES(:groupName, :groupId)");
     for (const Group& group : groups)
     {

@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "DeferredRead.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 
@@ -15,12 +16,21 @@ namespace QuorelPipeDatabase
 namespace
 {
 
-// Diameters in mm, roughness in mm, conductivity in W/(m K).
-const QuorelDatabase::CNumberRange kDiameter{0.0, 10000.0, true, true};
-const QuorelDatabase::CNumberRange kRoughness{0.0, 100.0, true, false};
-const QuorelDatabase::CNumberRange kLambda{0.0, 1000.0, true, true};
+const QuorelDatabase::CNumberRange& kDiameter = QuorelDatabase::Ranges::PipeDiameter;
+const QuorelDatabase::CNumberRange& kRoughness = QuorelDatabase::Ranges::PipeRoughness;
+const QuorelDatabase::CNumberRange& kLambda = QuorelDatabase::Ranges::PipeWallConductivity;
 
 } // namespace
+
+QString CPipeEntry::InsideFault(const QString& inside, const QString& outside)
+{
+    const std::optional<double> inner = QuorelDatabase::FittingNumber(inside, kDiameter);
+    const std::optional<double> outer = QuorelDatabase::FittingNumber(outside, kDiameter);
+    if (!inner || !outer || *inner < *outer)
+        return QString();
+    return QApplication::translate("QApplication", "должен быть меньше наружного диаметра %1")
+        .arg(outside.trimmed());
+}
 
 CPipeEntry::CPipeEntry(const QString& pipeType, const QString& d_outside, const QString& d_inside,
                        const QString& roughness, const QString& lamda)
@@ -41,7 +51,8 @@ CPipeDatabase::~CPipeDatabase() = default;
 bool CPipeEntry::IsUsable() const
 {
     return QuorelDatabase::NumberFits(d_outside, kDiameter) && QuorelDatabase::NumberFits(d_inside, kDiameter)
-        && QuorelDatabase::NumberFits(roughness, kRoughness) && QuorelDatabase::NumberFits(lamda, kLambda);
+        && QuorelDatabase::NumberFits(roughness, kRoughness) && QuorelDatabase::NumberFits(lamda, kLambda)
+        && InsideFault(d_inside, d_outside).isEmpty();
 }
 
 int CPipeDatabase::GetDatabaseType() const
@@ -73,7 +84,7 @@ QuorelDatabase::ERecordState CPipeDatabase::GetPipeState(const QString& pipeType
 
 void CPipeDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     m_tableMissing = !reader.TableFound();
     const int type = reader.RequiredColumn("pipeType");
     const int outside = reader.RequiredColumn("d_outside");
@@ -90,6 +101,12 @@ void CPipeDatabase::LoadTable()
                              reader.CheckedText(inside, kDiameter, name),
                              reader.CheckedText(roughness, kRoughness, name),
                              reader.CheckedText(lamda, kLambda, name));
+        // A wall of no thickness: the inner diameter is not below the outer.
+        const CPipeEntry& pipe = m_pipes.back();
+        const QString fault = CPipeEntry::InsideFault(pipe.d_inside, pipe.d_outside);
+        if (!fault.isEmpty())
+            QuorelDatabase::reportValueProblem(m_tableName, reader.Row(), name, QStringLiteral("d_inside"),
+                                               pipe.d_inside, fault);
     }
 }
 
@@ -98,7 +115,7 @@ bool CPipeDatabase::SaveTable()
     QuorelDatabase::CTableSave save(m_tableName,
                                     QStringLiteral("CREATE TABLE %1 (sortID integer PRIMARY KEY AUTOINCREMENT, "
                                                    "pipeType varchar, d_outside varchar, d_inside varchar, "
-                                                   "roughness varchar, lamda varchar)"));
+                                                   "roughness varchar, lamda varchar)"), &m_storedRows);
     const QString insert = QStringLiteral("insert INTO %1 (pipeType, d_outside, d_inside, roughness, lamda) "
                                           "VALUES(:pipeType, :d_outside, :d_inside, :roughness, :lamda)");
     for (const CPipeEntry& pipe : m_pipes)

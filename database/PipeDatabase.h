@@ -2,6 +2,7 @@
 
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 #include "RecordState.h"
 
 #include <QString>
@@ -25,9 +26,13 @@ struct QUOREL_DATABASE_EXPORT CPipeEntry
                const QString& roughness, const QString& lamda);
 
     // Whether every value is a number within its range (the diameters and
-    // the conductivity above 0, the roughness from 0): only such a pipe is
-    // computed with.
+    // the conductivity above 0, the roughness from 0) and the inner diameter
+    // is below the outer: only such a pipe is computed with.
     bool IsUsable() const;
+    // Why an inner diameter does not go with an outer one (both numbers in
+    // range, the inner not below the outer); empty when it does or when
+    // either is no such number.
+    static QString InsideFault(const QString& inside, const QString& outside);
 
     // Pipes are equal when their names are equal.
     bool operator==(const CPipeEntry& other) const { return pipeType == other.pipeType; }
@@ -65,6 +70,7 @@ private:
     QString m_caption;
     std::vector<CPipeEntry> m_pipes;
     bool m_tableMissing = false;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelPipeDatabase

@@ -3,6 +3,7 @@
 #include "DeferredRead.h"
 #include "NumberedGroupTable.h"
 #include "RedactorSupport.h"
+#include "ReferenceRanges.h"
 
 #include <QApplication>
 
@@ -24,6 +25,11 @@ void CRadiatorValveEntry::AssignValues(const CRadiatorValveEntry& other)
     model = other.model;
     setupType = other.setupType;
     description = other.description;
+}
+
+bool CRadiatorValveEntry::IsUsable() const
+{
+    return QuorelDatabase::NumberFault(koef, QuorelDatabase::Ranges::ValveCapacity).isEmpty();
 }
 
 void CRadiatorValveGroup::RemoveValve(const CRadiatorValveEntry& valve)
@@ -48,8 +54,28 @@ int CRadiatorValvesDatabase::GetDatabaseType() const
 
 void CRadiatorValvesDatabase::ShowRedactor()
 {
-    if (QuorelDatabase::RunRedactor<CRadiatorValvesRedactorDialog>(m_groups, m_caption))
-        SaveTable();
+    std::vector<CRadiatorValveGroup> groups = GetTableGroups();
+    if (!QuorelDatabase::RunRedactor<CRadiatorValvesRedactorDialog>(groups, m_caption))
+        return;
+    SetTableGroups(std::move(groups));
+    SaveTable();
+}
+
+std::vector<CRadiatorValveGroup> CRadiatorValvesDatabase::GetTableGroups() const
+{
+    std::vector<CRadiatorValveGroup> groups = m_groups;
+    for (CRadiatorValveGroup& group : groups)
+        QuorelDatabase::PutBack(group.valves, {group.groupName}, m_heldBack);
+    return groups;
+}
+
+void CRadiatorValvesDatabase::SetTableGroups(std::vector<CRadiatorValveGroup> groups)
+{
+    m_heldBack.clear();
+    for (CRadiatorValveGroup& group : groups)
+        QuorelDatabase::HoldBack(group.valves, {group.groupName}, m_heldBack,
+                                 [](const CRadiatorValveEntry& valve) { return valve.IsUsable(); });
+    m_groups = std::move(groups);
 }
 
 CRadiatorValveGroup* CRadiatorValvesDatabase::FindGroup(const QString& groupName)
@@ -64,21 +90,29 @@ const CRadiatorValveGroup* CRadiatorValvesDatabase::FindGroup(const QString& gro
 
 void CRadiatorValvesDatabase::LoadTable()
 {
-    QuorelDatabase::CTableReader reader(m_tableName);
-    const int idColumn = reader.Column("id");
-    const int koefColumn = reader.Column("koef");
-    const int vendorColumn = reader.Column("vendor");
-    const int modelColumn = reader.Column("model");
-    const int setupColumn = reader.Column("setupType");
-    const int descriptionColumn = reader.Column("description");
-    m_groups.clear();
-    QuorelDatabase::ReadNumberedGroups(reader, m_groups, &CRadiatorValveGroup::valves,
+    QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
+    const int idColumn = reader.RequiredColumn("id");
+    const int koefColumn = reader.RequiredColumn("koef");
+    const int vendorColumn = reader.RequiredColumn("vendor");
+    const int modelColumn = reader.RequiredColumn("model");
+    const int setupColumn = reader.RequiredColumn("setupType");
+    const int descriptionColumn = reader.RequiredColumn("description");
+    std::vector<CRadiatorValveGroup> groups;
+    QuorelDatabase::ReadNumberedGroups(reader, groups, &CRadiatorValveGroup::valves,
                                        "[ERROR] Radiator group not found!", [&] {
+                                           // A capacity out of its range is said with the valve's
+                                           // name; the valve is then held back.
+                                           reader.CheckedNumber(koefColumn, QuorelDatabase::Ranges::ValveCapacity,
+                                                                QStringList{reader.Text(vendorColumn),
+                                                                            reader.Text(modelColumn)}
+                                                                    .join(QLatin1Char(' '))
+                                                                    .simplified());
                                            return CRadiatorValveEntry(
                                                reader.Int(idColumn), reader.Double(koefColumn),
                                                reader.Text(descriptionColumn), reader.Text(modelColumn),
                                                reader.Text(vendorColumn), reader.Text(setupColumn));
                                        });
+    SetTableGroups(std::move(groups));
 }
 
 bool CRadiatorValvesDatabase::SaveTable()
@@ -86,12 +120,13 @@ bool CRadiatorValvesDatabase::SaveTable()
     const QString insertValve = QStringLiteral(
         "insert INTO %1 (id, koef, vendor, model, setupType, description) VALUES(:id, :koef, :vendor, :model, "
         ":setupType, :description)");
+    const std::vector<CRadiatorValveGroup> groups = GetTableGroups();
     return QuorelDatabase::SaveNumberedGroups(
         m_tableName,
         QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY AUTOINCREMENT, groupName varchar, groupId "
                        "integer, id integer, koef float, vendor varchar, model varchar, setupType varchar, "
                        "description varchar)"),
-        m_groups, &CRadiatorValveGroup::valves, QApplication::tr("группа арматуры"),
+        groups, &CRadiatorValveGroup::valves, QApplication::tr("группа арматуры"), &m_storedRows,
         [&](QuorelDatabase::CTableSave& save, const CRadiatorValveEntry& valve) {
             return save.Insert(insertValve, {{"id", valve.id},
                                              {"koef", valve.koef},

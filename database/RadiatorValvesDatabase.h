@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IQuorelCommonDatabase.h"
+#include "HeldBackRecords.h"
 #include "QuorelExport.h"
+#include "StoredRows.h"
 
 #include <QString>
 
@@ -40,6 +42,10 @@ struct QUOREL_DATABASE_EXPORT CRadiatorValveEntry
 
     // Copies the coefficient and the four texts; keeps the id.
     void AssignValues(const CRadiatorValveEntry& other);
+
+    // Whether the flow capacity lies within its range (above 0): only such
+    // a valve is computed with.
+    bool IsUsable() const;
 };
 
 // A numbered type of fitting with its valves.
@@ -80,8 +86,15 @@ public:
     const QString& GetDatabaseName() const override { return m_caption; }
     void ShowRedactor() override;
 
+    // The groups with their usable valves: what the modules compute with.
     std::vector<CRadiatorValveGroup>& GetGroups() { return m_groups; }
     const std::vector<CRadiatorValveGroup>& GetGroups() const { return m_groups; }
+    // The groups with every valve the table holds, the unusable ones (said at
+    // start) in their places: what the editor shows and the save writes.
+    std::vector<CRadiatorValveGroup> GetTableGroups() const;
+    // Takes the groups as the table is to hold them; unusable valves are held
+    // back from GetGroups().
+    void SetTableGroups(std::vector<CRadiatorValveGroup> groups);
 
     CRadiatorValveGroup* FindGroup(const QString& groupName);
     const CRadiatorValveGroup* FindGroup(const QString& groupName) const;
@@ -93,6 +106,8 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CRadiatorValveGroup> m_groups;
+    std::vector<QuorelDatabase::CHeldBack<CRadiatorValveEntry>> m_heldBack;
+    QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 
 } // namespace QuorelRadiatorValvesDatabase

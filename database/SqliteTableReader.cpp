@@ -1,5 +1,6 @@
 #include "SqliteTableReader.h"
 
+#include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 
 #include <QSqlDatabase>
@@ -69,6 +70,14 @@ int CSqliteTableReader::Column(const char* name) const
             return int(i);
     }
     return -1;
+}
+
+int CSqliteTableReader::RequiredColumn(const char* name) const
+{
+    const int column = Column(name);
+    if (column < 0 && m_statement)
+        reportLoadProblem(CMessage::Instance().GetText(MsgColumnMissing).arg(m_table, QLatin1String(name)));
+    return column;
 }
 
 bool CSqliteTableReader::Next()

@@ -28,6 +28,11 @@ public:
 
     // Position of a column by name, -1 when missing.
     int Column(const char* name) const;
+    // Column() for a column the program reads: when the table is there but
+    // lacks it, that is reported as a load problem (once, here).
+    int RequiredColumn(const char* name) const;
+    // Whether the table was there to be read.
+    bool TableFound() const { return m_statement != nullptr; }
     bool Next();
 
     QString Text(int column) const;

@@ -2,6 +2,7 @@
 
 #include "HeaderViewExt.h"
 #include "RedactorFrame.h"
+#include "ReferenceRanges.h"
 
 namespace QuorelChemicalResistanceDatabase
 {
@@ -10,7 +11,7 @@ CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* pa
 {
     m_firstMaterialColumn = 3;
     m_strDeleteRow = tr("Подтверждаете удаление элемента?");
-    m_strBadMark = tr("В колонке \"%1\" на строке %2 обнаружены не корректные данные!");
+    m_strBadMark = tr("В колонке \"%1\" на строке %2 обнаружены некорректные данные!");
     m_strEmptyName = tr("Не заполнено название вещества на строке %1");
 
     setupUi(this);
@@ -22,6 +23,7 @@ CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* pa
     connect(m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
     connect(m_pAdd2, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
     connect(m_pDel2, SIGNAL(clicked()), this, SLOT(slotDelToTable()));
+    connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
 
     auto* header = new HeaderViewExt(m_firstMaterialColumn, m_pDataTableWidget);
     header->setHighlightSections(true);
@@ -45,6 +47,12 @@ CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* pa
 }
 
 CChemicalResistanceRedactorDialog::~CChemicalResistanceRedactorDialog() = default;
+
+void CChemicalResistanceRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 void CChemicalResistanceRedactorDialog::clearTable()
 {
@@ -77,9 +85,22 @@ void CChemicalResistanceRedactorDialog::appendRecordRow(const CChemicalResistanc
     table->blockSignals(blocked);
 }
 
+void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column)
+{
+    QuorelRedactor::MarkChanged(this);
+    // The concentration is a number of per cent, refused where it is typed
+    // otherwise; the records are taken from the table on OK.
+    if (column != ConcentrationColumn)
+        return;
+    QString value;
+    QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, QuorelDatabase::Ranges::Concentration,
+                                       value);
+}
+
 void CChemicalResistanceRedactorDialog::slotAddToTable()
 {
     appendRecordRow(CChemicalResistanceEntry(QStringLiteral("")));
+    QuorelRedactor::MarkChanged(this);
     m_pDataTableWidget->resizeRowsToContents();
 }
 
@@ -93,6 +114,7 @@ void CChemicalResistanceRedactorDialog::slotDelToTable()
     const bool blocked = m_pDataTableWidget->blockSignals(true);
     m_pDataTableWidget->removeRow(row);
     m_pDataTableWidget->blockSignals(blocked);
+    QuorelRedactor::MarkChanged(this);
 }
 
 void CChemicalResistanceRedactorDialog::slotClickedOk()
@@ -100,6 +122,8 @@ void CChemicalResistanceRedactorDialog::slotClickedOk()
     // The records are rebuilt aside and replace the old ones only when
     // every row has passed, so a refused OK keeps what was loaded.
     QTableWidget* table = m_pDataTableWidget;
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, table))
+        return;
     std::vector<CChemicalResistanceEntry> rebuilt;
     rebuilt.reserve(table->rowCount());
     for (int row = 0; row < table->rowCount(); ++row)

@@ -24,6 +24,9 @@ public:
     explicit CChemicalResistanceRedactorDialog(QWidget* parent = nullptr);
     ~CChemicalResistanceRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CChemicalResistanceEntry>& records);
     std::vector<CChemicalResistanceEntry>& GetEditedRecords() { return m_records; }
 
@@ -33,11 +36,13 @@ private slots:
     void slotClickedOk();
     void slotAddToTable();
     void slotDelToTable();
+    void slotTableCellChanged(int row, int column);
 
 private:
     void clearTable();
     void appendRecordRow(const CChemicalResistanceEntry& record);
 
+    static constexpr int ConcentrationColumn = 1;
     int m_firstMaterialColumn = 3;
     QString m_strDeleteRow;
     QString m_strBadMark;

@@ -1,5 +1,7 @@
 #include "ConnectionNodesRedactorDialog.h"
 
+#include "ReferenceRanges.h"
+
 #include <algorithm>
 
 namespace QuorelConnectionNodesDatabase
@@ -41,6 +43,12 @@ CConnectionNodesRedactorDialog::CConnectionNodesRedactorDialog(QWidget* parent) 
 }
 
 CConnectionNodesRedactorDialog::~CConnectionNodesRedactorDialog() = default;
+
+void CConnectionNodesRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 void CConnectionNodesRedactorDialog::LoadRecords(const std::vector<CConnectionNodeEntry>& records)
 {
@@ -86,7 +94,8 @@ CConnectionNodeEntry* CConnectionNodesRedactorDialog::nodeOfRow(int row)
 
 void CConnectionNodesRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 // Only the field of the changed cell is written.
@@ -102,7 +111,8 @@ void CConnectionNodesRedactorDialog::slotTableCellChanged(int row, int column)
     case ColumnSysNum:
     {
         int value = 0;
-        if (QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, QString::number(node->sysNum), value))
+        if (QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, QuorelDatabase::Ranges::NodeSystem,
+                                        value))
             node->sysNum = value;
         break;
     }
@@ -110,14 +120,16 @@ void CConnectionNodesRedactorDialog::slotTableCellChanged(int row, int column)
     case ColumnLeaking:
     {
         double& field = column == ColumnRate ? node->rate : node->leaking;
+        const QuorelDatabase::CNumberRange& range =
+            column == ColumnRate ? QuorelDatabase::Ranges::NodeRate : QuorelDatabase::Ranges::FlowInCoefficient;
         double value = 0.0;
-        if (QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column, QuorelRedactor::FixedText(field, 2),
-                                           value))
+        if (QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column, range, value))
             field = value;
         break;
     }
     case ColumnDescription:
         node->description = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
+        QuorelRedactor::MarkChanged(this);
         break;
     default:
         break;
@@ -131,6 +143,7 @@ void CConnectionNodesRedactorDialog::slotAddToTable()
     for (const CConnectionNodeEntry& node : m_records)
         id = std::max(id, node.id + 1);
     m_records.push_back(CConnectionNodeEntry(id));
+    QuorelRedactor::MarkChanged(this);
     clearTable();
     fillTable();
     m_pDataTableWidget->setCurrentCell(int(m_records.size()) - 1, ColumnDescription);
@@ -148,6 +161,7 @@ void CConnectionNodesRedactorDialog::slotDelToTable()
     m_records.erase(m_records.begin() + row);
     for (int i = 0; i < int(m_records.size()); ++i)
         m_records[i].id = i;
+    QuorelRedactor::MarkChanged(this);
     clearTable();
     fillTable();
 }
@@ -174,6 +188,7 @@ void CConnectionNodesRedactorDialog::slotDelImage()
         return;
     const int row = item->row();
     m_records[row].image.clear();
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, row, ColumnSketch, QPixmap());
     QuorelRedactor::FitTable(m_pDataTableWidget);
 }

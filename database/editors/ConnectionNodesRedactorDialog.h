@@ -23,6 +23,9 @@ public:
     explicit CConnectionNodesRedactorDialog(QWidget* parent = nullptr);
     ~CConnectionNodesRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CConnectionNodeEntry>& records);
     std::vector<CConnectionNodeEntry>& GetEditedRecords() { return m_records; }
 

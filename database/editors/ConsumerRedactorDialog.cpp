@@ -49,6 +49,12 @@ CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* parent) : QDialog(pare
 
 CConsumerRedactorDialog::~CConsumerRedactorDialog() = default;
 
+void CConsumerRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
+
 void CConsumerRedactorDialog::LoadRecords(const std::vector<CConsumerCategory>& records)
 {
     if (&records != &m_records)
@@ -83,7 +89,8 @@ CConsumerSubCategory* CConsumerRedactorDialog::currentSubCategory(CConsumerCateg
 
 void CConsumerRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 void CConsumerRedactorDialog::slotComboChanged1(int)
@@ -130,10 +137,12 @@ void CConsumerRedactorDialog::slotTableCellChanged(int row, int column)
     if (column == UnitColumn)
     {
         sub->SetField(field, QuorelRedactor::CellText(m_pDataTableWidget, row, column));
+        QuorelRedactor::MarkChanged(this);
         return;
     }
+    const QuorelDatabase::CNumberRange* range = CConsumerSubCategory::FieldRange(field);
     QString value;
-    if (QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, sub->Field(field), value))
+    if (range && QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, *range, value))
         sub->SetField(field, value);
 }
 

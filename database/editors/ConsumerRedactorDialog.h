@@ -24,6 +24,9 @@ public:
     explicit CConsumerRedactorDialog(QWidget* parent = nullptr);
     ~CConsumerRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CConsumerCategory>& records);
     std::vector<CConsumerCategory>& GetEditedRecords() { return m_records; }
 

@@ -1,6 +1,7 @@
 #include "ConsumerSPRedactorDialog.h"
 
 #include "LevelBarConnections.h"
+#include "ReferenceRanges.h"
 
 namespace QuorelConsumerSPDatabase
 {
@@ -18,6 +19,16 @@ QString& SubCategoryField(CConsumerSPSubCategory& sub, int column)
         &CConsumerSPSubCategory::Unit, &CConsumerSPSubCategory::ExpenseGeneral, &CConsumerSPSubCategory::ExpenseHour,
         &CConsumerSPSubCategory::DrawDuration};
     return sub.*members[column];
+}
+
+// The range of the quantity of a numeric column (all but the unit).
+const QuorelDatabase::CNumberRange& ColumnRange(int column)
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    static const QuorelDatabase::CNumberRange* const ranges[ColumnCount] = {
+        &Ranges::WaterPerDay,  &Ranges::WaterPerDay,  &Ranges::WaterPerDay,   &Ranges::DrawDuration,
+        &Ranges::WaterPerHour, &Ranges::WaterPerHour, &Ranges::WaterPerSecond};
+    return *ranges[column];
 }
 
 QString& DeviceField(CConsumerSPSubDevice& device, int column)
@@ -67,6 +78,12 @@ CConsumerSPRedactorDialog::CConsumerSPRedactorDialog(QWidget* parent) : QDialog(
 }
 
 CConsumerSPRedactorDialog::~CConsumerSPRedactorDialog() = default;
+
+void CConsumerSPRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 void CConsumerSPRedactorDialog::LoadRecords(const std::vector<CConsumerSPCategory>& records)
 {
@@ -184,7 +201,8 @@ void CConsumerSPRedactorDialog::fillThirdCombo()
 
 void CConsumerSPRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 void CConsumerSPRedactorDialog::slotComboChanged1(int)
@@ -260,9 +278,14 @@ void CConsumerSPRedactorDialog::slotTableCellChanged(int row, int column)
         QString& field = SubCategoryField(*sub, column);
         QString value;
         if (column == UnitColumn)
+        {
             field = QuorelRedactor::CellText(table, row, column);
-        else if (QuorelRedactor::ReadNumberTextCell(this, table, row, column, field, value))
+            QuorelRedactor::MarkChanged(this);
+        }
+        else if (QuorelRedactor::ReadNumberTextCell(this, table, row, column, ColumnRange(column), value))
+        {
             field = value;
+        }
         return;
     }
     if (sub->subDevices.empty())
@@ -276,7 +299,7 @@ void CConsumerSPRedactorDialog::slotTableCellChanged(int row, int column)
         return;
     QString& field = DeviceField(*device, column);
     QString value;
-    if (QuorelRedactor::ReadNumberTextCell(this, table, row, column, field, value))
+    if (QuorelRedactor::ReadNumberTextCell(this, table, row, column, ColumnRange(column), value))
         field = value;
 }
 
@@ -319,6 +342,7 @@ void CConsumerSPRedactorDialog::slotAddToCombo2()
     }
     category->AddSubCategory(CConsumerSPSubCategory(name));
     copyTemplateDevices(name);
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox2, name);
     slotComboChanged2(-1);
 }

@@ -25,6 +25,9 @@ public:
     explicit CConsumerSPRedactorDialog(QWidget* parent = nullptr);
     ~CConsumerSPRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CConsumerSPCategory>& records);
     std::vector<CConsumerSPCategory>& GetEditedRecords() { return m_records; }
 

@@ -1,6 +1,7 @@
 #include "CoolantRedactorDialog.h"
 
 #include "LevelBarConnections.h"
+#include "ReferenceRanges.h"
 
 namespace QuorelCoolantDatabase
 {
@@ -19,6 +20,19 @@ enum Column
 // The temperature a table row stands for: the key of its record, kept with
 // the row while the user retypes the cell.
 const int KeyRole = Qt::UserRole;
+
+const QuorelDatabase::CNumberRange& RangeOf(int column)
+{
+    switch (column)
+    {
+    case ColumnC:
+        return QuorelDatabase::Ranges::CoolantHeatCapacity;
+    case ColumnRO:
+        return QuorelDatabase::Ranges::CoolantDensity;
+    default:
+        return QuorelDatabase::Ranges::CoolantViscosity;
+    }
+}
 
 double CCoolantRow::*ValueOf(int column)
 {
@@ -39,7 +53,7 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* parent) : QDialog(parent
 {
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
-    m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление нового теплоносителя"), tr("Изменение телоносителя"));
+    m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление нового теплоносителя"), tr("Изменение теплоносителя"));
     m_strDuplicateTemperature = tr("Параметр с температурой %1 уже существует!");
 
     QuorelRedactor::ConnectLevelButtons<1>(this);
@@ -50,6 +64,12 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* parent) : QDialog(parent
 }
 
 CCoolantRedactorDialog::~CCoolantRedactorDialog() = default;
+
+void CCoolantRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 void CCoolantRedactorDialog::LoadRecords(const std::set<CCoolantEntry>& records)
 {
@@ -79,12 +99,15 @@ void CCoolantRedactorDialog::replace(std::set<CCoolantEntry>::iterator it, const
 {
     m_records.erase(it);
     m_records.insert(copy);
+    QuorelRedactor::MarkChanged(this);
 }
 
 void CCoolantRedactorDialog::slotClickedOk()
 {
     // A coolant without a type number cannot be told apart by the modules
     // that read it: it is refused until a number is typed.
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        return;
     if (!QuorelRedactor::RefuseGroupWithoutNumber(this, m_pComboBox1, m_lineEditId, m_records,
                                                   [](const CCoolantEntry& c) { return c.coolantName; }))
         accept();
@@ -101,6 +124,7 @@ void CCoolantRedactorDialog::slotAddToCombo1()
         return;
     }
     m_records.insert(CCoolantEntry(name, -1));
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox1, name);
     slotComboChanged1(-1);
 }
@@ -113,6 +137,7 @@ void CCoolantRedactorDialog::slotDelToCombo1()
     if (it == m_records.end())
         return;
     m_records.erase(it);
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox1);
     slotComboChanged1(-1);
 }
@@ -215,12 +240,13 @@ void CCoolantRedactorDialog::slotTableCellChanged(int row, int column)
     if (column == ColumnT)
     {
         int newT = T;
-        if (!QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, QString::number(T), newT) || newT == T)
+        if (!QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column,
+                                         QuorelDatabase::Ranges::CoolantTemperature, newT)
+            || newT == T)
             return;
         if (it->FindRow(newT))
         {
-            QuorelRedactor::SetCellText(m_pDataTableWidget, row, column, QString::number(T));
-            QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(newT));
+            QuorelRedactor::RefuseCell(this, m_pDataTableWidget, row, column, m_strDuplicateTemperature.arg(newT));
             return;
         }
         values.T = newT;
@@ -232,8 +258,7 @@ void CCoolantRedactorDialog::slotTableCellChanged(int row, int column)
     {
         double CCoolantRow::*field = ValueOf(column);
         double value = 0.0;
-        if (!QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column,
-                                            QuorelRedactor::FixedText(values.*field, 2), value))
+        if (!QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column, RangeOf(column), value))
             return;
         values.*field = value;
     }

@@ -24,6 +24,9 @@ public:
     explicit CCoolantRedactorDialog(QWidget* parent = nullptr);
     ~CCoolantRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::set<CCoolantEntry>& records);
     std::set<CCoolantEntry>& GetEditedRecords() { return m_records; }
 

@@ -1,12 +1,15 @@
 #include "DINRedactorDialog.h"
 
+#include "ReferenceRanges.h"
+
 namespace QuorelDeviceDINDatabase
 {
 
 CDINRedactorDialog::CDINRedactorDialog(QWidget* parent)
     : QDialog(parent),
-      m_level1(&CDeviceDINEntry::Type,
-               {&CDeviceDINEntry::Pressure, &CDeviceDINEntry::ExpenditureCold, &CDeviceDINEntry::ExpenditureHot})
+      m_level1(&CDeviceDINEntry::Type, {{&CDeviceDINEntry::Pressure, &QuorelDatabase::Ranges::DinPressure},
+                                        {&CDeviceDINEntry::ExpenditureCold, &QuorelDatabase::Ranges::DinFlow},
+                                        {&CDeviceDINEntry::ExpenditureHot, &QuorelDatabase::Ranges::DinFlow}})
 {
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
@@ -15,6 +18,12 @@ CDINRedactorDialog::CDINRedactorDialog(QWidget* parent)
 }
 
 CDINRedactorDialog::~CDINRedactorDialog() = default;
+
+void CDINRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 void CDINRedactorDialog::LoadRecords(const std::vector<CDeviceDINEntry>& records)
 {
@@ -30,7 +39,8 @@ void CDINRedactorDialog::fillFirstCombo()
 
 void CDINRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!m_level1.RefuseWhileCellsRefused())
+        accept();
 }
 
 void CDINRedactorDialog::slotAddToCombo1()

@@ -22,6 +22,9 @@ public:
     explicit CDINRedactorDialog(QWidget* parent = nullptr);
     ~CDINRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CDeviceDINEntry>& records);
     std::vector<CDeviceDINEntry>& GetEditedRecords() { return m_records; }
 

@@ -1,6 +1,7 @@
 #include "EmbrasureRedactorDialog.h"
 
 #include "LevelBarConnections.h"
+#include "ReferenceRanges.h"
 
 namespace QuorelEmbrasureDatabase
 {
@@ -56,6 +57,21 @@ void SetValue(CEmbrasureEntry& e, int column, const QString& value)
 }
 
 const int ValueCount = 5;
+
+const QuorelDatabase::CNumberRange& RangeOf(int column)
+{
+    switch (column)
+    {
+    case 0:
+    case 1:
+    case 2:
+        return QuorelDatabase::Ranges::AirPermeability;
+    case 3:
+        return QuorelDatabase::Ranges::HeightFactor;
+    default:
+        return QuorelDatabase::Ranges::HeatTransfer;
+    }
+}
 
 } // namespace
 
@@ -137,6 +153,12 @@ CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* parent) : QDialog(pa
 
 CEmbrasureRedactorDialog::~CEmbrasureRedactorDialog() = default;
 
+void CEmbrasureRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
+
 void CEmbrasureRedactorDialog::LoadRecords(const std::vector<CEmbrasureGroup>& records)
 {
     m_records = records;
@@ -171,7 +193,8 @@ CEmbrasureEntry* CEmbrasureRedactorDialog::currentOpening(CEmbrasureGroup& group
 
 void CEmbrasureRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 void CEmbrasureRedactorDialog::slotAddToCombo1()
@@ -214,6 +237,7 @@ void CEmbrasureRedactorDialog::slotAddToCombo2()
         return;
     }
     group->AddOpening(opening);
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox2, opening.GetName());
     slotComboChanged2(-1);
 }
@@ -249,6 +273,7 @@ void CEmbrasureRedactorDialog::slotModToCombo2()
         return;
     }
     opening->SetNameParts(type, m_pInputDialog->frameMaterial(), m_pInputDialog->glassType());
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, opening->GetName());
 }
 
@@ -260,6 +285,7 @@ void CEmbrasureRedactorDialog::slotDelToCombo2()
     if (!group || !currentOpening(*group))
         return;
     group->RemoveOpening(m_pComboBox2->currentText());
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox2);
     slotComboChanged2(-1);
 }
@@ -309,7 +335,7 @@ void CEmbrasureRedactorDialog::slotTableCellChanged(int row, int column)
     if (!opening || m_pDataTableWidget->rowCount() != 1 || row != 0 || column < 0 || column >= ValueCount)
         return;
     QString value;
-    if (QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, Value(*opening, column), value))
+    if (QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, RangeOf(column), value))
         SetValue(*opening, column, value);
 }
 

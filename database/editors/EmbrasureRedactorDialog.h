@@ -43,6 +43,9 @@ public:
     explicit CEmbrasureRedactorDialog(QWidget* parent = nullptr);
     ~CEmbrasureRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CEmbrasureGroup>& records);
     std::vector<CEmbrasureGroup>& GetEditedRecords() { return m_records; }
 

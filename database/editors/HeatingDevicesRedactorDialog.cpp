@@ -1,5 +1,7 @@
 #include "HeatingDevicesRedactorDialog.h"
 
+#include "ReferenceRanges.h"
+
 namespace QuorelHeatingDevicesDatabase
 {
 
@@ -43,6 +45,16 @@ double* DoubleField(Entry& device, int column)
     return FieldOf(device, DoubleFields, FirstDoubleColumn, column);
 }
 
+// The range of a number column, as the loader checks the stored value.
+const QuorelDatabase::CNumberRange& RangeOf(int column)
+{
+    namespace Ranges = QuorelDatabase::Ranges;
+    static const QuorelDatabase::CNumberRange* const ranges[] = {
+        &Ranges::DeviceAxisDistance, &Ranges::DeviceDimension, &Ranges::DeviceDimension, &Ranges::DeviceDimension,
+        &Ranges::DeviceHeatFlow,     &Ranges::ClosingHeatFlow, &Ranges::DeviceExponent,  &Ranges::DeviceExponent};
+    return *ranges[column - FirstIntColumn];
+}
+
 } // namespace
 
 CHeatingDevicesRedactorDialog::CHeatingDevicesRedactorDialog(QWidget* parent)
@@ -57,6 +69,12 @@ CHeatingDevicesRedactorDialog::CHeatingDevicesRedactorDialog(QWidget* parent)
 }
 
 CHeatingDevicesRedactorDialog::~CHeatingDevicesRedactorDialog() = default;
+
+void CHeatingDevicesRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 void CHeatingDevicesRedactorDialog::LoadRecords(const std::vector<CHeatingDeviceGroup>& records)
 {
@@ -74,6 +92,8 @@ void CHeatingDevicesRedactorDialog::fillFirstCombo()
 // module: it is refused until a number is typed.
 void CHeatingDevicesRedactorDialog::slotClickedOk()
 {
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        return;
     if (!m_level1.RefuseGroupWithoutNumber(m_records))
         accept();
 }
@@ -135,18 +155,18 @@ void CHeatingDevicesRedactorDialog::slotTableCellChanged(int row, int column)
     if (QString* field = TextField(*device, column))
     {
         *field = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
+        QuorelRedactor::MarkChanged(this);
     }
     else if (int* number = IntField(*device, column))
     {
         int value = 0;
-        if (QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, QString::number(*number), value))
+        if (QuorelRedactor::ReadIntCell(this, m_pDataTableWidget, row, column, RangeOf(column), value))
             *number = value;
     }
     else if (double* field = DoubleField(*device, column))
     {
         double value = 0.0;
-        if (QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column, QuorelRedactor::FixedText(*field, 4),
-                                           value))
+        if (QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column, RangeOf(column), value))
             *field = value;
     }
 }
@@ -171,6 +191,7 @@ void CHeatingDevicesRedactorDialog::slotDelImage()
     if (!device)
         return;
     device->image.clear();
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, m_pDataTableWidget->currentRow(), ColumnSketch, QPixmap());
     QuorelRedactor::FitTable(m_pDataTableWidget);
 }

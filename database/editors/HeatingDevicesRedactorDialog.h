@@ -23,6 +23,9 @@ public:
     explicit CHeatingDevicesRedactorDialog(QWidget* parent = nullptr);
     ~CHeatingDevicesRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CHeatingDeviceGroup>& records);
     std::vector<CHeatingDeviceGroup>& GetEditedRecords() { return m_records; }
 

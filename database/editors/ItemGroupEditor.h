@@ -18,8 +18,8 @@ namespace QuorelRedactor
 // items (heating devices, radiator valves): combo 1 lists the group names
 // in name order, the id field holds the current group's number, the table
 // one row per item of the current group. Group records have `groupName`
-// and `groupId`, items an `id`. Every change of the rows moves the group to
-// the end of the records.
+// and `groupId`, items an `id`. The groups keep their order in the records
+// (and so in the saved table) whatever is changed in them.
 template <class Group, class Item>
 class CItemGroupEditor
 {
@@ -138,7 +138,7 @@ public:
         for (const Item& item : items)
             id = std::max(id, item.id + 1);
         items.push_back(Item(id));
-        MoveToEnd(records, *group);
+        MarkChanged(m_dialog);
         return true;
     }
 
@@ -160,14 +160,18 @@ public:
             items.erase(items.begin() + row);
         for (int i = 0; i < int(items.size()); ++i)
             items[i].id = i;
-        MoveToEnd(records, *group);
+        MarkChanged(m_dialog);
         return true;
     }
 
     void WriteGroupId(std::vector<Group>& records, const QString& text) const
     {
-        if (Group* group = Current(records))
+        Group* group = Current(records);
+        if (group && group->groupId != ReadGroupId(text))
+        {
             group->groupId = ReadGroupId(text);
+            MarkChanged(m_dialog);
+        }
     }
 
     // OK is refused while a group has no number: the first such group is
@@ -181,13 +185,6 @@ private:
     static auto GroupName()
     {
         return [](auto& group) -> auto& { return group.groupName; };
-    }
-
-    static void MoveToEnd(std::vector<Group>& records, const Group& changed)
-    {
-        const Group copy = changed;
-        records.erase(std::find_if(records.begin(), records.end(), [&](const Group& g) { return &g == &changed; }));
-        records.push_back(copy);
     }
 
     QDialog* m_dialog = nullptr;

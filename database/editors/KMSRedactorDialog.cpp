@@ -1,6 +1,7 @@
 #include "KMSRedactorDialog.h"
 
 #include "LevelBarConnections.h"
+#include "ReferenceRanges.h"
 
 namespace QuorelKmsDatabase
 {
@@ -56,6 +57,12 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
 }
 
 CKMSRedactorDialog::~CKMSRedactorDialog() = default;
+
+void CKMSRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 QString CKMSRedactorDialog::FormatKms(double value)
 {
@@ -163,7 +170,8 @@ void CKMSRedactorDialog::fillThirdCombo()
 
 void CKMSRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 void CKMSRedactorDialog::slotComboChanged1(int)
@@ -225,27 +233,29 @@ void CKMSRedactorDialog::slotTableCellChanged(int row, int column)
         {
             if (other != row && mark->entries[other].DUP == text)
             {
-                QuorelRedactor::SetCellText(table, row, column, entry.DUP);
-                QuorelRedactor::ShowInformation(
-                    this, QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, text));
+                QuorelRedactor::RefuseCell(
+                    this, table, row, column,
+                    QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, text));
                 return;
             }
         }
+        QuorelRedactor::ClearCellRefusal(table, row, column);
         entry.DUP = text;
         break;
     case ColumnKms:
     {
         double value = 0.0;
-        if (QuorelRedactor::ReadDoubleCell(this, table, row, column, FormatKms(entry.KMS), value))
+        if (QuorelRedactor::ReadDoubleCell(this, table, row, column, QuorelDatabase::Ranges::LocalResistance, value))
             entry.KMS = value;
-        break;
+        return;
     }
     case ColumnComment:
         entry.Comment = text;
         break;
     default:
-        break;
+        return;
     }
+    QuorelRedactor::MarkChanged(this);
 }
 
 void CKMSRedactorDialog::slotAddToTable()
@@ -261,6 +271,7 @@ void CKMSRedactorDialog::slotAddToTable()
         return;
     }
     mark->AddEntry(CKmsEntry(QString(), 0.0, QByteArray(), QString()));
+    QuorelRedactor::MarkChanged(this);
     slotComboChanged3(-1);
     m_pDataTableWidget->setCurrentCell(m_pDataTableWidget->rowCount() - 1, ColumnBore);
 }
@@ -275,6 +286,7 @@ void CKMSRedactorDialog::slotDelToTable()
         return;
     // The row the user chose goes, even when another row has the same bore.
     mark->entries.erase(mark->entries.begin() + row);
+    QuorelRedactor::MarkChanged(this);
     slotComboChanged3(-1);
 }
 
@@ -297,6 +309,7 @@ void CKMSRedactorDialog::slotDelPicture()
     if (!mark)
         return;
     mark->DevicesHeatingImage = QByteArray();
+    QuorelRedactor::MarkChanged(this);
     label_1->setPixmap(QPixmap());
 }
 
@@ -329,6 +342,7 @@ void CKMSRedactorDialog::slotDelImage()
     if (!entry)
         return;
     entry->Image = QByteArray();
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, current->row(), ColumnComment, QPixmap());
     QuorelRedactor::FitTable(m_pDataTableWidget);
 }

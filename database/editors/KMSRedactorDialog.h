@@ -25,6 +25,9 @@ public:
     explicit CKMSRedactorDialog(QWidget* parent = nullptr);
     ~CKMSRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CKmsCategory>& records);
     std::vector<CKmsCategory>& GetEditedRecords() { return m_records; }
 

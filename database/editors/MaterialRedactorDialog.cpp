@@ -1,6 +1,7 @@
 #include "MaterialRedactorDialog.h"
 
 #include "LevelBarConnections.h"
+#include "ReferenceRanges.h"
 
 namespace QuorelMaterialDatabase
 {
@@ -35,6 +36,12 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(pare
 }
 
 CMaterialRedactorDialog::~CMaterialRedactorDialog() = default;
+
+void CMaterialRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
 
 QString CMaterialRedactorDialog::NameWithDensity(const QString& name, const QString& oldDensity,
                                                  const QString& density)
@@ -74,7 +81,8 @@ CMaterialEntry* CMaterialRedactorDialog::currentMaterial(CMaterialGroup& group)
 
 void CMaterialRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 void CMaterialRedactorDialog::slotAddToCombo1()
@@ -145,6 +153,7 @@ void CMaterialRedactorDialog::slotModToCombo2()
         return;
     }
     material->GetName() = name;
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, name);
 }
 
@@ -192,8 +201,10 @@ void CMaterialRedactorDialog::slotTableCellChanged(int row, int column)
     if (!material || m_pDataTableWidget->rowCount() != 1 || row != 0)
         return;
     QString& field = column == 0 ? material->GetK1() : material->GetK2();
+    const QuorelDatabase::CNumberRange& range =
+        column == 0 ? QuorelDatabase::Ranges::MaterialDensity : QuorelDatabase::Ranges::MaterialConductivity;
     QString value;
-    if (!QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, field, value))
+    if (!QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, range, value))
         return;
     if (column != 0)
     {
@@ -203,12 +214,12 @@ void CMaterialRedactorDialog::slotTableCellChanged(int row, int column)
     const QString name = NameWithDensity(material->GetName(), field, value);
     if (name != material->GetName() && QuorelRedactor::FindNamed(group->GetMaterials(), name, MaterialName))
     {
-        QuorelRedactor::SetCellText(m_pDataTableWidget, row, column, field);
-        QuorelRedactor::ShowInformation(this, m_level2.duplicate);
+        QuorelRedactor::RefuseCell(this, m_pDataTableWidget, row, column, m_level2.duplicate);
         return;
     }
     field = value;
     material->GetName() = name;
+    QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ReplaceCurrentComboItem(m_pComboBox2, name);
 }
 

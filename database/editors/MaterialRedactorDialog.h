@@ -24,6 +24,9 @@ public:
     explicit CMaterialRedactorDialog(QWidget* parent = nullptr);
     ~CMaterialRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CMaterialGroup>& records);
     std::vector<CMaterialGroup>& GetEditedRecords() { return m_records; }
 

@@ -1,12 +1,40 @@
 #include "PipeRedactorDialog.h"
 
+#include "ReferenceRanges.h"
+
+#include <QCoreApplication>
+
 namespace QuorelPipeDatabase
 {
+
+namespace
+{
+
+// The columns: outer and inner diameter, roughness, conductivity of the wall.
+const int ColumnOutside = 0;
+const int ColumnInside = 1;
+
+// A pipe's wall has a thickness: the inner diameter is below the outer.
+QString CheckDiameters(const CPipeEntry& pipe, int column)
+{
+    const QString fault = CPipeEntry::InsideFault(pipe.d_inside, pipe.d_outside);
+    if (fault.isEmpty() || (column != ColumnOutside && column != ColumnInside))
+        return QString();
+    return QCoreApplication::translate("QApplication",
+                                       "Внутренний диаметр %1 мм должен быть меньше наружного диаметра %2 мм.")
+        .arg(pipe.d_inside.trimmed(), pipe.d_outside.trimmed());
+}
+
+} // namespace
 
 CPipeRedactorDialog::CPipeRedactorDialog(QWidget* parent)
     : QDialog(parent),
       m_level1(&CPipeEntry::pipeType,
-               {&CPipeEntry::d_outside, &CPipeEntry::d_inside, &CPipeEntry::roughness, &CPipeEntry::lamda})
+               {{&CPipeEntry::d_outside, &QuorelDatabase::Ranges::PipeDiameter},
+                {&CPipeEntry::d_inside, &QuorelDatabase::Ranges::PipeDiameter},
+                {&CPipeEntry::roughness, &QuorelDatabase::Ranges::PipeRoughness},
+                {&CPipeEntry::lamda, &QuorelDatabase::Ranges::PipeWallConductivity}},
+               CheckDiameters)
 {
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
@@ -30,7 +58,14 @@ void CPipeRedactorDialog::fillFirstCombo()
 
 void CPipeRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!m_level1.RefuseWhileCellsRefused())
+        accept();
+}
+
+void CPipeRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
 }
 
 void CPipeRedactorDialog::slotAddToCombo1()

@@ -22,6 +22,9 @@ public:
     explicit CPipeRedactorDialog(QWidget* parent = nullptr);
     ~CPipeRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CPipeEntry>& records);
     std::vector<CPipeEntry>& GetEditedRecords() { return m_records; }
 

@@ -1,5 +1,7 @@
 #include "RadiatorValvesRedactorDialog.h"
 
+#include "ReferenceRanges.h"
+
 namespace QuorelRadiatorValvesDatabase
 {
 
@@ -31,6 +33,12 @@ CRadiatorValvesRedactorDialog::CRadiatorValvesRedactorDialog(QWidget* parent)
 
 CRadiatorValvesRedactorDialog::~CRadiatorValvesRedactorDialog() = default;
 
+void CRadiatorValvesRedactorDialog::reject()
+{
+    if (QuorelRedactor::MayDiscardChanges(this))
+        QDialog::reject();
+}
+
 void CRadiatorValvesRedactorDialog::LoadRecords(const std::vector<CRadiatorValveGroup>& records)
 {
     m_records = records;
@@ -45,7 +53,8 @@ void CRadiatorValvesRedactorDialog::fillFirstCombo()
 
 void CRadiatorValvesRedactorDialog::slotClickedOk()
 {
-    accept();
+    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        accept();
 }
 
 void CRadiatorValvesRedactorDialog::slotAddToCombo1()
@@ -114,13 +123,14 @@ void CRadiatorValvesRedactorDialog::slotTableCellChanged(int row, int column)
     {
         double koef = 0.0;
         if (QuorelRedactor::ReadDoubleCell(this, m_pDataTableWidget, row, column,
-                                           QuorelRedactor::FixedText(valve.koef, 2), koef))
+                                           QuorelDatabase::Ranges::ValveCapacity, koef))
             valve.koef = koef;
-        break;
+        return;
     }
     default:
-        break;
+        return;
     }
+    QuorelRedactor::MarkChanged(this);
 }
 
 void CRadiatorValvesRedactorDialog::slotChangedGroupId(const QString& text)

@@ -22,6 +22,9 @@ public:
     explicit CRadiatorValvesRedactorDialog(QWidget* parent = nullptr);
     ~CRadiatorValvesRedactorDialog() override;
 
+    // Cancel, Escape and closing the window ask before unsaved changes go.
+    void reject() override;
+
     void LoadRecords(const std::vector<CRadiatorValveGroup>& records);
     std::vector<CRadiatorValveGroup>& GetEditedRecords() { return m_records; }
 

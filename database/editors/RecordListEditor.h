@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 namespace QuorelRedactor
@@ -15,14 +16,25 @@ namespace QuorelRedactor
 // The editors whose level-1 entries are the records themselves: combo 1
 // lists the key text of every record, the table shows the current record as
 // one row of cells. The values are numbers kept as text (see
-// ReadNumberTextCell).
+// ReadNumberTextCell), each within the range of its quantity.
 template <class Entry>
 class CRecordListEditor
 {
 public:
     using Field = QString Entry::*;
+    struct CColumn
+    {
+        Field field;
+        const QuorelDatabase::CNumberRange* range;
+    };
+    // A check of a record as it would be with a changed value: the reason
+    // it is refused, or empty.
+    using Check = std::function<QString(const Entry& changed, int column)>;
 
-    CRecordListEditor(Field key, std::vector<Field> columns) : m_key(key), m_columns(std::move(columns)) {}
+    CRecordListEditor(Field key, std::vector<CColumn> columns, Check check = Check())
+        : m_key(key), m_columns(std::move(columns)), m_check(std::move(check))
+    {
+    }
 
     // Once the form is built: takes its widgets and makes the frame's
     // connections (the level bar, the combo and the table).
@@ -61,22 +73,42 @@ public:
         const bool blocked = m_table->blockSignals(true);
         m_table->insertRow(0);
         for (int column = 0; column < int(m_columns.size()); ++column)
-            m_table->setItem(0, column, new QTableWidgetItem(entry->*m_columns[column]));
+            m_table->setItem(0, column, new QTableWidgetItem(entry->*m_columns[size_t(column)].field));
         m_table->blockSignals(blocked);
         FitTable(m_table);
     }
 
-    // The changed cell of row 0 goes into its field, as typed.
+    // The changed cell of row 0 goes into its field, as typed, unless it is
+    // refused (no number, out of range, or by the editor's check).
     void Write(std::vector<Entry>& records, int row, int column) const
     {
         Entry* entry = Current(records);
         if (!entry || row != 0 || column < 0 || column >= int(m_columns.size()))
             return;
-        QString& field = entry->*m_columns[column];
+        const CColumn& shown = m_columns[size_t(column)];
         QString value;
-        if (ReadNumberTextCell(m_dialog, m_table, row, column, field, value))
-            field = value;
+        if (!ReadNumberTextCell(m_dialog, m_table, row, column, *shown.range, value))
+            return;
+        Entry changed = *entry;
+        changed.*shown.field = value;
+        const QString reason = m_check ? m_check(changed, column) : QString();
+        if (!reason.isEmpty())
+        {
+            RefuseCell(m_dialog, m_table, row, column, reason);
+            return;
+        }
+        *entry = changed;
+        // A cell refused by the check may be right now that this one changed.
+        for (int other = 0; other < int(m_columns.size()); ++other)
+        {
+            if (other != column && IsCellRefused(m_table, row, other)
+                && CellText(m_table, row, other) == entry->*m_columns[size_t(other)].field)
+                ClearCellRefusal(m_table, row, other);
+        }
     }
+
+    // OK is refused while a cell keeps a refused text.
+    bool RefuseWhileCellsRefused() const { return QuorelRedactor::RefuseWhileCellsRefused(m_dialog, m_table); }
 
     void Add(std::vector<Entry>& records) const
     {
@@ -111,7 +143,8 @@ private:
     QComboBox* m_combo = nullptr;
     QTableWidget* m_table = nullptr;
     Field m_key;
-    std::vector<Field> m_columns;
+    std::vector<CColumn> m_columns;
+    Check m_check;
 };
 
 } // namespace QuorelRedactor

@@ -2,8 +2,11 @@
 
 #include "ProjectFileText.h"
 #include "UserNumber.h"
+#include "XmlValue.h"
 
 #include <QAction>
+#include <QBrush>
+#include <QColor>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -32,8 +35,14 @@ namespace QuorelRedactor
 CMessage::CMessage()
 {
     Add(MsgCaption, "Редактор базы данных");
-    Add(MsgNotANumber, "Значение \"%1\" не является числом. Введите число, например 0,5 или 0.5.");
-    Add(MsgNotAnInteger, "Значение \"%1\" не является целым числом.");
+    Add(MsgNotANumber, "Значение \"%1\" не является числом. Введите число %2, например 0,5 или 0.5.");
+    Add(MsgNotAnInteger, "Значение \"%1\" не является целым числом. Введите целое число %2.");
+    Add(MsgOutOfRange, "Значение \"%1\" вне допустимых пределов. Введите число %2.");
+    Add(MsgValueRequired, "Значение не задано. Введите число %1.");
+    Add(MsgCellRefused, "Значение в строке %1, столбце \"%2\" не принято. %3");
+    Add(MsgDiscardChanges, "Изменения не сохранены. Закрыть редактор и отказаться от них?");
+    Add(MsgRangeFromTo, "от %1 до %2");
+    Add(MsgRangeAbove, "больше %1 и не больше %2");
     Add(MsgEmptyName, "Название не может быть пустым!");
     Add(MsgNotAPicture, "Файл %1 не является изображением!");
     Add(MsgGroupNumberMissing, "Не задан номер типа \"%1\"! Введите номер типа (целое число от 0).");
@@ -129,38 +138,175 @@ QString FixedText(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
-                    double& value)
+QString NumberText(double value)
 {
-    const QString text = CellText(table, row, column);
-    if (ReadDouble(text, value))
-        return true;
-    SetCellText(table, row, column, shown);
-    ShowInformation(parent, CMessage::Instance().GetText(MsgNotANumber, text));
+    if (!std::isfinite(value))
+        return QString();
+    // The shortest text that reads back as the value, without an exponent.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString RangeText(const QuorelDatabase::CNumberRange& range)
+{
+    const CMessage& messages = CMessage::Instance();
+    return messages.GetText(range.minExcluded ? MsgRangeAbove : MsgRangeFromTo)
+        .arg(QuorelAuxiliary::RangeBoundText(range.min), QuorelAuxiliary::RangeBoundText(range.max));
+}
+
+namespace
+{
+
+// The mark of a cell whose typed text was refused.
+const int RefusedRole = Qt::UserRole + 81;
+const char* const ChangedProperty = "quorelEditorChanged";
+
+bool InRange(double value, const QuorelDatabase::CNumberRange& range)
+{
+    return QuorelDatabase::NumberFault(value, range).isEmpty();
+}
+
+} // namespace
+
+void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason)
+{
+    const bool blocked = table->blockSignals(true);
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+    {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+    }
+    item->setData(RefusedRole, true);
+    item->setData(Qt::ToolTipRole, reason);
+    item->setData(Qt::BackgroundRole, QBrush(QColor(255, 214, 214)));
+    table->blockSignals(blocked);
+    ShowInformation(parent, reason);
+}
+
+void ClearCellRefusal(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item || !item->data(RefusedRole).toBool())
+        return;
+    const bool blocked = table->blockSignals(true);
+    item->setData(RefusedRole, QVariant());
+    item->setData(Qt::ToolTipRole, QVariant());
+    item->setData(Qt::BackgroundRole, QVariant());
+    table->blockSignals(blocked);
+}
+
+bool IsCellRefused(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item && item->data(RefusedRole).toBool();
+}
+
+bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        for (int column = 0; column < table->columnCount(); ++column)
+        {
+            if (!IsCellRefused(table, row, column))
+                continue;
+            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            table->setCurrentCell(row, column);
+            ShowInformation(parent, CMessage::Instance()
+                                        .GetText(MsgCellRefused)
+                                        .arg(row + 1)
+                                        .arg(header ? header->text() : QString::number(column + 1),
+                                             table->item(row, column)->toolTip()));
+            return true;
+        }
+    }
     return false;
 }
 
-bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown, int& value)
+void MarkChanged(QWidget* editor)
 {
-    const QString text = CellText(table, row, column);
-    if (ReadInt(text, value))
-        return true;
-    SetCellText(table, row, column, shown);
-    ShowInformation(parent, CMessage::Instance().GetText(MsgNotAnInteger, text));
-    return false;
+    if (QWidget* window = editor ? editor->window() : nullptr)
+        window->setProperty(ChangedProperty, true);
 }
 
-bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
-                        QString& value)
+bool HasChanges(const QWidget* editor)
+{
+    return editor && editor->window()->property(ChangedProperty).toBool();
+}
+
+bool MayDiscardChanges(QDialog* editor)
+{
+    if (!HasChanges(editor))
+        return true;
+    if (!Confirm(editor, CMessage::Instance().GetText(MsgDiscardChanges)))
+        return false;
+    editor->setProperty(ChangedProperty, false);
+    return true;
+}
+
+namespace
+{
+
+// Reads a cell with read (ReadDouble or ReadInt); notNumber: the message for
+// a text that read refuses.
+template <class T, class Read>
+bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
+                     const QuorelDatabase::CNumberRange& range, Read read, MessageNumber notNumber, T& value)
+{
+    const QString text = CellText(table, row, column);
+    const CMessage& messages = CMessage::Instance();
+    T number = T();
+    if (!read(text, number))
+    {
+        RefuseCell(parent, table, row, column, messages.GetText(notNumber).arg(text, RangeText(range)));
+        return false;
+    }
+    if (!InRange(double(number), range))
+    {
+        RefuseCell(parent, table, row, column, messages.GetText(MsgOutOfRange).arg(text.trimmed(), RangeText(range)));
+        return false;
+    }
+    ClearCellRefusal(table, row, column);
+    value = number;
+    MarkChanged(parent);
+    return true;
+}
+
+} // namespace
+
+bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column,
+                    const QuorelDatabase::CNumberRange& range, double& value)
+{
+    return ReadCellInRange(parent, table, row, column, range, ReadDouble, MsgNotANumber, value);
+}
+
+bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, const QuorelDatabase::CNumberRange& range,
+                 int& value)
+{
+    return ReadCellInRange(parent, table, row, column, range, ReadInt, MsgNotAnInteger, value);
+}
+
+bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column,
+                        const QuorelDatabase::CNumberRange& range, QString& value)
 {
     const QString text = CellText(table, row, column);
     if (text.trimmed().isEmpty())
     {
+        if (range.required)
+        {
+            RefuseCell(parent, table, row, column,
+                       CMessage::Instance().GetText(MsgValueRequired).arg(RangeText(range)));
+            return false;
+        }
+        ClearCellRefusal(table, row, column);
         value.clear();
+        MarkChanged(parent);
         return true;
     }
     double number = 0.0;
-    if (!ReadDoubleCell(parent, table, row, column, shown, number))
+    if (!ReadDoubleCell(parent, table, row, column, range, number))
         return false;
     value = text.trimmed();
     value.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -316,6 +462,7 @@ bool AskSketchFile(QWidget* parent, const QString& filter, const char* format, Q
     }
     picture = loaded;
     bytes = encoded;
+    MarkChanged(parent);
     return true;
 }
 

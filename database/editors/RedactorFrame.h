@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseSql.h"
 #include "MessageTable.h"
 
 #include <QByteArray>
@@ -30,6 +31,12 @@ enum MessageNumber
     MsgCaption = 0,
     MsgNotANumber = 1,
     MsgNotAnInteger = 2,
+    MsgOutOfRange = 12,
+    MsgValueRequired = 13,
+    MsgCellRefused = 14,
+    MsgDiscardChanges = 15,
+    MsgRangeFromTo = 16,
+    MsgRangeAbove = 17,
     MsgEmptyName = 3,
     MsgNotAPicture = 4,
     MsgGroupNumberMissing = 5,
@@ -75,18 +82,46 @@ bool AskName(QWidget* parent, const QString& title, const QString& defaultText, 
 bool ReadDouble(const QString& text, double& value);
 bool ReadInt(const QString& text, int& value);
 QString FixedText(double value, int decimals);
+// A number with the digits it has (no exponent, no trailing zeros), as a
+// cell shows it and reads it back.
+QString NumberText(double value);
 
-// Reads a number cell. When the text is not a number, the cell gets shown
-// back (with the table's signals blocked), a message names the text and the
-// result is false.
-bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
-                    double& value);
-bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown, int& value);
-// A number kept as text: an empty cell stays empty, a number is stored
-// trimmed with a decimal point (so "0,5" and "0.5" both become "0.5"), any
-// other text is refused as above.
-bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& shown,
-                        QString& value);
+// The values a quantity may take, as the messages name them: "от 0 до 100",
+// "больше 0 и не больше 10000".
+QString RangeText(const QuorelDatabase::CNumberRange& range);
+
+// Reads a number cell within the range of its quantity (the range the
+// database's loader checks the stored value with). A text that is no number
+// or a number outside the range is refused where it is typed: the cell
+// keeps the typed text, marked, with the reason as its tooltip, a message
+// says the reason, the record keeps its value and the result is false. A
+// cell read back fine loses its mark.
+bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column,
+                    const QuorelDatabase::CNumberRange& range, double& value);
+bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, const QuorelDatabase::CNumberRange& range,
+                 int& value);
+// A number kept as text: an empty cell stays empty (unless the range
+// requires a value), a number is stored trimmed with a decimal point (so
+// "0,5" and "0.5" both become "0.5"), anything else is refused as above.
+bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column,
+                        const QuorelDatabase::CNumberRange& range, QString& value);
+// Refuses the cell's text with that reason (the mark, the tooltip and the
+// message as above) for a check of the editor's own.
+void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
+// Takes the refusal mark off a cell.
+void ClearCellRefusal(QTableWidget* table, int row, int column);
+// Whether the cell keeps a refused text.
+bool IsCellRefused(const QTableWidget* table, int row, int column);
+// OK is refused while a cell of the table keeps a refused text: the first
+// such cell is made current and its reason said again. True when refused.
+bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table);
+
+// Unsaved changes. The editor is marked changed whenever its records
+// change; Cancel, Escape or closing the window then asks before the changes
+// are thrown away. True when the editor may close.
+void MarkChanged(QWidget* editor);
+bool HasChanges(const QWidget* editor);
+bool MayDiscardChanges(QDialog* editor);
 
 // Table helpers; the writes run with the table's signals blocked.
 void ClearTable(QTableWidget* table);
@@ -218,6 +253,7 @@ bool AddNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, 
     if (!list)
         return false;
     list->push_back(make(name));
+    MarkChanged(parent);
     AppendComboItem(combo, name);
     refresh();
     return true;
@@ -239,6 +275,7 @@ bool RenameNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
         return false;
     }
     nameOf(*entry) = name;
+    MarkChanged(parent);
     ReplaceCurrentComboItem(combo, name);
     return true;
 }
@@ -261,6 +298,7 @@ bool DeleteNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
         return false;
     }
     list->erase(it);
+    MarkChanged(parent);
     RemoveCurrentComboItem(combo);
     refresh();
     return true;

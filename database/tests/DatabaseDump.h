@@ -32,7 +32,7 @@ inline QStringList Pipes(const QuorelPipeDatabase::CPipeDatabase& db)
 inline QStringList Chemical(const QuorelChemicalResistanceDatabase::CChemicalResistanceDatabase& db)
 {
     QStringList out;
-    for (const auto& r : db.GetRecords())
+    for (const auto& r : db.GetTableRecords())
     {
         QStringList fields;
         for (int i = 0; i < r.FieldCount; ++i)
@@ -53,7 +53,7 @@ inline QStringList DevicesDIN(const QuorelDeviceDINDatabase::CDeviceDINDatabase&
 inline QStringList Nodes(const QuorelConnectionNodesDatabase::CConnectionNodesDatabase& db)
 {
     QStringList out;
-    for (const auto& n : db.GetNodes())
+    for (const auto& n : db.GetTableNodes())
     {
         out << QStringList{QString::number(n.id), QString::number(n.sysNum), N(n.rate), N(n.leaking),
                            n.description, B(n.image)}
@@ -105,7 +105,7 @@ inline QStringList Materials(const QuorelMaterialDatabase::CMaterialDatabase& db
 inline QStringList Kms(const QuorelKmsDatabase::CKmsDatabase& db)
 {
     QStringList out;
-    for (const auto& c : db.GetCategories())
+    for (const auto& c : db.GetTableCategories())
     {
         out << c.CategoryName;
         for (const auto& d : c.devices)
@@ -128,7 +128,7 @@ inline QStringList Kms(const QuorelKmsDatabase::CKmsDatabase& db)
 inline QStringList Valves(const QuorelRadiatorValvesDatabase::CRadiatorValvesDatabase& db)
 {
     QStringList out;
-    for (const auto& g : db.GetGroups())
+    for (const auto& g : db.GetTableGroups())
     {
         out << g.groupName + QLatin1Char('|') + QString::number(g.groupId);
         for (const auto& v : g.valves)
@@ -144,7 +144,7 @@ inline QStringList Valves(const QuorelRadiatorValvesDatabase::CRadiatorValvesDat
 inline QStringList Consumers(const QuorelConsumerDatabase::CConsumerDatabase& db)
 {
     QStringList out;
-    for (const auto& c : db.GetCategories())
+    for (const auto& c : db.GetTableCategories())
     {
         out << c.Category;
         for (const auto& s : c.subCategories)
@@ -161,7 +161,7 @@ inline QStringList Consumers(const QuorelConsumerDatabase::CConsumerDatabase& db
 inline QStringList ConsumersSP(const QuorelConsumerSPDatabase::CConsumerSPDatabase& db)
 {
     QStringList out;
-    for (const auto& c : db.GetCategories())
+    for (const auto& c : db.GetTableCategories())
     {
         out << c.Category;
         for (const auto& s : c.subCategories)
@@ -183,7 +183,7 @@ inline QStringList ConsumersSP(const QuorelConsumerSPDatabase::CConsumerSPDataba
 inline QStringList HeatingDevices(const QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase& db)
 {
     QStringList out;
-    for (const auto& g : db.GetGroups())
+    for (const auto& g : db.GetTableGroups())
     {
         out << g.groupName + QLatin1Char('|') + QString::number(g.groupId);
         for (const auto& d : g.devices)

@@ -9,6 +9,8 @@
 #include "ModalAnswerer.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -31,7 +33,14 @@ enum ECheck
     CoolantRowLeftOut,
     OpeningUnusable,
     MaterialUnusable,
-    ClimateValueMissing
+    ClimateValueMissing,
+    KmsEntryHeldBack,
+    ConsumerHeldBack,
+    ConsumerSPHeldBack,
+    HeatingDeviceHeldBack,
+    NodeHeldBack,
+    ValveHeldBack,
+    SubstanceHeldBack
 };
 
 } // namespace
@@ -46,6 +55,7 @@ private slots:
     void init();
     void faultIsListedAndTheRecordNotUsed_data();
     void faultIsListedAndTheRecordNotUsed();
+    void everyColumnReadIsRequired();
     void intactFileHasNoFaults();
     void faultsAreSaidOnceInOneBox();
     void manyFaultsAreSummed();
@@ -143,6 +153,96 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
         << "Таблица MATERIALS, строка 2 (\"Железобетон 2500\"), столбец K2: \"-2.04\" - должно быть больше 0 и не "
            "больше 1000."
         << MaterialUnusable;
+
+    // A wall of no thickness: an inner diameter not below the outer one.
+    QTest::newRow("pipe inner diameter above the outer")
+        << QStringList{"UPDATE PIPES SET d_inside = '30' WHERE pipeType = 'Сталь ВГП 15'"}
+        << "Таблица PIPES, строка 1 (\"Сталь ВГП 15\"), столбец d_inside: \"30\" - должен быть меньше наружного "
+           "диаметра 21.3."
+        << PipeUnusable;
+    QTest::newRow("pipe inner diameter equal to the outer")
+        << QStringList{"UPDATE PIPES SET d_inside = '21.3' WHERE pipeType = 'Сталь ВГП 15'"}
+        << "Таблица PIPES, строка 1 (\"Сталь ВГП 15\"), столбец d_inside: \"21.3\" - должен быть меньше "
+           "наружного диаметра 21.3."
+        << PipeUnusable;
+
+    // Values the quantity cannot have, one per reference table; each is the
+    // range the table's editor refuses too.
+    QTest::newRow("coolant viscosity negative")
+        << QStringList{"UPDATE COOLANTS SET VZK = '-0.5' WHERE SortID = 4"}
+        << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец VZK: \"-0.5\" - должно быть больше 0 и не больше "
+           "100000."
+        << CoolantRowLeftOut;
+    // The KMS rows: category, device, mark "МС-140", then its bores 15 and 20.
+    QTest::newRow("local resistance negative")
+        << QStringList{"UPDATE KMS SET KMS = '-0.75' WHERE SortID = 4"}
+        << "Таблица KMS, строка 4 (\"МС-140, 15\"), столбец KMS: \"-0.75\" - вне пределов от 0 до 100000."
+        << KmsEntryHeldBack;
+    QTest::newRow("opening coefficient negative")
+        << QStringList{"UPDATE EMBRASURES SET K_teploperedachi = '-2' WHERE Typ = 'Двухкамерный стеклопакет'"}
+        << "Таблица EMBRASURES, строка 2 (\"Двухкамерный стеклопакет: ПВХ: 4М1-10-4М1-10-4М1\"), столбец "
+           "K_teploperedachi: \"-2\" - вне пределов от 0 до 100."
+        << OpeningUnusable;
+    // The SNiP consumers: "Жилые дома", its two consumers, "Общественные
+    // здания", "Административные здания" in row 5.
+    QTest::newRow("SNiP daily norm negative")
+        << QStringList{"UPDATE CONSUMERS SET ExpenseGeneral = '-5' WHERE SubCategory = 'Административные здания'"}
+        << "Таблица CONSUMERS, строка 5 (\"Административные здания\"), столбец ExpenseGeneral: \"-5\" - вне "
+           "пределов от 0 до 1000000."
+        << ConsumerHeldBack;
+    // The SP consumers: category, consumer, two devices, category,
+    // "Административные здания" in row 6.
+    QTest::newRow("SP draw duration 0")
+        << QStringList{"UPDATE SPCONSUMERS SET DrawDuration = '0' WHERE SubCategory = 'Административные здания'"}
+        << "Таблица SPCONSUMERS, строка 6 (\"Административные здания\"), столбец DrawDuration: \"0\" - должно "
+           "быть больше 0 и не больше 24."
+        << ConsumerSPHeldBack;
+    QTest::newRow("DIN pressure negative")
+        << QStringList{"UPDATE DEVICES_DIN SET Pressure = '-0.1' WHERE Type = 'Ванна'"}
+        << "Таблица DEVICES_DIN, строка 3 (\"Ванна\"), столбец Pressure: \"-0.1\" - вне пределов от 0 до 100."
+        << DinUnusable;
+    QTest::newRow("DIN flow -1")
+        << QStringList{"UPDATE DEVICES_DIN SET ExpenditureCold = '-1' WHERE Type = 'Ванна'"}
+        << "Таблица DEVICES_DIN, строка 3 (\"Ванна\"), столбец ExpenditureCold: \"-1\" - вне пределов от 0 до "
+           "100."
+        << DinUnusable;
+    // The heating devices: a type, "МС-140-500" in row 2.
+    QTest::newRow("device heat flow negative")
+        << QStringList{"UPDATE HEATING_DEVICES SET heatFlowUsual = -100 WHERE brand = 'МС-140-500'"}
+        << "Таблица HEATING_DEVICES, строка 2 (\"Завод А МС-140 МС-140-500\"), столбец heatFlowUsual: \"-100\" - "
+           "должно быть больше 0 и не больше 1000000."
+        << HeatingDeviceHeldBack;
+    QTest::newRow("device height 0")
+        << QStringList{"UPDATE HEATING_DEVICES SET height = 0 WHERE brand = 'МС-140-500'"}
+        << "Таблица HEATING_DEVICES, строка 2 (\"Завод А МС-140 МС-140-500\"), столбец height: \"0\" - должно "
+           "быть больше 0 и не больше 100000."
+        << HeatingDeviceHeldBack;
+    QTest::newRow("device exponent 0")
+        << QStringList{"UPDATE HEATING_DEVICES SET exponentUsual = 0 WHERE brand = 'МС-140-500'"}
+        << "Таблица HEATING_DEVICES, строка 2 (\"Завод А МС-140 МС-140-500\"), столбец exponentUsual: \"0\" - "
+           "должно быть больше 0 и не больше 5."
+        << HeatingDeviceHeldBack;
+    QTest::newRow("flow-in coefficient negative")
+        << QStringList{"UPDATE CONNECTING_NODES SET leaking = '-0.5' WHERE id = 2"}
+        << "Таблица CONNECTING_NODES, строка 2 (\"Нижнее подключение\"), столбец leaking: \"-0.5\" - вне пределов "
+           "от 0 до 1."
+        << NodeHeldBack;
+    // The valves: a group, two valves, a group, "RLV 15" in row 5.
+    QTest::newRow("valve capacity -1")
+        << QStringList{"UPDATE RADIATOR_VALVES SET koef = -1 WHERE model = 'RLV 15'"}
+        << "Таблица RADIATOR_VALVES, строка 5 (\"Производитель Б RLV 15\"), столбец koef: \"-1\" - должно быть "
+           "больше 0 и не больше 10000."
+        << ValveHeldBack;
+    QTest::newRow("concentration -10 %")
+        << QStringList{"UPDATE CHEMICAL_RESISTANCE SET concentration = -10 WHERE name = 'Серная кислота'"}
+        << "Таблица CHEMICAL_RESISTANCE, строка 2 (\"Серная кислота\"), столбец concentration: \"-10\" - вне "
+           "пределов от 0 до 100."
+        << SubstanceHeldBack;
+    QTest::newRow("concentration a word")
+        << QStringList{"UPDATE CHEMICAL_RESISTANCE SET concentration = 'abc' WHERE name = 'Серная кислота'"}
+        << "Таблица CHEMICAL_RESISTANCE, строка 2 (\"Серная кислота\"), столбец concentration: \"abc\" - не "
+           "число."
+        << SubstanceHeldBack;
 
     // Moscow stands in row 6 of the 2013 cold-season table.
     QTest::newRow("climate temperature 1e308")
@@ -258,6 +358,76 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed()
                  ERecordState::Usable);
         break;
     }
+    case KmsEntryHeldBack:
+    {
+        // The modules see the mark without bore 15; the editor and the save
+        // have it in its place.
+        auto* kms = holder->GetKmsDatabase().data();
+        const auto* mark = kms->FindCategory(QStringLiteral("Отопительные приборы"))
+                               ->FindDevice(QStringLiteral("Радиатор чугунный"))
+                               ->FindMark(QStringLiteral("МС-140"));
+        QVERIFY(mark && !mark->FindEntry(QStringLiteral("15")) && mark->FindEntry(QStringLiteral("20")));
+        const auto table = kms->GetTableCategories();
+        const auto& entries = table.front().devices.front().marks.front().entries;
+        QCOMPARE(int(entries.size()), 2);
+        QCOMPARE(entries[0].DUP, QStringLiteral("15"));
+        QCOMPARE(entries[0].KMS, -0.75);
+        break;
+    }
+    case ConsumerHeldBack:
+    {
+        auto* consumers = holder->GetConsumerDatabase().data();
+        const QString name = QStringLiteral("Административные здания");
+        QVERIFY(!consumers->FindCategory(QStringLiteral("Общественные здания"))->FindSubCategory(name));
+        QVERIFY(consumers->FindCategory(QStringLiteral("Жилые дома"))->subCategories.size() == 2);
+        QCOMPARE(consumers->GetTableCategories()[1].subCategories.front().SubCategory, name);
+        break;
+    }
+    case ConsumerSPHeldBack:
+    {
+        auto* consumers = holder->GetConsumerSPDatabase().data();
+        const QString name = QStringLiteral("Административные здания");
+        QVERIFY(!consumers->FindCategory(QStringLiteral("Общественные здания"))->FindSubCategory(name));
+        const auto table = consumers->GetTableCategories();
+        QCOMPARE(table[1].subCategories.front().SubCategory, name);
+        // A consumer held back keeps its devices.
+        QCOMPARE(int(table[1].subCategories.front().subDevices.size()), 1);
+        break;
+    }
+    case HeatingDeviceHeldBack:
+    {
+        auto* devices = holder->GetHeatingDevicesDatabase().data();
+        const auto* group = devices->FindGroup(QStringLiteral("Радиаторы чугунные секционные"));
+        QCOMPARE(int(group->devices.size()), 1);
+        QCOMPARE(group->devices.front().brand, QStringLiteral("МС-140-300"));
+        const auto table = devices->GetTableGroups();
+        QCOMPARE(table.front().devices.front().brand, QStringLiteral("МС-140-500"));
+        QVERIFY(!table.front().devices.front().IsUsable());
+        break;
+    }
+    case NodeHeldBack:
+    {
+        auto* nodes = holder->GetConnectionNodesDatabase().data();
+        QVERIFY(!nodes->FindNode(2));
+        QVERIFY(nodes->FindNode(1) && nodes->FindNode(3));
+        QCOMPARE(nodes->GetTableNodes()[1].id, 2);
+        break;
+    }
+    case ValveHeldBack:
+    {
+        auto* valves = holder->GetRadiatorValvesDatabase().data();
+        QVERIFY(valves->FindGroup(QStringLiteral("Запорные клапаны"))->valves.empty());
+        QCOMPARE(int(valves->FindGroup(QStringLiteral("Термостатические клапаны"))->valves.size()), 2);
+        QCOMPARE(valves->GetTableGroups()[1].valves.front().model, QStringLiteral("RLV 15"));
+        break;
+    }
+    case SubstanceHeldBack:
+    {
+        auto* substances = holder->GetChemicalResistanceDatabase().data();
+        QCOMPARE(int(substances->GetRecords().size()), 2);
+        QCOMPARE(substances->GetTableRecords()[1].name, QStringLiteral("Серная кислота"));
+        break;
+    }
     case ClimateValueMissing:
     {
         const auto* moscow = holder->GetClimateDatabase2013()
@@ -272,6 +442,55 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed()
     }
     // Nothing was said yet: the main window asks for the box.
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
+}
+
+// Every column of every table the program reads is required: a copy of the
+// fixture with that one column renamed is said at start, once, as a missing
+// table is (a renamed settlement-name column once loaded 2 settlements of
+// 468 without a word).
+void TestDatabaseDamaged::everyColumnReadIsRequired()
+{
+    QList<QPair<QString, QString>> columns;
+    {
+        CFixtureCopy copy;
+        const QString connection = QStringLiteral("schema");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(copy.Path());
+            QVERIFY(db.open());
+            QSqlQuery tables(db);
+            QVERIFY(tables.exec(QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name")));
+            QStringList names;
+            while (tables.next())
+                names << tables.value(0).toString();
+            for (const QString& table : names)
+            {
+                QSqlQuery info(db);
+                QVERIFY(info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)));
+                // The row number (the primary key) is SQLite's, not read.
+                while (info.next())
+                    if (info.value(5).toInt() == 0)
+                        columns.append({table, info.value(1).toString()});
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    // The thirteen reference tables and eight climate tables.
+    QVERIFY2(columns.size() > 200, qPrintable(QString::number(columns.size())));
+
+    QStringList wrong;
+    for (const auto& column : columns)
+    {
+        const std::unique_ptr<CCommonDatabaseSet> holder = Damaged(
+            {QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO Renamed_%2").arg(column.first, column.second)});
+        QVERIFY(holder->IsOpen());
+        const QStringList expected{QStringLiteral("В таблице %1 нет столбца %2.").arg(column.first, column.second)};
+        if (holder->GetLoadProblems() != expected)
+            wrong << column.first + QLatin1Char('.') + column.second + QStringLiteral(": ")
+                         + holder->GetLoadProblems().join(QStringLiteral(" / "));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestDatabaseDamaged::intactFileHasNoFaults()

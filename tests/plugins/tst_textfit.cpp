@@ -271,6 +271,14 @@ private:
     {
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
         {
+            // A reference editor asks before it throws away what the
+            // sweep's own clicks changed (an added row): the changes go.
+            if (m_phase == EPhase::Closing && box->button(QMessageBox::Yes)
+                && box->text() == QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"))
+            {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
             m_boxes << m_place + QStringLiteral(": ") + box->text();
             // A box over a dialog the sweep has not taken up yet comes from
             // building or showing it.

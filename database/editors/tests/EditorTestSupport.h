@@ -39,6 +39,12 @@ private:
     std::unique_ptr<CCommonDatabaseSet> m_holder;
 };
 
+// Whether the editor holds changes not yet accepted (then Cancel asks).
+inline bool EditorChanged(const QDialog* editor)
+{
+    return editor->property("quorelEditorChanged").toBool();
+}
+
 // Runs a database's editor through ShowRedactor: the script works on the
 // open dialog, which is then accepted with OK or closed with Cancel. False
 // when the dialog that opened is not of the expected class.
@@ -61,9 +67,15 @@ bool RunEditor(QuorelInterfaces::IQuorelCommonDatabase* database, const std::fun
         if (!editor->isVisible())
             return;
         if (accept)
+        {
             editor->m_pOKBtn->click();
-        else
-            editor->m_pCancelBtn->click();
+            return;
+        }
+        // Cancel asks before changes are thrown away: they are.
+        const bool changed = EditorChanged(editor);
+        if (changed)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        editor->m_pCancelBtn->click();
     });
     database->ShowRedactor();
     return matched;

@@ -100,7 +100,7 @@ const std::vector<CCase>& Cases()
     return cases;
 }
 
-const QString BadMark = QStringLiteral("В колонке \"%1\" на строке %2 обнаружены не корректные данные!");
+const QString BadMark = QStringLiteral("В колонке \"%1\" на строке %2 обнаружены некорректные данные!");
 
 } // namespace
 
@@ -151,6 +151,8 @@ private slots:
         QFETCH(QString, message);
         CEditorFixture fixture;
         bool stayedOpen = false;
+        int icon = 0;
+        QString said;
         QVERIFY(RunEditor<CChemicalResistanceRedactorDialog>(
             fixture.Holder().GetChemicalResistanceDatabase().data(), [&](CChemicalResistanceRedactorDialog* d) {
                 // A later row with an error too: the first from the top is named.
@@ -162,11 +164,15 @@ private slots:
                 d->m_pOKBtn->click();
                 stayedOpen = d->isVisible();
                 QCOMPARE(int(d->GetEditedRecords().size()), 3);
+                icon = QuorelTest::AnsweredDialogs().last().icon;
+                said = MessageBoxTexts().last();
+                // The edits are thrown away on the question.
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
                 d->m_pCancelBtn->click();
             }));
         QVERIFY(stayedOpen);
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().icon, int(QMessageBox::Critical));
-        QCOMPARE(MessageBoxTexts().last(), message);
+        QCOMPARE(icon, int(QMessageBox::Critical));
+        QCOMPARE(said, message);
     }
 
     // A name of blanks, empty concentrations and formulas are accepted; an

@@ -127,9 +127,12 @@ private slots:
 
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(dialog.m_pDataTableWidget, 1, 1, QStringLiteral("два"));
-        QCOMPARE(ShownTexts().last(), QStringLiteral("Значение \"два\" не является целым числом."));
+        QCOMPARE(ShownTexts().last(),
+                 QStringLiteral("Значение \"два\" не является целым числом. Введите целое число от 0 до 1000."));
         QCOMPARE(dialog.GetEditedRecords()[1].sysNum, 1);
-        QCOMPARE(Cell(dialog.m_pDataTableWidget, 1, 1), QStringLiteral("1"));
+        // The refused cell keeps what was typed, with the reason.
+        QCOMPARE(Cell(dialog.m_pDataTableWidget, 1, 1), QStringLiteral("два"));
+        QCOMPARE(dialog.m_pDataTableWidget->item(1, 1)->toolTip(), ShownTexts().last());
 
         QVERIFY(TriggerTableAction(dialog.m_pDataTableWidget, 0, 4, QStringLiteral("Удалить эскиз")));
         QVERIFY(dialog.GetEditedRecords()[0].image.isEmpty());

@@ -224,7 +224,9 @@ const std::vector<CSPCase>& SPCases()
     return cases;
 }
 
-const QString NotANumber = QStringLiteral("Значение \"%1\" не является числом. Введите число, например 0,5 или 0.5.");
+// Both columns typed into hold flows in l/s.
+const QString NotANumber =
+    QStringLiteral("Значение \"%1\" не является числом. Введите число от 0 до 1000, например 0,5 или 0.5.");
 
 } // namespace
 
@@ -261,7 +263,8 @@ private slots:
     }
 
     // A norm is a number with a decimal comma or point, or empty; other text
-    // is refused with a message and the cell shows the stored value again.
+    // is refused with a message, the record keeps its value and the cell
+    // keeps what was typed, with the reason.
     void typedNorms_data()
     {
         QTest::addColumn<QString>("typed");
@@ -300,8 +303,9 @@ private slots:
         if (!message.isEmpty())
         {
             QCOMPARE(MessageBoxTexts(), QStringList({message, message}));
-            QCOMPARE(Cell(snip.m_pDataTableWidget, 0, 7), stored);
-            QCOMPARE(Cell(sp.m_pDataTableWidget, 0, 6), spStored);
+            QCOMPARE(Cell(snip.m_pDataTableWidget, 0, 7), typed);
+            QCOMPARE(Cell(sp.m_pDataTableWidget, 0, 6), typed);
+            QCOMPARE(snip.m_pDataTableWidget->item(0, 7)->toolTip(), message);
         }
     }
 

@@ -157,7 +157,7 @@ private slots:
     }
 
     // A decimal comma and a decimal point both read; text that is no number
-    // is refused with a message and the cell shows the stored value again.
+    // is refused with a message; the record keeps its value.
     void typedNumbers_data()
     {
         QTest::addColumn<QString>("typed");
@@ -166,10 +166,16 @@ private slots:
         QTest::newRow("comma") << "0,5" << 0.5 << "";
         QTest::newRow("point") << "0.5" << 0.5 << "";
         QTest::newRow("blanks") << " 12.25 " << 12.25 << "";
-        QTest::newRow("letters") << "abc" << 998.39 << "Значение \"abc\" не является числом. Введите число, например 0,5 или 0.5.";
-        QTest::newRow("grouped") << "1,000.5" << 998.39 << "Значение \"1,000.5\" не является числом. Введите число, например 0,5 или 0.5.";
-        QTest::newRow("empty") << "" << 998.39 << "Значение \"\" не является числом. Введите число, например 0,5 или 0.5.";
-        QTest::newRow("infinite") << "inf" << 998.39 << "Значение \"inf\" не является числом. Введите число, например 0,5 или 0.5.";
+        // Density in kg/m3: above 0 and up to 3000.
+        const QString notANumber =
+            QStringLiteral("Значение \"%1\" не является числом. Введите число больше 0 и не больше 3000, например 0,5 "
+                           "или 0.5.");
+        QTest::newRow("letters") << "abc" << 998.39 << notANumber.arg("abc");
+        QTest::newRow("grouped") << "1,000.5" << 998.39 << notANumber.arg("1,000.5");
+        QTest::newRow("empty") << "" << 998.39 << notANumber.arg("");
+        QTest::newRow("infinite") << "inf" << 998.39 << notANumber.arg("inf");
+        QTest::newRow("zero") << "0" << 998.39
+                              << "Значение \"0\" вне допустимых пределов. Введите число больше 0 и не больше 3000.";
     }
 
     void typedNumbers()
@@ -194,7 +200,9 @@ private slots:
         if (!message.isEmpty())
         {
             QCOMPARE(ShownTexts(), QStringList{message});
-            QCOMPARE(Cell(dialog.m_pDataTableWidget, row, 2), QStringLiteral("998.39"));
+            // The cell keeps what was typed, with the reason.
+            QCOMPARE(Cell(dialog.m_pDataTableWidget, row, 2), typed);
+            QCOMPARE(dialog.m_pDataTableWidget->item(row, 2)->toolTip(), message);
         }
     }
 
@@ -207,13 +215,16 @@ private slots:
         // Water has a 0 °C row already.
         QuorelTest::AnswerNextMessageBox();
         dialog.m_pAddToTable->click();
-        // A temperature that another row holds is refused; no row is lost.
+        // A temperature that another row holds is refused; no row is lost,
+        // the cell keeps what was typed with the reason.
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(dialog.m_pDataTableWidget, RowOf(dialog.m_pDataTableWidget, QStringLiteral("10")), 0,
                      QStringLiteral("20"));
         QCOMPARE(ShownTexts(), QStringList({"Параметр с температурой 0 уже существует!",
                                             "Параметр с температурой 20 уже существует!"}));
-        QCOMPARE(RowOf(dialog.m_pDataTableWidget, QStringLiteral("10")), 1);
+        QCOMPARE(Cell(dialog.m_pDataTableWidget, 1, 0), QStringLiteral("20"));
+        QCOMPARE(dialog.m_pDataTableWidget->item(1, 0)->toolTip(),
+                 QStringLiteral("Параметр с температурой 20 уже существует!"));
         for (const CCoolantEntry& c : dialog.GetEditedRecords())
             if (c.coolantName == QStringLiteral("Вода"))
                 QCOMPARE(int(c.rows.size()), 11);

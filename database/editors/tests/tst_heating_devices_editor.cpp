@@ -38,6 +38,12 @@ const std::vector<CCase>& Cases()
              TypeIntoCell(d->m_pDataTableWidget, 1, 3, QStringLiteral("22-600"));
              TypeIntoCell(d->m_pDataTableWidget, 1, 5, QStringLiteral("600"));
              TypeIntoCell(d->m_pDataTableWidget, 1, 8, QStringLiteral("1750,25"));
+             // A device computed with has its depth, width and exponents.
+             TypeIntoCell(d->m_pDataTableWidget, 1, 6, QStringLiteral("100"));
+             TypeIntoCell(d->m_pDataTableWidget, 1, 7, QStringLiteral("1000"));
+             TypeIntoCell(d->m_pDataTableWidget, 1, 10, QStringLiteral("0.3"));
+             TypeIntoCell(d->m_pDataTableWidget, 1, 11, QStringLiteral("0.3"));
+             QCOMPARE(MessageBoxTexts(), QStringList());
          },
          [](CCommonDatabaseSet& h) {
              const CHeatingDeviceGroup* g = Find(h, Steel);

@@ -252,9 +252,12 @@ private slots:
         if (refused)
         {
             QCOMPARE(MessageBoxTexts(),
-                     QStringList{QStringLiteral("Значение \"%1\" не является числом. Введите число, например 0,5 или 0.5.")
+                     QStringList{QStringLiteral("Значение \"%1\" не является числом. Введите число от 0 до 100000, "
+                                                "например 0,5 или 0.5.")
                                      .arg(typed)});
-            QCOMPARE(Cell(d.m_pDataTableWidget, 0, 1), QStringLiteral("1.3"));
+            // The cell keeps what was typed, with the reason.
+            QCOMPARE(Cell(d.m_pDataTableWidget, 0, 1), typed);
+            QCOMPARE(d.m_pDataTableWidget->item(0, 1)->toolTip(), MessageBoxTexts().first());
         }
     }
 
@@ -269,7 +272,9 @@ private slots:
                                CKmsEntry(QStringLiteral("20"), 3.0, QByteArray(), QStringLiteral("третья"))}));
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(d.m_pDataTableWidget, 0, 0, QStringLiteral("20"));
-        QCOMPARE(Cell(d.m_pDataTableWidget, 0, 0), QStringLiteral("15"));
+        QCOMPARE(Cell(d.m_pDataTableWidget, 0, 0), QStringLiteral("20"));
+        QCOMPARE(d.m_pDataTableWidget->item(0, 0)->toolTip(),
+                 QStringLiteral("Строка с диаметром условного прохода \"20\" уже существует!"));
         QCOMPARE(EditedMark(d).entries[0].DUP, QStringLiteral("15"));
 
         d.m_pAddToTable->click();

@@ -165,7 +165,7 @@ void IdFieldWritesGroupNumber()
 }
 
 // Items numbered 1 and 4: the new one is 5 (one past the highest, not the
-// count 2), shown as a third row; the group goes to the end.
+// count 2), shown as a third row; the groups keep their order.
 template <class Dialog>
 void NewRowNumberedPastHighest()
 {
@@ -174,14 +174,14 @@ void NewRowNumberedPastHighest()
                         MakeGroup<GroupOf<Dialog>>(QStringLiteral("Б"), 2)});
     QCOMPARE(dialog.m_pComboBox1->currentText(), QStringLiteral("А"));
     dialog.m_pAdd2->click();
-    QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("Б"), QStringLiteral("А")}));
-    QCOMPARE(ItemTexts(dialog.GetEditedRecords().back()), (QStringList{"1:a", "4:b", "5:"}));
+    QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("А"), QStringLiteral("Б")}));
+    QCOMPARE(ItemTexts(dialog.GetEditedRecords().front()), (QStringList{"1:a", "4:b", "5:"}));
     QCOMPARE(dialog.m_pDataTableWidget->rowCount(), 3);
     QCOMPARE(Cell(dialog.m_pDataTableWidget, 2, 0), QStringLiteral("5"));
 }
 
 // The row chosen goes after Yes, whatever the numbers; the rest are
-// numbered 0, 1, ... and the group goes to the end. No changes nothing.
+// numbered 0, 1, ... and the groups keep their order. No changes nothing.
 template <class Dialog>
 void DeletedRowRenumbers()
 {
@@ -197,8 +197,8 @@ void DeletedRowRenumbers()
     dialog.m_pDataTableWidget->setCurrentCell(1, 1);
     QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
     dialog.m_pDel2->click();
-    QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("Б"), QStringLiteral("А")}));
-    QCOMPARE(ItemTexts(dialog.GetEditedRecords().back()), (QStringList{"0:a", "1:c"}));
+    QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("А"), QStringLiteral("Б")}));
+    QCOMPARE(ItemTexts(dialog.GetEditedRecords().front()), (QStringList{"0:a", "1:c"}));
     QCOMPARE(dialog.m_pDataTableWidget->rowCount(), 2);
 }
 
@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("consumers") << int(Consumer) << QStringLiteral("Добавление нового потребителя")
                                    << QStringLiteral("Изменение потребителя");
         QTest::newRow("coolants") << int(Coolant) << QStringLiteral("Добавление нового теплоносителя")
-                                  << QStringLiteral("Изменение телоносителя");
+                                  << QStringLiteral("Изменение теплоносителя");
         QTest::newRow("DIN devices") << int(DIN) << QStringLiteral("Добавление нового прибора")
                                      << QStringLiteral("Изменение типа прибора");
         QTest::newRow("heating devices") << int(HeatingDevices) << QStringLiteral("Добавление нового типа прибора")

@@ -165,7 +165,7 @@ private slots:
     }
 
     // A density that would give the name of another material of the group
-    // is refused; the cell shows the stored density again.
+    // is refused; the cell keeps what was typed, with the reason.
     void densityGivingDuplicateName()
     {
         std::vector<CMaterialGroup> groups{CMaterialGroup(QStringLiteral("Г"))};
@@ -176,7 +176,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 0, QStringLiteral("1600"));
         QCOMPARE(ShownTexts(), QStringList{"Материал с таким названием с таким именем уже существует!"});
-        QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 0), QStringLiteral("1800"));
+        QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 0), QStringLiteral("1600"));
+        QCOMPARE(dialog.m_pDataTableWidget->item(0, 0)->toolTip(), ShownTexts().first());
         QCOMPARE(dialog.GetEditedRecords()[0].GetMaterials()[0].GetName(), QStringLiteral("Кирпич 1800"));
         QCOMPARE(dialog.GetEditedRecords()[0].GetMaterials()[0].GetK1(), QStringLiteral("1800"));
     }

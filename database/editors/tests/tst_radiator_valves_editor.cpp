@@ -113,14 +113,15 @@ private slots:
         dialog.LoadRecords(fixture.Holder().GetRadiatorValvesDatabase()->GetGroups());
         QVERIFY(ChooseItem(dialog.m_pComboBox1, Thermostatic));
         dialog.m_pAdd2->click();
-        const CRadiatorValveGroup& g = dialog.GetEditedRecords().back();
+        // The group keeps its place (the first).
+        const CRadiatorValveGroup& g = dialog.GetEditedRecords().front();
         QCOMPARE(g.groupName, Thermostatic);
         QCOMPARE(int(g.valves.size()), 3);
         QCOMPARE(g.valves[2].id, 3);
         dialog.m_pDataTableWidget->setCurrentCell(1, 1);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         dialog.m_pDel2->click();
-        const CRadiatorValveGroup& after = dialog.GetEditedRecords().back();
+        const CRadiatorValveGroup& after = dialog.GetEditedRecords().front();
         QCOMPARE(int(after.valves.size()), 2);
         QCOMPARE(after.valves[0].model, QStringLiteral("RA-N 15"));
         QCOMPARE(after.valves[1].model, QString());
@@ -142,7 +143,11 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 5, QStringLiteral("много"));
         QCOMPARE(dialog.GetEditedRecords()[0].valves[0].koef, 0.5555);
-        QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 5), QStringLiteral("0.56"));
+        // The refused cell keeps what was typed, with the reason.
+        QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 5), QStringLiteral("много"));
+        QCOMPARE(dialog.m_pDataTableWidget->item(0, 5)->toolTip(),
+                 QStringLiteral("Значение \"много\" не является числом. Введите число больше 0 и не больше 10000, "
+                                "например 0,5 или 0.5."));
         QVERIFY(!dialog.groupBox->isVisibleTo(&dialog));
     }
 };

@@ -200,9 +200,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("comma") << "0,5" << "0.5" << "0.5" << "";
         QTest::newRow("point") << "0.5" << "0.5" << "0.5" << "";
-        QTest::newRow("empty") << "" << "" << "" << "";
-        QTest::newRow("letters") << "толстая" << "58" << "58"
-                                 << "Значение \"толстая\" не является числом. Введите число, например 0,5 или 0.5.";
+        // The conductivity of the wall is required, above 0 and up to 1000;
+        // a refused cell keeps what was typed.
+        QTest::newRow("empty") << "" << "58" << ""
+                               << "Значение не задано. Введите число больше 0 и не больше 1000.";
+        QTest::newRow("letters") << "толстая" << "58" << "толстая"
+                                 << "Значение \"толстая\" не является числом. Введите число больше 0 и не больше 1000, "
+                                    "например 0,5 или 0.5.";
+        QTest::newRow("zero") << "0" << "58" << "0"
+                              << "Значение \"0\" вне допустимых пределов. Введите число больше 0 и не больше 1000.";
     }
 
     void typedValues()
