@@ -1,10 +1,12 @@
 #include "CQuorelWaterExpenceSP.h"
 
 #include "CTab_01.h"
+#include "MessageParent.h"
 #include "ProjectElementWriter.h"
 #include "SP_Xml.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace QuorelWaterExpenceSP
 {
@@ -100,18 +102,29 @@ void CQuorelWaterExpenceSP::WriteModuleElement(QuorelAuxiliary::CProjectElementO
 
 void CQuorelWaterExpenceSP::ReadModuleData(const QDomElement& element)
 {
-    for (QDomElement e = element.firstChildElement(QStringLiteral("Section")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("Section")))
-    {
-        Section section;
-        bool wellFormed = true;
-        readSection(e, section, &wellFormed);
-        m_sections.insert(section);
-        // A refused value keeps the new record's value; the document is
-        // reported with the value named.
-        if (!wellFormed)
-            MarkElementMalformed();
-    }
+    // A refused value keeps the new record's value; the document is
+    // reported with the value named. Records kept under another name are
+    // said once the page shows them (LoadData).
+    bool wellFormed = true;
+    readSections(element, m_sections, &wellFormed, &m_renamedOnRead);
+    if (!wellFormed)
+        MarkElementMalformed();
+}
+
+bool CQuorelWaterExpenceSP::LoadData(QDomDocument* project)
+{
+    m_renamedOnRead.clear();
+    const bool read = CCalculationModule::LoadData(project);
+    std::vector<RenamedRecord> renamed;
+    renamed.swap(m_renamedOnRead);
+    // Every record of the file is kept; the ones whose name or number an
+    // earlier one bears are kept under a new one, said in one box. The
+    // element still counts as read cleanly: nothing was refused.
+    if (!renamed.empty())
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             m_pMessage->GetText(CMessage::RecordsRenamed, renamedRecordsText(renamed)),
+                             QMessageBox::Ok);
+    return read;
 }
 
 void CQuorelWaterExpenceSP::RefreshPages()

@@ -4,11 +4,13 @@
 #include "SP_DataTypes.h"
 #include "SP_FlowTable.h"
 #include "SP_Message.h"
+#include "SP_Xml.h"
 
 #include <QPointer>
 #include <QSharedPointer>
 
 #include <set>
+#include <vector>
 
 namespace QuorelWaterExpenceSP
 {
@@ -27,6 +29,9 @@ public:
     // IQuorelAddonModule
     void ResetModuleData() override;
     void Notify(int code) override;
+    // Reads the element; says once which records were kept under another
+    // name or number than the file gives them.
+    bool LoadData(QDomDocument* project) override;
 
     // IReportData
     void WriteReportSection(int section) override;
@@ -51,6 +56,8 @@ private:
     QSharedPointer<ExpensesTableManager> m_pFlowTable;
     QPointer<CTab_01> m_pPage;
     std::set<Section> m_sections;
+    // The records the load in progress keeps under another name or number.
+    std::vector<RenamedRecord> m_renamedOnRead;
     QString m_sectionTitle;
     QString m_sectionNote;
     QString m_stampText;

@@ -237,16 +237,8 @@ void CTab_01::slotSectionSelectionChanged()
 void CTab_01::slotSectionAdd()
 {
     std::set<Section>& sections = m_pModule->GetSections();
-    int largest = 0;
-    for (const Section& section : sections)
-    {
-        const QStringList parts = section.SectionName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        bool ok = false;
-        const int number = parts.isEmpty() ? 0 : parts.last().toInt(&ok, 10);
-        if (ok)
-            largest = std::max(largest, number);
-    }
-    SectionDialog dialog(Section(QStringLiteral("Участок %1").arg(largest + 1)), m_pModule, m_pMessage, this);
+    SectionDialog dialog(Section(numberedSectionName(largestSectionNumber(sections) + 1)), m_pModule, m_pMessage,
+                         this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Section section = dialog.getSection();

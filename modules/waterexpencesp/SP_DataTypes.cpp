@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace QuorelWaterExpenceSP
 {
 
@@ -137,6 +139,25 @@ unsigned nextCirculationId(const std::set<SectionCirculation>& circulations)
     while (circulations.count(SectionCirculation(id)) != 0)
         ++id;
     return id;
+}
+
+qint64 largestSectionNumber(const std::set<Section>& sections)
+{
+    qint64 largest = 0;
+    for (const Section& section : sections)
+    {
+        const QStringList parts = section.SectionName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok = false;
+        const int number = parts.isEmpty() ? 0 : parts.last().toInt(&ok, 10);
+        if (ok)
+            largest = std::max<qint64>(largest, number);
+    }
+    return largest;
+}
+
+QString numberedSectionName(qint64 number)
+{
+    return QStringLiteral("Участок %1").arg(number);
 }
 
 void clearComboSilently(QComboBox* combo)

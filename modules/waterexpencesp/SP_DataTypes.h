@@ -209,6 +209,13 @@ bool isPoolRefillConsumer(const ConsumerParams& consumer);
 unsigned nextConsumerId(const std::set<ConsumerParams>& consumers);
 unsigned nextCirculationId(const std::set<SectionCirculation>& circulations);
 
+// The largest number that ends a section name ("Участок 12": 12), the last
+// blank-separated word read as a decimal integer; 0 when no name ends in
+// one (or there is no section).
+qint64 largestSectionNumber(const std::set<Section>& sections);
+// The name a new section gets from its number: "Участок %1".
+QString numberedSectionName(qint64 number);
+
 // Empty a combo box or a table with its signals blocked; the former blocked
 // state is restored afterwards.
 void clearComboSilently(QComboBox* combo);

@@ -4,6 +4,9 @@
 #include "SP_Ranges.h"
 #include "XmlValue.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <vector>
 
 namespace QuorelWaterExpenceSP
@@ -91,7 +94,70 @@ QDomElement child(const QDomElement& element, const QString& name)
     return element.firstChildElement(name);
 }
 
+// Reads every child element of that name into a record of the set. A record
+// without its number (or with 0, which no record is given) takes the
+// smallest one free once those the file gives are all known, as a new
+// record does; so does a record whose number an earlier one bears, which is
+// then passed to renumbered with the number the file gives it.
+template <class Record, class Read, class Renumbered>
+void readNumberedRecords(const QDomElement& element, const QString& name, std::set<Record>& records,
+                         unsigned Record::*number, Read read, Renumbered renumbered)
+{
+    std::vector<Record> unplaced;
+    for (QDomElement e = element.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
+    {
+        Record record(0);
+        read(e, record);
+        const auto at = records.lower_bound(record);
+        if (record.*number != 0 && (at == records.end() || records.key_comp()(record, *at)))
+            records.insert(at, std::move(record));
+        else
+            unplaced.push_back(std::move(record));
+    }
+    // The numbers given here rise, so the search goes on from the last one.
+    unsigned next = 0;
+    for (Record& record : unplaced)
+    {
+        const unsigned given = record.*number;
+        do
+            ++next;
+        while (records.count(Record(next)) != 0);
+        record.*number = next;
+        if (given != 0)
+            renumbered(record, given);
+        records.insert(std::move(record));
+    }
+}
+
 } // namespace
+
+QString renamedRecordsText(const std::vector<RenamedRecord>& renamed, int maxLines)
+{
+    QStringList lines;
+    for (const RenamedRecord& record : renamed)
+    {
+        if (lines.size() == maxLines)
+        {
+            lines << QStringLiteral("… и ещё %1").arg(renamed.size() - std::size_t(maxLines));
+            break;
+        }
+        switch (record.kind)
+        {
+        case RenamedRecord::RenamedConsumer:
+            lines << QStringLiteral("участок \"%1\", потребитель \"%2\": номер %3 → %4")
+                         .arg(record.section, record.consumer, record.given, record.kept);
+            break;
+        case RenamedRecord::RenamedCirculation:
+            lines << QStringLiteral("участок \"%1\", участок циркуляции: номер %2 → %3")
+                         .arg(record.section, record.given, record.kept);
+            break;
+        default:
+            lines << QStringLiteral("участок \"%1\" → \"%2\"").arg(record.given, record.kept);
+            break;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 namespace
 {
@@ -256,47 +322,29 @@ void writeModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const st
     writer.EndElement();
 }
 
-void readSection(const QDomElement& element, Section& section, bool* wellFormed)
+void readSection(const QDomElement& element, Section& section, bool* wellFormed,
+                 std::vector<RenamedRecord>* renamed)
 {
     readText(element, QStringLiteral("SectionName"), section.SectionName);
     readBool(element, QStringLiteral("DistributionPipe"), section.DistributionPipe, wellFormed);
     readReal(element, QStringLiteral("MaxExpense"), Range::DrainFlow, section.MaxExpense, wellFormed);
     readReal(element, QStringLiteral("TempDelta"), Range::TemperatureDrop, section.TempDelta, wellFormed);
-    // A record without an identifier (or with 0, which no record is given)
-    // gets the smallest one free once those the file gives are all known,
-    // as a new record does.
-    std::vector<ConsumerParams> consumersWithoutId;
-    for (QDomElement e = element.firstChildElement(QStringLiteral("ConsumerParams")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("ConsumerParams")))
-    {
-        ConsumerParams consumer(0);
-        readConsumerParams(e, consumer, wellFormed);
-        if (consumer.ConsumerParamId == 0)
-            consumersWithoutId.push_back(consumer);
-        else
-            section.Consumers.insert(consumer);
-    }
-    for (ConsumerParams& consumer : consumersWithoutId)
-    {
-        consumer.ConsumerParamId = nextConsumerId(section.Consumers);
-        section.Consumers.insert(consumer);
-    }
-    std::vector<SectionCirculation> pipesWithoutId;
-    for (QDomElement e = element.firstChildElement(QStringLiteral("SectionCirculation")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("SectionCirculation")))
-    {
-        SectionCirculation pipe(0);
-        readSectionCirculation(e, pipe, wellFormed);
-        if (pipe.SectionCirculationId == 0)
-            pipesWithoutId.push_back(pipe);
-        else
-            section.Circulations.insert(pipe);
-    }
-    for (SectionCirculation& pipe : pipesWithoutId)
-    {
-        pipe.SectionCirculationId = nextCirculationId(section.Circulations);
-        section.Circulations.insert(pipe);
-    }
+    readNumberedRecords(
+        element, QStringLiteral("ConsumerParams"), section.Consumers, &ConsumerParams::ConsumerParamId,
+        [wellFormed](const QDomElement& e, ConsumerParams& consumer) { readConsumerParams(e, consumer, wellFormed); },
+        [&](const ConsumerParams& consumer, unsigned given) {
+            if (renamed)
+                renamed->push_back({RenamedRecord::RenamedConsumer, section.SectionName, consumer.ConsumerName,
+                                    QString::number(given), QString::number(consumer.ConsumerParamId)});
+        });
+    readNumberedRecords(
+        element, QStringLiteral("SectionCirculation"), section.Circulations, &SectionCirculation::SectionCirculationId,
+        [wellFormed](const QDomElement& e, SectionCirculation& pipe) { readSectionCirculation(e, pipe, wellFormed); },
+        [&](const SectionCirculation& pipe, unsigned given) {
+            if (renamed)
+                renamed->push_back({RenamedRecord::RenamedCirculation, section.SectionName, QString(),
+                                    QString::number(given), QString::number(pipe.SectionCirculationId)});
+        });
 }
 
 void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bool* wellFormed)
@@ -387,17 +435,73 @@ QString moduleElementText(const std::set<Section>& sections)
     return text;
 }
 
-void readModuleElement(const QDomDocument& doc, std::set<Section>& sections)
+void readSections(const QDomElement& module, std::set<Section>& sections, bool* wellFormed,
+                  std::vector<RenamedRecord>* renamed)
 {
-    const QDomElement module =
-        doc.firstChildElement(QStringLiteral("root")).firstChildElement(ModuleElementName());
+    // A section whose name is taken waits until every name of the file is
+    // known, so that the name it is given is no later section's.
+    struct CTakenName
+    {
+        Section section;
+        std::vector<RenamedRecord> renamed;
+    };
+    std::vector<CTakenName> taken;
     for (QDomElement e = module.firstChildElement(QStringLiteral("Section")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Section")))
     {
         Section section;
-        readSection(e, section);
-        sections.insert(section);
+        std::vector<RenamedRecord> inside;
+        readSection(e, section, wellFormed, renamed ? &inside : nullptr);
+        const auto at = sections.lower_bound(section);
+        if (at == sections.end() || sections.key_comp()(section, *at))
+        {
+            sections.insert(at, std::move(section));
+            if (renamed)
+                renamed->insert(renamed->end(), inside.begin(), inside.end());
+        }
+        else
+            taken.push_back({std::move(section), std::move(inside)});
     }
+    if (taken.empty())
+        return;
+    // "Участок 1" taken: "Участок 1 (2)", then "(3)" and on; a nameless
+    // section takes the name of a new section, one number above the largest.
+    QHash<QString, int> lastCopy;
+    qint64 largest = largestSectionNumber(sections);
+    for (CTakenName& copy : taken)
+    {
+        const QString given = copy.section.SectionName;
+        QString name;
+        if (given.trimmed().isEmpty())
+        {
+            do
+                name = numberedSectionName(++largest);
+            while (sections.count(Section(name)) != 0);
+        }
+        else
+        {
+            int& last = lastCopy[given];
+            last = std::max(last, 1);
+            do
+                name = given + QStringLiteral(" (%1)").arg(++last);
+            while (sections.count(Section(name)) != 0);
+        }
+        copy.section.SectionName = name;
+        if (renamed)
+        {
+            renamed->push_back({RenamedRecord::RenamedSection, name, QString(), given, name});
+            for (RenamedRecord& record : copy.renamed)
+                record.section = name;
+            renamed->insert(renamed->end(), copy.renamed.begin(), copy.renamed.end());
+        }
+        sections.insert(std::move(copy.section));
+    }
+}
+
+void readModuleElement(const QDomDocument& doc, std::set<Section>& sections, std::vector<RenamedRecord>* renamed)
+{
+    readSections(doc.firstChildElement(QStringLiteral("root")).firstChildElement(ModuleElementName()), sections,
+                 nullptr, renamed);
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -11,11 +11,34 @@ class CProjectElementWriter;
 }
 
 #include <set>
+#include <vector>
 
 namespace QuorelWaterExpenceSP
 {
 
 inline QString ModuleElementName() { return QStringLiteral("QuorelWaterExpenceSP"); }
+
+// A record the readers keep under another name or number than its element
+// gives, because an earlier record of its kind bears that one (a hand-edited
+// file, or one of another installation): nothing of the file is dropped.
+struct RenamedRecord
+{
+    enum Kind
+    {
+        RenamedSection,    // a section's name
+        RenamedConsumer,   // a consumer's number within its section
+        RenamedCirculation // a circulation pipe's number within its section
+    };
+    int kind = RenamedSection;
+    QString section;  // the section's name as kept
+    QString consumer; // the consumer's name (consumers only)
+    QString given;    // the name or number the file gives
+    QString kept;     // the name or number the record is kept under
+};
+
+// The renamed records for the user, one line each, the first maxLines of
+// them and then how many more there are.
+QString renamedRecordsText(const std::vector<RenamedRecord>& renamed, int maxLines = 10);
 
 void writeSection(QDomDocument& doc, QDomElement& element, const Section& section);
 
@@ -26,7 +49,13 @@ void writeSection(QDomDocument& doc, QDomElement& element, const Section& sectio
 // refusal is noted for the message that names it (QuorelAuxiliary::
 // NoteReadRefusal) and *wellFormed (when given) is cleared. What they read
 // the writers write back in a form they read again.
-void readSection(const QDomElement& element, Section& section, bool* wellFormed = nullptr);
+// readSection keeps every consumer and circulation pipe of the element: one
+// without a number (or with 0) gets the smallest number free once those the
+// file gives are all known, as a new record does; so does one whose number
+// an earlier record of the section bears, and that one is added to renamed
+// (when given).
+void readSection(const QDomElement& element, Section& section, bool* wellFormed = nullptr,
+                 std::vector<RenamedRecord>* renamed = nullptr);
 void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bool* wellFormed = nullptr);
 void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool* wellFormed = nullptr);
 void readSwimmingPool(const QDomElement& element, SwimmingPool& pool, bool* wellFormed = nullptr);
@@ -41,8 +70,15 @@ void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections);
 void writeModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const std::set<Section>& sections);
 // The module element as project-file text (indentation 1).
 QString moduleElementText(const std::set<Section>& sections);
-// Reads "root"/"QuorelWaterExpenceSP"; a section whose name is already
-// present is dropped (the first stays).
-void readModuleElement(const QDomDocument& doc, std::set<Section>& sections);
+// Reads every "Section" child of the module element into sections. A
+// section whose name a section read before bears is
+// kept under that name with the next number in brackets, "Участок 1 (2)"
+// (a nameless one under the name a new section gets), and added to renamed
+// with the records renamed within sections (when given).
+void readSections(const QDomElement& module, std::set<Section>& sections, bool* wellFormed = nullptr,
+                  std::vector<RenamedRecord>* renamed = nullptr);
+// Reads "root"/"QuorelWaterExpenceSP" as readSections does.
+void readModuleElement(const QDomDocument& doc, std::set<Section>& sections,
+                       std::vector<RenamedRecord>* renamed = nullptr);
 
 } // namespace QuorelWaterExpenceSP

@@ -36,6 +36,8 @@ CMessage::CMessage()
     Add(PoolVolumeNotPositive, "Объем бассейна должен быть больше нуля!");
     Add(PoolPercentNotPositive, "Процент пополнения бассейна в сутки должно быть больше нуля!");
     Add(PoolTimeNotPositive, "Время пополнения бассейна в сутки должно быть больше нуля!");
+    Add(RecordsRenamed, "Некоторые записи проекта имеют одинаковые имена или номера. Все записи прочитаны, "
+                        "повторные переименованы:\n%1");
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -45,7 +45,8 @@ public:
         CirculationNotAllowed = 27,
         PoolVolumeNotPositive = 28,
         PoolPercentNotPositive = 29,
-        PoolTimeNotPositive = 30
+        PoolTimeNotPositive = 30,
+        RecordsRenamed = 31
     };
 };
 

@@ -26,14 +26,17 @@ void TestWaterSPMessages::titleAndEntries()
     int count = 0;
     for (int number = -5; number < 100; ++number)
         count += messages.Contains(number) ? 1 : 0;
-    QCOMPARE(count, 30);
+    QCOMPARE(messages.GetText(31, QStringLiteral("x")),
+             QStringLiteral("Некоторые записи проекта имеют одинаковые имена или номера. Все записи прочитаны, "
+                            "повторные переименованы:\nx"));
+    QCOMPARE(count, 31);
 }
 
 void TestWaterSPMessages::absentNumbersAreEmpty_data()
 {
     QTest::addColumn<int>("number");
     QTest::newRow("22") << 22;
-    QTest::newRow("31") << 31;
+    QTest::newRow("32") << 32;
     QTest::newRow("-1") << -1;
 }
 

@@ -822,6 +822,59 @@ private slots:
         QCOMPARE(ReadAll(second), ReadAll(first));
     }
 
+    // A file holding two sections of one name (and a repeated consumer
+    // number) keeps everything it holds: the copies are read under new
+    // names and numbers, said in one box, and the element counts as read
+    // cleanly. Its save opens again without a word, byte-identical.
+    void repeatedNamesKeepEverySection()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString consumer = QStringLiteral(
+            "<ConsumerParams><ConsumerParamId value=\"1\"/><ConsumerName value=\"Жилые здания\"/>"
+            "<NumConsumers value=\"%1\"/></ConsumerParams>");
+        const QString text = QStringLiteral("<root><QuorelWaterExpenceSP>"
+                                            "<Section><SectionName value=\"Участок 1\"/>%1%2</Section>"
+                                            "<Section><SectionName value=\"Участок 1\"/>%3</Section>"
+                                            "</QuorelWaterExpenceSP></root>")
+                                 .arg(consumer.arg(10), consumer.arg(20), consumer.arg(30));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(LoadText(*module, text));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        const QuorelTest::ShownDialog box = QuorelTest::AnsweredDialogs().first();
+        QCOMPARE(box.title, kTitle);
+        QCOMPARE(box.icon, int(QMessageBox::Warning));
+        QCOMPARE(box.text, QStringLiteral("Некоторые записи проекта имеют одинаковые имена или номера. Все записи "
+                                          "прочитаны, повторные переименованы:\n"
+                                          "участок \"Участок 1\", потребитель \"Жилые здания\": номер 1 → 2\n"
+                                          "участок \"Участок 1\" → \"Участок 1 (2)\""));
+        QVERIFY(!module->IsModified());
+        const std::set<Section>& sections = module->GetSections();
+        QCOMPARE(sections.size(), std::size_t(2));
+        QStringList kept;
+        for (const Section& section : sections)
+            for (const ConsumerParams& c : section.Consumers)
+                kept << QStringLiteral("%1/%2:%3").arg(section.SectionName).arg(c.ConsumerParamId).arg(c.NumConsumers);
+        QCOMPARE(kept, QStringList({"Участок 1/1:10", "Участок 1/2:20", "Участок 1 (2)/1:30"}));
+        // The page shows every consumer row.
+        QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 3);
+
+        QTemporaryDir dir;
+        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
+        QVERIFY(!first.isEmpty());
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, first));
+        QCOMPARE(QuorelTest::PendingAnswers(), 1);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QuorelTest::ClearAnswers();
+        QCOMPARE(module->GetSections().size(), std::size_t(2));
+        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("second.xml")));
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
     // The element the project file gets is the one a document of it gives.
     void textOfTheElementIsTheDocuments()
     {

@@ -66,7 +66,8 @@ private slots:
     void quantitiesOutsideTheirRange_data();
     void quantitiesOutsideTheirRange();
     void missingValuesKeepNewRecordValues();
-    void duplicateIdsKeepFirst();
+    void repeatedNumbersKeptUnderFreeOnes();
+    void repeatedSectionNamesKeptUnderNewNames();
     void nextIdsFillGaps();
     void cyrillicBytesInProjectFile();
     void stripedItems();
@@ -346,26 +347,90 @@ void TestWaterSPRecords::missingValuesKeepNewRecordValues()
     QCOMPARE(read.Circulations.begin()->Temp, 18.0);
 }
 
-void TestWaterSPRecords::duplicateIdsKeepFirst()
+// Every consumer and circulation pipe of a section is kept: a number an
+// earlier record bears takes the smallest one free once the file's numbers
+// are known, as a record without a number does, and is said; the first
+// record keeps its number.
+void TestWaterSPRecords::repeatedNumbersKeptUnderFreeOnes()
 {
     QDomDocument doc;
     const QDomElement e = parseSection(
-        "<Section><ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"11\"/></ConsumerParams>"
-        "<ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"22\"/></ConsumerParams></Section>",
+        "<Section><SectionName value=\"A\"/>"
+        "<ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"11\"/></ConsumerParams>"
+        "<ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"22\"/>"
+        "<ConsumerName value=\"Душевые\"/></ConsumerParams>"
+        "<ConsumerParams><NumConsumers value=\"33\"/></ConsumerParams>"
+        "<ConsumerParams><ConsumerParamId value=\"2\"/><NumConsumers value=\"44\"/></ConsumerParams>"
+        "<SectionCirculation><SectionCirculationId value=\"1\"/><Length value=\"5\"/></SectionCirculation>"
+        "<SectionCirculation><SectionCirculationId value=\"1\"/><Length value=\"7\"/></SectionCirculation>"
+        "</Section>",
         doc);
     Section section;
-    readSection(e, section);
-    QCOMPARE(section.Consumers.size(), size_t(1));
-    QCOMPARE(section.Consumers.begin()->NumConsumers, 11);
+    bool wellFormed = true;
+    std::vector<RenamedRecord> renamed;
+    readSection(e, section, &wellFormed, &renamed);
+    QVERIFY(wellFormed);
+    // Number 2 is the file's; 1, 3 and 4 are free, taken in file order.
+    QStringList consumers;
+    for (const ConsumerParams& consumer : section.Consumers)
+        consumers << QStringLiteral("%1:%2").arg(consumer.ConsumerParamId).arg(consumer.NumConsumers);
+    QCOMPARE(consumers, QStringList({"1:22", "2:11", "3:33", "4:44"}));
+    QStringList pipes;
+    for (const SectionCirculation& pipe : section.Circulations)
+        pipes << QStringLiteral("%1:%2").arg(pipe.SectionCirculationId).arg(pipe.Length);
+    QCOMPARE(pipes, QStringList({"1:5", "2:7"}));
+    // The record without a number is no repeat and is not said.
+    QCOMPARE(renamedRecordsText(renamed),
+             QStringLiteral("участок \"A\", потребитель \"Душевые\": номер 2 → 1\n"
+                            "участок \"A\", потребитель \"\": номер 2 → 4\n"
+                            "участок \"A\", участок циркуляции: номер 1 → 2"));
+    QCOMPARE(renamedRecordsText(renamed, 1),
+             QStringLiteral("участок \"A\", потребитель \"Душевые\": номер 2 → 1\n… и ещё 2"));
+}
 
+// Every section of the file is kept: a name an earlier section bears gets
+// the next number in brackets that no section of the file bears, a second
+// nameless section the name of a new section; the records renamed inside a
+// renamed section name it as it is kept.
+void TestWaterSPRecords::repeatedSectionNamesKeptUnderNewNames()
+{
     QDomDocument project;
-    project.setContent(QStringLiteral("<root><QuorelWaterExpenceSP><Section><SectionName value=\"A\"/>"
-                                      "<TempDelta value=\"5\"/></Section><Section><SectionName value=\"A\"/>"
-                                      "<TempDelta value=\"9\"/></Section></QuorelWaterExpenceSP></root>"));
+    QVERIFY(project.setContent(QStringLiteral(
+        "<root><QuorelWaterExpenceSP>"
+        "<Section><SectionName value=\"A\"/><TempDelta value=\"5\"/></Section>"
+        "<Section><SectionName value=\"A\"/><TempDelta value=\"9\"/>"
+        "<SectionCirculation><SectionCirculationId value=\"3\"/></SectionCirculation>"
+        "<SectionCirculation><SectionCirculationId value=\"3\"/></SectionCirculation></Section>"
+        "<Section><SectionName value=\"A (2)\"/><TempDelta value=\"7\"/></Section>"
+        "<Section><TempDelta value=\"4\"/></Section>"
+        "<Section><TempDelta value=\"6\"/></Section>"
+        "<Section><SectionName value=\"A\"/><TempDelta value=\"10\"/></Section>"
+        "<Section><SectionName value=\"Участок 3\"/><TempDelta value=\"3\"/></Section>"
+        "</QuorelWaterExpenceSP></root>")));
     std::set<Section> sections;
-    readModuleElement(project, sections);
-    QCOMPARE(sections.size(), size_t(1));
-    QCOMPARE(sections.begin()->TempDelta, 5.0);
+    std::vector<RenamedRecord> renamed;
+    readModuleElement(project, sections, &renamed);
+    QStringList kept;
+    for (const Section& section : sections)
+        kept << QStringLiteral("%1:%2").arg(section.SectionName).arg(section.TempDelta);
+    // "A (2)" is the file's own: the copies of "A" take (3) and (4); the
+    // largest number ending a name is 3, so the second nameless section is
+    // "Участок 4".
+    QCOMPARE(kept, QStringList({":4", "A:5", "A (2):7", "A (3):9", "A (4):10", "Участок 3:3", "Участок 4:6"}));
+    QCOMPARE(renamedRecordsText(renamed),
+             QStringLiteral("участок \"A\" → \"A (3)\"\n"
+                            "участок \"A (3)\", участок циркуляции: номер 3 → 1\n"
+                            "участок \"\" → \"Участок 4\"\n"
+                            "участок \"A\" → \"A (4)\""));
+
+    // What is kept is written under names and numbers read back as they are.
+    QDomDocument again;
+    QVERIFY(again.setContent(QStringLiteral("<root>") + moduleElementText(sections) + QStringLiteral("</root>")));
+    std::set<Section> reread;
+    std::vector<RenamedRecord> none;
+    readModuleElement(again, reread, &none);
+    QVERIFY(none.empty());
+    QCOMPARE(moduleElementText(reread), moduleElementText(sections));
 }
 
 void TestWaterSPRecords::nextIdsFillGaps()
