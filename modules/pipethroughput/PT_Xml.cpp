@@ -2,12 +2,37 @@
 
 #include "XmlValue.h"
 
+#include <QApplication>
+
 namespace QuorelPipeThroughput
 {
 
 namespace
 {
 constexpr QuorelAuxiliary::CValueRange FlagRange{0.0, 1.0};
+
+// A name of the list the page offers, or empty when the element has none
+// (keeping the field's value, as a missing one does). A name the program
+// does not know could be neither shown nor calculated with: it is refused
+// with its reason and the field keeps its value.
+template <class Info>
+void ReadKnownName(const QDomElement& parent, const QString& name, const QVector<Info>& known,
+                   const char* unknownReason, QString& field, bool* wellFormed)
+{
+    const QDomElement valueElement = parent.firstChildElement(name);
+    const QString text = valueElement.attribute(QStringLiteral("value"));
+    if (text.isEmpty())
+        return;
+    for (const Info& info : known)
+        if (info.name == text)
+        {
+            field = text;
+            return;
+        }
+    QuorelAuxiliary::NoteReadRefusal(valueElement, QStringLiteral("value"), text, nullptr,
+                                     QApplication::translate("QApplication", unknownReason).arg(text));
+    *wellFormed = false;
+}
 } // namespace
 
 QString PipeThroughputElementName()
@@ -37,8 +62,10 @@ bool ReadProjectData(const QDomElement& parent, PipeThroughputSettings& settings
     settings.Velocity =
         ReadValueDoubleInRange(parent, QStringLiteral("Velocity"), VelocityRange, &wellFormed, settings.Velocity);
     settings.Delta = ReadValueDoubleInRange(parent, QStringLiteral("Delta"), DeltaRange, &wellFormed, settings.Delta);
-    settings.PipeType = ReadValueText(parent, QStringLiteral("PipeType"), settings.PipeType);
-    settings.SystemType = ReadValueText(parent, QStringLiteral("SystemType"), settings.SystemType);
+    ReadKnownName(parent, QStringLiteral("PipeType"), BuildPipeTypes(), "тип труб \"%1\" программе неизвестен",
+                  settings.PipeType, &wellFormed);
+    ReadKnownName(parent, QStringLiteral("SystemType"), BuildSystemTypes(),
+                  "тип системы \"%1\" программе неизвестен", settings.SystemType, &wellFormed);
     settings.AutoSystemType = ReadValueIntInRange(parent, QStringLiteral("AutoSystemType"), FlagRange, &wellFormed,
                                                   settings.AutoSystemType ? 1 : 0)
         != 0;

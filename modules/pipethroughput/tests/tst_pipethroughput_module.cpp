@@ -8,6 +8,7 @@
 #include "CTab_01.h"
 #include "ModuleChecks.h"
 #include "PT_Xml.h"
+#include "XmlValue.h"
 #include "ui_PT_CTab01.h"
 
 #include <QDomDocument>
@@ -247,6 +248,42 @@ private slots:
         QCOMPARE(settings.Velocity, 1.5);
         QCOMPARE(settings.Delta, 20.0);
         QCOMPARE(module->GetPage()->Form()->pipeExposuresTable->rowCount(), 14);
+    }
+
+    // A pipe type the program does not offer is not replaced without a
+    // word: the load names it, the page shows the new project's pipe type,
+    // and the save opens again cleanly.
+    void unknownPipeTypeIsReported()
+    {
+        ModulePtr module = LaidOut();
+        QDomDocument document;
+        QVERIFY(Document(document, QStringLiteral("<QuorelPipeThroughput><ProjectData>"
+                                                  "<Velocity value=\"2\"/><Delta value=\"20\"/>"
+                                                  "<PipeType value=\"Чугунные\"/>"
+                                                  "<SystemType value=\"Системы встроенного обогрева\"/>"
+                                                  "<AutoSystemType value=\"0\"/>"
+                                                  "</ProjectData></QuorelPipeThroughput>")));
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!module->LoadData(&document));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelPipeThroughput/ProjectData/PipeType>, атрибут \"value\": "
+                                "тип труб \"Чугунные\" программе неизвестен."));
+        const PipeThroughputSettings& settings = module->GetSettings();
+        QCOMPARE(settings.PipeType, QStringLiteral("Металлополимерные PEX-AL-PEX"));
+        QCOMPARE(module->GetPage()->Form()->pipeType->currentText(), settings.PipeType);
+        QCOMPARE(settings.SystemType, QStringLiteral("Системы встроенного обогрева"));
+        QCOMPARE(settings.Velocity, 2.0);
+
+        QTemporaryDir dir;
+        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
+        QVERIFY(!first.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, first));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("second.xml")));
+        QCOMPARE(ReadAll(second), ReadAll(first));
     }
 
     void unwritableFileFails()

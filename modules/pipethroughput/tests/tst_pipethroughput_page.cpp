@@ -350,9 +350,11 @@ private slots:
         QCOMPARE(m_module->GetSettings().Delta, 30.0);
     }
 
+    // Names the program does not offer are refused (the load reports the
+    // element) and the page shows the first items.
     void unknownNamesShowTheFirstItems()
     {
-        QVERIFY(Load(Project(QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("Пластиковые PEX"),
+        QVERIFY(!Load(Project(QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("Пластиковые PEX"),
                              QStringLiteral("Нет такой"), true)));
         QCOMPARE(Form()->pipeType->currentIndex(), 0);
         QCOMPARE(Form()->systemType->currentIndex(), 0);

@@ -3,6 +3,7 @@
 
 #include "PT_Xml.h"
 #include "ProjectFileText.h"
+#include "XmlValue.h"
 
 #include <QtTest>
 
@@ -157,6 +158,50 @@ private slots:
         QTEST(settings.AutoSystemType, "readAutomatic");
         QCOMPARE(settings.PipeType, QStringLiteral("Медные"));
         QCOMPARE(settings.SystemType, QStringLiteral("Системы встроенного обогрева"));
+    }
+
+    // A pipe type or system type the program does not know (a file of
+    // another installation, a hand-edited one) is refused with its name and
+    // the new-project value stays; an empty one counts as missing.
+    void unknownNamesRefused_data()
+    {
+        QTest::addColumn<QString>("pipe");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<QString>("readPipe");
+        QTest::addColumn<QString>("readSystem");
+        QTest::addColumn<QString>("refused");
+        const QString pex = QStringLiteral("Металлополимерные PEX-AL-PEX");
+        const QString cold = QStringLiteral("Водопровод холодной воды");
+        const QString copper = QStringLiteral("Медные");
+        const QString floor = QStringLiteral("Системы встроенного обогрева");
+        QTest::newRow("known") << copper << floor << true << copper << floor << QString();
+        QTest::newRow("pipe unknown") << "Чугунные" << floor << false << pex << floor
+                                      << "ProjectData/PipeType: тип труб \"Чугунные\" программе неизвестен";
+        QTest::newRow("system unknown") << copper << "Пар" << false << copper << cold
+                                        << "ProjectData/SystemType: тип системы \"Пар\" программе неизвестен";
+        QTest::newRow("pipe another case") << "медные" << floor << false << pex << floor
+                                           << "ProjectData/PipeType: тип труб \"медные\" программе неизвестен";
+        QTest::newRow("empty") << "" << "" << true << pex << cold << QString();
+    }
+
+    void unknownNamesRefused()
+    {
+        QFETCH(QString, pipe);
+        QFETCH(QString, system);
+        QDomDocument document;
+        const QDomElement data =
+            ProjectData(document, QStringLiteral("<PipeType value=\"%1\"/><SystemType value=\"%2\"/>").arg(pipe, system));
+        PipeThroughputSettings settings = NewProject();
+        QuorelAuxiliary::ClearReadRefusal();
+        QTEST(ReadProjectData(data, settings), "wellFormed");
+        QTEST(settings.PipeType, "readPipe");
+        QTEST(settings.SystemType, "readSystem");
+        QuorelAuxiliary::CReadRefusal refusal;
+        const QString said = QuorelAuxiliary::LastReadRefusal(&refusal)
+                                 ? refusal.element + QStringLiteral(": ") + refusal.reason
+                                 : QString();
+        QTEST(said, "refused");
     }
 
     // Missing values keep the new-project values instead of reading zeros.
