@@ -251,6 +251,17 @@ bool CalcAlphas(bool forceTable2, const SectionCalcParams& params, SnipSection& 
     return ok;
 }
 
+double SewageDeviceDischarge(const SnipSection& section)
+{
+    if (section.WashTap)
+        return 1.4;
+    double largest = 0.0;
+    for (const ConsumerParams& g : section.Groups)
+        if (std::isfinite(g.qs) && g.qs > largest)
+            largest = g.qs;
+    return largest > 0.0 ? largest : 0.3;
+}
+
 void CalcSectionFlows(const SectionCalcParams& params, SnipSection& s)
 {
     // The pool refill is kept in litres; the section's hourly and daily flows
@@ -285,9 +296,11 @@ void CalcSectionFlows(const SectionCalcParams& params, SnipSection& s)
             ++wateringGroups;
     }
 
+    // Up to 8 l/s the discharge of the device with the largest discharge is
+    // added (SNiP 2.04.01-85, 3.5).
     s.SecondDrains = s.SecondExpenseGeneral;
     if (s.SecondExpenseGeneral <= 8.0)
-        s.SecondDrains += s.WashTap ? 1.4 : 0.3;
+        s.SecondDrains += SewageDeviceDischarge(s);
     s.SecondDrains -= poolSec + 0.2 * wateringGroups;
     if (s.SecondDrains < 0.0)
         s.SecondDrains = 0.0;

@@ -84,6 +84,11 @@ bool SectionProbabilityAboveOne(const SnipSection& section);
 // that could not be determined go to failedAlphas.
 bool CalcAlphas(bool forceTable2, const SectionCalcParams& params, SnipSection& section,
                 QVector<int>* failedAlphas = nullptr);
+// The sewage flow (l/s) the section's second sewage flow adds to its total
+// second flow of at most 8 l/s: the discharge of its device with the largest
+// discharge (the largest `qs` of its groups), 1.4 with flush valves, 0.3
+// where no group gives a discharge.
+double SewageDeviceDischarge(const SnipSection& section);
 void CalcSectionFlows(const SectionCalcParams& params, SnipSection& section);
 // False only when k_cir cannot be interpolated.
 bool CalcCirculation(const SectionCalcParams& params, SnipSection& section);

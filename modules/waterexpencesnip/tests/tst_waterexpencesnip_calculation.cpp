@@ -45,6 +45,8 @@ private slots:
     void poolRefillInCubicMetres();
     void drainsAddition_data();
     void drainsAddition();
+    void drainsPublishedExample_data();
+    void drainsPublishedExample();
     void probabilityAboveOne();
     void alphaOutsideTables();
     void circulationCoefficient_data();
@@ -226,8 +228,9 @@ void TestWaterSnipCalculation::sectionFlows()
     QNEAR(section.DailyGeneral, 75.0, 1e-9);
     QNEAR(section.DailyXVS, 45.0, 1e-9);
     QNEAR(section.DailyGVS, 30.0, 1e-9);
-    // Sewage: 3.1036667 + 0.3 (not above 8, no flush valves); hourly and daily as the total.
-    QNEAR(section.SecondDrains, 3.4036666667, 1e-8);
+    // Sewage: 3.1036667 + 1.6 (not above 8, no flush valves: the discharge of the
+    // group's device); hourly and daily as the total.
+    QNEAR(section.SecondDrains, 4.7036666667, 1e-8);
     QNEAR(section.StockMaxHour, 7.29, 1e-9);
     QNEAR(section.StockAverageHour, 3.125, 1e-9);
     QNEAR(section.StockAverageDaily, 75.0, 1e-9);
@@ -271,13 +274,20 @@ void TestWaterSnipCalculation::drainsAddition_data()
     QTest::addColumn<double>("second");
     QTest::addColumn<bool>("washTap");
     QTest::addColumn<int>("taps");
+    QTest::addColumn<QVector<double>>("discharges"); // qs of the section's groups
     QTest::addColumn<double>("drains");
-    QTest::newRow("8 plus 0.3") << 8.0 << false << 0 << 8.3;
-    QTest::newRow("8 plus 1.4") << 8.0 << true << 0 << 9.4;
-    QTest::newRow("above 8") << 8.5 << false << 0 << 8.5;
+    // No group gives the discharge of its device: 0.3 l/s.
+    QTest::newRow("8 plus 0.3") << 8.0 << false << 0 << QVector<double>{0.0} << 8.3;
+    QTest::newRow("8 plus 1.4") << 8.0 << true << 0 << QVector<double>{0.0} << 9.4;
+    // The device with the largest discharge: 8 + 1.6.
+    QTest::newRow("8 plus the largest discharge") << 8.0 << false << 0 << QVector<double>{0.15, 1.6, 0.0} << 9.6;
+    QTest::newRow("one small discharge") << 2.0 << false << 0 << QVector<double>{0.15} << 2.15;
+    // Flush valves: 1.4 whatever the devices discharge.
+    QTest::newRow("flush valves over the discharge") << 8.0 << true << 0 << QVector<double>{1.6} << 9.4;
+    QTest::newRow("above 8") << 8.5 << false << 0 << QVector<double>{1.6} << 8.5;
     // One watering group: minus 0.2.
-    QTest::newRow("watering") << 8.5 << false << 3 << 8.3;
-    QTest::newRow("never below 0") << 0.0 << false << 3 << 0.1;
+    QTest::newRow("watering") << 8.5 << false << 3 << QVector<double>{0.0} << 8.3;
+    QTest::newRow("never below 0") << 0.0 << false << 3 << QVector<double>{0.0} << 0.1;
 }
 
 void TestWaterSnipCalculation::drainsAddition()
@@ -285,12 +295,17 @@ void TestWaterSnipCalculation::drainsAddition()
     QFETCH(double, second);
     QFETCH(bool, washTap);
     QFETCH(int, taps);
+    QFETCH(QVector<double>, discharges);
     QFETCH(double, drains);
     SnipSection section(QStringLiteral("1"));
     section.WashTap = washTap;
-    ConsumerParams tap(1);
-    tap.QuantityTap = taps;
-    section.Groups.insert(tap);
+    unsigned id = 0;
+    for (double qs : discharges) {
+        ConsumerParams group(++id);
+        group.qs = qs;
+        group.QuantityTap = id == 1 ? taps : 0;
+        section.Groups.insert(group);
+    }
     SectionCalcParams params;
     // Device flow and alpha chosen so that 5 * q0 * alpha is the wanted second flow.
     params.DeviceSecGeneral = 1.0;
@@ -300,11 +315,50 @@ void TestWaterSnipCalculation::drainsAddition()
 
     section.Alfa1 = 0.0;
     section.WashTap = false;
-    ConsumerParams second2(2);
+    ConsumerParams second2(100);
     second2.QuantityTap = 1;
     section.Groups.insert(second2);
     CalcSectionFlows(params, section);
     QVERIFY(section.SecondDrains >= 0.0);
+}
+
+// A published worked example of SNiP 2.04.01-85 (flats, q0 = 0.3 l/s, P = 0.00993,
+// the WC with a cistern discharging 1.6 l/s): q_s = 3.01 and 3.70 l/s for 96 and
+// 192 devices (the publication rounds q to two decimals first).
+void TestWaterSnipCalculation::drainsPublishedExample_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("consumers");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("drains");
+    // P = U qhr,u / (3600 N q0) = 66 * 15.6 / (3600 * 96 * 0.3) = 1029.6 / 103680 = 0.0099306
+    // N P = 0.953333; table 2: 0.937 + (0.953333 - 0.94) / 0.02 * (0.948 - 0.937) = 0.9443333
+    // q = 5 * 0.3 * 0.9443333 = 1.4165; q_s = 1.4165 + 1.6 = 3.0165
+    QTest::newRow("96 devices") << 96 << 66 << 1.4165 << 3.0165;
+    // 132 residents on 192 devices: the same P; N P = 1.906667;
+    // table 2: 1.394 + (1.906667 - 1.9) / 0.05 * (1.416 - 1.394) = 1.3969333
+    // q = 1.5 * 1.3969333 = 2.0954; q_s = 2.0954 + 1.6 = 3.6954
+    QTest::newRow("192 devices") << 192 << 132 << 2.0954 << 3.6954;
+}
+
+void TestWaterSnipCalculation::drainsPublishedExample()
+{
+    QFETCH(int, devices);
+    QFETCH(int, consumers);
+    QFETCH(double, second);
+    QFETCH(double, drains);
+    SnipSection section(QStringLiteral("1"));
+    ConsumerParams flats = WaterSnipTestData::Apartments();
+    flats.NumberDevice = devices;
+    flats.UserBase = consumers;
+    section.Groups.insert(flats);
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::Done);
+    QNEAR(section.ProbabilityActionGeneral, 1029.6 / 103680.0, 1e-12);
+    QNEAR(section.SecondExpenseGeneral, second, 1e-9);
+    QNEAR(section.SecondDrains, drains, 1e-9);
+    // The publication's values, to its rounding.
+    QNEAR(section.SecondDrains, devices == 96 ? 3.01 : 3.70, 0.01);
 }
 
 void TestWaterSnipCalculation::probabilityAboveOne()
