@@ -49,6 +49,8 @@ CQuorelWaterExpenceDin::CQuorelWaterExpenceDin(QWidget* parent)
     m_sectionTitle = Tr("Определение расчётных расходов воды");
     m_sectionNote = Tr("Расчет ведется в соответствии с DIN 1988 ч.3");
     m_stampText = Tr("Определение расчётных расходов воды по DIN 1988 ч.3");
+    // The page says every change the user makes.
+    FollowChanges();
 }
 
 CQuorelWaterExpenceDin::~CQuorelWaterExpenceDin()
@@ -81,8 +83,13 @@ void CQuorelWaterExpenceDin::CollectPageData()
 
 void CQuorelWaterExpenceDin::WriteModuleData(QDomDocument& document, QDomElement& element)
 {
-    if (m_pPage)
-        WriteDinElement(document, element, m_pPage->GetValues());
+    WriteDinElement(document, element, m_pPage ? m_pPage->GetValues() : CDinValues());
+}
+
+void CQuorelWaterExpenceDin::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    QuorelAuxiliary::CProjectElementWriter writer(&output);
+    WriteDinElement(writer, m_pPage ? m_pPage->GetValues() : CDinValues());
 }
 
 void CQuorelWaterExpenceDin::ReadModuleData(const QDomElement& element)
@@ -100,7 +107,6 @@ void CQuorelWaterExpenceDin::RefreshPages()
     if (m_pPage)
         m_pPage->activatePage();
 }
-
 
 void CQuorelWaterExpenceDin::Notify(int)
 {

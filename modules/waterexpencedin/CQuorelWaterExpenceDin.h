@@ -37,6 +37,7 @@ protected:
     void CreatePages() override;
     void CollectPageData() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
 

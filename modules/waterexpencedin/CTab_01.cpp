@@ -9,9 +9,14 @@
 #include "IReportManager.h"
 #include "UserNumber.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -29,6 +34,13 @@ namespace
 {
 const QColor EvenRowColour(255, 255, 222);
 const QColor OddRowColour(255, 255, 191);
+
+// Column 0 of a device row: the device's name; column 1: the count in force
+// (what the cell shows again when a typed count is refused).
+const int DeviceNameRole = Qt::UserRole + 1;
+const int CountInForceRole = Qt::UserRole + 1;
+
+using QuorelDeviceDINDatabase::CDeviceDINEntry;
 
 QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> DeviceDatabase(CQuorelWaterExpenceDin* module)
 {
@@ -48,20 +60,160 @@ bool FlowOf(const QString& text, double& flow)
     return true;
 }
 
+bool UsableFlows(const CDeviceDINEntry& entry, double& cold, double& hot)
+{
+    return FlowOf(entry.ExpenditureCold, cold) && FlowOf(entry.ExpenditureHot, hot);
+}
+
 // The mark of a row whose device the database lacks.
 QString NotInDatabaseText(const QString& name)
 {
     return name + QCoreApplication::translate("QApplication", " (нет в базе)");
 }
+
+// Whether two states hold the same input: purpose, consumers, and the device
+// rows by name and count (their flows follow from the database).
+bool SameInputs(const CDinValues& a, const CDinValues& b)
+{
+    if (a.buildingType != b.buildingType || a.consumerNumber != b.consumerNumber || a.devices.size() != b.devices.size())
+        return false;
+    for (auto x = a.devices.begin(), y = b.devices.begin(); x != a.devices.end(); ++x, ++y)
+    {
+        if (x->name != y->name || x->count != y->count || x->coldFlow != y->coldFlow || x->hotFlow != y->hotFlow)
+            return false;
+    }
+    return true;
+}
+
+// The device column: a row's device looks and is chosen like a combo box,
+// but a list of the devices is made only for the row being edited, so a
+// table of any length fills at once.
+class CDeviceDelegate : public QStyledItemDelegate
+{
+public:
+    CDeviceDelegate(CTab_01* page, QObject* parent) : QStyledItemDelegate(parent), m_page(page) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* combo = new QComboBox(parent);
+        m_page->fillDeviceCombo(combo, index.data(DeviceNameRole).toString());
+        // A device chosen in the list is taken at once.
+        auto* self = const_cast<CDeviceDelegate*>(this);
+        connect(combo, QOverload<int>::of(&QComboBox::activated), self, [self, combo] {
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        return combo;
+    }
+
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        const auto* combo = qobject_cast<QComboBox*>(editor);
+        if (combo && combo->currentIndex() >= 0)
+            m_page->ChooseRowDevice(index.row(), combo->currentData().toString());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QBrush>())
+            painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
+        const QStyleOptionComboBox box = BoxOption(option, index);
+        style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, widget);
+        style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, widget);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const QStyleOptionComboBox box = BoxOption(option, index);
+        // As a combo box showing the text measures itself.
+        const QSize content(option.fontMetrics.horizontalAdvance(box.currentText) + 4, option.fontMetrics.height());
+        return style->sizeFromContents(QStyle::CT_ComboBox, &box, content, widget);
+    }
+
+private:
+    static QStyleOptionComboBox BoxOption(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        QStyleOptionComboBox box;
+        box.rect = option.rect;
+        box.palette = option.palette;
+        box.fontMetrics = option.fontMetrics;
+        box.direction = option.direction;
+        box.state = QStyle::State_Enabled | (option.state & QStyle::State_MouseOver);
+        box.currentText = index.data(Qt::DisplayRole).toString();
+        box.editable = false;
+        box.frame = true;
+        return box;
+    }
+
+    CTab_01* m_page;
+};
 } // namespace
+
+// The devices of the database, each found by its name at once (the first
+// entry of a name counts).
+class CDeviceCatalogue
+{
+public:
+    explicit CDeviceCatalogue(CQuorelWaterExpenceDin* module) : m_database(DeviceDatabase(module))
+    {
+        if (!m_database)
+            return;
+        const auto& devices = m_database->GetDevices();
+        m_index.reserve(int(devices.size()));
+        for (std::size_t i = 0; i < devices.size(); ++i)
+            if (!m_index.contains(devices[i].Type))
+                m_index.insert(devices[i].Type, i);
+    }
+
+    const std::vector<CDeviceDINEntry>& Devices() const
+    {
+        static const std::vector<CDeviceDINEntry> none;
+        return m_database ? m_database->GetDevices() : none;
+    }
+
+    const CDeviceDINEntry* Find(const QString& name) const
+    {
+        const auto it = m_index.constFind(name);
+        return it == m_index.constEnd() ? nullptr : &Devices()[it.value()];
+    }
+
+    // The entry as a row's list shows it.
+    static QString Text(const CDeviceDINEntry& entry)
+    {
+        return entry.Type + CTab_01::tr("; (Расход ХВ: %1, Расход ГВ: %2)").arg(entry.ExpenditureCold,
+                                                                              entry.ExpenditureHot);
+    }
+
+    // The device a new row gets: the first one whose flows can be used (the
+    // first of all when none can); empty without devices.
+    QString NewRowDevice() const
+    {
+        double cold = 0.0;
+        double hot = 0.0;
+        for (const CDeviceDINEntry& entry : Devices())
+            if (UsableFlows(entry, cold, hot))
+                return entry.Type;
+        return Devices().empty() ? QString() : Devices().front().Type;
+    }
+
+private:
+    QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> m_database;
+    QHash<QString, std::size_t> m_index;
+};
 
 void CTab_01::SetValues(const CDinValues& values)
 {
     m_values = values;
-    m_inputTouched = false;
     m_storedRows.clear();
     for (const DeviceRow& row : values.devices)
-        m_storedRows.emplace(row.name, row);
+        m_storedRows.emplace_hint(m_storedRows.end(), row.name, row);
 }
 
 CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
@@ -77,28 +229,47 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
     connect(m_ui.m_pAddDeviceBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnDeviceAdd);
     connect(m_ui.m_pDelDeviceBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnDeviceDelete);
     connect(m_ui.m_pCalculateBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedCalculateWaterExpence);
-    m_ui.m_pDevicesTable->resizeColumnsToContents();
+
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    table->setItemDelegateForColumn(0, new CDeviceDelegate(this, table));
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                           | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on a device opens its list, as on a combo box.
+    connect(table, &QTableWidget::clicked, this, [table](const QModelIndex& index) {
+        if (index.column() == 0)
+            table->edit(index);
+    });
+    connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnDeviceItemChanged);
+    table->resizeColumnsToContents();
+
     QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Range::Consumers);
-    // What the user changes by hand; filling the page from the values clears it.
-    const auto touch = [this] { m_inputTouched = true; };
-    connect(m_ui.m_pNumConsumers, &QLineEdit::textEdited, this, touch);
-    connect(m_ui.m_pBuildingPurposeCmb, QOverload<int>::of(&QComboBox::activated), this, touch);
-    connect(m_ui.m_pDevicesTable, &QTableWidget::itemChanged, this, touch);
+    connect(m_ui.m_pNumConsumers, &QLineEdit::editingFinished, this, &CTab_01::OnConsumersFinished);
+    connect(m_ui.m_pBuildingPurposeCmb, QOverload<int>::of(&QComboBox::activated), this,
+            &CTab_01::OnPurposeChosen);
 }
 
 void CTab_01::resetPage()
 {
     m_values = CDinValues();
     m_storedRows.clear();
-    m_ui.m_pDevicesTable->setRowCount(0);
+    {
+        const QSignalBlocker blocker(m_ui.m_pDevicesTable);
+        m_ui.m_pDevicesTable->setRowCount(0);
+    }
     fillPurposeCombo();
     updateData(false);
-    m_inputTouched = false;
 }
 
 void CTab_01::activatePage()
 {
     OnActivated(1);
+}
+
+void CTab_01::warn(const QString& text)
+{
+    m_warning = true;
+    QMessageBox::warning(this, m_pMessage->GetTitle(), text, QMessageBox::Ok);
+    m_warning = false;
 }
 
 void CTab_01::fillPurposeCombo()
@@ -110,144 +281,255 @@ void CTab_01::fillPurposeCombo()
         m_ui.m_pBuildingPurposeCmb->addItem(purpose.name);
 }
 
-void CTab_01::addDeviceRow(const QString& name, int count)
-{
-    QTableWidget* table = m_ui.m_pDevicesTable;
-    const int row = table->rowCount();
-    table->insertRow(row);
-    const QColor colour = row % 2 == 0 ? EvenRowColour : OddRowColour;
-    auto* nameItem = new QTableWidgetItem(QString());
-    nameItem->setBackground(colour);
-    table->setItem(row, 0, nameItem);
-    auto* countItem = new QTableWidgetItem(QString::number(count));
-    countItem->setBackground(colour);
-    table->setItem(row, 1, countItem);
-    auto* combo = new QComboBox(table);
-    fillDeviceCombo(combo, name);
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this] { m_inputTouched = true; });
-    table->setCellWidget(row, 0, combo);
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
-}
-
-void CTab_01::fillDeviceCombo(QComboBox* combo, const QString& name)
+void CTab_01::fillDeviceCombo(QComboBox* combo, const QString& name) const
 {
     // Every device of the database with its flows as stored; the device's
     // name rides along as the item's data, so a name holding ";" reads back
-    // whole. A name the database no longer has leaves its first device.
+    // whole.
     combo->clear();
-    if (const auto database = DeviceDatabase(m_pModule))
-    {
-        for (const auto& entry : database->GetDevices())
-            combo->addItem(entry.Type + tr("; (Расход ХВ: %1, Расход ГВ: %2)")
-                                            .arg(entry.ExpenditureCold, entry.ExpenditureHot),
-                           entry.Type);
-    }
+    const CDeviceCatalogue catalogue(m_pModule);
+    for (const CDeviceDINEntry& entry : catalogue.Devices())
+        combo->addItem(CDeviceCatalogue::Text(entry), entry.Type);
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     // A device of the project that the database lacks stays the row's
     // device, marked, with the flows the project stored.
-    if (!name.isEmpty() && combo->findData(name) < 0 && m_storedRows.count(name) != 0)
+    if (!name.isEmpty() && !catalogue.Find(name) && m_storedRows.count(name) != 0)
         combo->insertItem(0, NotInDatabaseText(name), name);
     const int index = combo->findData(name);
     if (index >= 0)
         combo->setCurrentIndex(index);
 }
 
+void CTab_01::setDeviceRow(int row, const QString& name, int count, const CDeviceCatalogue& catalogue)
+{
+    // A device neither in the database nor in the project becomes the
+    // database's first device, as a list that lacks it shows.
+    QString device = name;
+    QString text;
+    if (const CDeviceDINEntry* entry = catalogue.Find(name))
+        text = CDeviceCatalogue::Text(*entry);
+    else if (!name.isEmpty() && m_storedRows.count(name) != 0)
+        text = NotInDatabaseText(name);
+    else if (!catalogue.Devices().empty())
+    {
+        device = catalogue.Devices().front().Type;
+        text = CDeviceCatalogue::Text(catalogue.Devices().front());
+    }
+    else
+        device.clear();
+
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    const QColor colour = row % 2 == 0 ? EvenRowColour : OddRowColour;
+    auto* nameItem = new QTableWidgetItem(text);
+    nameItem->setData(DeviceNameRole, device);
+    nameItem->setBackground(colour);
+    table->setItem(row, 0, nameItem);
+    auto* countItem = new QTableWidgetItem(QString::number(count));
+    countItem->setData(CountInForceRole, count);
+    countItem->setBackground(colour);
+    table->setItem(row, 1, countItem);
+}
+
 void CTab_01::fillDeviceTable()
 {
-    m_ui.m_pDevicesTable->setRowCount(0);
-    for (const DeviceRow& row : m_values.devices)
-        addDeviceRow(row.name, row.count);
-    m_inputTouched = false;
-}
-
-namespace
-{
-// Whether two states hold the same input: purpose, consumers, and the device
-// rows by name and count (their flows follow from the database).
-bool SameInputs(const CDinValues& a, const CDinValues& b)
-{
-    if (a.buildingType != b.buildingType || a.consumerNumber != b.consumerNumber || a.devices.size() != b.devices.size())
-        return false;
-    for (auto x = a.devices.begin(), y = b.devices.begin(); x != a.devices.end(); ++x, ++y)
+    QTableWidget* table = m_ui.m_pDevicesTable;
     {
-        if (x->name != y->name || x->count != y->count)
-            return false;
+        const QSignalBlocker blocker(table);
+        table->setRowCount(0);
+        table->setRowCount(int(m_values.devices.size()));
+        const CDeviceCatalogue catalogue(m_pModule);
+        int row = 0;
+        for (const DeviceRow& device : m_values.devices)
+            setDeviceRow(row++, device.name, device.count, catalogue);
     }
-    return true;
+    // Measured once for the whole table.
+    table->resizeColumnToContents(0);
 }
-} // namespace
 
-bool CTab_01::updateData(bool fromWidgets)
+QString CTab_01::RowDevice(int row) const
 {
-    if (!fromWidgets)
+    const QTableWidgetItem* item = m_ui.m_pDevicesTable->item(row, 0);
+    return item ? item->data(DeviceNameRole).toString() : QString();
+}
+
+bool CTab_01::ChooseRowDevice(int row, const QString& name)
+{
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    QTableWidgetItem* item = table->item(row, 0);
+    if (m_warning || !item)
+        return false;
+    const QString before = item->data(DeviceNameRole).toString();
+    if (before == name)
+        return true;
+    const QString beforeText = item->text();
+    const CDeviceCatalogue catalogue(m_pModule);
+    const CDeviceDINEntry* entry = catalogue.Find(name);
     {
-        const int index = m_ui.m_pBuildingPurposeCmb->findText(m_values.buildingType, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            m_ui.m_pBuildingPurposeCmb->setCurrentIndex(index);
-        m_ui.m_pNumConsumers->setText(QString::number(m_values.consumerNumber));
-        const double shown[] = {m_values.expColdWaterMin,     m_values.expHotWaterMin,
-                                m_values.expColdWaterMax,     m_values.expHotWaterMax,
-                                m_values.expenditureCalcCold, m_values.expenditureCalcHot,
-                                m_values.sumCold,             m_values.sumHot};
-        QLineEdit* edits[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4,
-                              m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
-        for (int i = 0; i < 8; ++i)
-            edits[i]->setText(QString::number(shown[i], 'f', 2));
+        const QSignalBlocker blocker(table);
+        item->setText(entry ? CDeviceCatalogue::Text(*entry) : NotInDatabaseText(name));
+        item->setData(DeviceNameRole, name);
+    }
+    QString problem;
+    if (takeTableRows(&problem))
+    {
+        table->resizeColumnToContents(0);
         return true;
     }
-
-    QString problem;
-    if (!readInputs(m_values, &problem))
     {
-        QMessageBox::warning(this, m_pMessage->GetTitle(), problem, QMessageBox::Ok);
+        const QSignalBlocker blocker(table);
+        item->setText(beforeText);
+        item->setData(DeviceNameRole, before);
+    }
+    warn(problem);
+    return false;
+}
+
+void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
+{
+    if (m_warning || !item || item->column() != 1)
+        return;
+    const QVariant inForce = item->data(CountInForceRole);
+    const QString text = item->text();
+    int count = 0;
+    QString problem;
+    switch (QuorelModuleSkeleton::ReadIntInRange(text, Range::DeviceCount, count))
+    {
+    case QuorelModuleSkeleton::FieldNumber::Ok:
+        break;
+    case QuorelModuleSkeleton::FieldNumber::NotNumber:
+        problem = m_pMessage->GetText(CMessage::CountNotANumber, RowDevice(item->row()));
+        break;
+    case QuorelModuleSkeleton::FieldNumber::OutOfRange:
+        problem = QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, text,
+                                                           Range::DeviceCount);
+        break;
+    }
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    if (problem.isEmpty())
+    {
+        {
+            const QSignalBlocker blocker(table);
+            item->setData(CountInForceRole, count);
+        }
+        if (takeTableRows(&problem))
+            return;
+    }
+    // Refused: the cell shows the count in force again.
+    {
+        const QSignalBlocker blocker(table);
+        item->setText(QString::number(inForce.toInt()));
+        item->setData(CountInForceRole, inForce);
+    }
+    warn(problem);
+}
+
+QString CTab_01::consumersProblem(const QString& text, int& consumers) const
+{
+    using QuorelModuleSkeleton::FieldNumber;
+    switch (QuorelModuleSkeleton::ReadIntInRange(text, Range::Consumers, consumers))
+    {
+    case FieldNumber::Ok:
+        return QString();
+    case FieldNumber::NotNumber:
+        return m_pMessage->GetText(CMessage::ConsumersNotANumber);
+    case FieldNumber::OutOfRange:
+        break;
+    }
+    int typed = 0;
+    if (QuorelAuxiliary::ReadUserInt(text, typed) && typed < 0)
+        return m_pMessage->GetText(CMessage::NegativeConsumers);
+    return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, Range::Consumers);
+}
+
+void CTab_01::OnConsumersFinished()
+{
+    // The number the user typed is taken when the edit ends; anything else
+    // is refused and the field shows the number in force again.
+    QLineEdit* field = m_ui.m_pNumConsumers;
+    if (m_warning || !field->isModified())
+        return;
+    field->setModified(false);
+    int consumers = 0;
+    const QString problem = consumersProblem(field->text(), consumers);
+    if (problem.isEmpty())
+    {
+        CDinValues values = m_values;
+        values.consumerNumber = consumers;
+        takeInputs(values);
+        return;
+    }
+    field->setText(QString::number(m_values.consumerNumber));
+    warn(problem);
+}
+
+void CTab_01::OnPurposeChosen(int index)
+{
+    if (index < 0)
+        return;
+    CDinValues values = m_values;
+    values.buildingType = m_ui.m_pBuildingPurposeCmb->itemText(index);
+    takeInputs(values);
+}
+
+bool CTab_01::flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString* problem) const
+{
+    const CDeviceDINEntry* entry = catalogue.Find(row.name);
+    double cold = 0.0;
+    double hot = 0.0;
+    const bool usable = entry && UsableFlows(*entry, cold, hot);
+    const auto stored = m_storedRows.find(row.name);
+    if (usable)
+    {
+        row.coldFlow = cold * row.count;
+        row.hotFlow = hot * row.count;
+    }
+    else if (stored != m_storedRows.end())
+    {
+        // Not in the database (or not usable there): the flows the
+        // project stored, for the count now given.
+        const DeviceRow& kept = stored->second;
+        const double scale = kept.count > 0 ? double(row.count) / kept.count : 0.0;
+        row.coldFlow = row.count == kept.count ? kept.coldFlow : kept.coldFlow * scale;
+        row.hotFlow = row.count == kept.count ? kept.hotFlow : kept.hotFlow * scale;
+    }
+    else if (entry)
+    {
+        if (problem)
+            *problem = m_pMessage->GetText(CMessage::DeviceFlowsUnusable, row.name);
         return false;
+    }
+    else
+    {
+        row.coldFlow = 0.0;
+        row.hotFlow = 0.0;
     }
     return true;
 }
 
-bool CTab_01::readInputs(CDinValues& values, QString* problem) const
+bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
 {
     using QuorelModuleSkeleton::FieldNumber;
-    int consumers = 0;
-    const QString consumersText = m_ui.m_pNumConsumers->text();
-    switch (QuorelModuleSkeleton::ReadIntInRange(consumersText, Range::Consumers, consumers))
-    {
-    case FieldNumber::Ok:
-        break;
-    case FieldNumber::NotNumber:
-        if (problem)
-            *problem = m_pMessage->GetText(CMessage::ConsumersNotANumber);
-        return false;
-    case FieldNumber::OutOfRange:
-        QuorelAuxiliary::ReadUserInt(consumersText, consumers);
-        if (problem)
-            *problem = consumers < 0 ? m_pMessage->GetText(CMessage::NegativeConsumers)
-                                           : QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange,
-                                                                                      consumersText, Range::Consumers);
-        return false;
-    }
-    const auto database = DeviceDatabase(m_pModule);
-    DeviceList rows;
+    rows.clear();
+    const CDeviceCatalogue catalogue(m_pModule);
     QTableWidget* table = m_ui.m_pDevicesTable;
     for (int r = 0; r < table->rowCount(); ++r)
     {
-        const auto* combo = qobject_cast<QComboBox*>(table->cellWidget(r, 0));
-        const QString name = combo && combo->currentIndex() >= 0 ? combo->currentData().toString() : QString();
+        const QString name = RowDevice(r);
         int count = 0;
         const QTableWidgetItem* countItem = table->item(r, 1);
         const QString countText = countItem ? countItem->text() : QString();
-        if (!QuorelAuxiliary::ReadUserInt(countText, count) || count < 0)
+        switch (QuorelModuleSkeleton::ReadIntInRange(countText, Range::DeviceCount, count))
         {
+        case FieldNumber::Ok:
+            break;
+        case FieldNumber::NotNumber:
             if (problem)
                 *problem = m_pMessage->GetText(CMessage::CountNotANumber, name);
             return false;
-        }
-        if (QuorelModuleSkeleton::ReadIntInRange(countText, Range::DeviceCount, count) != FieldNumber::Ok)
-        {
+        case FieldNumber::OutOfRange:
             if (problem)
                 *problem = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, countText,
-                                                                          Range::DeviceCount);
+                                                                    Range::DeviceCount);
             return false;
         }
         // A device listed twice counts once, in the place of its first row,
@@ -261,78 +543,118 @@ bool CTab_01::readInputs(CDinValues& values, QString* problem) const
             {
                 if (problem)
                     *problem = QuorelModuleSkeleton::FieldNumberMessage(
-                                         FieldNumber::OutOfRange, QString::number(row.count), Range::DeviceCount);
+                        FieldNumber::OutOfRange, QString::number(row.count), Range::DeviceCount);
                 return false;
             }
         }
-        const QuorelDeviceDINDatabase::CDeviceDINEntry* entry = nullptr;
-        if (database)
-        {
-            // Every entry of that name, usable or not: an entry whose flows
-            // do not fit is refused below by name, not taken for one the
-            // database lacks.
-            const auto& devices = database->GetDevices();
-            const auto it = std::find_if(devices.begin(), devices.end(),
-                                         [&name](const auto& device) { return device.Type == name; });
-            if (it != devices.end())
-                entry = &*it;
-        }
-        double cold = 0.0;
-        double hot = 0.0;
-        const bool usable = entry && FlowOf(entry->ExpenditureCold, cold) && FlowOf(entry->ExpenditureHot, hot);
-        const auto stored = m_storedRows.find(name);
-        if (usable)
-        {
-            row.coldFlow = cold * row.count;
-            row.hotFlow = hot * row.count;
-        }
-        else if (stored != m_storedRows.end())
-        {
-            // Not in the database (or not usable there): the flows the
-            // project stored, for the count now given.
-            const DeviceRow& kept = stored->second;
-            const double scale = kept.count > 0 ? double(row.count) / kept.count : 0.0;
-            row.coldFlow = row.count == kept.count ? kept.coldFlow : kept.coldFlow * scale;
-            row.hotFlow = row.count == kept.count ? kept.hotFlow : kept.hotFlow * scale;
-        }
-        else if (entry)
-        {
-            if (problem)
-                *problem = m_pMessage->GetText(CMessage::DeviceFlowsUnusable, name);
+        if (!flowsOf(row, catalogue, problem))
             return false;
-        }
         rows.replace(row);
     }
+    return true;
+}
+
+bool CTab_01::readInputs(CDinValues& values, QString* problem) const
+{
+    int consumers = 0;
+    const QString consumersText = m_ui.m_pNumConsumers->text();
+    const QString refused = consumersProblem(consumersText, consumers);
+    if (!refused.isEmpty())
+    {
+        if (problem)
+            *problem = refused;
+        return false;
+    }
+    DeviceList rows;
+    if (!readDeviceRows(rows, problem))
+        return false;
     values.buildingType = m_ui.m_pBuildingPurposeCmb->currentText();
     values.consumerNumber = consumers;
     values.devices = rows;
     return true;
 }
 
-void CTab_01::CollectValues()
+bool CTab_01::takeTableRows(QString* problem)
 {
-    // The inputs as the page shows them, read without a word once the user
-    // changed any: a field that holds no acceptable value leaves the values
-    // in force. Unchanged inputs keep the results as they stand (as a
-    // project stored them).
-    if (!m_inputTouched)
+    CDinValues values = m_values;
+    if (!readDeviceRows(values.devices, problem))
+        return false;
+    takeInputs(values);
+    return true;
+}
+
+void CTab_01::takeInputs(CDinValues values)
+{
+    if (SameInputs(values, m_values))
         return;
-    CDinValues inputs = m_values;
-    if (!readInputs(inputs, nullptr) || SameInputs(inputs, m_values))
-        return;
-    CDinValues values = inputs;
     switch (calculateWaterExpence(values))
     {
     case DinStatus::NegativeConsumers:
         return;
     case DinStatus::NoDevices:
-        m_values = inputs;
-        return;
     case DinStatus::UnknownPurpose:
     case DinStatus::Calculated:
-        m_values = values;
-        return;
+        break;
     }
+    m_values = values;
+    showResults();
+    if (m_pModule)
+        m_pModule->DataChanged();
+}
+
+void CTab_01::finishTableEdit()
+{
+    // The editor of the cell being edited hands its text over, as when the
+    // cell loses the focus.
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    const QModelIndex current = table->currentIndex();
+    QWidget* editor = current.isValid() ? table->indexWidget(current) : nullptr;
+    if (!editor)
+        return;
+    QAbstractItemDelegate* delegate = table->itemDelegateForColumn(current.column());
+    if (!delegate)
+        delegate = table->itemDelegate();
+    QMetaObject::invokeMethod(delegate, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(delegate, "closeEditor", Q_ARG(QWidget*, editor));
+}
+
+void CTab_01::CollectValues()
+{
+    finishTableEdit();
+    OnConsumersFinished();
+}
+
+void CTab_01::showResults()
+{
+    const double shown[] = {m_values.expColdWaterMin,     m_values.expHotWaterMin,
+                            m_values.expColdWaterMax,     m_values.expHotWaterMax,
+                            m_values.expenditureCalcCold, m_values.expenditureCalcHot,
+                            m_values.sumCold,             m_values.sumHot};
+    QLineEdit* edits[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4,
+                          m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
+    for (int i = 0; i < 8; ++i)
+        edits[i]->setText(QString::number(shown[i], 'f', 2));
+}
+
+bool CTab_01::updateData(bool fromWidgets)
+{
+    if (!fromWidgets)
+    {
+        const int index = m_ui.m_pBuildingPurposeCmb->findText(m_values.buildingType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            m_ui.m_pBuildingPurposeCmb->setCurrentIndex(index);
+        m_ui.m_pNumConsumers->setText(QString::number(m_values.consumerNumber));
+        showResults();
+        return true;
+    }
+
+    QString problem;
+    if (!readInputs(m_values, &problem))
+    {
+        warn(problem);
+        return false;
+    }
+    return true;
 }
 
 void CTab_01::OnActivated(int code)
@@ -340,45 +662,82 @@ void CTab_01::OnActivated(int code)
     if (code != 1)
         return;
     fillPurposeCombo();
+    // The stored state with fresh flows from the database.
+    CDinValues values = m_values;
+    const CDeviceCatalogue catalogue(m_pModule);
+    for (const DeviceRow& stored : m_values.devices)
+    {
+        DeviceRow row = stored;
+        if (flowsOf(row, catalogue, nullptr))
+            values.devices.replace(row);
+    }
+    switch (calculateWaterExpence(values))
+    {
+    case DinStatus::NegativeConsumers:
+    case DinStatus::NoDevices:
+        break;
+    case DinStatus::UnknownPurpose:
+    case DinStatus::Calculated:
+        m_values = values;
+        break;
+    }
     fillDeviceTable();
     updateData(false);
-    OnBnClickedCalculateWaterExpence();
 }
 
 void CTab_01::OnBnClickedCalculateWaterExpence()
 {
-    CDinValues before = m_values;
+    finishTableEdit();
+    const CDinValues before = m_values;
     if (!updateData(true))
         return;
     CDinValues values = m_values;
     switch (calculateWaterExpence(values))
     {
     case DinStatus::NegativeConsumers:
-        QMessageBox::warning(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NegativeConsumers),
-                             QMessageBox::Ok);
+        warn(m_pMessage->GetText(CMessage::NegativeConsumers));
         m_values = before;
         return;
     case DinStatus::NoDevices:
-        return;
+        break;
     case DinStatus::UnknownPurpose:
         m_values = values;
-        return;
+        break;
     case DinStatus::Calculated:
+        m_values = values;
+        fillDeviceTable();
+        updateData(false);
         break;
     }
-    m_values = values;
-    fillDeviceTable();
-    updateData(false);
+    if (m_pModule && !(m_values == before))
+        m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnDeviceAdd()
 {
-    addDeviceRow(QString(), 0);
-    m_inputTouched = true;
+    finishTableEdit();
+    QTableWidget* table = m_ui.m_pDevicesTable;
+    const int row = table->rowCount();
+    {
+        const QSignalBlocker blocker(table);
+        table->insertRow(row);
+        const CDeviceCatalogue catalogue(m_pModule);
+        setDeviceRow(row, catalogue.NewRowDevice(), 0, catalogue);
+    }
+    table->resizeColumnToContents(0);
+    QString problem;
+    if (takeTableRows(&problem))
+        return;
+    {
+        const QSignalBlocker blocker(table);
+        table->removeRow(row);
+    }
+    warn(problem);
 }
 
 void CTab_01::OnBnClickedBtnDeviceDelete()
 {
+    finishTableEdit();
     const int row = m_ui.m_pDevicesTable->currentRow();
     if (row < 0)
         return;
@@ -386,8 +745,11 @@ void CTab_01::OnBnClickedBtnDeviceDelete()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_ui.m_pDevicesTable->removeRow(row);
-    m_inputTouched = true;
+    {
+        const QSignalBlocker blocker(m_ui.m_pDevicesTable);
+        m_ui.m_pDevicesTable->removeRow(row);
+    }
+    takeTableRows(nullptr);
 }
 
 void CTab_01::report(int kind)

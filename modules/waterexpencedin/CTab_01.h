@@ -9,6 +9,7 @@
 #include <map>
 
 class QComboBox;
+class QTableWidgetItem;
 #include <QSharedPointer>
 
 namespace QuorelInterfaces
@@ -20,9 +21,17 @@ namespace QuorelWaterExpenceDin
 {
 
 class CQuorelWaterExpenceDin;
+class CDeviceCatalogue;
 
 // The DIN module's page: purpose, consumers, installed devices, the
 // calculation and the report buttons. It owns the module's whole state.
+//
+// Every input the user changes is taken at once: a value that can be read
+// becomes the module's value (the results follow it, and the module says it
+// changed); one that cannot is refused where it was typed, the field or cell
+// shows the value in force again and a box says why. So no field holds a
+// value that blocks the others, and what a save writes is what the page
+// shows.
 class CTab_01 : public QDialog
 {
     Q_OBJECT
@@ -35,9 +44,9 @@ public:
     // Moves the stored values between the state and the widgets. From the
     // widgets, false when a number field held no number (message shown).
     bool updateData(bool fromWidgets);
-    // Takes what the page shows into the values before a save or a check for
-    // changes: typed input counts even before "Рассчитать", and the results
-    // are brought up to it. Shows nothing and leaves the widgets alone.
+    // Before a save or a check for changes: an edit still open (a count
+    // cell being typed, the consumers field) is finished first, as when it
+    // loses the focus.
     void CollectValues();
     void fillReportSheet(QuorelInterfaces::IReportManager* manager);
 
@@ -48,6 +57,16 @@ public:
 
     Ui_ED_CTab01& Form() { return m_ui; }
 
+    // The device of a table row (its name).
+    QString RowDevice(int row) const;
+    // The user chose a device for a row from the row's list: taken, or
+    // refused with its reason (the row keeps its device); true when taken.
+    bool ChooseRowDevice(int row, const QString& name);
+    // Fills a row's list of devices: every device of the database with its
+    // flows as stored (the name as the item's data), and a device of the
+    // project the database lacks, marked; the row's device is selected.
+    void fillDeviceCombo(QComboBox* combo, const QString& name) const;
+
 public slots:
     void OnActivated(int code);
     void OnBnClickedBtnReportPDF();
@@ -57,15 +76,39 @@ public slots:
     void OnBnClickedBtnDeviceDelete();
     void OnBnClickedCalculateWaterExpence();
 
+private slots:
+    void OnDeviceItemChanged(QTableWidgetItem* item);
+    void OnConsumersFinished();
+    void OnPurposeChosen(int index);
+
 private:
     void fillPurposeCombo();
     void fillDeviceTable();
-    void addDeviceRow(const QString& name, int count);
-    void fillDeviceCombo(QComboBox* combo, const QString& name);
+    // A table row for a device and its count (signals of the table blocked
+    // by the caller).
+    void setDeviceRow(int row, const QString& name, int count, const CDeviceCatalogue& catalogue);
+    void showResults();
     void report(int kind);
+    // The device rows the table holds, with their flows; false with the
+    // user's message in problem (when given) for a row that cannot be taken.
+    bool readDeviceRows(DeviceList& rows, QString* problem) const;
+    // Fresh flows of the rows from the database (the stored ones for
+    // devices it lacks); false with the user's message for a device whose
+    // flows in the database are unusable.
+    bool flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString* problem) const;
     // The input the widgets hold, into values (results untouched); false with
     // the user's message in problem (when given) for a refused field.
     bool readInputs(CDinValues& values, QString* problem) const;
+    // The consumers field's text, read: 0 with the number, else the message.
+    QString consumersProblem(const QString& text, int& consumers) const;
+    // Takes the table's rows as the module's device rows; false with the
+    // message when they cannot be taken (nothing changed then).
+    bool takeTableRows(QString* problem);
+    // values (inputs changed by the user) become the module's values with
+    // their results; the page shows the results and the module is told.
+    void takeInputs(CDinValues values);
+    void finishTableEdit();
+    void warn(const QString& text);
 
     Ui_ED_CTab01 m_ui;
     CQuorelWaterExpenceDin* m_pModule = nullptr;
@@ -73,8 +116,8 @@ private:
     CDinValues m_values;
     // The device rows as the project stored them, by name.
     std::map<QString, DeviceRow> m_storedRows;
-    // The user changed an input since the page was last filled.
-    bool m_inputTouched = false;
+    // A refusal box is shown (its focus change finishes the edit again).
+    bool m_warning = false;
 };
 
 } // namespace QuorelWaterExpenceDin

@@ -1,5 +1,6 @@
 #include "DIN_Calculation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QuorelWaterExpenceDin
@@ -17,14 +18,24 @@ std::pair<double, double> sumDeviceFlows(const DeviceList& rows)
     return {cold, hot};
 }
 
+namespace
+{
+// Whether one device of a row draws 0.5 l/s or more: many small devices
+// together never count as one large one.
+bool LargeDevice(double rowFlow, int count)
+{
+    return count > 0 && rowFlow >= 0.5 * count;
+}
+} // namespace
+
 std::pair<bool, bool> deviceFlowFlags(const DeviceList& rows)
 {
     bool cold = false;
     bool hot = false;
     for (const DeviceRow& row : rows)
     {
-        cold = cold || row.coldFlow >= 0.5;
-        hot = hot || row.hotFlow >= 0.5;
+        cold = cold || LargeDevice(row.coldFlow, row.count);
+        hot = hot || LargeDevice(row.hotFlow, row.count);
     }
     return {cold, hot};
 }
@@ -104,7 +115,9 @@ CDailySplit splitDailyDemand(double total, double designCold, double designHot)
         split.cold = total;
         return split;
     }
-    split.cold = total * designCold / flows;
+    // The cold part is at most the whole: a demand without hot water stays
+    // all cold, and the hot rest is never below zero by rounding.
+    split.cold = std::min(total, std::max(0.0, total * designCold / flows));
     split.hot = total - split.cold;
     return split;
 }

@@ -10,7 +10,9 @@ namespace QuorelWaterExpenceDin
 // Sums of the rows' cold and hot totals, l/s.
 std::pair<double, double> sumDeviceFlows(const DeviceList& rows);
 
-// Large-row flags: a row whose cold (hot) total is 0.5 l/s or more.
+// Large-device flags: a row whose device draws 0.5 l/s or more of cold (hot)
+// water on its own; the row's total (the flow of one device times the count)
+// is divided by its count.
 std::pair<bool, bool> deviceFlowFlags(const DeviceList& rows);
 
 // Design (peak) flow q = A * x^B + C of one water kind for the sum of flows

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 
 namespace QuorelWaterExpenceDin
 {
@@ -62,25 +63,38 @@ DeviceList::DeviceList(std::initializer_list<DeviceRow> rows)
 
 bool DeviceList::insert(const DeviceRow& row)
 {
-    if (find(row.name) != end())
+    if (m_index.contains(row.name))
         return false;
+    m_index.insert(row.name, m_rows.size());
     m_rows.push_back(row);
     return true;
 }
 
 DeviceList::const_iterator DeviceList::find(const QString& name) const
 {
-    return std::find_if(m_rows.begin(), m_rows.end(), [&name](const DeviceRow& row) { return row.name == name; });
+    const auto it = m_index.constFind(name);
+    return it == m_index.constEnd() ? m_rows.end() : m_rows.begin() + std::ptrdiff_t(it.value());
 }
 
 void DeviceList::replace(const DeviceRow& row)
 {
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
-                                 [&row](const DeviceRow& present) { return present.name == row.name; });
-    if (it == m_rows.end())
-        m_rows.push_back(row);
+    const auto it = m_index.constFind(row.name);
+    if (it == m_index.constEnd())
+        insert(row);
     else
-        *it = row;
+        m_rows[it.value()] = row;
+}
+
+void DeviceList::clear()
+{
+    m_rows.clear();
+    m_index.clear();
+}
+
+void DeviceList::reserve(std::size_t size)
+{
+    m_rows.reserve(size);
+    m_index.reserve(int(std::min<std::size_t>(size, std::size_t(INT_MAX))));
 }
 
 bool CDinValues::operator==(const CDinValues& other) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <initializer_list>
@@ -51,7 +52,7 @@ struct DeviceRow
 using PurposeSet = std::set<BuildingPurpose>;
 
 // The device rows in the order the user listed them, at most one row per
-// device name.
+// device name; a row is found by its name at once.
 class DeviceList
 {
 public:
@@ -72,10 +73,12 @@ public:
     const_iterator end() const { return m_rows.end(); }
     std::size_t size() const { return m_rows.size(); }
     bool empty() const { return m_rows.empty(); }
-    void clear() { m_rows.clear(); }
+    void clear();
+    void reserve(std::size_t size);
 
 private:
     std::vector<DeviceRow> m_rows;
+    QHash<QString, std::size_t> m_index; // row of each name
 };
 
 // The purpose of a new project.

@@ -9,11 +9,6 @@ namespace QuorelWaterExpenceDin
 
 namespace
 {
-void AppendValue(QDomDocument& document, QDomElement& parent, const QString& name, const QVariant& value)
-{
-    QuorelAuxiliary::WriteValueElement(document, parent, name, value);
-}
-
 // The shortest text that reads back as the same double.
 QString Number(double value)
 {
@@ -26,34 +21,50 @@ QString DinElementName()
     return QStringLiteral("QuorelWaterExpenceDin");
 }
 
-void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinValues& values)
+void WriteDinElement(QuorelAuxiliary::CProjectElementWriter& writer, const CDinValues& values)
 {
-    AppendValue(document, element, QStringLiteral("ExpColdWaterMin"), values.expColdWaterMin);
-    AppendValue(document, element, QStringLiteral("ExpHotWaterMin"), values.expHotWaterMin);
-    AppendValue(document, element, QStringLiteral("ExpColdWaterMax"), values.expColdWaterMax);
-    AppendValue(document, element, QStringLiteral("ExpHotWaterMax"), values.expHotWaterMax);
-    AppendValue(document, element, QStringLiteral("ConsumerNumber"), values.consumerNumber);
-    AppendValue(document, element, QStringLiteral("ExpenditureCalcCold"), values.expenditureCalcCold);
-    AppendValue(document, element, QStringLiteral("ExpenditureCalcHot"), values.expenditureCalcHot);
-    AppendValue(document, element, QStringLiteral("BuildingType"), values.buildingType);
+    writer.StartElement(DinElementName());
+    writer.ValueElement(QLatin1String("ExpColdWaterMin"), values.expColdWaterMin);
+    writer.ValueElement(QLatin1String("ExpHotWaterMin"), values.expHotWaterMin);
+    writer.ValueElement(QLatin1String("ExpColdWaterMax"), values.expColdWaterMax);
+    writer.ValueElement(QLatin1String("ExpHotWaterMax"), values.expHotWaterMax);
+    writer.ValueElement(QLatin1String("ConsumerNumber"), values.consumerNumber);
+    writer.ValueElement(QLatin1String("ExpenditureCalcCold"), values.expenditureCalcCold);
+    writer.ValueElement(QLatin1String("ExpenditureCalcHot"), values.expenditureCalcHot);
+    writer.ValueElement(QLatin1String("BuildingType"), values.buildingType);
+    const QString device = QStringLiteral("Device");
+    const QString name = QStringLiteral("Name");
+    const QString count = QStringLiteral("Count");
+    const QString cold = QStringLiteral("ExpenditureCold");
+    const QString hot = QStringLiteral("ExpenditureHot");
     for (const DeviceRow& row : values.devices)
     {
-        QDomElement device = document.createElement(QStringLiteral("Device"));
-        device.setAttribute(QStringLiteral("Name"), row.name);
-        device.setAttribute(QStringLiteral("Count"), qlonglong(row.count));
-        device.setAttribute(QStringLiteral("ExpenditureCold"), Number(row.coldFlow));
-        device.setAttribute(QStringLiteral("ExpenditureHot"), Number(row.hotFlow));
-        element.appendChild(device);
+        writer.StartElement(device);
+        writer.Attribute(name, row.name);
+        writer.Attribute(count, QString::number(row.count));
+        writer.Attribute(cold, Number(row.coldFlow));
+        writer.Attribute(hot, Number(row.hotFlow));
+        writer.EndElement();
     }
+    writer.EndElement();
 }
 
 QString DinElementText(const CDinValues& values)
 {
-    QDomDocument document;
-    QDomElement element = document.createElement(DinElementName());
-    document.appendChild(element);
-    WriteDinElement(document, element, values);
-    return document.toString(1);
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    WriteDinElement(writer, values);
+    return text;
+}
+
+void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinValues& values)
+{
+    // The children of the element as the text writer writes them.
+    QDomDocument written;
+    written.setContent(DinElementText(values));
+    for (QDomElement child = written.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        element.appendChild(document.importNode(child, true));
 }
 
 bool ReadDinElement(const QDomElement& element, CDinValues& values)

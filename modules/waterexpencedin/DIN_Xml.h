@@ -2,6 +2,7 @@
 
 #include "DIN_DataTypes.h"
 
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QDomDocument>
@@ -31,10 +32,14 @@ constexpr CValueRange Calculated{0.0, std::numeric_limits<double>::max()};
 // Name of the module's element under the project's root.
 QString DinElementName();
 
+// Writes the module's element (as a project file holds it) without building
+// a document.
+void WriteDinElement(QuorelAuxiliary::CProjectElementWriter& writer, const CDinValues& values);
+
 // Appends the module's children to its element.
 void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinValues& values);
 
-// The module's element as a document of its own, as it is appended to a project file.
+// The module's element as it is appended to a project file.
 QString DinElementText(const CDinValues& values);
 
 // Reads the module's (present) element into values, which hold the

@@ -209,8 +209,6 @@ private:
 
         QEXPECT_FAIL("QuorelWarmWall", "a loop without RadioID is saved as 0", Continue);
 
-        QEXPECT_FAIL("QuorelWaterExpenceDin", "a device without its hot flow", Continue);
-
         QEXPECT_FAIL("QuorelWarmSquare", "an empty temperature difference or coolant property", Continue);
     }
 

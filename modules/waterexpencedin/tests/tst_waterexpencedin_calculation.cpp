@@ -9,6 +9,8 @@
 
 using namespace QuorelWaterExpenceDin;
 
+Q_DECLARE_METATYPE(QuorelWaterExpenceDin::DeviceRow)
+
 class TestWaterExpenceDinCalculation : public QObject
 {
     Q_OBJECT
@@ -168,16 +170,114 @@ private slots:
                  qPrintable(QString::number(dinPeakFlow(sum, flag, purpose), 'f', 6)));
     }
 
-    void sumsAndFlags()
+    void sums()
     {
         DeviceList rows{{QStringLiteral("a"), 2, 0.2, 0.5}, {QStringLiteral("b"), 1, 0.49, 0.0}};
         const auto sums = sumDeviceFlows(rows);
         QCOMPARE(sums.first, 0.69);
         QCOMPARE(sums.second, 0.5);
-        const auto flags = deviceFlowFlags(rows);
-        QVERIFY(!flags.first);
-        QVERIFY(flags.second);
         QCOMPARE(sumDeviceFlows(DeviceList()).first, 0.0);
+    }
+
+    // The flag of the curve for draw-off points of 0.5 l/s or more looks at
+    // the flow of one device (the row's total over its count), never at the
+    // row's total.
+    void largeDeviceFlags_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("cold"); // the row's totals, l/s
+        QTest::addColumn<double>("hot");
+        QTest::addColumn<bool>("coldFlag");
+        QTest::addColumn<bool>("hotFlag");
+        // 20 basins of 0.07 l/s: 1.4 l/s in the row, 0.07 l/s a device.
+        QTest::newRow("20 basins") << 20 << 1.4 << 1.4 << false << false;
+        // 2 devices of 0.25 l/s hot: 0.5 l/s in the row.
+        QTest::newRow("two of 0.25") << 2 << 0.4 << 0.5 << false << false;
+        // One device of exactly 0.5 l/s (bound inclusive); 3 of 0.5 = 1.5 l/s.
+        QTest::newRow("one of 0.5") << 1 << 0.5 << 0.0 << true << false;
+        QTest::newRow("three of 0.5") << 3 << 1.5 << 1.5 << true << true;
+        // 0.49 l/s a device stays below.
+        QTest::newRow("one of 0.49") << 1 << 0.49 << 0.49 << false << false;
+        // Flush valves of 1.0 l/s, cold only.
+        QTest::newRow("two flush valves") << 2 << 2.0 << 0.0 << true << false;
+        // A row counted 0 draws nothing.
+        QTest::newRow("no devices") << 0 << 0.0 << 0.0 << false << false;
+    }
+
+    void largeDeviceFlags()
+    {
+        QFETCH(int, count);
+        QFETCH(double, cold);
+        QFETCH(double, hot);
+        QFETCH(bool, coldFlag);
+        QFETCH(bool, hotFlag);
+        DeviceList rows{{QStringLiteral("small"), 4, 0.28, 0.28}, {QStringLiteral("row"), count, cold, hot}};
+        const auto flags = deviceFlowFlags(rows);
+        QCOMPARE(flags.first, coldFlag);
+        QCOMPARE(flags.second, hotFlag);
+    }
+
+    // Whole calculations on the device flows of DIN 1988-3 (basin and kitchen
+    // sink 0.07 l/s cold and hot, WC cistern 0.13 l/s cold, bath mixer and
+    // shower 0.15 l/s cold and hot).
+    void largeDeviceCurveExamples_data()
+    {
+        QTest::addColumn<QString>("purpose");
+        QTest::addColumn<QList<DeviceRow>>("rows");
+        QTest::addColumn<double>("cold");
+        QTest::addColumn<double>("hot");
+        // Dwelling, 20 each of basin, WC cistern, bath mixer and kitchen sink:
+        // cold x = 20 * (0.07 + 0.13 + 0.15 + 0.07) = 8.4, hot x = 20 * (0.07 + 0.15 + 0.07) = 5.8;
+        // no device of 0.5 l/s: rule 1, 0.682 x^0.45 - 0.14
+        //   8.4^0.45 = exp(0.45 * 2.1282317) = exp(0.9577043) = 2.6057076 -> 1.7770926 - 0.14 = 1.6370926
+        //   5.8^0.45 = exp(0.45 * 1.7578579) = exp(0.7910361) = 2.2056805 -> 1.5042741 - 0.14 = 1.3642741
+        // (the curve for large devices, 1.7 x^0.21 - 0.7, would give 1.958 and 1.759)
+        QTest::newRow("dwelling, 80 devices")
+            << QStringLiteral("Жилое с ванными")
+            << QList<DeviceRow>{{QStringLiteral("Умывальник"), 20, 1.4, 1.4},
+                                {QStringLiteral("Смывной бачок"), 20, 2.6, 0.0},
+                                {QStringLiteral("Ванна"), 20, 3.0, 3.0},
+                                {QStringLiteral("Мойка"), 20, 1.4, 1.4}}
+            << 1.6370926 << 1.3642741;
+        // Hotel, 3 basins and 2 showers: x = 0.21 + 0.30 = 0.51 <= 1, no rule: 0.51.
+        QTest::newRow("hotel, 3 basins, 2 showers")
+            << QStringLiteral("Гостиница")
+            << QList<DeviceRow>{{QStringLiteral("Умывальник"), 3, 0.21, 0.21}, {QStringLiteral("Душ"), 2, 0.3, 0.3}}
+            << 0.51 << 0.51;
+        // Five showers more: x = 0.21 + 1.05 = 1.26; no device of 0.5 l/s: rule 4,
+        //   0.698 * sqrt 1.26 - 0.12 = 0.698 * 1.1224972 - 0.12 = 0.6635031
+        // (more devices never draw less; rule 3 for large devices would give 0.4 * 1.26^0.366 = 0.435)
+        QTest::newRow("hotel, 3 basins, 7 showers")
+            << QStringLiteral("Гостиница")
+            << QList<DeviceRow>{{QStringLiteral("Умывальник"), 3, 0.21, 0.21}, {QStringLiteral("Душ"), 7, 1.05, 1.05}}
+            << 0.6635031 << 0.6635031;
+        // Dwelling with two flush valves of 1.0 l/s and 10 basins: cold x = 2.0 + 0.7 = 2.7 with a
+        // large device: rule 2, 2.7^0.21 = exp(0.21 * 0.9932518) = exp(0.2085829) = 1.2319310
+        //   -> 1.7 * 1.2319310 - 0.7 = 1.3942827; hot x = 0.7 without: rule 1,
+        //   0.7^0.45 = exp(0.45 * -0.3566749) = exp(-0.1605037) = 0.8517147 -> 0.5808694 - 0.14 = 0.4408694
+        QTest::newRow("dwelling, flush valves")
+            << QStringLiteral("Жилое с ванными")
+            << QList<DeviceRow>{{QStringLiteral("Смывной кран"), 2, 2.0, 0.0},
+                                {QStringLiteral("Умывальник"), 10, 0.7, 0.7}}
+            << 1.3942827 << 0.4408694;
+    }
+
+    void largeDeviceCurveExamples()
+    {
+        QFETCH(QString, purpose);
+        QFETCH(QList<DeviceRow>, rows);
+        QFETCH(double, cold);
+        QFETCH(double, hot);
+        CDinValues values;
+        values.buildingType = purpose;
+        values.consumerNumber = 10;
+        for (const DeviceRow& row : rows)
+            values.devices.insert(row);
+        QCOMPARE(calculateWaterExpence(values), DinStatus::Calculated);
+        QVERIFY2(std::abs(values.expenditureCalcCold - cold) < 5e-7,
+                 qPrintable(QString::number(values.expenditureCalcCold, 'f', 7)));
+        QVERIFY2(std::abs(values.expenditureCalcHot - hot) < 5e-7,
+                 qPrintable(QString::number(values.expenditureCalcHot, 'f', 7)));
     }
 
     void dailySplit_data()
@@ -195,6 +295,9 @@ private slots:
         QTest::newRow("hot only") << 1200.0 << 0.0 << 0.4 << 0.0 << 1200.0;
         // No flows at all: all cold (no NaN)
         QTest::newRow("no flows") << 1200.0 << 0.0 << 0.0 << 1200.0 << 0.0;
+        // No hot flow: all cold exactly, never a hot rest below zero
+        // (1000 * 2.343351299006681 / 2.343351299006681 rounds to 1000.0000000000001).
+        QTest::newRow("no hot, rounding") << 1000.0 << 2.343351299006681 << 0.0 << 1000.0 << 0.0;
     }
 
     void dailySplit()

@@ -5,6 +5,7 @@
 // Everything is reached through the widgets by their object names.
 
 #include "DIN_Xml.h"
+#include "DinPageDriver.h"
 #include "ModalAnswerer.h"
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
@@ -42,18 +43,14 @@ QString Shown(QWidget* page, const char* edit)
     return Child<QLineEdit>(page, edit)->text();
 }
 
-// "Добавить", the device picked from its combo as the user sees it (name and
-// flows), the count typed.
+// "Добавить", the device picked from its row's list as the user sees it
+// (name and flows), the count typed.
 void AddDevice(QWidget* page, const QString& device, const QString& count)
 {
     Child<QPushButton>(page, "m_pAddDeviceBtn")->click();
     QTableWidget* table = Child<QTableWidget>(page, "m_pDevicesTable");
     const int row = table->rowCount() - 1;
-    auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, 0));
-    QVERIFY(combo);
-    const int index = combo->findText(device + QStringLiteral("; ("), Qt::MatchStartsWith);
-    QVERIFY2(index >= 0, qPrintable(device));
-    combo->setCurrentIndex(index);
+    QVERIFY2(DinPageDriver::PickDevice(table, row, device + QStringLiteral("; (")), qPrintable(device));
     table->item(row, 1)->setText(count);
 }
 
@@ -133,17 +130,17 @@ private slots:
     // merged from two), 4 kitchen sinks, 3 bath mixers, 4 cisterns. Device
     // database: basin and sink 0.07 l/s cold and hot, bath mixer 0.15 and
     // 0.15, cistern 0.13 cold and no hot flow.
-    //   cold: rows 0.28 + 0.28 + 0.45 + 0.52 = 1.53 l/s; the cisterns' row
-    //         0.52 >= 0.5 sets the flag: rule 2, q = 1.7 x^0.21 - 0.7
-    //         ln 1.53 = 0.425268, x 0.21 = 0.089306, exp = 1.093415,
-    //         x 1.7 = 1.858806, - 0.7 = 1.158806 l/s
-    //   hot:  rows 0.28 + 0.28 + 0.45 + 0 = 1.01 l/s, largest row 0.45: no
-    //         flag, 0.07 <= x <= 20: rule 1, q = 0.682 x^0.45 - 0.14
+    //   cold: rows 0.28 + 0.28 + 0.45 + 0.52 = 1.53 l/s; no device draws
+    //         0.5 l/s or more (the cisterns' row of 0.52 l/s is four devices
+    //         of 0.13): rule 1, q = 0.682 x^0.45 - 0.14
+    //         ln 1.53 = 0.425268, x 0.45 = 0.191370, exp = 1.210908,
+    //         x 0.682 = 0.825839, - 0.14 = 0.685839 l/s
+    //   hot:  rows 0.28 + 0.28 + 0.45 + 0 = 1.01 l/s: rule 1,
     //         ln 1.01 = 0.009950, x 0.45 = 0.004478, exp = 1.004488,
     //         x 0.682 = 0.685061, - 0.14 = 0.545061 l/s
     //   daily: min 16 x 120 = 1920 l, max 16 x 200 = 3200 l, split as
-    //         qc : qh, cold share 1.158806 / 1.703867 = 0.680103:
-    //         min cold 1305.80, hot 614.20; max cold 2176.33, hot 1023.67
+    //         qc : qh, cold share 0.685839 / 1.230900 = 0.557185:
+    //         min cold 1069.80, hot 850.20; max cold 1782.99, hot 1417.01
     void residentialBuilding()
     {
         m_manager->NewProject();
@@ -167,16 +164,16 @@ private slots:
         QTableWidget* table = Child<QTableWidget>(m_page, "m_pDevicesTable");
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4"));
-        QVERIFY(qobject_cast<QComboBox*>(table->cellWidget(0, 0))->currentText().startsWith(kBasin + QLatin1Char(';')));
-        QVERIFY(qobject_cast<QComboBox*>(table->cellWidget(3, 0))->currentText().startsWith(kCistern + QLatin1Char(';')));
+        QVERIFY(DinPageDriver::RowText(table, 0).startsWith(kBasin + QLatin1Char(';')));
+        QVERIFY(DinPageDriver::RowText(table, 3).startsWith(kCistern + QLatin1Char(';')));
         QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("1.53"));
         QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.01"));
-        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("1.16"));
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.69"));
         QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("0.55"));
-        QCOMPARE(Shown(m_page, "lineEdit_1"), QStringLiteral("1305.80"));
-        QCOMPARE(Shown(m_page, "lineEdit_2"), QStringLiteral("614.20"));
-        QCOMPARE(Shown(m_page, "lineEdit_3"), QStringLiteral("2176.33"));
-        QCOMPARE(Shown(m_page, "lineEdit_4"), QStringLiteral("1023.67"));
+        QCOMPARE(Shown(m_page, "lineEdit_1"), QStringLiteral("1069.80"));
+        QCOMPARE(Shown(m_page, "lineEdit_2"), QStringLiteral("850.20"));
+        QCOMPARE(Shown(m_page, "lineEdit_3"), QStringLiteral("1782.99"));
+        QCOMPARE(Shown(m_page, "lineEdit_4"), QStringLiteral("1417.01"));
         QVERIFY(m_manager->GetModuleByType(15)->IsModified());
 
         SaveReopenUnchanged(QStringLiteral("residential"));
@@ -184,12 +181,12 @@ private slots:
         QCOMPARE(saved.buildingType, QStringLiteral("Жилое с ванными"));
         QCOMPARE(saved.consumerNumber, 16);
         QCOMPARE(int(saved.devices.size()), 4);
-        QVERIFY(std::fabs(saved.expenditureCalcCold - 1.158806) < 5e-6);
+        QVERIFY(std::fabs(saved.expenditureCalcCold - 0.685839) < 5e-6);
         QVERIFY(std::fabs(saved.expenditureCalcHot - 0.545061) < 5e-6);
-        QVERIFY(std::fabs(saved.expColdWaterMin - 1305.799) < 1e-3);
-        QVERIFY(std::fabs(saved.expHotWaterMax - 1023.668) < 1e-3);
+        QVERIFY(std::fabs(saved.expColdWaterMin - 1069.796) < 1e-3);
+        QVERIFY(std::fabs(saved.expHotWaterMax - 1417.007) < 1e-3);
         // The reopened page shows the same; shown again, it changes nothing.
-        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("1.16"));
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.69"));
         QCOMPARE(table->rowCount(), 4);
         QVERIFY(!m_manager->GetModuleByType(15)->IsModified());
         page->done(1);
@@ -201,8 +198,8 @@ private slots:
         if (text.isEmpty())
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         for (const QString& expected : {QStringLiteral("Жилое с ванными"), QStringLiteral("человек"),
-                                        QStringLiteral("WC-Spülkasten"), QStringLiteral("1.16"),
-                                        QStringLiteral("1305.80")})
+                                        QStringLiteral("WC-Spülkasten"), QStringLiteral("0.69"),
+                                        QStringLiteral("1069.80")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     }
 

@@ -7,8 +7,10 @@
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
 #include "DIN_Xml.h"
+#include "DinPageDriver.h"
 #include "FieldRange.h"
 #include "ModuleChecks.h"
+#include "ProjectChanges.h"
 #include "TextFit.h"
 
 #include <QComboBox>
@@ -49,12 +51,9 @@ private:
         page->Form().m_pAddDeviceBtn->click();
         QTableWidget* table = page->Form().m_pDevicesTable;
         const int row = table->rowCount() - 1;
-        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(row, 0));
-        QVERIFY(combo);
         QCOMPARE(table->item(row, 1)->text(), QStringLiteral("0"));
-        const int index = combo->findText(device + QStringLiteral("; ("), Qt::MatchStartsWith);
-        QVERIFY(index >= 0);
-        combo->setCurrentIndex(index);
+        QVERIFY2(DinPageDriver::PickDevice(table, row, device + QStringLiteral("; (")), qPrintable(device));
+        QCOMPARE(page->RowDevice(row), device);
         table->item(row, 1)->setText(count);
     }
 
@@ -139,8 +138,7 @@ private slots:
     }
 
     // What the user typed is saved even before "Рассчитать", with the
-    // results brought up to it; a field that holds no number changes
-    // nothing and says nothing.
+    // results brought up to it.
     void typedInputIsSavedWithoutCalculating()
     {
         ModulePtr module = LaidOut();
@@ -151,13 +149,10 @@ private slots:
 
         QLineEdit* consumers = page->Form().m_pNumConsumers;
         consumers->selectAll();
-        QTest::keyClicks(consumers, QStringLiteral("abc"));
-        QVERIFY(!module->IsModified());
-
-        consumers->selectAll();
         QTest::keyClicks(consumers, QStringLiteral("10"));
         AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("5"));
         AddRow(page, QStringLiteral("Смывной бак"), QStringLiteral("1"));
+        QVERIFY(module->HasChanges());
         QVERIFY(module->IsModified());
 
         QTemporaryDir dir;
@@ -176,9 +171,134 @@ private slots:
         QVERIFY(qAbs(values.expenditureCalcHot - 0.28522) < 5e-5);
         // 10 consumers * 120 l/day = 1200 l/day in all.
         QVERIFY(qAbs(values.expColdWaterMin + values.expHotWaterMin - 1200.0) < 1e-9);
-        // The page itself shows what was typed, untouched by the save.
+        // The page shows what was typed and the results the save wrote.
         QCOMPARE(consumers->text(), QStringLiteral("10"));
         QCOMPARE(page->Form().m_pDevicesTable->rowCount(), 2);
+        QCOMPARE(page->Form().lineEdit_5->text(), QStringLiteral("0.35"));
+        QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
+    }
+
+    // A count cell holding text that is no number is refused where it is
+    // typed: the cell shows its count again and a box says why, and the
+    // inputs that follow are taken as before (the title's mark, the save).
+    void unreadableCellIsRefusedWhereTyped()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        QLineEdit* consumers = page->Form().m_pNumConsumers;
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("55"));
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        QVERIFY(module->SaveData(first));
+        QVERIFY(!module->HasChanges());
+
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QLineEdit* editor = DinPageDriver::TypeCount(table, 0, QStringLiteral("x"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once the event loop runs.
+        QCoreApplication::processEvents();
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Количество приборов \"Умывальник\" должно быть целым числом!")});
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(page->GetValues().devices.begin()->count, 2);
+        QVERIFY(!module->HasChanges());
+
+        // The consumers change after it is taken and marks the project.
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("66"));
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QCOMPARE(page->GetValues().consumerNumber, 66);
+        QVERIFY(module->HasChanges());
+        QVERIFY(module->IsModified());
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        QVERIFY(module->SaveData(second));
+        QVERIFY(ReadAll(second).contains("<ConsumerNumber value=\"66\"/>"));
+        QVERIFY(ReadAll(second).contains("Count=\"2\""));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+
+        // A consumers text that is no number is refused when its edit ends.
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("abc"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QCOMPARE(QuorelTest::AnsweredTexts().value(1), QStringLiteral("Количество потребителей должно быть целым числом!"));
+        QCOMPARE(consumers->text(), QStringLiteral("66"));
+        QVERIFY(!module->IsModified());
+    }
+
+    // A save while a cell is still being edited takes what the cell holds,
+    // as does a save while the consumers field is being typed.
+    void openEditIsTakenBySave()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        QVERIFY(DinPageDriver::TypeCount(table, 0, QStringLiteral("7")));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2"));
+        QLineEdit* consumers = page->Form().m_pNumConsumers;
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("12"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("open-edit.xml"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        const QByteArray saved = ReadAll(path);
+        QVERIFY2(saved.contains("Count=\"7\""), saved.constData());
+        QVERIFY(saved.contains("<ConsumerNumber value=\"12\"/>"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("7"));
+        QVERIFY(!table->indexWidget(table->model()->index(0, 1)));
+        QVERIFY(!module->IsModified());
+    }
+
+    // Every change the user makes marks the module at once and is said to
+    // the main window; none of them writes the module's element.
+    void changesAreSaidWithoutWriting()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        QVERIFY(!module->HasChanges());
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+
+        QLineEdit* consumers = page->Form().m_pNumConsumers;
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("40"));
+        QCOMPARE(said.count(), 0); // typing alone changes nothing yet
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QCOMPARE(said.count(), 1);
+        QVERIFY(module->HasChanges());
+        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("3"));
+        QComboBox* purpose = page->Form().m_pBuildingPurposeCmb;
+        const int office = purpose->findText(QStringLiteral("Офис"));
+        purpose->setCurrentIndex(office);
+        emit purpose->activated(office);
+        QCOMPARE(page->GetValues().buildingType, QStringLiteral("Офис"));
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        table->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->Form().m_pDelDeviceBtn->click();
+        QVERIFY(page->GetValues().devices.empty());
+        QVERIFY(said.count() >= 5);
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        // The exact answer still compares the element.
+        QVERIFY(module->IsModified());
+        QVERIFY(QuorelAuxiliary::ProjectElementOutputsMade() > written);
     }
 
     // "Рассчитать" keeps the rows in the order the user listed them (a
@@ -197,10 +317,10 @@ private slots:
         AddRow(page, QStringLiteral("Смывной бак"), QStringLiteral("2"));
         page->Form().m_pCalculateBtn->click();
         QTableWidget* table = page->Form().m_pDevicesTable;
-        const auto rowNames = [table]() {
+        const auto rowNames = [page, table]() {
             QStringList names;
             for (int r = 0; r < table->rowCount(); ++r)
-                names << qobject_cast<QComboBox*>(table->cellWidget(r, 0))->currentData().toString();
+                names << page->RowDevice(r);
             return names;
         };
         const QStringList expected{QStringLiteral("Умывальник"), QStringLiteral("Смывной бак"), QStringLiteral("Ванна")};
@@ -227,7 +347,7 @@ private slots:
         QTableWidget* reopened = other->GetPage()->Form().m_pDevicesTable;
         QCOMPARE(reopened->rowCount(), 3);
         for (int r = 0; r < 3; ++r)
-            QCOMPARE(qobject_cast<QComboBox*>(reopened->cellWidget(r, 0))->currentData().toString(), expected[r]);
+            QCOMPARE(other->GetPage()->RowDevice(r), expected[r]);
     }
 
     // A device of the project that the device database lacks (another
@@ -259,9 +379,15 @@ private slots:
         QCOMPARE(shower.coldFlow, 0.3);
         QCOMPARE(shower.hotFlow, 0.2);
         QTableWidget* table = page->Form().m_pDevicesTable;
-        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, 0));
-        QCOMPARE(combo->currentText(), QStringLiteral("Душ (нет в базе)"));
-        QCOMPARE(combo->currentData().toString(), QStringLiteral("Душ"));
+        QCOMPARE(DinPageDriver::RowText(table, 0), QStringLiteral("Душ (нет в базе)"));
+        QCOMPARE(page->RowDevice(0), QStringLiteral("Душ"));
+        // Its list offers it, marked, before the database's devices.
+        QComboBox* list = DinPageDriver::OpenDeviceList(table, 0);
+        QVERIFY(list);
+        QCOMPARE(list->currentText(), QStringLiteral("Душ (нет в базе)"));
+        QCOMPARE(list->currentData().toString(), QStringLiteral("Душ"));
+        QCOMPARE(list->count(), 4);
+        page->CollectValues();
         // 0.3 + 0.15 cold, 0.2 + 0.15 hot.
         QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("0.45"));
         QCOMPARE(page->Form().lineEdit_8->text(), QStringLiteral("0.35"));
@@ -286,8 +412,8 @@ private slots:
     }
 
     // A database entry whose flows are no usable number (1e308, negative,
-    // text) never gives an infinite flow: "Рассчитать" names the device and
-    // changes nothing.
+    // text) never gives an infinite flow: choosing it is refused with the
+    // device named, and the row keeps its device.
     void unusableDatabaseFlowsAreRefused()
     {
         auto& devices = m_holder->GetDeviceDINDatabase()->GetDevices();
@@ -302,14 +428,18 @@ private slots:
         AddRow(page, QStringLiteral("Умывальник"), QStringLiteral("2"));
         page->Form().m_pCalculateBtn->click();
         const CDinValues before = page->GetValues();
-        AddRow(page, QStringLiteral("Гидрант"), QStringLiteral("2"));
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
-        page->Form().m_pCalculateBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
-                 QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых расходов воды "
-                                "(от 0 до 100 л/с).\nИсправьте базу приборов или выберите другой прибор."));
+        QVERIFY(DinPageDriver::PickDevice(table, 0, QStringLiteral("Гидрант; (")));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых расходов воды "
+                                            "(от 0 до 100 л/с).\nИсправьте базу приборов или выберите другой прибор.")});
+        QCOMPARE(page->RowDevice(0), QStringLiteral("Умывальник"));
         QVERIFY(page->GetValues() == before);
         QVERIFY(std::isfinite(page->GetValues().sumCold));
+        page->Form().m_pCalculateBtn->click();
+        QVERIFY(page->GetValues() == before);
         QCOMPARE(page->Form().lineEdit_7->text(), QStringLiteral("0.14"));
         devices = saved;
     }
@@ -421,16 +551,45 @@ private slots:
         QVERIFY(read == taken);
 
         const QString beyond = QString::number(maximum + 1, 'f', 0);
-        type(beyond);
-        QuorelTest::AnswerNextMessageBox();
-        page->Form().m_pCalculateBtn->click();
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(beyond)});
+        const QString refused = QStringLiteral("Значение %1 вне допустимых пределов: от 0 до 1000000.").arg(beyond);
+        if (field == QLatin1String("consumers"))
+        {
+            // Typed into the field: refused when the edit ends, the field
+            // shows the value in force again.
+            QLineEdit* consumers = page->Form().m_pNumConsumers;
+            consumers->setFocus();
+            consumers->selectAll();
+            QTest::keyClicks(consumers, beyond);
+            QVERIFY(page->GetValues() == taken);
+            QuorelTest::AnswerNextMessageBox();
+            QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+            QCOMPARE(consumers->text(), QString::number(maximum, 'f', 0));
+        }
+        else
+        {
+            // Typed into the cell: refused at once, the cell shows the
+            // count in force again.
+            QuorelTest::AnswerNextMessageBox();
+            type(beyond);
+            QCOMPARE(page->Form().m_pDevicesTable->item(0, 1)->text(), QString::number(maximum, 'f', 0));
+        }
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
         QVERIFY(page->GetValues() == taken);
+        // The consumers field set without the user: "Рассчитать" refuses it.
+        if (field == QLatin1String("consumers"))
+        {
+            QuorelTest::ClearAnswers();
+            type(beyond);
+            QuorelTest::AnswerNextMessageBox();
+            page->Form().m_pCalculateBtn->click();
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
+            QVERIFY(page->GetValues() == taken);
+        }
     }
 
-    // Two rows of one device count once with their counts added; a sum
-    // beyond the range of a count is refused as well.
+    // Two rows of one device count once with their counts added; a count
+    // that would take the sum beyond the range of a count is refused where
+    // it is typed.
     void addedCountsStayInTheirRange()
     {
         ModulePtr module = LaidOut();
@@ -445,11 +604,18 @@ private slots:
         // 1,000,000 baths at 0.15 l/s.
         QCOMPARE(page->GetValues().sumCold, 150000.0);
         const CDinValues taken = page->GetValues();
-        AddRow(page, QStringLiteral("Ванна"), QStringLiteral("1"));
+        page->Form().m_pAddDeviceBtn->click();
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        const int row = table->rowCount() - 1;
+        QVERIFY(DinPageDriver::PickDevice(table, row, QStringLiteral("Ванна; (")));
         QuorelTest::AnswerNextMessageBox();
-        page->Form().m_pCalculateBtn->click();
+        table->item(row, 1)->setText(QStringLiteral("1"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")});
+        QCOMPARE(table->item(row, 1)->text(), QStringLiteral("0"));
+        QVERIFY(page->GetValues() == taken);
+        page->Form().m_pCalculateBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QVERIFY(page->GetValues() == taken);
     }
 
@@ -483,10 +649,12 @@ private slots:
         // stored, and the count 0.
         page->Form().m_pAddDeviceBtn->click();
         QTableWidget* table = page->Form().m_pDevicesTable;
-        auto* combo = qobject_cast<QComboBox*>(table->cellWidget(0, 0));
-        QVERIFY(combo);
-        QCOMPARE(combo->count(), 3);
-        QCOMPARE(combo->currentText(), QStringLiteral("Умывальник; (Расход ХВ: 0,07, Расход ГВ: 0.07)"));
+        QCOMPARE(DinPageDriver::RowText(table, 0), QStringLiteral("Умывальник; (Расход ХВ: 0,07, Расход ГВ: 0.07)"));
+        QComboBox* list = DinPageDriver::OpenDeviceList(table, 0);
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentText(), QStringLiteral("Умывальник; (Расход ХВ: 0,07, Расход ГВ: 0.07)"));
+        page->CollectValues();
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0"));
         // Counted 0, the row is kept with no flow.
         page->Form().m_pCalculateBtn->click();
