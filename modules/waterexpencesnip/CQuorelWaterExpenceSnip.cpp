@@ -1,6 +1,7 @@
 #include "CQuorelWaterExpenceSnip.h"
 
 #include "CTab_01.h"
+#include "ProjectElementWriter.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -63,6 +64,8 @@ CQuorelWaterExpenceSnip::CQuorelWaterExpenceSnip(QWidget* parent)
       m_pMessage(QSharedPointer<CMessage>::create())
 {
     m_pMessageTable = m_pMessage;
+    // The page says every change of the sections.
+    FollowChanges();
 }
 
 CQuorelWaterExpenceSnip::~CQuorelWaterExpenceSnip()
@@ -97,6 +100,16 @@ void CQuorelWaterExpenceSnip::Notify(int code)
 void CQuorelWaterExpenceSnip::WriteModuleData(QDomDocument& document, QDomElement& element)
 {
     WriteSections(document, element, m_sections);
+}
+
+void CQuorelWaterExpenceSnip::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    // Written a section at a time, without a document of the whole element.
+    QuorelAuxiliary::CProjectElementWriter writer(&output);
+    writer.StartElement(ModuleElementName());
+    for (const SnipSection& section : m_sections)
+        WriteSection(writer, section);
+    writer.EndElement();
 }
 
 void CQuorelWaterExpenceSnip::ReadModuleData(const QDomElement& element)

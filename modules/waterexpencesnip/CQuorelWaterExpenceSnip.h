@@ -48,6 +48,7 @@ public:
 protected:
     void CreatePages() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
 

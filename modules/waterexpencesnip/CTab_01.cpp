@@ -175,11 +175,13 @@ void CTab_01::ShowSection(const SnipSection& section)
     {
         CBlockSignals blocked(m_ui->sectionsTable, m_ui->sectionNumCmb);
         ClearTableWidget(m_ui->sectionsTable);
+        m_ui->sectionsTable->setRowCount(int(section.Groups.size()));
+        int row = 0;
         for (const ConsumerParams& group : section.Groups)
-        {
-            int row = m_ui->sectionsTable->rowCount();
-            AddGroupRow(m_ui->sectionsTable, row, group);
-        }
+            SetGroupRow(m_ui->sectionsTable, row++, group);
+        // Measured once for all rows.
+        m_ui->sectionsTable->resizeColumnsToContents();
+        m_ui->sectionsTable->resizeRowsToContents();
         ClearNorms();
         ShowSectionResults();
     }
@@ -188,6 +190,13 @@ void CTab_01::ShowSection(const SnipSection& section)
 void CTab_01::AddGroupRow(QTableWidget* table, int& row, const ConsumerParams& group)
 {
     table->insertRow(row);
+    SetGroupRow(table, row, group);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void CTab_01::SetGroupRow(QTableWidget* table, int row, const ConsumerParams& group)
+{
     const QString texts[5] = {QString::number(group.ConsumerParamId),
                               group.CategoryName + QStringLiteral(": ") + group.SubCategoryName,
                               QString::number(group.UserBase), group.Unit, QString::number(group.NumberDevice)};
@@ -198,8 +207,6 @@ void CTab_01::AddGroupRow(QTableWidget* table, int& row, const ConsumerParams& g
         item->setBackground(colour);
         table->setItem(row, column, item);
     }
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
 }
 
 void CTab_01::ClearResults()
@@ -296,6 +303,7 @@ void CTab_01::OnBnClickedBtnSectionAdd()
         return;
     }
     sections.insert(added);
+    m_pModule->DataChanged();
     {
         CBlockSignals blocked(m_ui->sectionsTable, m_ui->sectionNumCmb);
         m_ui->sectionNumCmb->addItem(added.SectionName);
@@ -326,6 +334,8 @@ void CTab_01::OnBnClickedBtnSectionModify()
     }
     sections.erase(edited);
     sections.insert(changed);
+    if (!SameSection(changed, edited))
+        m_pModule->DataChanged();
     {
         CBlockSignals blocked(m_ui->sectionsTable, m_ui->sectionNumCmb);
         m_ui->sectionNumCmb->setItemText(m_ui->sectionNumCmb->currentIndex(), changed.SectionName);
@@ -357,6 +367,7 @@ void CTab_01::OnBnClickedBtnSectionDelete()
         ClearTableWidget(m_ui->sectionsTable);
         m_ui->sectionNumCmb->removeItem(m_ui->sectionNumCmb->currentIndex());
         sections.erase(*found);
+        m_pModule->DataChanged();
         if (sections.empty())
         {
             ClearResults();

@@ -46,6 +46,8 @@ public:
     void ShowSectionResults();
     void ClearResults();
     void AddGroupRow(QTableWidget* table, int& row, const ConsumerParams& group);
+    // The cells of a group's row (the row exists).
+    void SetGroupRow(QTableWidget* table, int row, const ConsumerParams& group);
     void FillSectionCombo(QComboBox* combo, const std::set<SnipSection>& sections, const QString& text);
 
     Ui_ES_CTab01* form() const { return m_ui.get(); }

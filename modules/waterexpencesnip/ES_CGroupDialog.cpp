@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace QuorelWaterExpenceSnip
@@ -201,6 +203,13 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3)})
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &CGroupDialog::slotSwimmingPoolChanged);
+    // The counts of the group line up, each as wide as the widest count
+    // needs (a shift of 24 h as a million devices).
+    int countWidth = 0;
+    for (const auto& field : CountFields())
+        countWidth = std::max(countWidth, field.first->minimumSizeHint().width());
+    for (const auto& field : CountFields())
+        field.first->setMinimumWidth(countWidth);
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 }

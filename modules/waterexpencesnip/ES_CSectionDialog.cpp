@@ -4,6 +4,7 @@
 #include "ES_Ranges.h"
 #include "FieldRange.h"
 #include "UserNumber.h"
+#include "WidgetWidth.h"
 #include "ui_ES_CSectionDialog.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QuorelWaterExpenceSnip
@@ -57,6 +59,11 @@ double RunWaste(const SectionCirculation& run, double hotWaterTemp)
 }
 } // namespace
 
+QString NormSample()
+{
+    return QStringLiteral("999999.99");
+}
+
 void CenterOnScreen(QWidget* dialog, const QScreen* screen)
 {
     if (!dialog || !screen)
@@ -92,6 +99,13 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
             &CSectionDialog::OnCbnSelchangeComboCirculationType);
     connect(m_ui->sectionLayoutCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CSectionDialog::OnCbnSelchangeComboSectionLayout);
+
+    // The norms boxes show the largest norm whole (six digits and two
+    // decimals), as the group dialog's.
+    for (QLineEdit* edit : {m_ui->lineEdit_1, m_ui->lineEdit_2, m_ui->lineEdit_3, m_ui->lineEdit_4, m_ui->lineEdit_5,
+                            m_ui->lineEdit_6, m_ui->lineEdit_7, m_ui->lineEdit_8, m_ui->lineEdit_9,
+                            m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12})
+        edit->setMinimumWidth(QuorelAuxiliary::LineEditWidthFor(edit, NormSample()));
 
     m_ui->groupsTable->hideColumn(0);
     m_ui->circulationTable->hideColumn(0);
@@ -149,18 +163,36 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     m_ui->sectionLayoutCmb->setCurrentIndex(position >= 0 ? position : 0);
     OnCbnSelchangeComboCirculationType(0);
 
+    m_ui->groupsTable->setRowCount(int(m_section.Groups.size()));
+    int row = 0;
     for (const ConsumerParams& group : m_section.Groups)
-    {
-        const int row = m_ui->groupsTable->rowCount();
-        m_ui->groupsTable->insertRow(row);
-        FillGroupRow(m_ui->groupsTable, row, group);
-    }
+        FillGroupRow(m_ui->groupsTable, row++, group, false);
     for (const SectionCirculation& run : m_section.Circulations)
-        AddCirculationRow(m_ui->circulationTable, m_ui->circulationTable->rowCount(), run);
-    for (QLineEdit* edit : {m_ui->lineEdit_1, m_ui->lineEdit_2, m_ui->lineEdit_3, m_ui->lineEdit_4, m_ui->lineEdit_5,
-                            m_ui->lineEdit_6, m_ui->lineEdit_7, m_ui->lineEdit_8, m_ui->lineEdit_9,
-                            m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12})
-        edit->setText(QString());
+        AddCirculationRow(m_ui->circulationTable, m_ui->circulationTable->rowCount(), run, false);
+    // Measured once for all rows.
+    for (QTableWidget* table : {m_ui->groupsTable, m_ui->circulationTable})
+    {
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+    }
+    ShowGroupNorms(m_ui->groupsTable->rowCount() > 0 ? 0 : -1);
+}
+
+void CSectionDialog::ShowGroupNorms(int row)
+{
+    // The norms of the group of that row, which becomes the current one;
+    // empty without a group.
+    if (row < 0 || row >= m_ui->groupsTable->rowCount())
+    {
+        for (QLineEdit* edit : {m_ui->lineEdit_1, m_ui->lineEdit_2, m_ui->lineEdit_3, m_ui->lineEdit_4,
+                                m_ui->lineEdit_5, m_ui->lineEdit_6, m_ui->lineEdit_7, m_ui->lineEdit_8,
+                                m_ui->lineEdit_9, m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12})
+            edit->setText(QString());
+        return;
+    }
+    if (m_ui->groupsTable->currentRow() != row)
+        m_ui->groupsTable->setCurrentCell(row, 1);
+    OnCellClickedG(row, 1);
 }
 
 void CSectionDialog::showEvent(QShowEvent* event)
@@ -172,7 +204,7 @@ void CSectionDialog::showEvent(QShowEvent* event)
         table->resizeColumnsToContents();
 }
 
-void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group)
+void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group, bool fit)
 {
     const QString texts[5] = {QString::number(group.ConsumerParamId),
                               group.CategoryName + QStringLiteral(": ") + group.SubCategoryName,
@@ -180,11 +212,13 @@ void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerPa
     for (int column = 0; column < 5; ++column)
         table->setItem(row, column, new QTableWidgetItem(texts[column]));
     Colour(table, row);
+    if (!fit)
+        return;
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }
 
-void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run)
+void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run, bool fit)
 {
     m_fillingRow = true;
     table->insertRow(row);
@@ -212,8 +246,11 @@ void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const Secti
     table->setCellWidget(row, 4, cell);
     connect(box, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckIsolation);
     box->setChecked(run.Isolation != 0.0);
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
+    if (fit)
+    {
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+    }
     m_fillingRow = false;
 }
 
@@ -320,6 +357,7 @@ bool CSectionDialog::AddGroup(const ConsumerParams& group, const SwimmingPoolRef
     m_ui->groupsTable->insertRow(row);
     FillGroupRow(m_ui->groupsTable, row, group);
     EditRecalculation();
+    ShowGroupNorms(row);
     return true;
 }
 
@@ -352,6 +390,7 @@ void CSectionDialog::ReplaceGroup(int row, const ConsumerParams& group, const Sw
     if (row >= 0 && row < m_ui->groupsTable->rowCount())
         FillGroupRow(m_ui->groupsTable, row, group);
     EditRecalculation();
+    ShowGroupNorms(row);
 }
 
 void CSectionDialog::OnCellDoubleClickedG(int row, int column)
@@ -382,6 +421,7 @@ void CSectionDialog::OnBnClickedBtnGroupDelete()
     for (int r = row; r < m_ui->groupsTable->rowCount(); ++r)
         Colour(m_ui->groupsTable, r);
     EditRecalculation();
+    ShowGroupNorms(std::min(row, m_ui->groupsTable->rowCount() - 1));
 }
 
 void CSectionDialog::OnCellClickedG(int row, int column)

@@ -19,6 +19,9 @@ namespace QuorelWaterExpenceSnip
 
 class CQuorelWaterExpenceSnip;
 
+// The widest norm the norms boxes show whole.
+QString NormSample();
+
 // Places a dialog, keeping its size, in the middle of the screen's available area.
 void CenterOnScreen(QWidget* dialog, const QScreen* screen);
 
@@ -76,11 +79,13 @@ private:
     // Runs the group dialog on a group and pool values; true when the user
     // accepted it, with the edited values.
     bool EditGroup(ConsumerParams& group, SwimmingPoolRefill& pool);
-    void FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group);
-    void AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run);
+    // The cells of a row; fit: the table is measured to its contents anew.
+    void FillGroupRow(QTableWidget* table, int row, const ConsumerParams& group, bool fit = true);
+    void AddCirculationRow(QTableWidget* table, int row, const SectionCirculation& run, bool fit = true);
     unsigned FindFreeGroupId() const;
     unsigned FindFreeCirculationId() const;
     void EditRecalculation();
+    void ShowGroupNorms(int row);
     void RefreshCirculationLosses();
     // The group of a table row, or null (message 24 shown).
     const ConsumerParams* GroupOfRow(int row);

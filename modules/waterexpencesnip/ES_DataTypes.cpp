@@ -1,16 +1,21 @@
 #include "ES_DataTypes.h"
 
 #include "ES_Ranges.h"
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QTableWidget>
 #include <QVariant>
 
+#include <algorithm>
+
+using QuorelAuxiliary::ReadAttributeDoubleInRange;
+using QuorelAuxiliary::ReadAttributeIntInRange;
 using QuorelAuxiliary::ReadValueDoubleInRange;
 using QuorelAuxiliary::ReadValueIntInRange;
-using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::ReadValueUInt;
 using QuorelAuxiliary::WriteValueElement;
 
@@ -48,16 +53,6 @@ namespace QuorelWaterExpenceSnip
     ID(SectionCirculationId) REAL(Length) REAL(DiameterExternal) REAL(Isolation) REAL(Temp) REAL(Waste)             \
     REAL(CircExpense)
 
-namespace
-{
-
-bool ReadFlag(const QDomElement& parent, const QString& name)
-{
-    return ReadValueText(parent, name).toInt() != 0;
-}
-
-} // namespace
-
 QString DefaultCategoryName()
 {
     return QApplication::tr("Дома жилые квартирного типа");
@@ -78,17 +73,84 @@ SnipSection::SnipSection(const QString& name) : SectionName(name)
 }
 
 #define ES_WRITE(field) WriteValueElement(doc, element, QStringLiteral(#field), QVariant(record.field));
-#define ES_READ_TEXT(field) record.field = ReadValueText(element, QStringLiteral(#field));
-// Numbers out of the range of their quantity (or no number) read 0 and clear
-// *wellFormed; the ranges are those of the dialogs' fields.
-#define ES_READ_REAL(field)                                                                                        \
-    record.field = ReadValueDoubleInRange(element, QStringLiteral(#field), Range::OfElement(QStringLiteral(#field)), \
-                                          wellFormed, 0.0);
-#define ES_READ_COUNT(field)                                                                                       \
-    record.field = ReadValueIntInRange(element, QStringLiteral(#field), Range::OfElement(QStringLiteral(#field)),  \
-                                       wellFormed, 0);
+#define ES_WRITE_FIELD(field) writer.ValueElement(QLatin1String(#field), QVariant(record.field));
+namespace
+{
+
+// Reads the value elements of one record element: the first child of each
+// name is found at once, so a record reads in time linear in its children.
+// Each value reads as QuorelAuxiliary's value readers read it.
+class CValueChildren
+{
+public:
+    explicit CValueChildren(const QDomElement& element) : m_element(element)
+    {
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        {
+            const QString name = child.tagName();
+            if (!m_first.contains(name))
+                m_first.insert(name, child);
+        }
+    }
+
+    QString Text(const QString& name) const
+    {
+        const auto it = m_first.constFind(name);
+        return it == m_first.constEnd() ? QString() : it->attribute(ValueName());
+    }
+
+    // A value missing reads 0; numbers out of the range of their quantity
+    // (or no number, or an empty value) read 0 and clear *wellFormed; the
+    // ranges are those of the dialogs' fields.
+    double Real(const QString& name, bool* wellFormed) const
+    {
+        return Number<double>(name, wellFormed, ReadValueDoubleInRange, ReadAttributeDoubleInRange);
+    }
+
+    int Count(const QString& name, bool* wellFormed) const
+    {
+        return Number<int>(name, wellFormed, ReadValueIntInRange, ReadAttributeIntInRange);
+    }
+
+private:
+    static QString ValueName() { return QStringLiteral("value"); }
+
+    template <typename T, typename FromElement, typename FromChild>
+    T Number(const QString& name, bool* wellFormed, FromElement fromElement, FromChild fromChild) const
+    {
+        const auto it = m_first.constFind(name);
+        if (it == m_first.constEnd())
+            return T(0);
+        // A child without its value: the element reader refuses it as empty.
+        if (!it->hasAttribute(ValueName()))
+            return fromElement(m_element, name, Range::OfElement(name), wellFormed, T(0));
+        return fromChild(*it, ValueName(), Range::OfElement(name), wellFormed, T(0));
+    }
+
+    QDomElement m_element;
+    QHash<QString, QDomElement> m_first;
+};
+
+} // namespace
+
+#define ES_READ_TEXT(field) record.field = values.Text(QStringLiteral(#field));
+#define ES_READ_REAL(field) record.field = values.Real(QStringLiteral(#field), wellFormed);
+#define ES_READ_COUNT(field) record.field = values.Count(QStringLiteral(#field), wellFormed);
 #define ES_READ_ID(field) record.field = ReadValueUInt(element, QStringLiteral(#field), 0);
-#define ES_READ_FLAG(field) record.field = ReadFlag(element, QStringLiteral(#field));
+#define ES_READ_FLAG(field) record.field = values.Text(QStringLiteral(#field)).toInt() != 0;
+
+namespace
+{
+void WriteGroupFields(QuorelAuxiliary::CProjectElementWriter& writer, const ConsumerParams& record)
+{
+    ES_GROUP_FIELDS(ES_WRITE_FIELD, ES_WRITE_FIELD, ES_WRITE_FIELD, ES_WRITE_FIELD)
+}
+
+void WriteRunFields(QuorelAuxiliary::CProjectElementWriter& writer, const SectionCirculation& record)
+{
+    ES_RUN_FIELDS(ES_WRITE_FIELD, ES_WRITE_FIELD)
+}
+} // namespace
 
 void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& record)
 {
@@ -97,6 +159,7 @@ void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const Consumer
 
 void ReadConsumerParams(const QDomElement& element, ConsumerParams& record, bool* wellFormed)
 {
+    const CValueChildren values(element);
     ES_GROUP_FIELDS(ES_READ_ID, ES_READ_COUNT, ES_READ_TEXT, ES_READ_REAL)
     // More devices without hot water than devices is no group the dialog
     // accepts: all of them are without hot water.
@@ -115,6 +178,7 @@ void WriteSectionCirculation(QDomDocument& doc, QDomElement& element, const Sect
 
 void ReadSectionCirculation(const QDomElement& element, SectionCirculation& record, bool* wellFormed)
 {
+    const CValueChildren values(element);
     ES_RUN_FIELDS(ES_READ_ID, ES_READ_REAL)
 }
 
@@ -133,8 +197,28 @@ void WriteSection(QDomDocument& doc, QDomElement& element, const SnipSection& re
     }
 }
 
+void WriteSection(QuorelAuxiliary::CProjectElementWriter& writer, const SnipSection& record)
+{
+    writer.StartElement(QStringLiteral("Section"));
+    ES_SECTION_FIELDS_1(ES_WRITE_FIELD, ES_WRITE_FIELD, ES_WRITE_FIELD)
+    const QString groupName = QStringLiteral("ConsumerParams");
+    for (const ConsumerParams& group : record.Groups) {
+        writer.StartElement(groupName);
+        WriteGroupFields(writer, group);
+        writer.EndElement();
+    }
+    const QString runName = QStringLiteral("SectionCirculation");
+    for (const SectionCirculation& run : record.Circulations) {
+        writer.StartElement(runName);
+        WriteRunFields(writer, run);
+        writer.EndElement();
+    }
+    writer.EndElement();
+}
+
 void ReadSection(const QDomElement& element, SnipSection& record, bool* wellFormed)
 {
+    const CValueChildren values(element);
     ES_SECTION_FIELDS_1(ES_READ_TEXT, ES_READ_REAL, ES_READ_FLAG)
     for (QDomElement child = element.firstChildElement(QStringLiteral("ConsumerParams")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("ConsumerParams"))) {
@@ -150,13 +234,36 @@ void ReadSection(const QDomElement& element, SnipSection& record, bool* wellForm
     }
 }
 
+#define ES_SAME(field) && a.field == b.field
+
+namespace
+{
+bool SameGroup(const ConsumerParams& a, const ConsumerParams& b)
+{
+    return true ES_GROUP_FIELDS(ES_SAME, ES_SAME, ES_SAME, ES_SAME);
+}
+
+bool SameRun(const SectionCirculation& a, const SectionCirculation& b)
+{
+    return true ES_RUN_FIELDS(ES_SAME, ES_SAME);
+}
+} // namespace
+
+bool SameSection(const SnipSection& a, const SnipSection& b)
+{
+    return true ES_SECTION_FIELDS_1(ES_SAME, ES_SAME, ES_SAME)
+        && std::equal(a.Groups.begin(), a.Groups.end(), b.Groups.begin(), b.Groups.end(), SameGroup)
+        && std::equal(a.Circulations.begin(), a.Circulations.end(), b.Circulations.begin(), b.Circulations.end(),
+                      SameRun);
+}
+
 void ClearComboBox(QComboBox* box)
 {
     if (!box)
         return;
     const bool wasBlocked = box->blockSignals(true);
-    for (int i = box->count(); i > 0; --i)
-        box->removeItem(0);
+    // All entries at once: removing them one by one costs the square of their number.
+    box->clear();
     if (!wasBlocked)
         box->blockSignals(false);
 }
@@ -166,8 +273,7 @@ void ClearTableWidget(QTableWidget* table)
     if (!table)
         return;
     const bool wasBlocked = table->blockSignals(true);
-    for (int i = table->rowCount(); i > 0; --i)
-        table->removeRow(0);
+    table->setRowCount(0);
     if (!wasBlocked)
         table->blockSignals(false);
 }

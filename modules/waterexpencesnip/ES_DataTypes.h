@@ -13,6 +13,11 @@
 class QComboBox;
 class QTableWidget;
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 namespace QuorelWaterExpenceSnip
 {
 
@@ -149,9 +154,16 @@ struct SnipSection
     bool operator<(const SnipSection& other) const { return SectionName < other.SectionName; }
 };
 
+// Whether two sections hold the same values (their groups and runs
+// included), as their elements would say.
+bool SameSection(const SnipSection& a, const SnipSection& b);
+
 // The element "Section" and its children. A reader given wellFormed clears it
 // when a number is out of its range or no number (it reads 0).
 void WriteSection(QDomDocument& doc, QDomElement& sectionElement, const SnipSection& section);
+// The element "Section" with its children written as a document holding it
+// would be, without building the document.
+void WriteSection(QuorelAuxiliary::CProjectElementWriter& writer, const SnipSection& section);
 void ReadSection(const QDomElement& sectionElement, SnipSection& section, bool* wellFormed = nullptr);
 void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& group);
 void ReadConsumerParams(const QDomElement& element, ConsumerParams& group, bool* wellFormed = nullptr);

@@ -9,6 +9,7 @@
 #include "ES_CSectionDialog.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "ProjectChanges.h"
 #include "TextFit.h"
 #include "WaterSnipTestData.h"
 #include "ui_ES_CSectionDialog.h"
@@ -333,8 +334,15 @@ private slots:
         }
         else
         {
+            // The norms boxes with the widest norm they show.
             auto sections = Dialog(section);
-            cut = QuorelTest::CutTexts(sections.get(), QSize(1100, 700));
+            Ui_ES_CSectionDialog* ui = sections->form();
+            QHash<const QLineEdit*, QString> samples;
+            for (const QLineEdit* norm : {ui->lineEdit_1, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4,
+                                          ui->lineEdit_5, ui->lineEdit_6, ui->lineEdit_7, ui->lineEdit_8,
+                                          ui->lineEdit_9, ui->lineEdit_10, ui->lineEdit_11, ui->lineEdit_12})
+                samples[norm] = NormSample();
+            cut = QuorelTest::CutTexts(sections.get(), QSize(1100, 700), samples);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
@@ -483,12 +491,30 @@ private slots:
         QVERIFY(SamePool(dialog->GetSection(), SwimmingPoolRefill()));
     }
 
+    // The norms boxes show the norms of the current group: the first one
+    // when the section is loaded, a group just added or changed, the one
+    // clicked; empty without groups.
     void clickedGroupShowsNorms()
     {
+        auto empty = Dialog(SnipSection(QStringLiteral("2")));
+        QVERIFY(empty->form()->lineEdit_1->text().isEmpty());
+        ConsumerParams hostel = Group(1, QStringLiteral("Общежития"), QStringLiteral("с общими душевыми"));
+        hostel.qutot = 120;
+        QVERIFY(empty->AddGroup(hostel, SwimmingPoolRefill()));
+        QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("120.00"));
+        QCOMPARE(empty->form()->groupsTable->currentRow(), 0);
+        hostel.qutot = 140;
+        empty->ReplaceGroup(0, hostel, SwimmingPoolRefill());
+        QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("140.00"));
+        empty->form()->groupsTable->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        empty->OnBnClickedBtnGroupDelete();
+        QVERIFY(empty->form()->lineEdit_1->text().isEmpty());
+
         SnipSection section(QStringLiteral("1"));
         section.Groups.insert(WaterSnipTestData::Apartments(4));
         auto dialog = Dialog(section);
-        QVERIFY(dialog->form()->lineEdit_1->text().isEmpty());
+        QCOMPARE(dialog->form()->lineEdit_1->text(), QStringLiteral("300.00"));
         dialog->OnCellClickedG(0, 1);
         // qutot 300 l/day, q0hrtot 300 l/h, cold per hour of the apartments
         // computed by the group norms (hot factor 1): 15.6 - 10 = 5.6 l/h.
@@ -663,6 +689,60 @@ private slots:
         QuorelTest::RejectNextDialog();
         page.form()->addSectionBtn->click();
         QCOMPARE(m_module->GetSections().size(), std::size_t(2));
+        m_module->GetSections().clear();
+    }
+
+    // The page says each change of the sections at once (the main window
+    // marks its title) and writes no element for it; a section accepted
+    // unchanged is no change.
+    void pageSaysChangesWithoutWriting()
+    {
+        QuorelInterfaces::ProjectData project;
+        CTab_01 page(m_module.get(), &m_messages);
+        m_module->GetSections().clear();
+        SnipSection existing(QStringLiteral("1"));
+        existing.ViewCirculation = CirculationNone();
+        existing.TypeCirculation = PositionFromSubstation();
+        existing.Groups.insert(WaterSnipTestData::Apartments(1));
+        SectionCalcParams params;
+        QCOMPARE(CalculateSection(existing, params, false), SectionCalcResult::Done);
+        m_module->GetSections().insert(existing);
+        page.RefreshSections();
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+
+        // Accepted as it was (typing and taking back a temperature on the
+        // way): nothing said.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            QTest::keyClicks(dialog->form()->lineEdit_TempWinter, QStringLiteral("7"));
+            dialog->form()->lineEdit_TempWinter->setText(QStringLiteral("5"));
+            dialog->form()->okBtn->click();
+        });
+        page.form()->modSectionBtn->click();
+        QCOMPARE(said.count(), 0);
+
+        // Changed, added, deleted: said each time.
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            dialog->form()->lineEdit_TempWinter->setText(QStringLiteral("7"));
+            dialog->form()->okBtn->click();
+        });
+        page.form()->modSectionBtn->click();
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(m_module->GetSections().begin()->TempWinterXVS, 7.0);
+        QuorelTest::AnswerNextDialog([](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            QVERIFY(dialog->AddGroup(WaterSnipTestData::Apartments(1), SwimmingPoolRefill()));
+            dialog->form()->okBtn->click();
+        });
+        page.form()->addSectionBtn->click();
+        QCOMPARE(said.count(), 2);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page.form()->delSectionBtn->click();
+        QCOMPARE(said.count(), 3);
+        QCOMPARE(m_module->GetSections().size(), std::size_t(1));
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
         m_module->GetSections().clear();
     }
 };

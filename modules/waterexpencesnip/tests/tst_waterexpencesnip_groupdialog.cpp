@@ -212,6 +212,11 @@ private slots:
             samples[norm] = QStringLiteral("999999.99");
         const QStringList cut = QuorelTest::CutTexts(dialog.get(), opening, samples);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // The counts line up: "Смена, час" (at most 24) as wide as the
+        // number of devices (up to a million).
+        for (const auto& field : dialog->CountFields())
+            QCOMPARE(field.first->width(), ui->numDevices->width());
+        QVERIFY(ui->shift->width() >= ui->numDevices->minimumSizeHint().width());
     }
 
     // Flats with the hot-water factor and the flush-valve switch of the
