@@ -7,6 +7,7 @@
 
 #include "ModuleTest.h"
 
+#include <QDialog>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -133,6 +134,20 @@ inline void VerifyFailedWriteReported(QuorelInterfaces::IQuorelAddonModule& modu
     QVERIFY(shown.first().text.startsWith(QStringLiteral("Не удалось открыть файл для записи %1:\n").arg(path)));
     QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
     QVERIFY(!QFile::exists(path));
+}
+
+// For a module that says its changes (HasChanges): opening a project it
+// saved on its own (its element alone in the file at path), showing its
+// page again and a new project are no change.
+inline void VerifyOpenAndVisitAreNoChange(QuorelInterfaces::IQuorelAddonModule& module, const QString& path,
+                                          QDialog* page)
+{
+    QVERIFY(LoadText(module, ProjectWith(ReadAll(path))));
+    QVERIFY(!module.HasChanges());
+    page->done(QDialog::Accepted);
+    QVERIFY(!module.HasChanges());
+    module.ResetData();
+    QVERIFY(!module.HasChanges());
 }
 
 } // namespace QuorelTest
