@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -181,6 +183,21 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     same->setEditTriggers(QAbstractItemView::NoEditTriggers);
     same->setSelectionMode(QAbstractItemView::SingleSelection);
     same->horizontalHeader()->setStretchLastSection(true);
+    // The buttons stand beside the rows they copy: the column scrolls with
+    // the device table (by pixels, both), its rows take the table's heights
+    // and it is as tall as the table's rows are shown, so that both scroll
+    // over the same range. It has no scroll bars of its own.
+    same->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    same->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    same->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_pUi->horizontalLayout_tables->setAlignment(same, Qt::AlignTop);
+    same->setMinimumHeight(0);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, same->verticalScrollBar(), &QScrollBar::setValue);
+    connect(same->verticalScrollBar(), &QScrollBar::valueChanged, table->verticalScrollBar(), &QScrollBar::setValue);
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
+            [same](int row, int, int size) { same->setRowHeight(row, size); });
+    table->viewport()->installEventFilter(this);
 
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotOkClicked);
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -189,7 +206,6 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     m_pCellDelegate = new CCellEditorDelegate(table);
     table->setItemDelegate(m_pCellDelegate);
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
     connect(table, &QTableWidget::cellChanged, this, &CBranchHeatingDialog::slotTableChanged);
     connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
     connect(m_pUi->widgetKolPrib, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotKolPribChanged);
@@ -255,6 +271,7 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
 
 void CBranchHeatingDialog::FitToScreen()
 {
+    FitSameValueColumn();
     QWidget* owner = parentWidget();
     QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     QSize wanted = m_formSize.expandedTo(minimumSizeHint());
@@ -562,7 +579,7 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
     table->setCellWidget(RowInletTemp, column, inlet);
     connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CBranchHeatingDialog::slotCellTempInDeviceClicked);
-    QWidget* leaking = MakeButtonCell(column, Fixed(device.leaking.kLeaking), true);
+    QWidget* leaking = MakeButtonCell(column, QString(), true);
     table->setCellWidget(RowLeaking, column, leaking);
     connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CBranchHeatingDialog::slotCellLeakingKoefClicked);
@@ -606,8 +623,7 @@ void CBranchHeatingDialog::ShowDeviceResults(const CDeviceData& device, int colu
     }
     if (QLabel* label = CellLabel(RowInletTemp, column))
         label->setText(Fixed(device.common.t1_prib));
-    if (QLabel* label = CellLabel(RowLeaking, column))
-        label->setText(Fixed(device.leaking.kLeaking));
+    ShowFlowInCoefficient(device, column);
     if (QLabel* label = CellLabel(RowPipeHeat, column))
         label->setText(Fixed(device.heatFlux.heatFluxSum));
     SetItemText(RowFlow, column, Fixed(device.common.rasprib));
@@ -814,9 +830,21 @@ void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
     m_branch.devices[column].common.vtor = state;
 }
 
+void CBranchHeatingDialog::ShowFlowInCoefficient(const CDeviceData& device, int column)
+{
+    static const CHeatingDevicesData newProject;
+    const CHeatingDevicesData& module = m_pModule ? m_pModule->GetData() : newProject;
+    if (QLabel* label = CellLabel(RowLeaking, column))
+        label->setText(Fixed(usedFlowInCoefficient(module, m_branch, device)));
+}
+
 double CBranchHeatingDialog::RowValue(int row, int column) const
 {
-    if (row == RowLeaking || row == RowInletTemp)
+    // The flow-in coefficient given to the device (the row shows the one
+    // its flow stands for).
+    if (row == RowLeaking)
+        return column >= 0 && column < int(m_branch.devices.size()) ? m_branch.devices[column].leaking.kLeaking : 0.0;
+    if (row == RowInletTemp)
     {
         QLabel* label = CellLabel(row, column);
         return label ? QuorelAuxiliary::UserDoubleOr(label->text(), 0.0) : 0.0;
@@ -940,6 +968,8 @@ void CBranchHeatingDialog::SettleOpenEditor(int row, int column)
 
 bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == m_pUi->tableWidget->viewport())
+        FollowDeviceTable();
     // Return in the device table commits the cell (its editor does that
     // before the key reaches the table) and presses no button of the dialog.
     if (event->type() == QEvent::KeyPress
@@ -996,8 +1026,7 @@ void CBranchHeatingDialog::slotCellLeakingKoefClicked(int column)
     if (KLeakingDialog()->exec() != QDialog::Accepted)
         return;
     device.leaking = KLeakingDialog()->GetData();
-    if (QLabel* label = CellLabel(RowLeaking, column))
-        label->setText(Fixed(device.leaking.kLeaking));
+    ShowFlowInCoefficient(device, column);
 }
 
 void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
@@ -1035,18 +1064,44 @@ void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
 void CBranchHeatingDialog::CreateSameValueButtons()
 {
     QTableWidget* same = m_pUi->tableWidget_2;
-    int widest = 0;
     for (int row : {int(RowType), int(RowDirection), int(RowLoad), int(RowRoomTemp), int(RowLeaking)})
     {
         PushButtonSelf* button = new PushButtonSelf(row, this);
         button->setText(tr("Принять одинаковым"));
         same->setCellWidget(row, 0, button);
         connect(button, &PushButtonSelf::tableCellClicked, this, &CBranchHeatingDialog::slotMakeAsFirstButton);
-        widest = std::max(widest, button->sizeHint().width());
     }
     same->setSpan(RowType, 0, 3, 1);
-    // As wide as its buttons need, beside the table it stands for.
+    FitSameValueColumn();
+}
+
+void CBranchHeatingDialog::FitSameValueColumn()
+{
+    // As wide as its buttons need in the style and font they are shown
+    // with, beside the table it stands for.
+    QTableWidget* same = m_pUi->tableWidget_2;
+    same->ensurePolished();
+    int widest = 0;
+    for (int row = 0; row < same->rowCount(); ++row)
+    {
+        if (QWidget* button = same->cellWidget(row, 0))
+        {
+            button->ensurePolished();
+            widest = std::max(widest, button->sizeHint().width());
+        }
+    }
     same->setFixedWidth(widest + (same->showGrid() ? 1 : 0) + 2 * same->frameWidth());
+}
+
+void CBranchHeatingDialog::FollowDeviceTable()
+{
+    QTableWidget* table = m_pUi->tableWidget;
+    QTableWidget* same = m_pUi->tableWidget_2;
+    same->setMaximumHeight(table->viewport()->height() + 2 * same->frameWidth());
+    for (int row = 0; row < table->rowCount() && row < same->rowCount(); ++row)
+        if (same->rowHeight(row) != table->rowHeight(row))
+            same->setRowHeight(row, table->rowHeight(row));
+    same->verticalScrollBar()->setValue(table->verticalScrollBar()->value());
 }
 
 void CBranchHeatingDialog::slotMakeAsFirstButton(int row)

@@ -150,6 +150,10 @@ private:
     // Opens at least at the size of its form; wider, up to the available
     // area of its screen, when its devices need more room.
     void FitToScreen();
+    // The column of "same value" buttons: as wide as its buttons, and
+    // beside the device table's rows however that table is scrolled.
+    void FitSameValueColumn();
+    void FollowDeviceTable();
     // See CCellEditorDelegate::Settle.
     void SettleOpenEditor(int row, int column);
     bool DeviceIndexValid(int column) const;
@@ -165,6 +169,9 @@ private:
     const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* FindDeviceGroup(const QString& name) const;
     void WriteCatalogueRows(int column);
     void SetItemText(int row, int column, const QString& text);
+    // The flow-in coefficient the device's flow stands for (the given one,
+    // or in a one-pipe branch the share of the branch flow it takes).
+    void ShowFlowInCoefficient(const CDeviceData& device, int column);
     QWidget* MakeButtonCell(int column, const QString& value, bool buttonVisible);
     void RestoreCountField();
     double RowValue(int row, int column) const;

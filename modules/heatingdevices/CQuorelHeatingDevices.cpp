@@ -48,6 +48,9 @@ CQuorelHeatingDevices::CQuorelHeatingDevices(QWidget* parent)
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;
+    // The pages say every change the user makes (DataChanged): the title's
+    // mark needs no writing of the element.
+    FollowChanges();
 }
 
 CQuorelHeatingDevices::~CQuorelHeatingDevices()
@@ -81,6 +84,12 @@ QString CQuorelHeatingDevices::ModuleElementText()
 {
     // Each record is one element with attributes, written by the module.
     return HeatingDevicesElementText(GetData());
+}
+
+void CQuorelHeatingDevices::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    // A piece at a time: many branches are never held as one text.
+    WriteHeatingDevicesElementTo(output, GetData());
 }
 
 void CQuorelHeatingDevices::WriteModuleData(QDomDocument& document, QDomElement& element)

@@ -44,6 +44,7 @@ protected:
     void RefreshPages() override;
     // The element is written with its attributes in writing order.
     QString ModuleElementText() override;
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
 
 private:
     QSharedPointer<CMessage> m_pMessage;

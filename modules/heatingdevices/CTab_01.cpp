@@ -158,9 +158,12 @@ void CTab_01::UpdateView()
     m_pUi->lineEditTemp2->setText(Number2(m_data.coolantTempIn));
     m_pUi->checkBoxAccount->setChecked(m_data.heatFluxConsider);
     FillCoolantCombo();
-    m_pUi->m_pBranchesTable->setRowCount(0);
-    for (const CBranchData& branch : m_data.branches)
-        AddBranchRow(branch);
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    table->setRowCount(0);
+    table->setRowCount(int(m_data.branches.size()));
+    for (std::size_t row = 0; row < m_data.branches.size(); ++row)
+        UpdateBranchRow(int(row), m_data.branches[row]);
+    FitBranchTable();
     for (QWidget* widget : blocked)
         widget->blockSignals(false);
 }
@@ -182,6 +185,19 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
         }
         item->setText(texts[column]);
     }
+}
+
+void CTab_01::FitBranchRow(int row)
+{
+    QTableWidget* table = m_pUi->m_pBranchesTable;
+    table->resizeColumnsToContents();
+    table->resizeRowToContents(row);
+}
+
+void CTab_01::FitBranchTable()
+{
+    // Columns from a sample of the rows; every row holds one line.
+    QTableWidget* table = m_pUi->m_pBranchesTable;
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
 }
@@ -196,13 +212,14 @@ void CTab_01::AddBranchRow(const CBranchData& branch)
 
 void CTab_01::RecalculateBranches()
 {
+    // The branches in place (the calculation reads only the module's
+    // coolant and temperatures); the rows' texts change, not their heights.
     for (std::size_t i = 0; i < m_data.branches.size(); ++i)
     {
-        CBranchData branch = m_data.branches[i];
-        calcBranchDevices(m_data, branch);
-        m_data.branches[i] = branch;
-        UpdateBranchRow(int(i), branch);
+        calcBranchDevices(m_data, m_data.branches[i]);
+        UpdateBranchRow(int(i), m_data.branches[i]);
     }
+    m_pUi->m_pBranchesTable->resizeColumnsToContents();
 }
 
 void CTab_01::slotActivated(int code)
@@ -234,6 +251,7 @@ void CTab_01::slotCoolantChanged(QString text)
         }
     }
     RecalculateBranches();
+    DataChanged();
 }
 
 bool CTab_01::TemperatureChanged(const QString& text, double& target)
@@ -246,6 +264,7 @@ bool CTab_01::TemperatureChanged(const QString& text, double& target)
         return false;
     target = value;
     RecalculateBranches();
+    DataChanged();
     return true;
 }
 
@@ -285,6 +304,7 @@ void CTab_01::slotCheckBoxAccount(bool val)
     {
         m_data.heatFluxConsider = true;
         RecalculateBranches();
+        DataChanged();
         return;
     }
     if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(8),
@@ -293,6 +313,7 @@ void CTab_01::slotCheckBoxAccount(bool val)
     {
         m_data.heatFluxConsider = false;
         RecalculateBranches();
+        DataChanged();
         return;
     }
     const bool blocked = m_pUi->checkBoxAccount->blockSignals(true);
@@ -311,11 +332,18 @@ void CTab_01::slotClickedBtnBranchDel()
         return;
     m_pUi->m_pBranchesTable->removeRow(row);
     m_data.branches.erase(m_data.branches.begin() + row);
+    DataChanged();
     // Rows below the removed one change places: their colours follow.
     for (int i = row; i < m_pUi->m_pBranchesTable->rowCount(); ++i)
         for (int column = 0; column < 5; ++column)
             if (QTableWidgetItem* item = m_pUi->m_pBranchesTable->item(i, column))
                 item->setBackground(i % 2 == 0 ? EvenRow : OddRow);
+}
+
+void CTab_01::DataChanged()
+{
+    if (m_pModule)
+        m_pModule->DataChanged();
 }
 
 int CTab_01::CountReportPages() const

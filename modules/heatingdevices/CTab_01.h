@@ -63,6 +63,13 @@ private:
     void AddBranchRow(const CBranchData& branch);
     void UpdateBranchRow(int row, const CBranchData& branch);
     void Report(int kind);
+    // The user changed the module's data: the module says so.
+    void DataChanged();
+    // The branch table's columns and rows fitted to their texts, once
+    // after the rows were written.
+    void FitBranchTable();
+    // After one row was written: the columns, and that row's height.
+    void FitBranchRow(int row);
     // A temperature field after its edit: a text that is not a number is
     // said once and the field shows the stored value again.
     void TemperatureEdited(int field);

@@ -22,6 +22,8 @@ void CTab_01::slotClickedBtnBranchAdd()
         return;
     m_data.branches.push_back(BranchDialog()->GetBranch());
     AddBranchRow(m_data.branches.back());
+    FitBranchRow(int(m_data.branches.size()) - 1);
+    DataChanged();
 }
 
 void CTab_01::slotClickedBtnBranchMod()
@@ -34,6 +36,8 @@ void CTab_01::slotClickedBtnBranchMod()
         return;
     m_data.branches[row] = BranchDialog()->GetBranch();
     UpdateBranchRow(row, m_data.branches[row]);
+    FitBranchRow(row);
+    DataChanged();
 }
 
 } // namespace QuorelHeatingDevices

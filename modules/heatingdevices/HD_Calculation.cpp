@@ -190,6 +190,11 @@ bool pipesCoverLoad(const CDeviceData& device)
     return pipes > 0.0 && !isZero(pipes) && pipes >= device.common.moshprib;
 }
 
+double headFactor(double head, double n)
+{
+    return std::pow(head / 70.0, 1.0 + n);
+}
+
 int calcSectionCount(const CDeviceData& device)
 {
     const CDeviceCommonData& d = device.common;
@@ -200,8 +205,8 @@ int calcSectionCount(const CDeviceData& device)
     if (pipesCoverLoad(device))
         return 0;
     const double x = std::pow(d.rasprib / 0.1, d.koef_p);
-    const double qr = d.qr70 * std::pow(d.napor / 70.0, d.nr) * x;
-    const double qz = d.qz70 * std::pow(d.napor / 70.0, d.nz) * x;
+    const double qr = d.qr70 * headFactor(d.napor, d.nr) * x;
+    const double qz = d.qz70 * headFactor(d.napor, d.nz) * x;
     if (!std::isfinite(qr) || !std::isfinite(qz) || isZero(qr))
         return 0;
     return ClampToInt(std::ceil((d.moshprib - device.heatFlux.heatFluxSum + qr - qz) / qr));
@@ -214,7 +219,7 @@ double calcPanelLength(const CDeviceData& device)
         return 0.0;
     if (pipesCoverLoad(device))
         return 0.0;
-    const double q = std::pow(d.rasprib / 0.1, d.koef_p) * std::pow(d.napor / 70.0, d.nr) * d.qr70;
+    const double q = std::pow(d.rasprib / 0.1, d.koef_p) * headFactor(d.napor, d.nr) * d.qr70;
     if (!std::isfinite(q) || isZero(q) || isZero(d.koef_p) || isZero(d.nr))
         return 0.0;
     const double length = (d.moshprib - device.heatFlux.heatFluxSum) * 1000.0 / q;
@@ -393,6 +398,18 @@ std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchDat
         problems.push_back(calcDevice(module, branch, device));
     }
     return problems;
+}
+
+double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device)
+{
+    const CKLeakingData& node = device.leaking;
+    if (!isZero(node.rate * node.kLeaking) || !IsOnePipeBranch(branch.branchTypeIdx))
+        return node.kLeaking;
+    const double branchFlow = Quotient(branch.branchHeatLoad, (branch.branchTempIn - module.coolantTempIn) * module.c);
+    if (!(branchFlow > 0.0) || isZero(branchFlow) || !(device.common.rasprib > 0.0))
+        return 0.0;
+    const double share = device.common.rasprib / branchFlow;
+    return std::isfinite(share) ? share : 0.0;
 }
 
 } // namespace QuorelHeatingDevices

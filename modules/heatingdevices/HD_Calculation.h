@@ -47,6 +47,10 @@ void calcPipeSection(const CHeatingDevicesData& module, CSectionData& section);
 // Inlet temperature of device `number` of a one-pipe branch; false (and 0) for
 // a two-pipe branch.
 bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranchData& branch, double& out);
+// The heat flux of a device at the head `head` relative to its catalogue
+// value at 70 K: (head/70)^(1 + n), n the catalogue's exponent (0.3 for
+// ordinary radiators), as the catalogues give the flux (dt/70)^(1+n)(G/0.1)^p.
+double headFactor(double head, double n);
 // Recommended number of sections (never negative).
 int calcSectionCount(const CDeviceData& device);
 // Recommended length of a panel device, mm (never negative).
@@ -64,5 +68,12 @@ double calcFlowInCoefficient(const CKLeakingData& node, int group);
 // coolant leaves the last device at the return temperature.
 int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDeviceData& device);
 std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchData& branch);
+
+// The flow-in coefficient a device's flow stands for: the one the device was
+// given when it has one (with its flow coefficient), otherwise, in a one-pipe
+// branch, the share of the branch flow its calculated flow is (the branch
+// flow carries the branch load from its start to the return temperature);
+// the given one (0 when none) for a two-pipe branch.
+double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device);
 
 } // namespace QuorelHeatingDevices

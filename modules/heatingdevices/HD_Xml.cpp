@@ -1,31 +1,20 @@
 #include "HD_Xml.h"
 
+#include "DomElementBuilder.h"
 #include "HD_Ranges.h"
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
-#include <QHash>
 #include <QXmlStreamWriter>
+
+#include <functional>
+#include <utility>
 
 namespace QuorelHeatingDevices
 {
 
 namespace
 {
-
-void SetInt(QDomElement& element, const char* name, qlonglong value)
-{
-    element.setAttribute(QString::fromLatin1(name), value);
-}
-
-void SetDouble(QDomElement& element, const char* name, double value)
-{
-    element.setAttribute(QString::fromLatin1(name), value);
-}
-
-void SetText(QDomElement& element, const char* name, const QString& value)
-{
-    element.setAttribute(QString::fromLatin1(name), value);
-}
 
 QString Text(const QDomElement& element, const char* name)
 {
@@ -55,80 +44,249 @@ int Int(const QDomElement& element, const char* name, CValueRange range, bool* o
     return QuorelAuxiliary::ReadAttributeIntInRange(element, QString::fromLatin1(name), range, ok);
 }
 
-QDomElement AppendElement(QDomDocument& doc, QDomNode& parent, const char* name)
-{
-    QDomElement element = doc.createElement(QString::fromLatin1(name));
-    parent.appendChild(element);
-    return element;
-}
-
 QDomElement FirstChild(const QDomNode& parent, const char* name)
 {
     return parent.firstChildElement(QString::fromLatin1(name));
 }
 
-// Attributes of every element in writing order (the DOM keeps them in a
-// hash, whose order changes from process to process). Both KLeaking
-// elements (connection node, pipe run) share one list: their names differ.
-const QHash<QString, QStringList>& AttributeOrder()
+// Every element's attributes are written in one fixed order (the order of
+// the Put functions below; a document keeps them in a hash, whose order
+// changes from process to process), numbers as a document writes them.
+QString DoubleText(double value)
 {
-    static const QHash<QString, QStringList> order = {
-        {QStringLiteral("QuorelHeatingDevices"),
-         {"coolantType", "coolantTypeId", "coolantTempOut", "coolantTempIn", "heatFluxConsider", "c", "ro"}},
-        {QStringLiteral("Branch"),
-         {"branchId", "branchTypeName", "branchNumDevices", "branchTypeIdx", "branchHeatLoad", "branchTempIn"}},
-        {QStringLiteral("DeviceCommon"),
-         {"deviceType", "deviceModel", "deviceMarka", "nomprib", "direction", "kol_sek", "deviceGroupId", "vtor",
-          "moshprib", "qr70", "qz70", "nr", "nz", "t1_prib", "t_pom", "kPipe", "rasprib", "t2_prib", "koef_p", "napor",
-          "rek_dlina"}},
-        {QStringLiteral("KLeaking"),
-         {"wasEntered", "wasCalculated", "canCalculated", "diamInsideBranch", "diamInsideDevice", "diamInsideBypass",
-          "kLeaking", "valveInputK", "valveOutputK", "rate", "valveInputMark", "valveOutputMark", "connectionNode",
-          "heatFlux", "lenHorz", "lenVert", "pipeDiamI", "pipeDiamO", "pipeLambda", "pipeType"}},
-        {QStringLiteral("HeatFluxCommon"), {"heatFluxSum"}},
-        {QStringLiteral("SectionData"),
-         {"id", "tempBeg", "tempEnd", "heatLoad", "pipeDiamO", "pipeDiamI", "pipeLambda", "izolationWidth",
-          "izolationLamda", "tempEnv", "lenHorz", "lenVert", "lenComm", "flow", "velocity", "pipeType",
-          "izolationType"}}};
-    return order;
+    return QString::number(value, 'g', 17);
 }
 
-void WriteOrdered(QXmlStreamWriter& writer, const QDomElement& element)
+// The module's element through a CDomElementBuilder (a document) or a
+// CElementText (the project file's text), attributes before children.
+template <class Out>
+class CPut
 {
-    writer.writeStartElement(element.tagName());
-    const QStringList order = AttributeOrder().value(element.tagName());
-    for (const QString& name : order)
-        if (element.hasAttribute(name))
-            writer.writeAttribute(name, element.attribute(name));
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
+public:
+    explicit CPut(Out& out) : m_out(out) {}
+
+    CPut& Text(const char* name, const QString& value)
     {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        if (!order.contains(attribute.name()))
-            writer.writeAttribute(attribute.name(), attribute.value());
+        m_out.Attribute(QLatin1String(name), value);
+        return *this;
     }
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        WriteOrdered(writer, child);
-    writer.writeEndElement();
+    CPut& Int(const char* name, qlonglong value) { return Text(name, QString::number(value)); }
+    CPut& Double(const char* name, double value) { return Text(name, DoubleText(value)); }
+
+    void Module(const CHeatingDevicesData& data)
+    {
+        Text("coolantType", data.coolantType)
+            .Int("coolantTypeId", data.coolantTypeId)
+            .Double("coolantTempOut", data.coolantTempOut)
+            .Double("coolantTempIn", data.coolantTempIn)
+            .Int("heatFluxConsider", data.heatFluxConsider ? 1 : 0)
+            .Double("c", data.c)
+            .Double("ro", data.ro);
+        for (const CBranchData& branch : data.branches)
+            Branch(branch);
+    }
+
+    void Branch(const CBranchData& branch)
+    {
+        m_out.StartElement(QStringLiteral("Branch"));
+        Text("branchId", branch.branchId)
+            .Text("branchTypeName", branch.branchTypeName)
+            .Int("branchNumDevices", branch.branchNumDevices)
+            .Int("branchTypeIdx", branch.branchTypeIdx)
+            .Double("branchHeatLoad", branch.branchHeatLoad)
+            .Double("branchTempIn", branch.branchTempIn);
+        Sections(branch.sections);
+        for (const CDeviceData& device : branch.devices)
+        {
+            m_out.StartElement(QStringLiteral("Device"));
+            DeviceCommon(device.common);
+            KLeaking(device.leaking);
+            Sections(device.sections);
+            HeatFluxCommon(device.heatFlux);
+            m_out.EndElement();
+        }
+        m_out.EndElement();
+    }
+
+    void DeviceCommon(const CDeviceCommonData& d)
+    {
+        m_out.StartElement(QStringLiteral("DeviceCommon"));
+        Text("deviceType", d.deviceType)
+            .Text("deviceModel", d.deviceModel)
+            .Text("deviceMarka", d.deviceMarka)
+            .Int("nomprib", d.nomprib)
+            .Int("direction", d.direction)
+            .Int("kol_sek", d.kol_sek)
+            .Int("deviceGroupId", d.deviceGroupId)
+            .Int("vtor", d.vtor ? 1 : 0)
+            .Double("moshprib", d.moshprib)
+            .Double("qr70", d.qr70)
+            .Double("qz70", d.qz70)
+            .Double("nr", d.nr)
+            .Double("nz", d.nz)
+            .Double("t1_prib", d.t1_prib)
+            .Double("t_pom", d.t_pom)
+            .Double("kPipe", d.kPipe)
+            .Double("rasprib", d.rasprib)
+            .Double("t2_prib", d.t2_prib)
+            .Double("koef_p", d.koef_p)
+            .Double("napor", d.napor)
+            .Double("rek_dlina", d.rek_dlina);
+        m_out.EndElement();
+    }
+
+    void KLeaking(const CKLeakingData& k)
+    {
+        m_out.StartElement(QStringLiteral("KLeaking"));
+        Int("wasEntered", k.wasEntered ? 1 : 0)
+            .Int("wasCalculated", k.wasCalculated ? 1 : 0)
+            .Int("canCalculated", k.canCalculated ? 1 : 0)
+            .Double("diamInsideBranch", k.diamInsideBranch)
+            .Double("diamInsideDevice", k.diamInsideDevice)
+            .Double("diamInsideBypass", k.diamInsideBypass)
+            .Double("kLeaking", k.kLeaking)
+            .Double("valveInputK", k.valveInputK)
+            .Double("valveOutputK", k.valveOutputK)
+            .Double("rate", k.rate)
+            .Text("valveInputMark", k.valveInputMark)
+            .Text("valveOutputMark", k.valveOutputMark)
+            .Text("connectionNode", k.connectionNode);
+        m_out.EndElement();
+    }
+
+    void HeatFluxCommon(const CHeatFluxCommonData& heatFlux)
+    {
+        m_out.StartElement(QStringLiteral("HeatFluxCommon"));
+        Double("heatFluxSum", heatFlux.heatFluxSum);
+        for (const CHeatFluxData& run : heatFlux.runs)
+        {
+            m_out.StartElement(QStringLiteral("HeatFlux"));
+            HeatFlux(run);
+            m_out.EndElement();
+        }
+        m_out.EndElement();
+    }
+
+    // A pipe run: an element named KLeaking, as the project files have it.
+    void HeatFlux(const CHeatFluxData& run)
+    {
+        m_out.StartElement(QStringLiteral("KLeaking"));
+        Double("heatFlux", run.heatFlux)
+            .Double("lenHorz", run.lenHorz)
+            .Double("lenVert", run.lenVert)
+            .Double("pipeDiamI", run.pipeDiamI)
+            .Double("pipeDiamO", run.pipeDiamO)
+            .Double("pipeLambda", run.pipeLambda)
+            .Text("pipeType", run.pipeType);
+        m_out.EndElement();
+    }
+
+    void Sections(const std::vector<CSectionData>& sections)
+    {
+        for (const CSectionData& section : sections)
+        {
+            m_out.StartElement(QStringLiteral("Section"));
+            Section(section);
+            m_out.EndElement();
+        }
+    }
+
+    void Section(const CSectionData& s)
+    {
+        m_out.StartElement(QStringLiteral("SectionData"));
+        Int("id", s.id)
+            .Double("tempBeg", s.tempBeg)
+            .Double("tempEnd", s.tempEnd)
+            .Double("heatLoad", s.heatLoad)
+            .Double("pipeDiamO", s.pipeDiamO)
+            .Double("pipeDiamI", s.pipeDiamI)
+            .Double("pipeLambda", s.pipeLambda)
+            .Double("izolationWidth", s.izolationWidth)
+            .Double("izolationLamda", s.izolationLamda)
+            .Double("tempEnv", s.tempEnv)
+            .Double("lenHorz", s.lenHorz)
+            .Double("lenVert", s.lenVert)
+            .Double("lenComm", s.lenComm)
+            .Double("flow", s.flow)
+            .Double("velocity", s.velocity)
+            .Text("pipeType", s.pipeType)
+            .Text("izolationType", s.izolationType);
+        m_out.EndElement();
+    }
+
+private:
+    Out& m_out;
+};
+
+// The element as text, indented one blank a level, passed on a piece at a
+// time; the text starts with the element and ends with a line end.
+class CElementText
+{
+public:
+    explicit CElementText(std::function<void(const QString&)> take) : m_take(std::move(take)), m_writer(&m_buffer)
+    {
+        m_writer.setAutoFormatting(true);
+        m_writer.setAutoFormattingIndent(1);
+    }
+
+    void StartElement(const QString& name) { m_writer.writeStartElement(name); }
+    void Attribute(const QString& name, const QString& value) { m_writer.writeAttribute(name, value); }
+    void EndElement()
+    {
+        m_writer.writeEndElement();
+        if (m_buffer.size() >= 1 << 15)
+            Pass();
+    }
+    void Finish()
+    {
+        m_writer.writeEndDocument();
+        Pass();
+        if (!m_endsWithLine)
+            m_take(QStringLiteral("\n"));
+    }
+
+private:
+    void Pass()
+    {
+        QString piece = m_buffer;
+        m_buffer.clear();
+        if (m_first && piece.startsWith(QLatin1Char('\n')))
+            piece.remove(0, 1);
+        if (piece.isEmpty())
+            return;
+        m_first = false;
+        m_endsWithLine = piece.endsWith(QLatin1Char('\n'));
+        m_take(piece);
+    }
+
+    std::function<void(const QString&)> m_take;
+    QString m_buffer;
+    QXmlStreamWriter m_writer;
+    bool m_first = true;
+    bool m_endsWithLine = false;
+};
+
+void WriteModuleText(const CHeatingDevicesData& data, std::function<void(const QString&)> take)
+{
+    CElementText text(std::move(take));
+    text.StartElement(XmlNames::Module());
+    CPut(text).Module(data);
+    text.EndElement();
+    text.Finish();
 }
 
 } // namespace
 
 QString HeatingDevicesElementText(const CHeatingDevicesData& data)
 {
-    QDomDocument doc;
-    WriteHeatingDevicesData(doc, data);
     QString text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(1);
-    WriteOrdered(writer, doc.documentElement());
-    writer.writeEndDocument();
-    if (text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    if (!text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
+    WriteModuleText(data, [&text](const QString& piece) { text += piece; });
     return text;
+}
+
+void WriteHeatingDevicesElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CHeatingDevicesData& data)
+{
+    WriteModuleText(data, [&output](const QString& piece) { output.Append(piece); });
 }
 
 void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data)
@@ -140,133 +298,55 @@ void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data)
 
 void WriteHeatingDevicesElement(QDomDocument& doc, QDomElement& element, const CHeatingDevicesData& data)
 {
-    SetText(element, "coolantType", data.coolantType);
-    SetInt(element, "coolantTypeId", data.coolantTypeId);
-    SetDouble(element, "coolantTempOut", data.coolantTempOut);
-    SetDouble(element, "coolantTempIn", data.coolantTempIn);
-    SetInt(element, "heatFluxConsider", data.heatFluxConsider ? 1 : 0);
-    SetDouble(element, "c", data.c);
-    SetDouble(element, "ro", data.ro);
-    for (const CBranchData& branch : data.branches)
-        WriteBranchData(doc, element, branch);
+    QuorelAuxiliary::CDomElementBuilder out(doc, element);
+    CPut(out).Module(data);
 }
+
+namespace
+{
+// A record's element appended to parent.
+template <class Write>
+void WriteInto(QDomDocument& doc, QDomNode& parent, Write write)
+{
+    QDomElement element = parent.toElement();
+    QuorelAuxiliary::CDomElementBuilder out(doc, element);
+    write(CPut(out));
+}
+} // namespace
 
 void WriteBranchData(QDomDocument& doc, QDomNode& parent, const CBranchData& branch)
 {
-    QDomElement element = AppendElement(doc, parent, "Branch");
-    SetText(element, "branchId", branch.branchId);
-    SetText(element, "branchTypeName", branch.branchTypeName);
-    SetInt(element, "branchNumDevices", branch.branchNumDevices);
-    SetInt(element, "branchTypeIdx", branch.branchTypeIdx);
-    SetDouble(element, "branchHeatLoad", branch.branchHeatLoad);
-    SetDouble(element, "branchTempIn", branch.branchTempIn);
-    WriteSections(doc, element, branch.sections);
-    for (const CDeviceData& device : branch.devices)
-    {
-        QDomElement deviceElement = AppendElement(doc, element, "Device");
-        WriteDeviceCommonData(doc, deviceElement, device.common);
-        WriteKLeakingData(doc, deviceElement, device.leaking);
-        WriteSections(doc, deviceElement, device.sections);
-        WriteHeatFluxCommonData(doc, deviceElement, device.heatFlux);
-    }
+    WriteInto(doc, parent, [&](auto put) { put.Branch(branch); });
 }
 
-void WriteDeviceCommonData(QDomDocument& doc, QDomNode& parent, const CDeviceCommonData& d)
+void WriteDeviceCommonData(QDomDocument& doc, QDomNode& parent, const CDeviceCommonData& common)
 {
-    QDomElement e = AppendElement(doc, parent, "DeviceCommon");
-    SetText(e, "deviceType", d.deviceType);
-    SetText(e, "deviceModel", d.deviceModel);
-    SetText(e, "deviceMarka", d.deviceMarka);
-    SetInt(e, "nomprib", d.nomprib);
-    SetInt(e, "direction", d.direction);
-    SetInt(e, "kol_sek", d.kol_sek);
-    SetInt(e, "deviceGroupId", d.deviceGroupId);
-    SetInt(e, "vtor", d.vtor ? 1 : 0);
-    SetDouble(e, "moshprib", d.moshprib);
-    SetDouble(e, "qr70", d.qr70);
-    SetDouble(e, "qz70", d.qz70);
-    SetDouble(e, "nr", d.nr);
-    SetDouble(e, "nz", d.nz);
-    SetDouble(e, "t1_prib", d.t1_prib);
-    SetDouble(e, "t_pom", d.t_pom);
-    SetDouble(e, "kPipe", d.kPipe);
-    SetDouble(e, "rasprib", d.rasprib);
-    SetDouble(e, "t2_prib", d.t2_prib);
-    SetDouble(e, "koef_p", d.koef_p);
-    SetDouble(e, "napor", d.napor);
-    SetDouble(e, "rek_dlina", d.rek_dlina);
+    WriteInto(doc, parent, [&](auto put) { put.DeviceCommon(common); });
 }
 
-void WriteKLeakingData(QDomDocument& doc, QDomNode& parent, const CKLeakingData& k)
+void WriteKLeakingData(QDomDocument& doc, QDomNode& parent, const CKLeakingData& leaking)
 {
-    QDomElement e = AppendElement(doc, parent, "KLeaking");
-    SetInt(e, "wasEntered", k.wasEntered ? 1 : 0);
-    SetInt(e, "wasCalculated", k.wasCalculated ? 1 : 0);
-    SetInt(e, "canCalculated", k.canCalculated ? 1 : 0);
-    SetDouble(e, "diamInsideBranch", k.diamInsideBranch);
-    SetDouble(e, "diamInsideDevice", k.diamInsideDevice);
-    SetDouble(e, "diamInsideBypass", k.diamInsideBypass);
-    SetDouble(e, "kLeaking", k.kLeaking);
-    SetDouble(e, "valveInputK", k.valveInputK);
-    SetDouble(e, "valveOutputK", k.valveOutputK);
-    SetDouble(e, "rate", k.rate);
-    SetText(e, "valveInputMark", k.valveInputMark);
-    SetText(e, "valveOutputMark", k.valveOutputMark);
-    SetText(e, "connectionNode", k.connectionNode);
+    WriteInto(doc, parent, [&](auto put) { put.KLeaking(leaking); });
 }
 
 void WriteHeatFluxCommonData(QDomDocument& doc, QDomNode& parent, const CHeatFluxCommonData& heatFlux)
 {
-    QDomElement e = AppendElement(doc, parent, "HeatFluxCommon");
-    for (const CHeatFluxData& run : heatFlux.runs)
-    {
-        QDomElement wrapper = AppendElement(doc, e, "HeatFlux");
-        WriteHeatFluxData(doc, wrapper, run);
-    }
-    SetDouble(e, "heatFluxSum", heatFlux.heatFluxSum);
+    WriteInto(doc, parent, [&](auto put) { put.HeatFluxCommon(heatFlux); });
 }
 
 void WriteHeatFluxData(QDomDocument& doc, QDomNode& parent, const CHeatFluxData& run)
 {
-    QDomElement e = AppendElement(doc, parent, "KLeaking");
-    SetDouble(e, "heatFlux", run.heatFlux);
-    SetDouble(e, "lenHorz", run.lenHorz);
-    SetDouble(e, "lenVert", run.lenVert);
-    SetDouble(e, "pipeDiamI", run.pipeDiamI);
-    SetDouble(e, "pipeDiamO", run.pipeDiamO);
-    SetDouble(e, "pipeLambda", run.pipeLambda);
-    SetText(e, "pipeType", run.pipeType);
+    WriteInto(doc, parent, [&](auto put) { put.HeatFlux(run); });
 }
 
 void WriteSections(QDomDocument& doc, QDomNode& parent, const std::vector<CSectionData>& sections)
 {
-    for (const CSectionData& section : sections)
-    {
-        QDomElement wrapper = AppendElement(doc, parent, "Section");
-        WriteSectionData(doc, wrapper, section);
-    }
+    WriteInto(doc, parent, [&](auto put) { put.Sections(sections); });
 }
 
-void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& s)
+void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& section)
 {
-    QDomElement e = AppendElement(doc, parent, "SectionData");
-    SetInt(e, "id", s.id);
-    SetDouble(e, "tempBeg", s.tempBeg);
-    SetDouble(e, "tempEnd", s.tempEnd);
-    SetDouble(e, "heatLoad", s.heatLoad);
-    SetDouble(e, "pipeDiamO", s.pipeDiamO);
-    SetDouble(e, "pipeDiamI", s.pipeDiamI);
-    SetDouble(e, "pipeLambda", s.pipeLambda);
-    SetDouble(e, "izolationWidth", s.izolationWidth);
-    SetDouble(e, "izolationLamda", s.izolationLamda);
-    SetDouble(e, "tempEnv", s.tempEnv);
-    SetDouble(e, "lenHorz", s.lenHorz);
-    SetDouble(e, "lenVert", s.lenVert);
-    SetDouble(e, "lenComm", s.lenComm);
-    SetDouble(e, "flow", s.flow);
-    SetDouble(e, "velocity", s.velocity);
-    SetText(e, "pipeType", s.pipeType);
-    SetText(e, "izolationType", s.izolationType);
+    WriteInto(doc, parent, [&](auto put) { put.Section(section); });
 }
 
 bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data)

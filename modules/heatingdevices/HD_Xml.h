@@ -6,6 +6,11 @@
 #include <QDomElement>
 #include <QDomNode>
 
+namespace QuorelAuxiliary
+{
+class CProjectElementOutput;
+}
+
 namespace QuorelHeatingDevices
 {
 
@@ -19,8 +24,10 @@ void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data)
 // The module's attributes and branches written into an existing element.
 void WriteHeatingDevicesElement(QDomDocument& doc, QDomElement& element, const CHeatingDevicesData& data);
 // The module's element as project-file text (indentation 1), every
-// element's attributes in writing order whatever the process.
+// element's attributes in writing order whatever the process; written
+// straight as text (no document is built), whole or a piece at a time.
 QString HeatingDevicesElementText(const CHeatingDevicesData& data);
+void WriteHeatingDevicesElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CHeatingDevicesData& data);
 
 // Reads the element "root"/"QuorelHeatingDevices" of the document. A document
 // without that element leaves the data as they are (new-project values).

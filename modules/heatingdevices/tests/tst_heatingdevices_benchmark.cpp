@@ -1,9 +1,16 @@
 // Measures the calculation of a branch of 100 devices (one-pipe, with pipe
-// heat and calculated flow-in coefficients) and of its report page count. It
-// asserts no time.
+// heat and calculated flow-in coefficients) and of its report page count,
+// and a project of 1,000 and 10,000 branches (100 and 1,000 in an ordinary
+// run) opened and saved through the module manager against one QDomDocument.
+// It asserts no time.
 
 #include "HD_Calculation.h"
 #include "HD_Report.h"
+#include "HD_Xml.h"
+#include "ProgramFixture.h"
+#include "ProjectElementWriter.h"
+#include "ProjectFileBench.h"
+#include "ProjectFileText.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -51,13 +58,45 @@ CBranchData HundredDevices(int type)
     return branch;
 }
 
+// A project of n branches of three devices each (a two-pipe riser), sized.
+bool WriteProject(int branches, const QString& path)
+{
+    CHeatingDevicesData data;
+    data.coolantType = QStringLiteral("Вода");
+    data.coolantTypeId = 1;
+    const CBranchData sample = HundredDevices(BranchTwoPipeVertical);
+    for (int b = 0; b < branches; ++b)
+    {
+        CBranchData branch(QStringLiteral("Стояк %1").arg(b + 1));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
+        branch.branchTempIn = 90.0;
+        branch.devices.assign(sample.devices.begin(), sample.devices.begin() + 3);
+        for (const CDeviceData& device : branch.devices)
+            branch.branchHeatLoad += device.common.moshprib;
+        branch.branchNumDevices = 3;
+        calcBranchDevices(data, branch);
+        data.branches.push_back(branch);
+    }
+    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n")
+        && QuorelAuxiliary::AppendTextToFile(path, HeatingDevicesElementText(data))
+        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+}
+
 } // namespace
 
-class TestHeatingDevicesBenchmark : public QObject
+class TestHeatingDevicesBenchmark : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
 private slots:
+    void openAndSave()
+    {
+        QuorelTest::MeasureProgramProjects(*this, QStringLiteral("QuorelHeatingDevices.so"), 18,
+                                           QStringLiteral("Отопительные приборы"),
+                                           QStringLiteral("heating-device branches"), WriteProject);
+    }
+
     void branchOfHundredDevices()
     {
         CHeatingDevicesData module;

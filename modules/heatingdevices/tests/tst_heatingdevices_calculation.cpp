@@ -247,17 +247,18 @@ private slots:
         QCOMPARE(section.tempEnd, 90.0);
     }
 
-    // Two-pipe, group 3, direction 1, 1500 W, t1 90, room 20, qr70 180, nr 0.3:
+    // Two-pipe, group 3, direction 1, 1500 W, t1 90, room 20, qr70 180, n 0.3:
     // rasprib = 1500/(20·4187) = 0.0179126 kg/s (band B1: koef_p 0.02), t2 = 70,
     // napor = (70 + 90)/2 − 20 = 60; X = (0.179126)^0.02 = 0.966191;
-    // qr = 180·(60/70)^0.3·X = 166.0549; N = ⌈(1500 + 166.05)/166.05⌉ = ⌈10.033⌉ = 11.
-    // With the steel run (291.393 W): ⌈(1500 − 291.393 + 166.05)/166.05⌉ = ⌈8.278⌉ = 9.
+    // (60/70)^1.3 = 0.818407 (the handbook's 180·0.818407 = 147.31 W per section at 60 K);
+    // qr = 180·0.818407·X = 142.3328; N = ⌈(1500 + 142.33)/142.33⌉ = ⌈11.539⌉ = 12.
+    // With the steel run (291.393 W): ⌈(1500 − 291.393 + 142.33)/142.33⌉ = ⌈9.491⌉ = 10.
     void twoPipeDevice_data()
     {
         QTest::addColumn<bool>("withPipes");
         QTest::addColumn<int>("sections");
-        QTest::newRow("without pipe heat") << false << 11;
-        QTest::newRow("with pipe heat") << true << 9;
+        QTest::newRow("without pipe heat") << false << 12;
+        QTest::newRow("with pipe heat") << true << 10;
     }
 
     void twoPipeDevice()
@@ -284,18 +285,47 @@ private slots:
         QCOMPARE(d.common.rek_dlina, 0.0);
     }
 
+    // The catalogue gives a section's flux as q70·(Δt/70)^(1 + n) with n 0.3:
+    // a 180 W section at 60 K gives 180·(60/70)^1.3 = 180·0.8184067 = 147.313 W (not
+    // 180·(60/70)^0.3 = 171.87 W).
+    // A 1000 W radiator of such sections (qr70 = qz70 = 180), two-pipe 90/70, room 25 °C:
+    // rasprib = 1000/(20·4187) = 0.0119417 kg/s, koef_p 0.02, X = (0.119417)^0.02 = 0.958388,
+    // napor = 80 − 25 = 55, qr = qz = 180·(55/70)^1.3·X = 180·0.7308766·0.958388 = 126.0834 W;
+    // N = ⌈(1000 + qr − qz)/qr⌉ = ⌈7.931⌉ = 8 sections.
+    void catalogueExponent()
+    {
+        QNEAR(180.0 * headFactor(60.0, 0.3), 147.31321, 1e-5);
+        QNEAR(headFactor(70.0, 0.3), 1.0, 1e-12);
+        QCOMPARE(headFactor(0.0, 0.3), 0.0);
+
+        CBranchData branch(QStringLiteral("Ст-1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        CDeviceData device = TwoPipeDevice(1, 180.0);
+        device.common.moshprib = 1000.0;
+        device.common.t_pom = 25.0;
+        device.common.qz70 = 180.0;
+        branch.devices = {device};
+        calcBranchDevices(Module(), branch);
+        const CDeviceCommonData& d = branch.devices.front().common;
+        QNEAR(d.rasprib, 0.01194172, 1e-8);
+        QNEAR(d.napor, 55.0, 1e-12);
+        QCOMPARE(d.koef_p, 0.02);
+        QCOMPARE(d.kol_sek, 8);
+    }
+
     // Panel devices: group 5 with 1200 W per metre: koef_p 0.025,
-    // q = (0.179126)^0.025·(60/70)^0.3·1200 = 1097.555 W/m, L = 1500·1000/q = 1366.67 mm → 1400.
-    // Group 7 with 1500 W/m: koef_p 0.18, q = (0.179126)^0.18·(60/70)^0.3·1500 = 1050.935,
-    // L = 1427.30 mm → 1500.
+    // q = (0.179126)^0.025·(60/70)^1.3·1200 = 0.957919·0.818407·1200 = 940.761 W/m,
+    // L = 1500·1000/q = 1594.45 mm → 1600.
+    // Group 7 with 1500 W/m: koef_p 0.18, q = (0.179126)^0.18·(60/70)^1.3·1500 = 900.801,
+    // L = 1665.18 mm → 1700.
     void panelDevice_data()
     {
         QTest::addColumn<int>("group");
         QTest::addColumn<double>("qr70");
         QTest::addColumn<double>("exponent");
         QTest::addColumn<double>("length");
-        QTest::newRow("convector") << 5 << 1200.0 << 0.025 << 1400.0;
-        QTest::newRow("panel radiator") << 7 << 1500.0 << 0.18 << 1500.0;
+        QTest::newRow("convector") << 5 << 1200.0 << 0.025 << 1600.0;
+        QTest::newRow("panel radiator") << 7 << 1500.0 << 0.18 << 1700.0;
     }
 
     void panelDevice()
@@ -315,7 +345,7 @@ private slots:
 
     void panelLengthRounding()
     {
-        // L = (moshprib − pipes)·1000/q with q = (rasprib/0.1)^koef_p·(napor/70)^nr·qr70:
+        // L = (moshprib − pipes)·1000/q with q = (rasprib/0.1)^koef_p·(napor/70)^(1 + nr)·qr70:
         // rasprib 0.1, napor 70 make q = qr70, so L = moshprib·1000/qr70.
         CDeviceData device(1);
         device.common.deviceGroupId = 5;
@@ -407,12 +437,12 @@ private slots:
     // G·c = 3000/25 = 120 W/K. Typed flow-in coefficient 0.35, rate 1:
     // rasprib = 0.35·3000/(25·4187) = 0.0100310 kg/s (rasprib·c = 42 W/K);
     // t2 = 86.666667 − 1200/42 = 58.095238; napor = (86.6667 + 58.0952)/2 − 20 = 52.380952;
-    // X = (0.100310)^0.02; qr = 180·(52.381/70)^0.3·X = 157.58760, qz (150) = 131.32300;
-    // N = ⌈(1200 + 157.588 − 131.323)/157.588⌉ = ⌈7.781⌉ = 8.
+    // X = (0.100310)^0.02; qr = 180·(52.381/70)^1.3·X = 117.92269, qz (150) = 98.26891;
+    // N = ⌈(1200 + 117.923 − 98.269)/117.923⌉ = ⌈10.343⌉ = 11.
     // Calculated coefficient (node key 17, below) α = 0.1356: rasprib = 0.1356·3000/(25·4187)
     // = 0.00388631 (16.272 W/K); 86.6667 − 1200/16.272 = 12.92 is below the room: t2 = 20,
-    // napor = (86.6667 + 20)/2 − 20 = 33.333333; qr = 135.01980, qz = 112.51650,
-    // N = ⌈(1200 + 135.020 − 112.517)/135.020⌉ = ⌈9.054⌉ = 10.
+    // napor = (86.6667 + 20)/2 − 20 = 33.333333; qr = 180·(33.333/70)^1.3·X = 64.29515, qz = 53.57929,
+    // N = ⌈(1200 + 64.295 − 53.579)/64.295⌉ = ⌈18.831⌉ = 19.
     void onePipeDevice_data()
     {
         QTest::addColumn<bool>("calculated");
@@ -420,8 +450,8 @@ private slots:
         QTest::addColumn<double>("outlet");
         QTest::addColumn<double>("head");
         QTest::addColumn<int>("sections");
-        QTest::newRow("flow-in coefficient typed") << false << 0.0100310485 << 58.0952381 << 52.3809524 << 8;
-        QTest::newRow("flow-in coefficient calculated") << true << 0.0038863148 << 20.0 << 33.3333333 << 10;
+        QTest::newRow("flow-in coefficient typed") << false << 0.0100310485 << 58.0952381 << 52.3809524 << 11;
+        QTest::newRow("flow-in coefficient calculated") << true << 0.0038863148 << 20.0 << 33.3333333 << 19;
     }
 
     void onePipeDevice()
@@ -470,9 +500,9 @@ private slots:
     // Branch flow: G·c = 2500/(90 − 70) = 125 W/K, G = 125/4187 = 0.0298543 kg/s;
     // each device takes half: rasprib = 0.0149272 kg/s, 62.5 W/K.
     // Device 1: t1 90, t2 = 90 − 1000/62.5 = 74, napor = 82 − 20 = 62;
-    //   qr = 180·(62/70)^0.3·(0.149272)^0.02 = 167.08603, N = ⌈1167.086/167.086⌉ = ⌈6.985⌉ = 7.
+    //   qr = 180·(62/70)^1.3·(0.149272)^0.02 = 147.99048, N = ⌈1147.990/147.990⌉ = ⌈7.757⌉ = 8.
     // Device 2: t1 = 90 − 20·1000/2500 = 82, t2 = 82 − 1500/62.5 = 58, napor 50;
-    //   qr = 156.64395, N = ⌈1656.644/156.644⌉ = ⌈10.576⌉ = 11.
+    //   qr = 180·(50/70)^1.3·(0.149272)^0.02 = 111.88854, N = ⌈1611.889/111.889⌉ = ⌈14.406⌉ = 15.
     // The coolant after device 2: 82 − 1500/125 = 70, the return temperature.
     void onePipeBranchStartingBelowTheSupply()
     {
@@ -482,7 +512,7 @@ private slots:
         const double inlet[] = {90.0, 82.0};
         const double outlet[] = {74.0, 58.0};
         const double head[] = {62.0, 50.0};
-        const int sections[] = {7, 11};
+        const int sections[] = {8, 15};
         for (int i = 0; i < 2; ++i)
         {
             const CDeviceCommonData& d = branch.devices[i].common;
@@ -496,6 +526,45 @@ private slots:
         const CDeviceCommonData& last = branch.devices.back().common;
         const double branchFlow = last.rasprib / 0.5;
         QNEAR(last.t1_prib - last.moshprib / (branchFlow * 4187.0), 70.0, 1e-9);
+    }
+
+    // The flow-in coefficient a device's flow stands for. One-pipe branch from
+    // 95 °C, return 70 °C, two devices of 1000 W (2000 W): branch G·c = 2000/25 = 80 W/K.
+    // Without a given coefficient device 1 (inlet 95) takes G·c = 1000/(95 − 70) = 40 W/K,
+    // a share of 40/80 = 0.5; device 2 (inlet 95 − 25·1000/2000 = 82.5) takes
+    // 1000/(82.5 − 70) = 80 W/K, the whole branch flow: 1.0.
+    // A given coefficient (0.35 with flow coefficient 1) is the one used; a two-pipe
+    // branch shows the given one (0 when none).
+    void usedFlowInCoefficientOfTheDevices()
+    {
+        CBranchData branch = OnePipeBranch(95.0, 2000.0, {1000.0, 1000.0});
+        for (CDeviceData& device : branch.devices)
+        {
+            device.common.deviceGroupId = 3;
+            device.common.t_pom = 20.0;
+            device.common.qr70 = 180.0;
+            device.common.nr = 0.3;
+        }
+        const CHeatingDevicesData module = Module(95.0, 70.0);
+        calcBranchDevices(module, branch);
+        QNEAR(usedFlowInCoefficient(module, branch, branch.devices[0]), 0.5, 1e-12);
+        QNEAR(usedFlowInCoefficient(module, branch, branch.devices[1]), 1.0, 1e-12);
+
+        branch.devices[1].leaking.rate = 1.0;
+        branch.devices[1].leaking.kLeaking = 0.35;
+        calcBranchDevices(module, branch);
+        QCOMPARE(usedFlowInCoefficient(module, branch, branch.devices[1]), 0.35);
+
+        CBranchData twoPipe = branch;
+        twoPipe.branchTypeIdx = BranchTwoPipeVertical;
+        QCOMPARE(usedFlowInCoefficient(module, twoPipe, twoPipe.devices[0]), 0.0);
+        QCOMPARE(usedFlowInCoefficient(module, twoPipe, twoPipe.devices[1]), 0.35);
+
+        // Nothing calculated yet, or no branch load: no share.
+        CBranchData fresh = OnePipeBranch(95.0, 2000.0, {1000.0, 1000.0});
+        QCOMPARE(usedFlowInCoefficient(module, fresh, fresh.devices[0]), 0.0);
+        branch.branchHeatLoad = 0.0;
+        QCOMPARE(usedFlowInCoefficient(module, branch, branch.devices[0]), 0.0);
     }
 
     // A one-pipe branch that starts at or below the return temperature sizes nothing.
@@ -622,7 +691,7 @@ private slots:
         QCOMPARE(d.kol_sek, 0);
         QCOMPARE(d.rek_dlina, 0.0);
         QCOMPARE(d.napor, 0.0);
-        QCOMPARE(branch.devices[0].common.kol_sek, 11); // the other device as before
+        QCOMPARE(branch.devices[0].common.kol_sek, 12); // the other device as before
     }
 
     // A device group outside 1 to 7 (any number a project file carries) has

@@ -36,6 +36,7 @@
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -991,6 +992,75 @@ private slots:
         QCOMPARE(dialog->Form()->tableWidget->columnCount(), 3);
     }
 
+    // The "same value" buttons stand beside the rows they copy however the
+    // device table is scrolled, and their text is whole. Rows taller than
+    // usual and a branch of many devices make the table scroll both ways.
+    void sameValueButtonsFollowTheirRows()
+    {
+        CBranchHeatingDialog* dialog = Branch();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        for (int number = 1; number <= 12; ++number)
+            branch.devices.emplace_back(number);
+        dialog->SetBranch(branch);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTableWidget* table = dialog->Form()->tableWidget;
+        QTableWidget* same = dialog->Form()->tableWidget_2;
+        for (int row = 0; row < table->rowCount(); ++row)
+            table->setRowHeight(row, 45);
+        QCoreApplication::processEvents();
+        QScrollBar* bar = table->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, qPrintable(QString::number(bar->maximum())));
+        QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+
+        const struct
+        {
+            int first;
+            int last;
+        } buttons[] = {{CBranchHeatingDialog::RowType, CBranchHeatingDialog::RowMarka},
+                       {CBranchHeatingDialog::RowDirection, CBranchHeatingDialog::RowDirection},
+                       {CBranchHeatingDialog::RowRoomTemp, CBranchHeatingDialog::RowRoomTemp},
+                       {CBranchHeatingDialog::RowLoad, CBranchHeatingDialog::RowLoad},
+                       {CBranchHeatingDialog::RowLeaking, CBranchHeatingDialog::RowLeaking}};
+        for (int value : {0, bar->maximum() / 3, bar->maximum() / 2 + 7, bar->maximum()})
+        {
+            bar->setValue(value);
+            QCoreApplication::processEvents();
+            for (const auto& rows : buttons)
+            {
+                QWidget* button = same->cellWidget(rows.first, 0);
+                QVERIFY(button);
+                // The rows' place on the screen, from the top of the first to the foot of the last.
+                const QRect first = table->visualRect(table->model()->index(rows.first, 0));
+                const QRect last = table->visualRect(table->model()->index(rows.last, 0));
+                const int top = table->viewport()->mapToGlobal(first.topLeft()).y();
+                const int bottom = table->viewport()->mapToGlobal(last.bottomLeft()).y();
+                const QRect cell = same->visualRect(same->model()->index(rows.first, 0));
+                const int cellTop = same->viewport()->mapToGlobal(cell.topLeft()).y();
+                const int cellBottom = same->viewport()->mapToGlobal(cell.bottomLeft()).y();
+                const QString where = QStringLiteral("row %1 at scroll %2: rows %3..%4, button cell %5..%6")
+                                          .arg(rows.first).arg(value).arg(top).arg(bottom).arg(cellTop).arg(cellBottom);
+                QVERIFY2(cellTop == top && cellBottom == bottom, qPrintable(where));
+                if (button->isVisible())
+                {
+                    const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    QVERIFY2(shown.top() >= top && shown.bottom() <= bottom, qPrintable(where));
+                }
+            }
+        }
+        // The text of every button whole.
+        const QStringList cut = QuorelTest::CutTexts(same, same->size(), {}, false);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        for (const auto& rows : buttons)
+        {
+            auto* button = qobject_cast<QPushButton*>(same->cellWidget(rows.first, 0));
+            QCOMPARE(button->text(), QStringLiteral("Принять одинаковым"));
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(button->width()).arg(button->sizeHint().width())));
+        }
+        dialog->hide();
+    }
+
     void pipeHeatOfADevice()
     {
         CHeatingDevicesData data = m_module->GetData();
@@ -1476,6 +1546,58 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QCOMPARE(editor->text(), QStringLiteral("20.00"));
         QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 20.0);
+    }
+
+    // A one-pipe branch from 95 °C (return 70 °C) of two 1000 W devices
+    // without a given flow-in coefficient: the first takes half the branch
+    // flow, the second all of it (2000 W over 25 K: 80 W/K; 1000/25 = 40 W/K
+    // and 1000/(82.5 − 70) = 80 W/K), and the row says so. A given
+    // coefficient is shown as given; the row still asks for one.
+    void onePipeRowShowsTheFlowInCoefficientUsed()
+    {
+        CHeatingDevicesData data = m_module->GetData();
+        data.coolantTempIn = 70.0;
+        Page()->SetData(data);
+        CBranchData branch(QStringLiteral("Ст-5"));
+        branch.branchTypeIdx = BranchOnePipeVertical;
+        branch.branchTypeName = BranchTypeName(BranchOnePipeVertical);
+        branch.branchTempIn = 95.0;
+        branch.branchHeatLoad = 2000.0;
+        for (int number = 1; number <= 2; ++number)
+        {
+            CDeviceData device(number);
+            device.common.t_pom = 20.0;
+            device.common.moshprib = 1000.0;
+            device.common.direction = 1;
+            branch.devices.push_back(device);
+        }
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        QCOMPARE(dialog->GetBranch().branchTypeIdx, int(BranchOnePipeVertical));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 0), QStringLiteral("0.00"));
+        dialog->Form()->calcButton->click();
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 0), QStringLiteral("0.50"));
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1.00"));
+        QCOMPARE(dialog->GetBranch().devices[0].leaking.kLeaking, 0.0);
+
+        // The coefficient is still asked for where a step needs one.
+        QuorelTest::AnswerNextMessageBox();
+        Type(dialog, CBranchHeatingDialog::RowKPipe, 0, QStringLiteral("0.8"));
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 2)!"));
+
+        // Reopened as stored, the row shows what the stored flows stand for.
+        const CBranchData calculated = dialog->GetBranch();
+        dialog->SetBranch(CBranchData(QStringLiteral("Ст-6")));
+        dialog->SetBranch(calculated);
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1.00"));
+
+        CBranchData given = calculated;
+        given.devices[1].leaking.rate = 1.0;
+        given.devices[1].leaking.kLeaking = 0.35;
+        dialog->SetBranch(given);
+        dialog->Form()->calcButton->click();
+        QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("0.35"));
     }
 
     void calculationSaysWhenPipesCoverTheLoad()

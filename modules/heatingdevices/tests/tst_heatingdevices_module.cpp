@@ -13,10 +13,13 @@
 #include "HD_Calculation.h"
 #include "HeatingDevicesTestData.h"
 #include "ModuleChecks.h"
+#include "ProjectChanges.h"
 
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,6 +129,40 @@ private slots:
         module->Notify(10);
         QCOMPARE(module->GetData().coolantTypeId, -1);
         QVERIFY(!module->IsModified());
+    }
+
+    // A change of the page marks the project at once and writes no element:
+    // a temperature typed, a branch removed. Saving, opening and visiting
+    // the page are no change.
+    void changesSaidWithoutWriting()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CTab_01* page = module->GetPage();
+        CHeatingDevicesData data = module->GetData();
+        data.branches = {CBranchData(QStringLiteral("Ст-1")), CBranchData(QStringLiteral("Ст-2"))};
+        page->SetData(data);
+        page->UpdateView();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->HasChanges());
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        auto* supply = page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"));
+        supply->selectAll();
+        QTest::keyClicks(supply, QStringLiteral("95"));
+        QCOMPARE(module->GetData().coolantTempOut, 95.0);
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->HasChanges());
+        auto* table = page->findChild<QTableWidget*>(QStringLiteral("m_pBranchesTable"));
+        table->setCurrentCell(1, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->slotClickedBtnBranchDel();
+        QCOMPARE(module->GetData().branches.size(), std::size_t(1));
+        QVERIFY(module->HasChanges());
+        VerifyOpenAndVisitAreNoChange(*module, path, page);
     }
 
     // The element a save writes is the same whether or not the page was
