@@ -23,6 +23,14 @@ double Finite(double value)
 
 const double LocalResistanceCoefficients[9] = {0.3, 0.43, 0.9, 1.2, 0.5, 0.5, 1.5, 1.5, 0.5};
 
+FuelUnits fuelUnits(const QString& fuelName)
+{
+    const Fuel* fuel = FindFuel(fuelName);
+    const bool byVolume = fuel && fuel->byVolume;
+    return {QCoreApplication::translate("QApplication", byVolume ? "м3/час" : "кг/час"),
+            QCoreApplication::translate("QApplication", byVolume ? "м3/м3" : "м3/кг")};
+}
+
 ChimneyStatus calcFuelQuantities(ChimneyData& data)
 {
     const Fuel* fuel = FindFuel(data.FuelType);
@@ -135,20 +143,23 @@ ChimneyStatus calcAllSections(ChimneyData& data)
     std::stable_sort(path.begin(), path.end(), [](const ChimneySection& a, const ChimneySection& b) {
         return a.SerialNumber < b.SerialNumber;
     });
+    // Each section with the cooling of the sections added before it (a
+    // smaller serial number), as the section dialog starts with it: sections
+    // of one serial number share the cooling before them.
+    double coolingBefore = 0.0;
+    double coolingOfThisNumber = 0.0;
     for (std::size_t i = 0; i < path.size(); ++i)
     {
-        // The cooling of the sections added before this one, as the section
-        // dialog starts with it.
-        double coolingBefore = 0.0;
-        for (std::size_t j = 0; j < i; ++j)
+        if (i > 0 && path[i].SerialNumber != path[i - 1].SerialNumber)
         {
-            if (path[j].SerialNumber < path[i].SerialNumber)
-                coolingBefore += path[j].TempDelta;
+            coolingBefore += coolingOfThisNumber;
+            coolingOfThisNumber = 0.0;
         }
         ChimneySection& s = path[i];
         if (const ChimneyMaterial* material = FindChimneyMaterial(s.Material.type))
             s.Material = *material;
         calcSectionWithItsMaterial(s, data, coolingBefore);
+        coolingOfThisNumber += s.TempDelta;
     }
     data.Sections = SectionSet(path.begin(), path.end());
     return ChimneyStatus::Calculated;

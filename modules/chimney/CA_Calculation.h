@@ -13,10 +13,22 @@ enum class ChimneyStatus
     EfficiencyNotGiven
 };
 
-// Fuel consumption (kg/h), combustion air and product volumes of the boiler
-// from Power, KPD, AirExcess and the fuel. An efficiency of 0 or less is
+// Fuel consumption (kg/h, or m3/h of a fuel measured by volume), combustion
+// air and product volumes of the boiler from Power, KPD, AirExcess and the
+// fuel. An efficiency of 0 or less is
 // refused and nothing is derived.
 ChimneyStatus calcFuelQuantities(ChimneyData& data);
+
+// The units of the fuel quantities of a fuel: its consumption ("кг/час", or
+// "м3/час" for a fuel measured by volume) and the air and combustion
+// products per unit of fuel ("м3/кг" or "м3/м3"). An unknown fuel has the
+// units of a fuel measured by weight.
+struct FuelUnits
+{
+    QString consumption;
+    QString specific;
+};
+FuelUnits fuelUnits(const QString& fuelName);
 
 // Coefficients of the nine local resistances, in the order of the counts.
 extern const double LocalResistanceCoefficients[9];

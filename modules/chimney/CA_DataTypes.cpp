@@ -1,5 +1,7 @@
 #include "CA_DataTypes.h"
 
+#include "DomElementBuilder.h"
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -18,7 +20,9 @@ QString Tr(const char* text)
 FuelTable BuildFuels()
 {
     FuelTable fuels;
-    fuels.insert({Tr("Газ природный"), 8000, 1.38, 1.26, 1.12, 1.11});
+    // Natural gas: 8000 kcal per m3 (33.5 MJ/m3).
+    fuels.insert({Tr("Газ природный"), 8000, 1.38, 1.26, 1.12, 1.11, true});
+    // Liquefied gas: 10800 kcal per kg (45.2 MJ/kg), bought and burnt by weight.
     fuels.insert({Tr("СУГ"), 10800, 1.38, 1.26, 1.12, 1.11});
     fuels.insert({Tr("Дизельное топливо"), 10300, 1.38, 1.3, 1.1, 1.1});
     fuels.insert({Tr("Уголь"), 6450, 1.38, 1.3, 1.1, 1.1});
@@ -42,12 +46,6 @@ MaterialTable BuildMaterials()
 const QString kKms[9] = {QStringLiteral("KMS1"), QStringLiteral("KMS2"), QStringLiteral("KMS3"),
                          QStringLiteral("KMS4"), QStringLiteral("KMS5"), QStringLiteral("KMS6"),
                          QStringLiteral("KMS7"), QStringLiteral("KMS8"), QStringLiteral("KMS9")};
-
-void Value(QDomDocument& document, QDomElement& parent, const char* name, const QVariant& value)
-{
-    QuorelAuxiliary::WriteValueElement(document, parent, QLatin1String(name), value);
-}
-
 
 QString Number(double value)
 {
@@ -153,63 +151,93 @@ QString ChimneyElementName()
     return QStringLiteral("QuorelChimneyAerodynamics");
 }
 
-void WriteChimneyElement(QDomDocument& document, QDomElement& element, const ChimneyData& data)
+namespace
 {
-    Value(document, element, "Power", data.Power);
-    Value(document, element, "KPD", data.KPD);
-    Value(document, element, "AirExcess", data.AirExcess);
-    Value(document, element, "ChimneyHeight", data.ChimneyHeight);
-    Value(document, element, "PressureLossTotal", data.PressureLossTotal);
-    Value(document, element, "TempAver", data.TempAver);
-    Value(document, element, "SelfDraft", data.SelfDraft);
-    Value(document, element, "FuelType", data.FuelType);
-    Value(document, element, "TemperatureGas", data.TemperatureGas);
-    Value(document, element, "TemperatureEnv", data.TemperatureEnv);
-    Value(document, element, "BurningVolumeNorm", data.BurningVolumeNorm);
-    Value(document, element, "BurningVolumeSpecific", data.BurningVolumeSpecific);
-    Value(document, element, "AirRequirement", data.AirRequirement);
-    Value(document, element, "Expenditory", data.Expenditory);
+// The module element's children, through a CProjectElementWriter (the
+// project file's text) or a CDomElementBuilder (a document).
+template <class Out>
+void PutChimneyChildren(Out& out, const ChimneyData& data)
+{
+    auto value = [&out](const char* name, const QVariant& v) { out.ValueElement(QLatin1String(name), v); };
+    value("Power", data.Power);
+    value("KPD", data.KPD);
+    value("AirExcess", data.AirExcess);
+    value("ChimneyHeight", data.ChimneyHeight);
+    value("PressureLossTotal", data.PressureLossTotal);
+    value("TempAver", data.TempAver);
+    value("SelfDraft", data.SelfDraft);
+    value("FuelType", data.FuelType);
+    value("TemperatureGas", data.TemperatureGas);
+    value("TemperatureEnv", data.TemperatureEnv);
+    value("BurningVolumeNorm", data.BurningVolumeNorm);
+    value("BurningVolumeSpecific", data.BurningVolumeSpecific);
+    value("AirRequirement", data.AirRequirement);
+    value("Expenditory", data.Expenditory);
+    static const char* const kms[9] = {"KMS1", "KMS2", "KMS3", "KMS4", "KMS5", "KMS6", "KMS7", "KMS8", "KMS9"};
+    const QString section = QStringLiteral("ChimneySection");
+    const QString material = QStringLiteral("ChimneyMaterial");
     for (const ChimneySection& s : data.Sections)
     {
-        QDomElement section = document.createElement(QStringLiteral("ChimneySection"));
-        Value(document, section, "Name", s.Name);
-        Value(document, section, "PosLengthHorz", s.PosLengthHorz);
-        Value(document, section, "PosLengthVert", s.PosLengthVert);
-        Value(document, section, "PosLengthTotal", s.PosLengthTotal);
-        Value(document, section, "SizeA", s.SizeA);
-        Value(document, section, "SizeB", s.SizeB);
-        Value(document, section, "SizeD", s.SizeD);
-        Value(document, section, "SizeTotal", s.SizeTotal);
-        Value(document, section, "SerialNumber", s.SerialNumber);
-        Value(document, section, "TempAround", s.TempAround);
-        Value(document, section, "ChimneySize", s.ChimneySize);
-        Value(document, section, "SectionPosition", s.SectionPosition);
+        out.StartElement(section);
+        value("Name", s.Name);
+        value("PosLengthHorz", s.PosLengthHorz);
+        value("PosLengthVert", s.PosLengthVert);
+        value("PosLengthTotal", s.PosLengthTotal);
+        value("SizeA", s.SizeA);
+        value("SizeB", s.SizeB);
+        value("SizeD", s.SizeD);
+        value("SizeTotal", s.SizeTotal);
+        value("SerialNumber", s.SerialNumber);
+        value("TempAround", s.TempAround);
+        value("ChimneySize", s.ChimneySize);
+        value("SectionPosition", s.SectionPosition);
         for (int i = 0; i < 9; ++i)
-            QuorelAuxiliary::WriteValueElement(document, section, kKms[i], s.KMS[i]);
-        Value(document, section, "TempDelta", s.TempDelta);
-        Value(document, section, "TempOut", s.TempOut);
-        Value(document, section, "TempAver", s.TempAver);
-        Value(document, section, "ExpenditoryVolume", s.ExpenditoryVolume);
-        Value(document, section, "GasVelocity", s.GasVelocity);
-        Value(document, section, "GasWeight", s.GasWeight);
-        Value(document, section, "KMSSum", s.KMSSum);
-        Value(document, section, "PressureLoss", s.PressureLoss);
-        QDomElement material = document.createElement(QStringLiteral("ChimneyMaterial"));
-        material.setAttribute(QStringLiteral("type"), s.Material.type);
-        material.setAttribute(QStringLiteral("koeff"), Number(s.Material.koeff));
-        material.setAttribute(QStringLiteral("lamda"), Number(s.Material.lamda));
-        section.appendChild(material);
-        element.appendChild(section);
+            value(kms[i], s.KMS[i]);
+        value("TempDelta", s.TempDelta);
+        value("TempOut", s.TempOut);
+        value("TempAver", s.TempAver);
+        value("ExpenditoryVolume", s.ExpenditoryVolume);
+        value("GasVelocity", s.GasVelocity);
+        value("GasWeight", s.GasWeight);
+        value("KMSSum", s.KMSSum);
+        value("PressureLoss", s.PressureLoss);
+        out.StartElement(material);
+        out.Attribute(QStringLiteral("type"), s.Material.type);
+        out.Attribute(QStringLiteral("koeff"), Number(s.Material.koeff));
+        out.Attribute(QStringLiteral("lamda"), Number(s.Material.lamda));
+        out.EndElement();
+        out.EndElement();
     }
+}
+} // namespace
+
+void WriteChimneyElement(QDomDocument& document, QDomElement& element, const ChimneyData& data)
+{
+    QuorelAuxiliary::CDomElementBuilder out(document, element);
+    PutChimneyChildren(out, data);
+}
+
+void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementWriter& writer, const ChimneyData& data)
+{
+    writer.StartElement(ChimneyElementName());
+    PutChimneyChildren(writer, data);
+    writer.EndElement();
+}
+
+void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementOutput& output, const ChimneyData& data)
+{
+    QuorelAuxiliary::CProjectElementWriter writer(&output);
+    WriteChimneyElementTo(writer, data);
 }
 
 QString ChimneyElementText(const ChimneyData& data)
 {
-    QDomDocument document;
-    QDomElement element = document.createElement(ChimneyElementName());
-    document.appendChild(element);
-    WriteChimneyElement(document, element, data);
-    return document.toString(1);
+    QString text;
+    {
+        QuorelAuxiliary::CProjectElementWriter writer(&text);
+        WriteChimneyElementTo(writer, data);
+    }
+    return text;
 }
 
 bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)

@@ -9,6 +9,12 @@
 #include <limits>
 #include <set>
 
+namespace QuorelAuxiliary
+{
+class CProjectElementOutput;
+class CProjectElementWriter;
+} // namespace QuorelAuxiliary
+
 namespace QuorelChimneyAerodynamics
 {
 
@@ -43,8 +49,9 @@ struct ChimneyMaterial
     bool operator<(const ChimneyMaterial& other) const { return type < other.type; }
 };
 
-// A fuel: lower calorific value (kcal/kg), flue-gas heat term of the cooling,
-// flue-gas density at 0 degC (kg/m3), air per 1000 kcal (m3), volume factor.
+// A fuel: lower calorific value (kcal per kg, or per m3 of a fuel measured
+// by volume), flue-gas heat term of the cooling, flue-gas density at 0 degC
+// (kg/m3), air per 1000 kcal (m3), volume factor.
 struct Fuel
 {
     QString name;
@@ -53,6 +60,9 @@ struct Fuel
     double density = 0.0;
     double airFactor = 0.0;
     double volumeFactor = 0.0;
+    // Measured by volume (a gas from the main): consumption in m3/h and the
+    // air and products per m3 of fuel; otherwise in kg/h and per kg.
+    bool byVolume = false;
 
     bool operator<(const Fuel& other) const { return name < other.name; }
 };
@@ -134,7 +144,13 @@ struct ChimneyData : FlueGasData
 bool SameChimneyData(const ChimneyData& a, const ChimneyData& b);
 
 QString ChimneyElementName();
+// The module element's children appended to element.
 void WriteChimneyElement(QDomDocument& document, QDomElement& element, const ChimneyData& data);
+// The module element as the project file holds it, written straight as
+// text (no document is built): into a writer, a piece at a time into an
+// output, or as one text.
+void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementWriter& writer, const ChimneyData& data);
+void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementOutput& output, const ChimneyData& data);
 QString ChimneyElementText(const ChimneyData& data);
 // Reads the (present) element into data, which holds the new-project values
 // beforehand; a value missing from the element keeps them. False when a

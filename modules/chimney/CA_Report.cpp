@@ -40,7 +40,7 @@ QString Range(const char* from, int fromRow, const char* to, int toRow)
 struct Line
 {
     const char* name;
-    const char* unit;
+    QString unit; // null: the value spans the unit and value columns
     CReportValue value;
 };
 
@@ -69,13 +69,13 @@ void WriteTable(QuorelInterfaces::IReportManager* m, int top, const char* title,
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         const int row = first + 2 * int(i);
-        if (lines[i].unit)
-            m->WriteCell(1, Range("N", row, "O", row + 1), Tr(lines[i].unit), lineFont, true, false, false);
+        if (!lines[i].unit.isNull())
+            m->WriteCell(1, Range("N", row, "O", row + 1), lines[i].unit, lineFont, true, false, false);
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         const int row = first + 2 * int(i);
-        if (lines[i].unit)
+        if (!lines[i].unit.isNull())
             lines[i].value.Write(m, 1, Range("P", row, "Q", row + 1), lineFont, true, false, false);
         else // the line's value spans the unit and value columns
             lines[i].value.Write(m, 1, Range("N", row, "Q", row + 1), lineFont, true, false, false);
@@ -87,23 +87,25 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m, const ChimneyData& d)
 {
     const int top = FirstPageFirstRow;
     WriteTable(m, top, "1. Исходные данные",
-               {{"Мощность теплогенератора", "кВт", Number(d.Power)},
-                {"Высота дымовой трубы", "м", Number(d.ChimneyHeight)},
-                {"Коэффициент избытка воздуха горелки", "", Number(d.AirExcess)},
-                {"Паспортная  температура дымовых газов", "°C", Number(d.TemperatureGas)},
-                {"Расчетная температура наружного воздуха", "°C", Number(d.TemperatureEnv)},
-                {"КПД теплогенератора", "", Number(d.KPD)},
-                {"Тип топлива", nullptr, d.FuelType}},
+               {{"Мощность теплогенератора", Tr("кВт"), Number(d.Power)},
+                {"Высота дымовой трубы", Tr("м"), Number(d.ChimneyHeight)},
+                {"Коэффициент избытка воздуха горелки", QStringLiteral(""), Number(d.AirExcess)},
+                {"Паспортная  температура дымовых газов", Tr("°C"), Number(d.TemperatureGas)},
+                {"Расчетная температура наружного воздуха", Tr("°C"), Number(d.TemperatureEnv)},
+                {"КПД теплогенератора", QStringLiteral(""), Number(d.KPD)},
+                {"Тип топлива", QString(), d.FuelType}},
                10);
     const int results = top + 19;
+    // The fuel's own units: m3 of a gas from the main, kg of any other fuel.
+    const FuelUnits units = fuelUnits(d.FuelType);
     WriteTable(m, results, "2. Расчётные данные",
-               {{"Расход топлива котельной", "кг/час", Number(d.Expenditory)},
-                {"Удельная потребность в воздухе для горения", "м3/кг", Number(d.AirRequirement)},
-                {"Удельный объем продуктов сгорания", "м3/кг", Number(d.BurningVolumeSpecific)},
-                {"Нормативный объем продуктов сгорания", "м3/ч", Number(d.BurningVolumeNorm)},
-                {"Полное аэродинамич. сопротив. газового тракта", "мм. вод. ст.", Number(d.PressureLossTotal)},
-                {"Средняя температура дымовых газов", "°C", Number(d.TempAver)},
-                {"Самотяга", "мм. вод. ст.", Number(d.SelfDraft)}},
+               {{"Расход топлива котельной", units.consumption, Number(d.Expenditory)},
+                {"Удельная потребность в воздухе для горения", units.specific, Number(d.AirRequirement)},
+                {"Удельный объем продуктов сгорания", units.specific, Number(d.BurningVolumeSpecific)},
+                {"Нормативный объем продуктов сгорания", Tr("м3/ч"), Number(d.BurningVolumeNorm)},
+                {"Полное аэродинамич. сопротив. газового тракта", Tr("мм. вод. ст."), Number(d.PressureLossTotal)},
+                {"Средняя температура дымовых газов", Tr("°C"), Number(d.TempAver)},
+                {"Самотяга", Tr("мм. вод. ст."), Number(d.SelfDraft)}},
                8);
     bool sufficient = false;
     QString verdict = draughtVerdict(d, &sufficient);

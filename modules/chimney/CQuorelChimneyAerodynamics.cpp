@@ -1,6 +1,7 @@
 #include "CQuorelChimneyAerodynamics.h"
 
 #include "CTab_01.h"
+#include "ProjectElementWriter.h"
 
 #include <QApplication>
 
@@ -48,6 +49,9 @@ CQuorelChimneyAerodynamics::CQuorelChimneyAerodynamics(QWidget* parent)
     m_pMessageTable = m_pMessage;
     m_sectionTitle = Tr("Аэродинамический расчет дымовой трубы");
     m_stampText = Tr("Аэродинамический расчет дымовой трубы");
+    // The pages say every change the user makes (DataChanged): the title's
+    // mark needs no writing of the element.
+    FollowChanges();
 }
 
 CQuorelChimneyAerodynamics::~CQuorelChimneyAerodynamics()
@@ -77,6 +81,21 @@ void CQuorelChimneyAerodynamics::WriteModuleData(QDomDocument& document, QDomEle
 {
     if (m_pPage)
         WriteChimneyElement(document, element, m_pPage->GetData());
+}
+
+QString CQuorelChimneyAerodynamics::ModuleElementText()
+{
+    if (!m_pPage)
+        return CCalculationModule::ModuleElementText();
+    return ChimneyElementText(m_pPage->GetData());
+}
+
+void CQuorelChimneyAerodynamics::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    if (!m_pPage)
+        CCalculationModule::WriteModuleElement(output);
+    else
+        WriteChimneyElementTo(output, m_pPage->GetData());
 }
 
 void CQuorelChimneyAerodynamics::ReadModuleData(const QDomElement& element)

@@ -37,6 +37,10 @@ public:
 protected:
     void CreatePages() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    // The element written straight as text, a piece at a time: a chimney of
+    // many sections is never built as a document for a save or a comparison.
+    QString ModuleElementText() override;
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
     void ReadModuleData(const QDomElement& element) override;
     void RefreshPages() override;
 

@@ -114,6 +114,8 @@ void CTab_01::OnUpdateData()
     // the value in force (the finished edit refuses it).
     for (const NumberField& field : numberFields())
     {
+        if (field.edit->isReadOnly())
+            continue; // a value the page works out (the height of the sections)
         double& value = m_data.*field.value;
         const QString text = field.edit->text().trimmed();
         if (text == Shown(value))
@@ -127,6 +129,7 @@ void CTab_01::OnUpdateData()
         QuorelModuleSkeleton::ReadNumberInRange(text, field.range, value);
     }
     m_data.FuelType = m_cbFuelType->currentText();
+    dataChanged();
 
     switch (calcFuelQuantities(m_data))
     {
@@ -147,8 +150,19 @@ void CTab_01::OnUpdateData()
     calcChimneyTotals();
 }
 
+void CTab_01::dataChanged()
+{
+    if (m_pModule)
+        m_pModule->DataChanged();
+}
+
 void CTab_01::showFuelQuantities()
 {
+    // The units follow the fuel: m3 of a gas from the main, kg of any other.
+    const FuelUnits units = fuelUnits(m_data.FuelType);
+    label_3->setText(tr("Расход топлива котельной, %1:").arg(units.consumption));
+    label_5->setText(tr("Удельная потребность в воздухе для горения, %1:").arg(units.specific));
+    label_7->setText(tr("Удельный объем продуктов сгорания, %1:").arg(units.specific));
     m_ebExpenditory->setText(Shown(m_data.Expenditory));
     m_ebAirRequirement->setText(Shown(m_data.AirRequirement));
     m_ebBurningVolumeSpecific->setText(Shown(m_data.BurningVolumeSpecific));
@@ -169,6 +183,8 @@ void CTab_01::OnInputFinished()
 
 void CTab_01::finishField(const NumberField& field)
 {
+    if (field.edit->isReadOnly())
+        return;
     const QString text = field.edit->text().trimmed();
     double value = m_data.*field.value;
     if (text.isEmpty() && !InRange(0.0, field.range))
@@ -204,6 +220,9 @@ void CTab_01::finishField(const NumberField& field)
 
 void CTab_01::calcChimneyTotals()
 {
+    // With sections the chimney is as high as their vertical projections.
+    if (!m_data.Sections.empty())
+        calcChimneyHeight();
     // The sections' results follow the boiler, the fuel and the sections
     // before them: all of them again, in the order of the gas path.
     if (calcAllSections(m_data) == ChimneyStatus::UnknownFuel
@@ -281,22 +300,60 @@ int CTab_01::nextSerialNumber() const
     return next;
 }
 
+QTableWidgetItem* CTab_01::sectionItem(const QString& name, int row) const
+{
+    auto* item = new QTableWidgetItem(name);
+    item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
+    return item;
+}
+
 void CTab_01::addSectionRow(const QString& name)
 {
     const int row = m_pSectionsTable->rowCount();
     m_pSectionsTable->insertRow(row);
-    auto* item = new QTableWidgetItem(name);
-    item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
-    m_pSectionsTable->setItem(row, 0, item);
-    m_pSectionsTable->resizeColumnsToContents();
-    m_pSectionsTable->resizeRowsToContents();
+    m_pSectionsTable->setItem(row, 0, sectionItem(name, row));
+    // Only the new row is measured (the column's width from a sample of rows).
+    m_pSectionsTable->resizeColumnToContents(0);
+    m_pSectionsTable->resizeRowToContents(row);
+}
+
+void CTab_01::fillSectionRows()
+{
+    QTableWidget* table = m_pSectionsTable;
+    table->setRowCount(0);
+    table->setRowCount(int(m_data.Sections.size()));
+    int row = 0;
+    for (const ChimneySection& s : m_data.Sections)
+    {
+        table->setItem(row, 0, sectionItem(s.Name, row));
+        ++row;
+    }
+    table->resizeColumnToContents(0);
+    table->resizeRowsToContents();
 }
 
 void CTab_01::calcChimneyHeight()
 {
     m_data.ChimneyHeight = chimneyHeight(m_data);
-    // Not blocked: the page takes the height back from the shown text.
+    const QSignalBlocker blocker(m_ebChimneyHeight);
     m_ebChimneyHeight->setText(Shown(m_data.ChimneyHeight));
+    showHeightField();
+}
+
+void CTab_01::showHeightField()
+{
+    // Typed while there is no section; with sections the sum of their
+    // vertical projections, shown read-only.
+    const bool typed = m_data.Sections.empty();
+    m_ebChimneyHeight->setReadOnly(!typed);
+    QPalette palette = m_ebChimneyHeight->palette();
+    const QPalette usual = m_ebPower->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::Base,
+                         typed ? usual.brush(group, QPalette::Base) : m_ebSelfDraft->palette().brush(group, QPalette::Base));
+    m_ebChimneyHeight->setPalette(palette);
+    m_ebChimneyHeight->setToolTip(tr("Высота трубы вводится, пока нет участков. С участками она равна сумме "
+                                     "вертикальных проекций участков и не вводится."));
 }
 
 void CTab_01::OnAddSection()
@@ -328,6 +385,7 @@ void CTab_01::OnAddSection()
     addSectionRow(added.Name);
     calcChimneyHeight();
     calcChimneyTotals();
+    dataChanged();
 }
 
 void CTab_01::OnModSection()
@@ -360,6 +418,7 @@ void CTab_01::OnModSection()
     item->setText(changed.Name);
     calcChimneyHeight();
     calcChimneyTotals();
+    dataChanged();
 }
 
 void CTab_01::OnDelSection()
@@ -382,6 +441,7 @@ void CTab_01::OnDelSection()
     m_pSectionsTable->removeRow(row);
     calcChimneyHeight();
     calcChimneyTotals();
+    dataChanged();
 }
 
 void CTab_01::fillFuelCombo(QComboBox* combo, const QString& name)
@@ -411,9 +471,8 @@ void CTab_01::updateControls()
     showFuelQuantities();
     showDraughtVerdict();
     fillFuelCombo(m_cbFuelType, m_data.FuelType);
-    m_pSectionsTable->setRowCount(0);
-    for (const ChimneySection& s : m_data.Sections)
-        addSectionRow(s.Name);
+    fillSectionRows();
+    showHeightField();
     for (QWidget* input : inputs)
         input->blockSignals(false);
 }

@@ -67,13 +67,19 @@ private:
     void finishField(const NumberField& field);
     void showValueInForce(const NumberField& field);
     void calcChimneyHeight();
+    void showHeightField();
+    // One row per section in name order, the table measured once.
+    void fillSectionRows();
     void calcChimneyTotals();
     void showDraughtVerdict();
     bool checkInputs();
     int nextSerialNumber() const;
     void addSectionRow(const QString& name);
+    QTableWidgetItem* sectionItem(const QString& name, int row) const;
     void fillFuelCombo(QComboBox* combo, const QString& name);
     void showFuelQuantities();
+    // The user changed the module's data: the module says so.
+    void dataChanged();
     void report(int kind);
     void critical(int message);
     const ChimneySection* findSection(const QString& name) const;

@@ -9,8 +9,10 @@
 #include "CChimneySectionDialog.h"
 #include "CTab_01.h"
 #include "ModuleChecks.h"
+#include "ProjectChanges.h"
 
 #include <QDomDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -277,6 +279,46 @@ private slots:
         QCOMPARE(ReadAll(second), saved);
         QVERIFY(!module->IsModified());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // Every change the user makes marks the project at once and writes no
+    // element: typing in the page, choosing a fuel, a section added. Saving,
+    // opening and visiting the page are no change.
+    void changesSaidWithoutWriting()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        QVERIFY(!module->HasChanges());
+        QSignalSpy announced(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        page->m_ebPower->selectAll();
+        QTest::keyClicks(page->m_ebPower, QStringLiteral("125"));
+        QVERIFY(module->HasChanges());
+        QVERIFY(!announced.isEmpty());
+        page->m_cbFuelType->setCurrentText(QStringLiteral("Дрова"));
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QCOMPARE(page->GetData().Power, 125.0);
+        QVERIFY(module->IsModified());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->HasChanges());
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            auto* section = qobject_cast<CChimneySectionDialog*>(dialog);
+            QVERIFY(section);
+            section->m_ebLengthVert->setText(QStringLiteral("5"));
+            section->m_pRoundRadioButton->setChecked(true);
+            section->m_ebFormD->setText(QStringLiteral("0.2"));
+            section->m_cbMaterial->setCurrentText(QStringLiteral("Сталь утепленная"));
+            section->m_pOkBtn->click();
+        });
+        const qint64 beforeSection = QuorelAuxiliary::ProjectElementOutputsMade();
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), beforeSection);
+        VerifyOpenAndVisitAreNoChange(*module, path, page);
     }
 
     // The section dialog is built when a section is first added or changed,

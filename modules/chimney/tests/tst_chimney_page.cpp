@@ -165,6 +165,99 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
+    // The captions of the fuel quantities name the fuel's units: 100 kW of
+    // natural gas (8000 kcal per m3) burn 11.66 m3 per hour, with 8.96 m3 of
+    // air per m3 of gas; wood is burnt by weight.
+    void fuelUnitsFollowTheFuel()
+    {
+        CTab_01* page = Page();
+        page->m_ebPower->setText(QStringLiteral("100"));
+        QCOMPARE(page->m_ebExpenditory->text(), QStringLiteral("11.66"));
+        QCOMPARE(page->label_3->text(), QStringLiteral("Расход топлива котельной, м3/час:"));
+        QCOMPARE(page->label_5->text(), QStringLiteral("Удельная потребность в воздухе для горения, м3/м3:"));
+        QCOMPARE(page->label_7->text(), QStringLiteral("Удельный объем продуктов сгорания, м3/м3:"));
+        page->m_cbFuelType->setCurrentText(QStringLiteral("Дрова"));
+        QCOMPARE(page->label_3->text(), QStringLiteral("Расход топлива котельной, кг/час:"));
+        QCOMPARE(page->label_5->text(), QStringLiteral("Удельная потребность в воздухе для горения, м3/кг:"));
+        QCOMPARE(page->label_7->text(), QStringLiteral("Удельный объем продуктов сгорания, м3/кг:"));
+        page->m_cbFuelType->setCurrentText(QStringLiteral("СУГ"));
+        QCOMPARE(page->label_3->text(), QStringLiteral("Расход топлива котельной, кг/час:"));
+
+        // A project opens with its fuel's units.
+        ChimneyData data;
+        data.FuelType = QStringLiteral("Газ природный");
+        page->SetData(data);
+        page->updateControls();
+        QCOMPARE(page->label_3->text(), QStringLiteral("Расход топлива котельной, м3/час:"));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // The chimney's height is typed while there is no section; with sections
+    // it is the sum of their vertical projections, shown read-only, and the
+    // field's tooltip says so. A typed 12 m gives way to a 4 m section, a
+    // typed 0.5 m to an 8 m one; without sections it is typed again.
+    void heightFollowsTheSections()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        QLineEdit* height = page->m_ebChimneyHeight;
+        QVERIFY(!height->isReadOnly());
+        QVERIFY(height->toolTip().contains(QStringLiteral("сумме вертикальных проекций участков")));
+        height->setText(QStringLiteral("12"));
+        emit height->editingFinished();
+        QCOMPARE(page->GetData().ChimneyHeight, 12.0);
+
+        AnswerSection(Vertical(QStringLiteral("4"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->GetData().ChimneyHeight, 4.0);
+        QCOMPARE(height->text(), QStringLiteral("4.00"));
+        QVERIFY(height->isReadOnly());
+        QVERIFY(height->palette().color(QPalette::Base) != page->m_ebPower->palette().color(QPalette::Base));
+        // Typing goes nowhere; the boiler's changes keep the sum.
+        height->selectAll();
+        QTest::keyClicks(height, QStringLiteral("0.5"));
+        QCOMPARE(height->text(), QStringLiteral("4.00"));
+        page->m_ebPower->setText(QStringLiteral("120"));
+        QCOMPARE(page->GetData().ChimneyHeight, 4.0);
+
+        // A section of 4.005 m more: the sum as it is, not its two-decimal text.
+        AnswerSection(Vertical(QStringLiteral("4.005"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->GetData().ChimneyHeight, 8.005);
+        page->m_ebAirExcess->setText(QStringLiteral("1.3"));
+        QCOMPARE(page->GetData().ChimneyHeight, 8.005);
+
+        // Without sections the height is typed again, and a small one gives
+        // way to the section's 8 m.
+        for (int i = 0; i < 2; ++i)
+        {
+            page->m_pSectionsTable->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            page->m_pDelSectionBtn->click();
+        }
+        QCOMPARE(page->GetData().ChimneyHeight, 0.0);
+        QVERIFY(!height->isReadOnly());
+        height->setText(QStringLiteral("0.5"));
+        emit height->editingFinished();
+        QCOMPARE(page->GetData().ChimneyHeight, 0.5);
+        AnswerSection(Vertical(QStringLiteral("8"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->GetData().ChimneyHeight, 8.0);
+        QVERIFY(height->isReadOnly());
+
+        // A project with sections opens with the height it holds, read-only.
+        ChimneyData stored = page->GetData();
+        stored.ChimneyHeight = 7.5;
+        page->SetData(ChimneyData());
+        page->updateControls();
+        QVERIFY(!height->isReadOnly());
+        page->SetData(stored);
+        page->updateControls();
+        QCOMPARE(height->text(), QStringLiteral("7.50"));
+        QVERIFY(height->isReadOnly());
+        QCOMPARE(page->GetData().ChimneyHeight, 7.5);
+    }
+
     // An efficiency of 0 (or a cleared field) gives no consumption instead of
     // a division by zero, is named when the edit is finished, and no section
     // can be added. A negative one is out of the field's range (below).

@@ -193,7 +193,10 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "N20"), QStringLiteral("Газ природный"));
         QCOMPARE(QuorelTest::CellText(sheet, "A23"), QStringLiteral("2. Расчётные данные"));
         QCOMPARE(QuorelTest::CellText(sheet, "B27"), QStringLiteral("Расход топлива котельной"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N27"), QStringLiteral("кг/час"));
+        // Natural gas is measured by volume: m3 per hour, air and products per m3 of gas.
+        QCOMPARE(QuorelTest::CellText(sheet, "N27"), QStringLiteral("м3/час"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N29"), QStringLiteral("м3/м3"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N31"), QStringLiteral("м3/м3"));
         // 85800 / 7360 = 11.6576
         QCOMPARE(QuorelTest::CellText(sheet, "P27"), QStringLiteral("11.66"));
         // The workbook keeps the numbers themselves, formatted with the
@@ -219,6 +222,37 @@ private slots:
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "S16"),
                  QStringLiteral("Самотяга дымовой трубы превышает аэродинамическое сопротивление на 0.00 мм. вод. ст."));
+    }
+
+    // The units of the fuel quantities follow the fuel: a gas from the main
+    // by volume, liquefied gas (10800 kcal per kg), wood and the other solid
+    // and liquid fuels by weight.
+    void fuelUnitsFollowTheFuel_data()
+    {
+        QTest::addColumn<QString>("fuel");
+        QTest::addColumn<QString>("consumption");
+        QTest::addColumn<QString>("specific");
+        QTest::newRow("natural gas") << "Газ природный" << "м3/час" << "м3/м3";
+        QTest::newRow("liquefied gas") << "СУГ" << "кг/час" << "м3/кг";
+        QTest::newRow("wood") << "Дрова" << "кг/час" << "м3/кг";
+        QTest::newRow("fuel oil") << "Мазут" << "кг/час" << "м3/кг";
+    }
+
+    void fuelUnitsFollowTheFuel()
+    {
+        QFETCH(QString, fuel);
+        QFETCH(QString, consumption);
+        QFETCH(QString, specific);
+        ChimneyData data = Boiler();
+        data.FuelType = fuel;
+        CRecorder recorder(Manager());
+        const CWorkbookSheet* sheet = Workbook(data, recorder);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(QuorelTest::CellText(sheet, "N27"), consumption);
+        QCOMPARE(QuorelTest::CellText(sheet, "N29"), specific);
+        QCOMPARE(QuorelTest::CellText(sheet, "N31"), specific);
+        QCOMPARE(QuorelTest::CellText(sheet, "N33"), QStringLiteral("м3/ч"));
     }
 
     void threeSections()
