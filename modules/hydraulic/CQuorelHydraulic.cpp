@@ -3,6 +3,7 @@
 #include "CTab_01.h"
 #include "HD_Ranges.h"
 #include "HD_Xml.h"
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QApplication>
@@ -47,6 +48,9 @@ CQuorelHydraulic::CQuorelHydraulic(QWidget* parent)
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;
+    // The pages say every change the user makes (DataChanged): the title's
+    // mark needs no writing of the element.
+    FollowChanges();
 }
 
 CQuorelHydraulic::~CQuorelHydraulic()
@@ -78,18 +82,38 @@ void CQuorelHydraulic::Notify(int code)
     Q_UNUSED(code);
 }
 
+CNetworkData CQuorelHydraulic::Network() const
+{
+    return {m_pTab1->SystemType, m_pTab1->ConnectionType, m_pTab1->CoolantType, m_pTab1->IndSteelNew, &m_Branches};
+}
+
 void CQuorelHydraulic::WriteModuleData(QDomDocument& document, QDomElement& element)
 {
-    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("SystemType"), m_pTab1->SystemType);
-    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("ConnectionType"), m_pTab1->ConnectionType);
-    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("CoolantType"), m_pTab1->CoolantType);
-    QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("IndSteelNew"), m_pTab1->IndSteelNew);
-    for (const CBranchData& branch : m_Branches)
+    WriteHydraulicModule(document, element, Network());
+}
+
+QString CQuorelHydraulic::ModuleElementText()
+{
+    if (!m_pTab1)
+        return CCalculationModule::ModuleElementText();
+    QString text;
     {
-        QDomElement child = document.createElement(XmlNames::Branch());
-        WriteHydraulicBranch(document, child, branch);
-        element.appendChild(child);
+        QuorelAuxiliary::CProjectElementWriter writer(&text);
+        WriteHydraulicModuleTo(writer, Network());
     }
+    return text;
+}
+
+void CQuorelHydraulic::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
+{
+    if (!m_pTab1)
+    {
+        CCalculationModule::WriteModuleElement(output);
+        return;
+    }
+    // A piece at a time: a large network is never held whole.
+    QuorelAuxiliary::CProjectElementWriter writer(&output);
+    WriteHydraulicModuleTo(writer, Network());
 }
 
 void CQuorelHydraulic::ReadModuleData(const QDomElement& element)

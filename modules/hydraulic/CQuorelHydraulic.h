@@ -3,6 +3,7 @@
 #include "CalculationModule.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
+#include "HD_Xml.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -40,11 +41,18 @@ public:
 protected:
     void CreatePages() override;
     void WriteModuleData(QDomDocument& document, QDomElement& element) override;
+    // The element written straight as text: a network of many sections is
+    // never built as a document for a save or a comparison.
+    QString ModuleElementText() override;
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override;
     void ReadModuleData(const QDomElement& element) override;
     void BuildLookupData() override;
     void RefreshPages() override;
 
 private:
+    // The element's content: the page's choices and the branches.
+    CNetworkData Network() const;
+
     QSharedPointer<CMessage> m_pMessage;
     QPointer<CTab_01> m_pTab1;
     QString m_emptyText;

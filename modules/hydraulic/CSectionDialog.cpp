@@ -92,6 +92,20 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
 
 CSectionDialog::~CSectionDialog() = default;
 
+void CSectionDialog::showEvent(QShowEvent* event)
+{
+    FitColumnsToHeader(m_pUi->m_pKMSTable);
+    QDialog::showEvent(event);
+}
+
+void CSectionDialog::changeEvent(QEvent* event)
+{
+    // Shown: a new font or style; hidden, the next show fits the captions.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && isVisible())
+        FitColumnsToHeader(m_pUi->m_pKMSTable);
+    QDialog::changeEvent(event);
+}
+
 void CSectionDialog::Critical(int message, const QString& argument)
 {
     const QString& text = argument.isNull() ? m_pMessage->GetText(message) : m_pMessage->GetText(message, argument);
@@ -117,7 +131,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     // written, so a section reopens exactly as it was stored.
     SetBoxesBlocked(true);
     m_pUi->groupBox_6->setChecked(m_Section.CalculateThermalStream != 0);
-    m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, 3));
+    m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, DecimalsOf(m_Section.Asperity, 3, 6)));
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
     m_pUi->lineEdit_2->setText(Fixed(m_Section.DiameterInner, 2));
     m_pUi->lineEdit_3->setText(Fixed(m_Section.Length, 2));
@@ -143,6 +157,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     for (const CKmsElementData& element : m_Section.Elements)
         FillKmsRow(row++, element, false);
     FitTableToContents(m_pUi->m_pKMSTable);
+    FitColumnsToHeader(m_pUi->m_pKMSTable);
     DeriveRoughness(true);
     QuorelModuleSkeleton::RememberFieldTexts(this);
 }
@@ -180,7 +195,7 @@ void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
     {
         // The box shows the value; the value itself is not read back rounded.
         const QSignalBlocker blocker(m_pUi->lineEdit_0);
-        m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, 3));
+        m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, DecimalsOf(m_Section.Asperity, 3, 6)));
     }
     calcSectionHydraulics();
 }

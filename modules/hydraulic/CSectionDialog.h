@@ -70,6 +70,12 @@ public slots:
     void OnTextChanged_15(QString sText);
     void OnBnClickedCheckExpenseMV(bool bState);
 
+protected:
+    // The local-resistance table shows its column captions whole in the
+    // font the dialog is shown with.
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void calcSectionHydraulics();
     // Sets the roughness from the material and mode; a typed roughness is

@@ -50,12 +50,13 @@ CTab_01::CTab_01(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
+    // A choice that changes what the project holds is a change of the data.
     connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnCoolantTypeComboChanged);
+            [this](int index) { SayWhetherChanged([&] { OnCoolantTypeComboChanged(index); }); });
     connect(m_pUi->m_pConnectionTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnConnectionTypeComboChanged);
+            [this](int index) { SayWhetherChanged([&] { OnConnectionTypeComboChanged(index); }); });
     connect(m_pUi->m_pSystemTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CTab_01::OnSystemTypeComboChanged);
+            [this](int index) { SayWhetherChanged([&] { OnSystemTypeComboChanged(index); }); });
     connect(m_pUi->m_pBranchsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedB);
 
     QTableWidget* table = m_pUi->m_pBranchsTable;
@@ -186,6 +187,7 @@ void CTab_01::OnBnClickedBtnBranchAdd()
     table->insertRow(row);
     FillBranchRow(row, branch);
     EnableCombos();
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnBranchModify()
@@ -216,6 +218,19 @@ void CTab_01::OnBnClickedBtnBranchModify()
     branches.insert(branch);
     FillBranchRow(row, branch);
     EnableCombos();
+    m_pModule->DataChanged();
+}
+
+void CTab_01::SayWhetherChanged(const std::function<void()>& change)
+{
+    const QString system = SystemType;
+    const QString connection = ConnectionType;
+    const QString coolant = CoolantType;
+    const double steel = IndSteelNew;
+    change();
+    if (m_pModule && (system != SystemType || connection != ConnectionType || coolant != CoolantType
+                      || steel != IndSteelNew))
+        m_pModule->DataChanged();
 }
 
 QStringList CTab_01::BranchNames(const QString& except) const
@@ -254,6 +269,7 @@ void CTab_01::OnBnClickedBtnBranchDelete()
     table->removeRow(row);
     branches.erase(found);
     EnableCombos();
+    m_pModule->DataChanged();
 }
 
 void CTab_01::Report(int kind)
@@ -279,7 +295,8 @@ void CTab_01::OnBnClickedBtnReportExcel()
 
 void CTab_01::WriteBranchReport(QuorelInterfaces::IReportManager* reportManager)
 {
-    QuorelHydraulic::WriteBranchReport(reportManager, m_pModule->m_Branches, SystemType);
+    QuorelHydraulic::WriteBranchReport(reportManager, m_pModule->m_Branches,
+                                       {SystemType, ConnectionType, CoolantType});
 }
 
 void CTab_01::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)

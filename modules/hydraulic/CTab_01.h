@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QScopedPointer>
 
+#include <functional>
+
 namespace Ui
 {
 class HD_CTab01;
@@ -62,6 +64,9 @@ public slots:
 private:
     void FillBranchRow(int row, const CBranchData& branch, bool fit = true);
     void EnableCombos();
+    // Runs a change of the page's choices; when what the project holds
+    // changed, the module says so.
+    void SayWhetherChanged(const std::function<void()>& change);
     void Report(int kind);
 
     QScopedPointer<Ui::HD_CTab01> m_pUi;

@@ -1,12 +1,15 @@
 #include "HD_Report.h"
 
 #include "CQuorelHydraulic.h"
+#include "HD_Widgets.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace QuorelHydraulic
@@ -35,19 +38,22 @@ QString Fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+
 // The range of columns over a pair of rows: "C9:D10".
 QString Pair(const char* first, const char* last, int row)
 {
     return QStringLiteral("%1%2:%3%4").arg(QLatin1String(first)).arg(row).arg(QLatin1String(last)).arg(row + 1);
 }
 
-void WriteBranchHeader(IReportManager* m, const QString& systemType)
+void WriteBranchHeader(IReportManager* m, const CNetworkFacts& network)
 {
     // Each title over cells of its own, wide enough for its text: merged
     // ranges that shared a row undid each other in the workbook and left
     // the texts clipped to one column.
     m->WriteCell(0, QStringLiteral("A3:D3"), Tr("1. Исходные данные:"), 10, false, true, false);
-    m->WriteCell(0, QStringLiteral("E3:K3"), Tr("Тип системы: ") + systemType, 10, false, true, false);
+    m->WriteCell(0, QStringLiteral("E3:J3"), Tr("Тип системы: ") + network.systemType, 10, false, true, false);
+    m->WriteCell(0, QStringLiteral("K3:Q3"), Tr("Присоединение: ") + network.connectionType, 10, false, true, false);
+    m->WriteCell(0, QStringLiteral("R3:Y3"), Tr("Теплоноситель: ") + network.coolantType, 10, false, true, false);
     m->WriteCell(0, QStringLiteral("A4:K5"), Tr("2. Расчет"), 10, false, true, false);
     const struct
     {
@@ -88,9 +94,10 @@ void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
         int decimals;
     } cells[] = {{"H", "H", s.DiameterInner, 1},
                  {"I", "I", s.Temperature, 1},
-                 {"J", "J", s.Viscosity, 1},
-                 {"K", "L", s.HeatCapacity, 1},
-                 {"M", "M", s.Compactness, 1},
+                 // The medium's properties with the digits they have.
+                 {"J", "J", s.Viscosity, DecimalsOf(s.Viscosity, 1, 4)},
+                 {"K", "L", s.HeatCapacity, DecimalsOf(s.HeatCapacity, 1, 2)},
+                 {"M", "M", s.Compactness, DecimalsOf(s.Compactness, 1, 2)},
                  {"N", "N", s.ExpenseVolume, 3},
                  {"O", "O", s.ExpenseMass, 3},
                  {"P", "P", s.Length, 1},
@@ -114,6 +121,72 @@ void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)
     m->WriteNumber(3, Pair("X", "Y", row), b.TotalLossesPressureBranch, 0, 10, true, true, true);
 }
 
+// The rows of the local-resistance part: its title and column header, then
+// per section with elements a caption pair (the branch and section, the sum
+// of the section's coefficients) and a pair per element. The title, the
+// header, the first caption and its first element stay together; a caption
+// stays with its first element.
+constexpr int ResistanceTitleRows = 2 * PairRows;
+
+std::vector<int> LocalResistanceBlocks(const TBranchSet& branches)
+{
+    std::vector<int> blocks;
+    for (const CBranchData& branch : branches)
+        for (const CSectionData& section : branch.Sections)
+        {
+            if (section.Elements.empty())
+                continue;
+            const int caption = 2 * PairRows + (blocks.empty() ? ResistanceTitleRows : 0);
+            blocks.push_back(caption);
+            blocks.insert(blocks.end(), section.Elements.size() - 1, PairRows);
+        }
+    return blocks;
+}
+
+void WriteElementPair(IReportManager* m, int row, const CKmsElementData& e)
+{
+    m->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 8, false, false, false);
+    m->WriteCell(1, Pair("E", "Q", row), e.SubTypeDevice, 8, false, false, false);
+    m->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 8, false, false, false);
+    m->WriteNumber(1, Pair("W", "W", row), e.KMSElement, DecimalsOf(e.KMSElement, 2, 4), 8, true, false, false);
+    m->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);
+    m->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, DecimalsOf(e.KMSSumResult, 2, 4), 8, true, false, false);
+}
+
+void WriteLocalResistances(IReportManager* m, CReportRowCursor& cursor, const TBranchSet& branches)
+{
+    bool first = true;
+    for (const CBranchData& branch : branches)
+        for (const CSectionData& section : branch.Sections)
+        {
+            if (section.Elements.empty())
+                continue;
+            int row = cursor.Place(2 * PairRows + (first ? ResistanceTitleRows : 0));
+            if (first)
+            {
+                m->WriteCell(0, Pair("A", "K", row), Tr("3. Местные сопротивления участков"), 10, false, true, false);
+                row += PairRows;
+                m->WriteCell(3, Pair("A", "D", row), Tr("Группа"), 9, true, true, false);
+                m->WriteCell(3, Pair("E", "Q", row), Tr("Элемент"), 9, true, true, false);
+                m->WriteCell(3, Pair("R", "V", row), Tr("Соед. ") + QStringLiteral("Ø") + Tr(", мм"), 9, true,
+                             true, false);
+                m->WriteCell(3, Pair("W", "W", row), Tr("КМС элем."), 8, true, true, false);
+                m->WriteCell(3, Pair("X", "X", row), Tr("К-во элем."), 8, true, true, false);
+                m->WriteCell(3, Pair("Y", "Y", row), Tr("КМС узла"), 8, true, true, false);
+                row += PairRows;
+                first = false;
+            }
+            m->WriteCell(3, Pair("A", "V", row),
+                         Tr("%1, %2: сумма КМС").arg(branch.BranchName, section.SectionName), 9, false, true, true);
+            m->WriteNumber(3, Pair("W", "Y", row), section.SumKMS, DecimalsOf(section.SumKMS, 2, 4), 9, true, true,
+                           true);
+            auto element = section.Elements.begin();
+            WriteElementPair(m, row + PairRows, *element);
+            for (++element; element != section.Elements.end(); ++element)
+                WriteElementPair(m, cursor.Place(PairRows), *element);
+        }
+}
+
 } // namespace
 
 int BranchReportPageCount(const TBranchSet& branches)
@@ -121,10 +194,12 @@ int BranchReportPageCount(const TBranchSet& branches)
     std::vector<int> blocks;
     for (const CBranchData& branch : branches)
         blocks.insert(blocks.end(), branch.Sections.size() + 1, PairRows);
+    const std::vector<int> resistances = LocalResistanceBlocks(branches);
+    blocks.insert(blocks.end(), resistances.begin(), resistances.end());
     return CReportPageGeometry::PageCount(blocks, true, BranchTableFirstRow);
 }
 
-void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, const QString& systemType)
+void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, const CNetworkFacts& network)
 {
     if (!manager)
         return;
@@ -134,7 +209,7 @@ void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, cons
         manager->ShowReport();
         return;
     }
-    WriteBranchHeader(manager, systemType);
+    WriteBranchHeader(manager, network);
     CReportRowCursor cursor(manager, true, BranchTableFirstRow);
     for (const CBranchData& branch : branches)
     {
@@ -157,6 +232,7 @@ void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, cons
         manager->WriteCell(3, QStringLiteral("A%1:B%2").arg(nameFirstRow).arg(totalRow + 1), branch.BranchName, 8,
                            true, false, false);
     }
+    WriteLocalResistances(manager, cursor, branches);
     manager->ShowReport();
 }
 

@@ -16,11 +16,21 @@ namespace QuorelHydraulic
 
 class CQuorelHydraulic;
 
-// Report section 1: every branch with its sections, a pair of rows per
-// section and a total pair per branch.
+// What the report says of the whole network: the system, its connection
+// and the medium it carries.
+struct CNetworkFacts
+{
+    QString systemType;
+    QString connectionType;
+    QString coolantType;
+};
+
+// Report section 1: the network's facts, every branch with its sections, a
+// pair of rows per section and a total pair per branch, then the local
+// resistances of every section that has any.
 int BranchReportPageCount(const TBranchSet& branches);
 void WriteBranchReport(QuorelInterfaces::IReportManager* manager, const TBranchSet& branches,
-                       const QString& systemType);
+                       const CNetworkFacts& network);
 
 // Report section 2: the local resistances of one section, their sum and the
 // local pressure loss.

@@ -5,10 +5,29 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace QuorelHydraulic
 {
+
+int DecimalsOf(double value, int fewest, int most)
+{
+    if (!std::isfinite(value))
+        return fewest;
+    for (int decimals = fewest; decimals < most; ++decimals)
+    {
+        const double scale = std::pow(10.0, decimals);
+        const double rounded = std::round(value * scale) / scale;
+        if (std::fabs(rounded - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
+            return decimals;
+    }
+    return most;
+}
 
 void SetBoxEditable(QLineEdit* box, bool editable)
 {
@@ -38,6 +57,27 @@ void FitTableToContents(QTableWidget* table)
 {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+}
+
+void FitColumnsToHeader(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    if (header->isHidden())
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics(header->font());
+    for (int column = 0; column < table->columnCount(); ++column)
+    {
+        if (table->isColumnHidden(column))
+            continue;
+        const QTableWidgetItem* item = table->horizontalHeaderItem(column);
+        if (!item)
+            continue;
+        const int needed =
+            std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(item->text()) + 2 * margin);
+        if (table->columnWidth(column) < needed)
+            table->setColumnWidth(column, needed);
+    }
 }
 
 void ClearTableRows(QTableWidget* table)

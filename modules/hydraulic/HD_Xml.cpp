@@ -1,6 +1,8 @@
 #include "HD_Xml.h"
 
+#include "DomElementBuilder.h"
 #include "HD_Ranges.h"
+#include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
 #include <QVariant>
@@ -10,22 +12,6 @@ namespace QuorelHydraulic
 
 namespace
 {
-
-class CValueWriter
-{
-public:
-    CValueWriter(QDomDocument& doc, QDomElement& element) : m_doc(doc), m_element(element) {}
-
-    CValueWriter& operator()(const char* name, const QVariant& value)
-    {
-        QuorelAuxiliary::WriteValueElement(m_doc, m_element, QString::fromLatin1(name), value);
-        return *this;
-    }
-
-private:
-    QDomDocument& m_doc;
-    QDomElement& m_element;
-};
 
 QString Text(const QDomElement& element, const char* name)
 {
@@ -46,14 +32,113 @@ int Int(const QDomElement& element, const char* name, CValueRange range, bool* o
     return QuorelAuxiliary::ReadValueIntInRange(element, QString::fromLatin1(name), range, ok);
 }
 
+// The records' values and child records, through a CProjectElementWriter
+// (the project file's text) or a CDomElementBuilder (a document).
+template <class Out>
+class CPut
+{
+public:
+    explicit CPut(Out& out) : m_out(out) {}
+
+    CPut& operator()(const char* name, const QVariant& value)
+    {
+        m_out.ValueElement(QLatin1String(name), value);
+        return *this;
+    }
+
+    void Kms(const CKmsElementData& kms)
+    {
+        (*this)("KMSId", kms.KMSId)("TypeDevice", kms.TypeDevice)("SubTypeDevice", kms.SubTypeDevice)(
+            "DiameterPass", kms.DiameterPass)("Type_Number", kms.Type_Number)(
+            "QuantityHomogeneousElement", kms.QuantityHomogeneousElement)("KMSSumResult", kms.KMSSumResult)(
+            "KMSElement", kms.KMSElement);
+    }
+
+    void Section(const CSectionData& s)
+    {
+        // Two children named Asperity: the roughness mode, then the roughness.
+        (*this)("SectionName", s.SectionName)("PipeMaterial", s.PipeMaterial)("Asperity", s.AsperityMode)(
+            "Asperity", s.Asperity)("DiameterInner", s.DiameterInner)("Temperature", s.Temperature)(
+            "HeatCapacity", s.HeatCapacity)("Compactness", s.Compactness)("Viscosity", s.Viscosity)(
+            "ExpenseVolume", s.ExpenseVolume)("ExpenseMass", s.ExpenseMass)(
+            "CalculateThermalStream", s.CalculateThermalStream)("TermalStream", s.TermalStream)("DeltaC", s.DeltaC)(
+            "Length", s.Length)("Speed", s.Speed)("Re", s.Re)("IndexKrit", s.IndexKrit)("Lambda", s.Lambda)(
+            "DynamicPressure", s.DynamicPressure)("LinearLossesPressure", s.LinearLossesPressure)(
+            "DifferenceHeights", s.DifferenceHeights)("GravitationalLosses", s.GravitationalLosses)(
+            "TotalLossesPressure", s.TotalLossesPressure)("LossesLocalResistance", s.LossesLocalResistance)(
+            "SumKMS", s.SumKMS);
+        const QString kms = XmlNames::Kms();
+        for (const CKmsElementData& element : s.Elements)
+        {
+            m_out.StartElement(kms);
+            Kms(element);
+            m_out.EndElement();
+        }
+    }
+
+    void Branch(const CBranchData& b)
+    {
+        (*this)("BranchName", b.BranchName)("TotalLinearLossesPressure", b.TotalLinearLossesPressure)(
+            "TotalLossesPressureLocalResistance", b.TotalLossesPressureLocalResistance)(
+            "TotalGravitationalLossesPressure", b.TotalGravitationalLossesPressure)(
+            "TotalLossesPressureBranch", b.TotalLossesPressureBranch)("TotalLength", b.TotalLength);
+        const QString section = XmlNames::Section();
+        for (const CSectionData& s : b.Sections)
+        {
+            m_out.StartElement(section);
+            Section(s);
+            m_out.EndElement();
+        }
+    }
+
+    void Module(const CNetworkData& network)
+    {
+        (*this)("SystemType", network.systemType)("ConnectionType", network.connectionType)(
+            "CoolantType", network.coolantType)("IndSteelNew", network.newSteelRoughness);
+        const QString branch = XmlNames::Branch();
+        for (const CBranchData& b : *network.branches)
+        {
+            m_out.StartElement(branch);
+            Branch(b);
+            m_out.EndElement();
+        }
+    }
+
+private:
+    Out& m_out;
+};
+
 } // namespace
 
 void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementData& kms)
 {
-    CValueWriter(doc, element)("KMSId", kms.KMSId)("TypeDevice", kms.TypeDevice)("SubTypeDevice", kms.SubTypeDevice)(
-        "DiameterPass", kms.DiameterPass)("Type_Number", kms.Type_Number)(
-        "QuantityHomogeneousElement", kms.QuantityHomogeneousElement)("KMSSumResult", kms.KMSSumResult)(
-        "KMSElement", kms.KMSElement);
+    QuorelAuxiliary::CDomElementBuilder out(doc, element);
+    CPut(out).Kms(kms);
+}
+
+void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& section)
+{
+    QuorelAuxiliary::CDomElementBuilder out(doc, element);
+    CPut(out).Section(section);
+}
+
+void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch)
+{
+    QuorelAuxiliary::CDomElementBuilder out(doc, element);
+    CPut(out).Branch(branch);
+}
+
+void WriteHydraulicModule(QDomDocument& doc, QDomElement& element, const CNetworkData& network)
+{
+    QuorelAuxiliary::CDomElementBuilder out(doc, element);
+    CPut(out).Module(network);
+}
+
+void WriteHydraulicModuleTo(QuorelAuxiliary::CProjectElementWriter& writer, const CNetworkData& network)
+{
+    writer.StartElement(XmlNames::Module());
+    CPut(writer).Module(network);
+    writer.EndElement();
 }
 
 bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
@@ -68,28 +153,6 @@ bool ReadKmsElement(const QDomElement& element, CKmsElementData& kms)
     kms.KMSSumResult = Double(element, "KMSSumResult", Ranges::Coefficient, &ok);
     kms.KMSElement = Double(element, "KMSElement", Ranges::Coefficient, &ok);
     return ok;
-}
-
-void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& s)
-{
-    CValueWriter write(doc, element);
-    // Two children named Asperity: the roughness mode, then the roughness.
-    write("SectionName", s.SectionName)("PipeMaterial", s.PipeMaterial)("Asperity", s.AsperityMode)(
-        "Asperity", s.Asperity)("DiameterInner", s.DiameterInner)("Temperature", s.Temperature)(
-        "HeatCapacity", s.HeatCapacity)("Compactness", s.Compactness)("Viscosity", s.Viscosity)(
-        "ExpenseVolume", s.ExpenseVolume)("ExpenseMass", s.ExpenseMass)(
-        "CalculateThermalStream", s.CalculateThermalStream)("TermalStream", s.TermalStream)("DeltaC", s.DeltaC)(
-        "Length", s.Length)("Speed", s.Speed)("Re", s.Re)("IndexKrit", s.IndexKrit)("Lambda", s.Lambda)(
-        "DynamicPressure", s.DynamicPressure)("LinearLossesPressure", s.LinearLossesPressure)(
-        "DifferenceHeights", s.DifferenceHeights)("GravitationalLosses", s.GravitationalLosses)(
-        "TotalLossesPressure", s.TotalLossesPressure)("LossesLocalResistance", s.LossesLocalResistance)(
-        "SumKMS", s.SumKMS);
-    for (const CKmsElementData& kms : s.Elements)
-    {
-        QDomElement child = doc.createElement(XmlNames::Kms());
-        WriteKmsElement(doc, child, kms);
-        element.appendChild(child);
-    }
 }
 
 bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
@@ -132,20 +195,6 @@ bool ReadHydraulicSection(const QDomElement& element, CSectionData& s)
         s.Elements.insert(kms);
     }
     return ok;
-}
-
-void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& b)
-{
-    CValueWriter(doc, element)("BranchName", b.BranchName)("TotalLinearLossesPressure", b.TotalLinearLossesPressure)(
-        "TotalLossesPressureLocalResistance", b.TotalLossesPressureLocalResistance)(
-        "TotalGravitationalLossesPressure", b.TotalGravitationalLossesPressure)(
-        "TotalLossesPressureBranch", b.TotalLossesPressureBranch)("TotalLength", b.TotalLength);
-    for (const CSectionData& section : b.Sections)
-    {
-        QDomElement child = doc.createElement(XmlNames::Section());
-        WriteHydraulicSection(doc, child, section);
-        element.appendChild(child);
-    }
 }
 
 bool ReadHydraulicBranch(const QDomElement& element, CBranchData& b)

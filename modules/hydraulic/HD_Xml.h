@@ -5,6 +5,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 namespace QuorelHydraulic
 {
 
@@ -17,11 +22,25 @@ inline QString Section() { return QStringLiteral("Section"); }
 inline QString Kms() { return QStringLiteral("KMS"); }
 } // namespace XmlNames
 
+// What the module's element holds: the page's choices and the branches.
+struct CNetworkData
+{
+    QString systemType;
+    QString connectionType;
+    QString coolantType;
+    double newSteelRoughness = 0.5;
+    const TBranchSet* branches = nullptr;
+};
+
 // Writers append the record's values (and child records) to the element the
 // caller created; the caller appends it.
 void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementData& kms);
 void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& section);
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch);
+void WriteHydraulicModule(QDomDocument& doc, QDomElement& element, const CNetworkData& network);
+// The module's element as the project file holds it, written straight as
+// text (no document is built).
+void WriteHydraulicModuleTo(QuorelAuxiliary::CProjectElementWriter& writer, const CNetworkData& network);
 
 // Readers fill a fresh record. A missing value gives "" or 0; a child record
 // whose key repeats one already read is dropped. False when a number was no

@@ -1,15 +1,20 @@
-// Measures the hydraulic network: the recalculation of every section, and a
+// Measures the hydraulic network: the recalculation of every section, a
 // branch of many sections shown in the branch dialog against the
 // calculation of its sections alone, with the growth at 10 times the
-// sections (the dialog filled its table fitting the columns after every
-// row, so it grew with the square of the sections). Measures only; it
-// asserts no time.
+// sections, and a project of 1,000 and 10,000 sections (100 and 1,000 in an
+// ordinary run) opened and saved through the module manager against one
+// QDomDocument. Measures only; it asserts no time.
 
 #include "BenchReport.h"
 #include "CBranchDialog.h"
 #include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
+#include "HD_Xml.h"
+#include "ProgramFixture.h"
+#include "ProjectElementWriter.h"
+#include "ProjectFileBench.h"
+#include "ProjectFileText.h"
 
 #include <QTableWidget>
 #include <QtTest>
@@ -66,13 +71,52 @@ double Recalculate(TBranchSet& network)
     return check;
 }
 
+// A project of n sections in branches of ten, each section with two local
+// resistances, written by the module's own writers.
+bool WriteProject(int sections, const QString& path)
+{
+    QDomDocument document;
+    QDomElement module = document.createElement(XmlNames::Module());
+    document.appendChild(module);
+    QuorelAuxiliary::WriteValueElement(document, module, QStringLiteral("SystemType"), QStringLiteral("Отопление"));
+    QuorelAuxiliary::WriteValueElement(document, module, QStringLiteral("ConnectionType"), QStringLiteral("Зависимое"));
+    QuorelAuxiliary::WriteValueElement(document, module, QStringLiteral("CoolantType"), QStringLiteral("Вода"));
+    QuorelAuxiliary::WriteValueElement(document, module, QStringLiteral("IndSteelNew"), 0.5);
+    for (int b = 0; b * 10 < sections; ++b)
+    {
+        CBranchData branch = Branch(QStringLiteral("Ветка %1").arg(b + 1), std::min(10, sections - b * 10));
+        TSectionSet calculated;
+        for (CSectionData section : branch.Sections)
+        {
+            section.Elements.erase(std::next(section.Elements.begin(), 2), section.Elements.end());
+            CalcSectionHydraulics(section);
+            calculated.insert(calculated.end(), section);
+        }
+        branch.Sections.swap(calculated);
+        UpdateBranchTotals(branch);
+        QDomElement element = document.createElement(XmlNames::Branch());
+        WriteHydraulicBranch(document, element, branch);
+        module.appendChild(element);
+    }
+    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n")
+        && QuorelAuxiliary::AppendBytesToFile(path, QuorelAuxiliary::ProjectElementBytes(document))
+        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
+}
+
 } // namespace
 
-class TestHydraulicBenchmark : public QObject
+class TestHydraulicBenchmark : public QuorelTest::CProgramTest
 {
     Q_OBJECT
 
 private slots:
+    void openAndSave()
+    {
+        QuorelTest::MeasureProgramProjects(*this, QStringLiteral("QuorelHydraulic.so"), QuorelInterfaces::ModuleHydraulic,
+                                           QStringLiteral("Гидравлика"), QStringLiteral("hydraulic sections"),
+                                           WriteProject);
+    }
+
     // Ten branches of 100 sections recalculated.
     void thousandSections()
     {

@@ -17,7 +17,10 @@
 #include "ui_HD_CBranchDialog.h"
 #include "ui_HD_CTab01.h"
 
+#include <QApplication>
 #include <QDomDocument>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -188,7 +191,7 @@ private slots:
         dialog->SetSectionData(stored, 0.5, kWater);
         Ui::HD_CSectionDialog* form = dialog->Form();
         QCOMPARE(dialog->GetSectionData().Asperity, 0.0125);
-        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.013"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.0125")); // with its digits
         QVERIFY(!form->lineEdit_0->isReadOnly());
         HydraulicTestData::VerifySame(dialog->GetSectionData(), stored);
         form->m_pOkBtn->click();
@@ -807,6 +810,52 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         page->Form()->m_pReportPDFBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+    }
+
+    // The local-resistance table of the section dialog shows its captions
+    // whole ("Группа элементов" among them) in the fonts the program is used
+    // with, for a new section (no rows to fit) and after the font changed.
+    // The roughness is named with its unit, as the box shows it (0.500 mm).
+    void roughnessNamesItsUnit()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(HydraulicTestData::Section("Участок 1", 0), 0.5, QStringLiteral("Вода"));
+        QCOMPARE(dialog->Form()->label_0->text(), QStringLiteral("Шероховатость, мм:"));
+        QCOMPARE(dialog->Form()->lineEdit_0->text(), QStringLiteral("0.0125")); // with its digits, not 0.013
+    }
+
+    void resistanceCaptionsWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+        QTest::newRow("Liberation Sans") << QStringLiteral("Liberation Sans");
+    }
+
+    void resistanceCaptionsWhole()
+    {
+        QFETCH(QString, family);
+        const QFont original = QApplication::font();
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(CSectionData(QStringLiteral("Участок 1")), 0.5, QStringLiteral("Вода"));
+        QFont font(family);
+        font.setPointSize(9);
+        QApplication::setFont(font);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTableWidget* table = dialog->Form()->m_pKMSTable;
+        QHeaderView* header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        QStringList cut;
+        for (int column = 1; column < table->columnCount(); ++column)
+        {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            const int needed = QFontMetrics(header->font()).horizontalAdvance(text) + 2 * margin;
+            if (header->sectionSize(column) < needed)
+                cut << QStringLiteral("%1: needs %2 px, has %3 px").arg(text).arg(needed).arg(header->sectionSize(column));
+        }
+        dialog->hide();
+        QApplication::setFont(original);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The page and every dialog at its opening size shows its texts whole:

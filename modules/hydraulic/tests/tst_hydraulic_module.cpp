@@ -8,10 +8,12 @@
 #include "CTab_01.h"
 #include "HydraulicTestData.h"
 #include "ModuleChecks.h"
+#include "ProjectChanges.h"
 #include "ui_HD_CTab01.h"
 
 #include <QDir>
 #include <QDomDocument>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +97,36 @@ private slots:
 
         VerifySecondLayoutRefused(*module, &m_project, m_holder.get());
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
+    }
+
+    // A change of the page marks the project at once and writes no element:
+    // a system type chosen, a branch removed. Saving, opening and visiting
+    // the page are no change.
+    void changesSaidWithoutWriting()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        CTab_01* page = module->GetTab1();
+        QVERIFY(!module->HasChanges());
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        page->Form()->m_pSystemTypeCmb->setCurrentText(QStringLiteral("Водопровод"));
+        QCOMPARE(page->SystemType, QStringLiteral("Водопровод"));
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+
+        module->m_Branches = HydraulicTestData::Network();
+        page->OnActivated(1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->HasChanges());
+        page->Form()->m_pBranchsTable->setCurrentCell(1, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        page->OnBnClickedBtnBranchDelete();
+        QCOMPARE(module->m_Branches.size(), std::size_t(1));
+        QVERIFY(module->HasChanges());
+        VerifyOpenAndVisitAreNoChange(*module, path, page);
     }
 
     void reportManagerLoading()

@@ -331,7 +331,8 @@ private slots:
         const auto& merges = sheet->Merges();
         // The titles keep their merged cells (four and seven columns), so
         // a spreadsheet program shows them whole.
-        for (const char* merge : {"A3:D3", "E3:K3", "A4:K5", "A9:B14", "C9:D10", "X13:Y14", "N6:O7", "R6:S8"})
+        for (const char* merge : {"A3:D3", "E3:J3", "K3:Q3", "R3:Y3", "A4:K5", "A9:B14", "C9:D10", "X13:Y14",
+                                  "N6:O7", "R6:S8"})
         {
             CCellRange range;
             QVERIFY(CCellRange::Parse(QLatin1String(merge), &range));
@@ -340,6 +341,122 @@ private slots:
         // The stamp area holds only the stamp: nothing of the report below row 40.
         VerifyPlacement();
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
+    }
+
+    // "Исходные данные" names the system, its connection and the medium; the
+    // medium's properties keep their digits (0.8926 mm2/s is not printed as
+    // 0.9); each section's local resistances follow the branch table, the
+    // caption of a section with the sum of its coefficients.
+    // Rows: sections 9-10, 11-12, 13-14, the total 15-16; the part's title
+    // 17-18, its header 19-20; section 1: caption 21-22, elements 23-24 and
+    // 25-26; section 3: caption 27-28, element 29-30.
+    void branchReportNamesTheMediumAndTheLocalResistances()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CBranchData ring(QStringLiteral("Ветка 1"));
+        CSectionData first = HydraulicTestData::Section("Участок 1", 0);
+        first.Viscosity = 0.8926;
+        first.HeatCapacity = 3562.45;
+        first.Compactness = 1056.7;
+        first.Elements = {HydraulicTestData::Element(1, "Приборы отопительные", "Конвекторы", "15", "КСК-20", 4, 3.5),
+                          HydraulicTestData::Element(2, "Арматура", "Кран шаровой", "20", "", 1, 0.125)};
+        first.SumKMS = 14.125; // 4 · 3.5 + 0.125
+        CSectionData third = HydraulicTestData::Section("Участок 3", 0);
+        third.Elements = {HydraulicTestData::Element(1, "Фитинги", "Отвод 90°", "20", "", 2, 0.5)};
+        third.SumKMS = 1.0;
+        ring.Sections = {first, HydraulicTestData::Section("Участок 2", 1), third};
+        UpdateBranchTotals(ring);
+        module->m_Branches = {ring};
+        CTab_01* page = module->GetTab1();
+        page->SystemType = QStringLiteral("Отопление");
+        page->ConnectionType = QStringLiteral("Независимое");
+        page->CoolantType = QStringLiteral("Этиленгликоль 40%");
+        QCOMPARE(BranchReportPageCount(module->m_Branches), 1);
+
+        const auto* sheet = Workbook(page->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "E3"), QStringLiteral("Тип системы: Отопление"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K3"), QStringLiteral("Присоединение: Независимое"));
+        QCOMPARE(QuorelTest::CellText(sheet, "R3"), QStringLiteral("Теплоноситель: Этиленгликоль 40%"));
+        QCOMPARE(QuorelTest::CellText(sheet, "J9"), QStringLiteral("0.8926"));
+        QCOMPARE(QuorelTest::CellAt(sheet, "J9")->number, 0.8926);
+        QCOMPARE(QuorelTest::CellText(sheet, "K9"), QStringLiteral("3562.45"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M9"), QStringLiteral("1056.7"));
+        QCOMPARE(QuorelTest::CellText(sheet, "J11"), QStringLiteral("1.4128")); // 0.4128 + 1
+        QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("4190.2"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C15"), QStringLiteral("ИТОГО"));
+
+        QCOMPARE(QuorelTest::CellText(sheet, "A17"), QStringLiteral("3. Местные сопротивления участков"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A19"), QStringLiteral("Группа"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Y19"), QStringLiteral("КМС узла"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A21"), QStringLiteral("Ветка 1, Участок 1: сумма КМС"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W21"), QStringLiteral("14.125"));
+        QVERIFY(QuorelTest::CellAt(sheet, "W21")->isNumber);
+        QCOMPARE(QuorelTest::CellText(sheet, "A23"), QStringLiteral("Приборы отопительные"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E23"), QStringLiteral("Конвекторы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W23"), QStringLiteral("3.50"));
+        QCOMPARE(QuorelTest::CellText(sheet, "X23"), QStringLiteral("4"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Y23"), QStringLiteral("14.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E25"), QStringLiteral("Кран шаровой"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W25"), QStringLiteral("0.125"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A27"), QStringLiteral("Ветка 1, Участок 3: сумма КМС"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E29"), QStringLiteral("Отвод 90°"));
+        QVERIFY(QuorelTest::CellText(sheet, "A31").isEmpty());
+        for (const char* merge : {"A17:K18", "E23:Q24", "W21:Y22", "A27:V28"})
+        {
+            CCellRange range;
+            QVERIFY(CCellRange::Parse(QLatin1String(merge), &range));
+            QVERIFY2(std::find(sheet->Merges().begin(), sheet->Merges().end(), range) != sheet->Merges().end(), merge);
+        }
+        const QStringList hidden = m_manager->TextsNotShownWhole();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
+        VerifyPlacement();
+
+        if (!HavePdfTools())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        const QString file = Pdf(page->Form()->m_pReportPDFBtn, dir, QStringLiteral("ветка"));
+        QCOMPARE(PdfPages(file), 1);
+        const QString text = PdfText(file, 1);
+        for (const char* expected : {"Теплоноситель: Этиленгликоль 40%", "Присоединение: Независимое", "0.8926",
+                                     "Местные сопротивления участков", "Кран шаровой", "14.125"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY2(m_manager->TextsNotShownWhole().isEmpty(),
+                 qPrintable(m_manager->TextsNotShownWhole().join(QLatin1Char('\n'))));
+    }
+
+    // Local resistances running over pages: 30 sections of two elements each
+    // after the branch table of 31 pairs; the page count the report is made
+    // with is the count of pages it writes, and nothing reaches the stamp.
+    void localResistancesOverSeveralPages()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CBranchData branch = LongBranch(QStringLiteral("Ветка 1"), 30);
+        TSectionSet sections;
+        for (CSectionData s : branch.Sections)
+        {
+            s.Elements = {HydraulicTestData::Element(1, "Приборы отопительные", "Конвекторы", "15", "КСК-20", 1, 3.5),
+                          HydraulicTestData::Element(2, "Арматура", "Кран шаровой", "20", "", 1, 0.5)};
+            s.SumKMS = 4.0;
+            sections.insert(s);
+        }
+        branch.Sections = sections;
+        module->m_Branches = {branch};
+        const int pages = BranchReportPageCount(module->m_Branches);
+        // 31 pairs of the branch table (rows 9-40 take 16, 21 more on page 2),
+        // then 4 + 30 · 6 = 184 rows of local resistances: at least 5 pages.
+        QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
+        const auto* sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(m_recorder->lastPageCount, pages);
+        QCOMPARE(m_recorder->page, pages);
+        VerifyPlacement();
+        int captions = 0;
+        for (const CRecordingManager::CWrite& write : m_recorder->writes)
+            captions += write.text.endsWith(QStringLiteral(": сумма КМС")) ? 1 : 0;
+        QCOMPARE(captions, 30);
     }
 
     void emptyNetworkWritesNothing()
