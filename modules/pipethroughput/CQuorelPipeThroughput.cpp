@@ -57,6 +57,9 @@ CQuorelPipeThroughput::CQuorelPipeThroughput(QWidget* parent)
     m_pMessageTable = m_pMessage;
     m_sectionTitle = Tr("Пропускная способность труб");
     m_stampText = Tr("Пропускная способность труб");
+    // The pages say every change the user makes (DataChanged): the title's
+    // mark needs no writing of the element.
+    FollowChanges();
 }
 
 CQuorelPipeThroughput::~CQuorelPipeThroughput()

@@ -86,11 +86,16 @@ CTab_01::~CTab_01() = default;
 void CTab_01::storeSettings()
 {
     PipeThroughputSettings& settings = m_pModule->GetSettings();
+    const PipeThroughputSettings before = settings;
     settings.Velocity = m_ui->velocity->value();
     settings.Delta = m_ui->delta->value();
     settings.PipeType = m_ui->pipeType->currentText();
     settings.SystemType = m_ui->systemType->currentText();
     settings.AutoSystemType = m_ui->systemTypeCheckBox->isChecked();
+    // The settings follow the widgets: a change of what the project holds
+    // is a change of the data.
+    if (settings != before || settings.AutoSystemType != before.AutoSystemType)
+        m_pModule->DataChanged();
 }
 
 void CTab_01::sayRefused(CNumberSpinBox* box)

@@ -7,6 +7,7 @@
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
 #include "ModuleChecks.h"
+#include "ProjectChanges.h"
 #include "PT_Xml.h"
 #include "XmlValue.h"
 #include "ui_PT_CTab01.h"
@@ -150,6 +151,37 @@ private slots:
         other->ResetData();
         CheckNewProject(other.get());
         QVERIFY(!other->IsModified());
+    }
+
+    // A change of the page marks the project at once and writes no element:
+    // a velocity typed, a pipe type chosen. Saving, opening and visiting the
+    // page are no change.
+    void changesSaidWithoutWriting()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Ui_PT_CTab01* form = module->GetPage()->Form();
+        QVERIFY(!module->HasChanges());
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        form->systemTypeCheckBox->setChecked(false);
+        QVERIFY(module->HasChanges());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.xml"));
+        QVERIFY(module->SaveData(path));
+        QVERIFY(!module->HasChanges());
+        const qint64 saved = QuorelAuxiliary::ProjectElementOutputsMade();
+        QVERIFY(saved > written);
+        form->velocity->selectAll();
+        QTest::keyClicks(form->velocity, QStringLiteral("2.5"));
+        QTest::keyClick(form->velocity, Qt::Key_Enter);
+        QCOMPARE(module->GetSettings().Velocity, 2.5);
+        QVERIFY(module->HasChanges());
+        const QString again = dir.filePath(QStringLiteral("again.xml"));
+        QVERIFY(module->SaveData(again));
+        form->pipeType->setCurrentText(kSteel);
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), saved + 1);
+        VerifyOpenAndVisitAreNoChange(*module, again, module->GetPage());
     }
 
     // Saved, opened and saved again, a project is written byte for byte as
