@@ -10,13 +10,13 @@
 
 #include "BenchReport.h"
 #include "IQuorelModuleManager.h"
+#include "ModuleTest.h"
 #include "ProgramFixture.h"
+#include "ProjectBench.h"
 
 #include <QByteArray>
-#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextCodec>
 #include <QtTest>
 
 #include <functional>
@@ -25,15 +25,6 @@
 
 namespace QuorelTest
 {
-
-namespace ProjectFileBenchDetail
-{
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace ProjectFileBenchDetail
 
 // what names the records ("hydraulic sections"); writeSeed(records, path)
 // writes a project file of that many records (the way is the test's: the
@@ -47,8 +38,6 @@ inline void MeasureProjectOpenAndSave(const QString& what, QuorelInterfaces::IQu
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const int runs = BenchRuns(5, 1);
-    QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
-    QVERIFY(codec);
     std::vector<std::pair<double, std::vector<double>>> opened, saved;
     for (const int records : {base, base * 10})
     {
@@ -58,7 +47,7 @@ inline void MeasureProjectOpenAndSave(const QString& what, QuorelInterfaces::IQu
         QVERIFY(writeSeed(records, seed));
         QVERIFY(manager->OpenProject(seed));
         QVERIFY(manager->SaveProject(path));
-        const QByteArray original = ProjectFileBenchDetail::ReadAll(path);
+        const QByteArray original = ReadAll(path);
         QVERIFY(!original.isEmpty());
         manager->NewProject();
 
@@ -68,21 +57,11 @@ inline void MeasureProjectOpenAndSave(const QString& what, QuorelInterfaces::IQu
             open.push_back(BenchSamples(1, [&] { QVERIFY(manager->OpenProject(path)); }).front());
             save.push_back(BenchSamples(1, [&] { QVERIFY(manager->SaveProject(again)); }).front());
             both.push_back(open.back() + save.back());
-            QVERIFY(ProjectFileBenchDetail::ReadAll(again) == original);
+            QVERIFY(ReadAll(again) == original);
             manager->NewProject();
         }
-        // The anchor: the same file read, decoded, parsed into one document,
-        // written as text, encoded and written again.
-        const std::vector<double> anchor = BenchSamples(runs, [&] {
-            QFile in(path);
-            QVERIFY(in.open(QIODevice::ReadOnly));
-            QDomDocument document;
-            QVERIFY(document.setContent(codec->toUnicode(in.readAll())));
-            in.close();
-            QFile out(again);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(codec->fromUnicode(document.toString(1)));
-        });
+        const std::vector<double> anchor = ProjectDocumentAnchorSamples(path, again, runs);
+        QVERIFY(!anchor.empty());
         qInfo("%s: %d records, file %.1f MB: open %.1f ms, save %.1f ms, anchor %.1f ms", qPrintable(what), records,
               original.size() / 1048576.0, BenchMedian(open), BenchMedian(save), BenchMedian(anchor));
         ReportBench(QStringLiteral("%1: open + save of %2 (anchor: one QDomDocument)").arg(what).arg(records), both,
