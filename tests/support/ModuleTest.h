@@ -9,6 +9,7 @@
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
+#include "XmlValue.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -67,6 +68,19 @@ inline bool LoadText(QuorelInterfaces::IQuorelAddonModule& module, const QString
 inline bool LoadProject(QuorelInterfaces::IQuorelAddonModule& module, const QString& path)
 {
     return LoadText(module, QuorelAuxiliary::FromProjectFileBytes(ReadAll(path)));
+}
+
+// The module's element saved to a new project in folder, opened again with
+// no value refused, and saved once more: both files hold the same bytes.
+inline void VerifyReopensIdentically(QuorelInterfaces::IQuorelAddonModule& module, const QString& folder)
+{
+    const QString first = SaveNewProject(module, folder + QStringLiteral("/first.xml"));
+    QVERIFY(!first.isEmpty());
+    QuorelAuxiliary::ClearReadRefusal();
+    QVERIFY(LoadProject(module, first));
+    QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+    const QString second = SaveNewProject(module, folder + QStringLiteral("/second.xml"));
+    QCOMPARE(ReadAll(second), ReadAll(first));
 }
 
 // The text of a project holding the element a module wrote on its own.

@@ -309,13 +309,7 @@ private slots:
         QCOMPARE(settings.Velocity, 2.0);
 
         QTemporaryDir dir;
-        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
-        QVERIFY(!first.isEmpty());
-        QuorelAuxiliary::ClearReadRefusal();
-        QVERIFY(LoadProject(*module, first));
-        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
-        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("second.xml")));
-        QCOMPARE(ReadAll(second), ReadAll(first));
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
     }
 
     void unwritableFileFails()

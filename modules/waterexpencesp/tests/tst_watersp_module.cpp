@@ -813,13 +813,7 @@ private slots:
         QCOMPARE(third.Consumers.begin()->NumDevices, 0);
 
         QTemporaryDir dir;
-        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
-        QVERIFY(!first.isEmpty());
-        QuorelAuxiliary::ClearReadRefusal();
-        QVERIFY(LoadProject(*module, first));
-        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
-        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("second.xml")));
-        QCOMPARE(ReadAll(second), ReadAll(first));
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
     }
 
     // A file holding two sections of one name (and a repeated consumer
@@ -860,19 +854,15 @@ private slots:
         // The page shows every consumer row.
         QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 3);
 
+        // The reopen shows no box: the answer made ready stays unused.
         QTemporaryDir dir;
-        const QString first = SaveNewProject(*module, dir.filePath(QStringLiteral("first.xml")));
-        QVERIFY(!first.isEmpty());
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
-        QuorelAuxiliary::ClearReadRefusal();
-        QVERIFY(LoadProject(*module, first));
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
         QCOMPARE(QuorelTest::PendingAnswers(), 1);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         QuorelTest::ClearAnswers();
         QCOMPARE(module->GetSections().size(), std::size_t(2));
-        const QString second = SaveNewProject(*module, dir.filePath(QStringLiteral("second.xml")));
-        QCOMPARE(ReadAll(second), ReadAll(first));
     }
 
     // The element the project file gets is the one a document of it gives.
