@@ -7,8 +7,10 @@
 #include "CommonDatabaseSet.h"
 #include "DatabaseSql.h"
 #include "HL_Xml.h"
+#include "MessageParent.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace QuorelHeatLoss
 {
@@ -49,30 +51,40 @@ QSharedPointer<CMessage> NewMessageTable()
     return QSharedPointer<CMessage>::create();
 }
 
-// Reads every construction element of one kind into the set (the first
-// construction of a name stays). A construction without a name (refused by
-// the reader) keeps its layers under the name a new construction would get.
-bool ReadConstructions(const QDomElement& module, const QString& name, int kind, TConstructionSet& set)
+// Reads every construction element of one kind into the set. Every
+// construction is kept: one whose name an earlier construction bears, or
+// one without a name (refused by the reader), takes the name a new
+// construction of the kind gets, noted in renames.
+bool ReadConstructions(const QDomElement& module, const QString& name, int kind, TConstructionSet& set,
+                       CReadRenames& renames)
 {
     bool wellFormed = true;
-    std::vector<CConstructionData> unnamed;
+    std::vector<CConstructionData> renamed;
     for (QDomElement element = module.firstChildElement(name); !element.isNull();
          element = element.nextSiblingElement(name))
     {
         CConstructionData construction;
         construction.ConstructionKind = kind;
         wellFormed = ReadConstructionData(element, construction) && wellFormed;
-        if (construction.ConstructionName.isEmpty())
-            unnamed.push_back(std::move(construction));
-        else
-            set.insert(std::move(construction));
+        if (!construction.ConstructionName.isEmpty())
+        {
+            const auto at = set.lower_bound(construction);
+            if (at == set.end() || construction < *at)
+            {
+                set.insert(at, std::move(construction));
+                continue;
+            }
+        }
+        renamed.push_back(std::move(construction));
     }
-    int number = unnamed.empty() ? 0 : LargestConstructionNumber(set);
-    for (CConstructionData& construction : unnamed)
+    int number = renamed.empty() ? 0 : LargestConstructionNumber(set);
+    for (CConstructionData& construction : renamed)
     {
+        const QString fileName = construction.ConstructionName;
         do
             construction.ConstructionName = NumberedConstructionName(kind, ++number);
         while (set.count(construction) != 0);
+        renames.NoteConstruction(kind, fileName, construction.ConstructionName);
         set.insert(std::move(construction));
     }
     return wellFormed;
@@ -275,11 +287,12 @@ void CQuorelHeatLoss::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput&
 
 void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
 {
+    CReadRenames renames;
     const QDomElement tab1Element = element.firstChildElement(XmlNames::Tab1());
     if (!tab1Element.isNull())
     {
         CTab1Data tab1;
-        if (!ReadTab1Data(tab1Element, tab1))
+        if (!ReadTab1Data(tab1Element, tab1, &renames))
             MarkElementMalformed();
         MarkAbsentValues(tab1Element, ClimateValues(tab1));
         m_pTab1->m_Tab1Data = std::move(tab1);
@@ -288,19 +301,27 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
     if (!tab3Element.isNull())
     {
         CTab3Data tab3;
-        if (!ReadTab3Data(tab3Element, tab3))
+        if (!ReadTab3Data(tab3Element, tab3, &renames))
             MarkElementMalformed();
         MarkAbsentValues(tab3Element, OutdoorValues(tab3));
         m_pTab3->m_Tab3Data = std::move(tab3);
     }
-    bool constructions =
-        ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall, m_wallConstructions);
+    bool constructions = ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall,
+                                           m_wallConstructions, renames);
     constructions = ReadConstructions(element, XmlNames::FloorConstruction(), CConstructionData::KindFloor,
-                                      m_floorConstructions) && constructions;
+                                      m_floorConstructions, renames) && constructions;
     constructions = ReadConstructions(element, XmlNames::CeilingConstruction(), CConstructionData::KindCeiling,
-                                      m_ceilingConstructions) && constructions;
+                                      m_ceilingConstructions, renames) && constructions;
     if (!constructions)
         MarkElementMalformed();
+    // Records kept under new numbers or names: said once, in one box.
+    if (!renames.IsEmpty())
+    {
+        const QStringList notes = FollowRenamedRecords(renames, GetModes(), GetTab3Data(), m_wallConstructions,
+                                                       m_floorConstructions, m_ceilingConstructions, *m_pMessage);
+        QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_pMessage->GetTitle(),
+                             RenamesMessage(renames, notes, *m_pMessage), QMessageBox::Ok);
+    }
 }
 
 void CQuorelHeatLoss::RefreshPages()

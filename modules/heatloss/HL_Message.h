@@ -7,6 +7,17 @@ namespace QuorelHeatLoss
 
 // An opening type whose values in the opening-type database are no numbers.
 constexpr int kMessageUnusableOpeningType = 102;
+// An open kept records of a repeated number or name under new ones: %1 the
+// renamed records, one a line.
+constexpr int kMessageRenamedOnOpen = 103;
+// The count of renamed records not listed.
+constexpr int kMessageMoreRenamed = 104;
+// References by name kept on the first construction of that name (%1), by kind.
+constexpr int kMessageWallConstructionKeptOnFirst = 105;
+constexpr int kMessageFloorConstructionKeptOnFirst = 106;
+constexpr int kMessageCeilingConstructionKeptOnFirst = 107;
+// Rooms kept on the first mode of that number (%1).
+constexpr int kMessageModeKeptOnFirst = 108;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

@@ -233,18 +233,166 @@ private:
     mutable bool m_wellFormed = true;
 };
 
-// Reads every direct child of that name of the element r reads into a fresh
-// record and inserts it; false when one of them was not well formed.
-template <class Record, class ReadFunction>
-bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& records, ReadFunction read)
+// How the records of a set are numbered: the value element of the number,
+// the record's kind as a place word of the user's, the number itself and a
+// name the user knows the record by.
+template <class Record>
+struct CNumbering;
+
+template <>
+struct CNumbering<CModeData>
 {
+    static constexpr const char* element = "ModeId";
+    static constexpr const char* kind = "режим";
+    static constexpr unsigned CModeData::*number = &CModeData::ModeId;
+    static QString Name(const CModeData&) { return QString(); }
+};
+
+template <>
+struct CNumbering<CGroupData>
+{
+    static constexpr const char* element = "GroupId";
+    static constexpr const char* kind = "группа";
+    static constexpr unsigned CGroupData::*number = &CGroupData::GroupId;
+    static QString Name(const CGroupData& r) { return r.GroupName; }
+};
+
+template <>
+struct CNumbering<CRoomData>
+{
+    static constexpr const char* element = "RoomId";
+    static constexpr const char* kind = "помещение";
+    static constexpr unsigned CRoomData::*number = &CRoomData::RoomId;
+    static QString Name(const CRoomData& r) { return r.RoomName; }
+};
+
+template <>
+struct CNumbering<CWallData>
+{
+    static constexpr const char* element = "WallId";
+    static constexpr const char* kind = "стена";
+    static constexpr unsigned CWallData::*number = &CWallData::WallId;
+    static QString Name(const CWallData&) { return QString(); }
+};
+
+template <>
+struct CNumbering<CFloorData>
+{
+    static constexpr const char* element = "FloorId";
+    static constexpr const char* kind = "пол";
+    static constexpr unsigned CFloorData::*number = &CFloorData::FloorId;
+    static QString Name(const CFloorData&) { return QString(); }
+};
+
+template <>
+struct CNumbering<CCeilingData>
+{
+    static constexpr const char* element = "CeilingId";
+    static constexpr const char* kind = "потолок";
+    static constexpr unsigned CCeilingData::*number = &CCeilingData::CeilingId;
+    static QString Name(const CCeilingData&) { return QString(); }
+};
+
+template <>
+struct CNumbering<CEmbrasureData>
+{
+    static constexpr const char* element = "EmbrasureId";
+    static constexpr const char* kind = "проём";
+    static constexpr unsigned CEmbrasureData::*number = &CEmbrasureData::EmbrasureId;
+    static QString Name(const CEmbrasureData&) { return QString(); }
+};
+
+// The number a record element bears, read as CValueReader::UInt reads it.
+unsigned ElementNumber(const QDomElement& element, const QString& name)
+{
+    bool ok = false;
+    const unsigned value =
+        element.firstChildElement(name).attribute(QStringLiteral("value")).trimmed().toUInt(&ok);
+    return ok ? value : 0u;
+}
+
+// A mode read under a new number is noted for the rooms that refer to it.
+template <class Record>
+void NoteModeRenumbered(CReadRenames&, const Record&, unsigned, unsigned)
+{
+}
+void NoteModeRenumbered(CReadRenames& renames, const CModeData&, unsigned from, unsigned to)
+{
+    renames.NoteMode(from, to);
+}
+
+// Reads every direct child of that name of the element r reads into a fresh
+// record and inserts it; false when one of them was not well formed. Every
+// record is kept: one whose number an earlier record of the set bears takes
+// the number a new record would get, the smallest free one from 1 (noted in
+// renames when given). The numbers are settled before the records are read,
+// so that the records below a record are noted under its number as kept.
+template <class Record, class ReadFunction>
+bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& records, ReadFunction read,
+                  CReadRenames* renames)
+{
+    using Numbering = CNumbering<Record>;
+    std::vector<QDomElement> elements;
+    r.ForEachChild(name, [&](const QDomElement& child) { elements.push_back(child); });
+    if (elements.empty())
+        return true;
+
+    const QString numberName = QLatin1String(Numbering::element);
+    std::vector<unsigned> numbers(elements.size());
+    std::vector<unsigned> fileNumbers(elements.size());
+    std::vector<std::size_t> repeated;
+    std::set<unsigned> taken;
+    for (const Record& record : records)
+        taken.insert(record.*Numbering::number);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+    {
+        fileNumbers[i] = numbers[i] = ElementNumber(elements[i], numberName);
+        if (!taken.insert(numbers[i]).second)
+            repeated.push_back(i);
+    }
+    unsigned next = 1;
+    for (const std::size_t i : repeated)
+    {
+        while (taken.count(next) != 0)
+            ++next;
+        numbers[i] = next;
+        taken.insert(next);
+    }
+
     bool wellFormed = true;
-    r.ForEachChild(name, [&](const QDomElement& child) {
+    for (std::size_t i = 0; i < elements.size(); ++i)
+    {
         Record record;
-        wellFormed = read(child, record) && wellFormed;
+        const bool renumbered = renames && numbers[i] != fileNumbers[i];
+        const std::size_t noted = renumbered ? renames->NoteNumber(Numbering::kind, fileNumbers[i], numbers[i]) : 0;
+        if (renames)
+            renames->Enter(Numbering::kind, numbers[i]);
+        wellFormed = read(elements[i], record, renames) && wellFormed;
+        if (renames)
+            renames->Leave();
+        record.*Numbering::number = numbers[i];
+        if (renumbered)
+        {
+            renames->NameNoted(noted, Numbering::Name(record));
+            NoteModeRenumbered(*renames, record, fileNumbers[i], numbers[i]);
+        }
         records.insert(std::move(record));
-    });
+    }
     return wellFormed;
+}
+
+// The readers of records without child records, as ReadChildren calls them.
+bool ReadOpening(const QDomElement& element, CEmbrasureData& record, CReadRenames*)
+{
+    return ReadEmbrasureData(element, record);
+}
+bool ReadFloor(const QDomElement& element, CFloorData& record, CReadRenames*)
+{
+    return ReadFloorData(element, record);
+}
+bool ReadMode(const QDomElement& element, CModeData& record, CReadRenames*)
+{
+    return ReadModeData(element, record);
 }
 
 template <class Output, class Record, class PutFunction>
@@ -488,14 +636,14 @@ void WriteTab1Data(QDomDocument& doc, QDomElement& element, const CTab1Data& dat
     PutTab1Data(out, data);
 }
 
-bool ReadTab1Data(const QDomElement& element, CTab1Data& data)
+bool ReadTab1Data(const QDomElement& element, CTab1Data& data, CReadRenames* renames)
 {
     const CValueReader r(element);
     data.BuildingRegion = r.Text("BuildingRegion");
     data.CalculatedTemp = r.Double("CalculatedTemp", Ranges::Temperature);
     data.HeatingSeason = r.Double("HeatingSeason", Ranges::SeasonDays);
     data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", Ranges::Temperature);
-    const bool modes = ReadChildren(r, XmlNames::Mode(), data.Modes, ReadModeData);
+    const bool modes = ReadChildren(r, XmlNames::Mode(), data.Modes, ReadMode, renames);
     return r.WellFormed() && modes;
 }
 
@@ -567,7 +715,7 @@ void WriteWallData(QDomDocument& doc, QDomElement& element, const CWallData& w)
     PutWallData(out, w);
 }
 
-bool ReadWallData(const QDomElement& element, CWallData& w)
+bool ReadWallData(const QDomElement& element, CWallData& w, CReadRenames* renames)
 {
     const CValueReader r(element);
     w.WallName = r.Text("WallName");
@@ -584,7 +732,7 @@ bool ReadWallData(const QDomElement& element, CWallData& w)
     w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", Ranges::Area);
     w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", Ranges::Area);
     w.NormalMode = r.Int("NormalMode");
-    const bool openings = ReadChildren(r, XmlNames::Embrasure(), w.Embrasures, ReadEmbrasureData);
+    const bool openings = ReadChildren(r, XmlNames::Embrasure(), w.Embrasures, ReadOpening, renames);
     return r.WellFormed() && openings;
 }
 
@@ -594,7 +742,7 @@ void WriteCeilingData(QDomDocument& doc, QDomElement& element, const CCeilingDat
     PutCeilingData(out, c);
 }
 
-bool ReadCeilingData(const QDomElement& element, CCeilingData& c)
+bool ReadCeilingData(const QDomElement& element, CCeilingData& c, CReadRenames* renames)
 {
     const CValueReader r(element);
     c.CeilingName = r.Text("CeilingName");
@@ -608,7 +756,7 @@ bool ReadCeilingData(const QDomElement& element, CCeilingData& c)
     c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", Ranges::Area);
     c.CeilingK = r.Double("CeilingK", Ranges::Coefficient);
     c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer", Ranges::Coefficient);
-    const bool openings = ReadChildren(r, XmlNames::Embrasure(), c.Embrasures, ReadEmbrasureData);
+    const bool openings = ReadChildren(r, XmlNames::Embrasure(), c.Embrasures, ReadOpening, renames);
     return r.WellFormed() && openings;
 }
 
@@ -618,7 +766,7 @@ void WriteRoomData(QDomDocument& doc, QDomElement& element, const CRoomData& m)
     PutRoomData(out, m);
 }
 
-bool ReadRoomData(const QDomElement& element, CRoomData& m)
+bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* renames)
 {
     const CValueReader r(element);
     m.RoomName = r.Text("RoomName");
@@ -641,9 +789,9 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m)
     m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
     m.KInfiltration = r.Double("KInfiltration", Ranges::Coefficient);
     GetModeData(r, m.Mode);
-    bool wellFormed = ReadChildren(r, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData);
-    wellFormed = ReadChildren(r, XmlNames::Floor(), m.Floors, ReadFloorData) && wellFormed;
-    wellFormed = ReadChildren(r, XmlNames::Wall(), m.Walls, ReadWallData) && wellFormed;
+    bool wellFormed = ReadChildren(r, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData, renames);
+    wellFormed = ReadChildren(r, XmlNames::Floor(), m.Floors, ReadFloor, renames) && wellFormed;
+    wellFormed = ReadChildren(r, XmlNames::Wall(), m.Walls, ReadWallData, renames) && wellFormed;
     return r.WellFormed() && wellFormed;
 }
 
@@ -653,7 +801,7 @@ void WriteGroupData(QDomDocument& doc, QDomElement& element, const CGroupData& g
     PutGroupData(out, g);
 }
 
-bool ReadGroupData(const QDomElement& element, CGroupData& g)
+bool ReadGroupData(const QDomElement& element, CGroupData& g, CReadRenames* renames)
 {
     const CValueReader r(element);
     g.GroupName = r.Text("GroupName");
@@ -664,7 +812,7 @@ bool ReadGroupData(const QDomElement& element, CGroupData& g)
     g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", Ranges::AirExchange);
     g.BuildingTypeId = r.Truncated("BuildingTypeId", Ranges::BuildingTypeId);
     g.BuildingTypeName = r.Text("BuildingTypeName");
-    const bool rooms = ReadChildren(r, XmlNames::Room(), g.Rooms, ReadRoomData);
+    const bool rooms = ReadChildren(r, XmlNames::Room(), g.Rooms, ReadRoomData, renames);
     return r.WellFormed() && rooms;
 }
 
@@ -674,7 +822,7 @@ void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
     PutTab3Data(out, d);
 }
 
-bool ReadTab3Data(const QDomElement& element, CTab3Data& d)
+bool ReadTab3Data(const QDomElement& element, CTab3Data& d, CReadRenames* renames)
 {
     const CValueReader r(element);
     d.Infiltration = r.Int("Infiltration");
@@ -685,7 +833,7 @@ bool ReadTab3Data(const QDomElement& element, CTab3Data& d)
     d.CalculatedTempStreet = r.Double("CalculatedTempStreet", Ranges::Temperature);
     d.VelocityPressure = r.Double("VelocityPressure", Ranges::Coefficient);
     d.WindVelocity = r.Double("WindVelocity", Ranges::WindVelocity);
-    const bool groups = ReadChildren(r, XmlNames::Group(), d.Groups, ReadGroupData);
+    const bool groups = ReadChildren(r, XmlNames::Group(), d.Groups, ReadGroupData, renames);
     return r.WellFormed() && groups;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HL_DataTypes.h"
+#include "HL_Renames.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -67,21 +68,23 @@ QString ModuleElementTextOf(const CModuleElementData& data);
 void WriteModuleElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CModuleElementData& data);
 
 // Readers fill a fresh record from its element. A missing child or a bad
-// number gives 0, the empty text or false; child records with a number that
-// is already present are skipped (the first one stays). Every number is kept
-// within its physical range (QuorelAuxiliary::ReadValueDoubleInRange): a
-// value outside it reads 0 and the reader returns false, as it does for
-// text that is no number; the module then reports its element malformed.
+// number gives 0, the empty text or false. Every child record is kept: one
+// whose number an earlier record of its set bears is read under the number
+// a new record gets (the smallest free one from 1), and noted in renames
+// when given. Every number is kept within its physical range
+// (QuorelAuxiliary::ReadValueDoubleInRange): a value outside it reads 0 and
+// the reader returns false, as it does for text that is no number; the
+// module then reports its element malformed.
 bool ReadBuildingTypeNorms(const QDomElement& element, CBuildingTypeNorms& norms);
 bool ReadModeData(const QDomElement& element, CModeData& mode);
-bool ReadTab1Data(const QDomElement& element, CTab1Data& data);
+bool ReadTab1Data(const QDomElement& element, CTab1Data& data, CReadRenames* renames = nullptr);
 bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& opening);
 bool ReadFloorData(const QDomElement& element, CFloorData& floor);
-bool ReadWallData(const QDomElement& element, CWallData& wall);
-bool ReadCeilingData(const QDomElement& element, CCeilingData& ceiling);
-bool ReadRoomData(const QDomElement& element, CRoomData& room);
-bool ReadGroupData(const QDomElement& element, CGroupData& group);
-bool ReadTab3Data(const QDomElement& element, CTab3Data& data);
+bool ReadWallData(const QDomElement& element, CWallData& wall, CReadRenames* renames = nullptr);
+bool ReadCeilingData(const QDomElement& element, CCeilingData& ceiling, CReadRenames* renames = nullptr);
+bool ReadRoomData(const QDomElement& element, CRoomData& room, CReadRenames* renames = nullptr);
+bool ReadGroupData(const QDomElement& element, CGroupData& group, CReadRenames* renames = nullptr);
+bool ReadTab3Data(const QDomElement& element, CTab3Data& data, CReadRenames* renames = nullptr);
 // Expects ConstructionKind to be set: the variants 2 to 4 are read for
 // ground-floor constructions only. A construction without a name (or with
 // blanks only) is refused and read with an empty name, for the caller to

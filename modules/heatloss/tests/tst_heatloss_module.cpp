@@ -284,21 +284,155 @@ private slots:
         QCOMPARE(module->GetModes().Modes.size(), std::size_t(0));
         QCOMPARE(module->GetTab3Data().Groups.size(), std::size_t(0));
 
-        // Only a construction: modified; two of one name keep the first.
+        // Only a construction: modified; the second of one name is kept
+        // under a new construction's name (said in a box).
         QVERIFY(document.setContent(QStringLiteral(
             "<root><QuorelHeatLoss>"
             "<ConstructionTreeWall><ConstructionName value=\"Стена\"/><ConstructionParamIdx value=\"1\"/></ConstructionTreeWall>"
             "<ConstructionTreeWall><ConstructionName value=\"Стена\"/><ConstructionParamIdx value=\"2\"/></ConstructionTreeWall>"
             "</QuorelHeatLoss></root>")));
+        QuorelTest::AnswerNextMessageBox();
         QVERIFY(module->LoadData(&document));
-        QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
-        QCOMPARE(module->m_wallConstructions.begin()->ConstructionParamIdx, 1);
+        QCOMPARE(module->m_wallConstructions.size(), std::size_t(2));
+        QCOMPARE(module->m_wallConstructions.find(CConstructionData(QStringLiteral("Стена")))->ConstructionParamIdx, 1);
+        QCOMPARE(module->m_wallConstructions.find(CConstructionData(QStringLiteral("Стена 1")))->ConstructionParamIdx, 2);
         QCOMPARE(module->m_wallConstructions.begin()->KHeatTransmission.size(), std::size_t(1));
         QVERIFY(!module->IsModified()); // just opened
         module->m_wallConstructions.clear();
         QVERIFY(module->IsModified());
+        QuorelTest::AnswerNextMessageBox();
         QVERIFY(module->LoadData(&document));
-        QCOMPARE(module->m_wallConstructions.size(), std::size_t(1));
+        QCOMPARE(module->m_wallConstructions.size(), std::size_t(2));
+    }
+
+    // Records of one number or name in their set are all kept: the second
+    // takes the number (or the name) a new record gets, and the open says
+    // every change once, in one box. References follow their record where
+    // the file tells which one they meant (a room's copy of its mode) and
+    // otherwise stay on the first, which the box says. The project then
+    // saves as it reads back, without a word.
+    void repeatedNumbersAndNamesAreKept()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<root><QuorelHeatLoss>"
+            "<Tab1Data><Mode><ModeId value=\"1\"/><TempInside value=\"20\"/></Mode>"
+            "<Mode><ModeId value=\"1\"/><TempInside value=\"16\"/></Mode></Tab1Data>"
+            "<Tab3Data>"
+            "<Group><GroupName value=\"Этаж 1\"/><GroupId value=\"1\"/>"
+            "<Room><RoomName value=\"Кухня\"/><RoomId value=\"1\"/><ModeId value=\"1\"/><TempInside value=\"16\"/>"
+            "<Wall><WallName value=\"Стена 1\"/><WallId value=\"1\"/><NormalMode value=\"1\"/></Wall></Room>"
+            "<Room><RoomName value=\"Спальня\"/><RoomId value=\"1\"/><ModeId value=\"1\"/><TempInside value=\"20\"/>"
+            "</Room></Group>"
+            "<Group><GroupName value=\"Этаж 2\"/><GroupId value=\"1\"/>"
+            "<Room><RoomName value=\"Холл\"/><RoomId value=\"1\"/><ModeId value=\"1\"/><TempInside value=\"18\"/>"
+            "</Room></Group></Tab3Data>"
+            "<ConstructionTreeWall><ConstructionName value=\"Стена 1\"/><ConstructionParamIdx value=\"0\"/>"
+            "</ConstructionTreeWall>"
+            "<ConstructionTreeWall><ConstructionName value=\"Стена 1\"/><ConstructionParamIdx value=\"1\"/>"
+            "</ConstructionTreeWall>"
+            "<ConstructionTreeWall><ConstructionName value=\"Стена 2\"/></ConstructionTreeWall>"
+            "<ConstructionTreeFloor><ConstructionName value=\"Пол 1\"/></ConstructionTreeFloor>"
+            "<ConstructionTreeFloor><ConstructionName value=\"Пол 1\"/></ConstructionTreeFloor>"
+            "</QuorelHeatLoss></root>")));
+        QuorelTest::AnswerNextMessageBox();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(module->LoadData(&document));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(shown.size(), 2); // the report manager's at layout, and this one
+        QCOMPARE(shown.last().icon, int(QMessageBox::Warning));
+        QCOMPARE(shown.last().title, kTitle);
+        // "Стена 3" and "Пол 2": one above the largest number ending a name.
+        QCOMPARE(shown.last().text,
+                 QStringLiteral("В проекте есть записи с одинаковым номером или названием. Чтобы ни одна не "
+                                "потерялась, повторные прочитаны под новыми:\n"
+                                "режим 1 → 2\n"
+                                "группа 1, помещение 1 \"Спальня\" → 2\n"
+                                "группа 1 \"Этаж 2\" → 2\n"
+                                "конструкция стены \"Стена 1\" → \"Стена 3\"\n"
+                                "конструкция пола \"Пол 1\" → \"Пол 2\"\n\n"
+                                "Помещения с режимом 1 оставлены на первом режиме с этим номером.\n"
+                                "Стены, ссылающиеся на конструкцию стены \"Стена 1\", оставлены на первой "
+                                "конструкции с этим названием."));
+
+        QStringList modes;
+        for (const CModeData& mode : module->GetModes().Modes)
+            modes << QStringLiteral("%1/%2").arg(mode.ModeId).arg(mode.TempInside);
+        QCOMPARE(modes, (QStringList{"1/20", "2/16"}));
+        // The kitchen's mode is a copy of the second mode 1: it follows it,
+        // with the wall that took its norms from it; the bedroom's copy is of
+        // the first; the hall's of neither, so it stays on the first.
+        QStringList rooms;
+        for (const CGroupData& group : module->GetTab3Data().Groups)
+            for (const CRoomData& room : group.Rooms)
+                rooms << QStringLiteral("%1 %2 %3 %4 mode %5")
+                             .arg(group.GroupId)
+                             .arg(group.GroupName)
+                             .arg(room.RoomId)
+                             .arg(room.RoomName)
+                             .arg(room.Mode.ModeId);
+        QCOMPARE(rooms, (QStringList{"1 Этаж 1 1 Кухня mode 2", "1 Этаж 1 2 Спальня mode 1",
+                                     "2 Этаж 2 1 Холл mode 1"}));
+        const CRoomData& kitchen = *module->GetTab3Data().Groups.begin()->Rooms.begin();
+        QCOMPARE(kitchen.Walls.begin()->NormalMode, 2);
+        QCOMPARE(kitchen.Walls.begin()->WallName, QStringLiteral("Стена 1"));
+        QStringList walls;
+        for (const CConstructionData& wall : module->m_wallConstructions)
+            walls << wall.ConstructionName + QLatin1Char('/') + QString::number(wall.ConstructionParamIdx);
+        QCOMPARE(walls, (QStringList{"Стена 1/0", "Стена 2/0", "Стена 3/1"}));
+        QCOMPARE(module->m_floorConstructions.size(), std::size_t(2));
+        QVERIFY(!module->IsModified()); // as read
+
+        // Saved, the project opens without a word and saves byte for byte.
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xml"));
+        VerifySavedProject(*module, first);
+        ModulePtr again = LaidOut();
+        QVERIFY(again);
+        QDomDocument saved;
+        QVERIFY(ReadProject(first, saved));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(); // answered only if a box came
+        QVERIFY(again->LoadData(&saved));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QuorelTest::ClearAnswers();
+        // (The climate values the file lacks stay missing: the sets compared.)
+        QVERIFY(SameSet(again->GetModes().Modes, module->GetModes().Modes));
+        QVERIFY(SameSet(again->GetTab3Data().Groups, module->GetTab3Data().Groups));
+        QVERIFY(SameSet(again->m_wallConstructions, module->m_wallConstructions));
+        QVERIFY(SameSet(again->m_floorConstructions, module->m_floorConstructions));
+        const QString second = dir.filePath(QStringLiteral("second.xml"));
+        VerifySavedProject(*again, second);
+        QCOMPARE(ReadAll(second), ReadAll(first));
+    }
+
+    // However many records the file repeats, the box lists twenty and
+    // counts the rest.
+    void manyRenamesInOneBox()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString rooms;
+        for (int i = 0; i < 25; ++i)
+            rooms += QStringLiteral("<Room><RoomName value=\"П%1\"/></Room>").arg(i);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelHeatLoss><Tab3Data><Group><GroupId value=\"1\"/>%1"
+                                                   "</Group></Tab3Data></QuorelHeatLoss></root>")
+                                        .arg(rooms)));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(module->LoadData(&document));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        const QStringList lines = QuorelTest::AnsweredTexts().first().split(QLatin1Char('\n'));
+        // The first room without a number keeps 0; the others take 1 to 24.
+        QCOMPARE(lines.value(1), QStringLiteral("группа 1, помещение 0 \"П1\" → 1"));
+        QCOMPARE(lines.value(20), QStringLiteral("группа 1, помещение 0 \"П20\" → 20"));
+        QCOMPARE(lines.value(21), QStringLiteral("…и ещё записей: 4"));
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(module->GetTab3Data().Groups.begin()->Rooms.size(), std::size_t(25));
     }
 
     // A construction is known by its name: one without a name is refused

@@ -75,7 +75,8 @@ private slots:
     void constructionVariants();
     void readingRules_data();
     void readingRules();
-    void duplicateGroupsKeepFirst();
+    void duplicateNumbersAreKept_data();
+    void duplicateNumbersAreKept();
     void absurdValuesAreRefused_data();
     void absurdValuesAreRefused();
 };
@@ -739,18 +740,104 @@ void TestHeatLossRecords::readingRules()
     QCOMPARE(room.RoomId, 0u);
 }
 
-void TestHeatLossRecords::duplicateGroupsKeepFirst()
+namespace
 {
+
+// The records of a building as numbers and names: "1 a: 4 x (1: 1 2) (2)
+// floor 1 [1]" is group 1 "a" with room 4 "x", whose wall 1 holds openings 1
+// and 2, wall 2 none, with floor 1 and ceiling 1.
+QString Describe(const CTab3Data& building)
+{
+    const auto named = [](unsigned number, const QString& name) {
+        return name.isEmpty() ? QString::number(number) : QString::number(number) + QLatin1Char(' ') + name;
+    };
+    QStringList groups;
+    for (const CGroupData& group : building.Groups)
+    {
+        QStringList rooms;
+        for (const CRoomData& room : group.Rooms)
+        {
+            QStringList parts{named(room.RoomId, room.RoomName)};
+            for (const CWallData& wall : room.Walls)
+            {
+                QStringList openings;
+                for (const CEmbrasureData& opening : wall.Embrasures)
+                    openings << QString::number(opening.EmbrasureId);
+                parts << (openings.isEmpty() ? QStringLiteral("(%1)").arg(wall.WallId)
+                                             : QStringLiteral("(%1: %2)").arg(wall.WallId).arg(openings.join(QLatin1Char(' '))));
+            }
+            for (const CFloorData& floor : room.Floors)
+                parts << QStringLiteral("floor %1").arg(floor.FloorId);
+            for (const CCeilingData& ceiling : room.Ceilings)
+                parts << QStringLiteral("[%1]").arg(ceiling.CeilingId);
+            rooms << parts.join(QLatin1Char(' '));
+        }
+        groups << named(group.GroupId, group.GroupName) + QLatin1Char(':')
+                      + (rooms.isEmpty() ? QString() : QLatin1Char(' ') + rooms.join(QStringLiteral("; ")));
+    }
+    return groups.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+void TestHeatLossRecords::duplicateNumbersAreKept_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("renames");
+    // The second group 2 takes the smallest number no group of the file
+    // bears, 3; the set then orders the groups by number.
+    QTest::newRow("groups") << "<Tab3Data><Group><GroupId value=\"2\"/><GroupName value=\"первая\"/></Group>"
+                               "<Group><GroupId value=\"2\"/><GroupName value=\"вторая\"/></Group>"
+                               "<Group><GroupId value=\"1\"/><GroupName value=\"третья\"/></Group></Tab3Data>"
+                            << "1 третья: | 2 первая: | 3 вторая:"
+                            << QStringList{"группа 2 \"вторая\" → 3"};
+    // The rooms of a renamed group are said under the group's new number.
+    QTest::newRow("rooms of a renamed group")
+        << "<Tab3Data><Group><GroupName value=\"a\"/><GroupId value=\"1\"/>"
+           "<Room><RoomName value=\"x\"/><RoomId value=\"1\"/></Room></Group>"
+           "<Group><GroupName value=\"b\"/><GroupId value=\"1\"/>"
+           "<Room><RoomName value=\"y\"/><RoomId value=\"1\"/></Room>"
+           "<Room><RoomName value=\"z\"/><RoomId value=\"1\"/></Room></Group></Tab3Data>"
+        << "1 a: 1 x | 2 b: 1 y; 2 z"
+        << QStringList{"группа 1 \"b\" → 2", "группа 2, помещение 1 \"z\" → 2"};
+    // Walls, floors, ceilings and openings of a room; records without a
+    // number read as number 0, the second of them takes 1.
+    QTest::newRow("elements of a room")
+        << "<Tab3Data><Group><GroupId value=\"1\"/><Room><RoomId value=\"4\"/>"
+           "<Ceiling><CeilingId value=\"1\"/></Ceiling><Ceiling><CeilingId value=\"1\"/></Ceiling>"
+           "<Floor/><Floor/>"
+           "<Wall><WallId value=\"1\"/><EmbrasureRoomType><EmbrasureId value=\"1\"/></EmbrasureRoomType>"
+           "<EmbrasureRoomType><EmbrasureId value=\" 1 \"/></EmbrasureRoomType></Wall>"
+           "<Wall><WallId value=\"1\"/></Wall></Room></Group></Tab3Data>"
+        << "1: 4 (1: 1 2) (2) floor 0 floor 1 [1] [2]"
+        << QStringList{"группа 1, помещение 4, потолок 1 → 2", "группа 1, помещение 4, пол 0 → 1",
+                       "группа 1, помещение 4, стена 1, проём 1 → 2", "группа 1, помещение 4, стена 1 → 2"};
+    QTest::newRow("distinct numbers") << "<Tab3Data><Group><GroupId value=\"2\"/><Room><RoomId value=\"1\"/>"
+                                         "</Room><Room><RoomId value=\"2\"/></Room></Group>"
+                                         "<Group><GroupId value=\"1\"/></Group></Tab3Data>"
+                                      << "1: | 2: 1; 2" << QStringList();
+}
+
+void TestHeatLossRecords::duplicateNumbersAreKept()
+{
+    // No record of the file is lost: one whose number an earlier record of
+    // its set bears is read under the number a new record gets, and said.
+    QFETCH(QString, xml);
+    QFETCH(QString, records);
+    QFETCH(QStringList, renames);
     QDomDocument doc;
-    const QDomElement e = Parse(doc, QStringLiteral(
-        "<Tab3Data><Group><GroupId value=\"2\"/><GroupName value=\"первая\"/></Group>"
-        "<Group><GroupId value=\"2\"/><GroupName value=\"вторая\"/></Group>"
-        "<Group><GroupId value=\"1\"/><GroupName value=\"третья\"/></Group></Tab3Data>"));
     CTab3Data data;
-    ReadTab3Data(e, data);
-    QCOMPARE(data.Groups.size(), std::size_t(2));
-    QCOMPARE(data.Groups.begin()->GroupName, QStringLiteral("третья"));
-    QCOMPARE(std::next(data.Groups.begin())->GroupName, QStringLiteral("первая"));
+    CReadRenames noted;
+    QVERIFY(ReadTab3Data(Parse(doc, xml), data, &noted));
+    QCOMPARE(Describe(data), records);
+    QCOMPARE(RenameLines(noted), renames);
+    QCOMPARE(noted.IsEmpty(), renames.isEmpty());
+
+    // Read without a note the records are kept all the same.
+    CTab3Data alone;
+    QVERIFY(ReadTab3Data(Parse(doc, xml), alone));
+    QCOMPARE(Describe(alone), records);
 }
 
 void TestHeatLossRecords::absurdValuesAreRefused_data()
