@@ -1,5 +1,7 @@
 #include "ProjectFileText.h"
 
+#include "ProjectFileEncoding.h"
+
 #include "ProjectChanges.h"
 
 #include "ProjectElementWriter.h"
@@ -14,7 +16,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -278,51 +283,27 @@ bool LooksLikeUnmarkedUtf8(const QByteArray& bytes)
     return HasWord(QString::fromUtf8(bytes), 0x0400, 0x04FF) && !HasWord(FromProjectFileBytes(bytes), 0x0410, 0x044F);
 }
 
-// Windows-1251 bytes as UTF-8, through a table of each byte's UTF-8 form.
-QByteArray Windows1251ToUtf8(const QByteArray& bytes)
+// The UTF-8 form of every Windows-1251 byte.
+struct CUtf8Forms
 {
-    struct CUtf8Forms
+    char form[256][4];
+    uchar size[256];
+    CUtf8Forms()
     {
-        char form[256][4];
-        uchar size[256];
-        CUtf8Forms()
+        const CCodePageTables& tables = Tables();
+        for (int byte = 0; byte < 256; ++byte)
         {
-            const CCodePageTables& tables = Tables();
-            for (int byte = 0; byte < 256; ++byte)
-            {
-                const QByteArray utf8 = QString(QChar(tables.toUnicode[byte])).toUtf8();
-                size[byte] = uchar(utf8.size());
-                std::memcpy(form[byte], utf8.constData(), std::size_t(utf8.size()));
-            }
+            const QByteArray utf8 = QString(QChar(tables.toUnicode[byte])).toUtf8();
+            size[byte] = uchar(utf8.size());
+            std::memcpy(form[byte], utf8.constData(), std::size_t(utf8.size()));
         }
-    };
-    static const CUtf8Forms forms;
-    if (IsAscii(bytes))
-        return bytes;
-    const int size = bytes.size();
-    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
-    QByteArray out;
-    out.resize(size + size / 2 + 16);
-    char* data = out.data();
-    int written = 0;
-    for (int i = 0; i < size; ++i)
-    {
-        const uchar byte = in[i];
-        if (byte < 0x80)
-        {
-            data[written++] = char(byte);
-            continue;
-        }
-        if (written + 4 > out.size())
-        {
-            out.resize(written + (size - i) * 3 + 16);
-            data = out.data();
-        }
-        for (int k = 0; k < forms.size[byte]; ++k)
-            data[written++] = forms.form[byte][k];
     }
-    out.truncate(written);
-    return out;
+};
+
+const CUtf8Forms& Utf8Forms()
+{
+    static const CUtf8Forms forms;
+    return forms;
 }
 
 } // namespace
@@ -355,6 +336,144 @@ bool DecodeProjectFile(const QByteArray& bytes, QString* text)
         return false;
     }
     *text = FromProjectFileBytes(bytes);
+    return true;
+}
+
+CWindows1251AsUtf8::CWindows1251AsUtf8(const QByteArray& bytes) : m_bytes(bytes)
+{
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 CWindows1251AsUtf8::bytesAvailable() const
+{
+    // At least a byte for every byte of the input still to convert.
+    return (m_pendingSize - m_pendingPosition) + (m_bytes.size() - m_position) + QIODevice::bytesAvailable();
+}
+
+void CWindows1251AsUtf8::SetProgress(CProjectReadProgress* progress)
+{
+    m_progress = progress;
+    m_nextReport = m_position;
+}
+
+qint64 CWindows1251AsUtf8::readData(char* data, qint64 maxSize)
+{
+    if (m_progress && m_position >= m_nextReport)
+    {
+        // Stopped: the reader finds the input at its end.
+        if (m_stopped || !m_progress->Report(CProjectReadProgress::Parsing, m_position, m_bytes.size()))
+        {
+            m_stopped = true;
+            return 0;
+        }
+        m_nextReport = m_position + ProjectReadChunk;
+    }
+    const CUtf8Forms& forms = Utf8Forms();
+    qint64 written = 0;
+    // The rest of a character cut by the end of the last buffer.
+    while (m_pendingPosition < m_pendingSize && written < maxSize)
+        data[written++] = m_pending[m_pendingPosition++];
+    const uchar* in = reinterpret_cast<const uchar*>(m_bytes.constData());
+    const qint64 size = m_bytes.size();
+    while (written < maxSize && m_position < size)
+    {
+        const uchar byte = in[m_position];
+        if (byte < 0x80)
+        {
+            // A run of ASCII as it is, as far as the buffer takes it.
+            const qint64 room = std::min(maxSize - written, size - m_position);
+            qint64 run = 1;
+            while (run < room && in[m_position + run] < 0x80)
+                ++run;
+            std::memcpy(data + written, in + m_position, std::size_t(run));
+            written += run;
+            m_position += run;
+            continue;
+        }
+        ++m_position;
+        const int formSize = forms.size[byte];
+        const int fits = int(std::min<qint64>(formSize, maxSize - written));
+        std::memcpy(data + written, forms.form[byte], std::size_t(fits));
+        written += fits;
+        if (fits < formSize)
+        {
+            std::memcpy(m_pending, forms.form[byte], std::size_t(formSize));
+            m_pendingSize = formSize;
+            m_pendingPosition = fits;
+        }
+    }
+    return written;
+}
+
+namespace
+{
+std::atomic<int> g_readDelay{0};
+} // namespace
+
+void SetProjectReadDelayForTests(int milliseconds)
+{
+    g_readDelay = milliseconds;
+}
+
+bool CProjectReadProgress::Report(Stage stage, qint64 done, qint64 total)
+{
+    if (const int delay = g_readDelay.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    m_stage = stage;
+    m_total = total;
+    m_done = done;
+    return !m_cancelled;
+}
+
+bool ReadProjectFile(const QString& path, QByteArray* bytes, QString* reason, CProjectReadProgress* progress)
+{
+    bytes->clear();
+    reason->clear();
+    const qint64 maxBytes = ProjectLimits().maxBytes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    {
+        *reason = file.errorString();
+        return false;
+    }
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    // A file too large for a project is refused before it is read whole.
+    if (size > maxBytes)
+    {
+        *reason = ProjectFileTooLargeReason();
+        return false;
+    }
+    // Read into one buffer, a chunk at a time, until the end of the file
+    // (which may differ from its size: a pipe, a file that grows), one byte
+    // beyond the limit at most.
+    QByteArray read;
+    read.reserve(int(size + ProjectReadChunk));
+    qint64 done = 0;
+    for (;;)
+    {
+        if (progress && !progress->Report(CProjectReadProgress::Reading, done, std::max(size, done)))
+            return false;
+        const qint64 want = std::min<qint64>(ProjectReadChunk, maxBytes + 1 - done);
+        if (want <= 0)
+            break;
+        read.resize(int(done + want));
+        const qint64 got = file.read(read.data() + done, want);
+        if (got < 0)
+        {
+            *reason = file.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    read.resize(int(done));
+    if (done > maxBytes)
+    {
+        *reason = ProjectFileTooLargeReason();
+        return false;
+    }
+    *bytes = read;
     return true;
 }
 
@@ -479,9 +598,14 @@ private:
 namespace
 {
 
+// Tokens read between two questions whether to go on.
+constexpr int TokensBetweenChecks = 1024;
+
 // Builds the document from the reader's tokens, refusing what the limits
-// refuse as soon as it comes.
-bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectParseFailure* failure)
+// refuse as soon as it comes. carryOn (when given) is asked every so many
+// tokens whether to go on; when it says no, the parse fails as Cancelled.
+bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectParseFailure* failure,
+                   const std::function<bool()>& carryOn = std::function<bool()>())
 {
     const CProjectLimits limits = ProjectLimits();
     CProjectParseFailure result;
@@ -493,8 +617,18 @@ bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectPar
     qint64 elements = 0;
 
     reader.setNamespaceProcessing(false);
+    int tokens = 0;
     while (!reader.atEnd() && result.kind == CProjectParseFailure::None)
     {
+        if (carryOn && ++tokens == TokensBetweenChecks)
+        {
+            tokens = 0;
+            if (!carryOn())
+            {
+                result.kind = CProjectParseFailure::Cancelled;
+                break;
+            }
+        }
         switch (reader.readNext())
         {
         case QXmlStreamReader::StartElement:
@@ -548,6 +682,9 @@ bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectPar
             break;
         }
     }
+    // A reader whose input was cut off by a cancel fails for that reason.
+    if (carryOn && result.kind != CProjectParseFailure::Cancelled && !carryOn())
+        result.kind = CProjectParseFailure::Cancelled;
     if (result.kind == CProjectParseFailure::None && reader.hasError())
     {
         result.kind = CProjectParseFailure::Malformed;
@@ -591,13 +728,24 @@ bool BuildDocument(QXmlStreamReader& reader, QDomDocument* document, CProjectPar
 class CPlainProjectParser
 {
 public:
-    explicit CPlainProjectParser(const QByteArray& bytes)
-        : m_p(reinterpret_cast<const uchar*>(bytes.constData())),
+    // rootElements: where the parsed file's elements under the root lie
+    // (none: not asked for).
+    // progress: told how far the parse has come (none: not told).
+    CPlainProjectParser(const QByteArray& bytes, std::vector<CProjectElementSpan>* rootElements,
+                        CProjectReadProgress* progress)
+        : m_begin(reinterpret_cast<const uchar*>(bytes.constData())),
+          m_p(m_begin),
           m_end(m_p + bytes.size()),
+          m_rootElements(rootElements),
+          m_progress(progress),
+          m_nextReport(m_begin),
           m_tables(Tables()),
           m_limits(ProjectLimits())
     {
     }
+
+    // The parse was stopped through its progress.
+    bool Cancelled() const { return m_cancelled; }
 
     bool Parse(QDomDocument* document)
     {
@@ -610,8 +758,18 @@ public:
         for (;;)
         {
             SkipSpace();
+            if (m_progress && m_p >= m_nextReport)
+            {
+                if (!m_progress->Report(CProjectReadProgress::Parsing, m_p - m_begin, m_end - m_begin))
+                {
+                    m_cancelled = true;
+                    return false;
+                }
+                m_nextReport = m_p + std::min<qint64>(ProjectReadChunk, m_end - m_p);
+            }
             if (m_p == m_end)
                 break;
+            m_tagStart = m_p;
             if (*m_p != '<' || ++m_p == m_end)
                 return false;
             if (*m_p == '/')
@@ -685,7 +843,16 @@ private:
             return false;
         ++m_p;
         m_open.pop_back();
+        if (m_open.size() == 1)
+            NoteRootElement();
         return true;
+    }
+
+    // An element under the root ends at m_p.
+    void NoteRootElement()
+    {
+        if (m_rootElements)
+            m_rootElements->push_back(CProjectElementSpan{m_elementStart - m_begin, m_p - m_elementStart});
     }
 
     // After "<".
@@ -699,6 +866,8 @@ private:
         if (int(m_open.size()) + 1 > m_limits.maxDepth || ++m_elements > m_limits.maxElements)
             return false;
         QDomElement element = m_built->createElement(m_pool->Get(name));
+        if (m_open.size() == 1)
+            m_elementStart = m_tagStart;
         m_names.clear();
         for (;;)
         {
@@ -721,6 +890,8 @@ private:
             m_open.back().element.appendChild(element);
         if (!empty)
             m_open.push_back(COpen{element, reinterpret_cast<const uchar*>(name.data()), name.size()});
+        else if (m_open.size() == 1)
+            NoteRootElement();
         return true;
     }
 
@@ -826,8 +997,16 @@ private:
         return true;
     }
 
+    const uchar* const m_begin;
     const uchar* m_p;
     const uchar* const m_end;
+    std::vector<CProjectElementSpan>* const m_rootElements;
+    CProjectReadProgress* const m_progress;
+    const uchar* m_nextReport;
+    bool m_cancelled = false;
+    // Where the tag being read starts, and the element under the root.
+    const uchar* m_tagStart = nullptr;
+    const uchar* m_elementStart = nullptr;
     const CCodePageTables& m_tables;
     const CProjectLimits m_limits;
     CStringPool* m_pool = nullptr;
@@ -840,24 +1019,67 @@ private:
 
 } // namespace
 
-bool ParseProjectText(const QString& text, QDomDocument* document, CProjectParseFailure* failure)
+namespace
+{
+
+// A failure the parse did not get to say: the document is left empty.
+bool Failed(CProjectParseFailure::Kind kind, QDomDocument* document, CProjectParseFailure* failure)
+{
+    if (document)
+        *document = QDomDocument();
+    if (failure)
+    {
+        *failure = CProjectParseFailure();
+        failure->kind = kind;
+    }
+    return false;
+}
+
+// The text of a file of total bytes, parsed with its progress told in the
+// file's bytes.
+bool ParseText(const QString& text, QDomDocument* document, CProjectParseFailure* failure,
+               CProjectReadProgress* progress, qint64 total)
 {
     QXmlStreamReader reader(text);
-    return BuildDocument(reader, document, failure);
+    if (!progress)
+        return BuildDocument(reader, document, failure);
+    const double bytesPerCharacter = text.isEmpty() ? 0.0 : double(total) / text.size();
+    return BuildDocument(reader, document, failure, [&reader, progress, bytesPerCharacter, total] {
+        return progress->Report(CProjectReadProgress::Parsing,
+                                std::min(total, qint64(double(reader.characterOffset()) * bytesPerCharacter)), total);
+    });
+}
+
+} // namespace
+
+bool ParseProjectText(const QString& text, QDomDocument* document, CProjectParseFailure* failure)
+{
+    return ParseText(text, document, failure, nullptr, 0);
 }
 
 bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document, CProjectParseFailure* failure)
 {
+    return ParseProjectFile(bytes, document, failure, CProjectParseOptions());
+}
+
+bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document, CProjectParseFailure* failure,
+                      const CProjectParseOptions& options)
+{
+    if (options.rootElements)
+        options.rootElements->clear();
+    CProjectReadProgress* const progress = options.progress;
+    const qint64 total = bytes.size();
     const bool plain = !QTextCodec::codecForUtfText(bytes, nullptr) && !bytes.contains('\0')
-        && DeclaredEncoding(bytes).isEmpty();
-    if (plain && !(IsUtf8(bytes) && LooksLikeUnmarkedUtf8(bytes)))
+        && DeclaredEncoding(bytes).isEmpty() && !(IsUtf8(bytes) && LooksLikeUnmarkedUtf8(bytes));
+    if (plain)
     {
         // Windows-1251 without a declaration: a file as this program writes
         // it is parsed from its bytes; any other is given to the reader as
         // UTF-8 (its own encoding when none is declared), a table lookup a
         // byte, so the text is never held whole as a string.
         QDomDocument plainDocument;
-        if (CPlainProjectParser(bytes).Parse(&plainDocument))
+        CPlainProjectParser parser(bytes, options.rootElements, progress);
+        if (parser.Parse(&plainDocument))
         {
             if (document)
                 *document = plainDocument;
@@ -865,22 +1087,27 @@ bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document, CProjectP
                 *failure = CProjectParseFailure();
             return true;
         }
-        QXmlStreamReader reader(Windows1251ToUtf8(bytes));
-        return BuildDocument(reader, document, failure);
+        if (options.rootElements)
+            options.rootElements->clear();
+        if (parser.Cancelled())
+            return Failed(CProjectParseFailure::Cancelled, document, failure);
+    }
+    // The reader takes bytes only from the fourth on (it first looks for the
+    // encoding): a shorter file is read as text, so that it fails as its
+    // text fails.
+    if (plain && bytes.size() >= 4)
+    {
+        CWindows1251AsUtf8 utf8(bytes);
+        utf8.SetProgress(progress);
+        QXmlStreamReader reader(&utf8);
+        if (!progress)
+            return BuildDocument(reader, document, failure);
+        return BuildDocument(reader, document, failure, [progress] { return !progress->IsCancelled(); });
     }
     QString text;
     if (!DecodeProjectFile(bytes, &text))
-    {
-        if (document)
-            *document = QDomDocument();
-        if (failure)
-        {
-            *failure = CProjectParseFailure();
-            failure->kind = CProjectParseFailure::Encoding;
-        }
-        return false;
-    }
-    return ParseProjectText(text, document, failure);
+        return Failed(CProjectParseFailure::Encoding, document, failure);
+    return ParseText(text, document, failure, progress, total);
 }
 
 bool ProjectFileWithinLimits(const QString& path, QString* reason)

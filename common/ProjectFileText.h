@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <vector>
+
 class QDomDocument;
 
 namespace QuorelAuxiliary
@@ -49,13 +52,59 @@ struct CProjectParseFailure
         None,
         Malformed, // not well-formed XML: line, column and reason tell where and what
         OverLimit, // nested deeper or more elements than ProjectLimits(): reason tells which
-        Encoding   // the bytes are in no encoding DecodeProjectFile reads
+        Encoding,  // the bytes are in no encoding DecodeProjectFile reads
+        Cancelled  // stopped through the progress of the read (CProjectReadProgress::Cancel)
     };
     Kind kind = None;
     qint64 line = 0;
     qint64 column = 0;
     QString reason; // Russian, for the user
 };
+
+// How far the reading of a project file has come, shared between the thread
+// that reads the file and the one that shows the progress: the reader
+// reports every chunk of bytes it has read or parsed, and stops at the next
+// report once Cancel has been called.
+class QUOREL_COMMON_EXPORT CProjectReadProgress
+{
+public:
+    enum Stage
+    {
+        Reading, // the file's bytes are read
+        Parsing  // the bytes become the document
+    };
+
+    // Called by the reader: the stage and how many of the file's total bytes
+    // it has done. False when the read is to stop.
+    bool Report(Stage stage, qint64 done, qint64 total);
+    // Asks the reader to stop (from any thread).
+    void Cancel() { m_cancelled = true; }
+    bool IsCancelled() const { return m_cancelled; }
+
+    Stage CurrentStage() const { return Stage(m_stage.load()); }
+    qint64 Done() const { return m_done; }
+    qint64 Total() const { return m_total; }
+
+private:
+    std::atomic<int> m_stage{Reading};
+    std::atomic<qint64> m_done{0};
+    std::atomic<qint64> m_total{0};
+    std::atomic<bool> m_cancelled{false};
+};
+
+// Bytes read or parsed between two reports.
+constexpr qint64 ProjectReadChunk = 64 * 1024;
+
+// For tests of the progress of long reads: every report waits this many
+// milliseconds. The program never sets it (0: no wait).
+QUOREL_COMMON_EXPORT void SetProjectReadDelayForTests(int milliseconds);
+
+// Reads the bytes of a project file a chunk at a time, reporting each to
+// progress (may be null). A file larger than ProjectLimits().maxBytes is
+// refused before it is read whole. False with the reason (the file's error,
+// or ProjectFileTooLargeReason()); after a cancel, false with no reason.
+QUOREL_COMMON_EXPORT bool ReadProjectFile(const QString& path, QByteArray* bytes, QString* reason,
+                                          CProjectReadProgress* progress = nullptr);
 
 // Parses a project text into document in one pass, without namespace
 // processing (project files use none). Elements nested deeper than
@@ -69,6 +118,27 @@ QUOREL_COMMON_EXPORT bool ParseProjectText(const QString& text, QDomDocument* do
 // being held whole as a string.
 QUOREL_COMMON_EXPORT bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document,
                                            CProjectParseFailure* failure);
+
+// Where an element lies in the bytes of a file: from its "<" to its last ">".
+struct CProjectElementSpan
+{
+    qint64 offset = 0;
+    qint64 size = 0;
+};
+
+// What ParseProjectFile may tell besides the document.
+struct CProjectParseOptions
+{
+    // For a file parsed straight from its Windows-1251 bytes (a file as
+    // this program writes it): where each element under the root lies in
+    // the bytes, in document order. Left empty for any other file.
+    std::vector<CProjectElementSpan>* rootElements = nullptr;
+    // Told how far the parse has come; a cancel stops the parse, which then
+    // fails as Cancelled.
+    CProjectReadProgress* progress = nullptr;
+};
+QUOREL_COMMON_EXPORT bool ParseProjectFile(const QByteArray& bytes, QDomDocument* document,
+                                           CProjectParseFailure* failure, const CProjectParseOptions& options);
 
 // Whether a project file just written stays within ProjectLimits(), so it
 // will open again; reason says which limit is passed (or why the file could

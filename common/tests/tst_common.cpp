@@ -1,4 +1,5 @@
 #include "MessageTable.h"
+#include "ParseComparison.h"
 #include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
 #include "UserNumber.h"
@@ -260,20 +261,11 @@ private slots:
             QuorelAuxiliary::ProjectLimits().maxDepth = 4;
         if (QByteArray(QTest::currentDataTag()).startsWith("more elements"))
             QuorelAuxiliary::ProjectLimits().maxElements = 4;
-        QDomDocument fromBytes;
-        QuorelAuxiliary::CProjectParseFailure bytesFailure;
-        const bool bytesParsed = QuorelAuxiliary::ParseProjectFile(bytes, &fromBytes, &bytesFailure);
-        QDomDocument fromText;
-        QuorelAuxiliary::CProjectParseFailure textFailure;
-        const bool textParsed =
-            QuorelAuxiliary::ParseProjectText(QuorelAuxiliary::FromProjectFileBytes(bytes), &fromText, &textFailure);
+        const QuorelCommonTest::CParse fromBytes = QuorelCommonTest::ParseFile(bytes);
+        const QuorelCommonTest::CParse fromText =
+            QuorelCommonTest::ParseText(QuorelAuxiliary::FromProjectFileBytes(bytes));
         QuorelAuxiliary::ProjectLimits() = saved;
-        QCOMPARE(bytesParsed, textParsed);
-        QCOMPARE(int(bytesFailure.kind), int(textFailure.kind));
-        QCOMPARE(bytesFailure.line, textFailure.line);
-        QCOMPARE(bytesFailure.column, textFailure.column);
-        QCOMPARE(bytesFailure.reason, textFailure.reason);
-        QCOMPARE(QuorelAuxiliary::ProjectElementText(fromBytes), QuorelAuxiliary::ProjectElementText(fromText));
+        QuorelCommonTest::CompareParses(fromBytes, fromText);
     }
 
     void textAppendedPieceByPieceIsItsBytes()
