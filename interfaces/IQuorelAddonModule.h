@@ -38,6 +38,11 @@ public:
     // write) instead of in CreateLayout. A module that builds them in
     // CreateLayout all the same ignores it.
     virtual void SetPagesOnDemand() {}
+    // The name of the module's element under "root" in the project file:
+    // the element its LoadData reads and its SaveData writes; empty for a
+    // module that keeps nothing in the project. The module manager keeps
+    // the elements of a project that no module names and writes them back.
+    virtual QString GetElementName() const { return QString(); }
 };
 
 // The project settings module (module type 2).

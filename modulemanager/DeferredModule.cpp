@@ -27,7 +27,7 @@ const int CacheFormat = 1;
 
 } // namespace
 
-CModuleIdentity CModuleIdentity::Of(const QuorelInterfaces::IQuorelModule& module)
+CModuleIdentity CModuleIdentity::Of(const QuorelInterfaces::IQuorelAddonModule& module)
 {
     CModuleIdentity identity;
     identity.type = module.GetModuleType();
@@ -36,13 +36,14 @@ CModuleIdentity CModuleIdentity::Of(const QuorelInterfaces::IQuorelModule& modul
     identity.subgroup = module.GetSubgroup();
     identity.version = module.GetVersion();
     identity.description = module.GetDescription();
+    identity.elementName = module.GetElementName();
     return identity;
 }
 
 bool CModuleIdentity::operator==(const CModuleIdentity& other) const
 {
     return type == other.type && name == other.name && group == other.group && subgroup == other.subgroup
-        && version == other.version && description == other.description;
+        && version == other.version && description == other.description && elementName == other.elementName;
 }
 
 CLoadedModule LoadModuleLibrary(const QString& path, QWidget* parent, CMessage& message,
@@ -146,6 +147,7 @@ void CModuleIdentityCache::Read()
         entry.identity.subgroup = each.value(QLatin1String("subgroup")).toString();
         entry.identity.version = each.value(QLatin1String("version")).toString();
         entry.identity.description = each.value(QLatin1String("description")).toString();
+        entry.identity.elementName = each.value(QLatin1String("element")).toString();
         if (path.isEmpty() || entry.identity.name.isEmpty() || std::find(ok, ok + 6, false) != ok + 6)
             continue;
         m_entries.insert(path, entry);
@@ -218,6 +220,7 @@ void CModuleIdentityCache::Save()
         each.insert(QLatin1String("subgroup"), it->identity.subgroup);
         each.insert(QLatin1String("version"), it->identity.version);
         each.insert(QLatin1String("description"), it->identity.description);
+        each.insert(QLatin1String("element"), it->identity.elementName);
         modules.append(each);
     }
     QJsonObject top;
@@ -276,7 +279,11 @@ QuorelInterfaces::IQuorelAddonModule* CDeferredModule::Module()
         return nullptr;
     m_library = loaded.library;
     m_module = loaded.module;
-    if (CModuleIdentity::Of(*m_module) != m_identity)
+    CModuleIdentity loadedIdentity = CModuleIdentity::Of(*m_module);
+    // A cache that did not name the element says nothing against the module.
+    if (m_identity.elementName.isEmpty())
+        loadedIdentity.elementName.clear();
+    if (loadedIdentity != m_identity)
         qWarning().noquote() << QStringLiteral("Module \"%1\" (%2) names itself otherwise than when it was last seen")
                                     .arg(m_identity.name, m_path);
     if (m_pagesOnDemand)
@@ -332,6 +339,13 @@ bool CDeferredModule::SaveData(const QString& path)
 {
     QuorelInterfaces::IQuorelAddonModule* module = Module();
     return module ? module->SaveData(path) : true;
+}
+
+QString CDeferredModule::GetElementName() const
+{
+    if (m_module)
+        return m_module->GetElementName();
+    return m_tried ? QString() : m_identity.elementName;
 }
 
 bool CDeferredModule::IsModified()

@@ -40,7 +40,8 @@ Result Guarded(QuorelInterfaces::IQuorelAddonModule* module, const char* operati
     return failed;
 }
 
-// What the module tree and the manager know of a module: its type and texts.
+// What the module tree and the manager know of a module: its type, texts
+// and the name of its element in the project file.
 struct CModuleIdentity
 {
     int type = 0;
@@ -49,8 +50,11 @@ struct CModuleIdentity
     QString subgroup;
     QString version;
     QString description;
+    // Empty where a cache written before element names were kept did not
+    // name it.
+    QString elementName;
 
-    static CModuleIdentity Of(const QuorelInterfaces::IQuorelModule& module);
+    static CModuleIdentity Of(const QuorelInterfaces::IQuorelAddonModule& module);
     bool operator==(const CModuleIdentity& other) const;
     bool operator!=(const CModuleIdentity& other) const { return !(*this == other); }
 };
@@ -137,6 +141,10 @@ public:
     const QString& GetDescription() const override { return m_identity.description; }
     const QString& GetName() const override { return m_identity.name; }
     int GetModuleType() const override { return m_identity.type; }
+    // The loaded module's; before it is loaded, the remembered name; none
+    // once its library could not be loaded (its element is then no
+    // module's).
+    QString GetElementName() const override;
 
     bool CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* holder) override;
     std::vector<QuorelInterfaces::Layout*>* GetLayouts() override;

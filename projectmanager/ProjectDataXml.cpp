@@ -90,6 +90,11 @@ std::set<BuildingType> BuildingTypeCatalogue()
     return catalogue;
 }
 
+QString ProjectDataElementName()
+{
+    return QLatin1String(ElementName);
+}
+
 QDomDocument ProjectDataDocument(const ProjectData& data)
 {
     QDomDocument document;

@@ -16,6 +16,8 @@ std::set<QuorelInterfaces::BuildingType> BuildingTypeCatalogue();
 // The element "QuorelProjectManager" of the project file: twelve value
 // elements and one "BuildingType" element per building type.
 QDomDocument ProjectDataDocument(const QuorelInterfaces::ProjectData& data);
+// The name of that element.
+QString ProjectDataElementName();
 
 enum ElementResult
 {

@@ -120,6 +120,11 @@ bool CQuorelProjectManager::IsModified()
     return ElementText() != m_unmodifiedText;
 }
 
+QString CQuorelProjectManager::GetElementName() const
+{
+    return ProjectDataElementName();
+}
+
 void CQuorelProjectManager::Notify(int code)
 {
     if (code != QuorelInterfaces::NotifyClimateDatabase || !m_pPage || !m_pDatabases)

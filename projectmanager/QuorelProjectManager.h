@@ -47,6 +47,7 @@ public:
     // loaded or saved. Visiting the page changes nothing.
     bool IsModified() override;
     void Notify(int code) override;
+    QString GetElementName() const override;
 
     QuorelInterfaces::ProjectData* GetProjectData() override { return m_pProjectData; }
 

@@ -83,6 +83,7 @@ public:
     // element, or at the first save. Until then the module holds its
     // new-project values and is not modified.
     void SetPagesOnDemand() override { m_pagesOnDemand = true; }
+    QString GetElementName() const override { return m_elementName; }
     // Builds the pages first when they are on demand.
     std::vector<QuorelInterfaces::Layout*>* GetLayouts() override;
     bool LoadData(QDomDocument* project) override;
