@@ -2,6 +2,8 @@
 
 #include "DeferredModule.h"
 #include "ModuleCommand.h"
+#include "ProjectProgress.h"
+#include "SaveTemporary.h"
 #include "ProjectFileText.h"
 #include "MessageParent.h"
 
@@ -14,17 +16,17 @@
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QTemporaryFile>
 #include <QTextCodec>
 
-#include <cerrno>
+#include <chrono>
 #include <climits>
-#include <cstring>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <new>
+#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace QuorelModuleManager
 {
@@ -310,72 +312,196 @@ bool CQuorelModuleManager::ApplyToModules(int mode, const QString& path, const Q
     return allDone;
 }
 
-bool CQuorelModuleManager::OpenProject(const QString& path)
+namespace
 {
-    m_lastOpenReachedModules = false;
-    const QString readFailure = QApplication::translate("QApplication", "Не удалось открыть файл для чтения %1:\n%2.");
-    const QuorelAuxiliary::CProjectLimits limits = QuorelAuxiliary::ProjectLimits();
-    QFile file(path);
-    // Read as bytes: the encoding decides what a line end is.
-    if (!file.open(QIODevice::ReadOnly))
-    {
-        ShowFileWarning(readFailure, path, file.errorString());
-        return false;
-    }
-    // A file too large for a project is refused before it is read whole.
-    if (!file.isSequential() && file.size() > limits.maxBytes)
-    {
-        ShowFileWarning(readFailure, path, QuorelAuxiliary::ProjectFileTooLargeReason());
-        return false;
-    }
-    QByteArray bytes = file.isSequential() ? file.read(limits.maxBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError)
-    {
-        ShowFileWarning(readFailure, path, file.errorString());
-        return false;
-    }
-    file.close();
-    if (bytes.size() > limits.maxBytes)
-    {
-        ShowFileWarning(readFailure, path, QuorelAuxiliary::ProjectFileTooLargeReason());
-        return false;
-    }
 
-    // One pass builds the document and refuses nesting too deep for it or
-    // more elements than the limits allow.
+// What the thread that reads a project file gives back.
+struct CReadWork
+{
+    bool read = false;
+    QString readReason;
+    bool parsed = false;
     QDomDocument document;
     QuorelAuxiliary::CProjectParseFailure failure;
-    const bool parsed = QuorelAuxiliary::ParseProjectFile(bytes, &document, &failure);
-    bytes = QByteArray();
-    if (!parsed)
+    // The texts of the elements no module names, by their place under the
+    // root (KeptElements.h).
+    std::map<int, QByteArray> candidates;
+};
+
+// Reads and parses the project file; runs on a thread of its own and
+// touches no module. Its bytes are let go before it ends.
+void ReadAndParse(const QString& path, const std::set<QString>& moduleElements,
+                  QuorelAuxiliary::CProjectReadProgress* progress, CReadWork* work)
+{
+    try
     {
-        switch (failure.kind)
+        QByteArray bytes;
+        work->read = QuorelAuxiliary::ReadProjectFile(path, &bytes, &work->readReason, progress);
+        if (!work->read)
+            return;
+        std::vector<QuorelAuxiliary::CProjectElementSpan> rootElements;
+        QuorelAuxiliary::CProjectParseOptions options;
+        options.rootElements = &rootElements;
+        options.progress = progress;
+        // One pass builds the document and refuses nesting too deep for it
+        // or more elements than the limits allow.
+        work->parsed = QuorelAuxiliary::ParseProjectFile(bytes, &work->document, &work->failure, options);
+        // The elements no module names are taken as the file holds them
+        // before its bytes go.
+        if (work->parsed)
+            work->candidates = CandidateElementTexts(work->document, bytes, rootElements, moduleElements);
+    }
+    catch (const std::bad_alloc&)
+    {
+        *work = CReadWork();
+        work->readReason = QApplication::translate("QApplication", "недостаточно памяти, чтобы прочитать файл");
+    }
+}
+
+} // namespace
+
+bool CQuorelModuleManager::OpenProject(const QString& path)
+{
+    // An open or a save already under way (its window lets events through).
+    if (m_busy)
+        return false;
+    const CBusy busy(m_busy);
+    m_lastOpenReachedModules = false;
+    const QString readFailure = QApplication::translate("QApplication", "Не удалось открыть файл для чтения %1:\n%2.");
+    CProjectProgressWindow window(m_pParent, CProjectProgressWindow::Opening, path);
+
+    // The file is read and parsed on a thread of its own, so that a long
+    // read can show how far it has come and be cancelled; the document is
+    // handed over once the thread has ended.
+    std::set<QString> moduleElements;
+    for (const auto& module : ModuleElements())
+        moduleElements.insert(module.second);
+    CReadWork work;
+    QuorelAuxiliary::CProjectReadProgress progress;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread reader([&] {
+        ReadAndParse(path, moduleElements, &progress, &work);
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        ended.notify_all();
+    });
+    window.WaitForRead(
+        [&] {
+            const std::lock_guard<std::mutex> lock(mutex);
+            return done;
+        },
+        progress,
+        [&](int milliseconds) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ended.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return done; });
+        });
+    reader.join();
+    const qint64 readMs = window.Elapsed();
+    // Cancelled: the project open before stays as it was.
+    if (progress.IsCancelled())
+        return false;
+    if (!work.read)
+    {
+        window.Close();
+        ShowFileWarning(readFailure, path, work.readReason);
+        return false;
+    }
+    if (!work.parsed)
+    {
+        window.Close();
+        switch (work.failure.kind)
         {
         case QuorelAuxiliary::CProjectParseFailure::Encoding:
             QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_message->GetTitle(), m_message->GetText(11, path), QMessageBox::Ok);
             break;
         case QuorelAuxiliary::CProjectParseFailure::OverLimit:
-            ShowFileWarning(readFailure, path, failure.reason);
+            ShowFileWarning(readFailure, path, work.failure.reason);
             break;
         default:
             QMessageBox::information(
                 nullptr, m_message->GetTitle(),
                 QApplication::translate("QApplication", "Ошибка разбора файла на строке %1, колонка %2:\n%3")
-                    .arg(failure.line)
-                    .arg(failure.column)
-                    .arg(failure.reason),
+                    .arg(work.failure.line)
+                    .arg(work.failure.column)
+                    .arg(work.failure.reason),
                 QMessageBox::Ok);
             break;
         }
         return false;
     }
+    const QDomDocument document = work.document;
+    work.document = QDomDocument();
     if (document.documentElement().tagName() != QLatin1String("root"))
     {
+        window.Close();
         QMessageBox::warning(QuorelAuxiliary::MessageParent(), m_message->GetTitle(), m_message->GetText(10, path), QMessageBox::Ok);
         return false;
     }
     m_lastOpenReachedModules = true;
-    return ApplyToModules(CModuleCommand::Load, QString(), document);
+    // The modules read one after the other; reading them costs about what
+    // the parse cost.
+    bool allRead = true;
+    const CModuleCommand command(CModuleCommand::Load, m_pParent, m_message, QString(), document);
+    int index = 0;
+    for (const ModuleKey& key : m_modules)
+    {
+        window.ModuleStep(key.module ? key.module->GetName() : key.path, index++, int(m_modules.size()), readMs);
+        CModuleCommand each = command;
+        if (!each(key))
+            allRead = false;
+    }
+    window.Close();
+    // Read now: a module whose library could not be loaded reads nothing.
+    m_kept = ElementsNoModuleReads(document, ModuleElements(), work.candidates);
+    m_expectedSaveMs = window.Elapsed();
+    ShowKeptElements();
+    return allRead;
+}
+
+std::vector<std::pair<int, QString>> CQuorelModuleManager::ModuleElements() const
+{
+    std::vector<std::pair<int, QString>> elements;
+    for (const ModuleKey& key : m_modules)
+    {
+        if (key.module)
+            elements.emplace_back(int(key.type), key.module->GetElementName());
+    }
+    return elements;
+}
+
+void CQuorelModuleManager::ShowKeptElements()
+{
+    const QStringList names = KeptElementNames(m_kept);
+    if (names.isEmpty())
+        return;
+    // A few names are enough to say what is kept.
+    const int shownNames = 10;
+    QStringList shown;
+    for (const QString& name : names.mid(0, shownNames))
+        shown << QLatin1Char('<') + name + QLatin1Char('>');
+    QString list = (names.size() == 1 ? QApplication::translate("QApplication", "элемент %1")
+                                      : QApplication::translate("QApplication", "элементы %1"))
+                       .arg(shown.join(QStringLiteral(", ")));
+    if (names.size() > shownNames)
+        list += QApplication::translate("QApplication", " и ещё %1").arg(names.size() - shownNames);
+    QMessageBox box(QMessageBox::Information, m_message->GetTitle(), m_message->GetText(16, list), QMessageBox::Ok,
+                    QuorelAuxiliary::MessageParent());
+    // Element names are no markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool CQuorelModuleManager::WriteKeptElements(const QString& path, int after, QString* reason) const
+{
+    QByteArray bytes;
+    for (const CKeptElement& element : m_kept)
+    {
+        if (element.after == after)
+            bytes += element.bytes + '\n';
+    }
+    return bytes.isEmpty() || QuorelAuxiliary::AppendBytesToFile(path, bytes, reason);
 }
 
 bool CQuorelModuleManager::LastOpenReachedModules() const
@@ -385,6 +511,9 @@ bool CQuorelModuleManager::LastOpenReachedModules() const
 
 bool CQuorelModuleManager::SaveProject(const QString& path)
 {
+    if (m_busy)
+        return false;
+    const CBusy busy(m_busy);
     const QString writeFailure = QApplication::translate("QApplication", "Не удалось открыть файл для записи %1:\n%2.");
 
     // A link is followed: the file it names is the one replaced.
@@ -411,31 +540,68 @@ bool CQuorelModuleManager::SaveProject(const QString& path)
         return false;
     }
 
-    // The modules append to a temporary file in the target's folder (a short
-    // name, whatever the target's length); the target is replaced by it only
-    // when the whole project has been written, so a failed save leaves the
-    // previous file as it was.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.quorel-XXXXXX"));
-    temporary.setAutoRemove(true);
-    if (!temporary.open())
-    {
-        ShowFileWarning(writeFailure, path, temporary.errorString());
-        return false;
-    }
-    const QString temporaryPath = temporary.fileName();
-    const QByteArray opening("<root>");
-    if (temporary.write(opening) != opening.size() || !temporary.flush())
-    {
-        ShowFileWarning(writeFailure, path, temporary.errorString());
-        return false;
-    }
-    temporary.close();
-
-    const bool modulesDone = ApplyToModules(CModuleCommand::Save, temporaryPath, QDomDocument());
-
+    // The modules append to a temporary file beside the target, named after
+    // it; the target is replaced by it only when the whole project has been
+    // written, so a failed save leaves the previous file as it was. The
+    // replaced file keeps its permissions; a new one gets those of any new
+    // file of the user.
+    struct stat targetStatus;
+    const bool replacing = ::stat(QFile::encodeName(targetPath).constData(), &targetStatus) == 0;
+    CSaveTemporary temporary;
     QString reason;
+    if (!temporary.Create(targetPath, replacing ? int(targetStatus.st_mode & 0777) : -1, &reason))
+    {
+        ShowFileWarning(writeFailure, path, reason);
+        return false;
+    }
+    const QString temporaryPath = temporary.Path();
+    const QByteArray opening("<root>");
+    if (!temporary.Write(opening, &reason))
+    {
+        ShowFileWarning(writeFailure, path, reason);
+        return false;
+    }
+
+    // The modules' elements in module order, each element no module reads
+    // after the module element it followed in the file. A save expected to
+    // take long (as long as the last one, or the open) shows its window at
+    // once.
+    CProjectProgressWindow window(m_pParent, CProjectProgressWindow::Saving, path);
+    bool modulesDone = true;
+    bool keptWritten = WriteKeptElements(temporaryPath, CKeptElement::BeforeEveryModule, &reason);
+    std::set<int> types;
+    const CModuleCommand command(CModuleCommand::Save, m_pParent, m_message, temporaryPath);
+    int index = 0;
+    for (const ModuleKey& key : m_modules)
+    {
+        window.ModuleStep(key.module ? key.module->GetName() : key.path, index++, int(m_modules.size()),
+                          m_expectedSaveMs);
+        CModuleCommand each = command;
+        if (!each(key))
+            modulesDone = false;
+        types.insert(int(key.type));
+        if (keptWritten)
+            keptWritten = WriteKeptElements(temporaryPath, int(key.type), &reason);
+    }
+    for (const CKeptElement& element : m_kept)
+    {
+        if (keptWritten && element.after != CKeptElement::BeforeEveryModule && !types.count(element.after))
+            keptWritten = QuorelAuxiliary::AppendBytesToFile(temporaryPath, element.bytes + '\n', &reason);
+    }
+    window.FinishingStep();
+    // The time the next save is expected to take: this one's, without the
+    // user's answer to a question.
+    const qint64 writtenMs = window.Elapsed();
+    if (!keptWritten)
+    {
+        window.Close();
+        ShowFileWarning(writeFailure, path, reason);
+        return false;
+    }
+
     if (!QuorelAuxiliary::AppendBytesToFile(temporaryPath, QByteArray("</root>"), &reason))
     {
+        window.Close();
         ShowFileWarning(writeFailure, path, reason);
         return false;
     }
@@ -445,6 +611,7 @@ bool CQuorelModuleManager::SaveProject(const QString& path)
     // A file that open would refuse is written only when the user wants it.
     if (!QuorelAuxiliary::ProjectFileWithinLimits(temporaryPath, &reason))
     {
+        window.Close();
         const QMessageBox::StandardButton answer =
             QMessageBox::warning(m_pParent, m_message->GetTitle(), m_message->GetText(13).arg(path, reason),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -452,57 +619,36 @@ bool CQuorelModuleManager::SaveProject(const QString& path)
             return false;
     }
 
-    // The replaced file keeps its permissions; a new one gets those of any
-    // new file of the user.
-    QFile::Permissions permissions;
-    if (target.exists())
-        permissions = QFile::permissions(targetPath);
-    else
-    {
-        const mode_t mask = umask(0);
-        umask(mask);
-        const mode_t mode = 0666 & ~mask;
-        permissions = QFile::Permissions(((mode & 0400) ? QFile::ReadOwner | QFile::ReadUser : QFile::Permissions())
-                                         | ((mode & 0200) ? QFile::WriteOwner | QFile::WriteUser : QFile::Permissions())
-                                         | ((mode & 0040) ? QFile::ReadGroup : QFile::Permissions())
-                                         | ((mode & 0020) ? QFile::WriteGroup : QFile::Permissions())
-                                         | ((mode & 0004) ? QFile::ReadOther : QFile::Permissions())
-                                         | ((mode & 0002) ? QFile::WriteOther : QFile::Permissions()));
-    }
-    QFile::setPermissions(temporaryPath, permissions);
-
     // On the disk before it takes the target's place.
-    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
-    const int descriptor = ::open(temporaryName.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || ::fsync(descriptor) != 0)
+    if (!temporary.Sync(&reason))
     {
-        const int error = errno;
-        if (descriptor >= 0)
-            ::close(descriptor);
-        ShowFileWarning(writeFailure, path, QString::fromLocal8Bit(std::strerror(error)));
+        window.Close();
+        ShowFileWarning(writeFailure, path, reason);
         return false;
     }
-    ::close(descriptor);
     // The target is checked again at the last moment: only a regular file
     // or nothing is replaced.
     const QByteArray targetName = QFile::encodeName(targetPath);
     struct stat status;
+    window.Close();
     if (::lstat(targetName.constData(), &status) == 0 && !S_ISREG(status.st_mode))
     {
         ShowCritical(m_message->GetText(12, path));
         return false;
     }
-    if (::rename(temporaryName.constData(), targetName.constData()) != 0)
+    if (!temporary.ReplaceTarget(&reason))
     {
-        ShowFileWarning(writeFailure, path, QString::fromLocal8Bit(std::strerror(errno)));
+        ShowFileWarning(writeFailure, path, reason);
         return false;
     }
-    temporary.setAutoRemove(false);
+    m_expectedSaveMs = writtenMs;
     return true;
 }
 
 void CQuorelModuleManager::NewProject()
 {
+    m_kept.clear();
+    m_expectedSaveMs = 0;
     ApplyToModules(CModuleCommand::New, QString(), QDomDocument());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IQuorelModuleManager.h"
+#include "KeptElements.h"
 #include "ModuleManagerMessage.h"
 
 #include <QSharedPointer>
@@ -53,6 +54,12 @@ private:
     void ShowCritical(const QString& text);
     void ShowFileWarning(const QString& format, const QString& path, const QString& reason);
     bool ApplyToModules(int mode, const QString& path, const QDomDocument& document);
+    // The type and element name of every module, in module order.
+    std::vector<std::pair<int, QString>> ModuleElements() const;
+    // Says once which elements of the project just opened no module reads.
+    void ShowKeptElements();
+    // Appends the kept elements placed after the module of that type.
+    bool WriteKeptElements(const QString& path, int after, QString* reason) const;
 
     int m_refCount = 0;
     QSharedPointer<CMessage> m_message;
@@ -68,6 +75,20 @@ private:
     std::set<QString> m_laidOut;
     QuorelInterfaces::IQuorelProjectManager* m_pProjectManager = nullptr;
     bool m_lastOpenReachedModules = false;
+    // The elements of the open project that no module reads, written back
+    // in their places at every save.
+    std::vector<CKeptElement> m_kept;
+    // How long the next save is expected to take: the last save's time, or
+    // the open's.
+    qint64 m_expectedSaveMs = 0;
+    // An open or a save is under way.
+    bool m_busy = false;
+    struct CBusy
+    {
+        explicit CBusy(bool& busy) : m_busy(busy) { m_busy = true; }
+        ~CBusy() { m_busy = false; }
+        bool& m_busy;
+    };
 };
 
 // Creates a manager over the plug-ins of the given folder; null when the

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QVariantList>
 #include <QWidget>
@@ -114,6 +115,7 @@ public:
     const QString& GetDescription() const override { return m_description; }
     const QString& GetName() const override { return m_name; }
     int GetModuleType() const override { return Module.type; }
+    QString GetElementName() const override { return QString::fromUtf8(Module.element); }
 
     bool CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* holder) override
     {
@@ -186,12 +188,22 @@ public:
             return false;
         if (m_text == QLatin1String("throw-save"))
             throw std::runtime_error("save exploded");
+        // A module that takes long to write its element.
+        if (m_text == QLatin1String("slow-save"))
+            QThread::msleep(700);
         QDomDocument document;
         QDomElement element = document.createElement(QString::fromUtf8(Module.element));
         document.appendChild(element);
         QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("Text"), m_text);
         if (!QuorelAuxiliary::AppendDocumentToFile(path, document))
             return false;
+        // The file the module was given, for the tests of the manager's
+        // temporary file.
+        for (QuorelInterfaces::Layout* layout : m_layouts)
+        {
+            if (layout)
+                layout->page->setProperty("savedTo", path);
+        }
         m_savedText = m_text;
         return true;
     }

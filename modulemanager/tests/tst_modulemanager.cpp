@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -23,6 +25,109 @@ using QuorelInterfaces::IQuorelModuleManager;
 
 namespace
 {
+
+// What a progress window showed, each time the watch looked.
+struct CProgressSight
+{
+    QString label;
+    bool cancellable = false;
+};
+
+// Looks at the progress windows every few milliseconds (as long as events
+// are handled) and counts every time one is shown; cancels the first one it
+// sees that offers it, when asked to.
+class CProgressWatch : public QObject
+{
+public:
+    explicit CProgressWatch(bool cancel = false) : m_cancel(cancel)
+    {
+        qApp->installEventFilter(this);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Look(); });
+        m_timer.start(10);
+    }
+    ~CProgressWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+        {
+            if (auto* dialog = qobject_cast<QProgressDialog*>(watched))
+            {
+                ++m_shown;
+                Note(dialog);
+            }
+        }
+        // Every text the window draws is seen, however short its time.
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+        {
+            if (auto* dialog = qobject_cast<QProgressDialog*>(static_cast<QWidget*>(watched)->window()))
+                Note(dialog);
+        }
+        return false;
+    }
+
+    int Shown() const { return m_shown; }
+    const QList<CProgressSight>& Sights() const { return m_sights; }
+    bool Cancelled() const { return m_cancelled; }
+
+    // Whether a progress window is still there.
+    static bool AnyVisible()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+
+private:
+    void Look()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            auto* dialog = qobject_cast<QProgressDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            QPushButton* cancel = Note(dialog);
+            if (m_cancel && cancel && !m_cancelled)
+            {
+                m_cancelled = true;
+                cancel->click();
+            }
+        }
+    }
+
+    // Notes what the window shows now; its cancel button, if it has one.
+    QPushButton* Note(QProgressDialog* dialog)
+    {
+        CProgressSight sight;
+        sight.label = dialog->labelText();
+        QPushButton* cancel = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisibleTo(dialog))
+                cancel = button;
+        sight.cancellable = cancel != nullptr;
+        if (m_sights.isEmpty() || m_sights.last().label != sight.label
+            || m_sights.last().cancellable != sight.cancellable)
+            m_sights << sight;
+        return cancel;
+    }
+
+    bool m_cancel;
+    bool m_cancelled = false;
+    int m_shown = 0;
+    QList<CProgressSight> m_sights;
+    QTimer m_timer;
+};
+
+// A project of about a megabyte: the alpha module's text and rows it
+// does not read.
+QByteArray LargeProject(const QByteArray& text)
+{
+    QByteArray bytes = "<root><TestAlpha>\n <Text value=\"" + text + "\"/>\n";
+    for (int row = 0; row < 20000; ++row)
+        bytes += " <Row value=\"" + QByteArray::number(row).rightJustified(40, '0') + "\"/>\n";
+    return bytes + "</TestAlpha>\n</root>";
+}
 
 const QString PluginDir = QStringLiteral(QUOREL_TEST_PLUGIN_DIR);
 const QString ProjectName = QStringLiteral("Сведения о проекте");
@@ -82,6 +187,15 @@ private:
     ManagerPtr Create(const QString& folder)
     {
         return ManagerPtr(QuorelModuleManager::CreateModuleManager(&m_tabs, Holder(), folder));
+    }
+
+    // A manager over the folder "Modules" of dir, holding the test plug-ins
+    // given.
+    ManagerPtr CreateIn(const QTemporaryDir& dir, const QStringList& plugins)
+    {
+        const QString modules = dir.path() + QStringLiteral("/Modules");
+        Install(modules, plugins);
+        return Create(modules);
     }
 
     ManagerPtr CreateWithCache(const QString& folder, const QString& cache)
@@ -157,6 +271,32 @@ private:
         return edit ? edit->text() : QStringLiteral("<no page>");
     }
 
+    // The file the module last appended its element to.
+    static QString SavedTo(IQuorelModuleManager* manager, const QString& name)
+    {
+        const auto* layouts = manager->GetModuleLayouts(name);
+        if (!layouts || layouts->empty())
+            return QString();
+        return layouts->front()->page->property("savedTo").toString();
+    }
+
+    // Every entry of the folder, hidden ones, links and folders included.
+    static QStringList Entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    static int Mode(const QString& path)
+    {
+        struct stat status
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return -1;
+        return int(status.st_mode & 0777);
+    }
+
     static QStringList ModuleTypes(IQuorelModuleManager* manager)
     {
         QStringList types;
@@ -170,6 +310,7 @@ private slots:
 
     void cleanup()
     {
+        QuorelAuxiliary::SetProjectReadDelayForTests(0);
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
@@ -607,6 +748,298 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
+    // The box that says which elements no module reads.
+    static QString KeptBox(const QString& elements)
+    {
+        return QStringLiteral("В проекте есть данные модулей, которых в программе нет: %1.\n"
+                              "Программа не может их показать; при сохранении проекта они записываются в файл "
+                              "без изменений.")
+            .arg(elements);
+    }
+
+    // Elements no loaded module reads are written back as the file held
+    // them, each after the module element it followed; the user is told
+    // once per open.
+    void unknownElementsAreKeptInTheirPlaces()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        // Laid out as the program writes a project, but for the kept
+        // elements' own spacing, quotes, attribute order and line ends.
+        const QByteArray chimney("<QuorelChimneyAerodynamics>\r\n <Section  Name='\xD2\xF0\xF3\xE1\xE0' Height=\"12.5\"/>"
+                                 "\r\n <Deep><Deeper b=\"&amp;&#955;\" a=\"1\"/></Deep>\r\n</QuorelChimneyAerodynamics >");
+        const QByteArray gamma("<TestGammaData z=\"1\" a=\"2\"/>");
+        const QByteArray tail("<Tail></Tail>");
+        const QByteArray projectElement("<TestProject>\n <Text value=\"p\"/>\n</TestProject>\n");
+        const QByteArray alphaElement("<TestAlpha>\n <Text value=\"a\"/>\n</TestAlpha>\n");
+        const QByteArray betaElement("<TestBeta>\n <Text value=\"b\"/>\n</TestBeta>\n");
+        const QByteArray original = "<root>" + projectElement + chimney + "\n" + alphaElement + gamma + "\n"
+            + betaElement + tail + "\n</root>";
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, original));
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{KeptBox(QStringLiteral("элементы <QuorelChimneyAerodynamics>, <TestGammaData>, <Tail>"))});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("a"));
+
+        // Saved unchanged, byte for byte, each in its place.
+        const QString again = dir.path() + QStringLiteral("/again.xml");
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), original);
+
+        // The modules' own data change; the kept elements stay as they were.
+        SetText(manager.get(), AlphaName, QStringLiteral("новое"));
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again),
+                 "<root>" + projectElement + chimney + "\n<TestAlpha>\n <Text value=\"\xED\xEE\xE2\xEE\xE5\"/>\n"
+                     "</TestAlpha>\n" + gamma + "\n" + betaElement + tail + "\n</root>");
+
+        // Opened again, they are said again, once.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(manager->OpenProject(again));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+
+        // A new project forgets them.
+        manager->NewProject();
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), QByteArray("<root><TestProject>\n <Text value=\"\"/>\n</TestProject>\n"
+                                            "<TestAlpha>\n <Text value=\"\"/>\n</TestAlpha>\n"
+                                            "<TestBeta>\n <Text value=\"\"/>\n</TestBeta>\n</root>"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+    }
+
+    // A project saved where a plug-in is missing keeps that plug-in's data
+    // for an installation that has it.
+    void missingPluginsDataSurvivesASave()
+    {
+        QTemporaryDir dir;
+        const QString full = dir.path() + QStringLiteral("/Full");
+        const QString partial = dir.path() + QStringLiteral("/Partial");
+        Install(full, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                       QStringLiteral("QuorelTestBeta")});
+        Install(partial, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestBeta")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QByteArray alphaElement;
+        {
+            ManagerPtr manager = Create(full);
+            SetText(manager.get(), AlphaName, QStringLiteral("данные А"));
+            SetText(manager.get(), BetaName, QStringLiteral("Б"));
+            QVERIFY(manager->SaveProject(path));
+            const QByteArray bytes = ReadAll(path);
+            alphaElement = bytes.mid(bytes.indexOf("<TestAlpha>"), bytes.indexOf("<TestBeta>") - bytes.indexOf("<TestAlpha>"));
+        }
+        QVERIFY(alphaElement.startsWith("<TestAlpha>\n <Text value=\""));
+        {
+            ManagerPtr manager = Create(partial);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QVERIFY(manager->OpenProject(path));
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{KeptBox(QStringLiteral("элемент <TestAlpha>"))});
+            SetText(manager.get(), BetaName, QStringLiteral("Б2"));
+            QVERIFY(manager->SaveProject(path));
+            QVERIFY(ReadAll(path).contains("</TestProject>\n" + alphaElement + "<TestBeta>"));
+        }
+        ManagerPtr manager = Create(full);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("данные А"));
+        QCOMPARE(Text(manager.get(), BetaName), QStringLiteral("Б2"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+    }
+
+    void keptElementsOfOtherFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("said");
+        // A file the fast parser leaves to the XML reader: the element is
+        // written as the document holds it.
+        QTest::newRow("comment and text")
+            << QByteArray("<root><!-- c --><X b='2' a=\"1\">t&amp;<Y/></X><TestAlpha><Text value=\"a\"/></TestAlpha>"
+                          "</root>")
+            << QByteArray("<root><X a=\"1\" b=\"2\">t&amp;<Y/>\n</X>\n<TestProject>\n <Text value=\"\"/>\n"
+                          "</TestProject>\n<TestAlpha>\n <Text value=\"a\"/>\n</TestAlpha>\n</root>")
+            << QStringLiteral("элемент <X>");
+        QTest::newRow("declared UTF-8")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><TestAlpha><Text value=\"a\"/></TestAlpha>"
+                          "<X v=\"\xD0\x96\"/></root>")
+            << QByteArray("<root><TestProject>\n <Text value=\"\"/>\n</TestProject>\n<TestAlpha>\n <Text value=\"a\"/>\n"
+                          "</TestAlpha>\n<X v=\"\xC6\"/>\n</root>")
+            << QStringLiteral("элемент <X>");
+        // A second element of a module: the module reads the first; the
+        // second is kept after the module's own.
+        QTest::newRow("second element of a module")
+            << QByteArray("<root><TestAlpha><Text value=\"first\"/></TestAlpha><TestAlpha><Text value=\"second\"/>"
+                          "</TestAlpha></root>")
+            << QByteArray("<root><TestProject>\n <Text value=\"\"/>\n</TestProject>\n<TestAlpha>\n <Text value=\"first\"/>\n"
+                          "</TestAlpha>\n<TestAlpha><Text value=\"second\"/></TestAlpha>\n</root>")
+            << QStringLiteral("элемент <TestAlpha>");
+    }
+
+    void keptElementsOfOtherFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, content));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{KeptBox(said)});
+        const QString again = dir.path() + QStringLiteral("/again.xml");
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), saved);
+        // What was saved reads as the first file read.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(manager->OpenProject(again));
+        QVERIFY(manager->SaveProject(path));
+        QCOMPARE(ReadAll(path), saved);
+    }
+
+    // A file refused before any module read it leaves the kept elements of
+    // the project open before.
+    void refusedFileKeepsTheKeptElements()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, "<root><X a=\"1\"/><TestAlpha><Text value=\"a\"/></TestAlpha></root>"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(manager->OpenProject(path));
+        const QString broken = dir.path() + QStringLiteral("/broken.xml");
+        QVERIFY(WriteAll(broken, "<root><Y/>"));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!manager->OpenProject(broken));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(ReadAll(path).startsWith("<root><X a=\"1\"/>\n<TestProject>"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+    }
+
+    // A long open shows how far the reading has come and can be
+    // cancelled while the file is read: the project open before stays as
+    // it was.
+    void slowOpenCanBeCancelled()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        const QByteArray before("<root><TestProject>\n <Text value=\"\xEF\"/>\n</TestProject>\n<X a=\"1\"/>\n"
+                                "<TestAlpha>\n <Text value=\"\xEF\xF0\xE5\xE6\xED\xE8\xE9\"/>\n</TestAlpha>\n</root>");
+        QVERIFY(WriteAll(path, before));
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+
+        const QString large = dir.path() + QStringLiteral("/large.xml");
+        QVERIFY(WriteAll(large, LargeProject("new")));
+        QuorelAuxiliary::SetProjectReadDelayForTests(60);
+        CProgressWatch watch(true);
+        QVERIFY(!manager->OpenProject(large));
+        QuorelAuxiliary::SetProjectReadDelayForTests(0);
+
+        QVERIFY(watch.Cancelled());
+        QVERIFY(!watch.Sights().isEmpty());
+        const CProgressSight first = watch.Sights().first();
+        QVERIFY2(first.label.startsWith(QStringLiteral("Файл \"large.xml\"\nЧтение файла: ")), qPrintable(first.label));
+        QVERIFY2(first.label.endsWith(QStringLiteral(" из 1,1 МБ")), qPrintable(first.label));
+        QVERIFY(first.cancellable);
+        QVERIFY(!CProgressWatch::AnyVisible());
+        // No module was touched, no box said anything, and the project
+        // open before saves as it was.
+        QVERIFY(!manager->LastOpenReachedModules());
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("прежний"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        const QString again = dir.path() + QStringLiteral("/again.xml");
+        QVERIFY(manager->SaveProject(again));
+        QCOMPARE(ReadAll(again), before);
+    }
+
+    // Once the modules read, the window says that the open can no longer
+    // be cancelled, and which module reads.
+    void slowOpenShowsEachStage()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString large = dir.path() + QStringLiteral("/large.xml");
+        QVERIFY(WriteAll(large, LargeProject("\xED\xEE\xE2\xFB\xE9")));
+        QuorelAuxiliary::SetProjectReadDelayForTests(50);
+        CProgressWatch watch;
+        QVERIFY(manager->OpenProject(large));
+        QuorelAuxiliary::SetProjectReadDelayForTests(0);
+
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("новый"));
+        QCOMPARE(watch.Shown(), 1);
+        QVERIFY(!CProgressWatch::AnyVisible());
+        QStringList labels;
+        for (const CProgressSight& sight : watch.Sights())
+            labels << sight.label.section(QLatin1Char(':'), 0, 0) + (sight.cancellable ? " [cancel]" : "");
+        labels.removeDuplicates();
+        QVERIFY2(labels.contains(QStringLiteral("Файл \"large.xml\"\nЧтение файла [cancel]")), qPrintable(labels.join('|')));
+        QVERIFY2(labels.contains(QStringLiteral("Файл \"large.xml\"\nРазбор файла [cancel]")), qPrintable(labels.join('|')));
+        const QString moduleStep = QStringLiteral("Файл \"large.xml\"\nЧтение данных модуля \"%1\" (%2 из 2).\n"
+                                                  "Модули уже читают проект: открытие прервать нельзя.");
+        bool sawModule = false;
+        for (const CProgressSight& sight : watch.Sights())
+        {
+            if (sight.label == moduleStep.arg(ProjectName).arg(1) || sight.label == moduleStep.arg(AlphaName).arg(2))
+            {
+                sawModule = true;
+                QVERIFY(!sight.cancellable);
+            }
+        }
+        QVERIFY2(sawModule, qPrintable(labels.join('|')));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // A quick open or save shows no window.
+    void quickOpenAndSaveShowNoWindow()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        CProgressWatch watch;
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        SetText(manager.get(), AlphaName, QStringLiteral("быстро"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(manager->OpenProject(path));
+        QCOMPARE(Text(manager.get(), AlphaName), QStringLiteral("быстро"));
+        QCOMPARE(watch.Shown(), 0);
+    }
+
+    // A save that takes long says which module writes; the next save,
+    // expected to take as long, shows the window from its start.
+    void slowSaveSaysWhichModuleWrites()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                          QStringLiteral("QuorelTestBeta")});
+        SetText(manager.get(), AlphaName, QStringLiteral("slow-save"));
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        const QString step = QStringLiteral("Файл \"p.xml\"\nЗапись данных модуля \"%1\" (%2 из 3).");
+        {
+            CProgressWatch watch;
+            QVERIFY(manager->SaveProject(path));
+            QCOMPARE(watch.Shown(), 1);
+            QVERIFY(!watch.Sights().isEmpty());
+            QCOMPARE(watch.Sights().first().label, step.arg(BetaName).arg(3));
+            QVERIFY(!watch.Sights().first().cancellable);
+        }
+        {
+            CProgressWatch watch;
+            QVERIFY(manager->SaveProject(path));
+            QCOMPARE(watch.Shown(), 1);
+            QVERIFY(!watch.Sights().isEmpty());
+            QCOMPARE(watch.Sights().first().label, step.arg(ProjectName).arg(1));
+        }
+        QVERIFY(!CProgressWatch::AnyVisible());
+        QVERIFY(ReadAll(path).contains("<TestAlpha>\n <Text value=\"slow-save\"/>"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
     void openFailures_data()
     {
         QTest::addColumn<QByteArray>("content"); // "<missing>" for no file at all
@@ -830,6 +1263,136 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(QFile::permissions(fresh) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+
+    void temporaryFileIsNamedAfterItsTarget()
+    {
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        SetText(manager.get(), AlphaName, QStringLiteral("данные"));
+        const QString path = dir.path() + QStringLiteral("/Дом 5.xml");
+        QVERIFY(manager->SaveProject(path));
+        QCOMPARE(SavedTo(manager.get(), AlphaName), dir.path() + QStringLiteral("/.Дом 5.xml.quorel-save"));
+        QCOMPARE(Entries(dir.path()), QStringList({"Modules", "Дом 5.xml"}));
+
+        // The longest name a file may have: the temporary name is shortened,
+        // and stays the same from save to save.
+        const QString longest = QStringLiteral("Проект") + QString(239, QLatin1Char('x')) + QStringLiteral(".xml");
+        QVERIFY(manager->SaveProject(dir.path() + QLatin1Char('/') + longest));
+        const QString first = QFileInfo(SavedTo(manager.get(), AlphaName)).fileName();
+        QVERIFY(manager->SaveProject(dir.path() + QLatin1Char('/') + longest));
+        QCOMPARE(QFileInfo(SavedTo(manager.get(), AlphaName)).fileName(), first);
+        QVERIFY2(QFile::encodeName(first).size() <= 255, qPrintable(first));
+        QVERIFY2(first.startsWith(QStringLiteral(".Проектxxx")) && first.endsWith(QStringLiteral(".quorel-save")),
+                 qPrintable(first));
+        // Another long name has a temporary name of its own.
+        const QString other = QStringLiteral("Проект") + QString(238, QLatin1Char('x')) + QStringLiteral("y.xml");
+        QVERIFY(manager->SaveProject(dir.path() + QLatin1Char('/') + other));
+        QVERIFY(QFileInfo(SavedTo(manager.get(), AlphaName)).fileName() != first);
+        QCOMPARE(Entries(dir.path()), QStringList({"Modules", "Дом 5.xml", longest, other}));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void staleTemporaryIsReplaced_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("left by a killed save") << 0600;
+        QTest::newRow("read-only") << 0400;
+    }
+
+    // A save killed halfway leaves its temporary file; the next save of the
+    // project writes its own in its place and leaves none.
+    void staleTemporaryIsReplaced()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        const QString stale = dir.path() + QStringLiteral("/.p.xml.quorel-save");
+        QVERIFY(WriteAll(stale, "<root><TestProject>\n <Text value=\"half"));
+        QVERIFY(::chmod(QFile::encodeName(stale).constData(), mode_t(mode)) == 0);
+        SetText(manager.get(), AlphaName, QStringLiteral("после"));
+        QVERIFY(manager->SaveProject(path));
+        QCOMPARE(SavedTo(manager.get(), AlphaName), stale);
+        QVERIFY(ReadAll(path).startsWith("<root><TestProject>"));
+        QVERIFY(ReadAll(path).contains("<Text value=\"\xEF\xEE\xF1\xEB\xE5\"/>"));
+        QCOMPARE(Entries(dir.path()), QStringList({"Modules", "p.xml"}));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void temporaryNameTakenByOtherThanAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("link to nowhere") << "dangling link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    // Under the temporary file's name there is something a save must not
+    // remove or write through: it is left as it is and the save uses a name
+    // of its own, gone after the save.
+    void temporaryNameTakenByOtherThanAFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        const QString named = dir.path() + QStringLiteral("/.p.xml.quorel-save");
+        const QString other = dir.path() + QStringLiteral("/other.txt");
+        QVERIFY(WriteAll(other, "kept"));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(other, named));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(dir.path() + QStringLiteral("/nowhere.txt"), named));
+        else
+            QVERIFY(QDir().mkdir(named));
+        SetText(manager.get(), AlphaName, QStringLiteral("данные"));
+        QVERIFY(manager->SaveProject(path));
+        QVERIFY(SavedTo(manager.get(), AlphaName) != named);
+        QVERIFY(ReadAll(path).contains("<TestAlpha>"));
+        QCOMPARE(ReadAll(other), QByteArray("kept"));
+        QCOMPARE(QFileInfo(named).isSymLink(), kind != QLatin1String("folder"));
+        QCOMPARE(QFileInfo(named).isDir(), kind == QLatin1String("folder"));
+        QCOMPARE(Entries(dir.path()), QStringList({".p.xml.quorel-save", "Modules", "other.txt", "p.xml"}));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    void savedFileMode_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("before"); // -1: no file before the save
+        QTest::addColumn<int>("after");
+        QTest::newRow("new file, mask 022") << 022 << -1 << 0644;
+        QTest::newRow("new file, mask 027") << 027 << -1 << 0640;
+        QTest::newRow("new file, mask 077") << 077 << -1 << 0600;
+        QTest::newRow("new file, mask 0") << 0 << -1 << 0666;
+        QTest::newRow("replaced 0600, mask 022") << 022 << 0600 << 0600;
+        QTest::newRow("replaced 0664, mask 077") << 077 << 0664 << 0664;
+        QTest::newRow("replaced 0640, mask 0") << 0 << 0640 << 0640;
+    }
+
+    // A new file gets the mode of any new file of the user; a replaced file
+    // keeps its own.
+    void savedFileMode()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        ManagerPtr manager = CreateIn(dir, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        if (before >= 0)
+        {
+            QVERIFY(WriteAll(path, "<root/>"));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+        }
+        const mode_t saved = ::umask(mode_t(mask));
+        const bool written = manager->SaveProject(path);
+        ::umask(saved);
+        QVERIFY(written);
+        QVERIFY(ReadAll(path).contains("<TestAlpha>"));
+        QCOMPARE(QString::number(Mode(path), 8), QString::number(after, 8));
+        QCOMPARE(Entries(dir.path()), QStringList({"Modules", "p.xml"}));
     }
 
     void saveWarnsAboveWhatOpenTakes_data()

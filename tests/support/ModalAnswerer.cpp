@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,6 +42,10 @@ public:
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (!dialog || !dialog->isVisible() || dialog == m_lastHandled)
+            return;
+        // A progress window asks nothing: the answer waits for the dialog
+        // that follows it.
+        if (qobject_cast<QProgressDialog*>(dialog))
             return;
         m_lastHandled = dialog;
         // A dialog that is reused (hidden between runs) is answered again
