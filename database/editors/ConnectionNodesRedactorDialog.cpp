@@ -136,7 +136,7 @@ void CConnectionNodesRedactorDialog::slotTableCellChanged(int row, int column)
     }
 }
 
-// A new node gets a number no node has.
+// A new node gets the next number after the highest one in use.
 void CConnectionNodesRedactorDialog::slotAddToTable()
 {
     int id = 0;
@@ -158,9 +158,9 @@ void CConnectionNodesRedactorDialog::slotDelToTable()
         return;
     if (!nodeOfRow(row))
         return;
+    // The other nodes keep their numbers: the heating-device module chooses
+    // its calculation scheme by a node's number.
     m_records.erase(m_records.begin() + row);
-    for (int i = 0; i < int(m_records.size()); ++i)
-        m_records[i].id = i;
     QuorelRedactor::MarkChanged(this);
     clearTable();
     fillTable();

@@ -126,7 +126,7 @@ public:
         DeleteNamedEntry(m_dialog, texts, m_combo, [&] { return &records; }, GroupName(), refresh);
     }
 
-    // A new item gets a number no item of the group has. True when the group
+    // A new item gets the next number after the highest one of the group. True when the group
     // changed (the table is then to be shown again).
     bool AddRow(std::vector<Group>& records) const
     {
@@ -143,8 +143,8 @@ public:
     }
 
     // The item of the chosen row goes, whatever the numbers of the items,
-    // after the delete question; the rest are numbered from 0 again. True
-    // when the group changed.
+    // after the delete question; the rest keep their numbers. True when the
+    // group changed.
     bool DeleteRow(std::vector<Group>& records) const
     {
         const int row = m_table->currentRow();
@@ -158,8 +158,6 @@ public:
         std::vector<Item>& items = (*group).*m_items;
         if (row < int(items.size()))
             items.erase(items.begin() + row);
-        for (int i = 0; i < int(items.size()); ++i)
-            items[i].id = i;
         MarkChanged(m_dialog);
         return true;
     }

@@ -58,9 +58,12 @@ const std::vector<CCase>& Cases()
              QCOMPARE(d->m_pDataTableWidget->rowHeight(1), 120);
          },
          [](CCommonDatabaseSet& h) {
+             // The nodes numbered 1 and 3 keep their numbers.
              QCOMPARE(int(Nodes(h).size()), 2);
              QCOMPARE(Nodes(h)[0].description, QStringLiteral("Боковое одностороннее подключение"));
+             QCOMPARE(Nodes(h)[0].id, 1);
              QCOMPARE(Nodes(h)[1].description, QStringLiteral("Диагональное подключение"));
+             QCOMPARE(Nodes(h)[1].id, 3);
              QCOMPARE(Nodes(h)[1].image, QByteArray::fromHex("424D1E000000"));
          }},
         {"cell edit",
@@ -137,6 +140,68 @@ private slots:
         QVERIFY(TriggerTableAction(dialog.m_pDataTableWidget, 0, 4, QStringLiteral("Удалить эскиз")));
         QVERIFY(dialog.GetEditedRecords()[0].image.isEmpty());
         QCOMPARE(dialog.GetEditedRecords()[2].image, QByteArray::fromHex("424D1E000000"));
+    }
+
+    // The heating-device module chooses the calculation scheme of the
+    // flow-in coefficient by a node's number (16-19 and 29). Deleting any
+    // node, the first or one between them, leaves every other node with its
+    // number, so each scheme is still found under its number after the save;
+    // a node added afterwards gets the number after the highest.
+    void deleteKeepsNumbers_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first node") << 0;
+        QTest::newRow("between schemes") << 3;
+        QTest::newRow("scheme node") << 2;
+    }
+
+    void deleteKeepsNumbers()
+    {
+        QFETCH(int, row);
+        CEditorFixture fixture;
+        // The order of the application's reference data.
+        const std::vector<std::pair<int, int>> numbered = {{0, 3}, {16, 3}, {17, 3}, {1, 4},
+                                                            {18, 4}, {19, 4}, {29, 4}};
+        std::vector<CConnectionNodeEntry> nodes;
+        for (const auto& [id, system] : numbered)
+        {
+            CConnectionNodeEntry node(id);
+            node.sysNum = system;
+            node.rate = 1.0;
+            node.leaking = id >= 16 ? 0.0 : 1.0;
+            node.description = QStringLiteral("Узел %1").arg(id);
+            nodes.push_back(node);
+        }
+        auto* database = Database(fixture.Holder());
+        database->SetTableNodes(nodes);
+        QVERIFY(database->SaveTable());
+        const int deleted = numbered[size_t(row)].first;
+
+        QVERIFY(RunEditor<CConnectionNodesRedactorDialog>(
+            Database(fixture.Reopen()), [&](CConnectionNodesRedactorDialog* d) {
+                d->m_pDataTableWidget->setCurrentCell(row, 4);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                d->m_pDelItem->click();
+                d->m_pAddItem->click();
+                TypeIntoCell(d->m_pDataTableWidget, 6, 4, QStringLiteral("Новый узел"));
+            }));
+
+        const auto* reopened = Database(fixture.Reopen());
+        QCOMPARE(int(reopened->GetNodes().size()), 7);
+        for (const auto& [id, system] : numbered)
+        {
+            const CConnectionNodeEntry* node = reopened->FindNode(id);
+            if (id == deleted)
+            {
+                QVERIFY(!node);
+                continue;
+            }
+            QVERIFY2(node, qPrintable(QString::number(id)));
+            QCOMPARE(node->description, QStringLiteral("Узел %1").arg(id));
+            QCOMPARE(node->sysNum, system);
+        }
+        QCOMPARE(reopened->GetNodes().back().description, QStringLiteral("Новый узел"));
+        QCOMPARE(reopened->GetNodes().back().id, 30);
     }
 
     void emptyDatabase()

@@ -2,8 +2,8 @@
 // level-1 entries are categories, types or records asks with its own titles
 // and answers with one message set. The numbered groups of the heating-device
 // and radiator-valve editors: names in name order, the id field, a new row
-// numbered past the highest number, the rows renumbered after a delete, and
-// a group whose rows changed moved to the end of the records.
+// numbered past the highest number, the rows keeping their numbers after a
+// delete, and the groups keeping their order when their rows change.
 #include "EditorCaseSupport.h"
 
 #include "ConsumerRedactorDialog.h"
@@ -180,10 +180,10 @@ void NewRowNumberedPastHighest()
     QCOMPARE(Cell(dialog.m_pDataTableWidget, 2, 0), QStringLiteral("5"));
 }
 
-// The row chosen goes after Yes, whatever the numbers; the rest are
-// numbered 0, 1, ... and the groups keep their order. No changes nothing.
+// The row chosen goes after Yes, whatever the numbers; the rest keep their
+// numbers and the groups keep their order. No changes nothing.
 template <class Dialog>
-void DeletedRowRenumbers()
+void DeletedRowKeepsNumbers()
 {
     Dialog dialog;
     dialog.LoadRecords({MakeGroup<GroupOf<Dialog>>(QStringLiteral("А"), 1, {{3, "a"}, {5, "b"}, {7, "c"}}),
@@ -198,7 +198,7 @@ void DeletedRowRenumbers()
     QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
     dialog.m_pDel2->click();
     QCOMPARE(GroupNames(dialog), (QStringList{QStringLiteral("А"), QStringLiteral("Б")}));
-    QCOMPARE(ItemTexts(dialog.GetEditedRecords().front()), (QStringList{"0:a", "1:c"}));
+    QCOMPARE(ItemTexts(dialog.GetEditedRecords().front()), (QStringList{"3:a", "7:c"}));
     QCOMPARE(dialog.m_pDataTableWidget->rowCount(), 2);
 }
 
@@ -222,7 +222,7 @@ void RunScenario(int scenario)
     case NewRowScenario:
         return NewRowNumberedPastHighest<Dialog>();
     default:
-        return DeletedRowRenumbers<Dialog>();
+        return DeletedRowKeepsNumbers<Dialog>();
     }
 }
 
@@ -311,7 +311,7 @@ private slots:
         const std::pair<const char*, int> scenarios[] = {{"names in name order", NamesInNameOrderScenario},
                                                          {"id field writes the group number", IdFieldScenario},
                                                          {"new row numbered past the highest", NewRowScenario},
-                                                         {"deleted row renumbers", DeletedRowScenario}};
+                                                         {"deleted row keeps numbers", DeletedRowScenario}};
         for (const auto& [editorName, editor] : editors)
             for (const auto& [scenarioName, scenario] : scenarios)
                 QTest::addRow("%s: %s", editorName, scenarioName) << editor << scenario;

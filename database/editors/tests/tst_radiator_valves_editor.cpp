@@ -105,7 +105,8 @@ private slots:
     }
 
     // Valves numbered 1 and 2: the new one is 3, not the count 2, and
-    // deleting the chosen row removes that valve.
+    // deleting the chosen row removes that valve; the others keep their
+    // numbers.
     void newValveNumberIsUnique()
     {
         CEditorFixture fixture;
@@ -124,7 +125,9 @@ private slots:
         const CRadiatorValveGroup& after = dialog.GetEditedRecords().front();
         QCOMPARE(int(after.valves.size()), 2);
         QCOMPARE(after.valves[0].model, QStringLiteral("RA-N 15"));
+        QCOMPARE(after.valves[0].id, 1);
         QCOMPARE(after.valves[1].model, QString());
+        QCOMPARE(after.valves[1].id, 3);
     }
 
     // A capacity with more decimals than shown keeps them when another cell
