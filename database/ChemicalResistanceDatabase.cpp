@@ -88,14 +88,14 @@ void CChemicalResistanceDatabase::ShowRedactor()
 std::vector<CChemicalResistanceEntry> CChemicalResistanceDatabase::GetTableRecords() const
 {
     std::vector<CChemicalResistanceEntry> records = m_records;
-    QuorelDatabase::PutBack(records, {}, m_heldBack);
+    QuorelDatabase::PutBack(records, m_heldBack);
     return records;
 }
 
 void CChemicalResistanceDatabase::SetTableRecords(std::vector<CChemicalResistanceEntry> records)
 {
     m_heldBack.clear();
-    QuorelDatabase::HoldBack(records, {}, m_heldBack,
+    QuorelDatabase::HoldBack(records, m_heldBack,
                              [](const CChemicalResistanceEntry& record) { return record.IsUsable(); });
     m_records = std::move(records);
 }

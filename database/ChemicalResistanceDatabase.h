@@ -87,7 +87,7 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CChemicalResistanceEntry> m_records;
-    std::vector<QuorelDatabase::CHeldBack<CChemicalResistanceEntry>> m_heldBack;
+    QuorelDatabase::CHeldBackList<CChemicalResistanceEntry> m_heldBack;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

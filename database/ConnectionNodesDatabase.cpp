@@ -56,14 +56,14 @@ void CConnectionNodesDatabase::ShowRedactor()
 std::vector<CConnectionNodeEntry> CConnectionNodesDatabase::GetTableNodes() const
 {
     std::vector<CConnectionNodeEntry> nodes = m_nodes;
-    QuorelDatabase::PutBack(nodes, {}, m_heldBack);
+    QuorelDatabase::PutBack(nodes, m_heldBack);
     return nodes;
 }
 
 void CConnectionNodesDatabase::SetTableNodes(std::vector<CConnectionNodeEntry> nodes)
 {
     m_heldBack.clear();
-    QuorelDatabase::HoldBack(nodes, {}, m_heldBack, [](const CConnectionNodeEntry& node) { return node.IsUsable(); });
+    QuorelDatabase::HoldBack(nodes, m_heldBack, [](const CConnectionNodeEntry& node) { return node.IsUsable(); });
     m_nodes = std::move(nodes);
 }
 

@@ -83,7 +83,7 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CConnectionNodeEntry> m_nodes;
-    std::vector<QuorelDatabase::CHeldBack<CConnectionNodeEntry>> m_heldBack;
+    QuorelDatabase::CHeldBackList<CConnectionNodeEntry> m_heldBack;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

@@ -153,15 +153,14 @@ std::vector<CConsumerCategory> CConsumerDatabase::GetTableCategories() const
 {
     std::vector<CConsumerCategory> categories = m_categories;
     for (CConsumerCategory& category : categories)
-        QuorelDatabase::PutBack(category.subCategories, {category.Category}, m_heldBack);
+        QuorelDatabase::TakeBack(category.subCategories, category.heldBack);
     return categories;
 }
 
 void CConsumerDatabase::SetTableCategories(std::vector<CConsumerCategory> categories)
 {
-    m_heldBack.clear();
     for (CConsumerCategory& category : categories)
-        QuorelDatabase::HoldBack(category.subCategories, {category.Category}, m_heldBack,
+        QuorelDatabase::HoldBackAgain(category.subCategories, category.heldBack,
                                  [](const CConsumerSubCategory& sub) { return sub.IsUsable(); });
     m_categories = std::move(categories);
 }
@@ -179,7 +178,6 @@ const CConsumerCategory* CConsumerDatabase::FindCategory(const QString& name) co
 void CConsumerDatabase::LoadTable()
 {
     m_categories.clear();
-    m_heldBack.clear();
     QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     const int categoryColumn = reader.RequiredColumn("Category");
     int columns[CConsumerSubCategory::FieldCount];

@@ -57,6 +57,9 @@ struct QUOREL_DATABASE_EXPORT CConsumerCategory
 {
     QString Category;
     std::vector<CConsumerSubCategory> subCategories;
+    // The category's consumers held back as unusable (said at start): never
+    // computed with, kept for the editor and the save.
+    QuorelDatabase::CHeldBackList<CConsumerSubCategory> heldBack;
 
     CConsumerCategory() = default;
     explicit CConsumerCategory(const QString& name) : Category(name) {}
@@ -100,7 +103,6 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CConsumerCategory> m_categories;
-    std::vector<QuorelDatabase::CHeldBack<CConsumerSubCategory>> m_heldBack;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

@@ -92,24 +92,25 @@ std::vector<CConsumerSPCategory> CConsumerSPDatabase::GetTableCategories() const
     std::vector<CConsumerSPCategory> categories = m_categories;
     for (CConsumerSPCategory& category : categories)
     {
+        QuorelDatabase::TakeBack(category.subCategories, category.heldBack);
         for (CConsumerSPSubCategory& sub : category.subCategories)
-            QuorelDatabase::PutBack(sub.subDevices, {category.Category, sub.SubCategory}, m_heldDevices);
-        QuorelDatabase::PutBack(category.subCategories, {category.Category}, m_heldConsumers);
+            QuorelDatabase::TakeBack(sub.subDevices, sub.heldDevices);
     }
     return categories;
 }
 
 void CConsumerSPDatabase::SetTableCategories(std::vector<CConsumerSPCategory> categories)
 {
-    m_heldConsumers.clear();
-    m_heldDevices.clear();
     for (CConsumerSPCategory& category : categories)
     {
-        // A consumer held back keeps its devices with it.
-        QuorelDatabase::HoldBack(category.subCategories, {category.Category}, m_heldConsumers,
+        // A consumer held back keeps every device with it.
+        QuorelDatabase::TakeBack(category.subCategories, category.heldBack);
+        for (CConsumerSPSubCategory& sub : category.subCategories)
+            QuorelDatabase::TakeBack(sub.subDevices, sub.heldDevices);
+        QuorelDatabase::HoldBack(category.subCategories, category.heldBack,
                                  [](const CConsumerSPSubCategory& sub) { return sub.IsUsable(); });
         for (CConsumerSPSubCategory& sub : category.subCategories)
-            QuorelDatabase::HoldBack(sub.subDevices, {category.Category, sub.SubCategory}, m_heldDevices,
+            QuorelDatabase::HoldBack(sub.subDevices, sub.heldDevices,
                                      [](const CConsumerSPSubDevice& device) { return device.IsUsable(); });
     }
     m_categories = std::move(categories);
@@ -129,8 +130,6 @@ void CConsumerSPDatabase::LoadTable()
 {
     namespace Ranges = QuorelDatabase::Ranges;
     m_categories.clear();
-    m_heldConsumers.clear();
-    m_heldDevices.clear();
     QuorelDatabase::CTableReader reader(m_tableName, &m_storedRows);
     const int categoryColumn = reader.RequiredColumn("Category");
     const int subColumn = reader.RequiredColumn("SubCategory");

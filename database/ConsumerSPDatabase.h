@@ -42,6 +42,9 @@ struct QUOREL_DATABASE_EXPORT CConsumerSPSubCategory
     QString ExpenseHour;     // l/day, hot water
     QString DrawDuration;    // h
     std::vector<CConsumerSPSubDevice> subDevices;
+    // The consumer's devices held back as unusable (said at start): never
+    // computed with, kept for the editor and the save.
+    QuorelDatabase::CHeldBackList<CConsumerSPSubDevice> heldDevices;
 
     CConsumerSPSubCategory() = default;
     explicit CConsumerSPSubCategory(const QString& name) : SubCategory(name) {}
@@ -61,6 +64,10 @@ struct QUOREL_DATABASE_EXPORT CConsumerSPCategory
 {
     QString Category;
     std::vector<CConsumerSPSubCategory> subCategories;
+    // The category's consumers held back as unusable (said at start), each
+    // with its devices: never computed with, kept for the editor and the
+    // save.
+    QuorelDatabase::CHeldBackList<CConsumerSPSubCategory> heldBack;
 
     CConsumerSPCategory() = default;
     explicit CConsumerSPCategory(const QString& name) : Category(name) {}
@@ -104,8 +111,6 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CConsumerSPCategory> m_categories;
-    std::vector<QuorelDatabase::CHeldBack<CConsumerSPSubCategory>> m_heldConsumers;
-    std::vector<QuorelDatabase::CHeldBack<CConsumerSPSubDevice>> m_heldDevices;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

@@ -1,5 +1,6 @@
 #include "CoolantDatabase.h"
 
+#include "DatabaseMessage.h"
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
 #include "ReferenceRanges.h"
@@ -108,16 +109,28 @@ void CCoolantDatabase::LoadTable()
             qCritical() << "[ERROR] Coolant group not found!" << current;
             continue;
         }
-        // A row with a value that does not fit is reported and not used.
+        // The rows are not part of the set's key.
+        CCoolantEntry& coolant = const_cast<CCoolantEntry&>(*it);
+        // A row with a value that does not fit, or with a temperature an
+        // earlier row has, is reported and held back as the table holds it.
         const std::optional<double> t = reader.CheckedNumber(tColumn, kTemperature, current);
         const std::optional<double> c = reader.CheckedNumber(cColumn, kHeatCapacity, current);
         const std::optional<double> ro = reader.CheckedNumber(roColumn, kDensity, current);
         const std::optional<double> vzk = reader.CheckedNumber(vzkColumn, kViscosity, current);
-        if (!t || !c || !ro || !vzk)
+        // A temperature is whole degrees ("20.0" is 20).
+        const bool repeated = t && coolant.FindRow(static_cast<int>(*t));
+        if (repeated)
+            QuorelDatabase::reportValueProblem(m_tableName, reader.Row(), current, QStringLiteral("T"),
+                                               reader.Text(tColumn),
+                                               QuorelDatabase::CMessage::Instance().GetText(QuorelDatabase::MsgFaultRepeatedTemperature));
+        if (!t || !c || !ro || !vzk || repeated)
+        {
+            const int index = int(coolant.rows.size() + coolant.heldRows.size());
+            coolant.heldRows.push_back({index, reader.Value(tColumn), reader.Value(cColumn), reader.Value(roColumn),
+                                        reader.Value(vzkColumn)});
             continue;
-        // The rows are not part of the set's key; a temperature is whole
-        // degrees ("20.0" is 20).
-        const_cast<CCoolantEntry&>(*it).AddRow(CCoolantRow(static_cast<int>(*t), *c, *ro, *vzk));
+        }
+        coolant.AddRow(CCoolantRow(static_cast<int>(*t), *c, *ro, *vzk));
     }
 }
 
@@ -150,7 +163,14 @@ bool CCoolantDatabase::SaveTable()
         const CCoolantEntry& coolant = *entry;
         if (!save.Insert(insertCoolant, {{"coolantName", coolant.coolantName}, {"groupId", coolant.groupId}}))
             break;
+        // The usable rows by temperature, the held ones at their places.
+        std::vector<CCoolantHeldRow> rows;
+        rows.reserve(coolant.rows.size() + coolant.heldRows.size());
         for (const CCoolantRow& row : coolant.rows)
+            rows.push_back({0, row.T, row.C, row.RO, row.VZK});
+        for (const CCoolantHeldRow& held : coolant.heldRows)
+            rows.insert(rows.begin() + std::min(size_t(std::max(held.index, 0)), rows.size()), held);
+        for (const CCoolantHeldRow& row : rows)
         {
             if (!save.Insert(insertRow, {{"T", row.T}, {"C", row.C}, {"RO", row.RO}, {"VZK", row.VZK}}))
                 break;

@@ -6,8 +6,10 @@
 #include "RecordState.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <set>
+#include <vector>
 
 namespace QuorelCoolantDatabase
 {
@@ -36,12 +38,29 @@ struct QUOREL_DATABASE_EXPORT CCoolantRow
     bool operator<(const CCoolantRow& other) const { return T < other.T; }
 };
 
+// A property row the coolant's table holds that cannot be computed with (a
+// value that is no number or out of its range, or a temperature an earlier
+// row already has), said at start: its cells as the table holds them, to be
+// written back unchanged.
+struct QUOREL_DATABASE_EXPORT CCoolantHeldRow
+{
+    int index = 0;  // its place among the coolant's rows in the table
+    QVariant T;
+    QVariant C;
+    QVariant RO;
+    QVariant VZK;
+};
+
 // One coolant with its property rows by temperature.
 struct QUOREL_DATABASE_EXPORT CCoolantEntry
 {
     int groupId = -1;            // type number of the coolant
     QString coolantName;         // the key
     std::set<CCoolantRow> rows;  // ascending temperature, one row per degree
+    // The rows held back from rows (never computed with), kept with the
+    // coolant so that a rename or a copy takes them along and the save
+    // writes them back in their places.
+    std::vector<CCoolantHeldRow> heldRows;
 
     CCoolantEntry() = default;
     explicit CCoolantEntry(const QString& name, int groupId = -1) : groupId(groupId), coolantName(name) {}
@@ -86,7 +105,9 @@ public:
     // Usable when the coolant has property rows to compute with; a coolant
     // without rows is unusable. A property row whose values do not fit
     // (temperature from -100 to 400 °C, heat capacity, density and viscosity
-    // above 0) is reported at load and left out.
+    // above 0) or whose temperature an earlier row has is reported at load
+    // and held back (CCoolantEntry::heldRows): not computed with, written
+    // back unchanged.
     QuorelDatabase::ERecordState GetCoolantState(const QString& name) const;
     // Whether the database file lacks the table.
     bool IsTableMissing() const { return m_tableMissing; }

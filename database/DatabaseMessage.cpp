@@ -30,6 +30,7 @@ CMessage::CMessage()
     Add(MsgFaultRange, "вне пределов от %1 до %2");
     Add(MsgFaultRangeAbove, "должно быть больше %1 и не больше %2");
     Add(MsgFaultRequired, "нет значения");
+    Add(MsgFaultRepeatedTemperature, "эта температура уже есть в строке выше");
     Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
     Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
     Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом больше нуля!");

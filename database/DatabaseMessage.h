@@ -31,6 +31,7 @@ enum MessageNumber
     MsgFaultRange = 48,
     MsgFaultRangeAbove = 49,
     MsgFaultRequired = 50,
+    MsgFaultRepeatedTemperature = 51,
     // Construction pickers.
     MsgCollectorDiameterZero = 30,
     MsgLayerLambdaInvalid = 31,

@@ -75,16 +75,15 @@ std::vector<CHeatingDeviceGroup> CHeatingDevicesDatabase::GetTableGroups() const
 {
     std::vector<CHeatingDeviceGroup> groups = m_groups;
     for (CHeatingDeviceGroup& group : groups)
-        QuorelDatabase::PutBack(group.devices, {group.groupName}, m_heldBack);
+        QuorelDatabase::TakeBack(group.devices, group.heldBack);
     return groups;
 }
 
 void CHeatingDevicesDatabase::SetTableGroups(std::vector<CHeatingDeviceGroup> groups)
 {
-    m_heldBack.clear();
     for (CHeatingDeviceGroup& group : groups)
-        QuorelDatabase::HoldBack(group.devices, {group.groupName}, m_heldBack,
-                                 [](const CHeatingDeviceEntry& device) { return device.IsUsable(); });
+        QuorelDatabase::HoldBackAgain(group.devices, group.heldBack,
+                                      [](const CHeatingDeviceEntry& device) { return device.IsUsable(); });
     m_groups = std::move(groups);
 }
 

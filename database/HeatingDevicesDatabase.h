@@ -53,6 +53,9 @@ struct QUOREL_DATABASE_EXPORT CHeatingDeviceGroup
     int groupId = -1;
     QString groupName;  // the key
     std::vector<CHeatingDeviceEntry> devices;
+    // The type's devices held back as unusable (said at start): never
+    // computed with, kept for the editor and the save.
+    QuorelDatabase::CHeldBackList<CHeatingDeviceEntry> heldBack;
 
     CHeatingDeviceGroup() = default;
     CHeatingDeviceGroup(const QString& name, int id) : groupId(id), groupName(name) {}
@@ -98,7 +101,6 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CHeatingDeviceGroup> m_groups;
-    std::vector<QuorelDatabase::CHeldBack<CHeatingDeviceEntry>> m_heldBack;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

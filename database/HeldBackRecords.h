@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -11,21 +9,28 @@
 // modules read, each with the place it had in its list. The editor and the
 // save get them back in that place, so the user can correct them and a save
 // loses nothing.
+//
+// The held records of a list are kept beside the list, by the record that
+// owns it (a group keeps its held devices, a mark its held bores): renaming
+// the owner, moving it or copying it takes them along, and an owner removed
+// takes them with it, as it takes its usable records.
 namespace QuorelDatabase
 {
 
 template <class Item>
 struct CHeldBack
 {
-    QStringList path; // the names of the entries above the item, from the top
     int index = 0;    // its place among its siblings as the table holds them
     Item item;
 };
 
-// Moves the items of a list that usable(item) refuses aside; path names the
-// list.
+template <class Item>
+using CHeldBackList = std::vector<CHeldBack<Item>>;
+
+// Moves the items of a list that usable(item) refuses aside, after those
+// already held.
 template <class Item, class Usable>
-void HoldBack(std::vector<Item>& items, const QStringList& path, std::vector<CHeldBack<Item>>& held, Usable usable)
+void HoldBack(std::vector<Item>& items, CHeldBackList<Item>& held, Usable usable)
 {
     std::vector<Item> kept;
     kept.reserve(items.size());
@@ -34,21 +39,36 @@ void HoldBack(std::vector<Item>& items, const QStringList& path, std::vector<CHe
         if (usable(items[size_t(i)]))
             kept.push_back(std::move(items[size_t(i)]));
         else
-            held.push_back({path, i, std::move(items[size_t(i)])});
+            held.push_back({i, std::move(items[size_t(i)])});
     }
     items = std::move(kept);
 }
 
-// Puts the held items of the list that path names back, each at its place
-// (the items were held in the order of their places).
+// Puts the held items back into their list, each at its place (the items
+// were held in the order of their places; a place past the end is the end).
 template <class Item>
-void PutBack(std::vector<Item>& items, const QStringList& path, const std::vector<CHeldBack<Item>>& held)
+void PutBack(std::vector<Item>& items, const CHeldBackList<Item>& held)
 {
     for (const CHeldBack<Item>& entry : held)
-    {
-        if (entry.path == path)
-            items.insert(items.begin() + std::min(size_t(entry.index), items.size()), entry.item);
-    }
+        items.insert(items.begin() + std::min(size_t(entry.index), items.size()), entry.item);
+}
+
+// The same for a list whose held items are then no longer held.
+template <class Item>
+void TakeBack(std::vector<Item>& items, CHeldBackList<Item>& held)
+{
+    PutBack(items, held);
+    held.clear();
+}
+
+// Holds back again what usable(item) refuses, starting from the whole list
+// (the items held before are first put back): what a database does with a
+// list the editor or a module hands it.
+template <class Item, class Usable>
+void HoldBackAgain(std::vector<Item>& items, CHeldBackList<Item>& held, Usable usable)
+{
+    TakeBack(items, held);
+    HoldBack(items, held, usable);
 }
 
 } // namespace QuorelDatabase

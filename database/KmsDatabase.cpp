@@ -90,25 +90,20 @@ void CKmsDatabase::ShowRedactor()
 std::vector<CKmsCategory> CKmsDatabase::GetTableCategories() const
 {
     std::vector<CKmsCategory> categories = m_categories;
-    if (m_heldBack.empty())
-        return categories;
     for (CKmsCategory& category : categories)
         for (CKmsDevice& device : category.devices)
             for (CKmsMark& mark : device.marks)
-                QuorelDatabase::PutBack(mark.entries, {category.CategoryName, device.DevicesHeating, mark.Number_Mark},
-                                        m_heldBack);
+                QuorelDatabase::TakeBack(mark.entries, mark.heldBack);
     return categories;
 }
 
 void CKmsDatabase::SetTableCategories(std::vector<CKmsCategory> categories)
 {
-    m_heldBack.clear();
     for (CKmsCategory& category : categories)
         for (CKmsDevice& device : category.devices)
             for (CKmsMark& mark : device.marks)
-                QuorelDatabase::HoldBack(mark.entries,
-                                         {category.CategoryName, device.DevicesHeating, mark.Number_Mark}, m_heldBack,
-                                         [](const CKmsEntry& entry) { return entry.IsUsable(); });
+                QuorelDatabase::HoldBackAgain(mark.entries, mark.heldBack,
+                                              [](const CKmsEntry& entry) { return entry.IsUsable(); });
     m_categories = std::move(categories);
 }
 
@@ -134,7 +129,6 @@ void CKmsDatabase::LoadTable()
     const int pictureColumn = reader.RequiredColumn("DevicesHeatingImage");
     const int commentColumn = reader.RequiredColumn("Comment");
     m_categories.clear();
-    m_heldBack.clear();
     // Without the level columns the rows cannot be told apart: the table is
     // not read (the missing column is said).
     if (categoryColumn < 0 || deviceColumn < 0 || markColumn < 0)

@@ -38,6 +38,9 @@ struct QUOREL_DATABASE_EXPORT CKmsMark
     QString Number_Mark;
     QByteArray DevicesHeatingImage;  // picture of the device, BMP bytes; may be empty
     std::vector<CKmsEntry> entries;
+    // The mark's bores held back as unusable (said at start): never computed
+    // with, kept for the editor and the save.
+    QuorelDatabase::CHeldBackList<CKmsEntry> heldBack;
 
     CKmsMark() = default;
     CKmsMark(const QString& name, const QByteArray& image) : Number_Mark(name), DevicesHeatingImage(image) {}
@@ -113,7 +116,6 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CKmsCategory> m_categories;
-    std::vector<QuorelDatabase::CHeldBack<CKmsEntry>> m_heldBack;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

@@ -65,16 +65,15 @@ std::vector<CRadiatorValveGroup> CRadiatorValvesDatabase::GetTableGroups() const
 {
     std::vector<CRadiatorValveGroup> groups = m_groups;
     for (CRadiatorValveGroup& group : groups)
-        QuorelDatabase::PutBack(group.valves, {group.groupName}, m_heldBack);
+        QuorelDatabase::TakeBack(group.valves, group.heldBack);
     return groups;
 }
 
 void CRadiatorValvesDatabase::SetTableGroups(std::vector<CRadiatorValveGroup> groups)
 {
-    m_heldBack.clear();
     for (CRadiatorValveGroup& group : groups)
-        QuorelDatabase::HoldBack(group.valves, {group.groupName}, m_heldBack,
-                                 [](const CRadiatorValveEntry& valve) { return valve.IsUsable(); });
+        QuorelDatabase::HoldBackAgain(group.valves, group.heldBack,
+                                      [](const CRadiatorValveEntry& valve) { return valve.IsUsable(); });
     m_groups = std::move(groups);
 }
 

@@ -54,6 +54,9 @@ struct QUOREL_DATABASE_EXPORT CRadiatorValveGroup
     int groupId = -1;
     QString groupName;  // the key
     std::vector<CRadiatorValveEntry> valves;
+    // The type's valves held back as unusable (said at start): never
+    // computed with, kept for the editor and the save.
+    QuorelDatabase::CHeldBackList<CRadiatorValveEntry> heldBack;
 
     CRadiatorValveGroup() = default;
     CRadiatorValveGroup(const QString& name, int id) : groupId(id), groupName(name) {}
@@ -106,7 +109,6 @@ private:
     QString m_tableName;
     QString m_caption;
     std::vector<CRadiatorValveGroup> m_groups;
-    std::vector<QuorelDatabase::CHeldBack<CRadiatorValveEntry>> m_heldBack;
     QuorelDatabase::CStoredRows m_storedRows;  // the table as read or last written
 };
 

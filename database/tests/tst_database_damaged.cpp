@@ -9,11 +9,15 @@
 #include "ModalAnswerer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using QuorelDatabase::ERecordState;
 
@@ -30,7 +34,7 @@ enum ECheck
     PipeUnusable,
     DinUnusable,
     DinColumnMissing,
-    CoolantRowLeftOut,
+    CoolantRowHeldBack,
     OpeningUnusable,
     MaterialUnusable,
     ClimateValueMissing,
@@ -55,6 +59,9 @@ private slots:
     void init();
     void faultIsListedAndTheRecordNotUsed_data();
     void faultIsListedAndTheRecordNotUsed();
+    void heldRowsAreSavedWithTheirGroup_data();
+    void heldRowsAreSavedWithTheirGroup();
+    void heldRowsGoWithTheirRemovedGroup();
     void everyColumnReadIsRequired();
     void intactFileHasNoFaults();
     void faultsAreSaidOnceInOneBox();
@@ -130,11 +137,11 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
     // Water at 20 °C is row 4 of the coolants (the name row, then 0, 10, 20).
     QTest::newRow("coolant heat capacity nan")
         << QStringList{"UPDATE COOLANTS SET C = 'nan' WHERE SortID = 4"}
-        << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец C: \"nan\" - не число." << CoolantRowLeftOut;
+        << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец C: \"nan\" - не число." << CoolantRowHeldBack;
     QTest::newRow("coolant density 0")
         << QStringList{"UPDATE COOLANTS SET RO = '0' WHERE SortID = 4"}
         << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец RO: \"0\" - должно быть больше 0 и не больше 3000."
-        << CoolantRowLeftOut;
+        << CoolantRowHeldBack;
 
     // The first opening type of "Окна" stands in row 2.
     QTest::newRow("opening coefficient nan")
@@ -172,7 +179,14 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
         << QStringList{"UPDATE COOLANTS SET VZK = '-0.5' WHERE SortID = 4"}
         << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец VZK: \"-0.5\" - должно быть больше 0 и не больше "
            "100000."
-        << CoolantRowLeftOut;
+        << CoolantRowHeldBack;
+    QTest::newRow("coolant density a word")
+        << QStringList{"UPDATE COOLANTS SET RO = 'abc' WHERE SortID = 4"}
+        << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец RO: \"abc\" - не число." << CoolantRowHeldBack;
+    QTest::newRow("coolant temperature repeated")
+        << QStringList{"UPDATE COOLANTS SET T = '10' WHERE SortID = 4"}
+        << "Таблица COOLANTS, строка 4 (\"Вода\"), столбец T: \"10\" - эта температура уже есть в строке выше."
+        << CoolantRowHeldBack;
     // The KMS rows: category, device, mark "МС-140", then its bores 15 and 20.
     QTest::newRow("local resistance negative")
         << QStringList{"UPDATE KMS SET KMS = '-0.75' WHERE SortID = 4"}
@@ -325,17 +339,20 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed()
         QCOMPARE(devices->GetDeviceState(QStringLiteral("Ванна")), ERecordState::Usable);
         QCOMPARE(devices->FindDevice(QStringLiteral("Ванна"))->ExpenditureHot, QString());
         break;
-    case CoolantRowLeftOut:
+    case CoolantRowHeldBack:
     {
         // The row is not used: between 10 and 30 °C the properties are
         // interpolated from those two rows. Density at 20 °C:
-        // (999.89 + 995.83) / 2 = 997.86 kg/m3.
+        // (999.89 + 995.83) / 2 = 997.86 kg/m3. It is held back, third of
+        // the coolant's rows as the table holds them.
         QCOMPARE(coolants->GetCoolantState(QStringLiteral("Вода")), ERecordState::Usable);
         const auto* water = coolants->FindCoolant(QStringLiteral("Вода"));
         QVERIFY(water);
         QVERIFY(!water->FindRow(20));
         QCOMPARE(int(water->rows.size()), 10);
         QVERIFY(qAbs(coolants->GetCoolantProperties(20.0, QStringLiteral("Вода")).GetRO() - 997.86) < 1e-9);
+        QCOMPARE(int(water->heldRows.size()), 1);
+        QCOMPARE(water->heldRows[0].index, 2);
         break;
     }
     case OpeningUnusable:
@@ -442,6 +459,158 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed()
     }
     // Nothing was said yet: the main window asks for the box.
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
+}
+
+namespace
+{
+
+// A row held back at load, the owner of its list renamed through the
+// getters the modules use, and the table saved.
+struct CHeldRowCase
+{
+    const char* name;
+    QString statement;
+    QString table;
+    QString columns;
+    QString oldName;
+    QString newName;
+    std::function<bool(CCommonDatabaseSet&)> renameAndSave;
+    // A renamed coolant is written after the coolants the table holds.
+    bool renamedLast = false;
+};
+
+const std::vector<CHeldRowCase>& HeldRowCases()
+{
+    static const std::vector<CHeldRowCase> cases = {
+        {"coolant", "UPDATE COOLANTS SET RO = 'abc' WHERE SortID = 4", "COOLANTS",
+         "coolantName, groupId, T, C, RO, VZK", "Вода", "Вода питьевая",
+         [](CCommonDatabaseSet& h) {
+             auto& coolants = h.GetCoolantDatabase()->GetCoolants();
+             auto water = *coolants.find(QuorelCoolantDatabase::CCoolantEntry(QStringLiteral("Вода")));
+             coolants.erase(water);
+             water.coolantName = QStringLiteral("Вода питьевая");
+             coolants.insert(water);
+             return h.GetCoolantDatabase()->SaveTable();
+         },
+         true},
+        {"heating device", "UPDATE HEATING_DEVICES SET heatFlowUsual = -100 WHERE brand = 'МС-140-500'",
+         "HEATING_DEVICES", "groupName, groupId, id, heatFlowUsual, brand", "Радиаторы чугунные секционные",
+         "Радиаторы чугунные",
+         [](CCommonDatabaseSet& h) {
+             h.GetHeatingDevicesDatabase()->GetGroups().front().groupName = QStringLiteral("Радиаторы чугунные");
+             return h.GetHeatingDevicesDatabase()->SaveTable();
+         }},
+        {"radiator valve", "UPDATE RADIATOR_VALVES SET koef = -1 WHERE model = 'RLV 15'", "RADIATOR_VALVES",
+         "groupName, groupId, id, koef, model", "Запорные клапаны", "Запорная арматура",
+         [](CCommonDatabaseSet& h) {
+             h.GetRadiatorValvesDatabase()->GetGroups()[1].SetGroupName(QStringLiteral("Запорная арматура"));
+             return h.GetRadiatorValvesDatabase()->SaveTable();
+         }},
+        {"local resistance", "UPDATE KMS SET KMS = '-0.75' WHERE SortID = 4", "KMS",
+         "CategoryName, DevicesHeating, Number_Mark, DUP, KMS", "МС-140", "МС-140М",
+         [](CCommonDatabaseSet& h) {
+             h.GetKmsDatabase()->GetCategories().front().devices.front().marks.front().Number_Mark =
+                 QStringLiteral("МС-140М");
+             return h.GetKmsDatabase()->SaveTable();
+         }},
+        {"SNiP consumer", "UPDATE CONSUMERS SET ExpenseGeneral = '-5' WHERE SubCategory = 'Административные здания'",
+         "CONSUMERS", "Category, SubCategory, ExpenseGeneral", "Общественные здания", "Здания общественные",
+         [](CCommonDatabaseSet& h) {
+             h.GetConsumerDatabase()->GetCategories()[1].Category = QStringLiteral("Здания общественные");
+             return h.GetConsumerDatabase()->SaveTable();
+         }},
+        {"SP consumer", "UPDATE SPCONSUMERS SET DrawDuration = '0' WHERE SubCategory = 'Административные здания'",
+         "SPCONSUMERS", "Category, SubCategory, SubDevice, DrawDuration", "Общественные здания",
+         "Здания общественные",
+         [](CCommonDatabaseSet& h) {
+             h.GetConsumerSPDatabase()->GetCategories()[1].Category = QStringLiteral("Здания общественные");
+             return h.GetConsumerSPDatabase()->SaveTable();
+         }},
+        {"SP device", "UPDATE SPCONSUMERS SET ExpenseXVS = 'много' WHERE SortID = 3", "SPCONSUMERS",
+         "Category, SubCategory, SubDevice, ExpenseXVS", "Квартиры с ваннами длиной от 1500 до 1700 мм",
+         "Квартиры с ваннами",
+         [](CCommonDatabaseSet& h) {
+             h.GetConsumerSPDatabase()->GetCategories().front().subCategories.front().SubCategory =
+                 QStringLiteral("Квартиры с ваннами");
+             return h.GetConsumerSPDatabase()->SaveTable();
+         }},
+    };
+    return cases;
+}
+
+} // namespace
+
+void TestDatabaseDamaged::heldRowsAreSavedWithTheirGroup_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(HeldRowCases().size()); ++i)
+        QTest::newRow(HeldRowCases()[size_t(i)].name) << i;
+}
+
+// The held row follows its renamed owner: the table is written back as it
+// was read but for the new name, the faulty cell unchanged, and the next
+// load says the fault again in the same row.
+void TestDatabaseDamaged::heldRowsAreSavedWithTheirGroup()
+{
+    QFETCH(int, index);
+    const CHeldRowCase& heldCase = HeldRowCases()[size_t(index)];
+    std::unique_ptr<CCommonDatabaseSet> holder = Damaged({heldCase.statement});
+    const QStringList problems = holder->GetLoadProblems();
+    QCOMPARE(problems.size(), 1);
+    QStringList expected = TableRows(heldCase.table, heldCase.columns);
+    for (QString& row : expected)
+    {
+        QStringList cells = row.split(QLatin1Char('|'));
+        cells.replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(
+                                   heldCase.oldName))),
+                               heldCase.newName);
+        row = cells.join(QLatin1Char('|'));
+    }
+    if (heldCase.renamedLast)
+    {
+        // The renamed coolant's name row and its property rows (no name).
+        auto first = std::find_if(expected.begin(), expected.end(), [&](const QString& row) {
+            return row.startsWith(heldCase.newName + QLatin1Char('|'));
+        });
+        auto end = std::find_if(first + 1, expected.end(),
+                                [](const QString& row) { return !row.startsWith(QStringLiteral("<null>|")); });
+        std::rotate(first, end, expected.end());
+    }
+    QVERIFY(heldCase.renameAndSave(*holder));
+    QCOMPARE(TableRows(heldCase.table, heldCase.columns), expected);
+
+    holder.reset();
+    holder = std::make_unique<CCommonDatabaseSet>(m_copy->Path());
+    QStringList renamed = problems;
+    renamed.replaceInStrings(QStringLiteral("(\"%1").arg(heldCase.oldName),
+                             QStringLiteral("(\"%1").arg(heldCase.newName));
+    QStringList reloaded = holder->GetLoadProblems();
+    if (heldCase.renamedLast)
+    {
+        // Said with the coolant's new row number.
+        const QRegularExpression row(QStringLiteral("строка \\d+"));
+        renamed.replaceInStrings(row, QStringLiteral("строка N"));
+        reloaded.replaceInStrings(row, QStringLiteral("строка N"));
+    }
+    QCOMPARE(reloaded, renamed);
+}
+
+// A group removed through the modules' getters takes its held devices with
+// it, as it takes its usable ones; the other groups are saved unchanged.
+void TestDatabaseDamaged::heldRowsGoWithTheirRemovedGroup()
+{
+    std::unique_ptr<CCommonDatabaseSet> holder =
+        Damaged({"UPDATE HEATING_DEVICES SET heatFlowUsual = -100 WHERE brand = 'МС-140-500'"});
+    auto& groups = holder->GetHeatingDevicesDatabase()->GetGroups();
+    groups.erase(groups.begin());
+    QVERIFY(holder->GetHeatingDevicesDatabase()->SaveTable());
+    holder.reset();
+    holder = std::make_unique<CCommonDatabaseSet>(m_copy->Path());
+    QCOMPARE(holder->GetLoadProblems(), QStringList());
+    const auto table = holder->GetHeatingDevicesDatabase()->GetTableGroups();
+    QCOMPARE(int(table.size()), 1);
+    QCOMPARE(table.front().groupName, QStringLiteral("Радиаторы стальные панельные"));
+    QCOMPARE(int(table.front().devices.size()), 1);
 }
 
 // Every column of every table the program reads is required: a copy of the
