@@ -33,6 +33,7 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
     QTableWidgetItem* nameItem = new QTableWidgetItem(name);
     nameItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     nameItem->setForeground(QColor(0, 0, 0));
+    nameItem->setToolTip(name); // whole where the column is narrower
     table->setItem(row, 0, nameItem);
     // Three decimals, or the digits a project's value needs: the table is
     // read back into the record, and a value shown must come back as it was.

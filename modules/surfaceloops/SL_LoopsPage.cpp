@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QuorelSurfaceLoops
@@ -30,6 +31,34 @@ void BlockSignals(std::initializer_list<QObject*> objects, bool block)
 {
     for (QObject* object : objects)
         object->blockSignals(block);
+}
+
+// Whether two loops would be written alike.
+bool SameLoop(const CLoopData& a, const CLoopData& b)
+{
+    return a.LoopId == b.LoopId && a.IdCollector == b.IdCollector && a.DiamCollector == b.DiamCollector
+        && a.LoopLength == b.LoopLength && a.PipeLengthR == b.PipeLengthR && a.PipeLengthM == b.PipeLengthM
+        && a.SectionsLeadingLength == b.SectionsLeadingLength && a.NumPipeBends == b.NumPipeBends
+        && a.NumKalatchs == b.NumKalatchs && a.NumJoints == b.NumJoints && a.LoopLengthSumm == b.LoopLengthSumm
+        && a.LoopHeatLoad == b.LoopHeatLoad && a.Expenditure == b.Expenditure && a.Velocity == b.Velocity
+        && a.LoopPressureLoss == b.LoopPressureLoss && a.OpenProcent == b.OpenProcent && a.RadioID == b.RadioID
+        && a.IsLeadingSecUsed == b.IsLeadingSecUsed;
+}
+
+// Whether the surfaces carry the same loops (a recalculation that changed
+// nothing is no change of the module's data).
+bool SameLoops(const TSurfaces& before, const TSurfaces& after)
+{
+    if (before.size() != after.size())
+        return false;
+    for (std::size_t i = 0; i < before.size(); ++i)
+    {
+        const TLoopSet& a = before[i].Loops;
+        const TLoopSet& b = after[i].Loops;
+        if (a.size() != b.size() || !std::equal(a.begin(), a.end(), b.begin(), SameLoop))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -234,25 +263,24 @@ void CLoopsPage::FillCoolantCombo()
     m_pUi->m_pCoolantTypeCmb->blockSignals(false);
 }
 
-void CLoopsPage::AppendLoopRow(const QString& label, const CLoopData& loop)
+QStringList CLoopsPage::LoopRow(const QString& label, const CLoopData& loop)
 {
-    const int row = m_pUi->m_pLoopsTable->rowCount();
-    m_pUi->m_pLoopsTable->insertRow(row);
-    WriteTableRow(m_pUi->m_pLoopsTable, row,
-                  {label, QString::number(loop.LoopId), Number(loop.LoopLength, 3), Number(loop.LoopHeatLoad, 3),
-                   Number(loop.Expenditure, 3), Number(loop.Velocity, 3), QString::number(loop.NumJoints),
-                   Number(loop.LoopPressureLoss, 3), QString::number(loop.IdCollector)});
+    return {label, QString::number(loop.LoopId), Number(loop.LoopLength, 3), Number(loop.LoopHeatLoad, 3),
+            Number(loop.Expenditure, 3), Number(loop.Velocity, 3), QString::number(loop.NumJoints),
+            Number(loop.LoopPressureLoss, 3), QString::number(loop.IdCollector)};
 }
 
 void CLoopsPage::ShowSurface()
 {
-    m_pUi->m_pLoopsTable->setRowCount(0);
     TSurfaces surfaces = Surfaces();
     const CSurface* surface = CurrentSurface(surfaces);
+    QList<QStringList> rows;
+    if (surface)
+        for (const CLoopData& loop : surface->Loops)
+            rows.append(LoopRow(surface->Label, loop));
+    FillTable(m_pUi->m_pLoopsTable, rows);
     if (!surface)
         return;
-    for (const CLoopData& loop : surface->Loops)
-        AppendLoopRow(surface->Label, loop);
     m_coolantRow = SurfaceCoolant(*surface);
     m_pUi->m_pCommonPipeLength->setText(Number(surface->PipeLengthCommon));
     if (m_walls)
@@ -265,13 +293,11 @@ void CLoopsPage::ShowSurface()
 
 void CLoopsPage::FillLoopTables()
 {
-    QTableWidget* table = m_pUi->m_pCollectorsTable;
-    table->setRowCount(0);
     // Each collector with the coolant of its own loops, whichever surface
     // the page shows.
     std::map<unsigned int, double> densities;
     m_collectors = SurfaceCollectors(Surfaces(), &densities);
-    int row = 0;
+    QList<QStringList> rows;
     int loops = 0;
     double length = 0.0;
     double load = 0.0;
@@ -279,27 +305,19 @@ void CLoopsPage::FillLoopTables()
     for (const CCollectorData& collector : m_collectors)
     {
         for (const CLoopData& loop : collector.Loops)
-        {
-            table->insertRow(row);
-            WriteTableRow(table, row,
-                          {QString::number(collector.IdCollector), Number(loop.DiamCollector, 3),
-                           QString::number(loop.LoopId), Number(loop.LoopLengthSumm, 3),
-                           Number(loop.LoopHeatLoad, 3), Number(loop.Expenditure, 3), Number(loop.Velocity, 3),
-                           Number(loop.LoopPressureLoss, 3), Number(loop.OpenProcent, 3)});
-            ++row;
-        }
+            rows.append({QString::number(collector.IdCollector), Number(loop.DiamCollector, 3),
+                         QString::number(loop.LoopId), Number(loop.LoopLengthSumm, 3), Number(loop.LoopHeatLoad, 3),
+                         Number(loop.Expenditure, 3), Number(loop.Velocity, 3), Number(loop.LoopPressureLoss, 3),
+                         Number(loop.OpenProcent, 3)});
         // A collector without a diameter, or a coolant without a density,
         // has no velocity and so no collector loss: empty cells, not 0.
         const bool flowKnown = collector.DiamCollector > 0.0 && densities[collector.IdCollector] > 0.0;
-        table->insertRow(row);
-        WriteTableRow(table, row,
-                      {QCoreApplication::translate("SL_CLoopsPage", "ИТОГО"), QString(),
-                       QString::number(collector.Loops.size()), Number(collector.LoopLengthSumm, 3),
-                       Number(collector.LoopHeatLoad, 3), Number(collector.Expenditure, 3),
-                       flowKnown ? Number(collector.Velocity, 3) : QString(),
-                       flowKnown ? Number(collector.PressureLoss, 3) : QString(), QString()});
-        table->insertRow(row + 1);
-        row += 2;
+        rows.append({QCoreApplication::translate("SL_CLoopsPage", "ИТОГО"), QString(),
+                     QString::number(collector.Loops.size()), Number(collector.LoopLengthSumm, 3),
+                     Number(collector.LoopHeatLoad, 3), Number(collector.Expenditure, 3),
+                     flowKnown ? Number(collector.Velocity, 3) : QString(),
+                     flowKnown ? Number(collector.PressureLoss, 3) : QString(), QString()});
+        rows.append(QStringList()); // a blank row after each collector
         loops += static_cast<int>(collector.Loops.size());
         length += collector.LoopLengthSumm;
         load += collector.LoopHeatLoad;
@@ -307,14 +325,11 @@ void CLoopsPage::FillLoopTables()
     }
     if (!m_collectors.empty())
     {
-        table->insertRow(row);
-        table->insertRow(row + 1);
-        WriteTableRow(table, row + 1,
-                      {QCoreApplication::translate("SL_CLoopsPage", "ВСЕГО"), QString(), QString::number(loops),
-                       Number(length, 3), Number(load, 3), Number(flow, 3), QString(), QString(), QString()});
+        rows.append(QStringList());
+        rows.append({QCoreApplication::translate("SL_CLoopsPage", "ВСЕГО"), QString(), QString::number(loops),
+                     Number(length, 3), Number(load, 3), Number(flow, 3), QString(), QString(), QString()});
     }
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
+    FillTable(m_pUi->m_pCollectorsTable, rows);
 }
 
 void CLoopsPage::OnRoomNameChanged(int nIndex)
@@ -379,6 +394,7 @@ void CLoopsPage::OnBnClickedBtnLoopAdd()
     surface->Loops.insert(result);
     SetCollectorDiameter(surfaces, result);
     StoreSurfaces(surfaces);
+    ModuleDataChanged();
     ShowSurface();
     FillLoopTables();
 }
@@ -406,6 +422,7 @@ void CLoopsPage::OnBnClickedBtnLoopModify()
     surface->Loops.insert(result);
     SetCollectorDiameter(surfaces, result);
     StoreSurfaces(surfaces);
+    ModuleDataChanged();
     RecalculateLoops();
     ShowSurface();
     FillLoopTables();
@@ -440,6 +457,7 @@ void CLoopsPage::OnBnClickedBtnLoopDelete()
     }
     surface->Loops.erase(it);
     StoreSurfaces(surfaces);
+    ModuleDataChanged();
     m_pUi->m_pLoopsTable->removeRow(row);
     FillLoopTables();
 }
@@ -482,7 +500,11 @@ bool CLoopsPage::RecalculateLoops()
         }
         surface.Loops = loops;
     }
-    StoreSurfaces(after);
+    if (!SameLoops(before, after))
+    {
+        StoreSurfaces(after);
+        ModuleDataChanged();
+    }
     ShowSurface();
     FillLoopTables();
     return true;
@@ -496,7 +518,11 @@ void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
     if (Settings().CoolantType.isEmpty())
         qDebug() << "ERROR: coolant type is empty AT: " << __FILE__ << __LINE__;
     if (RecalculateLoops())
+    {
+        if (Settings().CoolantType != previous)
+            ModuleDataChanged();
         return;
+    }
     // Loops computed for the old coolant stay with the old coolant.
     Settings().CoolantType = previous;
     m_pUi->m_pCoolantTypeCmb->blockSignals(true);
@@ -548,7 +574,10 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
         return;
     Settings().TempDiff = value;
     if (RecalculateLoops())
+    {
+        ModuleDataChanged();
         return;
+    }
     Settings().TempDiff = previous;
     restore();
 }

@@ -103,6 +103,10 @@ protected:
     // The coolant row the loops of a surface run with: by default the
     // page's coolant at the surface's mean temperature.
     virtual QuorelCoolantDatabase::CCoolantRow SurfaceCoolant(const CSurface& surface);
+    // The user has changed the module's data on this page (a loop added,
+    // changed or deleted, the coolant or temperature difference taken and
+    // the loops recalculated with a result other than they had).
+    virtual void ModuleDataChanged() = 0;
     // The module's report section of the hydraulic report.
     virtual int ReportSection() const { return 2; }
     // The temperature difference the loops are calculated with when the
@@ -119,7 +123,7 @@ private:
     void FillCoolantCombo();
     void FillLoopTables();
     void ShowSurface();
-    void AppendLoopRow(const QString& label, const QuorelCoolantDatabase::CLoopData& loop);
+    static QStringList LoopRow(const QString& label, const QuorelCoolantDatabase::CLoopData& loop);
     QString CurrentRoom() const;
     QString CurrentWall() const;
     // The current surface, or null after a message (none when nothing is chosen).

@@ -46,4 +46,9 @@ QString CModuleLoopsPage::PictureFolder() const
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/") + m_moduleFolder + QLatin1Char('/');
 }
 
+void CModuleLoopsPage::ModuleDataChanged()
+{
+    m_pCalculationModule->DataChanged();
+}
+
 } // namespace QuorelSurfaceLoops

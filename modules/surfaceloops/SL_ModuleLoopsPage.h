@@ -28,6 +28,7 @@ protected:
     QuorelInterfaces::IReportData* ReportData() override;
     QuorelInterfaces::ProjectData* Project() const override;
     QString PictureFolder() const override;
+    void ModuleDataChanged() override;
 
 private:
     QuorelModuleSkeleton::CCalculationModule* m_pCalculationModule = nullptr;

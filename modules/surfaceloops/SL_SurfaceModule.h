@@ -93,6 +93,9 @@ protected:
           m_pMessage(QSharedPointer<TMessage>::create()), m_texts(texts)
     {
         m_pMessageTable = m_pMessage;
+        // The pages say every change the user makes (DataChanged), so the
+        // title's mark needs no comparison of the element.
+        FollowChanges();
     }
 
     ~CSurfaceModule() override { ReleaseReportManager(); }

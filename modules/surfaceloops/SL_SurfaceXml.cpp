@@ -1,5 +1,7 @@
 #include "SL_SurfaceXml.h"
 
+#include "SL_Ranges.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -40,6 +42,41 @@ void WriteLoopElements(QDomDocument& doc, QDomElement& parent, const TLoopSet& l
     }
 }
 
+namespace
+{
+
+// A whole number of the loop element; a missing attribute keeps the new
+// loop's value, text that is no whole number within the range is refused
+// (noted, *ok cleared) and keeps it as well.
+unsigned int ReadLoopNumber(const QDomElement& element, const QString& name, QuorelAuxiliary::CValueRange range,
+                            unsigned int fresh, bool* ok)
+{
+    return static_cast<unsigned int>(QuorelAuxiliary::ReadAttributeIntInRange(element, name, range, ok, int(fresh)));
+}
+
+} // namespace
+
+bool ReadLoopElement(const QDomElement& element, QuorelCoolantDatabase::CLoopData& loop)
+{
+    using QuorelCoolantDatabase::CLoopData;
+    const CLoopData fresh(0);
+    bool ok = QuorelCoolantDatabase::ReadLoopAttributes(element, loop);
+    // The loop number, the collector, the zone choice and the lead-in switch
+    // are read again here: a value the element lacks, or one refused, is
+    // the new loop's (the zone choice in proportion to the pipe lengths,
+    // collector 1, lead-in sections giving off heat), so what is written
+    // back is read again.
+    loop.LoopId = ReadLoopNumber(element, QStringLiteral("LoopId"), Ranges::LoopNumber, fresh.LoopId, &ok);
+    loop.IdCollector =
+        ReadLoopNumber(element, QStringLiteral("IdCollector"), Ranges::LoopNumber, fresh.IdCollector, &ok);
+    loop.RadioID = QuorelAuxiliary::ReadAttributeIntInRange(element, QStringLiteral("RadioID"), Ranges::ZoneChoice,
+                                                            nullptr, fresh.RadioID);
+    loop.IsLeadingSecUsed = QuorelAuxiliary::ReadAttributeIntInRange(element, QStringLiteral("IsLeadingSecUsed"),
+                                                                     Ranges::Switch, &ok, fresh.IsLeadingSecUsed ? 1 : 0)
+        != 0;
+    return ok;
+}
+
 bool ReadLoopElements(const QDomElement& parent, TLoopSet& loops)
 {
     bool ok = true;
@@ -47,15 +84,16 @@ bool ReadLoopElements(const QDomElement& parent, TLoopSet& loops)
          element = element.nextSiblingElement(QStringLiteral("Loop")))
     {
         QuorelCoolantDatabase::CLoopData loop(0);
-        ok = QuorelCoolantDatabase::ReadLoopAttributes(element, loop) && ok;
+        ok = ReadLoopElement(element, loop) && ok;
         loops.insert(loop);
     }
     return ok;
 }
 
-double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok)
+double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok,
+                  double fallback)
 {
-    return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok);
+    return QuorelAuxiliary::ReadValueDoubleInRange(parent, QString::fromLatin1(name), range, ok, fallback);
 }
 
 } // namespace QuorelSurfaceLoops

@@ -25,12 +25,19 @@ bool ReadLayerElements(const QDomElement& parent, const QString& name, QuorelMat
 
 // One element "Loop" a loop, in the order of the set.
 void WriteLoopElements(QDomDocument& doc, QDomElement& parent, const TLoopSet& loops);
+// Reads one "Loop" element into a loop built as CLoopData(0). A missing
+// attribute keeps the new loop's value; a value outside its range or no
+// number is refused (noted for the message, false) and reads the new loop's
+// value too, so a loop read is always written back in a form read again.
+bool ReadLoopElement(const QDomElement& element, QuorelCoolantDatabase::CLoopData& loop);
 // Adds every "Loop" element under parent to loops. False when a loop's value
 // was out of its range or no number.
 bool ReadLoopElements(const QDomElement& parent, TLoopSet& loops);
 
-// A number within its range; a missing element reads 0. A value outside the
-// range, or a text that is no finite number, reads 0 and clears *ok.
-double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok);
+// A number within its range; a missing element reads fallback (the value a
+// new record has). A value outside the range, or a text that is no finite
+// number, reads fallback as well and clears *ok.
+double ReadNumber(const QDomElement& parent, const char* name, QuorelAuxiliary::CValueRange range, bool* ok,
+                  double fallback = 0.0);
 
 } // namespace QuorelSurfaceLoops

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QTableWidget;
 
 namespace QuorelSurfaceLoops
@@ -12,13 +13,34 @@ namespace QuorelSurfaceLoops
 // that is not finite.
 QString Number(double value, int decimals = 2);
 
+// The decimals a value is shown with so that it keeps the digits it has:
+// at least `least`, more where the value has more (0.005 with 3, not
+// "0.01"), at most `most`.
+int DecimalsFor(double value, int least = 2, int most = 6);
+
+// A number with the digits it has (DecimalsFor); the empty text for a value
+// that is not finite.
+QString NumberWithItsDigits(double value, int least = 2, int most = 6);
+
 // Background of a table row by its index: even rows (255, 255, 222), odd
 // rows (255, 255, 191).
 void ColourRow(QTableWidget* table, int row);
 
-// Writes read-only cells into an existing row, colours it and resizes the
-// table to its contents.
+// Writes read-only cells into an existing row, colours it, fits the row's
+// height to its texts and widens the columns its texts need (the other rows
+// are not measured again).
 void WriteTableRow(QTableWidget* table, int row, const QStringList& texts);
+
+// Fills the table with these rows at once (the rows it held are dropped):
+// read-only coloured cells, an empty list giving an empty row. The columns
+// are fitted to their contents once and every row gets the height of one
+// line of the table's text, so the cost grows with the rows alone.
+void FillTable(QTableWidget* table, const QList<QStringList>& rows);
+
+// The list of a combo box at least as wide as its widest entry (the closed
+// box keeps its width), so every entry shows whole when the list opens;
+// called again whenever the entries change.
+void FitComboPopup(QComboBox* combo);
 
 // The number that ends the name ("Помещение 3" gives 3); 0 when the last
 // word is not a whole number. New items are named with the largest such

@@ -45,25 +45,28 @@ void CTab_01::OnActivated(int nCode)
 {
     if (nCode != 1)
         return;
-    m_pUi->m_pRoomsTable->setRowCount(0);
+    QList<QStringList> rows;
+    rows.reserve(int(m_pModule->GetRooms().size()));
     for (const auto& entry : m_pModule->GetRooms())
-    {
-        const int row = m_pUi->m_pRoomsTable->rowCount();
-        m_pUi->m_pRoomsTable->insertRow(row);
-        WriteRoomRow(row, entry.second);
-    }
+        rows.append(RoomRow(entry.second));
+    QuorelSurfaceLoops::FillTable(m_pUi->m_pRoomsTable, rows);
+}
+
+QStringList CTab_01::RoomRow(const CFloorRoomData& room)
+{
+    const double heat =
+        room.MainZone.HeatFluxUp * room.MainZone.FlatSquare + room.RegionalZone.HeatFluxUp * room.RegionalZone.FlatSquare;
+    return {room.RoomName,
+            QuorelSurfaceLoops::Number(room.MainZone.FlatSquare, 3),
+            QuorelSurfaceLoops::Number(room.MainZone.PipeStep, 3),
+            QuorelSurfaceLoops::Number(room.RegionalZone.FlatSquare, 3),
+            QuorelSurfaceLoops::Number(room.RegionalZone.PipeStep, 3),
+            QuorelSurfaceLoops::Number(heat, 3)};
 }
 
 void CTab_01::WriteRoomRow(int row, const CFloorRoomData& room)
 {
-    const double heat =
-        room.MainZone.HeatFluxUp * room.MainZone.FlatSquare + room.RegionalZone.HeatFluxUp * room.RegionalZone.FlatSquare;
-    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row,
-                                      {room.RoomName, QuorelSurfaceLoops::Number(room.MainZone.FlatSquare, 3),
-                                       QuorelSurfaceLoops::Number(room.MainZone.PipeStep, 3),
-                                       QuorelSurfaceLoops::Number(room.RegionalZone.FlatSquare, 3),
-                                       QuorelSurfaceLoops::Number(room.RegionalZone.PipeStep, 3),
-                                       QuorelSurfaceLoops::Number(heat, 3)});
+    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row, RoomRow(room));
 }
 
 void CTab_01::OnBnClickedBtnRoomAdd()
@@ -102,6 +105,7 @@ void CTab_01::OnBnClickedBtnRoomAdd()
     const int row = m_pUi->m_pRoomsTable->rowCount();
     m_pUi->m_pRoomsTable->insertRow(row);
     WriteRoomRow(row, result);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnRoomDelete()
@@ -122,6 +126,7 @@ void CTab_01::OnBnClickedBtnRoomDelete()
     }
     m_pUi->m_pRoomsTable->removeRow(row);
     rooms.erase(it);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnRoomModify()
@@ -155,6 +160,7 @@ void CTab_01::OnBnClickedBtnRoomModify()
     rooms.erase(it);
     rooms.insert(std::make_pair(result.RoomName, result));
     WriteRoomRow(row, result);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnCellDoubleClickedR(int nRow, int nCol)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QScopedPointer>
 #include <QSharedPointer>
+#include <QStringList>
 
 namespace Ui
 {
@@ -54,6 +55,7 @@ public slots:
     void OnCellDoubleClickedR(int nRow, int nCol);
 
 private:
+    static QStringList RoomRow(const CFloorRoomData& room);
     void WriteRoomRow(int row, const CFloorRoomData& room);
     void Report(int kind);
 

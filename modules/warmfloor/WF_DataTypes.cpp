@@ -12,7 +12,6 @@ namespace QuorelWarmFloor
 {
 
 namespace Ranges = QuorelSurfaceLoops::Ranges;
-using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
 using QuorelSurfaceLoops::ReadLayerElements;
@@ -35,6 +34,39 @@ CFloorRoomData::CFloorRoomData(const QString& name)
 {
 }
 
+namespace
+{
+
+// The room's temperature difference is a whole number: a missing or empty
+// value is a new room's, a fraction or other text reads 0, and a whole
+// number outside the range of a temperature difference reads 0 and is
+// refused.
+void ReadRoomTempDiff(const QDomElement& roomElement, CFloorRoomData& room, bool* ok)
+{
+    const QString name = QStringLiteral("TempDiff");
+    const QString text = ReadValueText(roomElement, name).trimmed();
+    if (text.isEmpty())
+        return;
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    if (!isNumber)
+    {
+        room.TempDiff = 0.0;
+        return;
+    }
+    const QuorelAuxiliary::CValueRange range = Ranges::TemperatureDifference;
+    if (value < range.minimum || value > range.maximum)
+    {
+        QuorelAuxiliary::NoteReadRefusal(roomElement.firstChildElement(name), QStringLiteral("value"), text, &range);
+        room.TempDiff = 0.0;
+        *ok = false;
+        return;
+    }
+    room.TempDiff = value;
+}
+
+} // namespace
+
 void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZoneData& zone)
 {
     WriteValueElement(doc, zoneElement, QStringLiteral("FlatSquare"), zone.FlatSquare);
@@ -51,15 +83,15 @@ void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZon
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
 {
     bool ok = true;
-    zone.FlatSquare = ReadNumber(zoneElement, "FlatSquare", Ranges::Area, &ok);
-    zone.HeatFluxAver = ReadNumber(zoneElement, "HeatFluxAver", Ranges::Result, &ok);
-    zone.HeatFluxDown = ReadNumber(zoneElement, "HeatFluxDown", Ranges::Result, &ok);
-    zone.HeatFluxPog = ReadNumber(zoneElement, "HeatFluxPog", Ranges::Result, &ok);
-    zone.HeatFluxSum = ReadNumber(zoneElement, "HeatFluxSum", Ranges::Result, &ok);
-    zone.HeatFluxUp = ReadNumber(zoneElement, "HeatFluxUp", Ranges::UpwardFlux, &ok);
-    zone.PipeStep = ReadNumber(zoneElement, "PipeStep", Ranges::PipeStep, &ok);
-    zone.TempFloorMax = ReadNumber(zoneElement, "TempFloorMax", Ranges::SignedResult, &ok);
-    zone.TempFloorMin = ReadNumber(zoneElement, "TempFloorMin", Ranges::SignedResult, &ok);
+    zone.FlatSquare = ReadNumber(zoneElement, "FlatSquare", Ranges::Area, &ok, zone.FlatSquare);
+    zone.HeatFluxAver = ReadNumber(zoneElement, "HeatFluxAver", Ranges::Result, &ok, zone.HeatFluxAver);
+    zone.HeatFluxDown = ReadNumber(zoneElement, "HeatFluxDown", Ranges::Result, &ok, zone.HeatFluxDown);
+    zone.HeatFluxPog = ReadNumber(zoneElement, "HeatFluxPog", Ranges::Result, &ok, zone.HeatFluxPog);
+    zone.HeatFluxSum = ReadNumber(zoneElement, "HeatFluxSum", Ranges::Result, &ok, zone.HeatFluxSum);
+    zone.HeatFluxUp = ReadNumber(zoneElement, "HeatFluxUp", Ranges::UpwardFlux, &ok, zone.HeatFluxUp);
+    zone.PipeStep = ReadNumber(zoneElement, "PipeStep", Ranges::PipeStep, &ok, zone.PipeStep);
+    zone.TempFloorMax = ReadNumber(zoneElement, "TempFloorMax", Ranges::SignedResult, &ok, zone.TempFloorMax);
+    zone.TempFloorMin = ReadNumber(zoneElement, "TempFloorMin", Ranges::SignedResult, &ok, zone.TempFloorMin);
     return ok;
 }
 
@@ -98,31 +130,25 @@ bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)
 {
     bool ok = true;
     room.HeatFluxWndEnabled = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("HeatFluxWndEnabled"),
-                                                                   Ranges::Switch, &ok);
-    room.OverlapeAlpha = ReadNumber(roomElement, "OverlapeAlpha", Ranges::SlabAlpha, &ok);
-    room.AverTempCoolant = ReadNumber(roomElement, "AverTempCoolant", Ranges::Temperature, &ok);
-    room.PipeLambda = ReadNumber(roomElement, "PipeLambda", Ranges::PipeConductivity, &ok);
-    room.PipeDiamInside = ReadNumber(roomElement, "PipeDiamInside", Ranges::PipeDiameter, &ok);
-    room.PipeDiamOutside = ReadNumber(roomElement, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
-    room.PipeUndulation = ReadNumber(roomElement, "PipeUndulation", Ranges::PipeRoughness, &ok);
-    room.TempInRoom = ReadNumber(roomElement, "TempInRoom", Ranges::Temperature, &ok);
-    room.TempUnderRoom = ReadNumber(roomElement, "TempUnderRoom", Ranges::Temperature, &ok);
-    // The room's temperature difference is a whole number; anything else reads as 0.
-    // A whole number outside the range of a temperature difference reads 0
-    // and reports the element.
-    room.TempDiff = ReadValueInt(roomElement, QStringLiteral("TempDiff"));
-    if (room.TempDiff < Ranges::TemperatureDifference.minimum || room.TempDiff > Ranges::TemperatureDifference.maximum)
-    {
-        room.TempDiff = 0.0;
-        ok = false;
-    }
-    room.PipeLengthCommon = ReadNumber(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok);
-    room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"));
-    room.OverlapeType = ReadValueText(roomElement, QStringLiteral("OverlapeType"));
-    room.PipeType = ReadValueText(roomElement, QStringLiteral("PipeType"));
-    room.RoomName = ReadValueText(roomElement, QStringLiteral("RoomName"));
-    room.IsRZHidden = ReadValueInt(roomElement, QStringLiteral("IsRZHidden")) != 0;
-    room.FlatSquareSumm = ReadNumber(roomElement, "FlatSquareSumm", Ranges::Area, &ok);
+                                                                   Ranges::Switch, &ok, room.HeatFluxWndEnabled);
+    room.OverlapeAlpha = ReadNumber(roomElement, "OverlapeAlpha", Ranges::SlabAlpha, &ok, room.OverlapeAlpha);
+    room.AverTempCoolant = ReadNumber(roomElement, "AverTempCoolant", Ranges::Temperature, &ok, room.AverTempCoolant);
+    room.PipeLambda = ReadNumber(roomElement, "PipeLambda", Ranges::PipeConductivity, &ok, room.PipeLambda);
+    room.PipeDiamInside = ReadNumber(roomElement, "PipeDiamInside", Ranges::PipeDiameter, &ok, room.PipeDiamInside);
+    room.PipeDiamOutside = ReadNumber(roomElement, "PipeDiamOutside", Ranges::PipeDiameter, &ok, room.PipeDiamOutside);
+    room.PipeUndulation = ReadNumber(roomElement, "PipeUndulation", Ranges::PipeRoughness, &ok, room.PipeUndulation);
+    room.TempInRoom = ReadNumber(roomElement, "TempInRoom", Ranges::Temperature, &ok, room.TempInRoom);
+    room.TempUnderRoom = ReadNumber(roomElement, "TempUnderRoom", Ranges::Temperature, &ok, room.TempUnderRoom);
+    ReadRoomTempDiff(roomElement, room, &ok);
+    room.PipeLengthCommon = ReadNumber(roomElement, "PipeLengthCommon", Ranges::PipeLength, &ok, room.PipeLengthCommon);
+    room.CoolantType = ReadValueText(roomElement, QStringLiteral("CoolantType"), room.CoolantType);
+    room.OverlapeType = ReadValueText(roomElement, QStringLiteral("OverlapeType"), room.OverlapeType);
+    room.PipeType = ReadValueText(roomElement, QStringLiteral("PipeType"), room.PipeType);
+    room.RoomName = ReadValueText(roomElement, QStringLiteral("RoomName"), room.RoomName);
+    room.IsRZHidden = QuorelAuxiliary::ReadValueIntInRange(roomElement, QStringLiteral("IsRZHidden"), Ranges::Switch,
+                                                           &ok, room.IsRZHidden ? 1 : 0)
+        != 0;
+    room.FlatSquareSumm = ReadNumber(roomElement, "FlatSquareSumm", Ranges::Area, &ok, room.FlatSquareSumm);
 
     ok = ReadLayerElements(roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver) && ok;
     ok = ReadLayerElements(roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder) && ok;

@@ -79,8 +79,10 @@ void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZon
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone);
 // Fills a "Room" element that the caller created and appends.
 void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoomData& room);
-// Reads into a record the caller built; the sets are added to (the first
-// element of a number stays). Missing values read as 0 or empty.
+// Reads into a record the caller built as a new room; the sets are added to
+// (the first element of a number stays). A missing value keeps the new
+// room's; a refused one (outside its range, no number) is noted and reads
+// the new room's value too, or 0 where the field says so.
 bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room);
 
 } // namespace QuorelWarmFloor

@@ -58,6 +58,8 @@ CQuorelWarmSquare::CQuorelWarmSquare(QWidget* parent)
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;
+    // The pages say every change the user makes (DataChanged).
+    FollowChanges();
 }
 
 CQuorelWarmSquare::~CQuorelWarmSquare()

@@ -10,6 +10,7 @@
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
+#include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "WS_Message.h"
 #include "WS_References.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,6 +45,9 @@ namespace
 // "Изменить" or "Удалить" without a selected layer row.
 constexpr int MessageNoLayerSelected = 26;
 
+// The most decimals a number field shows (and is wide enough for).
+constexpr int ShownDecimals = 4;
+
 // Names of the reference tables, as the tables carry them.
 QString SchemeWithoutFence()
 {
@@ -59,10 +64,12 @@ QString Tr(const char* text)
     return QCoreApplication::translate("WS_CTab01", text);
 }
 
-// A number as the page shows it; a missing value is an empty field.
+// A number as the page shows it: two decimals, more where the value has
+// more (a snowfall of 0.005 m/h, a roughness of 0.007 mm); a missing value
+// is an empty field.
 QString Shown(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+    return QuorelSurfaceLoops::NumberWithItsDigits(value, 2, ShownDecimals);
 }
 
 // The number fields of the page, each with the range its value has in the
@@ -238,7 +245,7 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // wide enough to show it.
     const auto bind = [](QLineEdit* edit, QuorelAuxiliary::CValueRange range) {
         QuorelModuleSkeleton::SetFieldRange(edit, range);
-        QuorelModuleSkeleton::FitFieldToRange(edit);
+        QuorelModuleSkeleton::FitFieldToRange(edit, ShownDecimals);
     };
     for (const CNumberField& number : NumberFields)
         bind(m_pUi.data()->*number.edit, number.range);
@@ -246,11 +253,23 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
         bind(m_pUi.data()->*number.edit, number.range);
     for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
         bind(m_pUi.data()->*edit, Ranges::AirTemperature);
-    // The headers show whole while the tables are empty.
+    // The thickness and the conductivity always in view, as wide as their
+    // headers and numbers; the material's name takes the room left (the
+    // whole name in its tooltip).
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
-        table->resizeColumnsToContents();
+    {
+        QHeaderView* header = table->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    }
+
     SetUpNotice(m_pUi->m_pClimateNotice);
     SetUpNotice(m_pUi->m_pPipeNotice);
+    QSizePolicy noticePolicy = m_pUi->m_pClimateNotice->sizePolicy();
+    noticePolicy.setRetainSizeWhenHidden(true);
+    m_pUi->m_pClimateNotice->setSizePolicy(noticePolicy);
 }
 
 CTab_01::~CTab_01() = default;
@@ -376,6 +395,10 @@ void CTab_01::FillInputControls()
     QuorelDatabase::FillReferenceCombo(m_pUi->m_pSquareTypeCmb, types, d.SquareType.SquareTypeTypeS, true);
     QuorelDatabase::FillReferenceCombo(m_pUi->m_pCoolantTypeCmb, CoolantNames(m_pModule->GetDatabases()),
                                        d.CoolantType, true);
+    // The lists show every entry whole, however narrow the boxes.
+    for (QComboBox* combo : {m_pUi->m_pPipeMaterialCmb, m_pUi->m_pSquareDownsideCmb, m_pUi->m_pSquareSchemaCmb,
+                             m_pUi->m_pSquareTypeCmb, m_pUi->m_pCoolantTypeCmb})
+        QuorelSurfaceLoops::FitComboPopup(combo);
     BlockInputSignals(false);
 }
 
@@ -409,8 +432,12 @@ void CTab_01::ShowClimateNotice()
             notice = m_pMessage->GetText(31).arg(project ? project->settlementName : d.settlement,
                                                  missing.join(QStringLiteral("\n")));
     }
+    // The notice sits beside the pipe, as high as the groups beside it, and
+    // keeps its place while hidden: the fields around and below it stay
+    // where they are while the user types the values it asks for.
     QLabel* label = m_pUi->m_pClimateNotice;
-    label->setText(notice);
+    if (!notice.isEmpty())
+        label->setText(notice);
     label->setVisible(!notice.isEmpty());
 
     QPalette marked;
@@ -589,10 +616,17 @@ void CTab_01::EnableSnowMoveInputs()
         box->setEnabled(on);
 }
 
+void CTab_01::UserChanged()
+{
+    if (m_bAskOnChange)
+        m_pModule->DataChanged();
+}
+
 void CTab_01::AskDiscardHydraulics()
 {
     m_bTypedChange = false;
     CSquareData& d = m_pModule->GetData();
+    UserChanged();
     if (!m_bAskOnChange || d.Loops.empty())
         return;
     QMessageBox box(QMessageBox::Question, m_pMessage->GetTitle(), m_pMessage->GetText(18),
@@ -606,6 +640,7 @@ void CTab_01::NoteTypedChange()
 {
     if (m_bAskOnChange)
         m_bTypedChange = true;
+    UserChanged();
 }
 
 void CTab_01::OnEditFinished()
@@ -861,6 +896,7 @@ void CTab_01::OnCoolantTypeComboChanged(int nIndex)
     CSquareData& d = m_pModule->GetData();
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
     UpdateData(false);
+    UserChanged();
 }
 
 void CTab_01::OnEnChangeEdit(QString sStr)

@@ -96,7 +96,11 @@ private:
     void FillInputControls();
     void FillLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
     void FillLayerTables();
-    // Asks once whether to delete the loops of step 3 (while any exist).
+    // The user has changed the record (not while the page shows it): the
+    // module marks itself changed.
+    void UserChanged();
+    // Asks once whether to delete the loops of step 3 (while any exist);
+    // the record has changed.
     void AskDiscardHydraulics();
     // A typed change: the question follows when the edit is finished.
     void NoteTypedChange();

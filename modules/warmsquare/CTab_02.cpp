@@ -153,6 +153,7 @@ void CTab_02::OnBnClickedCalculateBtn()
     m_bTargetEdited = false;
     // A coolant the database does not hold keeps the project's properties.
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
+    m_pModule->DataChanged();
     ShowResults();
     AskDeleteLoops();
 }
@@ -167,6 +168,8 @@ void CTab_02::OnBnClickedReCalculateBtn()
         m_pRunner->Run(d, RecalculationMode(d), m_dTempPrin, m_bStopRequested, m_pMessage->GetTitle(),
                        [this](const CRecalculationStep& step) { ShowStep(step); });
     ShowResults();
+    if (outcome.iterations > 0)
+        m_pModule->DataChanged();
     if (const int message = MessageNumberFor(outcome))
         ShowMessage(message);
     // A search refused before its first step changed nothing the loops
@@ -193,6 +196,7 @@ void CTab_02::OnEnChangeEdit24(const QString& sStr)
     m_dTempPrin = value;
     FindCoolantRow(m_pModule->GetDatabases(), Data().CoolantType, value, Data().CoolantParams);
     m_bTargetEdited = true;
+    m_pModule->DataChanged();
 }
 
 void CTab_02::OnEditingFinishedEdit24()
@@ -229,7 +233,10 @@ void CTab_02::AskDeleteLoops()
     if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(18),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         == QMessageBox::Yes)
+    {
         d.Loops.clear();
+        m_pModule->DataChanged();
+    }
 }
 
 void CTab_02::StartHeatReport(int kind)

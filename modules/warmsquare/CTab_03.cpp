@@ -154,6 +154,11 @@ QuorelCoolantDatabase::CCoolantRow CTab_03::SurfaceCoolant(const QuorelSurfaceLo
     return m_pModule->GetData().CoolantParams;
 }
 
+void CTab_03::ModuleDataChanged()
+{
+    m_pModule->DataChanged();
+}
+
 void CTab_03::ShowEdits()
 {
     const CSquareData& d = m_pModule->GetData();
@@ -205,6 +210,7 @@ void CTab_03::slotTempDiffChanged()
     if (!ReadTyped(Form()->m_pTempDiff, d.TempDiff, value) || value == d.TempDiff)
         return;
     d.TempDiff = value;
+    m_pModule->DataChanged();
     RecalculateLoops();
     ShowEdits();
 }
@@ -216,6 +222,7 @@ void CTab_03::slotCommonPipeLength()
     if (!ReadTyped(Form()->m_pCommonPipeLength, PipeLength(d), value) || value == PipeLength(d))
         return;
     d.PipeLengthCommon = value;
+    m_pModule->DataChanged();
     RecalculateLoops();
     ShowEdits();
 }

@@ -51,6 +51,7 @@ protected:
     QString PictureFolder() const override;
     QuorelCoolantDatabase::CCoolantRow SurfaceCoolant(const QuorelSurfaceLoops::CSurface& surface) override;
     int ReportSection() const override { return 3; }
+    void ModuleDataChanged() override;
 
 private:
     // A typed number, or a message and the value in force shown again.

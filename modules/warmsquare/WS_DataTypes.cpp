@@ -8,7 +8,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace QuorelWarmSquare
 {
@@ -98,14 +101,15 @@ constexpr CValueRange CoefficientRange{0.0, 1.0};
 constexpr CValueRange BaseTypeRange{0.0, 1.0};
 
 // Present values are range-checked: one outside its range, or text that is
-// no finite number, reads 0 and clears *wellFormed. An absent value leaves
-// the field alone.
+// no finite number (an empty value included), is refused (noted, clears
+// *wellFormed) and leaves the field as it was, the new project's value. An
+// absent value leaves the field alone.
 void ReadDouble(const QDomElement& parent, const QString& name, double& field, CValueRange range,
                 bool* wellFormed)
 {
     QString text;
     if (FindValue(parent, name, text))
-        field = QuorelAuxiliary::ReadValueDoubleInRange(parent, name, range, wellFormed, 0.0);
+        field = QuorelAuxiliary::ReadValueDoubleInRange(parent, name, range, wellFormed, field);
 }
 
 // A climate value (or a number of the pipe) may be stored empty: the
@@ -125,18 +129,19 @@ void ReadUInt(const QDomElement& parent, const QString& name, unsigned int& fiel
 {
     QString text;
     if (FindValue(parent, name, text))
-        field = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(parent, name, range, wellFormed, 0));
+        field = static_cast<unsigned int>(
+            QuorelAuxiliary::ReadValueIntInRange(parent, name, range, wellFormed, static_cast<int>(field)));
 }
 
-// A flag is written 1 or 0; anything else reads false and clears
-// *wellFormed.
+// A flag is written 1 or 0; anything else is refused, clears *wellFormed
+// and leaves the flag as it was.
 constexpr CValueRange FlagRange{0.0, 1.0};
 
 void ReadBool(const QDomElement& parent, const QString& name, bool& field, bool* wellFormed)
 {
     QString text;
     if (FindValue(parent, name, text))
-        field = QuorelAuxiliary::ReadValueIntInRange(parent, name, FlagRange, wellFormed, 0) != 0;
+        field = QuorelAuxiliary::ReadValueIntInRange(parent, name, FlagRange, wellFormed, field ? 1 : 0) != 0;
 }
 
 // A snow-transfer temperature: a number within the air-temperature range,
@@ -213,6 +218,30 @@ void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDa
                                                                        Ranges::Conductivity, wellFormed);
         layers.insert(layer);
     }
+}
+
+// The coolant's properties are one row of the coolant database: all four
+// values read, or (one missing or refused) none, so the row is looked up
+// again for the record's coolant (CompleteLoadedRecord).
+void ReadCoolantRow(const QDomElement& e, QuorelCoolantDatabase::CCoolantRow& row, bool* wellFormed)
+{
+    using namespace QuorelAuxiliary;
+    const QString names[] = {QStringLiteral("CoolantParams_C"), QStringLiteral("CoolantParams_R"),
+                             QStringLiteral("CoolantParams_T"), QStringLiteral("CoolantParams_V")};
+    QString text;
+    if (std::none_of(std::begin(names), std::end(names),
+                     [&](const QString& name) { return FindValue(e, name, text); }))
+        return; // an element of before the properties were stored keeps the new project's row
+    bool complete = true;
+    QuorelCoolantDatabase::CCoolantRow read;
+    read.C = ReadValueDoubleInRange(e, names[0], NonNegative, &complete, -1.0);
+    read.RO = ReadValueDoubleInRange(e, names[1], NonNegative, &complete, -1.0);
+    read.T = ReadValueIntInRange(e, names[2], TemperatureRange, &complete, INT_MIN);
+    read.VZK = ReadValueDoubleInRange(e, names[3], NonNegative, &complete, -1.0);
+    const bool missing = read.C < 0.0 || read.RO < 0.0 || read.T == INT_MIN || read.VZK < 0.0;
+    if (!complete)
+        *wellFormed = false;
+    row = complete && !missing ? read : QuorelCoolantDatabase::CCoolantRow();
 }
 
 } // namespace
@@ -395,12 +424,7 @@ bool ReadSquareData(const QDomElement& e, CSquareData& d)
     number("ResistancePipeReduced", d.ResistancePipeReduced, NonNegative);
     number("TempDiff", d.TempDiff, Ranges::TempDiff);
     number("PipeLengthCommon", d.PipeLengthCommon, Ranges::PipeLength);
-    number("CoolantParams_C", d.CoolantParams.C, NonNegative);
-    number("CoolantParams_R", d.CoolantParams.RO, NonNegative);
-    QString text;
-    if (FindValue(e, QStringLiteral("CoolantParams_T"), text))
-        d.CoolantParams.T = ReadValueIntInRange(e, QStringLiteral("CoolantParams_T"), TemperatureRange, &ok, 0);
-    number("CoolantParams_V", d.CoolantParams.VZK, NonNegative);
+    ReadCoolantRow(e, d.CoolantParams, &ok);
     ReadSnowMeltResult(e, d.Results, &ok);
     ReadSquareScheme(e, d.Scheme, &ok);
     ReadSquareType(e, d.SquareType, &ok);

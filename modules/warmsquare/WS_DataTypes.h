@@ -197,15 +197,18 @@ void ReadSquareDownside(const QDomElement& parent, CSquareDownsideData& downside
 // Appends the record's content to the module element the caller created.
 void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& data);
 // Reads the module element into the record. A value element that is absent
-// (or has no value) leaves the field as it was, so a record reset before the
-// read keeps its new-project values; a null element changes nothing. A value
-// that is no number, or lies outside its range (Ranges, the ranges the
-// pages take: a negative width, a design temperature "nan", a base type
-// other than 0 or 1, a flag other than 0 or 1, ...), reads 0 (false for a
-// flag, empty for a snow-transfer temperature) and the result is false, for
-// the module to mark its element malformed. A climate value or a number of
-// the pipe stored empty reads as missing. Layers and loops are added, the
-// first element of a number stays.
+// (or has no value attribute) leaves the field as it was, so a record reset
+// before the read keeps its new-project values; a null element changes
+// nothing. A value that is no number (an empty one included), or lies
+// outside its range (Ranges, the ranges the pages take: a negative width, a
+// design temperature "nan", a base type other than 0 or 1, a flag other
+// than 0 or 1, ...), is refused: the field keeps its value (empty for a
+// snow-transfer temperature) and the result is false, for the module to
+// mark its element malformed. The coolant's four properties are read
+// together: one absent or refused leaves them all 0, to be looked up again
+// (CompleteLoadedRecord). A climate value or a number of the pipe stored
+// empty reads as missing. Layers and loops are added, the first element of
+// a number stays.
 bool ReadSquareData(const QDomElement& element, CSquareData& data);
 
 } // namespace QuorelWarmSquare

@@ -261,6 +261,11 @@ bool CompleteLoadedRecord(CSquareData& d, CCommonDatabaseSet* databases, const Q
         || std::all_of(std::begin(pipe), std::end(pipe), [](double v) { return Missing(v); });
     if (neverLookedUp && TakePipeValues(d, databases))
         filled = true;
+
+    // Coolant properties the project lacks (a value missing or refused):
+    // the record's coolant at the accepted coolant temperature.
+    if (!(d.CoolantParams.C > 0.0) || !(d.CoolantParams.RO > 0.0))
+        filled = FindCoolantRow(databases, d.CoolantType, d.Results.Temp_prin, d.CoolantParams) || filled;
     return filled;
 }
 

@@ -90,8 +90,10 @@ CSquareData NewProjectRecord(const CSquareTables& tables, CCommonDatabaseSet* da
 // the project does not hold. A record that never took a climate (no
 // settlement stored) takes the climate of the project's settlement; one of
 // the project's settlement gets the values it lacks that the edition holds;
-// a pipe whose numbers were never looked up (all 0, or missing) takes them.
-// Every value the project holds stays. True when something was filled.
+// a pipe whose numbers were never looked up (all 0, or missing) takes them;
+// coolant properties the project lacks (0, or not read) are those of its
+// coolant at the accepted coolant temperature. Every value the project
+// holds stays. True when something was filled.
 bool CompleteLoadedRecord(CSquareData& data, CCommonDatabaseSet* databases,
                           const QuorelInterfaces::ProjectData* project);
 

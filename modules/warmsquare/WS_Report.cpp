@@ -71,6 +71,13 @@ CReportValue F3(double value)
     return CReportValue::Number(value, 3);
 }
 
+// An input value: three decimals, more where the value has more (a
+// snowfall of 0.0005 m/h is not 0.001).
+CReportValue Input(double value)
+{
+    return CReportValue::Number(value, QuorelSurfaceLoops::DecimalsFor(value, 3));
+}
+
 // Page 1, rows 4 to 36 from top: heading, legend, input data, area.
 void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
 {
@@ -115,12 +122,13 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
     } inputs[] = {
         // The snow-transfer temperatures are texts: empty while the
         // transfer is off.
-        {"Температура воздуха", F3(d.TempSnowFall), ShownTransferTemperature(d.TempCalc), "°С"},
-        {"Скорость ветра", F3(d.WinvelocitySnowFall), F3(d.WinvelocitySnowMove), "м/с"},
-        {"Влажность воздуха", F3(d.HumiditySnowFall), F3(d.HumidityTempCalc), "%"},
-        {"Интенсивность снегопада", F3(d.IntensitySnowFall), F3(d.IntensitySnowMove), "м/м2 ч"},
-        {"Интенсивность метели", F3(d.IntensitySnowWind), F3(d.IntensitySnowWind), "м3/м ч"},
-        {"Темп. под площадкой", F3(d.TemCalcUnderShowFall), ShownTransferTemperature(d.TemCalcUnderShowMove),
+        {"Температура воздуха", Input(d.TempSnowFall), ShownTransferTemperature(d.TempCalc), "°С"},
+        {"Скорость ветра", Input(d.WinvelocitySnowFall), Input(d.WinvelocitySnowMove), "м/с"},
+        {"Влажность воздуха", Input(d.HumiditySnowFall), Input(d.HumidityTempCalc), "%"},
+        // Metres of snow an hour, as step 1 takes it.
+        {"Интенсивность снегопада", Input(d.IntensitySnowFall), Input(d.IntensitySnowMove), "м/час"},
+        {"Интенсивность метели", Input(d.IntensitySnowWind), Input(d.IntensitySnowWind), "м3/м ч"},
+        {"Темп. под площадкой", Input(d.TemCalcUnderShowFall), ShownTransferTemperature(d.TemCalcUnderShowMove),
          "°С"},
         {"Расчетный слой снега", CReportValue::Number(d.CalcSnowLevelShowFall, 4),
          CReportValue::Number(d.CalcSnowLevelShowMove, 4), "м"}};

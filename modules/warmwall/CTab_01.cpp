@@ -71,21 +71,22 @@ void CTab_01::OnActivated(int nCode)
 {
     if (nCode != 1)
         return;
-    m_pUi->m_pRoomsTable->setRowCount(0);
+    QList<QStringList> rows;
+    rows.reserve(int(m_pModule->GetRooms().size()));
     for (const CWallRoomData& room : m_pModule->GetRooms())
-    {
-        const int row = m_pUi->m_pRoomsTable->rowCount();
-        m_pUi->m_pRoomsTable->insertRow(row);
-        WriteRoomRow(row, room);
-    }
+        rows.append(RoomRow(room));
+    QuorelSurfaceLoops::FillTable(m_pUi->m_pRoomsTable, rows);
     UpdateTotals();
+}
+
+QStringList CTab_01::RoomRow(const CWallRoomData& room)
+{
+    return {room.RoomName, Number(room.TempInRoom, 3), QString::number(room.Walls.size())};
 }
 
 void CTab_01::WriteRoomRow(int row, const CWallRoomData& room)
 {
-    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row,
-                                      {room.RoomName, Number(room.TempInRoom, 3),
-                                       QString::number(room.Walls.size())});
+    QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pRoomsTable, row, RoomRow(room));
 }
 
 void CTab_01::UpdateTotals()
@@ -97,6 +98,29 @@ void CTab_01::UpdateTotals()
         m_heatIntoRooms += room.HeatFluxBefore2;
         m_heatBehindWalls += room.HeatFluxAfter2;
     }
+    ShowTotals();
+}
+
+void CTab_01::ChangeTotals(const CWallRoomData* removed, const CWallRoomData* added)
+{
+    if (removed)
+    {
+        m_heatIntoRooms -= removed->HeatFluxBefore2;
+        m_heatBehindWalls -= removed->HeatFluxAfter2;
+    }
+    if (added)
+    {
+        m_heatIntoRooms += added->HeatFluxBefore2;
+        m_heatBehindWalls += added->HeatFluxAfter2;
+    }
+    // Without rooms the totals are 0 exactly, not what is left of rounding.
+    if (m_pModule->GetRooms().empty())
+        m_heatIntoRooms = m_heatBehindWalls = 0.0;
+    ShowTotals();
+}
+
+void CTab_01::ShowTotals()
+{
     m_pUi->m_pHeatFluxInRoom->setText(Number(m_heatIntoRooms, 2));
     m_pUi->m_pHeatFluxOutRoom->setText(Number(m_heatBehindWalls, 2));
 }
@@ -121,7 +145,8 @@ void CTab_01::OnBnClickedBtnRoomAdd()
     const int row = m_pUi->m_pRoomsTable->rowCount();
     m_pUi->m_pRoomsTable->insertRow(row);
     WriteRoomRow(row, result);
-    UpdateTotals();
+    ChangeTotals(nullptr, &result);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnRoomDelete()
@@ -140,9 +165,11 @@ void CTab_01::OnBnClickedBtnRoomDelete()
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(9), QMessageBox::Ok);
         return;
     }
+    const CWallRoomData removed = *it;
     rooms.erase(it);
     m_pUi->m_pRoomsTable->removeRow(row);
-    UpdateTotals();
+    ChangeTotals(&removed, nullptr);
+    m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnRoomModify()
@@ -169,10 +196,12 @@ void CTab_01::OnBnClickedBtnRoomModify()
         QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(7), QMessageBox::Ok);
         return;
     }
+    const CWallRoomData replaced = *it;
     rooms.erase(it);
     rooms.insert(result);
     WriteRoomRow(row, result);
-    UpdateTotals();
+    ChangeTotals(&replaced, &result);
+    m_pModule->DataChanged();
 }
 
 QStringList CTab_01::RoomNames(const QString& except) const

@@ -56,9 +56,15 @@ public slots:
     void OnCellDoubleClickedR(int nRow, int nCol);
 
 private:
+    static QStringList RoomRow(const CWallRoomData& room);
     void WriteRoomRow(int row, const CWallRoomData& room);
     void Report(int kind);
+    // The object totals summed over every room, and shown.
     void UpdateTotals();
+    // The totals after one room was removed and/or added (no sum over the
+    // rooms), and shown.
+    void ChangeTotals(const CWallRoomData* removed, const CWallRoomData* added);
+    void ShowTotals();
 
     QScopedPointer<Ui::WW_CTab01> m_pUi;
     CQuorelWarmWall* m_pModule = nullptr;

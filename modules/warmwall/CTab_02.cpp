@@ -2,6 +2,9 @@
 
 #include "CQuorelWarmWall.h"
 
+#include <map>
+#include <utility>
+
 namespace QuorelWarmWall
 {
 
@@ -66,19 +69,23 @@ QuorelSurfaceLoops::TSurfaces CTab_02::Surfaces()
 
 void CTab_02::StoreSurfaces(const QuorelSurfaceLoops::TSurfaces& surfaces)
 {
+    // The loops of each wall by room and wall, looked up once per wall.
+    std::map<std::pair<QString, QString>, const QuorelSurfaceLoops::TLoopSet*> loops;
+    for (const QuorelSurfaceLoops::CSurface& surface : surfaces)
+        loops[std::make_pair(surface.Room, surface.Wall)] = &surface.Loops;
     TWallRoomSet rooms;
     for (CWallRoomData room : m_pModule->GetRooms())
     {
         TWallSet walls;
         for (CHeatedWallData wall : room.Walls)
         {
-            for (const QuorelSurfaceLoops::CSurface& surface : surfaces)
-                if (surface.Room == room.RoomName && surface.Wall == wall.WallName)
-                    wall.Loops = surface.Loops;
-            walls.insert(wall);
+            const auto found = loops.find(std::make_pair(room.RoomName, wall.WallName));
+            if (found != loops.end())
+                wall.Loops = *found->second;
+            walls.insert(walls.end(), wall);
         }
         room.Walls = walls;
-        rooms.insert(room);
+        rooms.insert(rooms.end(), room);
     }
     m_pModule->GetRooms() = rooms;
 }

@@ -12,7 +12,6 @@ namespace QuorelWarmWall
 {
 
 namespace Ranges = QuorelSurfaceLoops::Ranges;
-using QuorelAuxiliary::ReadValueInt;
 using QuorelAuxiliary::ReadValueText;
 using QuorelAuxiliary::WriteValueElement;
 using QuorelSurfaceLoops::ReadLayerElements;
@@ -52,16 +51,18 @@ bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
 {
     bool ok = true;
     zone.WallZoneID = static_cast<unsigned int>(QuorelAuxiliary::ReadValueIntInRange(
-        element, QStringLiteral("WallZoneID"), Ranges::ZoneNumber, &ok));
-    zone.HeatFluxAfter = ReadNumber(element, "HeatFluxAfter", Ranges::SignedResult, &ok);
-    zone.HeatFluxBefore = ReadNumber(element, "HeatFluxBefore", Ranges::SignedResult, &ok);
-    zone.PipeStep = ReadNumber(element, "PipeStep", Ranges::PipeStep, &ok);
-    zone.TempAVR = ReadNumber(element, "TempAVR", Ranges::SignedResult, &ok);
-    zone.TempIN = ReadNumber(element, "TempIN", Ranges::SignedResult, &ok);
-    zone.TempOUT = ReadNumber(element, "TempOUT", Ranges::SignedResult, &ok);
-    zone.TempWallSurfaceAfter = ReadNumber(element, "TempWallSurfaceAfter", Ranges::SignedResult, &ok);
-    zone.TempWallSurfaceBefore = ReadNumber(element, "TempWallSurfaceBefore", Ranges::SignedResult, &ok);
-    zone.ZoneSquare = ReadNumber(element, "ZoneSquare", Ranges::Area, &ok);
+        element, QStringLiteral("WallZoneID"), Ranges::ZoneNumber, &ok, int(zone.WallZoneID)));
+    zone.HeatFluxAfter = ReadNumber(element, "HeatFluxAfter", Ranges::SignedResult, &ok, zone.HeatFluxAfter);
+    zone.HeatFluxBefore = ReadNumber(element, "HeatFluxBefore", Ranges::SignedResult, &ok, zone.HeatFluxBefore);
+    zone.PipeStep = ReadNumber(element, "PipeStep", Ranges::PipeStep, &ok, zone.PipeStep);
+    zone.TempAVR = ReadNumber(element, "TempAVR", Ranges::SignedResult, &ok, zone.TempAVR);
+    zone.TempIN = ReadNumber(element, "TempIN", Ranges::SignedResult, &ok, zone.TempIN);
+    zone.TempOUT = ReadNumber(element, "TempOUT", Ranges::SignedResult, &ok, zone.TempOUT);
+    zone.TempWallSurfaceAfter =
+        ReadNumber(element, "TempWallSurfaceAfter", Ranges::SignedResult, &ok, zone.TempWallSurfaceAfter);
+    zone.TempWallSurfaceBefore =
+        ReadNumber(element, "TempWallSurfaceBefore", Ranges::SignedResult, &ok, zone.TempWallSurfaceBefore);
+    zone.ZoneSquare = ReadNumber(element, "ZoneSquare", Ranges::Area, &ok, zone.ZoneSquare);
     return ok;
 }
 
@@ -95,20 +96,23 @@ void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallD
 bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
 {
     bool ok = true;
-    wall.StreetAfterWall = ReadValueInt(element, QStringLiteral("StreetAfterWall")) != 0;
-    wall.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
-    wall.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
-    wall.PipeDiamInside = ReadNumber(element, "PipeDiamInside", Ranges::PipeDiameter, &ok);
-    wall.PipeDiamOutside = ReadNumber(element, "PipeDiamOutside", Ranges::PipeDiameter, &ok);
-    wall.PipeLambda = ReadNumber(element, "PipeLambda", Ranges::PipeConductivity, &ok);
-    wall.PipeUndulation = ReadNumber(element, "PipeUndulation", Ranges::PipeRoughness, &ok);
-    wall.TempAfterWall = ReadNumber(element, "TempAfterWall", Ranges::Temperature, &ok);
-    wall.TempHeatCarrierIN = ReadNumber(element, "TempHeatCarrierIN", Ranges::Temperature, &ok);
-    wall.TempHeatCarrierOUT = ReadNumber(element, "TempHeatCarrierOUT", Ranges::Temperature, &ok);
-    wall.WallSquare = ReadNumber(element, "WallSquare", Ranges::Result, &ok);
-    wall.PipeLengthCommon = ReadNumber(element, "PipeLengthCommon", Ranges::PipeLength, &ok);
-    wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"));
-    wall.WallName = ReadValueText(element, QStringLiteral("WallName"));
+    wall.StreetAfterWall = QuorelAuxiliary::ReadValueIntInRange(element, QStringLiteral("StreetAfterWall"),
+                                                                Ranges::Switch, &ok, wall.StreetAfterWall ? 1 : 0)
+        != 0;
+    wall.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok, wall.HeatFluxAfter2);
+    wall.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok, wall.HeatFluxBefore2);
+    wall.PipeDiamInside = ReadNumber(element, "PipeDiamInside", Ranges::PipeDiameter, &ok, wall.PipeDiamInside);
+    wall.PipeDiamOutside = ReadNumber(element, "PipeDiamOutside", Ranges::PipeDiameter, &ok, wall.PipeDiamOutside);
+    wall.PipeLambda = ReadNumber(element, "PipeLambda", Ranges::PipeConductivity, &ok, wall.PipeLambda);
+    wall.PipeUndulation = ReadNumber(element, "PipeUndulation", Ranges::PipeRoughness, &ok, wall.PipeUndulation);
+    wall.TempAfterWall = ReadNumber(element, "TempAfterWall", Ranges::Temperature, &ok, wall.TempAfterWall);
+    wall.TempHeatCarrierIN = ReadNumber(element, "TempHeatCarrierIN", Ranges::Temperature, &ok, wall.TempHeatCarrierIN);
+    wall.TempHeatCarrierOUT =
+        ReadNumber(element, "TempHeatCarrierOUT", Ranges::Temperature, &ok, wall.TempHeatCarrierOUT);
+    wall.WallSquare = ReadNumber(element, "WallSquare", Ranges::Result, &ok, wall.WallSquare);
+    wall.PipeLengthCommon = ReadNumber(element, "PipeLengthCommon", Ranges::PipeLength, &ok, wall.PipeLengthCommon);
+    wall.PipeType = ReadValueText(element, QStringLiteral("PipeType"), wall.PipeType);
+    wall.WallName = ReadValueText(element, QStringLiteral("WallName"), wall.WallName);
     ok = ReadLayerElements(element, QStringLiteral("LayerMaterialOver"), wall.LayersOver) && ok;
     ok = ReadLayerElements(element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder) && ok;
     ok = ReadLoopElements(element, wall.Loops) && ok;
@@ -139,10 +143,10 @@ void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData&
 bool ReadWallRoom(const QDomElement& element, CWallRoomData& room)
 {
     bool ok = true;
-    room.TempInRoom = ReadNumber(element, "TempInRoom", Ranges::Temperature, &ok);
-    room.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok);
-    room.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok);
-    room.RoomName = ReadValueText(element, QStringLiteral("RoomName"));
+    room.TempInRoom = ReadNumber(element, "TempInRoom", Ranges::Temperature, &ok, room.TempInRoom);
+    room.HeatFluxAfter2 = ReadNumber(element, "HeatFluxAfter2", Ranges::SignedResult, &ok, room.HeatFluxAfter2);
+    room.HeatFluxBefore2 = ReadNumber(element, "HeatFluxBefore2", Ranges::SignedResult, &ok, room.HeatFluxBefore2);
+    room.RoomName = ReadValueText(element, QStringLiteral("RoomName"), room.RoomName);
     for (QDomElement wallElement = element.firstChildElement(XmlNames::Wall()); !wallElement.isNull();
          wallElement = wallElement.nextSiblingElement(XmlNames::Wall()))
     {

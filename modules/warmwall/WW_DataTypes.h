@@ -91,7 +91,9 @@ inline QString Zone() { return QStringLiteral("WallZone"); }
 } // namespace XmlNames
 
 // Writers append the record's children to the element the caller created;
-// readers fill a fresh record (sets are added to, the first key stays).
+// readers fill a fresh record (sets are added to, the first key stays): a
+// missing value keeps the fresh record's, a refused one (outside its range,
+// no number) is noted and reads the fresh record's value too.
 void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData& zone);
 bool ReadWallZone(const QDomElement& element, CWallZoneData& zone);
 void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallData& wall);

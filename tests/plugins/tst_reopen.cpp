@@ -203,13 +203,6 @@ private:
     // a row listed here that holds fails as an unexpected pass.
     void ExpectKnownFaults()
     {
-        QEXPECT_FAIL("QuorelWarmFloor", "a loop without RadioID is saved as 0", Continue);
-
-        QEXPECT_FAIL("QuorelWarmFloor/loops-without-radioid.xml", "a loop without RadioID is saved as 0", Continue);
-
-        QEXPECT_FAIL("QuorelWarmWall", "a loop without RadioID is saved as 0", Continue);
-
-        QEXPECT_FAIL("QuorelWarmSquare", "an empty temperature difference or coolant property", Continue);
     }
 
 private slots:

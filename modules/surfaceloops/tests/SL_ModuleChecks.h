@@ -6,6 +6,7 @@
 // room, a save that cannot be written. Each module's test calls them with
 // its own records and texts.
 
+#include "ProjectChanges.h"
 #include "SL_ModuleTest.h"
 
 #include <QTableWidget>
@@ -193,6 +194,28 @@ void VerifySaveToUnwritablePathFails(CModuleFixture<TModule>& fixture)
     QVERIFY(module);
     QuorelTest::AnswerNextMessageBox();
     QVERIFY(!module->SaveData(QStringLiteral("/nonexistent-folder/project.xml")));
+}
+
+// The module follows its changes: showing its pages changes nothing; a
+// coolant chosen on the loops page marks the module changed at once, and
+// neither the choice nor asking whether anything changed writes the
+// module's element (the exit question's comparison still finds it).
+template <class TModule>
+void VerifyChangesFollowedWithoutWriting(CModuleFixture<TModule>& fixture)
+{
+    auto module = fixture.LaidOut();
+    QVERIFY(module);
+    module->ResetData();
+    module->GetTab1()->OnActivated(1);
+    module->GetTab2()->OnActivated(1);
+    QVERIFY(!module->HasChanges());
+    const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+    QComboBox* coolants = Child<QComboBox>(module->GetTab2(), "m_pCoolantTypeCmb");
+    QVERIFY(coolants->count() > 1);
+    coolants->setCurrentIndex(coolants->currentIndex() == 0 ? 1 : 0);
+    QVERIFY(module->HasChanges());
+    QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+    QVERIFY(module->IsModified());
 }
 
 } // namespace SurfaceTest

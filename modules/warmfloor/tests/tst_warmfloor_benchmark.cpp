@@ -1,9 +1,15 @@
 // Measures the heated-floor room calculation in temperature mode (the flux
 // search of the main and the edge zone): 100 rooms through the calculation,
 // against the same searches stepping through every trial of 0.01 W/m2, and
-// the growth at 10 and 100 times the rooms. It asserts no time.
+// the growth at 10 and 100 times the rooms; and a project of many rooms
+// opened and saved through the module against parsing and writing it as
+// one QDomDocument, with its growth from 1,000 to 10,000 rooms. It asserts
+// no time.
 
 #include "BenchReport.h"
+#include "CQuorelWarmFloor.h"
+#include "SL_ModuleTest.h"
+#include "SL_ProjectBenchmark.h"
 #include "WF_Calculation.h"
 
 #include <QtTest>
@@ -48,9 +54,12 @@ std::vector<CFloorRoomData> Rooms(int count)
 
 } // namespace
 
-class TestWarmFloorBenchmark : public QObject
+class TestWarmFloorBenchmark : public SurfaceTest::CModuleFixture<CQuorelWarmFloor>
 {
     Q_OBJECT
+
+public:
+    TestWarmFloorBenchmark() : CModuleFixture(SurfaceTest::LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
     // The calculation of 100 rooms (two searches each) against the same two
@@ -103,7 +112,31 @@ private slots:
         }
         QuorelTest::ReportGrowth(QStringLiteral("underfloor heating, rooms in temperature mode"), bySize);
     }
+
+    // A project of 1,000 and of 10,000 calculated rooms, each with a loop
+    // (100 and 1,000 in an ordinary run), opened and saved through the
+    // module with its pages.
+    void projectOpenAndSave()
+    {
+        SurfaceBenchmark::ReportOpenAndSave(*this, QStringLiteral("underfloor heating"),
+                                            QuorelTest::BenchSize(1000, 100), QuorelTest::BenchSize(10000, 1000),
+                                            [](CQuorelWarmFloor& module, int count) {
+                                                for (CFloorRoomData room : Rooms(count))
+                                                {
+                                                    CalculateFloorRoom(room, false);
+                                                    QuorelCoolantDatabase::CLoopData loop(unsigned(module.GetRooms().size()) + 1);
+                                                    loop.IdCollector = 1 + unsigned(module.GetRooms().size()) / 8;
+                                                    loop.DiamCollector = 25.0;
+                                                    loop.LoopLength = 60.0;
+                                                    loop.LoopLengthSumm = 60.0;
+                                                    loop.LoopHeatLoad = 900.0;
+                                                    loop.Expenditure = 0.02;
+                                                    room.Loop.insert(loop);
+                                                    module.GetRooms().insert(std::make_pair(room.RoomName, room));
+                                                }
+                                            });
+    }
 };
 
-QTEST_APPLESS_MAIN(TestWarmFloorBenchmark)
+QTEST_MAIN(TestWarmFloorBenchmark)
 #include "tst_warmfloor_benchmark.moc"

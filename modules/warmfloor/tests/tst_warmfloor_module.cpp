@@ -7,6 +7,7 @@
 
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
+#include "CTab_02.h"
 #include "SL_ModuleChecks.h"
 
 #include <QDomDocument>
@@ -175,6 +176,28 @@ private slots:
     }
 
     void saveToUnwritablePathFails() { VerifySaveToUnwritablePathFails<CQuorelWarmFloor>(*this); }
+
+    void changesFollowedWithoutWriting() { VerifyChangesFollowedWithoutWriting<CQuorelWarmFloor>(*this); }
+
+    // Typing the temperature difference writes nothing and changes nothing
+    // until the edit is finished; then the module is changed at once.
+    void typingWritesNoElement()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->ResetData();
+        module->GetTab2()->OnActivated(1);
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        QLineEdit* tempDiff = Child<QLineEdit>(module->GetTab2(), "m_pTempDiff");
+        tempDiff->setFocus();
+        tempDiff->selectAll();
+        QTest::keyClicks(tempDiff, QStringLiteral("12"));
+        QVERIFY(!module->HasChanges());
+        emit tempDiff->editingFinished();
+        QCOMPARE(module->GetLoopSettings().TempDiff, 12.0);
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+    }
 };
 
 QTEST_MAIN(TestWarmFloorModule)

@@ -141,17 +141,63 @@ private slots:
         QVERIFY(room.Loop.empty() && room.LayerMaterialOver.empty() && room.LayerMaterialUnder.empty());
     }
 
-    // An element without children overrides the defaults field by field.
+    // An element without children keeps the new room's values, field by
+    // field; an empty value as well.
     void emptyElement()
     {
         QDomDocument doc;
         CFloorRoomData room(QStringLiteral("X"));
-        ReadFloorRoom(Parse(doc, QStringLiteral("<Room/>")), room);
-        QVERIFY(room.RoomName.isEmpty());
-        QVERIFY(!room.IsRZHidden);
-        QVERIFY(room.PipeType.isEmpty() && room.CoolantType.isEmpty());
-        QCOMPARE(room.TempDiff, 0.0);
+        QVERIFY(ReadFloorRoom(Parse(doc, QStringLiteral("<Room/>")), room));
+        QCOMPARE(room.RoomName, QStringLiteral("X"));
+        QVERIFY(room.IsRZHidden);
+        QCOMPARE(room.PipeType, QStringLiteral("Металлопластиковые 16х2.0"));
+        QCOMPARE(room.CoolantType, QStringLiteral("Вода"));
+        QCOMPARE(room.TempDiff, 15.0);
         QVERIFY(room.MainZone == CFloorZoneData());
+
+        CFloorRoomData empty;
+        QVERIFY(ReadFloorRoom(Parse(doc, QStringLiteral("<Room><TempDiff value=\"\"/></Room>")), empty));
+        QCOMPARE(empty.TempDiff, 15.0);
+    }
+
+    // A loop element lacking its zone choice, collector or lead-in switch
+    // (or with a misspelt attribute) reads a new loop's values; an empty one
+    // is refused and reads them as well, so the room is written back in a
+    // form read again.
+    void loopWithoutValuesReadsNewLoopValues_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("missing") << "LoopId=\"3\"" << true;
+        QTest::newRow("misspelt") << "LoopId=\"3\" RadioId=\"2\" IdColector=\"4\"" << true;
+        QTest::newRow("empty") << "LoopId=\"3\" RadioID=\"\" IdCollector=\"\" IsLeadingSecUsed=\"\"" << false;
+        QTest::newRow("out of range") << "LoopId=\"3\" RadioID=\"0\" IdCollector=\"-1\" IsLeadingSecUsed=\"2\""
+                                      << false;
+    }
+
+    void loopWithoutValuesReadsNewLoopValues()
+    {
+        QFETCH(QString, attributes);
+        QFETCH(bool, wellFormed);
+        QDomDocument doc;
+        CFloorRoomData room;
+        QCOMPARE(ReadFloorRoom(Parse(doc, QStringLiteral("<Room><Loop %1/></Room>").arg(attributes)), room),
+                 wellFormed);
+        QCOMPARE(room.Loop.size(), std::size_t(1));
+        const QuorelCoolantDatabase::CLoopData& loop = *room.Loop.begin();
+        const QuorelCoolantDatabase::CLoopData fresh(0);
+        QCOMPARE(loop.LoopId, 3u);
+        QCOMPARE(loop.RadioID, int(QuorelCoolantDatabase::ZoneProportional));
+        QCOMPARE(loop.IdCollector, fresh.IdCollector);
+        QCOMPARE(loop.IsLeadingSecUsed, fresh.IsLeadingSecUsed);
+
+        // Written and read again: the same values, well formed.
+        QDomElement written = doc.createElement(QStringLiteral("Room"));
+        WriteFloorRoom(doc, written, room);
+        CFloorRoomData back;
+        QVERIFY(ReadFloorRoom(written, back));
+        QCOMPARE(back.Loop.begin()->RadioID, loop.RadioID);
+        QCOMPARE(back.Loop.begin()->IdCollector, loop.IdCollector);
     }
 
     void fractionalTempDiffReadsZero()

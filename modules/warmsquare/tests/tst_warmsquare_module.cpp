@@ -5,14 +5,18 @@
 
 #include "CQuorelWarmSquare.h"
 #include "CTab_01.h"
+#include "CTab_03.h"
 #include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "WS_TestModule.h"
 #include "ProjectData.h"
+#include "ProjectChanges.h"
 #include "ProjectFileText.h"
+#include "ui_WS_CTab01.h"
 
 #include <QDir>
 #include <QDomDocument>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +54,28 @@ private slots:
         QCOMPARE(module->GetStampText(), QStringLiteral("Расчёт обогрева открытых площадок"));
         QCOMPARE(module->GetTables().Schemes.size(), std::size_t(18));
         QVERIFY(!module->IsModified());
+    }
+
+    // Typing a value on step 1 marks the module changed at once and writes
+    // no element; showing the pages changes nothing; the exit question's
+    // comparison still finds the change.
+    void typingWritesNoElement()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        module->GetTab1()->OnActivated(1);
+        module->GetTab3()->OnActivated(1);
+        QVERIFY(!module->HasChanges());
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade();
+        QLineEdit* width = module->GetTab1()->Form()->lineEdit_14;
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("12"));
+        QCOMPARE(module->GetData().SquareWidth, 12.0);
+        QVERIFY(module->HasChanges());
+        QCOMPARE(QuorelAuxiliary::ProjectElementOutputsMade(), written);
+        QVERIFY(module->IsModified());
     }
 
     // Every stored member counts, the scheme and layers included.

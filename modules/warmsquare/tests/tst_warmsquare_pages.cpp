@@ -16,6 +16,7 @@
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
+#include "SL_TableRows.h"
 #include "ui_SL_CLoopsPage.h"
 #include "ui_WS_CTab01.h"
 #include "WS_Calculation.h"
@@ -813,6 +814,99 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 
+    // Step 1 in the tab of a main window on a 1280 x 800 screen (1240 x 640)
+    // with the notice of every climate value the edition lacks: the page
+    // needs no more room than that, and typing the values the notice asks
+    // for moves no field (the notice sits beside the pipe and keeps its
+    // place).
+    void stepOneFitsAndStaysWhileTyping()
+    {
+        const CRestoreColdSeason restore = LackingColdSeasonValues(
+            {&ColdSeason::SnowFallIntensity, &ColdSeason::SnowMoveIntensity, &ColdSeason::SnowFallTemperature,
+             &ColdSeason::AverageWindSpeed8, &ColdSeason::AverageMostColdMonthHumidity,
+             &ColdSeason::AverageMostColdMonthHumidity15, &ColdSeason::MostCold5Days_Supply92});
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        const QSize tab(1240, 640);
+        page->resize(tab);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->done(1);
+        page->show();
+        QCoreApplication::processEvents();
+        QVERIFY(page->Form()->m_pClimateNotice->isVisible());
+        QVERIFY2(page->minimumSizeHint().height() <= tab.height(),
+                 qPrintable(QString::number(page->minimumSizeHint().height())));
+        QVERIFY2(page->minimumSizeHint().width() <= tab.width(),
+                 qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(page->size(), tab);
+
+        const auto places = [page] {
+            QStringList places;
+            for (QWidget* widget : page->findChildren<QWidget*>())
+                if (widget->isVisible() && widget != page->Form()->m_pClimateNotice)
+                    places << QStringLiteral("%1 %2,%3 %4x%5")
+                                  .arg(widget->objectName())
+                                  .arg(widget->mapTo(page, QPoint()).x())
+                                  .arg(widget->mapTo(page, QPoint()).y())
+                                  .arg(widget->width())
+                                  .arg(widget->height());
+            return places;
+        };
+        const QStringList before = places();
+        const auto type = [](QLineEdit* edit, const QString& text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QCoreApplication::processEvents();
+        };
+        const QPoint area = page->Form()->groupBox->mapTo(page, QPoint());
+        Ui::WS_CTab01& form = *page->Form();
+        type(form.lineEdit_2, QStringLiteral("-5"));
+        type(form.lineEdit_5, QStringLiteral("3"));
+        type(form.lineEdit_6, QStringLiteral("85"));
+        type(form.lineEdit_7, QStringLiteral("84"));
+        type(form.lineEdit_8, QStringLiteral("0.03"));
+        type(form.lineEdit_10, QStringLiteral("0.4"));
+        type(form.lineEdit_3, QStringLiteral("-26"));
+        QCOMPARE(Notice(page), QString());
+        QCOMPARE(page->Form()->groupBox->mapTo(page, QPoint()), area);
+        QCOMPARE(places(), before);
+        QCOMPARE(page->size(), tab);
+        page->hide();
+    }
+
+    // A snowfall intensity shows the digits it has after reopening
+    // (0.005 m/h, not "0.01"), in the unit the report gives it too.
+    void snowfallIntensityKeepsItsDigits()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("snowfall.xml"));
+        {
+            ModulePtr module = Laid();
+            QVERIFY(module);
+            module->ResetData();
+            module->GetData().IntensitySnowFall = 0.005;
+            QVERIFY(SaveProject(*module, path));
+        }
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        QVERIFY(OpenProject(*module, path));
+        QCOMPARE(module->GetData().IntensitySnowFall, 0.005);
+        Ui::WS_CTab01& form = *module->GetTab1()->Form();
+        QCOMPARE(form.lineEdit_8->text(), QStringLiteral("0.005"));
+        QCOMPARE(form.label_5->text(), QStringLiteral("Интенсивность снегопада, м/час:"));
+        // Shown again untouched, the value stays as stored.
+        emit form.lineEdit_8->editingFinished();
+        QCOMPARE(module->GetData().IntensitySnowFall, 0.005);
+        QCOMPARE(QuorelSurfaceLoops::NumberWithItsDigits(0.02), QStringLiteral("0.02"));
+        QCOMPARE(QuorelSurfaceLoops::NumberWithItsDigits(2.5), QStringLiteral("2.50"));
+        QCOMPARE(QuorelSurfaceLoops::NumberWithItsDigits(0.1 + 0.2), QStringLiteral("0.30"));
+        QCOMPARE(QuorelSurfaceLoops::NumberWithItsDigits(0.0012345, 2, 4), QStringLiteral("0.0012"));
+    }
+
     void collectorWithoutFlow_data()
     {
         QTest::addColumn<double>("diameter");
@@ -1463,8 +1557,9 @@ private slots:
             << QStringLiteral("<Loop LoopId=\"1\" LoopLength=\"-40\"/>") << QStringLiteral("loop");
     }
 
-    // Values outside their physical range read 0 and the element is marked
-    // malformed (the load reports it); the rest is read.
+    // Values outside their physical range are refused: they read as the
+    // new record has them (0 for these but the base type) and the element
+    // is marked malformed (the load reports it); the rest is read.
     void rangeChecked()
     {
         QFETCH(QString, element);
@@ -1487,7 +1582,7 @@ private slots:
         else if (field == QLatin1String("blizzard"))
             QCOMPARE(d.IntensitySnowWind, 0.0);
         else if (field == QLatin1String("base"))
-            QCOMPARE(d.SquareType.SquareTypeTypeN, 0u);
+            QCOMPARE(d.SquareType.SquareTypeTypeN, CSquareTypeData().SquareTypeTypeN); // a new record's
         else if (field == QLatin1String("humidity"))
             QCOMPARE(d.HumiditySnowFall, 0.0);
         else if (field == QLatin1String("k2"))

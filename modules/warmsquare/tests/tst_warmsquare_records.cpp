@@ -100,7 +100,7 @@ private slots:
     void readerChecksEveryValue();
     void absentElementKeepsNewProjectValues();
     void absentValuesKeepNewProjectValues();
-    void lettersReadAsZero();
+    void refusedValuesKeepNewProjectValues();
     void layersOrderedAndFirstKept();
     void equality();
     void tables();
@@ -256,20 +256,29 @@ void TestWarmSquareRecords::absentValuesKeepNewProjectValues()
     QCOMPARE(d.SquareType.SquareTypeTypeS, QStringLiteral("По грунту"));
 }
 
-void TestWarmSquareRecords::lettersReadAsZero()
+// Refused values (letters, an empty value) keep what the record held, the
+// new project's values, so a save writes nothing the reader refuses; a
+// coolant property refused leaves the coolant's row to the database.
+void TestWarmSquareRecords::refusedValuesKeepNewProjectValues()
 {
     QDomDocument doc;
     QVERIFY(doc.setContent(QStringLiteral("<QuorelWarmSquare><SquareWidth value=\"abc\"/>"
                                           "<SnowMoveEnabled value=\"yes\"/><SquareSchemaID value=\"x\"/>"
-                                          "<Kpd value=\"nan\"/></QuorelWarmSquare>")));
+                                          "<Kpd value=\"nan\"/><TempDiff value=\"\"/>"
+                                          "<CoolantParams_C value=\"\"/></QuorelWarmSquare>")));
     CSquareData d;
     d.Results.Kpd = 0.5;
     d.Scheme.SquareSchemaID = 3;
-    ReadSquareData(doc.documentElement(), d);
+    d.CoolantParams.C = 3.6;
+    QVERIFY(!ReadSquareData(doc.documentElement(), d));
     QCOMPARE(d.SquareWidth, 0.0);
-    QVERIFY(!d.SnowMoveEnabled);
-    QCOMPARE(d.Scheme.SquareSchemaID, 0u);
-    QCOMPARE(d.Results.Kpd, 0.0);
+    QVERIFY(d.SnowMoveEnabled);
+    QCOMPARE(d.Scheme.SquareSchemaID, 3u);
+    QCOMPARE(d.Results.Kpd, 0.5);
+    QCOMPARE(d.TempDiff, 15.0);
+    // The coolant's row is left to be looked up again, never half read.
+    QCOMPARE(d.CoolantParams.C, 0.0);
+    QCOMPARE(d.CoolantParams.RO, 0.0);
 }
 
 void TestWarmSquareRecords::layersOrderedAndFirstKept()

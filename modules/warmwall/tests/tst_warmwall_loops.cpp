@@ -8,6 +8,7 @@
 #include "SL_ModuleTest.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -147,6 +148,39 @@ private slots:
         const CHeatedWallData& wall = *module->GetRooms().begin()->Walls.begin();
         QCOMPARE(wall.Loops.size(), std::size_t(1));
         QCOMPARE(wall.Loops.begin()->LoopHeatLoad, 0.0);
+    }
+
+    // The net loop length keeps the digits typed to the hundredth of a
+    // metre the page shows lengths with: 26.67 m stays 26.67 m.
+    void loopLengthKeepsWhatIsTyped()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        CHeatedWallData wall = Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1);
+        wall.Loops.clear();
+        room.Walls.insert(wall);
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QString shown;
+        QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
+            QDoubleSpinBox* length = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("loopLength"));
+            QVERIFY(length);
+            length->setFocus();
+            length->selectAll();
+            QTest::keyClicks(length, QStringLiteral("26") + length->locale().decimalPoint() + QStringLiteral("67"));
+            shown = length->text();
+            dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20);
+            QMetaObject::invokeMethod(dialog, "slotCalculateClicked");
+            QMetaObject::invokeMethod(dialog, "slotClickedOk");
+        });
+        page->OnBnClickedBtnLoopAdd();
+        const CHeatedWallData& stored = *module->GetRooms().begin()->Walls.begin();
+        QCOMPARE(stored.Loops.size(), std::size_t(1));
+        QCOMPARE(stored.Loops.begin()->LoopLength, 26.67);
+        QVERIFY2(shown.startsWith(QStringLiteral("26")) && shown.endsWith(QStringLiteral("67")), qPrintable(shown));
     }
 };
 

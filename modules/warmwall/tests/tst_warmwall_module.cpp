@@ -8,6 +8,7 @@
 
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
+#include "CTab_02.h"
 #include "SL_ModuleChecks.h"
 
 #include <QDomDocument>
@@ -181,6 +182,8 @@ private slots:
     }
 
     void saveToUnwritablePathFails() { VerifySaveToUnwritablePathFails<CQuorelWarmWall>(*this); }
+
+    void changesFollowedWithoutWriting() { VerifyChangesFollowedWithoutWriting<CQuorelWarmWall>(*this); }
 };
 
 QTEST_MAIN(TestWarmWallModule)

@@ -119,8 +119,9 @@ private slots:
         QVERIFY(room.Walls.empty());
     }
 
-    // A wall element without PipeType or StreetAfterWall reads as an empty
-    // pipe type and a room behind it; repeated keys keep the first.
+    // A wall element without PipeType reads a new wall's pipe type, one
+    // whose StreetAfterWall is no switch value is refused and keeps a new
+    // wall's (the street behind it); repeated keys keep the first.
     void missingAndRepeated()
     {
         QDomDocument doc;
@@ -131,11 +132,11 @@ private slots:
             "<WallZone><WallZoneID value=\"0\"/><PipeStep value=\"30\"/></WallZone></Wall>"
             "<Wall><WallName value=\"W\"/><TempAfterWall value=\"5\"/></Wall></Room>")));
         CWallRoomData room;
-        ReadWallRoom(doc.documentElement(), room);
+        QVERIFY(!ReadWallRoom(doc.documentElement(), room));
         QCOMPARE(room.Walls.size(), std::size_t(1));
         const CHeatedWallData& wall = *room.Walls.begin();
-        QVERIFY(wall.PipeType.isEmpty());
-        QVERIFY(!wall.StreetAfterWall);
+        QCOMPARE(wall.PipeType, CHeatedWallData().PipeType);
+        QVERIFY(wall.StreetAfterWall);
         QCOMPARE(wall.TempAfterWall, 0.0);
         QCOMPARE(wall.WallZones.size(), std::size_t(1));
         QCOMPARE(wall.WallZones.begin()->PipeStep, 10.0);
