@@ -37,6 +37,11 @@ void WriteTableRow(QTableWidget* table, int row, const QStringList& texts);
 // line of the table's text, so the cost grows with the rows alone.
 void FillTable(QTableWidget* table, const QList<QStringList>& rows);
 
+// Puts each column header of the table that holds a space on two lines,
+// broken at the space nearest its middle, so a table of many columns shows
+// them all at a dialog's opening size.
+void TwoLineHeaders(QTableWidget* table);
+
 // The list of a combo box at least as wide as its widest entry (the closed
 // box keeps its width), so every entry shows whole when the list opens;
 // called again whenever the entries change.

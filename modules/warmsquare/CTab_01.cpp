@@ -258,6 +258,12 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // whole name in its tooltip).
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
+        // Never narrower than the three headers.
+        table->resizeColumnsToContents();
+        int headers = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width();
+        for (int column = 0; column < table->columnCount(); ++column)
+            headers += table->columnWidth(column);
+        table->setMinimumWidth(headers);
         QHeaderView* header = table->horizontalHeader();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -430,12 +436,15 @@ void CTab_01::ShowClimateNotice()
             notice = m_pMessage->GetText(32).arg(project->settlementName);
         else
             notice = m_pMessage->GetText(31).arg(project ? project->settlementName : d.settlement,
-                                                 missing.join(QStringLiteral("\n")));
+                                                 missing.join(QStringLiteral("; ")));
     }
-    // The notice sits beside the pipe, as high as the groups beside it, and
-    // keeps its place while hidden: the fields around and below it stay
-    // where they are while the user types the values it asks for.
+    // The values run on in one paragraph, so the page fits a 1280 x 800
+    // screen. While the user types them the notice keeps the room it took
+    // when the page showed the record (shorter, or hidden once all are
+    // there): the fields below it stay where they are.
     QLabel* label = m_pUi->m_pClimateNotice;
+    if (label->isVisible() && isVisible())
+        label->setMinimumHeight(qMax(label->minimumHeight(), label->height()));
     if (!notice.isEmpty())
         label->setText(notice);
     label->setVisible(!notice.isEmpty());
@@ -544,6 +553,9 @@ void CTab_01::ShowRecord()
     UpdateData(false);
     EnableSnowMoveInputs();
     ShowSchemePicture();
+    // The notice takes the room its text needs now.
+    m_pUi->m_pClimateNotice->setMinimumHeight(0);
+    m_pUi->m_pClimateNotice->clear();
     ShowClimateNotice();
     ShowPipeNotice();
     m_bAskOnChange = true;

@@ -58,6 +58,8 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pZones2Table, &QTableWidget::cellClicked, this, &CWallDialog::OnCellClickedZones2);
     for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
         table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The seven results of a zone side by side at the dialog's opening size.
+    QuorelSurfaceLoops::TwoLineHeaders(m_pUi->m_pZones2Table);
     for (QTableWidget* table :
          {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable, m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
     {

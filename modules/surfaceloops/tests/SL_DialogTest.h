@@ -10,7 +10,9 @@
 #include "SL_ReaderRange.h"
 #include "SL_TextFit.h"
 
+#include <QApplication>
 #include <QDomElement>
+#include <QFont>
 #include <QMap>
 #include <QTableWidget>
 #include <QtTest>
@@ -110,9 +112,31 @@ inline void VerifyTextsFit(QWidget* shown)
 inline void AddWindowRows(const char* other)
 {
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("font");
     for (const char* window : {"page 1", "page 2", "room dialog", other})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    {
+        QTest::newRow(window) << QString::fromLatin1(window) << QString();
+        // The fonts of the desktops the program is used on.
+        for (const char* font : {"DejaVu Sans", "Liberation Sans"})
+            QTest::addRow("%s, %s 9 pt", window, font) << QString::fromLatin1(window) << QString::fromLatin1(font);
+    }
 }
+
+// The program's font for as long as it lives: the family named at 9 pt
+// (none: the font the program starts with).
+class CProgramFont
+{
+public:
+    explicit CProgramFont(const QString& family) : m_kept(QApplication::font())
+    {
+        if (!family.isEmpty())
+            QApplication::setFont(QFont(family, 9));
+    }
+    ~CProgramFont() { QApplication::setFont(m_kept); }
+
+private:
+    QFont m_kept;
+};
 
 template <class TModule>
 QWidget* WindowOf(TModule& module, const QString& window, const std::function<QWidget*()>& other)

@@ -144,6 +144,15 @@ inline QStringList CutTexts(QWidget* window, bool numbersAtWidest = false)
                            .arg(text)
                            .arg(width)
                            .arg(header->sectionSize(column));
+            // A column pushed out of view by the columns before it.
+            const int end = header->sectionPosition(column) + header->sectionSize(column);
+            if (end > header->viewport()->width() + 1)
+                cut << QStringLiteral("%1 column %2 \"%3\" ends at %4 > %5")
+                           .arg(Name(table))
+                           .arg(column)
+                           .arg(text)
+                           .arg(end)
+                           .arg(header->viewport()->width());
         }
     }
     return cut;

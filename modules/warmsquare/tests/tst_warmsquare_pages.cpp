@@ -16,6 +16,7 @@
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
+#include "SL_LayerTable.h"
 #include "SL_TableRows.h"
 #include "ui_SL_CLoopsPage.h"
 #include "ui_WS_CTab01.h"
@@ -24,6 +25,7 @@
 #include "WS_References.h"
 #include "WS_TestModule.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDomDocument>
@@ -298,10 +300,11 @@ private slots:
         QTemporaryDir dir;
         const QString first = dir.filePath(QStringLiteral("first.xml"));
         const QString second = dir.filePath(QStringLiteral("second.xml"));
+        // The values run on in one paragraph, so the page fits a small screen.
         const QString notice = QStringLiteral("В базе климата для населённого пункта \"%1\" нет значений:\n"
-                                              "Интенсивность снегопада, м/час\n"
-                                              "Снегопад: температура воздуха, t°С\n"
-                                              "Снегопад: температура воздуха под площадкой, t°С\n"
+                                              "Интенсивность снегопада, м/час; "
+                                              "Снегопад: температура воздуха, t°С; "
+                                              "Снегопад: температура воздуха под площадкой, t°С; "
                                               "Интенсивность метели, м3/ м час\n"
                                               "Введите их вручную.")
                                    .arg(m_project.settlementName);
@@ -814,11 +817,10 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 
-    // Step 1 in the tab of a main window on a 1280 x 800 screen (1240 x 640)
-    // with the notice of every climate value the edition lacks: the page
-    // needs no more room than that, and typing the values the notice asks
-    // for moves no field (the notice sits beside the pipe and keeps its
-    // place).
+    // Step 1 in the tab area of the main window on a 1280 x 800 screen
+    // (942 x 758) with the notice of every climate value the edition lacks:
+    // the page needs no more room than that, and typing the values the
+    // notice asks for moves no field (the notice keeps its room).
     void stepOneFitsAndStaysWhileTyping()
     {
         const CRestoreColdSeason restore = LackingColdSeasonValues(
@@ -829,7 +831,7 @@ private slots:
         QVERIFY(module);
         module->ResetData();
         CTab_01* page = module->GetTab1();
-        const QSize tab(1240, 640);
+        const QSize tab(942, 758);
         page->resize(tab);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -875,6 +877,41 @@ private slots:
         QCOMPARE(page->Form()->groupBox->mapTo(page, QPoint()), area);
         QCOMPARE(places(), before);
         QCOMPARE(page->size(), tab);
+        page->hide();
+    }
+
+    // A long material name leaves the thickness and the conductivity in
+    // view (the name whole in its tooltip), and the pipe list shows its
+    // entries whole, at the page's opening size.
+    void longNamesKeepTheNumbersInView()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CTab_01* page = module->GetTab1();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->done(1);
+        page->show();
+        QCoreApplication::processEvents();
+        const QString name = QStringLiteral("ТЕПЛОИЗОЛЯЦИОННЫЕ МАТЕРИАЛЫ: Плиты минераловатные на синтетическом "
+                                            "связующем повышенной жёсткости 200");
+        for (QTableWidget* table : {page->LayerOverTable(), page->LayerUnderTable()})
+        {
+            table->setRowCount(1);
+            QuorelSurfaceLoops::WriteLayerRow(table, 0, name, 5.0, 0.045);
+            QCoreApplication::processEvents();
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column : {1, 2})
+                QVERIFY2(header->sectionPosition(column) + header->sectionSize(column) <= header->viewport()->width(),
+                         qPrintable(table->horizontalHeaderItem(column)->text()));
+            QCOMPARE(table->item(0, 0)->toolTip(), name);
+        }
+        QComboBox* pipes = page->Form()->m_pPipeMaterialCmb;
+        QVERIFY(pipes->count() > 0);
+        for (int i = 0; i < pipes->count(); ++i)
+            QVERIFY2(pipes->view()->fontMetrics().horizontalAdvance(pipes->itemText(i)) < pipes->view()->minimumWidth(),
+                     qPrintable(pipes->itemText(i)));
         page->hide();
     }
 

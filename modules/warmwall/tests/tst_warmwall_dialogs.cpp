@@ -590,9 +590,13 @@ private slots:
     // fields wide enough for the widest value their range allows.
     void textsFitAtOpeningSize_data() { AddWindowRows("wall dialog"); }
 
+    // At the font the program starts with, and at DejaVu Sans and
+    // Liberation Sans 9 pt set before the windows are made.
     void textsFitAtOpeningSize()
     {
         QFETCH(QString, window);
+        QFETCH(QString, font);
+        const CProgramFont programFont(font);
         ModulePtr module = LaidOut();
         QVERIFY(module);
         VerifyTextsFit(WindowOf(*module, window, [&module] { return module->GetTab1()->RoomDialog()->WallDialog(); }));
