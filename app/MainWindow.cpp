@@ -110,9 +110,9 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     if (!m_reportLibraryPresent)
         ShowError(m_message->GetText(13));
 
-    // Modules tell of changes only when asked, and asking writes their
-    // elements: the title is brought up to date once input has paused, not
-    // on every keystroke.
+    // A module that does not follow its changes tells of them only when
+    // asked, and asking writes its element: for such modules the title is
+    // brought up to date once input has paused, not on every keystroke.
     m_pTitleTimer = new QTimer(this);
     m_pTitleTimer->setSingleShot(true);
     m_pTitleTimer->setInterval(300);
@@ -572,7 +572,9 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
     case QEvent::WindowActivate:
-        if (m_pTitleTimer)
+        // Modules that follow their changes say them at once: only the others
+        // are asked, once input has paused.
+        if (m_pTitleTimer && AnyModuleNotFollowingChanges())
             m_pTitleTimer->start();
         break;
     default:
@@ -713,9 +715,27 @@ bool CMainWindow::HasAnyChanges()
         return false;
     if (m_unsavedAfterFailedSave)
         return true;
+    // The modules that follow their changes answer from a mark they keep;
+    // the others compare what a save would write, so they are asked last and
+    // only when no module has said a change.
+    for (const bool following : {true, false})
+    {
+        for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
+        {
+            if (key.module && key.module->FollowsChanges() == following && key.module->HasChanges())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CMainWindow::AnyModuleNotFollowingChanges() const
+{
+    if (!m_pModuleManager)
+        return false;
     for (const QuorelModuleManager::ModuleKey& key : *m_pModuleManager->GetModules())
     {
-        if (key.module && key.module->HasChanges())
+        if (key.module && !key.module->FollowsChanges())
             return true;
     }
     return false;

@@ -115,6 +115,9 @@ private:
     bool IsAnyModuleModified();
     // The title's mark: whether any module's data changed (HasChanges).
     bool HasAnyChanges();
+    // Whether a module must be asked for its changes (it does not say them
+    // itself): only then does input start the title's timer.
+    bool AnyModuleNotFollowingChanges() const;
     // Save As; true only when the project was written.
     bool SaveProjectAs();
     bool SaveProjectTo(const QString& path);
@@ -164,7 +167,8 @@ private:
     QHash<QString, QIcon> m_icons;
     QString m_lastModuleName;
     bool m_ready = false;
-    // Brings the title up to date once input has paused.
+    // Brings the title up to date once input has paused, while a module
+    // does not follow its changes.
     QTimer* m_pTitleTimer = nullptr;
     // A save of a modified project failed: the modules took what they wrote
     // for saved, but the file still holds the project before the changes.

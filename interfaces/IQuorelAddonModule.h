@@ -32,6 +32,10 @@ public:
     // reset, loaded or saved, known without writing the module's element. A
     // module that does not follow its changes answers as IsModified.
     virtual bool HasChanges() { return IsModified(); }
+    // Whether the module says each change of its data as it happens
+    // (QuorelAuxiliary::CProjectChanges), so that HasChanges writes nothing.
+    // The main window asks a module that does not once input has paused.
+    virtual bool FollowsChanges() const { return false; }
     virtual void Notify(int code) = 0;
     // Called before CreateLayout: the module may build its pages when they
     // are first needed (GetLayouts, or a project its pages must read or

@@ -153,6 +153,8 @@ public:
     bool SaveData(const QString& path) override;
     bool IsModified() override;
     bool HasChanges() override;
+    // A module not loaded yet holds no change.
+    bool FollowsChanges() const override { return !m_module || m_module->FollowsChanges(); }
     void Notify(int code) override;
     void SetPagesOnDemand() override { m_pagesOnDemand = true; }
 

@@ -235,6 +235,7 @@ bool CProjectSettingsDlg::RestoreStoredLocation(QComboBox* box)
     m_pProjectData->RegionName = m_storedRegion;
     m_pProjectData->settlementName = m_storedSettlement;
     FillLocation(false);
+    emit RecordEdited();
     return true;
 }
 
@@ -326,9 +327,14 @@ void CProjectSettingsDlg::OnSelChangeCbCountry(int)
     FillRegions(*country);
     CClimateRegion* region = SelectedRegion(*country);
     if (!region)
+    {
+        // The region of the record is the country's first all the same.
+        emit RecordEdited();
         return;
+    }
     FillSettlements(*region);
     m_pProjectData->CountryName = m_cbCountry->currentText();
+    emit RecordEdited();
 }
 
 void CProjectSettingsDlg::OnSelChangeCbRegion(int)
@@ -344,6 +350,7 @@ void CProjectSettingsDlg::OnSelChangeCbRegion(int)
         return;
     FillSettlements(*region);
     m_pProjectData->RegionName = m_cbRegion->currentText();
+    emit RecordEdited();
 }
 
 void CProjectSettingsDlg::OnSelChangeCbsettlement(int)
@@ -355,6 +362,7 @@ void CProjectSettingsDlg::OnSelChangeCbsettlement(int)
     m_pProjectData->CountryName = m_cbCountry->currentText();
     m_pProjectData->RegionName = m_cbRegion->currentText();
     m_pProjectData->settlementName = m_cbSettlement->currentText();
+    emit RecordEdited();
 }
 
 void CProjectSettingsDlg::OnEnChangetext(const QString&)
@@ -370,6 +378,7 @@ void CProjectSettingsDlg::OnEnChangetext(const QString&)
     m_pProjectData->GIP = m_ebGip->text();
     m_pProjectData->NormControl = m_ebNorm->text();
     m_pProjectData->Stage = m_ebStage->text();
+    emit RecordEdited();
 }
 
 void CProjectSettingsDlg::FillBuildingTypes()
@@ -476,6 +485,7 @@ void CProjectSettingsDlg::OnBnClickedCheckBuilding(int)
         chosen.insert(held != m_pProjectData->buildingTypes.end() ? *held : *found);
     }
     m_pProjectData->buildingTypes = chosen;
+    emit RecordEdited();
 }
 
 void CProjectSettingsDlg::OnActivated(int result)

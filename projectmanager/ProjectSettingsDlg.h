@@ -60,6 +60,11 @@ public:
     // is. False when the element is malformed (what could be read is kept).
     bool LoadFromDocument(const QDomDocument& document);
 
+signals:
+    // The user changed the record on the page: a text, a building type or
+    // the place.
+    void RecordEdited();
+
 protected:
     // The place boxes of a page whose lists wait: the first reach fills them.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "CommonDatabaseSet.h"
 #include "ProjectDataXml.h"
 #include "ProjectFileText.h"
+#include "ProjectChanges.h"
 #include "ProjectMessage.h"
 #include "ProjectSettingsDlg.h"
 
@@ -61,6 +62,7 @@ bool CQuorelProjectManager::CreateLayout(QuorelInterfaces::ProjectData*, CCommon
         return false;
     }
     m_pPage = new CProjectSettingsDlg(m_pProjectData, databases, nullptr);
+    QObject::connect(m_pPage.data(), &CProjectSettingsDlg::RecordEdited, m_pPage.data(), [this] { RecordEdited(); });
 
     m_layout.number = 1;
     m_layout.page = m_pPage.data();
@@ -82,6 +84,13 @@ QString CQuorelProjectManager::ElementText() const
 void CQuorelProjectManager::MarkUnmodified()
 {
     m_unmodifiedText = ElementText();
+    m_changed = false;
+}
+
+void CQuorelProjectManager::RecordEdited()
+{
+    m_changed = true;
+    QuorelAuxiliary::CProjectChanges::Instance()->Announce();
 }
 
 void CQuorelProjectManager::ResetData()
@@ -117,7 +126,11 @@ bool CQuorelProjectManager::SaveData(const QString& path)
 
 bool CQuorelProjectManager::IsModified()
 {
-    return ElementText() != m_unmodifiedText;
+    const bool modified = ElementText() != m_unmodifiedText;
+    // Changes that were all taken back leave no mark.
+    if (!modified)
+        m_changed = false;
+    return modified;
 }
 
 QString CQuorelProjectManager::GetElementName() const

@@ -46,6 +46,11 @@ public:
     // Modified: a save would write another element than the one last reset,
     // loaded or saved. Visiting the page changes nothing.
     bool IsModified() override;
+    // Whether the user changed the record on the page since the last reset,
+    // load or save (or since IsModified last found no difference); the page
+    // says each change, so nothing is written to find out.
+    bool HasChanges() override { return m_changed; }
+    bool FollowsChanges() const override { return true; }
     void Notify(int code) override;
     QString GetElementName() const override;
 
@@ -59,6 +64,8 @@ private:
     QString ElementText() const;
     // The element as it stands becomes the unmodified state.
     void MarkUnmodified();
+    // The page changed the record: the title's mark follows at once.
+    void RecordEdited();
 
     QWidget* m_pParent;
     QSharedPointer<CMessage> m_pMessage;
@@ -76,6 +83,8 @@ private:
     QString m_version;
     QuorelInterfaces::Layout m_layout;
     QString m_unmodifiedText;
+    // The user changed the record since the last reset, load or save.
+    bool m_changed = false;
 };
 
 // A new module for the factory of the plug-in; null for a null parent.

@@ -97,6 +97,8 @@ public:
     // DataChanged was called since the last reset, load or save, or since
     // IsModified last found no difference. Writes nothing.
     bool HasChanges() override;
+    // Whether the module called FollowChanges.
+    bool FollowsChanges() const override { return m_followsChanges; }
 
     // The module's data has just changed (the user edited it): the title
     // shows the mark at once. A page calls it wherever it changes the

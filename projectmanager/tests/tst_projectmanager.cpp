@@ -1,6 +1,7 @@
 #include "CommonDatabaseSet.h"
 #include "DatabaseTestSupport.h"
 #include "ModalAnswerer.h"
+#include "ProjectChanges.h"
 #include "ProjectDataXml.h"
 #include "ProjectFileText.h"
 #include "QuorelProjectManager.h"
@@ -224,16 +225,51 @@ private slots:
         CModulePtr module = NewModule();
         CProjectSettingsDlg* page = module->GetPage();
         const ProjectData* data = module->GetProjectData();
+        QVERIFY(module->FollowsChanges());
+        QVERIFY(!module->HasChanges());
+        // Each change is said as it is typed, and asking for the mark writes
+        // nothing.
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
         page->m_ebNumber->setText(QStringLiteral("12-ОВ"));
+        QCOMPARE(said.count(), 1);
+        QVERIFY(module->HasChanges());
         page->m_ebAuthor->setText(QStringLiteral("Иванов"));
         page->m_ebStage->setText(QStringLiteral("П"));
+        QCOMPARE(said.count(), 3);
         QCOMPARE(data->ProjectNumber, QStringLiteral("12-ОВ"));
         QCOMPARE(data->Developer, QStringLiteral("Иванов"));
         QCOMPARE(data->Stage, QStringLiteral("П"));
         QVERIFY(module->IsModified());
         module->ResetData();
         QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
         QVERIFY(page->m_ebNumber->text().isEmpty());
+        // Filling the page from the record is no change of the user's.
+        QCOMPARE(said.count(), 3);
+    }
+
+    void changesTakenBack()
+    {
+        CModulePtr module = NewModule();
+        CProjectSettingsDlg* page = module->GetPage();
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        RowCheck(page->m_pBuildingType, 2)->setChecked(true);
+        page->m_cbCountry->setCurrentIndex(1);
+        QCOMPARE(said.count(), 2);
+        QVERIFY(module->HasChanges());
+        RowCheck(page->m_pBuildingType, 2)->setChecked(false);
+        page->m_cbCountry->setCurrentIndex(0);
+        // The mark stays until the exact comparison finds the record as it
+        // was; then it goes.
+        QVERIFY(module->HasChanges());
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+        // A save clears it too.
+        page->m_ebGip->setText(QStringLiteral("Кузнецов"));
+        QVERIFY(module->HasChanges());
+        QVERIFY(!SaveAsProject(module.get(), m_dir.filePath(QStringLiteral("changes.xml"))).isEmpty());
+        QVERIFY(!module->HasChanges());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
     void buildingTypes()

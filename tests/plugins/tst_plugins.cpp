@@ -13,14 +13,19 @@
 // - every report its pages print, as PDF and as workbook, of a new project
 //   and of its example project, comes out with its pages, leaves the stamp
 //   and notes rows to the report manager and changes nothing in the project.
+// - typing into every field of its pages, as a user does, makes it write
+//   no element (nor does asking it for the title's mark), and the mark is
+//   there wherever a value changed.
 // Every page and the dialogs its buttons open are opened and closed for each
 // plug-in by tst_textfit, which also fails on a message box a page or dialog
 // raises while it opens or closes.
 
 #include "CommonDatabaseSet.h"
+#include "FieldRange.h"
 #include "IReportData.h"
 #include "ModalAnswerer.h"
 #include "PluginSuite.h"
+#include "ProjectChanges.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
 #include "QuorelReportManager.h"
@@ -28,16 +33,25 @@
 #include "ReportSettings.h"
 #include "ReportTestSupport.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDomDocument>
 #include <QFile>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QValidator>
 #include <QtTest>
 
 #include <memory>
@@ -187,6 +201,137 @@ int SpoilNumbers(QDomElement element)
     return spoiled;
 }
 
+// The text a user types into a number field to change its value and keep it
+// valid: one more (or one less where one more leaves the field's range), with
+// the decimals and the decimal sign the field shows; the field's own text
+// where neither is valid. Text that is no number gets a letter more.
+QString ChangedText(const QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    QString point = QStringLiteral(".");
+    int separator = text.indexOf(QLatin1Char('.'));
+    if (separator < 0 && (separator = text.indexOf(QLatin1Char(','))) >= 0)
+        point = QStringLiteral(",");
+    const int decimals = separator < 0 ? 0 : text.size() - separator - 1;
+    QString number = text;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool isNumber = false;
+    const double value = number.toDouble(&isNumber);
+    if (!isNumber)
+        return edit->text() + QStringLiteral("ы");
+    const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit);
+    for (const double candidate : {value + 1.0, value - 1.0})
+    {
+        if (candidate < range.minimum || candidate > range.maximum)
+            continue;
+        QString typed = QString::number(candidate, 'f', decimals).replace(QStringLiteral("."), point);
+        int position = 0;
+        if (edit->validator() && edit->validator()->validate(typed, position) != QValidator::Acceptable)
+            continue;
+        return typed;
+    }
+    return edit->text();
+}
+
+// Key clicks for each character of text, as a keyboard of any layout sends
+// them.
+void TypeKeys(QWidget* keys, const QString& text)
+{
+    for (const QChar c : text)
+    {
+        if (c.unicode() > 0x20 && c.unicode() < 0x7F)
+            QTest::keyClick(keys, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, keys, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+    }
+}
+
+// Types into a field as a user does: the field takes the focus, its text is
+// chosen whole and replaced key by key, and the user leaves it with Tab
+// (focus lost, editing finished); a text area, where Tab is a character, by
+// going elsewhere.
+void TypeInto(QWidget* field, QWidget* keys, const QString& text, bool tabLeaves = true)
+{
+    field->window()->activateWindow();
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(keys, text);
+    if (tabLeaves)
+        QTest::keyClick(keys, Qt::Key_Tab);
+    // Where the window had not the focus to move on, the field loses it.
+    if (field->hasFocus())
+        field->clearFocus();
+    QCoreApplication::processEvents();
+}
+
+// Types a changed, valid value into every field of the page a user can type
+// into (line edits, spin boxes, editable combo boxes, text areas); the
+// number of fields typed into.
+int TypeIntoEveryField(QWidget* page)
+{
+    int typed = 0;
+    QList<QPointer<QWidget>> fields;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+        fields << widget;
+    for (const QPointer<QWidget>& field : fields)
+    {
+        // A field may go with the page's rebuilding after an earlier one.
+        if (!field || !field->isVisible() || !field->isEnabled() || field->window() != page->window())
+            continue;
+        if (auto* spin = qobject_cast<QSpinBox*>(field.data()))
+        {
+            if (spin->isReadOnly())
+                continue;
+            const int value = spin->value() + spin->singleStep() <= spin->maximum() ? spin->value() + spin->singleStep()
+                                                                                   : spin->value() - spin->singleStep();
+            TypeInto(spin, spin, spin->locale().toString(std::max(spin->minimum(), value)));
+        }
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(field.data()))
+        {
+            if (real->isReadOnly())
+                continue;
+            const double value = real->value() + real->singleStep() <= real->maximum()
+                ? real->value() + real->singleStep()
+                : real->value() - real->singleStep();
+            TypeInto(real, real, real->locale().toString(std::max(real->minimum(), value), 'f', real->decimals()));
+        }
+        else if (auto* combo = qobject_cast<QComboBox*>(field.data()))
+        {
+            if (!combo->isEditable() || !combo->lineEdit() || combo->currentText().isEmpty())
+                continue;
+            TypeInto(combo, combo->lineEdit(), ChangedText(combo->lineEdit()));
+        }
+        else if (auto* edit = qobject_cast<QLineEdit*>(field.data()))
+        {
+            // The edits of spin boxes and combo boxes are typed into with them;
+            // an empty field is a value still to be given.
+            if (edit->isReadOnly() || edit->text().isEmpty() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())
+                || qobject_cast<QComboBox*>(edit->parentWidget()))
+                continue;
+            TypeInto(edit, edit, ChangedText(edit));
+        }
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(field.data()))
+        {
+            if (text->isReadOnly())
+                continue;
+            TypeInto(text, text, text->toPlainText() + QStringLiteral("ы"), false);
+        }
+        else if (auto* rich = qobject_cast<QTextEdit*>(field.data()))
+        {
+            if (rich->isReadOnly())
+                continue;
+            TypeInto(rich, rich, rich->toPlainText() + QStringLiteral("ы"), false);
+        }
+        else
+        {
+            continue;
+        }
+        ++typed;
+    }
+    return typed;
+}
+
 } // namespace
 
 class TestPlugins : public QObject
@@ -235,6 +380,35 @@ private:
         const QString path = Path(QStringLiteral("new.xml"));
         QVERIFY(WriteAll(path, m_suite.newProject));
         QVERIFY(m_suite.manager->OpenProject(path));
+    }
+
+    // Modules that do not follow their changes yet: asked for the title's
+    // mark, they write their element. Each line goes when its module calls
+    // DataChanged wherever the user changes its data (an unexpected pass
+    // fails).
+    void ExpectModulesNotFollowingChanges()
+    {
+        QEXPECT_FAIL("QuorelWarmFloor", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelHeatLoss", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelWaterExpenceSnip", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelHydraulic", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelWarmWall", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelWaterExpenceDin", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelWarmSquare", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelChimneyAerodynamics", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelHeatingDevices", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelWaterExpenceSP", "the module does not follow its changes", Continue);
+
+        QEXPECT_FAIL("QuorelPipeThroughput", "the module does not follow its changes", Continue);
     }
 
 private slots:
@@ -389,6 +563,61 @@ private slots:
         QVERIFY(m_suite.manager->SaveProject(saved));
         const QString differing = DifferingElements(m_suite.newProject, ReadAll(saved), ElementName(module));
         QVERIFY2(differing.isEmpty(), qPrintable(differing));
+    }
+
+    void typingWritesNothing_data() { everyModule_data(); }
+
+    // Typing into every field of every page, as a user does, and the pause
+    // after which the title is brought up to date: the module writes no
+    // element, neither for the typing nor when the title asks whether it
+    // holds changes; it follows its changes. Where a value changed, that
+    // question says so.
+    void typingWritesNothing()
+    {
+        QFETCH(unsigned int, type);
+        IQuorelAddonModule* module = Module(type);
+        QVERIFY(module);
+        const QString example = ExampleWith(m_examples, ElementName(module));
+        if (example.isEmpty())
+            OpenNewProject();
+        else
+            QVERIFY(m_suite.manager->OpenProject(example));
+        const QList<QWidget*> pages = ShowPages(m_suite.manager.get(), m_suite.tabs.get(), module);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(!module->HasChanges(), "changes before anything was typed");
+
+        // A value refused where it is typed is said in a box: answered, so
+        // that nothing waits.
+        QuorelTest::ClearAnswers();
+        for (int i = 0; i < 100; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        const qint64 before = QuorelAuxiliary::ProjectElementOutputsMade();
+        int typed = 0;
+        for (int i = 0; i < pages.size(); ++i)
+        {
+            OpenPage(m_suite.tabs.get(), i);
+            typed += TypeIntoEveryField(m_suite.tabs->widget(i));
+        }
+        // Past the pause after which the title asks.
+        QTest::qWait(350);
+        const bool changes = module->HasChanges();
+        const qint64 written = QuorelAuxiliary::ProjectElementOutputsMade() - before;
+        LeavePages(m_suite.tabs.get());
+        const QStringList boxes = QuorelTest::AnsweredTexts();
+        QuorelTest::ClearAnswers();
+        qInfo("%s: %d fields typed into, %d changes said, %d boxes", qPrintable(module->GetName()), typed,
+              int(said.count()), int(boxes.size()));
+        for (const QString& box : boxes)
+            qInfo("box: %s", qPrintable(box));
+
+        ExpectModulesNotFollowingChanges();
+        QVERIFY2(module->FollowsChanges() && written == 0,
+                 qPrintable(QStringLiteral("%1 elements written").arg(written)));
+        // What the title shows agrees with the exact question.
+        const bool modified = module->IsModified();
+        QVERIFY2(!modified || changes, "a value changed and the title would not say so");
+        QVERIFY2(!changes || said.count() > 0 || !module->FollowsChanges(), "a change was not said");
     }
 
     void absentElementKeepsNewProjectValues_data() { everyModule_data(); }
