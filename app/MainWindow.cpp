@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,7 +32,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QUrl>
 
 #include <iterator>
 
@@ -52,6 +51,18 @@ const char* const MenuStyles[] = {"Plastique", "Windows", "Motif", "Cleanlooks",
 
 // Desktop calculators tried in this order when Quorel.ini names none.
 const char* const DesktopCalculators[] = {"gnome-calculator", "galculator", "kcalc", "xcalc"};
+
+// The object name of the processes that open the manual.
+const char* const ManualOpenerName = "manualOpener";
+// An opener still running after this long has started a viewer (some wait
+// for the viewer to close): how it ends then says nothing about the manual.
+const int ManualOpenerSettledMs = 10000;
+
+QString& ManualOpenerProgram()
+{
+    static QString program = QStringLiteral("xdg-open");
+    return program;
+}
 
 } // namespace
 
@@ -127,6 +138,17 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
 
 CMainWindow::~CMainWindow()
 {
+    // Openers of the manual still running are ended without a word (a viewer
+    // they started stays open).
+    for (QProcess* opener : findChildren<QProcess*>(QLatin1String(ManualOpenerName)))
+    {
+        opener->disconnect();
+        if (opener->state() != QProcess::NotRunning)
+        {
+            opener->kill();
+            opener->waitForFinished(1000);
+        }
+    }
     m_reportPreload.Release();
     // Texts of the tree and the tabs may share the string data of the
     // plug-ins (their names and groups): they go before the plug-ins are
@@ -881,11 +903,52 @@ void CMainWindow::slotCalcDew()
     dialog.exec();
 }
 
+void CMainWindow::SetManualOpener(const QString& program)
+{
+    ManualOpenerProgram() = program;
+}
+
+QString CMainWindow::ManualOpener()
+{
+    return ManualOpenerProgram();
+}
+
+void CMainWindow::ManualNotOpened(const QString& path)
+{
+    ShowNotice(m_message->GetText(19) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+}
+
 void CMainWindow::slotManual()
 {
     const QString path = AppFile(QStringLiteral("/help.pdf"));
-    if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowNotice(m_message->GetText(19));
+    if (!QFileInfo(path).isFile())
+    {
+        ManualNotOpened(path);
+        return;
+    }
+    // The opener says by its exit status whether the desktop could show the
+    // file (it fails when no application is registered for PDF files). It is
+    // waited for beside the event loop: the window stays answering.
+    auto* opener = new QProcess(this);
+    opener->setObjectName(QLatin1String(ManualOpenerName));
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer running;
+    running.start();
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, path](QProcess::ProcessError error) {
+        // A crash is told by finished as well.
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        ManualNotOpened(path);
+    });
+    connect(opener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, opener, path, running](int code, QProcess::ExitStatus status) {
+                opener->deleteLater();
+                if ((status != QProcess::NormalExit || code != 0) && running.elapsed() < ManualOpenerSettledMs)
+                    ManualNotOpened(path);
+            });
+    opener->start(ManualOpenerProgram(), {path}, QIODevice::ReadOnly);
 }
 
 void CMainWindow::slotAbout()

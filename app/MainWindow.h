@@ -56,6 +56,10 @@ public:
     static QString ConverterProgram();
     // The four argument words handed to the unit-conversion program.
     static QStringList ConverterArguments();
+    // The program "Руководство" hands the manual's path to: the desktop's
+    // opener (xdg-open) unless another is set (tests set a fake one).
+    static void SetManualOpener(const QString& program);
+    static QString ManualOpener();
 
 private slots:
     void slotTabIndexChanged(int nIndex);
@@ -140,6 +144,8 @@ private:
     // style this system lacks changes nothing.
     void SetStyle(const QString& key, int position, bool remember = true);
     void StartProgram(const QString& program, const QStringList& arguments);
+    // The manual could not be opened: notice 19 with the file's path.
+    void ManualNotOpened(const QString& path);
     // Produces a blank drawing form through the report manager.
     void GenerateBlank();
 

@@ -11,12 +11,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -1181,8 +1183,11 @@ private slots:
         QTest::newRow("calculator starts") << "[Global]\nCalculator=true\n" << "slotCalc" << QString();
         QTest::newRow("converter missing") << "[Global]\nConverter=quorel-no-such-converter\n" << "slotMensorix"
                                            << "Не удалось запустить программу \"quorel-no-such-converter\". Имя программы задается в файле Quorel.ini.";
-        QTest::newRow("manual missing") << QString() << "slotManual"
-                                        << "Не удалось открыть руководство автоматически! Файл можно открыть вручную, он находится в папке рядом с программой.";
+        QTest::newRow("manual missing")
+            << QString() << "slotManual"
+            << QStringLiteral("Не удалось открыть руководство автоматически! Файл можно открыть вручную, он находится в "
+                              "папке рядом с программой.\n")
+                + QDir::toNativeSeparators(Here() + QStringLiteral("/help.pdf"));
         QTest::newRow("blank without report manager") << QString() << "slotGenBlank"
                                                       << "Генератор бланков недоступен: менеджер отчетов не загружен.";
     }
@@ -1201,6 +1206,104 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
         if (!notice.isEmpty())
             QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+    }
+
+    void manualOpener_data()
+    {
+        QTest::addColumn<QString>("result"); // the fake opener's last line; empty: no opener at all
+        QTest::addColumn<bool>("said");
+        QTest::newRow("no application for PDF files")
+            << "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3" << true;
+        QTest::newRow("opened") << "exit 0" << false;
+        QTest::newRow("opener killed") << "kill -9 $$" << true;
+        QTest::newRow("no opener") << QString() << true;
+    }
+
+    // "Руководство" hands the manual to the desktop's opener and waits for its
+    // exit status without holding the window: an opener that fails, ends
+    // abnormally or cannot be started gives notice 19 with the manual's
+    // path; one that opened it gives none.
+    void manualOpener()
+    {
+        QFETCH(QString, result);
+        QFETCH(bool, said);
+        const QString manual = Here() + QStringLiteral("/help.pdf");
+        {
+            QFile file(manual);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("%PDF-1.4\n");
+        }
+        QTemporaryDir dir;
+        const QString handed = dir.filePath(QStringLiteral("handed"));
+        QString opener = dir.filePath(QStringLiteral("no-such-opener"));
+        if (!result.isEmpty())
+        {
+            opener = dir.filePath(QStringLiteral("opener"));
+            QFile script(opener);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nsleep 0.3\n%2\n")
+                             .arg(handed, result)
+                             .toLocal8Bit());
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        Quorel::CMainWindow::SetManualOpener(opener);
+        Open();
+        if (said)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotManual");
+        // The command returns while the opener runs.
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        if (!result.isEmpty())
+        {
+            QTRY_VERIFY(QFile::exists(handed));
+            QCOMPARE(QString::fromLocal8Bit(ReadAll(handed)), manual);
+        }
+        if (said)
+        {
+            QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+            QCOMPARE(QuorelTest::AnsweredTexts().first(),
+                     QStringLiteral("Не удалось открыть руководство автоматически! Файл можно открыть вручную, он "
+                                    "находится в папке рядом с программой.\n")
+                         + QDir::toNativeSeparators(manual));
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Information));
+        }
+        // The opener has ended and is gone; nothing more was said.
+        QTRY_VERIFY(m_window->findChildren<QProcess*>(QStringLiteral("manualOpener")).isEmpty());
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), said ? 1 : 0);
+        Quorel::CMainWindow::SetManualOpener(QStringLiteral("xdg-open"));
+        QFile::remove(manual);
+    }
+
+    void manualOpenerRunningAtClose()
+    {
+        // An opener still running when the window goes is ended without a
+        // word.
+        const QString manual = Here() + QStringLiteral("/help.pdf");
+        {
+            QFile file(manual);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("%PDF-1.4\n");
+        }
+        QTemporaryDir dir;
+        const QString opener = dir.filePath(QStringLiteral("opener"));
+        {
+            QFile script(opener);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nexec sleep 30\n");
+        }
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Quorel::CMainWindow::SetManualOpener(opener);
+        Open();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "slotManual", Qt::DirectConnection));
+        QTRY_VERIFY(!m_window->findChildren<QProcess*>(QStringLiteral("manualOpener")).isEmpty());
+        m_window.reset();
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        Quorel::CMainWindow::SetManualOpener(QStringLiteral("xdg-open"));
+        QFile::remove(manual);
     }
 
     void calculatorDefault()

@@ -2,7 +2,8 @@
 // stands in for the desktop's viewer of local files, chooses "Помощь" /
 // "Руководство" once the main window is shown, writes every file it was
 // asked to open and every message box it answered into the file named by
-// QUOREL_MANUAL_VIEWER_LOG, and ends the program.
+// QUOREL_MANUAL_VIEWER_LOG, and ends the program once the opener the
+// command started has ended.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 
@@ -88,8 +90,21 @@ void Poll()
             Log(QStringLiteral("chosen"));
             manual->trigger();
         }
-        // Every box the command showed is answered before the program ends.
-        QTimer::singleShot(500, [] { QCoreApplication::exit(0); });
+        // The program ends once the opener the command started has ended
+        // and every box it showed is answered (after 30 s in any case).
+        QTimer::singleShot(500, [window] {
+            auto* waiting = new QTimer(QCoreApplication::instance());
+            waiting->setInterval(50);
+            QObject::connect(waiting, &QTimer::timeout, [window, waiting] {
+                static int elapsed = 0;
+                const bool opening = !window->findChildren<QProcess*>(QStringLiteral("manualOpener")).isEmpty();
+                if ((opening || QApplication::activeModalWidget()) && (elapsed += 50) < 30000)
+                    return;
+                waiting->stop();
+                QCoreApplication::exit(0);
+            });
+            waiting->start();
+        });
         return;
     }
 }

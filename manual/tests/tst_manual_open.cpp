@@ -1,7 +1,8 @@
 // "Помощь" / "Руководство" of the program in the application directory opens
 // the manual built next to it: QuorelCalc runs as a separate process with a
-// preloaded stand-in for the desktop's viewer, which chooses the menu entry
-// and notes the file it is asked to open.
+// stand-in for the desktop's opener (xdg-open) first on its search path,
+// which notes the file it is asked to open, and a preloaded library that
+// chooses the menu entry.
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +57,16 @@ private slots:
 
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("viewer.log"));
+        const QString opener = dir.filePath(QStringLiteral("xdg-open"));
+        {
+            QFile script(opener);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf 'open:%s\\n' \"$1\" >> \"$QUOREL_MANUAL_VIEWER_LOG\"\n");
+        }
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), dir.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LD_PRELOAD"), PreloadedLibraries());
         environment.insert(QStringLiteral("QUOREL_MANUAL_VIEWER_LOG"), log);
