@@ -342,11 +342,15 @@ void CQuorelReportManager::GeneratePdf()
     m_pPrinter->setPageOrientation(orientation);
 
     // The dialog adds the suffix to a bare name itself, so its question about
-    // replacing an existing file is asked about the file really written.
-    QFileDialog dialog(QuorelAuxiliary::MessageParent(), Tr("Сохранить отчет в pdf-файл"), QuorelAuxiliary::ApplicationDir(),
-                       Tr("Файлы pdf (*.pdf)"));
+    // replacing an existing file is asked about the file really written. It
+    // starts beside the project (in the documents folder for a project never
+    // saved) with the name a workbook of the report gets.
+    QFileDialog dialog(QuorelAuxiliary::MessageParent(), Tr("Сохранить отчет в pdf-файл"),
+                       WorkbookFile::DefaultFolder(ProjectPath()), Tr("Файлы pdf (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(WorkbookFile::ReportFileName(ProjectPath(), m_pReportData ? m_pReportData->GetName() : QString(),
+                                                   QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString name = dialog.selectedFiles().first();

@@ -138,6 +138,11 @@ QString CleanFileName(const QString& text)
 
 QString WorkbookName(const QString& projectPath, const QString& moduleName)
 {
+    return ReportFileName(projectPath, moduleName, QStringLiteral(".xlsx"));
+}
+
+QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& suffix)
+{
     QString project;
     if (!projectPath.isEmpty())
         project = CleanFileName(QFileInfo(projectPath).completeBaseName());
@@ -146,7 +151,6 @@ QString WorkbookName(const QString& projectPath, const QString& moduleName)
     QString module = CleanFileName(moduleName);
     if (module.isEmpty())
         module = Tr("Отчет");
-    const QString suffix = QStringLiteral(".xlsx");
     const QString base =
         CutToBytes(project + QStringLiteral(" \u2014 ") + module, MaxNameBytes - suffix.toUtf8().size());
     return CleanFileName(base) + suffix;

@@ -15,13 +15,19 @@ namespace WorkbookFile
 // the name is cut to a length every file system takes. Empty stays empty.
 QString CleanFileName(const QString& text);
 
-// "<project> — <module>.xlsx": the project file's name without its
-// extension ("Проект" for a project never saved) and the module's name.
+// "<project> — <module><suffix>": the project file's name without its
+// extension ("Проект" for a project never saved) and the module's name
+// ("Отчет" when it has none), made fit for a file name; suffix with its dot
+// (".pdf").
+QString ReportFileName(const QString& projectPath, const QString& moduleName, const QString& suffix);
+
+// "<project> — <module>.xlsx", the report file name of a workbook.
 QString WorkbookName(const QString& projectPath, const QString& moduleName);
 
-// The folder a workbook goes to when none was chosen: the project file's
-// folder, or the user's documents folder (created when missing, the home
-// folder when it cannot be) for a project never saved.
+// The folder a workbook goes to when none was chosen, and the folder the
+// PDF report's file dialog starts in: the project file's folder, or the
+// user's documents folder (created when missing, the home folder when it
+// cannot be) for a project never saved.
 QString DefaultFolder(const QString& projectPath);
 
 // The folder chosen for workbooks, kept in the program's settings file

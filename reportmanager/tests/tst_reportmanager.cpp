@@ -703,6 +703,43 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
 
+    void pdfDialogStartsBesideProject_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("saved project") << true << "Дом — Теплопотери.pdf";
+        QTest::newRow("project never saved") << false << "Проект — Теплопотери.pdf";
+    }
+
+    // The PDF file dialog starts beside the project file (in the documents
+    // folder for a project never saved) with the name the report's workbook
+    // gets.
+    void pdfDialogStartsBesideProject()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString folder =
+            saved ? dir.path() : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        SetProjectPath(saved ? dir.filePath(QStringLiteral("Дом.xml")) : QString());
+        QString shownFolder;
+        QString shownFile;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            {
+                shownFolder = files->directory().absolutePath();
+                shownFile = files->selectedFiles().value(0);
+            }
+            dialog->reject();
+        });
+        m_manager->Reset();
+        m_manager->GenerateReport(&m_data, ReportPdf, &m_project, 1, 2, true);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(shownFolder, QDir(folder).absolutePath());
+        QCOMPARE(shownFile, QDir(folder).absoluteFilePath(name));
+        QCOMPARE(m_data.writes, 0);
+    }
+
     void pdfReplaceQuestionCoversRealName()
     {
         // "house" typed over an existing house.pdf: the file dialog itself
@@ -1005,6 +1042,10 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QString, name);
         QCOMPARE(QuorelReportManager::WorkbookFile::WorkbookName(project, module), name);
+        // A PDF report is named as its workbook.
+        QString pdf = name;
+        pdf.replace(QStringLiteral(".xlsx"), QStringLiteral(".pdf"));
+        QCOMPARE(QuorelReportManager::WorkbookFile::ReportFileName(project, module, QStringLiteral(".pdf")), pdf);
     }
 
     void workbookNameFitsFileSystem()
