@@ -35,7 +35,7 @@ constexpr int HeaderRows = 2;
 void WriteHeader(QuorelInterfaces::IReportManager* manager, int row)
 {
     const QString texts[] = {Tr("Размер трубы"), Tr("Внутренний диаметр, мм"), Tr("Допустимый расход, л/сек"),
-                             Tr("Мощность, КВт"), Tr("Потери давления, Па/м")};
+                             Tr("Мощность, кВт"), Tr("Потери давления, Па/м")};
     for (int column = 0; column < 5; ++column)
         manager->WriteCell(3, QString::fromLatin1(HeaderRanges[column]).arg(row).arg(row + 1), texts[column], 10,
                            true, true, true);

@@ -32,6 +32,7 @@ const QList<CForbidden>& Forbidden()
         {QStringLiteral("Радитор"), QStringLiteral("Радиатор")},
         {QStringLiteral("Рассчетн"), QStringLiteral("Расчетн")},
         {QStringLiteral("по таблицами"), QStringLiteral("по таблицам")},
+        {QStringLiteral("(?<![а-яё])КВт"), QStringLiteral("кВт")},
     };
     return list;
 }

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Размер трубы"));
         QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("Внутренний диаметр, мм"));
         QCOMPARE(QuorelTest::CellText(sheet, "K9"), QStringLiteral("Допустимый расход, л/сек"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P9"), QStringLiteral("Мощность, КВт"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P9"), QStringLiteral("Мощность, кВт"));
         QCOMPARE(QuorelTest::CellText(sheet, "T9"), QStringLiteral("Потери давления, Па/м"));
         QVERIFY(QuorelTest::CellAt(sheet, "A9")->format.bold);
         // The header takes rows 9 and 10, each caption over both.
