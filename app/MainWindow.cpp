@@ -2,6 +2,7 @@
 
 #include "DewPonitDialog.h"
 #include "KvConversionDialog.h"
+#include "MessageBoxTitle.h"
 #include "PngIcon.h"
 #include "ProjectChanges.h"
 #include "ProjectFileText.h"
@@ -90,6 +91,10 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     m_holder.reset(new CCommonDatabaseSet(CCommonDatabaseSet::DefaultDatabaseFile(),
                                           CCommonDatabaseSet::ReadOnFirstUse));
     m_message.reset(new CMessage);
+    // Input (for the title), the first frame, message boxes about to show
+    // (their width): from the start, so that boxes shown while the window is
+    // built are seen too.
+    qApp->installEventFilter(this);
     // Before the window's widgets are made, so that none has to follow the
     // change.
     RestoreStyle();
@@ -132,7 +137,6 @@ CMainWindow::CMainWindow() : QMainWindow(nullptr)
     // once, and nothing is written to find it.
     connect(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed, this,
             &CMainWindow::slotUpdateTitle);
-    qApp->installEventFilter(this);
     slotUpdateTitle();
 }
 
@@ -589,6 +593,11 @@ bool CMainWindow::eventFilter(QObject* watched, QEvent* event)
             m_firstFramePainted = true;
             QTimer::singleShot(0, this, &CMainWindow::ReadReferenceData);
         }
+        break;
+    case QEvent::Show:
+        // Before the box sizes itself (the filter sees the event first).
+        if (auto* box = qobject_cast<QMessageBox*>(watched))
+            FitMessageBoxToTitle(box);
         break;
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:

@@ -6,8 +6,10 @@
 #include "CommonDatabaseSet.h"
 #include "HostileTranslator.h"
 #include "MainWindow.h"
+#include "MessageBoxTitle.h"
 #include "ModalAnswerer.h"
 #include "ReportSettings.h"
+#include "TextFit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1304,6 +1306,36 @@ private slots:
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         Quorel::CMainWindow::SetManualOpener(QStringLiteral("xdg-open"));
         QFile::remove(manual);
+    }
+
+    void messageBoxesShowTheirTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("program") << "Сообщение Quorel" << "Проект загружен!";
+        QTest::newRow("module") << "Потребность в воде по СП 2012" << "Нет данных.";
+        QTest::newRow("no text") << "Сообщение Quorel" << "";
+    }
+
+    // Every message box, the program's or a module's, is as wide as the
+    // desktop's title bar needs to show its title whole, however short its
+    // text.
+    void messageBoxesShowTheirTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        Open();
+        QString cut = QStringLiteral("no box");
+        int width = 0;
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            cut = QuorelTest::TitleCut(dialog);
+            width = dialog->width();
+            dialog->reject();
+        });
+        QMessageBox::information(Tabs(), title, text, QMessageBox::Ok);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        // Not wider than the title needs.
+        QVERIFY(width < Quorel::TitleBarWidth(title) + 100);
     }
 
     void calculatorDefault()

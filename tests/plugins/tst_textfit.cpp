@@ -66,6 +66,70 @@ const QSize LargeWindowSize(1600, 1000);
 const QStringList NotFittedYet = {
 };
 
+// Single texts known not to fit yet, by the row of the sweep ("shell" or the
+// plug-in's library) and a piece of the failure line that names the text.
+// Each is an expected failure of its own, and the row's other texts must fit;
+// once the text fits its entry fails as an unexpected pass and goes.
+struct CKnownCut
+{
+    const char* row;
+    const char* text;
+    const char* reason;
+};
+
+const CKnownCut KnownCuts[] = {
+    {"shell", "Климатология", "the climate viewer's tree is being fitted"},
+
+    {"shell", "Радиаторная арматура", "the valve editor's columns are being fitted"},
+
+    {"QuorelHeatLoss", "m_pTreeWallsWidget", "the construction tree's layer names are being fitted"},
+
+    {"QuorelHeatLoss", "m_pLayersTable", "the construction dialog's layer table is being fitted"},
+
+    {"QuorelWaterExpenceSnip", "sectionsTable", "the sections table is being fitted"},
+
+    {"QuorelWarmWall", "m_pLayerBeforeTable", "the wall-heating dialog's layer table is being fitted"},
+
+    {"QuorelWarmSquare", "m_pLayerOverTable", "the layer tables are being fitted"},
+
+    {"QuorelWarmSquare", "m_pLayerUnderTable", "the layer tables are being fitted"},
+
+    {"QuorelHeatingDevices", "(popup)", "the flow-in coefficient dialog's valve lists are being fitted"},
+
+    {"QuorelWaterExpenceSP", "sectionsTable", "the sections table's headers are being fitted"},
+
+    {"QuorelWaterExpenceSP", "consumersTable", "the section dialog's consumer table is being fitted"},
+};
+
+// The lines of cut that name the known text of the row are taken out and
+// checked on their own, as an expected failure.
+void CheckKnownCuts(const QString& row, QStringList& cut)
+{
+    for (const CKnownCut& known : KnownCuts)
+    {
+        if (row != QLatin1String(known.row))
+            continue;
+        const QString text = QString::fromUtf8(known.text);
+        QStringList lines;
+        for (auto it = cut.begin(); it != cut.end();)
+        {
+            if (it->contains(text))
+            {
+                lines << *it;
+                it = cut.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+        for (const QString& line : lines)
+            qInfo("known: %s", qPrintable(line));
+        QEXPECT_FAIL("", known.reason, Continue);
+        QVERIFY2(lines.isEmpty(), qPrintable(text));
+    }
+}
+
 // Buttons the sweep leaves alone: they print, delete, start or stop
 // something, or close the dialog they are in, and open no dialog of their own
 // to check (a confirmation box at most).
@@ -280,6 +344,10 @@ private:
                 return;
             }
             m_boxes << m_place + QStringLiteral(": ") + box->text();
+            // The desktop shows the box's title whole.
+            const QString title = QuorelTest::TitleCut(box);
+            if (!title.isEmpty())
+                m_cut << m_place + QStringLiteral(" → message box: ") + title;
             // A box over a dialog the sweep has not taken up yet comes from
             // building or showing it.
             QWidget* over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
@@ -360,6 +428,14 @@ private:
 private slots:
     void initTestCase()
     {
+        // The font users see the program in, where a run asks for one
+        // ("DejaVu Sans,9"): set before any window is made.
+        const QStringList font = qEnvironmentVariable("QUOREL_TEXTFIT_FONT").split(QLatin1Char(','));
+        if (font.size() == 2)
+        {
+            QApplication::setFont(QFont(font.at(0), font.at(1).toInt()));
+            qInfo("font %s", qPrintable(QApplication::font().toString()));
+        }
         QVERIFY(m_dir.isValid());
         m_examples = ExampleProjects();
         QVERIFY(!m_examples.isEmpty());
@@ -434,6 +510,7 @@ private slots:
         QVERIFY(triggered >= 5);
         QVERIFY2(sweep.Checked() >= 5, qPrintable(QString::number(sweep.Checked())));
         QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
+        CheckKnownCuts(QStringLiteral("shell"), cut);
         if (NotFittedYet.contains(QStringLiteral("shell")))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
@@ -547,6 +624,7 @@ private slots:
         QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
 
         const QString row = QString::fromLatin1(QTest::currentDataTag());
+        CheckKnownCuts(row, cut);
         if (NotFittedYet.contains(row))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));

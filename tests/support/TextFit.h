@@ -3,9 +3,12 @@
 // Texts that do not fit where they are shown: a check over a window at its
 // size as it is (the caller shows it at its opening size first). Labels,
 // buttons, check and radio boxes, group-box titles, line edits (their text or
-// the largest text they may have to show) and the sections of table and tree
-// headers are measured with the font metrics of their own font against the
-// room their widget has. Hidden widgets are skipped.
+// the largest text they may have to show), the entries of combo-box popups,
+// the sections of table and tree headers (in their section and in the part
+// of the view shown without scrolling), the texts of tree columns and list
+// entries are measured with the font metrics of their own font against the
+// room their widget has. Hidden widgets are skipped. TitleCut measures a
+// window's title against the title bar a desktop draws.
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -19,8 +22,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -75,36 +80,224 @@ inline int LineEditWidth(const QLineEdit* edit, const QString& text)
     return size.width();
 }
 
+// The room the view shows of a horizontal header's section without
+// scrolling: the section, less what lies beyond the view's right edge.
+inline int ShownOfSection(QHeaderView* header, int section)
+{
+    const int start = header->sectionPosition(section);
+    const int shown = header->viewport()->width() - start;
+    return std::max(0, std::min(header->sectionSize(section), shown));
+}
+
+// The width the text of a header's section needs.
+inline int SectionTextWidth(QHeaderView* header, int section, QString* text)
+{
+    *text = header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    if (text->isEmpty())
+        return 0;
+    QFont font = header->font();
+    const QVariant sectionFont = header->model()->headerData(section, header->orientation(), Qt::FontRole);
+    if (sectionFont.canConvert<QFont>())
+        font = qvariant_cast<QFont>(sectionFont);
+    const QFontMetrics metrics(font);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return WidestLine(metrics, *text) + 2 * margin;
+}
+
+// Section texts fit in their sections. Where the view is wide enough for
+// every section's text side by side, each is also shown without scrolling:
+// a column laid out wider than that (a long entry sized to its contents)
+// must not push the others out of view.
 inline void CheckHeader(QHeaderView* header, QStringList& cut)
 {
     if (!header || !header->isVisible() || !header->model())
         return;
+    int allTexts = 0;
+    for (int section = 0; section < header->count(); ++section)
+    {
+        QString text;
+        if (!header->isSectionHidden(section))
+            allTexts += SectionTextWidth(header, section, &text);
+    }
+    const bool allFit = header->orientation() == Qt::Horizontal && allTexts <= header->viewport()->width();
     for (int section = 0; section < header->count(); ++section)
     {
         if (header->isSectionHidden(section))
             continue;
-        const QString text = header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+        QString text;
+        const int needed = SectionTextWidth(header, section, &text);
         if (text.isEmpty())
             continue;
-        QFont font = header->font();
-        const QVariant sectionFont = header->model()->headerData(section, header->orientation(), Qt::FontRole);
-        if (sectionFont.canConvert<QFont>())
-            font = qvariant_cast<QFont>(sectionFont);
-        const QFontMetrics metrics(font);
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        const int needed = WidestLine(metrics, text) + 2 * margin;
         // A header may draw the names of its sections from one on turned up
         // (property quorelTurnedFrom): those are measured along its height.
         const QVariant turnedFrom = header->property("quorelTurnedFrom");
         const bool turned = turnedFrom.isValid() && section >= turnedFrom.toInt();
         const int has = turned ? header->height()
-                               : header->orientation() == Qt::Horizontal ? header->sectionSize(section)
-                                                                         : header->width();
+            : header->orientation() == Qt::Horizontal
+            ? (allFit ? ShownOfSection(header, section) : header->sectionSize(section))
+            : header->width();
         if (needed > has)
-            cut.append(Describe(header->parentWidget(), text, needed, has));
+            cut.append(Describe(header->parentWidget(), text, needed, has)
+                       + (header->orientation() == Qt::Horizontal && has < header->sectionSize(section)
+                              ? QStringLiteral(" (beyond the view)")
+                              : QString()));
+    }
+}
+
+// The width an entry of a view needs: what its delegate asks for.
+inline int EntryWidth(QAbstractItemView* view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    // The entry's own width is asked, not the view's.
+    option.rect = QRect();
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    option.showDecorationSelected = true;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (index.data(Qt::DecorationRole).isValid())
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QAbstractItemDelegate* delegate = view->itemDelegate(index);
+    return delegate ? delegate->sizeHint(option, index).width() : 0;
+}
+
+// Every entry of a combo box's popup list is shown whole in the popup as it
+// opens under the box.
+inline void CheckComboPopup(QComboBox* combo, QStringList& cut)
+{
+    if (combo->count() == 0 || !combo->isEnabled())
+        return;
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* view = combo->view();
+    const int has = view->viewport()->width();
+    // An entry is its text (and icon) between the margins an item view
+    // keeps beside it.
+    const int margins = 2 * (combo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    QString widestText;
+    int widest = 0;
+    for (int row = 0; row < combo->count(); ++row)
+    {
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        QFont font = view->font();
+        const QVariant itemFont = index.data(Qt::FontRole);
+        if (itemFont.canConvert<QFont>())
+            font = qvariant_cast<QFont>(itemFont);
+        int needed = QFontMetrics(font).horizontalAdvance(combo->itemText(row)) + margins;
+        if (!combo->itemIcon(row).isNull())
+            needed += combo->iconSize().width() + 4;
+        if (needed > widest)
+        {
+            widest = needed;
+            widestText = combo->itemText(row);
+        }
+    }
+    combo->hidePopup();
+    QApplication::processEvents();
+    if (widest > has)
+        cut.append(Describe(combo, widestText, widest, has) + QStringLiteral(" (popup)"));
+}
+
+// The texts of a tree's rows as the tree opens (the rows of expanded items)
+// and with its first branch opened, as a user opens it first, end within
+// their column and within the part of the tree shown without a horizontal
+// scroll bar.
+inline void CheckTreeColumns(QTreeView* tree, QStringList& cut)
+{
+    QAbstractItemModel* model = tree->model();
+    if (!model)
+        return;
+    const QModelIndex first = model->index(0, 0, tree->rootIndex());
+    const bool open = first.isValid() && model->hasChildren(first) && !tree->isExpanded(first);
+    if (open)
+    {
+        tree->expand(first);
+        tree->doItemsLayout();
+        QApplication::processEvents();
+    }
+    struct CClose
+    {
+        QTreeView* tree;
+        QModelIndex first;
+        bool open;
+        ~CClose()
+        {
+            if (open)
+            {
+                tree->collapse(first);
+                QApplication::processEvents();
+            }
+        }
+    } close{tree, first, open};
+    const int viewport = tree->viewport()->width();
+    for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column)
+    {
+        if (tree->isColumnHidden(column))
+            continue;
+        const int start = tree->header()->sectionPosition(column);
+        const int end = std::min(start + tree->header()->sectionSize(column), viewport);
+        int rows = 0;
+        for (QModelIndex row = model->index(0, 0, tree->rootIndex()); row.isValid() && rows < 5000;
+             row = tree->indexBelow(row), ++rows)
+        {
+            const QModelIndex index = row.sibling(row.row(), column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            // Indentation and branch marks lie left of the row's rectangle.
+            const QRect rect = tree->visualRect(index);
+            const int left = rect.isValid() ? rect.left() + tree->horizontalScrollBar()->value() : start;
+            const int needed = EntryWidth(tree, index);
+            if (left + needed > end)
+            {
+                cut.append(Describe(tree, text, needed, std::max(0, end - left))
+                           + (left + needed > viewport ? QStringLiteral(" (behind the scroll bar)") : QString()));
+                break;
+            }
+        }
+    }
+}
+
+// The entries of a list shown one a line end within the list.
+inline void CheckList(QListView* list, QStringList& cut)
+{
+    QAbstractItemModel* model = list->model();
+    if (!model || list->viewMode() != QListView::ListMode || list->isWrapping() || list->wordWrap())
+        return;
+    const int has = list->viewport()->width();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+    {
+        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+        if (list->isRowHidden(row))
+            continue;
+        const int needed = EntryWidth(list, index);
+        if (needed > has)
+        {
+            cut.append(Describe(list, index.data(Qt::DisplayRole).toString(), needed, has));
+            break;
+        }
     }
 }
 } // namespace TextFitDetail
+
+// The width the title bar a desktop draws needs for a window's title: the
+// title in the application's font made bold, and the window's icon and its
+// minimise, maximise and close buttons, about 24 px each, beside it. Empty
+// when the window is that wide, else what the title needs and has.
+inline QString TitleCut(const QWidget* window)
+{
+    const QString title = window->windowTitle();
+    if (title.isEmpty())
+        return QString();
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + 4 * 24 + 16;
+    if (needed <= window->width())
+        return QString();
+    return TextFitDetail::Describe(window, title, needed, window->width()) + QStringLiteral(" (title)");
+}
 
 // The texts of a window and its children that do not fit when it is shown at
 // its opening size, described one a line (widget, text, the width it needs
@@ -136,7 +329,8 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
     widgets.prepend(top);
     for (QWidget* widget : widgets)
     {
-        if (!widget->isVisibleTo(top) && widget != top)
+        // Popups (a combo box's list) are windows of their own.
+        if ((!widget->isVisibleTo(top) || widget->window() != top->window()) && widget != top)
             continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
         {
@@ -188,6 +382,7 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
         }
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
         {
+            CheckComboPopup(combo, cut);
             // The chosen entry as the closed box shows it.
             const QString text = combo->currentText();
             if (text.isEmpty())
@@ -240,6 +435,11 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
         else if (auto* tree = qobject_cast<QTreeView*>(widget))
         {
             CheckHeader(tree->header(), cut);
+            CheckTreeColumns(tree, cut);
+        }
+        else if (auto* list = qobject_cast<QListView*>(widget))
+        {
+            CheckList(list, cut);
         }
     }
     if (hideAfter)
