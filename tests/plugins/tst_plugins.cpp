@@ -390,8 +390,6 @@ private:
     {
         QEXPECT_FAIL("QuorelWarmFloor", "the module does not follow its changes", Continue);
 
-        QEXPECT_FAIL("QuorelHeatLoss", "the module does not follow its changes", Continue);
-
         QEXPECT_FAIL("QuorelWaterExpenceSnip", "the module does not follow its changes", Continue);
 
         QEXPECT_FAIL("QuorelHydraulic", "the module does not follow its changes", Continue);
@@ -405,8 +403,6 @@ private:
         QEXPECT_FAIL("QuorelChimneyAerodynamics", "the module does not follow its changes", Continue);
 
         QEXPECT_FAIL("QuorelHeatingDevices", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelWaterExpenceSP", "the module does not follow its changes", Continue);
 
         QEXPECT_FAIL("QuorelPipeThroughput", "the module does not follow its changes", Continue);
     }

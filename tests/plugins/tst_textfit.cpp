@@ -96,8 +96,6 @@ const CKnownCut KnownCuts[] = {
 
     {"QuorelHeatingDevices", "(popup)", "the flow-in coefficient dialog's valve lists are being fitted"},
 
-    {"QuorelWaterExpenceSP", "sectionsTable", "the sections table's headers are being fitted"},
-
     {"QuorelWaterExpenceSP", "consumersTable", "the section dialog's consumer table is being fitted"},
 };
 
