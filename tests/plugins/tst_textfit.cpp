@@ -78,8 +78,6 @@ struct CKnownCut
 };
 
 const CKnownCut KnownCuts[] = {
-    {"shell", "Климатология", "the climate viewer's tree is being fitted"},
-
     {"shell", "Радиаторная арматура", "the valve editor's columns are being fitted"},
 
     {"QuorelHeatLoss", "m_pTreeWallsWidget", "the construction tree's layer names are being fitted"},
