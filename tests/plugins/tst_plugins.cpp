@@ -382,31 +382,6 @@ private:
         QVERIFY(m_suite.manager->OpenProject(path));
     }
 
-    // Modules that do not follow their changes yet: asked for the title's
-    // mark, they write their element. Each line goes when its module calls
-    // DataChanged wherever the user changes its data (an unexpected pass
-    // fails).
-    void ExpectModulesNotFollowingChanges()
-    {
-        QEXPECT_FAIL("QuorelWarmFloor", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelWaterExpenceSnip", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelHydraulic", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelWarmWall", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelWaterExpenceDin", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelWarmSquare", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelChimneyAerodynamics", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelHeatingDevices", "the module does not follow its changes", Continue);
-
-        QEXPECT_FAIL("QuorelPipeThroughput", "the module does not follow its changes", Continue);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -607,7 +582,6 @@ private slots:
         for (const QString& box : boxes)
             qInfo("box: %s", qPrintable(box));
 
-        ExpectModulesNotFollowingChanges();
         QVERIFY2(module->FollowsChanges() && written == 0,
                  qPrintable(QStringLiteral("%1 elements written").arg(written)));
         // What the title shows agrees with the exact question.

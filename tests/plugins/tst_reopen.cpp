@@ -199,12 +199,6 @@ private:
         return QString();
     }
 
-    // Plug-ins whose writers do not yet write back what their readers take;
-    // a row listed here that holds fails as an unexpected pass.
-    void ExpectKnownFaults()
-    {
-    }
-
 private slots:
     void initTestCase()
     {
@@ -239,7 +233,6 @@ private slots:
             if (!failure.isEmpty())
                 failures << odd.name + QStringLiteral(": ") + failure;
         }
-        ExpectKnownFaults();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
     }
 
@@ -266,7 +259,6 @@ private slots:
         QVERIFY2(document.setContent(text), qPrintable(file));
         const QDomElement element = document.documentElement();
         const QString failure = Reopen(ProjectWith(element.tagName(), element));
-        ExpectKnownFaults();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };

@@ -88,10 +88,6 @@ const CKnownCut KnownCuts[] = {
 
     {"QuorelWarmWall", "m_pLayerBeforeTable", "the wall-heating dialog's layer table is being fitted"},
 
-    {"QuorelWarmSquare", "m_pLayerOverTable", "the layer tables are being fitted"},
-
-    {"QuorelWarmSquare", "m_pLayerUnderTable", "the layer tables are being fitted"},
-
     {"QuorelHeatingDevices", "(popup)", "the flow-in coefficient dialog's valve lists are being fitted"},
 
     {"QuorelWaterExpenceSP", "consumersTable", "the section dialog's consumer table is being fitted"},
