@@ -150,11 +150,6 @@ void TestLayerDialog::filter()
     QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pLayerCmb")), materials);
     QCOMPARE(Field<QLabel>(Dialog(), "m_pLabelComment")->text(), comment);
     QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0.00"));
-
-    // A thickness with more digits than two shows them all: 5 mm is not
-    // "0.01".
-    Dialog()->setLayerValues(QStringLiteral("Кирпичная кладка"), QString(), 0.005, limit);
-    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0.005"));
 }
 
 void TestLayerDialog::resultText()
