@@ -44,7 +44,7 @@ const std::vector<CCase>& Cases()
              QTest::keyClicks(d->m_lineEditId, QStringLiteral("3"));
              d->m_pAddToTable->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
-             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0"));
+             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0.00"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("20"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("3500,5"));
              // Every property of a row is needed: a row with a density of 0
