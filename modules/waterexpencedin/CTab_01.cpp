@@ -54,7 +54,7 @@ QSharedPointer<QuorelDeviceDINDatabase::CDeviceDINDatabase> DeviceDatabase(CQuor
 bool FlowOf(const QString& text, double& flow)
 {
     double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < 0.0 || value > Range::MaxDeviceFlow)
+    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < 0.0 || value > Ranges::MaxDeviceFlow)
         return false;
     flow = value;
     return true;
@@ -242,7 +242,7 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
     connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnDeviceItemChanged);
     table->resizeColumnsToContents();
 
-    QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Range::Consumers);
+    QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Ranges::Consumers);
     connect(m_ui.m_pNumConsumers, &QLineEdit::editingFinished, this, &CTab_01::OnConsumersFinished);
     connect(m_ui.m_pBuildingPurposeCmb, QOverload<int>::of(&QComboBox::activated), this,
             &CTab_01::OnPurposeChosen);
@@ -392,7 +392,7 @@ void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
     const QString text = item->text();
     int count = 0;
     QString problem;
-    switch (QuorelModuleSkeleton::ReadIntInRange(text, Range::DeviceCount, count))
+    switch (QuorelModuleSkeleton::ReadIntInRange(text, Ranges::DeviceCount, count))
     {
     case QuorelModuleSkeleton::FieldNumber::Ok:
         break;
@@ -401,7 +401,7 @@ void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
         break;
     case QuorelModuleSkeleton::FieldNumber::OutOfRange:
         problem = QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, text,
-                                                           Range::DeviceCount);
+                                                           Ranges::DeviceCount);
         break;
     }
     QTableWidget* table = m_ui.m_pDevicesTable;
@@ -426,7 +426,7 @@ void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
 QString CTab_01::consumersProblem(const QString& text, int& consumers) const
 {
     using QuorelModuleSkeleton::FieldNumber;
-    switch (QuorelModuleSkeleton::ReadIntInRange(text, Range::Consumers, consumers))
+    switch (QuorelModuleSkeleton::ReadIntInRange(text, Ranges::Consumers, consumers))
     {
     case FieldNumber::Ok:
         return QString();
@@ -438,7 +438,7 @@ QString CTab_01::consumersProblem(const QString& text, int& consumers) const
     int typed = 0;
     if (QuorelAuxiliary::ReadUserInt(text, typed) && typed < 0)
         return m_pMessage->GetText(CMessage::NegativeConsumers);
-    return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, Range::Consumers);
+    return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, Ranges::Consumers);
 }
 
 void CTab_01::OnConsumersFinished()
@@ -518,7 +518,7 @@ bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
         int count = 0;
         const QTableWidgetItem* countItem = table->item(r, 1);
         const QString countText = countItem ? countItem->text() : QString();
-        switch (QuorelModuleSkeleton::ReadIntInRange(countText, Range::DeviceCount, count))
+        switch (QuorelModuleSkeleton::ReadIntInRange(countText, Ranges::DeviceCount, count))
         {
         case FieldNumber::Ok:
             break;
@@ -529,7 +529,7 @@ bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
         case FieldNumber::OutOfRange:
             if (problem)
                 *problem = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, countText,
-                                                                    Range::DeviceCount);
+                                                                    Ranges::DeviceCount);
             return false;
         }
         // A device listed twice counts once, in the place of its first row,
@@ -539,11 +539,11 @@ bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
         if (present != rows.end())
         {
             row.count += present->count;
-            if (row.count > Range::DeviceCount.maximum)
+            if (row.count > Ranges::DeviceCount.maximum)
             {
                 if (problem)
                     *problem = QuorelModuleSkeleton::FieldNumberMessage(
-                        FieldNumber::OutOfRange, QString::number(row.count), Range::DeviceCount);
+                        FieldNumber::OutOfRange, QString::number(row.count), Ranges::DeviceCount);
                 return false;
             }
         }

@@ -71,19 +71,19 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
 {
     using namespace QuorelAuxiliary;
     bool wellFormed = true;
-    values.expColdWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMin"), Range::Calculated,
+    values.expColdWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMin"), Ranges::Calculated,
                                                     &wellFormed, values.expColdWaterMin);
-    values.expHotWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMin"), Range::Calculated,
+    values.expHotWaterMin = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMin"), Ranges::Calculated,
                                                    &wellFormed, values.expHotWaterMin);
-    values.expColdWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMax"), Range::Calculated,
+    values.expColdWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpColdWaterMax"), Ranges::Calculated,
                                                     &wellFormed, values.expColdWaterMax);
-    values.expHotWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMax"), Range::Calculated,
+    values.expHotWaterMax = ReadValueDoubleInRange(element, QStringLiteral("ExpHotWaterMax"), Ranges::Calculated,
                                                    &wellFormed, values.expHotWaterMax);
-    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), Range::Consumers, &wellFormed,
+    values.consumerNumber = ReadValueIntInRange(element, QStringLiteral("ConsumerNumber"), Ranges::Consumers, &wellFormed,
                                                 values.consumerNumber);
-    values.expenditureCalcCold = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcCold"), Range::Calculated,
+    values.expenditureCalcCold = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcCold"), Ranges::Calculated,
                                                         &wellFormed, values.expenditureCalcCold);
-    values.expenditureCalcHot = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcHot"), Range::Calculated,
+    values.expenditureCalcHot = ReadValueDoubleInRange(element, QStringLiteral("ExpenditureCalcHot"), Ranges::Calculated,
                                                        &wellFormed, values.expenditureCalcHot);
     const QString purpose = ReadValueText(element, QStringLiteral("BuildingType"));
     if (!purpose.isEmpty())
@@ -94,9 +94,9 @@ bool ReadDinElement(const QDomElement& element, CDinValues& values)
     {
         DeviceRow row;
         row.name = device.attribute(QStringLiteral("Name"));
-        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), Range::DeviceCount, &wellFormed);
-        row.coldFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureCold"), Range::RowFlow, &wellFormed);
-        row.hotFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureHot"), Range::RowFlow, &wellFormed);
+        row.count = ReadAttributeIntInRange(device, QStringLiteral("Count"), Ranges::DeviceCount, &wellFormed);
+        row.coldFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureCold"), Ranges::RowFlow, &wellFormed);
+        row.hotFlow = ReadAttributeDoubleInRange(device, QStringLiteral("ExpenditureHot"), Ranges::RowFlow, &wellFormed);
         values.devices.insert(row);
     }
     return wellFormed;

@@ -15,7 +15,7 @@ namespace QuorelWaterExpenceDin
 
 // One range per quantity, shared by the page's fields and the reader of the
 // project element.
-namespace Range
+namespace Ranges
 {
 using QuorelAuxiliary::CValueRange;
 constexpr CValueRange Consumers = QuorelAuxiliary::CountRange;   // the consumers field
@@ -27,7 +27,7 @@ constexpr CValueRange RowFlow{0.0, MaxDeviceFlow * DeviceCount.maximum};
 // The daily demands (l/day) and design flows (l/s) the calculation writes:
 // any finite amount that is not negative.
 constexpr CValueRange Calculated{0.0, std::numeric_limits<double>::max()};
-} // namespace Range
+} // namespace Ranges
 
 // Name of the module's element under the project's root.
 QString DinElementName();

@@ -218,19 +218,19 @@ CGroupDialog::~CGroupDialog() = default;
 
 std::vector<std::pair<QSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::CountFields() const
 {
-    return {{m_pUi->numDevices, Range::GroupCount},
-            {m_pUi->numDevicesWithoutGVS, Range::GroupCount},
-            {m_pUi->numConsumers, Range::GroupCount},
-            {m_pUi->shift, Range::Shift}};
+    return {{m_pUi->numDevices, Ranges::GroupCount},
+            {m_pUi->numDevicesWithoutGVS, Ranges::GroupCount},
+            {m_pUi->numConsumers, Ranges::GroupCount},
+            {m_pUi->shift, Ranges::Shift}};
 }
 
 std::vector<std::pair<QDoubleSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::RealFields() const
 {
-    return {{m_pUi->enterprise1, Range::GroupCount},   {m_pUi->enterprise2, Range::Seatings},
-            {m_pUi->enterprise3, Range::GroupCount},   {m_pUi->wateringArea1, Range::WateringArea},
-            {m_pUi->wateringArea2, Range::GroupCount}, {m_pUi->wateringArea3, Range::GroupCount},
-            {m_pUi->swimmingPool1, Range::PoolPercent}, {m_pUi->swimmingPool2, Range::PoolVolume},
-            {m_pUi->swimmingPool3, Range::PoolTime}};
+    return {{m_pUi->enterprise1, Ranges::GroupCount},   {m_pUi->enterprise2, Ranges::Seatings},
+            {m_pUi->enterprise3, Ranges::GroupCount},   {m_pUi->wateringArea1, Ranges::WateringArea},
+            {m_pUi->wateringArea2, Ranges::GroupCount}, {m_pUi->wateringArea3, Ranges::GroupCount},
+            {m_pUi->swimmingPool1, Ranges::PoolPercent}, {m_pUi->swimmingPool2, Ranges::PoolVolume},
+            {m_pUi->swimmingPool3, Ranges::PoolTime}};
 }
 
 const CConsumerDatabase* CGroupDialog::ConsumerDatabase() const

@@ -89,8 +89,8 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
             &CSectionDialog::OnBnClickedBtnCirculationDelete);
     connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
-    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempWinter, Range::ColdWaterTemperature);
-    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempSummer, Range::ColdWaterTemperature);
+    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempWinter, Ranges::ColdWaterTemperature);
+    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempSummer, Ranges::ColdWaterTemperature);
     connect(m_ui->lineEdit_TempWinter, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempWinter);
     connect(m_ui->lineEdit_TempSummer, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempSummer);
     connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
@@ -555,19 +555,19 @@ void CSectionDialog::OnBnClickedCheckIsolation(int state)
 
 QuorelAuxiliary::CValueRange CSectionDialog::RunColumnRange(int column)
 {
-    return column == 1 ? Range::RunLength : column == 2 ? Range::RunDiameter : Range::RunTemperature;
+    return column == 1 ? Ranges::RunLength : column == 2 ? Ranges::RunDiameter : Ranges::RunTemperature;
 }
 
 void CSectionDialog::OnEnChangetempWinter(const QString& sText)
 {
     // A text that is no number, or a number out of the range, keeps the
     // last value; OK says so.
-    QuorelModuleSkeleton::ReadNumberInRange(sText, Range::ColdWaterTemperature, m_section.TempWinterXVS);
+    QuorelModuleSkeleton::ReadNumberInRange(sText, Ranges::ColdWaterTemperature, m_section.TempWinterXVS);
 }
 
 void CSectionDialog::OnEnChangetempSummer(const QString& sText)
 {
-    QuorelModuleSkeleton::ReadNumberInRange(sText, Range::ColdWaterTemperature, m_section.TempSummerXVS);
+    QuorelModuleSkeleton::ReadNumberInRange(sText, Ranges::ColdWaterTemperature, m_section.TempSummerXVS);
 }
 
 bool CSectionDialog::CheckTemperature(QLineEdit* edit)

@@ -123,8 +123,8 @@ private:
             return T(0);
         // A child without its value: the element reader refuses it as empty.
         if (!it->hasAttribute(ValueName()))
-            return fromElement(m_element, name, Range::OfElement(name), wellFormed, T(0));
-        return fromChild(*it, ValueName(), Range::OfElement(name), wellFormed, T(0));
+            return fromElement(m_element, name, Ranges::OfElement(name), wellFormed, T(0));
+        return fromChild(*it, ValueName(), Ranges::OfElement(name), wellFormed, T(0));
     }
 
     QDomElement m_element;

@@ -5,7 +5,7 @@
 namespace QuorelWaterExpenceSnip
 {
 
-namespace Range
+namespace Ranges
 {
 
 CValueRange OfElement(const QString& name)
@@ -33,6 +33,6 @@ CValueRange OfElement(const QString& name)
     return ranges.value(name, Calculated);
 }
 
-} // namespace Range
+} // namespace Ranges
 
 } // namespace QuorelWaterExpenceSnip

@@ -12,7 +12,7 @@
 namespace QuorelWaterExpenceSnip
 {
 
-namespace Range
+namespace Ranges
 {
 using QuorelAuxiliary::CValueRange;
 
@@ -39,6 +39,6 @@ constexpr CValueRange Calculated = QuorelAuxiliary::AnyValue;
 // element name; Calculated for a value no one types.
 CValueRange OfElement(const QString& name);
 
-} // namespace Range
+} // namespace Ranges
 
 } // namespace QuorelWaterExpenceSnip

@@ -13,9 +13,9 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_ui->okBtn, &QPushButton::clicked, this, &CirculationDialog::slotOkClicked);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    SetSpinRange(m_ui->diamOutside, Range::PipeDiameter);
-    SetSpinRange(m_ui->length, Range::PipeLength);
-    SetSpinRange(m_ui->tempOutside, Range::AmbientTemperature);
+    SetSpinRange(m_ui->diamOutside, Ranges::PipeDiameter);
+    SetSpinRange(m_ui->length, Ranges::PipeLength);
+    SetSpinRange(m_ui->tempOutside, Ranges::AmbientTemperature);
     m_ui->hasIsolation->setChecked(m_circulation.Isolation);
     m_ui->diamOutside->setValue(m_circulation.DiameterExternal);
     m_ui->length->setValue(m_circulation.Length);

@@ -115,17 +115,17 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
         box->setPalette(palette);
         m_ui->unit->setPalette(palette);
     }
-    SetSpinRange(m_ui->drawDuration, Range::DrawDuration);
-    SetSpinRange(m_ui->numDevices, Range::DeviceCount);
-    SetSpinRange(m_ui->numConsumers, Range::ConsumerCount);
-    SetSpinRange(m_ui->wateringSquare, Range::WateringArea);
-    SetSpinRange(m_ui->wateringCount, Range::WateringCount);
-    SetSpinRange(m_ui->wateringTaps, Range::TapCount);
-    SetSpinRange(m_ui->swPoolPcnt, Range::PoolPercent);
-    SetSpinRange(m_ui->swPoolVolume, Range::PoolVolume);
-    SetSpinRange(m_ui->swPoolTime, Range::PoolTime);
-    SetSpinRange(m_ui->entTypeNumPlaces, Range::Seats);
-    SetSpinRange(m_ui->entTypeSeatsInHr, Range::SeatingsPerHour);
+    SetSpinRange(m_ui->drawDuration, Ranges::DrawDuration);
+    SetSpinRange(m_ui->numDevices, Ranges::DeviceCount);
+    SetSpinRange(m_ui->numConsumers, Ranges::ConsumerCount);
+    SetSpinRange(m_ui->wateringSquare, Ranges::WateringArea);
+    SetSpinRange(m_ui->wateringCount, Ranges::WateringCount);
+    SetSpinRange(m_ui->wateringTaps, Ranges::TapCount);
+    SetSpinRange(m_ui->swPoolPcnt, Ranges::PoolPercent);
+    SetSpinRange(m_ui->swPoolVolume, Ranges::PoolVolume);
+    SetSpinRange(m_ui->swPoolTime, Ranges::PoolTime);
+    SetSpinRange(m_ui->entTypeNumPlaces, Ranges::Seats);
+    SetSpinRange(m_ui->entTypeSeatsInHr, Ranges::SeatingsPerHour);
     fillControls();
     // The dishes the enterprise's values give, from the start, so that no
     // later change of another input moves them; the counts stay as stored.

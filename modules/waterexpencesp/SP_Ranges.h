@@ -13,7 +13,7 @@ namespace QuorelWaterExpenceSP
 // One range per quantity: the field of a dialog that takes a value and the
 // project reader that reads it back use the same range, so what a dialog
 // accepts the reader accepts, and what the reader refuses cannot be typed.
-namespace Range
+namespace Ranges
 {
 using QuorelAuxiliary::CValueRange;
 
@@ -52,7 +52,7 @@ constexpr CValueRange Norm = QuorelAuxiliary::NonNegative;
 // number it may have written is read back.
 constexpr CValueRange Calculated{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 
-} // namespace Range
+} // namespace Ranges
 
 // Binds a spin box to the range of its quantity: its bounds and a tool tip
 // that names them.

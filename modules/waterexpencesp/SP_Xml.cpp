@@ -56,7 +56,7 @@ void readInt(const QDomElement& element, const QString& name, CValueRange range,
 void readId(const QDomElement& element, const QString& name, unsigned& field, bool* wellFormed)
 {
     int value = int(field);
-    readInt(element, name, Range::Identifier, value, wellFormed);
+    readInt(element, name, Ranges::Identifier, value, wellFormed);
     field = unsigned(value);
 }
 
@@ -327,8 +327,8 @@ void readSection(const QDomElement& element, Section& section, bool* wellFormed,
 {
     readText(element, QStringLiteral("SectionName"), section.SectionName);
     readBool(element, QStringLiteral("DistributionPipe"), section.DistributionPipe, wellFormed);
-    readReal(element, QStringLiteral("MaxExpense"), Range::DrainFlow, section.MaxExpense, wellFormed);
-    readReal(element, QStringLiteral("TempDelta"), Range::TemperatureDrop, section.TempDelta, wellFormed);
+    readReal(element, QStringLiteral("MaxExpense"), Ranges::DrainFlow, section.MaxExpense, wellFormed);
+    readReal(element, QStringLiteral("TempDelta"), Ranges::TemperatureDrop, section.TempDelta, wellFormed);
     readNumberedRecords(
         element, QStringLiteral("ConsumerParams"), section.Consumers, &ConsumerParams::ConsumerParamId,
         [wellFormed](const QDomElement& e, ConsumerParams& consumer) { readConsumerParams(e, consumer, wellFormed); },
@@ -354,16 +354,16 @@ void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bo
     readText(element, QStringLiteral("ConsumerGroup"), consumer.ConsumerGroup);
     readText(element, QStringLiteral("ConsumerSubGroup"), consumer.ConsumerSubGroup);
     readText(element, QStringLiteral("ConsumerUnit"), consumer.ConsumerUnit);
-    readInt(element, QStringLiteral("NumConsumers"), Range::StoredConsumerCount, consumer.NumConsumers, wellFormed);
-    readInt(element, QStringLiteral("NumDevices"), Range::StoredDeviceCount, consumer.NumDevices, wellFormed);
-    readReal(element, QStringLiteral("ConsumerParamQuhrh"), Range::Calculated, consumer.ConsumerParamQuhrh,
+    readInt(element, QStringLiteral("NumConsumers"), Ranges::StoredConsumerCount, consumer.NumConsumers, wellFormed);
+    readInt(element, QStringLiteral("NumDevices"), Ranges::StoredDeviceCount, consumer.NumDevices, wellFormed);
+    readReal(element, QStringLiteral("ConsumerParamQuhrh"), Ranges::Calculated, consumer.ConsumerParamQuhrh,
              wellFormed);
-    readReal(element, QStringLiteral("ConsumerParamQuhrc"), Range::Calculated, consumer.ConsumerParamQuhrc,
+    readReal(element, QStringLiteral("ConsumerParamQuhrc"), Ranges::Calculated, consumer.ConsumerParamQuhrc,
              wellFormed);
-    readReal(element, QStringLiteral("ExpenseDayGeneral"), Range::Norm, consumer.ExpenseDayGeneral, wellFormed);
-    readReal(element, QStringLiteral("ExpenseDayGVS"), Range::Norm, consumer.ExpenseDayGVS, wellFormed);
-    readReal(element, QStringLiteral("DrawDuration"), Range::StoredDrawDuration, consumer.DrawDuration, wellFormed);
-    readInt(element, QStringLiteral("CalcType"), Range::CalculationKind, consumer.CalcType, wellFormed);
+    readReal(element, QStringLiteral("ExpenseDayGeneral"), Ranges::Norm, consumer.ExpenseDayGeneral, wellFormed);
+    readReal(element, QStringLiteral("ExpenseDayGVS"), Ranges::Norm, consumer.ExpenseDayGVS, wellFormed);
+    readReal(element, QStringLiteral("DrawDuration"), Ranges::StoredDrawDuration, consumer.DrawDuration, wellFormed);
+    readInt(element, QStringLiteral("CalcType"), Ranges::CalculationKind, consumer.CalcType, wellFormed);
     readConsumerDevice(child(element, QStringLiteral("ConsumerDevice")), consumer.Device, wellFormed);
     readSwimmingPool(child(element, QStringLiteral("SwimmingPool")), consumer.Pool, wellFormed);
     readEnterpriseType(child(element, QStringLiteral("EnterpriseType")), consumer.Enterprise, wellFormed);
@@ -372,47 +372,47 @@ void readConsumerParams(const QDomElement& element, ConsumerParams& consumer, bo
 
 void readConsumerDevice(const QDomElement& element, ConsumerDevice& device, bool* wellFormed)
 {
-    readReal(element, QStringLiteral("ExpenseXVS"), Range::Norm, device.ExpenseXVS, wellFormed);
-    readReal(element, QStringLiteral("ExpenseGVS"), Range::Norm, device.ExpenseGVS, wellFormed);
-    readReal(element, QStringLiteral("ExpenseSeparateDevices"), Range::Norm, device.ExpenseSeparateDevices,
+    readReal(element, QStringLiteral("ExpenseXVS"), Ranges::Norm, device.ExpenseXVS, wellFormed);
+    readReal(element, QStringLiteral("ExpenseGVS"), Ranges::Norm, device.ExpenseGVS, wellFormed);
+    readReal(element, QStringLiteral("ExpenseSeparateDevices"), Ranges::Norm, device.ExpenseSeparateDevices,
              wellFormed);
     readText(element, QStringLiteral("SubDeviceName"), device.SubDeviceName);
-    readReal(element, QStringLiteral("ConsumerDeviceQuhrh"), Range::Calculated, device.ConsumerDeviceQuhrh,
+    readReal(element, QStringLiteral("ConsumerDeviceQuhrh"), Ranges::Calculated, device.ConsumerDeviceQuhrh,
              wellFormed);
-    readReal(element, QStringLiteral("ConsumerDeviceQuhrc"), Range::Calculated, device.ConsumerDeviceQuhrc,
+    readReal(element, QStringLiteral("ConsumerDeviceQuhrc"), Ranges::Calculated, device.ConsumerDeviceQuhrc,
              wellFormed);
 }
 
 void readSwimmingPool(const QDomElement& element, SwimmingPool& pool, bool* wellFormed)
 {
-    readReal(element, QStringLiteral("ProcentFilling"), Range::PoolPercent, pool.ProcentFilling, wellFormed);
-    readReal(element, QStringLiteral("TimeFilling"), Range::PoolTime, pool.TimeFilling, wellFormed);
-    readReal(element, QStringLiteral("Volume"), Range::PoolVolume, pool.Volume, wellFormed);
+    readReal(element, QStringLiteral("ProcentFilling"), Ranges::PoolPercent, pool.ProcentFilling, wellFormed);
+    readReal(element, QStringLiteral("TimeFilling"), Ranges::PoolTime, pool.TimeFilling, wellFormed);
+    readReal(element, QStringLiteral("Volume"), Ranges::PoolVolume, pool.Volume, wellFormed);
 }
 
 void readEnterpriseType(const QDomElement& element, EnterpriseType& enterprise, bool* wellFormed)
 {
-    readInt(element, QStringLiteral("Type"), Range::EnterpriseKind, enterprise.Type, wellFormed);
-    readReal(element, QStringLiteral("SeatsNumber"), Range::Seats, enterprise.SeatsNumber, wellFormed);
-    readReal(element, QStringLiteral("SeatsInHour"), Range::SeatingsPerHour, enterprise.SeatsInHour, wellFormed);
+    readInt(element, QStringLiteral("Type"), Ranges::EnterpriseKind, enterprise.Type, wellFormed);
+    readReal(element, QStringLiteral("SeatsNumber"), Ranges::Seats, enterprise.SeatsNumber, wellFormed);
+    readReal(element, QStringLiteral("SeatsInHour"), Ranges::SeatingsPerHour, enterprise.SeatsInHour, wellFormed);
 }
 
 void readWatering(const QDomElement& element, Watering& watering, bool* wellFormed)
 {
-    readReal(element, QStringLiteral("Area"), Range::WateringArea, watering.Area, wellFormed);
-    readReal(element, QStringLiteral("Expense"), Range::Norm, watering.Expense, wellFormed);
-    readTruncated(element, QStringLiteral("QuantityTap"), Range::TapCount, watering.QuantityTap, wellFormed);
-    readTruncated(element, QStringLiteral("Quantity"), Range::WateringCount, watering.Quantity, wellFormed);
+    readReal(element, QStringLiteral("Area"), Ranges::WateringArea, watering.Area, wellFormed);
+    readReal(element, QStringLiteral("Expense"), Ranges::Norm, watering.Expense, wellFormed);
+    readTruncated(element, QStringLiteral("QuantityTap"), Ranges::TapCount, watering.QuantityTap, wellFormed);
+    readTruncated(element, QStringLiteral("Quantity"), Ranges::WateringCount, watering.Quantity, wellFormed);
 }
 
 void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed)
 {
     readId(element, QStringLiteral("SectionCirculationId"), pipe.SectionCirculationId, wellFormed);
-    readReal(element, QStringLiteral("Length"), Range::PipeLength, pipe.Length, wellFormed);
-    readReal(element, QStringLiteral("DiameterExternal"), Range::PipeDiameter, pipe.DiameterExternal, wellFormed);
+    readReal(element, QStringLiteral("Length"), Ranges::PipeLength, pipe.Length, wellFormed);
+    readReal(element, QStringLiteral("DiameterExternal"), Ranges::PipeDiameter, pipe.DiameterExternal, wellFormed);
     readBool(element, QStringLiteral("Isolation"), pipe.Isolation, wellFormed);
-    readReal(element, QStringLiteral("Temp"), Range::AmbientTemperature, pipe.Temp, wellFormed);
-    readReal(element, QStringLiteral("CircExpense"), Range::Calculated, pipe.CircExpense, wellFormed);
+    readReal(element, QStringLiteral("Temp"), Ranges::AmbientTemperature, pipe.Temp, wellFormed);
+    readReal(element, QStringLiteral("CircExpense"), Ranges::Calculated, pipe.CircExpense, wellFormed);
 }
 
 void writeModuleElement(QDomDocument& doc, const std::set<Section>& sections)

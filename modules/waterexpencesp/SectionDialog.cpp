@@ -49,8 +49,8 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     connect(m_ui->tempDelta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &SectionDialog::slotTempDeltaChanged);
 
-    SetSpinRange(m_ui->maxExpense, Range::DrainFlow);
-    SetSpinRange(m_ui->tempDelta, Range::TemperatureDrop);
+    SetSpinRange(m_ui->maxExpense, Ranges::DrainFlow);
+    SetSpinRange(m_ui->tempDelta, Ranges::TemperatureDrop);
     calculateSection(m_pModule->GetFlowTable(), m_section);
     fillConsumersTable();
     fillCirculationTable();
