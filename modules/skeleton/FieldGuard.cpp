@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include <cmath>
 #include <map>
 
 namespace QuorelModuleSkeleton
@@ -21,12 +22,71 @@ namespace
 const char* const GuardProperty = "quorelFieldGuard";
 const int InForceRole = Qt::UserRole + 0x51f;
 
-QString RefusalMessage(FieldNumber status, const QString& text, QuorelAuxiliary::CValueRange range,
-                       const QString& notANumber)
+const char* const RefusedProperty = "quorelFieldRefused";
+
+// The refusal of a text, or false when the range takes it.
+bool Refusal(const QString& text, QuorelAuxiliary::CValueRange range, bool emptyAllowed, FieldRefusal& refusal,
+             double* value = nullptr)
 {
-    if (status == FieldNumber::NotNumber && !notANumber.isEmpty())
-        return notANumber.arg(text.trimmed());
-    return FieldNumberMessage(status, text, range);
+    if (text.trimmed().isEmpty())
+    {
+        if (emptyAllowed)
+        {
+            if (value)
+                *value = 0.0;
+            return false;
+        }
+        refusal = FieldRefusal::NotGiven;
+        return true;
+    }
+    double read = 0.0;
+    switch (ReadNumberInRange(text, range, read))
+    {
+    case FieldNumber::Ok:
+        if (value)
+            *value = read;
+        return false;
+    case FieldNumber::NotNumber:
+        refusal = FieldRefusal::NotNumber;
+        return true;
+    case FieldNumber::OutOfRange:
+        break;
+    }
+    refusal = FieldRefusal::OutOfRange;
+    return true;
+}
+
+QString RefusalText(const CFieldGuard& guard, FieldRefusal refusal, const QString& text,
+                    QuorelAuxiliary::CValueRange range)
+{
+    if (guard.message)
+    {
+        const QString own = guard.message(refusal, text, range);
+        if (!own.isEmpty())
+            return own;
+    }
+    if (refusal == FieldRefusal::OutOfRange)
+        return FieldNumberMessage(FieldNumber::OutOfRange, text, range);
+    if (!guard.notANumber.isEmpty())
+        return guard.notANumber.arg(text.trimmed());
+    return FieldNumberMessage(FieldNumber::NotNumber, text, range);
+}
+
+QString MessageFor(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range)
+{
+    FieldRefusal refusal = FieldRefusal::NotNumber;
+    if (!Refusal(text, range, guard.emptyAllowed, refusal))
+        return QString();
+    return RefusalText(guard, refusal, text, range);
+}
+
+// Red text while a field checked at OK holds a refused text.
+void MarkRefused(QLineEdit* edit, bool refused)
+{
+    if (edit->property(RefusedProperty).toBool() == refused)
+        return;
+    edit->setProperty(RefusedProperty, refused);
+    edit->setStyleSheet(refused ? QStringLiteral("QLineEdit { color: red; }") : QString());
 }
 
 // Keeps the text in force of one field and refuses a finished edit that
@@ -34,26 +94,26 @@ QString RefusalMessage(FieldNumber status, const QString& text, QuorelAuxiliary:
 class CLineGuard : public QObject
 {
 public:
-    CLineGuard(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const QString& title, const QString& notANumber,
-               bool emptyAllowed)
-        : QObject(edit), m_edit(edit), m_range(range), m_title(title), m_notANumber(notANumber),
-          m_emptyAllowed(emptyAllowed), m_inForce(edit->text())
+    CLineGuard(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard)
+        : QObject(edit), m_edit(edit), m_range(range), m_guard(guard), m_inForce(edit->text())
     {
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::editingFinished, this, [this] { Finished(); });
+        if (guard.checkOnOk)
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this](const QString& text) { MarkRefused(m_edit, !Message(text).isEmpty()); });
+        else
+            connect(edit, &QLineEdit::editingFinished, this, [this] { Finished(); });
     }
 
-    QString Message(const QString& text) const
+    QString Message(const QString& text) const { return MessageFor(m_guard, text, m_range); }
+    bool Value(const QString& text, double& value) const
     {
-        if (m_emptyAllowed && text.trimmed().isEmpty())
-            return QString();
-        double value = 0.0;
-        const FieldNumber status = ReadNumberInRange(text, m_range, value);
-        return status == FieldNumber::Ok ? QString() : RefusalMessage(status, text, m_range, m_notANumber);
+        FieldRefusal refusal = FieldRefusal::NotNumber;
+        return !Refusal(text, m_range, m_guard.emptyAllowed, refusal, &value);
     }
 
     void Remember() { m_inForce = m_edit->text(); }
-    const QString& Title() const { return m_title; }
+    const QString& Title() const { return m_guard.title; }
 
     // Shows a warning over the field's window; a second warning while one
     // is shown (the box takes the focus and so finishes the edit again) is
@@ -63,7 +123,7 @@ public:
         if (m_warning)
             return;
         m_warning = true;
-        QMessageBox::warning(m_edit->window(), m_title, message, QMessageBox::Ok);
+        QMessageBox::warning(m_edit->window(), m_guard.title, message, QMessageBox::Ok);
         m_warning = false;
     }
 
@@ -94,9 +154,7 @@ private:
 
     QLineEdit* m_edit;
     QuorelAuxiliary::CValueRange m_range;
-    QString m_title;
-    QString m_notANumber;
-    bool m_emptyAllowed;
+    CFieldGuard m_guard;
     QString m_inForce;
     bool m_warning = false;
 };
@@ -111,8 +169,7 @@ CLineGuard* GuardOf(const QLineEdit* edit)
 struct CColumnRule
 {
     QuorelAuxiliary::CValueRange range;
-    QString title;
-    QString notANumber;
+    CFieldGuard guard;
 };
 
 // The guarded columns of one table.
@@ -131,10 +188,7 @@ public:
         const auto rule = rules.find(column);
         if (rule == rules.end())
             return QString();
-        double value = 0.0;
-        const FieldNumber status = ReadNumberInRange(text, rule->second.range, value);
-        return status == FieldNumber::Ok ? QString() : RefusalMessage(status, text, rule->second.range,
-                                                                        rule->second.notANumber);
+        return MessageFor(rule->second.guard, text, rule->second.range);
     }
 
     // Every cell of a guarded column takes its text as its text in force.
@@ -166,7 +220,7 @@ private:
         const QVariant inForce = item->data(InForceRole);
         m_warning = true;
         item->setText(inForce.isValid() ? inForce.toString() : QString());
-        QMessageBox::warning(m_table->window(), rule->second.title, message, QMessageBox::Ok);
+        QMessageBox::warning(m_table->window(), rule->second.guard.title, message, QMessageBox::Ok);
         m_warning = false;
     }
 
@@ -186,11 +240,22 @@ CTableGuard* TableGuardOf(const QTableWidget* table)
 void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const QString& title,
                       const QString& notANumber, bool emptyAllowed)
 {
+    CFieldGuard guard;
+    guard.title = title;
+    guard.notANumber = notANumber;
+    guard.emptyAllowed = emptyAllowed;
+    GuardNumberField(edit, range, guard);
+}
+
+void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard)
+{
     if (!edit || GuardOf(edit))
         return;
     SetFieldRange(edit, range);
-    auto* guard = new CLineGuard(edit, range, title, notANumber, emptyAllowed);
-    edit->setProperty(GuardProperty, QVariant::fromValue<QObject*>(guard));
+    auto* lineGuard = new CLineGuard(edit, range, guard);
+    edit->setProperty(GuardProperty, QVariant::fromValue<QObject*>(lineGuard));
+    if (guard.checkOnOk)
+        MarkRefused(edit, !lineGuard->Message(edit->text()).isEmpty());
 }
 
 void RememberFieldTexts(QWidget* parent)
@@ -224,13 +289,65 @@ bool CheckGuardedField(QLineEdit* edit, double& value)
         guard->Warn(message);
         return false;
     }
-    if (text.trimmed().isEmpty())
-    {
-        value = 0.0;
-        return true;
-    }
-    ReadNumberInRange(text, GetFieldRange(edit), value);
+    guard->Value(text, value);
     return true;
+}
+
+bool CheckGuardedFields(std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* edit : edits)
+    {
+        CLineGuard* guard = GuardOf(edit);
+        if (!guard || !edit->isEnabled())
+            continue;
+        const QString message = guard->Message(edit->text());
+        if (message.isEmpty())
+            continue;
+        edit->setFocus();
+        edit->selectAll();
+        guard->Warn(message);
+        return false;
+    }
+    return true;
+}
+
+bool GuardedFieldValue(const QLineEdit* edit, double& value)
+{
+    if (!edit)
+        return false;
+    if (const CLineGuard* guard = GuardOf(edit))
+        return guard->Value(edit->text(), value);
+    return ReadNumberInRange(edit->text(), GetFieldRange(edit), value) == FieldNumber::Ok;
+}
+
+double GuardedFieldValueOr(const QLineEdit* edit, double fallback)
+{
+    double value = fallback;
+    return GuardedFieldValue(edit, value) ? value : fallback;
+}
+
+bool GuardedFieldCount(const QLineEdit* edit, int& value)
+{
+    double number = 0.0;
+    if (!GuardedFieldValue(edit, number) || std::fabs(number) > 2.0e9)
+        return false;
+    value = static_cast<int>(std::trunc(number));
+    return true;
+}
+
+QString RefusedNumberMessage(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range)
+{
+    return MessageFor(guard, text, range);
+}
+
+bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString& text,
+                       QuorelAuxiliary::CValueRange range, double& value)
+{
+    FieldRefusal refusal = FieldRefusal::NotNumber;
+    if (!Refusal(text, range, guard.emptyAllowed, refusal, &value))
+        return true;
+    QMessageBox::warning(parent, guard.title, RefusalText(guard, refusal, text, range), QMessageBox::Ok);
+    return false;
 }
 
 void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const QString& title,
@@ -244,7 +361,10 @@ void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueR
         guard = new CTableGuard(table);
         table->setProperty(GuardProperty, QVariant::fromValue<QObject*>(guard));
     }
-    guard->rules[column] = CColumnRule{range, title, notANumber};
+    CFieldGuard rule;
+    rule.title = title;
+    rule.notANumber = notANumber;
+    guard->rules[column] = CColumnRule{range, rule};
 }
 
 QuorelAuxiliary::CValueRange GetColumnRange(const QTableWidget* table, int column, bool* bound)

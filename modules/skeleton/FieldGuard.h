@@ -4,12 +4,44 @@
 
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
 class QLineEdit;
 class QTableWidget;
 class QWidget;
 
 namespace QuorelModuleSkeleton
 {
+
+// Why a guarded text is refused.
+enum class FieldRefusal
+{
+    NotGiven,   // empty, where the field must hold a number
+    NotNumber,  // no finite number
+    OutOfRange, // a number outside the field's range
+};
+
+// The module's own message for a refused text (as typed; the field's range);
+// an empty result gives the skeleton's message ("Значение \"%1\" не является
+// числом!", "Значение %1 вне допустимых пределов: от %2 до %3.").
+using TFieldMessage = std::function<QString(FieldRefusal refusal, const QString& text,
+                                            QuorelAuxiliary::CValueRange range)>;
+
+// How a number field is guarded.
+struct CFieldGuard
+{
+    QString title;      // the warning's title (the module's)
+    QString notANumber; // the module's message for a text that is no number (%1 the text)
+    TFieldMessage message;
+    // An empty field passes and reads 0 (OK says what is missing, or empty
+    // counts as 0).
+    bool emptyAllowed = false;
+    // A finished edit is not refused: the field keeps the text as typed,
+    // shown in red while it is refused, and OK refuses it
+    // (CheckGuardedFields).
+    bool checkOnOk = false;
+};
 
 // A number field refused where it is typed. The field is bound to the range
 // with which the module's reader reads the value back (SetFieldRange); when
@@ -23,6 +55,7 @@ namespace QuorelModuleSkeleton
 // missing, or empty counts as 0).
 void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const QString& title,
                       const QString& notANumber = QString(), bool emptyAllowed = false);
+void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard);
 
 // Every guarded field and guarded table cell under parent takes what it
 // shows now as its text in force (after the dialog filled its fields and
@@ -38,6 +71,29 @@ QString GuardedFieldMessage(const QLineEdit* edit, const QString& text);
 // focus) when it is no number or outside the range. An empty field allowed
 // empty reads 0.
 bool CheckGuardedField(QLineEdit* edit, double& value);
+// OK's check of several fields: false after the warning of the first
+// enabled guarded field whose text is refused (it takes the focus, its text
+// selected).
+bool CheckGuardedFields(std::initializer_list<QLineEdit*> edits);
+
+// The number a field shows now, without a word: true and value set when the
+// text is a number within the field's range (an empty field allowed empty
+// reads 0); otherwise value is left alone. For fields on their way to a
+// number (a text changed, a calculation shown while typing).
+bool GuardedFieldValue(const QLineEdit* edit, double& value);
+// The field's number, or fallback while it holds none.
+double GuardedFieldValueOr(const QLineEdit* edit, double fallback);
+// The field's text as a whole count within its range (a fraction cut
+// toward zero); value is left alone otherwise.
+bool GuardedFieldCount(const QLineEdit* edit, int& value);
+
+// A number the user gave elsewhere (a dialog's box, a cell) read by the
+// field rules without a field: the message the text gets (empty: accepted),
+// and the number.
+QString RefusedNumberMessage(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range);
+// The same read: false after the warning (titled guard.title, over parent).
+bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString& text,
+                       QuorelAuxiliary::CValueRange range, double& value);
 
 // The same for the number cells of a table: every cell of the column is
 // bound to the range; a cell edited to a text that is no number or outside

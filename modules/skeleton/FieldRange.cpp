@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QVariant>
 
 #include <cmath>
@@ -26,14 +25,6 @@ QString Translate(const char* text)
 bool InRange(double value, QuorelAuxiliary::CValueRange range)
 {
     return value >= range.minimum && value <= range.maximum;
-}
-
-QString NumberText(double value)
-{
-    QString text = QString::number(value, 'f', 6);
-    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-        text.chop(1);
-    return text;
 }
 } // namespace
 
@@ -97,34 +88,6 @@ QString FieldNumberMessage(FieldNumber status, const QString& text, QuorelAuxili
     }
     return Translate("Значение %1 вне допустимых пределов: от %2 до %3.")
         .arg(text.trimmed(), RangeBoundText(range.minimum), RangeBoundText(range.maximum));
-}
-
-namespace
-{
-template <typename T, typename Reader>
-bool TakeField(QLineEdit* edit, T& value, const QString& title, Reader read, const QString& shown)
-{
-    if (!edit)
-        return false;
-    const QuorelAuxiliary::CValueRange range = GetFieldRange(edit);
-    const QString text = edit->text();
-    const FieldNumber status = read(text, range, value);
-    if (status == FieldNumber::Ok)
-        return true;
-    QMessageBox::warning(edit->window(), title, FieldNumberMessage(status, text, range), QMessageBox::Ok);
-    edit->setText(shown);
-    return false;
-}
-} // namespace
-
-bool TakeFieldNumber(QLineEdit* edit, double& value, const QString& title)
-{
-    return TakeField(edit, value, title, ReadNumberInRange, NumberText(value));
-}
-
-bool TakeFieldInt(QLineEdit* edit, int& value, const QString& title)
-{
-    return TakeField(edit, value, title, ReadIntInRange, QString::number(value));
 }
 
 } // namespace QuorelModuleSkeleton

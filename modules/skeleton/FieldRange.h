@@ -36,10 +36,4 @@ QString FieldNumberMessage(FieldNumber status, const QString& text, QuorelAuxili
 // A bound of a range as the messages show it: plain digits, decimal comma.
 QString RangeBoundText(double bound);
 
-// Reads the field's number within its bound range. On refusal a warning
-// titled `title` over the field's window names the text and the range, the
-// field shows `value` (the value in force) again, and the result is false.
-bool TakeFieldNumber(QLineEdit* edit, double& value, const QString& title);
-bool TakeFieldInt(QLineEdit* edit, int& value, const QString& title);
-
 } // namespace QuorelModuleSkeleton

@@ -3,6 +3,7 @@
 // page record, and the SaveData / LoadData frame.
 
 #include "CalculationModule.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
@@ -333,9 +334,11 @@ private slots:
         QCOMPARE(range.maximum, QuorelAuxiliary::LengthRange.maximum);
 
         double value = 2.5;
+        edit.setText(QStringLiteral("2.5"));
+        QuorelModuleSkeleton::GuardNumberField(&edit, QuorelAuxiliary::LengthRange, QStringLiteral("Проверка"));
         edit.setText(QStringLiteral("-5"));
         QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!QuorelModuleSkeleton::TakeFieldNumber(&edit, value, QStringLiteral("Проверка")));
+        emit edit.editingFinished();
         QCOMPARE(value, 2.5);
         QCOMPARE(edit.text(), QStringLiteral("2.5"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -343,16 +346,109 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
 
         edit.setText(QStringLiteral("7,25"));
-        QVERIFY(QuorelModuleSkeleton::TakeFieldNumber(&edit, value, QStringLiteral("Проверка")));
+        QVERIFY(QuorelModuleSkeleton::GuardedFieldValue(&edit, value));
         QCOMPARE(value, 7.25);
 
         int count = 3;
-        edit.setText(QStringLiteral("2.5"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(!QuorelModuleSkeleton::TakeFieldInt(&edit, count, QStringLiteral("Проверка")));
+        QCOMPARE(int(QuorelModuleSkeleton::ReadIntInRange(QStringLiteral("2.5"), QuorelAuxiliary::CountRange, count)),
+                 int(QuorelModuleSkeleton::FieldNumber::NotNumber));
         QCOMPARE(count, 3);
         QCOMPARE(QuorelModuleSkeleton::RangeBoundText(-0.5), QStringLiteral("-0,5"));
         QCOMPARE(QuorelModuleSkeleton::RangeBoundText(1e9), QStringLiteral("1000000000"));
+    }
+
+    // The module's own texts, the empty option and the skeleton's texts
+    // for each refusal of a guarded text.
+    void guardMessages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ownTexts");
+        QTest::addColumn<bool>("emptyAllowed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("number") << "12,5" << true << false << "";
+        QTest::newRow("empty allowed") << " " << true << true << "";
+        QTest::newRow("empty, own") << "" << true << false << "Не задано";
+        QTest::newRow("empty, skeleton's") << "" << false << false << "Значение \"\" не является числом!";
+        QTest::newRow("text, own") << "abc" << true << false << "Не число: abc";
+        QTest::newRow("text, skeleton's") << "abc" << false << false << "Значение \"abc\" не является числом!";
+        QTest::newRow("out, own") << "-1" << true << false << "Вне 0…10000: -1";
+        QTest::newRow("out, skeleton's") << "-1" << false << true
+                                         << "Значение -1 вне допустимых пределов: от 0 до 10000.";
+    }
+
+    void guardMessages()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ownTexts);
+        QFETCH(bool, emptyAllowed);
+        QFETCH(QString, message);
+        using QuorelModuleSkeleton::FieldRefusal;
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = QStringLiteral("Проверка");
+        guard.emptyAllowed = emptyAllowed;
+        if (ownTexts)
+            guard.message = [](FieldRefusal refusal, const QString& typed, QuorelAuxiliary::CValueRange range) {
+                switch (refusal)
+                {
+                case FieldRefusal::NotGiven:
+                    return QStringLiteral("Не задано");
+                case FieldRefusal::NotNumber:
+                    return QStringLiteral("Не число: %1").arg(typed);
+                case FieldRefusal::OutOfRange:
+                    break;
+                }
+                return QStringLiteral("Вне %1…%2: %3").arg(range.minimum).arg(range.maximum).arg(typed);
+            };
+        QCOMPARE(QuorelModuleSkeleton::RefusedNumberMessage(guard, text, QuorelAuxiliary::LengthRange), message);
+        QLineEdit edit;
+        QuorelModuleSkeleton::GuardNumberField(&edit, QuorelAuxiliary::LengthRange, guard);
+        QCOMPARE(QuorelModuleSkeleton::GuardedFieldMessage(&edit, text), message);
+        edit.setText(text);
+        double value = 7.0;
+        QCOMPARE(QuorelModuleSkeleton::GuardedFieldValue(&edit, value), message.isEmpty());
+        QCOMPARE(value, message.isEmpty() ? (emptyAllowed ? 0.0 : 12.5) : 7.0);
+    }
+
+    // A field checked at OK keeps the text as typed, in red while it is
+    // refused, and OK's check names the first refused field and gives it
+    // the focus; a disabled field is not checked.
+    void guardCheckedAtOk()
+    {
+        QDialog dialog;
+        auto* first = new QLineEdit(&dialog);
+        auto* second = new QLineEdit(&dialog);
+        auto* off = new QLineEdit(&dialog);
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = QStringLiteral("Проверка");
+        guard.checkOnOk = true;
+        for (QLineEdit* edit : {first, second, off})
+        {
+            edit->setText(QStringLiteral("1"));
+            QuorelModuleSkeleton::GuardNumberField(edit, QuorelAuxiliary::LengthRange, guard);
+        }
+        off->setText(QStringLiteral("x"));
+        off->setEnabled(false);
+        second->setText(QStringLiteral("-2"));
+        emit second->editingFinished();
+        QCOMPARE(second->text(), QStringLiteral("-2"));
+        QVERIFY(second->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(first->styleSheet().isEmpty());
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        dialog.show();
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!QuorelModuleSkeleton::CheckGuardedFields({first, second, off}));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение -2 вне допустимых пределов: от 0 до 10000.")});
+        QCOMPARE(dialog.focusWidget(), second);
+        second->setText(QStringLiteral("2,5"));
+        QVERIFY(second->styleSheet().isEmpty());
+        QVERIFY(QuorelModuleSkeleton::CheckGuardedFields({first, second, off}));
+        QCOMPARE(QuorelModuleSkeleton::GuardedFieldValueOr(second, 0.0), 2.5);
+        int count = 0;
+        QVERIFY(QuorelModuleSkeleton::GuardedFieldCount(second, count));
+        QCOMPARE(count, 2);
     }
 
     // Pages on demand: CreateLayout checks and keeps its arguments only; the
