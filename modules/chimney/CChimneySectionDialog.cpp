@@ -1,6 +1,7 @@
 #include "CChimneySectionDialog.h"
 
 #include "CA_Calculation.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 
 #include <QMessageBox>
@@ -71,9 +72,23 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
         widget->setDisabled(m_pSquareRadioButton->isChecked());
     }
 
+    // A text that is neither empty nor a number within its range stays as
+    // typed, and OK refuses it.
+    QuorelModuleSkeleton::CFieldGuard guard;
+    guard.title = m_messages->GetTitle();
+    guard.emptyAllowed = true;
+    guard.checkOnOk = true;
+    guard.critical = true;
     for (const InputField& field : inputFields())
     {
-        QuorelModuleSkeleton::SetFieldRange(field.edit, field.range);
+        guard.wholeNumber = field.count;
+        guard.message = [messages = m_messages, caption = FieldCaption(field.label)](
+                            QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
+            return refusal == QuorelModuleSkeleton::FieldRefusal::NotNumber
+                       ? messages->GetText(CMessage::NotANumber, caption)
+                       : QString();
+        };
+        QuorelModuleSkeleton::GuardNumberField(field.edit, field.range, guard);
         connect(field.edit, &QLineEdit::textChanged, this, &CChimneySectionDialog::OnRecalculateData);
     }
     connect(m_cbMaterial, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -135,6 +150,7 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
     m_ebExpenditoryVolume->setText(g(section.ExpenditoryVolume));
     FillMaterialCombo();
     BlockInputSignals(false);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 
     m_pRoundRadioButton->setChecked(section.ChimneySize == 0);
     m_pSquareRadioButton->setChecked(section.ChimneySize == 1);
@@ -222,42 +238,6 @@ void CChimneySectionDialog::SetOtherSectionsHeight(double height)
     m_otherSectionsHeight = height;
 }
 
-QLineEdit* CChimneySectionDialog::FirstRefusedInput(QString* message) const
-{
-    for (const InputField& field : inputFields())
-    {
-        if (!field.edit->isEnabled())
-            continue;
-        const QString text = field.edit->text().trimmed();
-        if (text.isEmpty())
-            continue;
-        double number = 0.0;
-        int count = 0;
-        const FieldNumber read = field.count
-            ? QuorelModuleSkeleton::ReadIntInRange(text, field.range, count)
-            : QuorelModuleSkeleton::ReadNumberInRange(text, field.range, number);
-        if (read == FieldNumber::NotNumber)
-        {
-            *message = m_messages->GetText(CMessage::NotANumber, FieldCaption(field.label));
-            return field.edit;
-        }
-        if (read == FieldNumber::OutOfRange)
-        {
-            *message = QuorelModuleSkeleton::FieldNumberMessage(read, text, field.range);
-            return field.edit;
-        }
-    }
-    // The chimney's height, the sum of the vertical projections, stays within
-    // its own range.
-    const CValueRange vertical{HeightRange.minimum, std::max(0.0, HeightRange.maximum - m_otherSectionsHeight)};
-    if (!(m_section.PosLengthVert <= vertical.maximum))
-    {
-        *message = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, m_ebLengthVert->text(), vertical);
-        return m_ebLengthVert;
-    }
-    return nullptr;
-}
-
 void CChimneySectionDialog::OnOkBtn()
 {
     // A refused text stays as typed, for the user to correct.
@@ -268,11 +248,21 @@ void CChimneySectionDialog::OnOkBtn()
         m_ebSectionName->setFocus();
         return;
     }
-    QString message;
-    if (QLineEdit* edit = FirstRefusedInput(&message))
+    std::vector<QLineEdit*> inputs;
+    for (const InputField& field : inputFields())
+        inputs.push_back(field.edit);
+    if (!QuorelModuleSkeleton::CheckGuardedFields(inputs))
+        return;
+    // The chimney's height, the sum of the vertical projections, stays within
+    // its own range.
+    const CValueRange vertical{HeightRange.minimum, std::max(0.0, HeightRange.maximum - m_otherSectionsHeight)};
+    if (!(m_section.PosLengthVert <= vertical.maximum))
     {
-        QMessageBox::critical(this, m_messages->GetTitle(), message, QMessageBox::Ok);
-        edit->setFocus();
+        QMessageBox::critical(this, m_messages->GetTitle(),
+                              QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange,
+                                                                       m_ebLengthVert->text(), vertical),
+                              QMessageBox::Ok);
+        m_ebLengthVert->setFocus();
         return;
     }
     m_section.Name = m_ebSectionName->text();

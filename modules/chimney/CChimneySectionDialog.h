@@ -60,9 +60,6 @@ private:
     void BlockInputSignals(bool block);
     void FillMaterialCombo();
     void ShowResults();
-    // The first input whose text is neither empty nor a number within its
-    // range, with the message that refuses it; null when there is none.
-    QLineEdit* FirstRefusedInput(QString* message) const;
 
     QSharedPointer<CMessage> m_messages;
     CQuorelChimneyAerodynamics* m_pModule = nullptr;

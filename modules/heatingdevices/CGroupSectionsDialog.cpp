@@ -253,7 +253,7 @@ void CGroupSectionsDialog::slotOkClicked()
     }
     // A direct temperature must be a number.
     double value = 0.0;
-    if (!calculated && !ReadFieldNumber(this, *m_pMessages, m_pUi->widgetInputTemp, value))
+    if (!calculated && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), m_pUi->widgetInputTemp, value))
         return;
     accept();
 }

@@ -93,8 +93,8 @@ void CHeatFluxDialog::slotCalculateResults()
 {
     // A length on its way to a number ("", "2,") counts as 0 until it is one;
     // OK refuses a text that is not a number.
-    m_run.lenHorz = FieldNumberOr(m_pUi->widgetLenHorz, 0.0);
-    m_run.lenVert = FieldNumberOr(m_pUi->widgetLenVert, 0.0);
+    m_run.lenHorz = QuorelModuleSkeleton::GuardedFieldValueOr(m_pUi->widgetLenHorz, 0.0);
+    m_run.lenVert = QuorelModuleSkeleton::GuardedFieldValueOr(m_pUi->widgetLenVert, 0.0);
     calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
     m_pUi->widgetHeatFlux->setText(Fixed(m_run.heatFlux));
 }
@@ -104,7 +104,7 @@ void CHeatFluxDialog::slotOkClicked()
     for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert})
     {
         double value = 0.0;
-        if (!edit->text().trimmed().isEmpty() && !ReadFieldNumber(this, *m_pMessages, edit, value))
+        if (!edit->text().trimmed().isEmpty() && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), edit, value))
             return;
     }
     accept();

@@ -346,7 +346,7 @@ void CKLeakingDialog::slotCalculate()
     // value with all its digits.
     const auto take = [](const QLineEdit* edit, double& value) {
         if (edit->text() != Fixed(value))
-            value = FieldNumberOr(edit, 0.0);
+            value = QuorelModuleSkeleton::GuardedFieldValueOr(edit, 0.0);
     };
     take(m_pUi->widgetInnerDiam1, m_data.diamInsideBranch);
     take(m_pUi->widgetInnerDiam2, m_data.diamInsideDevice);
@@ -373,11 +373,11 @@ void CKLeakingDialog::slotOkClicked()
                                 m_pUi->widgetKInput2, m_pUi->widgetKOutput2})
         {
             double input = 0.0;
-            if (!edit->text().trimmed().isEmpty() && !ReadFieldNumber(this, *m_pMessages, edit, input))
+            if (!edit->text().trimmed().isEmpty() && !QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), edit, input))
                 return;
         }
     }
-    if (!ReadFieldNumber(this, *m_pMessages, m_pUi->widgetLeaking, value))
+    if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), m_pUi->widgetLeaking, value))
         return;
     // The record's coefficient shown as it was (two decimals) stays with
     // all its digits.

@@ -95,7 +95,7 @@ bool CSectionHeatingDialog::ReadInputs()
                                   m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
                                   m_pUi->widgetLenComm};
     for (int i = 0; i < 7; ++i)
-        if (!ReadFieldNumber(this, *m_pMessages, fields[i], values[i]))
+        if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), fields[i], values[i]))
             return false;
     m_section.id = id;
     m_section.tempBeg = values[0];

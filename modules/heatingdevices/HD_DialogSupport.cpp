@@ -1,18 +1,15 @@
 #include "HD_DialogSupport.h"
 
-#include "FieldRange.h"
 #include "HD_Message.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "ReferenceCombo.h"
-#include "UserNumber.h"
 #include "WidgetWidth.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTableWidget>
 
 namespace QuorelHeatingDevices
@@ -60,32 +57,12 @@ void SetRowItem(QTableWidget* table, int row, int column, const QString& text)
     item->setBackground(row % 2 == 0 ? EvenRowColour : OddRowColour);
 }
 
-bool ReadTypedNumber(QWidget* parent, CMessage& messages, const QString& text, double& value,
-                     QuorelAuxiliary::CValueRange range)
+QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
 {
-    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-    if (status == QuorelModuleSkeleton::FieldNumber::Ok)
-        return true;
-    const QString message = status == QuorelModuleSkeleton::FieldNumber::NotNumber
-                                ? messages.GetText(CMessage::NotANumber, text)
-                                : QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
-    QMessageBox::warning(parent, messages.GetTitle(), message, QMessageBox::Ok);
-    return false;
-}
-
-bool ReadFieldNumber(QWidget* parent, CMessage& messages, const QLineEdit* edit, double& value)
-{
-    return edit && ReadTypedNumber(parent, messages, edit->text(), value, QuorelModuleSkeleton::GetFieldRange(edit));
-}
-
-double FieldNumberOr(const QLineEdit* edit, double fallback)
-{
-    double value = fallback;
-    if (!edit
-        || QuorelModuleSkeleton::ReadNumberInRange(edit->text(), QuorelModuleSkeleton::GetFieldRange(edit), value)
-               != QuorelModuleSkeleton::FieldNumber::Ok)
-        return fallback;
-    return value;
+    QuorelModuleSkeleton::CFieldGuard guard;
+    guard.title = messages.GetTitle();
+    guard.notANumber = messages.GetText(CMessage::NotANumber);
+    return guard;
 }
 
 void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,

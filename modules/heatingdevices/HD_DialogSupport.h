@@ -2,7 +2,7 @@
 
 // Small helpers the module's dialogs share.
 
-#include "XmlValue.h"
+#include "FieldGuard.h"
 
 #include <QColor>
 #include <QString>
@@ -46,16 +46,9 @@ void SetReadOnlyLook(QLineEdit* edit, int grey);
 // A text with the whole table row's colour by its index.
 void SetRowItem(QTableWidget* table, int row, int column, const QString& text);
 
-// Reads a typed number (decimal comma or point) within its range. A text
-// that is no number, or a number outside the range, is said once (naming the
-// text, and the range) and gives false; the value is left as it was.
-bool ReadTypedNumber(QWidget* parent, CMessage& messages, const QString& text, double& value,
-                     QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue);
-// The same for a field bound to its range (QuorelModuleSkeleton::SetFieldRange).
-bool ReadFieldNumber(QWidget* parent, CMessage& messages, const QLineEdit* edit, double& value);
-// The number of a field within its range, or fallback while the text is no
-// such number (a field on its way to a number).
-double FieldNumberOr(const QLineEdit* edit, double fallback);
+// The module's texts for a refused number (its title, message NotANumber
+// for a text that is no number, the range named for a number outside it).
+QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
 
 // Fills the combo with each name once, in the order of first occurrence,
 // each item's data its name, and selects `select`, signals blocked. A name

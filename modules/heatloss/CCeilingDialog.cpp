@@ -20,8 +20,8 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_1, Ranges::Area);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_4, Ranges::Temperature);
+    GuardDialogField(m_pUi->lineEdit_1, Ranges::Area, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_4, Ranges::Temperature, *m_pMessage);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5, m_pUi->lineEdit_6})
         SetResultLook(edit);
@@ -110,8 +110,7 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     ShowResults();
     m_pUi->lineEdit_1->setText(FormatValue(m_ceiling.CeilingSquareWithoutEmbrasure));
     m_pUi->lineEdit_4->setText(FormatValue(m_ceiling.CalculatedTemperatureOuter));
-    ClearFieldMark(m_pUi->lineEdit_1);
-    ClearFieldMark(m_pUi->lineEdit_4);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     m_updating = false;
     Recalculate();
 }
@@ -202,13 +201,13 @@ void CCeilingDialog::OnCbnSelchangeComboType(int nPos)
 
 void CCeilingDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
 {
-    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_1, sStr, m_ceiling.CeilingSquareWithoutEmbrasure))
+    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, m_ceiling.CeilingSquareWithoutEmbrasure))
         Recalculate();
 }
 
 void CCeilingDialog::OnEnChangeCalcTemp(QString sStr)
 {
-    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_4, sStr, m_ceiling.CalculatedTemperatureOuter))
+    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_4, m_ceiling.CalculatedTemperatureOuter))
         Recalculate();
 }
 
@@ -281,7 +280,7 @@ void CCeilingDialog::OnBnClickedBtnShowCeilingStructure()
 
 void CCeilingDialog::OnBnClickedBtnOk()
 {
-    if (!CheckNumberFields(this, *m_pMessage, {m_pUi->lineEdit_1, m_pUi->lineEdit_4}))
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_4}))
         return;
     // A negative area would lower the room's loss: no area either.
     if (!(m_ceiling.CeilingSquareWithoutEmbrasure > 0.0))

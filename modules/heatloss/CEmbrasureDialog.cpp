@@ -44,11 +44,11 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_4})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Length);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_3, Ranges::Count);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_5, Ranges::Area);
+        GuardDialogField(edit, Ranges::Length, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_3, Ranges::Count, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_5, Ranges::Area, *m_pMessage);
     for (QLineEdit* edit : {m_pUi->lineEdit_6, m_pUi->lineEdit_9})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Coefficient);
+        GuardDialogField(edit, Ranges::Coefficient, *m_pMessage);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
                             m_pUi->lineEdit_11})
@@ -107,9 +107,7 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     m_pUi->lineEdit_3->setText(FormatValue(m_embrasure.EmbrasureNumber));
     m_pUi->lineEdit_4->setText(FormatValue(m_embrasure.EmbrasureUpperHeight));
     m_pUi->lineEdit_5->setText(FormatValue(m_embrasure.EmbrasureSquare));
-    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
-                            m_pUi->lineEdit_5, m_pUi->lineEdit_6})
-        ClearFieldMark(edit);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 
     QString group = isWall ? WallDefaultGroup() : SkylightGroup();
     QString type;
@@ -265,7 +263,7 @@ void CEmbrasureDialog::ShowResults()
     m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
     m_pUi->lineEdit_10->setText(FormatValue(m_embrasure.EmbrasureInfiltration));
     m_pUi->lineEdit_11->setText(FormatValue(m_embrasure.EmbrasureExpenditure));
-    ClearFieldMark(m_pUi->lineEdit_6);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     BlockInputSignals(false);
 }
 
@@ -301,43 +299,43 @@ void CEmbrasureDialog::UpdateSquare()
 
 void CEmbrasureDialog::OnEnChangeWidth(QString sStr)
 {
-    if (ReadFieldNumber(m_pUi->lineEdit_1, sStr, m_embrasure.EmbrasureWidth))
+    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, m_embrasure.EmbrasureWidth))
         UpdateSquare();
 }
 
 void CEmbrasureDialog::OnEnChangeHeight(QString sStr)
 {
-    if (ReadFieldNumber(m_pUi->lineEdit_2, sStr, m_embrasure.EmbrasureHeight))
+    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, m_embrasure.EmbrasureHeight))
         UpdateSquare();
 }
 
 void CEmbrasureDialog::OnEnChangeCount(QString sStr)
 {
-    if (ReadFieldCount(m_pUi->lineEdit_3, sStr, m_embrasure.EmbrasureNumber))
+    if (QuorelModuleSkeleton::GuardedFieldCount(m_pUi->lineEdit_3, m_embrasure.EmbrasureNumber))
         UpdateSquare();
 }
 
 void CEmbrasureDialog::OnEnChangeUpHeight(QString sStr)
 {
-    if (ReadFieldNumber(m_pUi->lineEdit_4, sStr, m_embrasure.EmbrasureUpperHeight))
+    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_4, m_embrasure.EmbrasureUpperHeight))
         Recalculate();
 }
 
 void CEmbrasureDialog::OnEnChangeSquare(QString sStr)
 {
-    if (ReadFieldNumber(m_pUi->lineEdit_5, sStr, m_embrasure.EmbrasureSquare))
+    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare))
         Recalculate();
 }
 
 void CEmbrasureDialog::OnEnChangeK(QString sStr)
 {
     // Kept until the next recalculation replaces it by the type's coefficient.
-    ReadFieldNumber(m_pUi->lineEdit_6, sStr, m_embrasure.EmbrasureHeatTransfer);
+    QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_6, m_embrasure.EmbrasureHeatTransfer);
 }
 
 void CEmbrasureDialog::OnEnChangeD(QString sStr)
 {
-    if (ReadFieldNumber(m_pUi->lineEdit_9, sStr, m_embrasure.EmbrasureAirPermeability))
+    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_9, m_embrasure.EmbrasureAirPermeability))
         Recalculate();
 }
 
@@ -348,8 +346,7 @@ void CEmbrasureDialog::OnBnClickedBtnOk()
         ShowUnusableType();
         return;
     }
-    if (!CheckNumberFields(this, *m_pMessage,
-                           {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
                             m_pUi->lineEdit_5, m_pUi->lineEdit_6}))
         return;
     // Negative measures are no opening either.

@@ -36,8 +36,8 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Area);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_6, Ranges::Temperature);
+        GuardDialogField(edit, Ranges::Area, *messages);
+    GuardDialogField(m_pUi->lineEdit_6, Ranges::Temperature, *messages);
     // Wide enough for the largest area a zone takes.
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
         QuorelModuleSkeleton::FitFieldToRange(edit);
@@ -115,9 +115,7 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     m_pUi->lineEdit_4->setText(FormatValue(floor.FloorSquare3));
     m_pUi->lineEdit_5->setText(FormatValue(floor.FloorSquare4));
     m_pUi->lineEdit_6->setText(FormatValue(floor.CalculatedTemperatureOuter));
-    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
-                            m_pUi->lineEdit_5, m_pUi->lineEdit_6})
-        ClearFieldMark(edit);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     filling = false;
     Recalculate();
 }
@@ -277,43 +275,43 @@ void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(int nState)
 
 void CFloorDialog::OnEnChangeSquare(QString sStr)
 {
-    if (!filling && ReadFieldNumber(m_pUi->lineEdit_1, sStr, floor.FloorSquare))
+    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, floor.FloorSquare))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone1(QString sStr)
 {
-    if (!filling && ReadFieldNumber(m_pUi->lineEdit_2, sStr, floor.FloorSquare1))
+    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, floor.FloorSquare1))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone2(QString sStr)
 {
-    if (!filling && ReadFieldNumber(m_pUi->lineEdit_3, sStr, floor.FloorSquare2))
+    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_3, floor.FloorSquare2))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone3(QString sStr)
 {
-    if (!filling && ReadFieldNumber(m_pUi->lineEdit_4, sStr, floor.FloorSquare3))
+    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_4, floor.FloorSquare3))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone4(QString sStr)
 {
-    if (!filling && ReadFieldNumber(m_pUi->lineEdit_5, sStr, floor.FloorSquare4))
+    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_5, floor.FloorSquare4))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeCalcTemp(QString sStr)
 {
-    if (!filling && ReadFieldNumber(m_pUi->lineEdit_6, sStr, floor.CalculatedTemperatureOuter))
+    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_6, floor.CalculatedTemperatureOuter))
         Recalculate();
 }
 
 void CFloorDialog::OnBnClickedBtnOk()
 {
-    if (!CheckNumberFields(this, *messages, {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
                                              m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6}))
         return;
     // A negative area would lower the room's loss: it is no area either.

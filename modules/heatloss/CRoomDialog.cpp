@@ -120,9 +120,9 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_2, Ranges::Area);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pNumWorkersInRoomLE, Ranges::Count);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_6, Ranges::AirFlow);
+    GuardDialogField(m_pUi->lineEdit_2, Ranges::Area, *m_pMessage);
+    GuardDialogField(m_pUi->m_pNumWorkersInRoomLE, Ranges::Count, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_6, Ranges::AirFlow, *m_pMessage);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7,
                             m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11,
@@ -258,8 +258,7 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
     m_pUi->m_pNumWorkersInRoomLE->setText(QString::number(m_room.NumWorkers));
     m_pUi->m_pKitchenCmb->setCurrentIndex(m_room.IsKitchen ? 1 : 0);
     m_pUi->m_pLess3HInRoomCmb->setCurrentIndex(m_room.IsWorkersLess3H ? 1 : 0);
-    for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_6, m_pUi->m_pNumWorkersInRoomLE})
-        ClearFieldMark(edit);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 
     UpdateTotals(false);
     for (QObject* widget : blocked)
@@ -396,7 +395,7 @@ void CRoomDialog::UpdateSanitaryAir()
         m_room.KInfiltration = 0.15;
     }
     m_pUi->lineEdit_6->setText(FormatValue(m_room.ExpenditureSanitary));
-    ClearFieldMark(m_pUi->lineEdit_6);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     Recalculate();
 }
 
@@ -421,7 +420,7 @@ void CRoomDialog::slotChangeRoomName(QString sStr)
 void CRoomDialog::slotChangeSquare(QString sStr)
 {
     double value = m_room.Square;
-    if (!ReadFieldNumber(m_pUi->lineEdit_2, sStr, value) || value == m_room.Square)
+    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
         return;
     // Changing the area of a room with elements empties them when the user
     // agrees: that question waits until the edit is finished.
@@ -440,7 +439,7 @@ void CRoomDialog::slotSquareEditingFinished()
         return;
     m_squarePending = false;
     double value = m_room.Square;
-    if (!ReadFieldNumber(m_pUi->lineEdit_2, m_pUi->lineEdit_2->text(), value) || value == m_room.Square)
+    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
         return;
     if (HasElements() && AskQuestion(this, *m_pMessage, 57))
         ClearElements();
@@ -450,13 +449,13 @@ void CRoomDialog::slotSquareEditingFinished()
 
 void CRoomDialog::slotChangeNumWorkersInRoom(QString sStr)
 {
-    if (ReadFieldCount(m_pUi->m_pNumWorkersInRoomLE, sStr, m_room.NumWorkers))
+    if (QuorelModuleSkeleton::GuardedFieldCount(m_pUi->m_pNumWorkersInRoomLE, m_room.NumWorkers))
         UpdateSanitaryAir();
 }
 
 void CRoomDialog::slotChangeExpenditureSanitary(QString sStr)
 {
-    if (ReadFieldNumber(m_pUi->lineEdit_6, sStr, m_room.ExpenditureSanitary))
+    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary))
         Recalculate();
 }
 
@@ -674,7 +673,7 @@ void CRoomDialog::slotDoubleClickedTableC(int, int)
 void CRoomDialog::slotClickedBtnOk()
 {
     slotSquareEditingFinished();
-    if (!CheckNumberFields(this, *m_pMessage, {m_pUi->lineEdit_2, m_pUi->lineEdit_6, m_pUi->m_pNumWorkersInRoomLE}))
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_2, m_pUi->lineEdit_6, m_pUi->m_pNumWorkersInRoomLE}))
         return;
     // A negative area is no area: refused like 0.
     if (!(m_room.Square > 0.0))

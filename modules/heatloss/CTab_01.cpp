@@ -198,7 +198,7 @@ void CTab_01::OnClimateTyped(QLineEdit* edit, double CTab1Data::*field)
     if (!edit->property(kTypedFromProperty).isValid())
         edit->setProperty(kTypedFromProperty, ShownClimate().*field);
     double value = QuorelClimateDatabase::MissingClimateValue;
-    if (!text.isEmpty() && !NumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value))
+    if (!text.isEmpty() && !QuorelModuleSkeleton::GuardedFieldValue(edit, value))
         return; // checked when the edit is left
     TakeShownClimate();
     m_Tab1Data.*field = value;
@@ -240,8 +240,7 @@ double CTab_01::ClimateValue(const QLineEdit* edit, double stored) const
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
         return QuorelClimateDatabase::MissingClimateValue;
-    double value = stored;
-    return NumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value) ? value : stored;
+    return QuorelModuleSkeleton::GuardedFieldValueOr(edit, stored);
 }
 
 void CTab_01::UpdateData(bool save)
@@ -268,9 +267,9 @@ void CTab_01::UpdateData(bool save)
                 continue;
             CModeData mode = *it;
             if (const QTableWidgetItem* item = table->item(row, kColumnTemperature))
-                NumberInRange(item->text(), ColumnRange(kColumnTemperature), mode.TempInside);
+                QuorelModuleSkeleton::ReadNumberInRange(item->text(), ColumnRange(kColumnTemperature), mode.TempInside);
             if (const QTableWidgetItem* item = table->item(row, kColumnHumidity))
-                NumberInRange(item->text(), ColumnRange(kColumnHumidity), mode.Humidity);
+                QuorelModuleSkeleton::ReadNumberInRange(item->text(), ColumnRange(kColumnHumidity), mode.Humidity);
             m_Tab1Data.Modes.erase(it);
             m_Tab1Data.Modes.insert(mode);
         }
@@ -434,7 +433,7 @@ void CTab_01::OnCellChanged(int nRow, int nCol)
     if (nCol == kColumnTemperature || nCol == kColumnHumidity)
     {
         QTableWidgetItem* item = table->item(nRow, nCol);
-        const QString message = item ? RefusedNumberText(*m_pMessage, item->text(), ColumnRange(nCol)) : QString();
+        const QString message = item ? QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), item->text(), ColumnRange(nCol)) : QString();
         if (!message.isEmpty())
         {
             // Put the stored value back before saying so.
@@ -462,7 +461,7 @@ void CTab_01::OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field)
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
         return;
-    const QString message = RefusedNumberText(*m_pMessage, text, QuorelModuleSkeleton::GetFieldRange(edit));
+    const QString message = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), text, QuorelModuleSkeleton::GetFieldRange(edit));
     if (message.isEmpty())
         return;
     if (typedFrom.isValid())

@@ -309,8 +309,9 @@ void CTab_03::DataChanged()
 
 void CTab_03::slotChangetemp(const QString& sStr)
 {
+    Q_UNUSED(sStr);
     double value = 0.0;
-    if (!NumberInRange(sStr, Ranges::Temperature, value))
+    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, value))
         return; // not (yet) a number within the range: checked when the edit is left
     TakeShownOutdoorValues();
     m_pModule->SetStreetTemperature(value);
@@ -320,23 +321,23 @@ void CTab_03::slotChangetemp(const QString& sStr)
 
 void CTab_03::slotChangeHeight(const QString& sStr)
 {
-    double value = 0.0;
-    if (!NumberInRange(sStr, Ranges::Length, value))
-        return;
-    TakeShownOutdoorValues();
-    m_Tab3Data.BuildingHeight = value;
-    UpdateVelocityPressure();
-    RecalculateGroups();
-    DataChanged();
+    Q_UNUSED(sStr);
+    TakeBuildingValue(m_pUi->lineEdit_2, &CTab3Data::BuildingHeight);
 }
 
 void CTab_03::slotChangeWindVelocity(const QString& sStr)
 {
+    Q_UNUSED(sStr);
+    TakeBuildingValue(m_pUi->lineEdit_3, &CTab3Data::WindVelocity);
+}
+
+void CTab_03::TakeBuildingValue(const QLineEdit* edit, double CTab3Data::*field)
+{
     double value = 0.0;
-    if (!NumberInRange(sStr, Ranges::WindVelocity, value))
+    if (!QuorelModuleSkeleton::GuardedFieldValue(edit, value))
         return;
     TakeShownOutdoorValues();
-    m_Tab3Data.WindVelocity = value;
+    m_Tab3Data.*field = value;
     UpdateVelocityPressure();
     RecalculateGroups();
     DataChanged();
@@ -345,7 +346,7 @@ void CTab_03::slotChangeWindVelocity(const QString& sStr)
 void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
 {
     const QString text = edit->text().trimmed();
-    const QString refused = RefusedNumberText(*m_pMessage, text, QuorelModuleSkeleton::GetFieldRange(edit));
+    const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), text, QuorelModuleSkeleton::GetFieldRange(edit));
     if (refused.isEmpty() && edit != m_pUi->lineEdit_3)
         return;
     // The wind velocity as it is used (limited), or the value in force in

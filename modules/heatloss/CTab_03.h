@@ -92,6 +92,9 @@ private:
     void SetRowTexts(int row, const CGroupData& group);
     void ShowWindRow();
     void OnEditFinished(QLineEdit* edit, double CTab3Data::*field);
+    // A building value typed into its field, taken while it is a number
+    // within the field's range (a refused text is said when the edit is left).
+    void TakeBuildingValue(const QLineEdit* edit, double CTab3Data::*field);
     void MakeReport(int kind);
     bool IsInfiltrationChecked() const;
     // The user changed step 3 (the module marks the project changed).

@@ -18,9 +18,9 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Length);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_3, Ranges::Area);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_5, Ranges::Temperature);
+        GuardDialogField(edit, Ranges::Length, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_3, Ranges::Area, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_5, Ranges::Temperature, *m_pMessage);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
                             m_pUi->lineEdit_9, m_pUi->lineEdit_10})
@@ -97,8 +97,7 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
     m_pUi->lineEdit_2->setText(FormatValue(m_wall.WallHeight));
     m_pUi->lineEdit_3->setText(FormatValue(m_wall.WallSquareWithoutEmbrasure));
     m_pUi->lineEdit_5->setText(FormatValue(m_wall.CalculatedTemperatureOuter));
-    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5})
-        ClearFieldMark(edit);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     m_updating = false;
 }
 
@@ -140,7 +139,7 @@ void CWallDialog::UpdateGrossArea()
     m_pUi->lineEdit_3->blockSignals(true);
     m_pUi->lineEdit_3->setText(FormatValue(m_wall.WallSquareWithoutEmbrasure));
     m_pUi->lineEdit_3->blockSignals(false);
-    ClearFieldMark(m_pUi->lineEdit_3);
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     Recalculate();
 }
 
@@ -164,25 +163,25 @@ void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)
 
 void CWallDialog::OnEnChangeLength(QString sStr)
 {
-    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_1, sStr, m_wall.WallLength))
+    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, m_wall.WallLength))
         UpdateGrossArea();
 }
 
 void CWallDialog::OnEnChangeHeight(QString sStr)
 {
-    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_2, sStr, m_wall.WallHeight))
+    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, m_wall.WallHeight))
         UpdateGrossArea();
 }
 
 void CWallDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
 {
-    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_3, sStr, m_wall.WallSquareWithoutEmbrasure))
+    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure))
         Recalculate();
 }
 
 void CWallDialog::OnEnChangeCalcTemp(QString sStr)
 {
-    if (!m_updating && ReadFieldNumber(m_pUi->lineEdit_5, sStr, m_wall.CalculatedTemperatureOuter))
+    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_5, m_wall.CalculatedTemperatureOuter))
         Recalculate();
 }
 
@@ -251,7 +250,7 @@ void CWallDialog::OnBnClickedBtnShowWallStructure()
 
 void CWallDialog::OnBnClickedBtnOk()
 {
-    if (!CheckNumberFields(this, *m_pMessage, {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
                                                m_pUi->lineEdit_5}))
         return;
     // A negative measure is no wall: its area would lower the room's loss.

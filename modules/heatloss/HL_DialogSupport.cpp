@@ -1,9 +1,7 @@
 #include "HL_DialogSupport.h"
 
-#include "FieldRange.h"
 #include "HL_ListRoutines.h"
 #include "HL_StepPages.h"
-#include "UserNumber.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,19 +19,6 @@
 
 namespace QuorelHeatLoss
 {
-
-namespace
-{
-const char* kNotNumberProperty = "quorelNotNumber";
-
-void MarkField(QLineEdit* edit, bool notNumber)
-{
-    if (!edit || edit->property(kNotNumberProperty).toBool() == notNumber)
-        return;
-    edit->setProperty(kNotNumberProperty, notNumber);
-    edit->setStyleSheet(notNumber ? QStringLiteral("QLineEdit { color: red; }") : QString());
-}
-} // namespace
 
 void SetResultLook(QLineEdit* edit)
 {
@@ -75,75 +60,20 @@ QString FormatValue(double value)
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2);
 }
 
-bool ReadFieldNumber(QLineEdit* edit, const QString& text, double& value)
+QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
 {
-    if (text.trimmed().isEmpty())
-    {
-        MarkField(edit, false);
-        value = 0.0;
-        return true;
-    }
-    // Within the range the field is bound to (the reader's for the value).
-    const bool ok = NumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
-    MarkField(edit, !ok);
-    return ok;
+    QuorelModuleSkeleton::CFieldGuard guard;
+    guard.title = messages.GetTitle();
+    guard.notANumber = messages.GetText(kMessageNotNumber);
+    return guard;
 }
 
-void ClearFieldMark(QLineEdit* edit)
+void GuardDialogField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, CMessage& messages)
 {
-    MarkField(edit, false);
-}
-
-bool ReadFieldCount(QLineEdit* edit, const QString& text, int& value)
-{
-    double number = 0.0;
-    if (!ReadFieldNumber(edit, text, number))
-        return false;
-    if (std::fabs(number) > 2.0e9)
-    {
-        MarkField(edit, true);
-        return false;
-    }
-    value = static_cast<int>(std::trunc(number));
-    return true;
-}
-
-bool CheckNumberFields(QWidget* parent, CMessage& messages, std::initializer_list<QLineEdit*> fields)
-{
-    for (QLineEdit* edit : fields)
-    {
-        if (!edit || !edit->isEnabled() || edit->text().trimmed().isEmpty())
-            continue;
-        const QString message = RefusedNumberText(messages, edit->text(), QuorelModuleSkeleton::GetFieldRange(edit));
-        if (message.isEmpty())
-            continue;
-        QMessageBox::warning(parent, messages.GetTitle(), message, QMessageBox::Ok);
-        edit->setFocus();
-        edit->selectAll();
-        return false;
-    }
-    return true;
-}
-
-QString RefusedNumberText(CMessage& messages, const QString& text, QuorelAuxiliary::CValueRange range)
-{
-    double value = 0.0;
-    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-    switch (status)
-    {
-    case QuorelModuleSkeleton::FieldNumber::Ok:
-        return QString();
-    case QuorelModuleSkeleton::FieldNumber::NotNumber:
-        return messages.GetText(kMessageNotNumber, text.trimmed());
-    case QuorelModuleSkeleton::FieldNumber::OutOfRange:
-        break;
-    }
-    return QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
-}
-
-bool NumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value)
-{
-    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == QuorelModuleSkeleton::FieldNumber::Ok;
+    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
+    guard.emptyAllowed = true;
+    guard.checkOnOk = true;
+    QuorelModuleSkeleton::GuardNumberField(edit, range, guard);
 }
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldGuard.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "XmlValue.h"
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 
 class QLineEdit;
 class QTableWidget;
@@ -33,29 +33,14 @@ void CentreOnScreen(QWidget* dialog, const QWidget* reference);
 // Results are shown with two decimals.
 QString FormatValue(double value);
 
-// A number typed into a field, with a decimal comma or point, within the
-// range the field is bound to (QuorelModuleSkeleton::SetFieldRange; the
-// project reader's range for the value). An empty field is 0. Text that is
-// not a number, or a number outside the range, leaves the value as it was,
-// marks the field and gives false; the dialog's OK names the field
-// (CheckNumberFields).
-bool ReadFieldNumber(QLineEdit* edit, const QString& text, double& value);
-// Unmarks a field the dialog has just written a number into.
-void ClearFieldMark(QLineEdit* edit);
-// The same for a whole count; a fraction is cut toward zero.
-bool ReadFieldCount(QLineEdit* edit, const QString& text, int& value);
-// False, after message kMessageNotNumber for the first field whose text is not
-// a number, or the message naming the range for the first one whose number is
-// outside its range (the field gets the focus), when one of the fields holds
-// such a text.
-bool CheckNumberFields(QWidget* parent, CMessage& messages, std::initializer_list<QLineEdit*> fields);
-// The message for a typed text refused within a range: message
-// kMessageNotNumber for a text that is no finite number, the range named for
-// a number outside it; empty for a number within the range.
-QString RefusedNumberText(CMessage& messages, const QString& text, QuorelAuxiliary::CValueRange range);
-// The number of a typed text within a range (decimal comma or point); value
-// is left alone unless the result is true.
-bool NumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value);
+// The module's texts for a refused number (its title, message
+// kMessageNotNumber for a text that is no number, the range named for a
+// number outside it).
+QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
+// A dialog's number field bound to its range: an empty field is 0, a text
+// that is no number within the range stays as typed, red, and OK refuses it
+// (QuorelModuleSkeleton::CheckGuardedFields).
+void GuardDialogField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, CMessage& messages);
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number);
 void ShowCritical(QWidget* parent, CMessage& messages, int number, const QString& argument);

@@ -25,12 +25,12 @@ const int InForceRole = Qt::UserRole + 0x51f;
 const char* const RefusedProperty = "quorelFieldRefused";
 
 // The refusal of a text, or false when the range takes it.
-bool Refusal(const QString& text, QuorelAuxiliary::CValueRange range, bool emptyAllowed, FieldRefusal& refusal,
+bool Refusal(const QString& text, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard, FieldRefusal& refusal,
              double* value = nullptr)
 {
     if (text.trimmed().isEmpty())
     {
-        if (emptyAllowed)
+        if (guard.emptyAllowed)
         {
             if (value)
                 *value = 0.0;
@@ -40,7 +40,12 @@ bool Refusal(const QString& text, QuorelAuxiliary::CValueRange range, bool empty
         return true;
     }
     double read = 0.0;
-    switch (ReadNumberInRange(text, range, read))
+    int whole = 0;
+    const FieldNumber status = guard.wholeNumber ? ReadIntInRange(text, range, whole)
+                                                 : ReadNumberInRange(text, range, read);
+    if (guard.wholeNumber)
+        read = whole;
+    switch (status)
     {
     case FieldNumber::Ok:
         if (value)
@@ -75,9 +80,17 @@ QString RefusalText(const CFieldGuard& guard, FieldRefusal refusal, const QStrin
 QString MessageFor(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range)
 {
     FieldRefusal refusal = FieldRefusal::NotNumber;
-    if (!Refusal(text, range, guard.emptyAllowed, refusal))
+    if (!Refusal(text, range, guard, refusal))
         return QString();
     return RefusalText(guard, refusal, text, range);
+}
+
+void Say(QWidget* parent, const CFieldGuard& guard, const QString& message)
+{
+    if (guard.critical)
+        QMessageBox::critical(parent, guard.title, message, QMessageBox::Ok);
+    else
+        QMessageBox::warning(parent, guard.title, message, QMessageBox::Ok);
 }
 
 // Red text while a field checked at OK holds a refused text.
@@ -109,10 +122,15 @@ public:
     bool Value(const QString& text, double& value) const
     {
         FieldRefusal refusal = FieldRefusal::NotNumber;
-        return !Refusal(text, m_range, m_guard.emptyAllowed, refusal, &value);
+        return !Refusal(text, m_range, m_guard, refusal, &value);
     }
 
-    void Remember() { m_inForce = m_edit->text(); }
+    void Remember()
+    {
+        m_inForce = m_edit->text();
+        if (m_guard.checkOnOk)
+            MarkRefused(m_edit, !Message(m_inForce).isEmpty());
+    }
     const QString& Title() const { return m_guard.title; }
 
     // Shows a warning over the field's window; a second warning while one
@@ -123,7 +141,7 @@ public:
         if (m_warning)
             return;
         m_warning = true;
-        QMessageBox::warning(m_edit->window(), m_guard.title, message, QMessageBox::Ok);
+        Say(m_edit->window(), m_guard, message);
         m_warning = false;
     }
 
@@ -220,7 +238,7 @@ private:
         const QVariant inForce = item->data(InForceRole);
         m_warning = true;
         item->setText(inForce.isValid() ? inForce.toString() : QString());
-        QMessageBox::warning(m_table->window(), rule->second.guard.title, message, QMessageBox::Ok);
+        Say(m_table->window(), rule->second.guard, message);
         m_warning = false;
     }
 
@@ -293,7 +311,7 @@ bool CheckGuardedField(QLineEdit* edit, double& value)
     return true;
 }
 
-bool CheckGuardedFields(std::initializer_list<QLineEdit*> edits)
+bool CheckGuardedFields(const std::vector<QLineEdit*>& edits)
 {
     for (QLineEdit* edit : edits)
     {
@@ -344,10 +362,15 @@ bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString&
                        QuorelAuxiliary::CValueRange range, double& value)
 {
     FieldRefusal refusal = FieldRefusal::NotNumber;
-    if (!Refusal(text, range, guard.emptyAllowed, refusal, &value))
+    if (!Refusal(text, range, guard, refusal, &value))
         return true;
-    QMessageBox::warning(parent, guard.title, RefusalText(guard, refusal, text, range), QMessageBox::Ok);
+    Say(parent, guard, RefusalText(guard, refusal, text, range));
     return false;
+}
+
+bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdit* edit, double& value)
+{
+    return edit && ReadGuardedNumber(parent, guard, edit->text(), GetFieldRange(edit), value);
 }
 
 void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const QString& title,

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 class QLineEdit;
 class QTableWidget;
@@ -41,6 +41,10 @@ struct CFieldGuard
     // shown in red while it is refused, and OK refuses it
     // (CheckGuardedFields).
     bool checkOnOk = false;
+    // Only a whole number is taken (a fraction is no number).
+    bool wholeNumber = false;
+    // The warning is a critical box (for modules that say every refusal so).
+    bool critical = false;
 };
 
 // A number field refused where it is typed. The field is bound to the range
@@ -59,7 +63,8 @@ void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const
 
 // Every guarded field and guarded table cell under parent takes what it
 // shows now as its text in force (after the dialog filled its fields and
-// tables with their signals blocked).
+// tables with their signals blocked); a field checked at OK shows in red
+// whether what it shows is refused.
 void RememberFieldTexts(QWidget* parent);
 
 // The message a text of a guarded field or column gets: empty when the text
@@ -74,7 +79,7 @@ bool CheckGuardedField(QLineEdit* edit, double& value);
 // OK's check of several fields: false after the warning of the first
 // enabled guarded field whose text is refused (it takes the focus, its text
 // selected).
-bool CheckGuardedFields(std::initializer_list<QLineEdit*> edits);
+bool CheckGuardedFields(const std::vector<QLineEdit*>& edits);
 
 // The number a field shows now, without a word: true and value set when the
 // text is a number within the field's range (an empty field allowed empty
@@ -94,6 +99,8 @@ QString RefusedNumberMessage(const CFieldGuard& guard, const QString& text, Quor
 // The same read: false after the warning (titled guard.title, over parent).
 bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString& text,
                        QuorelAuxiliary::CValueRange range, double& value);
+// The same for the text of a field within the range it is bound to.
+bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdit* edit, double& value);
 
 // The same for the number cells of a table: every cell of the column is
 // bound to the range; a cell edited to a text that is no number or outside

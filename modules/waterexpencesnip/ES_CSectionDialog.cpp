@@ -2,6 +2,7 @@
 
 #include "CQuorelWaterExpenceSnip.h"
 #include "ES_Ranges.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
@@ -89,8 +90,12 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
             &CSectionDialog::OnBnClickedBtnCirculationDelete);
     connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
-    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempWinter, Ranges::ColdWaterTemperature);
-    QuorelModuleSkeleton::SetFieldRange(m_ui->lineEdit_TempSummer, Ranges::ColdWaterTemperature);
+    // A temperature that is no number within its range stays as typed; OK
+    // refuses it.
+    QuorelModuleSkeleton::CFieldGuard temperature = FieldTexts();
+    temperature.checkOnOk = true;
+    QuorelModuleSkeleton::GuardNumberField(m_ui->lineEdit_TempWinter, Ranges::ColdWaterTemperature, temperature);
+    QuorelModuleSkeleton::GuardNumberField(m_ui->lineEdit_TempSummer, Ranges::ColdWaterTemperature, temperature);
     connect(m_ui->lineEdit_TempWinter, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempWinter);
     connect(m_ui->lineEdit_TempSummer, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempSummer);
     connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
@@ -154,6 +159,7 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     m_ui->sectionName->setText(section.SectionName);
     m_ui->lineEdit_TempWinter->setText(QString::number(section.TempWinterXVS, 'g', 6));
     m_ui->lineEdit_TempSummer->setText(QString::number(section.TempSummerXVS, 'g', 6));
+    QuorelModuleSkeleton::RememberFieldTexts(this);
     m_ui->checkBox->setChecked(section.GVS);
     m_ui->checkBox_2->setChecked(section.WashTap);
     const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
@@ -509,22 +515,18 @@ void CSectionDialog::OnCellChangedC(int row, int column)
         double* field = column == 1 ? &run.Length : column == 2 ? &run.DiameterExternal : &run.Temp;
         const QuorelAuxiliary::CValueRange range = RunColumnRange(column);
         double value = *field;
-        const QuorelModuleSkeleton::FieldNumber read = QuorelModuleSkeleton::ReadNumberInRange(item->text(), range,
-                                                                                               value);
-        if (read != QuorelModuleSkeleton::FieldNumber::Ok)
+        const QString typed = item->text();
+        const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(), typed, range);
+        if (!refused.isEmpty())
         {
             // Refused as typed: the cell shows the value in force again.
-            const QString typed = item->text();
             const bool wasBlocked = table->blockSignals(true);
             item->setText(Fixed(*field, 2));
             table->blockSignals(wasBlocked);
-            QMessageBox::warning(this, m_pMessage->GetTitle(),
-                                 read == QuorelModuleSkeleton::FieldNumber::NotNumber
-                                     ? m_pMessage->GetText(CMessage::NotANumber, typed)
-                                     : QuorelModuleSkeleton::FieldNumberMessage(read, typed, range),
-                                 QMessageBox::Ok);
+            QMessageBox::warning(this, m_pMessage->GetTitle(), refused, QMessageBox::Ok);
             return;
         }
+        QuorelModuleSkeleton::ReadNumberInRange(typed, range, value);
         *field = value;
     }
     else if (column == 4)
@@ -570,21 +572,12 @@ void CSectionDialog::OnEnChangetempSummer(const QString& sText)
     QuorelModuleSkeleton::ReadNumberInRange(sText, Ranges::ColdWaterTemperature, m_section.TempSummerXVS);
 }
 
-bool CSectionDialog::CheckTemperature(QLineEdit* edit)
+QuorelModuleSkeleton::CFieldGuard CSectionDialog::FieldTexts() const
 {
-    const QString text = edit->text();
-    const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit);
-    double value = 0.0;
-    const QuorelModuleSkeleton::FieldNumber read = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-    if (read == QuorelModuleSkeleton::FieldNumber::Ok)
-        return true;
-    QMessageBox::warning(this, m_pMessage->GetTitle(),
-                         read == QuorelModuleSkeleton::FieldNumber::NotNumber
-                             ? m_pMessage->GetText(CMessage::NotANumber, text)
-                             : QuorelModuleSkeleton::FieldNumberMessage(read, text, range),
-                         QMessageBox::Ok);
-    edit->setFocus();
-    return false;
+    QuorelModuleSkeleton::CFieldGuard texts;
+    texts.title = m_pMessage->GetTitle();
+    texts.notANumber = m_pMessage->GetText(CMessage::NotANumber);
+    return texts;
 }
 
 void CSectionDialog::OnBnClickedCheckGVS(int nState)
@@ -632,7 +625,7 @@ void CSectionDialog::OnBnClickedBtnOK()
         ShowCritical(m_pMessage->GetText(CMessage::NoGroups));
         return;
     }
-    if (!CheckTemperature(m_ui->lineEdit_TempWinter) || !CheckTemperature(m_ui->lineEdit_TempSummer))
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_ui->lineEdit_TempWinter, m_ui->lineEdit_TempSummer}))
         return;
     QVector<int> failed;
     SectionCalcResult result = CalculateSection(m_section, m_params, false, &failed);

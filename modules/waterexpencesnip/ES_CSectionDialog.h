@@ -4,6 +4,7 @@
 #include "ES_Calculation.h"
 #include "ES_DataTypes.h"
 #include "ES_Message.h"
+#include "FieldGuard.h"
 
 #include <QDialog>
 
@@ -89,9 +90,8 @@ private:
     void RefreshCirculationLosses();
     // The group of a table row, or null (message 24 shown).
     const ConsumerParams* GroupOfRow(int row);
-    // The temperature field's number within its range; else a message, the
-    // field keeps the text and takes the focus, and false.
-    bool CheckTemperature(QLineEdit* edit);
+    // The module's texts for a refused number.
+    QuorelModuleSkeleton::CFieldGuard FieldTexts() const;
     // The range of a typed column of the circulation table.
     static QuorelAuxiliary::CValueRange RunColumnRange(int column);
     bool CirculationNone() const;
