@@ -4,6 +4,7 @@
 #include "CA_Report.h"
 #include "CChimneySectionDialog.h"
 #include "CQuorelChimneyAerodynamics.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
 
@@ -17,8 +18,6 @@ namespace QuorelChimneyAerodynamics
 
 namespace
 {
-using QuorelModuleSkeleton::FieldNumber;
-
 const QColor EvenRowColour(255, 255, 191);
 const QColor OddRowColour(255, 255, 222);
 
@@ -53,11 +52,36 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
     connect(m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
     connect(m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportPDF);
     connect(m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReportExcel);
+    // A finished edit with a text that is no number within the field's
+    // range is said (naming the field) and the field shows the value in
+    // force again; an empty field is 0 where its range holds 0.
     for (const NumberField& field : numberFields())
     {
-        QuorelModuleSkeleton::SetFieldRange(field.edit, field.range);
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = m_messages->GetTitle();
+        guard.critical = true;
+        guard.emptyAllowed = InRange(0.0, field.range);
+        guard.message = [messages = m_messages, caption = FieldCaption(field.label)](
+                            QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
+            switch (refusal)
+            {
+            case QuorelModuleSkeleton::FieldRefusal::NotGiven:
+                return messages->GetText(CMessage::NotGiven, caption);
+            case QuorelModuleSkeleton::FieldRefusal::NotNumber:
+                return messages->GetText(CMessage::NotANumber, caption);
+            case QuorelModuleSkeleton::FieldRefusal::OutOfRange:
+                break;
+            }
+            return QString();
+        };
+        guard.inForce = [this, value = field.value] { return Shown(m_data.*value); };
+        if (field.edit == m_ebKPD)
+            guard.taken = [this] {
+                if (!(m_data.KPD > 0.0))
+                    critical(CMessage::NoEfficiency);
+            };
+        QuorelModuleSkeleton::GuardNumberField(field.edit, field.range, guard);
         connect(field.edit, &QLineEdit::textChanged, this, &CTab_01::OnUpdateData);
-        connect(field.edit, &QLineEdit::editingFinished, this, &CTab_01::OnInputFinished);
     }
     connect(m_cbFuelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnUpdateData);
     connect(m_pAddSectionBtn, &QPushButton::clicked, this, &CTab_01::OnAddSection);
@@ -98,12 +122,6 @@ std::vector<CTab_01::NumberField> CTab_01::numberFields() const
             {m_ebChimneyHeight, label_13, &ChimneyData::ChimneyHeight, HeightRange},
             {m_ebTemperature, label_6, &ChimneyData::TemperatureGas, GasTemperatureRange},
             {m_ebTemperatureEnv, label_10, &ChimneyData::TemperatureEnv, AirTemperatureRange}};
-}
-
-void CTab_01::showValueInForce(const NumberField& field)
-{
-    const QSignalBlocker blocker(field.edit);
-    field.edit->setText(Shown(m_data.*field.value));
 }
 
 void CTab_01::OnUpdateData()
@@ -169,55 +187,6 @@ void CTab_01::showFuelQuantities()
     m_ebBurningVolumeNorm->setText(Shown(m_data.BurningVolumeNorm));
 }
 
-void CTab_01::OnInputFinished()
-{
-    for (const NumberField& field : numberFields())
-    {
-        if (field.edit == sender())
-        {
-            finishField(field);
-            return;
-        }
-    }
-}
-
-void CTab_01::finishField(const NumberField& field)
-{
-    if (field.edit->isReadOnly())
-        return;
-    const QString text = field.edit->text().trimmed();
-    double value = m_data.*field.value;
-    if (text.isEmpty() && !InRange(0.0, field.range))
-    {
-        QMessageBox::critical(this, m_messages->GetTitle(),
-                              m_messages->GetText(CMessage::NotGiven, FieldCaption(field.label)), QMessageBox::Ok);
-        showValueInForce(field);
-        return;
-    }
-    FieldNumber read = FieldNumber::Ok;
-    if (text.isEmpty())
-        value = 0.0;
-    else if (text != Shown(value))
-        read = QuorelModuleSkeleton::ReadNumberInRange(text, field.range, value);
-    switch (read)
-    {
-    case FieldNumber::NotNumber:
-        QMessageBox::critical(this, m_messages->GetTitle(),
-                              m_messages->GetText(CMessage::NotANumber, FieldCaption(field.label)), QMessageBox::Ok);
-        showValueInForce(field);
-        return;
-    case FieldNumber::OutOfRange:
-        QMessageBox::critical(this, m_messages->GetTitle(),
-                              QuorelModuleSkeleton::FieldNumberMessage(read, text, field.range), QMessageBox::Ok);
-        showValueInForce(field);
-        return;
-    case FieldNumber::Ok:
-        break;
-    }
-    if (field.edit == m_ebKPD && !(value > 0.0))
-        critical(CMessage::NoEfficiency);
-}
-
 void CTab_01::calcChimneyTotals()
 {
     // With sections the chimney is as high as their vertical projections.
@@ -250,17 +219,15 @@ bool CTab_01::checkInputs()
     struct Check
     {
         QLineEdit* edit;
-        QLabel* label;
-        CValueRange range;
         int message;
         bool positive; // the value must be above 0
     };
     // The outdoor temperature is not given only when its field is empty: a
     // design temperature of 0 degC or below is a value like any other.
-    const Check checks[] = {{m_ebPower, label_2, PowerRange, CMessage::NoPower, true},
-                            {m_ebTemperatureEnv, label_10, AirTemperatureRange, CMessage::NoOutdoorTemperature, false},
-                            {m_ebTemperature, label_6, GasTemperatureRange, CMessage::NoGasTemperature, true},
-                            {m_ebKPD, label_11, EfficiencyRange, CMessage::NoEfficiency, true}};
+    const Check checks[] = {{m_ebPower, CMessage::NoPower, true},
+                            {m_ebTemperatureEnv, CMessage::NoOutdoorTemperature, false},
+                            {m_ebTemperature, CMessage::NoGasTemperature, true},
+                            {m_ebKPD, CMessage::NoEfficiency, true}};
     for (const Check& check : checks)
     {
         const QString text = check.edit->text().trimmed();
@@ -269,20 +236,14 @@ bool CTab_01::checkInputs()
             critical(check.message);
             return false;
         }
+        const QString refused = QuorelModuleSkeleton::GuardedFieldMessage(check.edit, text);
+        if (!refused.isEmpty())
+        {
+            QMessageBox::critical(this, m_messages->GetTitle(), refused, QMessageBox::Ok);
+            return false;
+        }
         double value = 0.0;
-        const FieldNumber read = QuorelModuleSkeleton::ReadNumberInRange(text, check.range, value);
-        if (read == FieldNumber::NotNumber)
-        {
-            QMessageBox::critical(this, m_messages->GetTitle(),
-                                  m_messages->GetText(CMessage::NotANumber, FieldCaption(check.label)), QMessageBox::Ok);
-            return false;
-        }
-        if (read == FieldNumber::OutOfRange)
-        {
-            QMessageBox::critical(this, m_messages->GetTitle(),
-                                  QuorelModuleSkeleton::FieldNumberMessage(read, text, check.range), QMessageBox::Ok);
-            return false;
-        }
+        QuorelModuleSkeleton::GuardedFieldValue(check.edit, value);
         if (check.positive && !(value > 0.0))
         {
             critical(check.message);

@@ -63,9 +63,6 @@ public slots:
     void OnUpdateData();
 
 private:
-    void OnInputFinished();
-    void finishField(const NumberField& field);
-    void showValueInForce(const NumberField& field);
     void calcChimneyHeight();
     void showHeightField();
     // One row per section in name order, the table measured once.

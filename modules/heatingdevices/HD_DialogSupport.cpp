@@ -59,10 +59,7 @@ void SetRowItem(QTableWidget* table, int row, int column, const QString& text)
 
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
 {
-    QuorelModuleSkeleton::CFieldGuard guard;
-    guard.title = messages.GetTitle();
-    guard.notANumber = messages.GetText(CMessage::NotANumber);
-    return guard;
+    return QuorelModuleSkeleton::ModuleFieldTexts(messages, CMessage::NotANumber);
 }
 
 void FillPipeCombo(QComboBox* combo, const std::vector<QuorelPipeDatabase::CPipeEntry>& pipes, const QString& select,

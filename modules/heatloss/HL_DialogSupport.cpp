@@ -62,10 +62,7 @@ QString FormatValue(double value)
 
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
 {
-    QuorelModuleSkeleton::CFieldGuard guard;
-    guard.title = messages.GetTitle();
-    guard.notANumber = messages.GetText(kMessageNotNumber);
-    return guard;
+    return QuorelModuleSkeleton::ModuleFieldTexts(messages, kMessageNotNumber);
 }
 
 void GuardDialogField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, CMessage& messages)

@@ -1,10 +1,13 @@
 #include "FieldGuard.h"
 
 #include "FieldRange.h"
+#include "MessageTable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -99,7 +102,12 @@ void MarkRefused(QLineEdit* edit, bool refused)
     if (edit->property(RefusedProperty).toBool() == refused)
         return;
     edit->setProperty(RefusedProperty, refused);
-    edit->setStyleSheet(refused ? QStringLiteral("QLineEdit { color: red; }") : QString());
+    // The palette, not a style sheet: the field keeps its style's metrics.
+    QPalette palette = edit->palette();
+    const QPalette usual = QApplication::palette(edit);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, refused ? QColor(Qt::red) : usual.color(group, QPalette::Text));
+    edit->setPalette(palette);
 }
 
 // Keeps the text in force of one field and refuses a finished edit that
@@ -156,17 +164,20 @@ protected:
 private:
     void Finished()
     {
-        if (m_warning)
+        // A read-only field shows what the program set.
+        if (m_warning || m_edit->isReadOnly())
             return;
         const QString text = m_edit->text();
         const QString message = Message(text);
         if (message.isEmpty())
         {
             m_inForce = text;
+            if (m_guard.taken)
+                m_guard.taken();
             return;
         }
         // The field shows the text in force before the box takes the focus.
-        m_edit->setText(m_inForce);
+        m_edit->setText(m_guard.inForce ? m_guard.inForce() : m_inForce);
         Warn(message);
     }
 
@@ -254,6 +265,14 @@ CTableGuard* TableGuardOf(const QTableWidget* table)
 }
 
 } // namespace
+
+CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber)
+{
+    CFieldGuard guard;
+    guard.title = messages.GetTitle();
+    guard.notANumber = messages.GetText(notANumber);
+    return guard;
+}
 
 void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const QString& title,
                       const QString& notANumber, bool emptyAllowed)

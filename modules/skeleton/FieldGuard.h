@@ -11,6 +11,11 @@ class QLineEdit;
 class QTableWidget;
 class QWidget;
 
+namespace QuorelInterfaces
+{
+class CMessageTable;
+}
+
 namespace QuorelModuleSkeleton
 {
 
@@ -45,7 +50,16 @@ struct CFieldGuard
     bool wholeNumber = false;
     // The warning is a critical box (for modules that say every refusal so).
     bool critical = false;
+    // The text a refused field shows again; none: the text it had when it
+    // took the focus.
+    std::function<QString()> inForce;
+    // Runs after a finished edit the field took (not with checkOnOk).
+    std::function<void()> taken;
 };
+
+// A guard with the module's texts: the title of its message table and its
+// message notANumber (with %1 for the text) for a text that is no number.
+CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber);
 
 // A number field refused where it is typed. The field is bound to the range
 // with which the module's reader reads the value back (SetFieldRange); when

@@ -574,10 +574,7 @@ void CSectionDialog::OnEnChangetempSummer(const QString& sText)
 
 QuorelModuleSkeleton::CFieldGuard CSectionDialog::FieldTexts() const
 {
-    QuorelModuleSkeleton::CFieldGuard texts;
-    texts.title = m_pMessage->GetTitle();
-    texts.notANumber = m_pMessage->GetText(CMessage::NotANumber);
-    return texts;
+    return QuorelModuleSkeleton::ModuleFieldTexts(*m_pMessage, CMessage::NotANumber);
 }
 
 void CSectionDialog::OnBnClickedCheckGVS(int nState)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -431,8 +432,8 @@ private slots:
         second->setText(QStringLiteral("-2"));
         emit second->editingFinished();
         QCOMPARE(second->text(), QStringLiteral("-2"));
-        QVERIFY(second->styleSheet().contains(QStringLiteral("red")));
-        QVERIFY(first->styleSheet().isEmpty());
+        QCOMPARE(second->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+        QVERIFY(first->palette().color(QPalette::Active, QPalette::Text) != QColor(Qt::red));
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
 
@@ -443,12 +444,49 @@ private slots:
                  QStringList{QStringLiteral("Значение -2 вне допустимых пределов: от 0 до 10000.")});
         QCOMPARE(dialog.focusWidget(), second);
         second->setText(QStringLiteral("2,5"));
-        QVERIFY(second->styleSheet().isEmpty());
+        QCOMPARE(second->palette().color(QPalette::Active, QPalette::Text),
+                 QApplication::palette(second).color(QPalette::Active, QPalette::Text));
         QVERIFY(QuorelModuleSkeleton::CheckGuardedFields({first, second, off}));
         QCOMPARE(QuorelModuleSkeleton::GuardedFieldValueOr(second, 0.0), 2.5);
         int count = 0;
         QVERIFY(QuorelModuleSkeleton::GuardedFieldCount(second, count));
         QCOMPARE(count, 2);
+    }
+
+    // A field of whole numbers refuses a fraction; a refused field shows the
+    // module's value in force, a taken one runs the module's follow-up; a
+    // read-only field is left alone.
+    void guardWholeNumbersInForceAndTaken()
+    {
+        QLineEdit edit;
+        QString held = QStringLiteral("3");
+        int taken = 0;
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = QStringLiteral("Проверка");
+        guard.wholeNumber = true;
+        guard.critical = true;
+        guard.inForce = [&held] { return held; };
+        guard.taken = [&taken] { ++taken; };
+        QuorelModuleSkeleton::GuardNumberField(&edit, QuorelAuxiliary::CountRange, guard);
+        edit.setText(QStringLiteral("2.5"));
+        QuorelTest::AnswerNextMessageBox();
+        emit edit.editingFinished();
+        QCOMPARE(edit.text(), QStringLiteral("3"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"2.5\" не является числом!")});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));
+        QCOMPARE(taken, 0);
+        edit.setText(QStringLiteral("4"));
+        emit edit.editingFinished();
+        QCOMPARE(taken, 1);
+        int count = 0;
+        QVERIFY(QuorelModuleSkeleton::GuardedFieldCount(&edit, count));
+        QCOMPARE(count, 4);
+        edit.setReadOnly(true);
+        edit.setText(QStringLiteral("-1"));
+        emit edit.editingFinished();
+        QCOMPARE(edit.text(), QStringLiteral("-1"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(taken, 1);
     }
 
     // Pages on demand: CreateLayout checks and keeps its arguments only; the
