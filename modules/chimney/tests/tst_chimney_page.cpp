@@ -828,7 +828,7 @@ private slots:
         }
     }
 
-    // The values the issue names: a negative power, height, excess-air factor
+    // A negative power, height, excess-air factor
     // or efficiency, and a power of 1e308, are refused where they are typed;
     // the page keeps the boiler it had (100 kW: 11.66 kg/h, 162.32 m3/h).
     void typedOutOfRangeRefused_data()
