@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace QuorelManual
@@ -67,6 +69,11 @@ void CShotSession::Poll()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible() || m_seen.contains(dialog))
+        return;
+    // A progress window comes and goes by itself; whether it shows at all
+    // depends on how fast the machine reads, so it is neither pictured nor
+    // answered.
+    if (qobject_cast<QProgressDialog*>(dialog))
         return;
     m_seen.insert(dialog);
     connect(dialog, &QDialog::finished, this, [this, dialog] { m_seen.remove(dialog); });
