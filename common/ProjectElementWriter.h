@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -70,26 +71,35 @@ private:
 };
 
 // Writes an element as ProjectElementText writes a document holding it, but
-// without building the document: a module with a large element writes the
-// text of its save (and of its "modified" comparison) directly. Elements are
-// started and ended in document order; the attributes of an element go
-// before its first child and are written in the order of their names, as
-// ProjectElementText writes them (an attribute set twice keeps the last
-// value, as in the document).
+// without building the document: every module writes the text of its save
+// (and of its "modified" comparison) through it. Elements are started and
+// ended in document order; the attributes of an element go before its first
+// child and are written in the order of their names, as ProjectElementText
+// writes them, or, for a file that keeps them so, in the order they were
+// set (an attribute set twice keeps the last value, in its first place).
 class QUOREL_COMMON_EXPORT CProjectElementWriter
 {
 public:
-    explicit CProjectElementWriter(QString* out);
+    enum class AttributeOrder
+    {
+        ByName,   // as ProjectElementText writes a document
+        AsWritten // in the order of the Attribute calls
+    };
+
+    explicit CProjectElementWriter(QString* out, AttributeOrder order = AttributeOrder::ByName);
     // Writes into output, a piece at a time; what is still held goes to it
     // when the outermost element ends, on Flush and when the writer is
     // destroyed.
-    explicit CProjectElementWriter(CProjectElementOutput* output);
+    explicit CProjectElementWriter(CProjectElementOutput* output, AttributeOrder order = AttributeOrder::ByName);
     ~CProjectElementWriter();
     CProjectElementWriter(const CProjectElementWriter&) = delete;
     CProjectElementWriter& operator=(const CProjectElementWriter&) = delete;
 
     void StartElement(const QString& name);
     void Attribute(const QString& name, const QString& value);
+    // A number as the shortest text that reads back as the same double
+    // ("2.8", "90"), as ValueElement writes it.
+    void NumberAttribute(const QString& name, double value);
     void EndElement();
     // <name value="..."/>, as WriteValueElement appends it to the open
     // element (a value of another type with an empty value).
@@ -113,7 +123,17 @@ private:
     std::vector<QString> m_open;
     std::vector<std::pair<QString, QString>> m_attributes;
     bool m_startTagOpen = false;
+    AttributeOrder m_order = AttributeOrder::ByName;
     QString m_value;
 };
+
+// Gives element (of a document) what write writes into it through a
+// writer: its attributes and its children, as a project file read back
+// holds them. For callers that need as a document an element that is
+// written as text.
+QUOREL_COMMON_EXPORT void AppendWrittenElement(QDomElement& element,
+                                               const std::function<void(CProjectElementWriter&)>& write,
+                                               CProjectElementWriter::AttributeOrder order =
+                                                   CProjectElementWriter::AttributeOrder::ByName);
 
 } // namespace QuorelAuxiliary

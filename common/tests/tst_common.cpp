@@ -220,6 +220,62 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\n <Value value=\"\"/>\n <BuildingType")));
     }
 
+    // A file that keeps attributes in the order they are set: the writer
+    // writes them so, one set twice in its first place with the last value;
+    // numbers as the shortest text that reads back as the same double.
+    void elementWriterKeepsAttributesAsWritten()
+    {
+        QString text;
+        {
+            QuorelAuxiliary::CProjectElementWriter writer(
+                &text, QuorelAuxiliary::CProjectElementWriter::AttributeOrder::AsWritten);
+            writer.StartElement(QStringLiteral("Device"));
+            writer.Attribute(QStringLiteral("type"), QStringLiteral("Радиатор"));
+            writer.NumberAttribute(QStringLiteral("t1"), 90.0);
+            writer.NumberAttribute(QStringLiteral("c"), 0.1 + 0.2);
+            writer.Attribute(QStringLiteral("type"), QStringLiteral("Конвектор <1>"));
+            writer.NumberAttribute(QStringLiteral("n"), 2.8);
+            writer.NumberAttribute(QStringLiteral("tiny"), 1e-300);
+            writer.StartElement(QStringLiteral("Section"));
+            writer.Attribute(QStringLiteral("z"), QStringLiteral("1"));
+            writer.Attribute(QStringLiteral("a"), QStringLiteral("2"));
+            writer.EndElement();
+            writer.EndElement();
+        }
+        // 0.1 + 0.2 is 0.30000000000000004 (the double next above 0.3).
+        QCOMPARE(text, QStringLiteral("<Device type=\"Конвектор &lt;1>\" t1=\"90\" c=\"0.30000000000000004\" n=\"2.8\" "
+                                      "tiny=\"1e-300\">\n <Section z=\"1\" a=\"2\"/>\n</Device>\n"));
+    }
+
+    // An element written through the writer, given to a document's element:
+    // the document then writes the text the writer wrote.
+    void writtenElementBecomesTheDocuments()
+    {
+        const auto write = [](QuorelAuxiliary::CProjectElementWriter& writer) {
+            writer.Attribute(QStringLiteral("Name"), QStringLiteral("Жилое \"А\"\n2"));
+            writer.NumberAttribute(QStringLiteral("Air"), 0.5);
+            writer.ValueElement(QLatin1String("Power"), 12.5);
+            writer.StartElement(QStringLiteral("Section"));
+            writer.Attribute(QStringLiteral("type"), QStringLiteral("a&b"));
+            writer.EndElement();
+        };
+        QString text;
+        {
+            QuorelAuxiliary::CProjectElementWriter writer(&text);
+            writer.StartElement(QStringLiteral("Module"));
+            write(writer);
+            writer.EndElement();
+        }
+        QDomDocument document;
+        QDomElement module = document.createElement(QStringLiteral("Module"));
+        document.appendChild(module);
+        QuorelAuxiliary::AppendWrittenElement(module, write);
+        QCOMPARE(QuorelAuxiliary::ProjectElementText(document), text);
+        QCOMPARE(module.attribute(QStringLiteral("Name")), QStringLiteral("Жилое \"А\"\n2"));
+        QCOMPARE(module.firstChildElement(QStringLiteral("Section")).attribute(QStringLiteral("type")),
+                 QStringLiteral("a&b"));
+    }
+
     void plainFileParsesAsTheReaderParses_data()
     {
         // Files as the program writes them are parsed from their bytes; the

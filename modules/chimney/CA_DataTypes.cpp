@@ -1,6 +1,5 @@
 #include "CA_DataTypes.h"
 
-#include "DomElementBuilder.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
@@ -46,11 +45,6 @@ MaterialTable BuildMaterials()
 const QString kKms[9] = {QStringLiteral("KMS1"), QStringLiteral("KMS2"), QStringLiteral("KMS3"),
                          QStringLiteral("KMS4"), QStringLiteral("KMS5"), QStringLiteral("KMS6"),
                          QStringLiteral("KMS7"), QStringLiteral("KMS8"), QStringLiteral("KMS9")};
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 struct Reader
 {
@@ -153,10 +147,8 @@ QString ChimneyElementName()
 
 namespace
 {
-// The module element's children, through a CProjectElementWriter (the
-// project file's text) or a CDomElementBuilder (a document).
-template <class Out>
-void PutChimneyChildren(Out& out, const ChimneyData& data)
+// The module element's children.
+void PutChimneyChildren(QuorelAuxiliary::CProjectElementWriter& out, const ChimneyData& data)
 {
     auto value = [&out](const char* name, const QVariant& v) { out.ValueElement(QLatin1String(name), v); };
     value("Power", data.Power);
@@ -203,8 +195,8 @@ void PutChimneyChildren(Out& out, const ChimneyData& data)
         value("PressureLoss", s.PressureLoss);
         out.StartElement(material);
         out.Attribute(QStringLiteral("type"), s.Material.type);
-        out.Attribute(QStringLiteral("koeff"), Number(s.Material.koeff));
-        out.Attribute(QStringLiteral("lamda"), Number(s.Material.lamda));
+        out.NumberAttribute(QStringLiteral("koeff"), s.Material.koeff);
+        out.NumberAttribute(QStringLiteral("lamda"), s.Material.lamda);
         out.EndElement();
         out.EndElement();
     }
@@ -213,8 +205,9 @@ void PutChimneyChildren(Out& out, const ChimneyData& data)
 
 void WriteChimneyElement(QDomDocument& document, QDomElement& element, const ChimneyData& data)
 {
-    QuorelAuxiliary::CDomElementBuilder out(document, element);
-    PutChimneyChildren(out, data);
+    Q_UNUSED(document);
+    QuorelAuxiliary::AppendWrittenElement(
+        element, [&data](QuorelAuxiliary::CProjectElementWriter& writer) { PutChimneyChildren(writer, data); });
 }
 
 void WriteChimneyElementTo(QuorelAuxiliary::CProjectElementWriter& writer, const ChimneyData& data)

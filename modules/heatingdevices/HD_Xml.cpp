@@ -1,14 +1,9 @@
 #include "HD_Xml.h"
 
-#include "DomElementBuilder.h"
 #include "HD_Ranges.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
-#include <QXmlStreamWriter>
-
-#include <functional>
-#include <utility>
 
 namespace QuorelHeatingDevices
 {
@@ -49,21 +44,13 @@ QDomElement FirstChild(const QDomNode& parent, const char* name)
     return parent.firstChildElement(QString::fromLatin1(name));
 }
 
-// Every element's attributes are written in one fixed order (the order of
-// the Put functions below; a document keeps them in a hash, whose order
-// changes from process to process), numbers as a document writes them.
-QString DoubleText(double value)
-{
-    return QString::number(value, 'g', 17);
-}
-
-// The module's element through a CDomElementBuilder (a document) or a
-// CElementText (the project file's text), attributes before children.
-template <class Out>
+// The module's element, attributes before children, every element's
+// attributes in the order of the Put calls below; numbers with 17
+// significant digits, as the module's project files hold them.
 class CPut
 {
 public:
-    explicit CPut(Out& out) : m_out(out) {}
+    explicit CPut(QuorelAuxiliary::CProjectElementWriter& out) : m_out(out) {}
 
     CPut& Text(const char* name, const QString& value)
     {
@@ -71,7 +58,7 @@ public:
         return *this;
     }
     CPut& Int(const char* name, qlonglong value) { return Text(name, QString::number(value)); }
-    CPut& Double(const char* name, double value) { return Text(name, DoubleText(value)); }
+    CPut& Double(const char* name, double value) { return Text(name, QString::number(value, 'g', 17)); }
 
     void Module(const CHeatingDevicesData& data)
     {
@@ -215,78 +202,32 @@ public:
     }
 
 private:
-    Out& m_out;
+    QuorelAuxiliary::CProjectElementWriter& m_out;
 };
 
-// The element as text, indented one blank a level, passed on a piece at a
-// time; the text starts with the element and ends with a line end.
-class CElementText
+void WriteModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const CHeatingDevicesData& data)
 {
-public:
-    explicit CElementText(std::function<void(const QString&)> take) : m_take(std::move(take)), m_writer(&m_buffer)
-    {
-        m_writer.setAutoFormatting(true);
-        m_writer.setAutoFormattingIndent(1);
-    }
-
-    void StartElement(const QString& name) { m_writer.writeStartElement(name); }
-    void Attribute(const QString& name, const QString& value) { m_writer.writeAttribute(name, value); }
-    void EndElement()
-    {
-        m_writer.writeEndElement();
-        if (m_buffer.size() >= 1 << 15)
-            Pass();
-    }
-    void Finish()
-    {
-        m_writer.writeEndDocument();
-        Pass();
-        if (!m_endsWithLine)
-            m_take(QStringLiteral("\n"));
-    }
-
-private:
-    void Pass()
-    {
-        QString piece = m_buffer;
-        m_buffer.clear();
-        if (m_first && piece.startsWith(QLatin1Char('\n')))
-            piece.remove(0, 1);
-        if (piece.isEmpty())
-            return;
-        m_first = false;
-        m_endsWithLine = piece.endsWith(QLatin1Char('\n'));
-        m_take(piece);
-    }
-
-    std::function<void(const QString&)> m_take;
-    QString m_buffer;
-    QXmlStreamWriter m_writer;
-    bool m_first = true;
-    bool m_endsWithLine = false;
-};
-
-void WriteModuleText(const CHeatingDevicesData& data, std::function<void(const QString&)> take)
-{
-    CElementText text(std::move(take));
-    text.StartElement(XmlNames::Module());
-    CPut(text).Module(data);
-    text.EndElement();
-    text.Finish();
+    writer.StartElement(XmlNames::Module());
+    CPut(writer).Module(data);
+    writer.EndElement();
 }
+
+constexpr auto WrittenOrder = QuorelAuxiliary::CProjectElementWriter::AttributeOrder::AsWritten;
 
 } // namespace
 
 QString HeatingDevicesElementText(const CHeatingDevicesData& data)
 {
     QString text;
-    WriteModuleText(data, [&text](const QString& piece) { text += piece; });
+    QuorelAuxiliary::CProjectElementWriter writer(&text, WrittenOrder);
+    WriteModuleElement(writer, data);
     return text;
 }
 
 void WriteHeatingDevicesElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CHeatingDevicesData& data)
 {
-    WriteModuleText(data, [&output](const QString& piece) { output.Append(piece); });
+    QuorelAuxiliary::CProjectElementWriter writer(&output, WrittenOrder);
+    WriteModuleElement(writer, data);
 }
 
 void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data)
@@ -298,55 +239,10 @@ void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data)
 
 void WriteHeatingDevicesElement(QDomDocument& doc, QDomElement& element, const CHeatingDevicesData& data)
 {
-    QuorelAuxiliary::CDomElementBuilder out(doc, element);
-    CPut(out).Module(data);
-}
-
-namespace
-{
-// A record's element appended to parent.
-template <class Write>
-void WriteInto(QDomDocument& doc, QDomNode& parent, Write write)
-{
-    QDomElement element = parent.toElement();
-    QuorelAuxiliary::CDomElementBuilder out(doc, element);
-    write(CPut(out));
-}
-} // namespace
-
-void WriteBranchData(QDomDocument& doc, QDomNode& parent, const CBranchData& branch)
-{
-    WriteInto(doc, parent, [&](auto put) { put.Branch(branch); });
-}
-
-void WriteDeviceCommonData(QDomDocument& doc, QDomNode& parent, const CDeviceCommonData& common)
-{
-    WriteInto(doc, parent, [&](auto put) { put.DeviceCommon(common); });
-}
-
-void WriteKLeakingData(QDomDocument& doc, QDomNode& parent, const CKLeakingData& leaking)
-{
-    WriteInto(doc, parent, [&](auto put) { put.KLeaking(leaking); });
-}
-
-void WriteHeatFluxCommonData(QDomDocument& doc, QDomNode& parent, const CHeatFluxCommonData& heatFlux)
-{
-    WriteInto(doc, parent, [&](auto put) { put.HeatFluxCommon(heatFlux); });
-}
-
-void WriteHeatFluxData(QDomDocument& doc, QDomNode& parent, const CHeatFluxData& run)
-{
-    WriteInto(doc, parent, [&](auto put) { put.HeatFlux(run); });
-}
-
-void WriteSections(QDomDocument& doc, QDomNode& parent, const std::vector<CSectionData>& sections)
-{
-    WriteInto(doc, parent, [&](auto put) { put.Sections(sections); });
-}
-
-void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& section)
-{
-    WriteInto(doc, parent, [&](auto put) { put.Section(section); });
+    Q_UNUSED(doc);
+    QuorelAuxiliary::AppendWrittenElement(
+        element, [&data](QuorelAuxiliary::CProjectElementWriter& writer) { CPut(writer).Module(data); },
+        WrittenOrder);
 }
 
 bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data)

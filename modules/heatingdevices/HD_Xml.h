@@ -24,8 +24,8 @@ void WriteHeatingDevicesData(QDomDocument& doc, const CHeatingDevicesData& data)
 // The module's attributes and branches written into an existing element.
 void WriteHeatingDevicesElement(QDomDocument& doc, QDomElement& element, const CHeatingDevicesData& data);
 // The module's element as project-file text (indentation 1), every
-// element's attributes in writing order whatever the process; written
-// straight as text (no document is built), whole or a piece at a time.
+// element's attributes in writing order; written straight as text (no
+// document is built), whole or a piece at a time.
 QString HeatingDevicesElementText(const CHeatingDevicesData& data);
 void WriteHeatingDevicesElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CHeatingDevicesData& data);
 
@@ -36,14 +36,6 @@ void WriteHeatingDevicesElementTo(QuorelAuxiliary::CProjectElementOutput& output
 // any device); such a value reads 0.
 bool ReadHeatingDevicesData(const QDomDocument& doc, CHeatingDevicesData& data);
 bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& data);
-
-void WriteBranchData(QDomDocument& doc, QDomNode& parent, const CBranchData& branch);
-void WriteDeviceCommonData(QDomDocument& doc, QDomNode& parent, const CDeviceCommonData& common);
-void WriteKLeakingData(QDomDocument& doc, QDomNode& parent, const CKLeakingData& leaking);
-void WriteHeatFluxCommonData(QDomDocument& doc, QDomNode& parent, const CHeatFluxCommonData& heatFlux);
-void WriteHeatFluxData(QDomDocument& doc, QDomNode& parent, const CHeatFluxData& run);
-void WriteSections(QDomDocument& doc, QDomNode& parent, const std::vector<CSectionData>& sections);
-void WriteSectionData(QDomDocument& doc, QDomNode& parent, const CSectionData& section);
 
 // ReadBranchData takes the Branch element itself; the others read the first
 // child element of their name of the given node.

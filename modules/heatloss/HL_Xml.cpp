@@ -2,6 +2,7 @@
 
 #include "HL_Ranges.h"
 #include "ProjectElementWriter.h"
+#include "ValueElements.h"
 #include "XmlValue.h"
 
 #include <QApplication>
@@ -17,47 +18,27 @@ namespace QuorelHeatLoss
 namespace
 {
 
-// The writers below put a record's value elements and child records through
-// an output: into a document (CDocumentOutput) or straight into the text of
-// a save (CTextOutput). Both give the same element.
+// The writers below put a record's value elements and child records
+// through an output: into a document (CDocumentOutput) or straight into the
+// text of a save (CTextOutput). Both give the same element; a layer is
+// written with the attributes the layer record gives a document's element.
 
-// Appends value and record elements to one element of a document. Value
-// elements named in left are left out.
-class CDocumentOutput
+class CDocumentOutput : public QuorelAuxiliary::CDocumentOutput
 {
 public:
-    CDocumentOutput(QDomDocument& doc, const QDomElement& element, const std::vector<QString>* left = nullptr)
-        : m_doc(doc), m_element(element), m_left(left)
-    {
-    }
+    using QuorelAuxiliary::CDocumentOutput::CDocumentOutput;
+    CDocumentOutput(const QuorelAuxiliary::CDocumentOutput& output) : QuorelAuxiliary::CDocumentOutput(output) {}
 
-    CDocumentOutput& operator()(const char* name, const QVariant& value)
-    {
-        const QString elementName = QString::fromLatin1(name);
-        if (!m_left || std::find(m_left->begin(), m_left->end(), elementName) == m_left->end())
-            QuorelAuxiliary::WriteValueElement(m_doc, m_element, elementName, value);
-        return *this;
-    }
-
-    // A child record element, appended; Close() ends it.
     CDocumentOutput Child(const QString& name, const std::vector<QString>* left = nullptr)
     {
-        QDomElement child = m_doc.createElement(name);
-        m_element.appendChild(child);
-        return CDocumentOutput(m_doc, child, left);
+        return QuorelAuxiliary::CDocumentOutput::Child(name, left);
     }
-    void Close() {}
 
     void Layer(const QuorelMaterialDatabase::CLayerData& layer)
     {
-        QDomElement child = Child(XmlNames::Layer()).m_element;
+        QDomElement child = Child(XmlNames::Layer()).Element();
         QuorelMaterialDatabase::WriteLayerAttributes(child, layer);
     }
-
-private:
-    QDomDocument& m_doc;
-    QDomElement m_element;
-    const std::vector<QString>* m_left;
 };
 
 // One layer element, its attributes set as the document writer sets them:
@@ -68,170 +49,34 @@ struct CLayerElement
     QDomElement element = document.createElement(XmlNames::Layer());
 };
 
-// Writes value and record elements into the element text being written.
-class CTextOutput
+class CTextOutput : public QuorelAuxiliary::CWriterOutput
 {
 public:
     CTextOutput(QuorelAuxiliary::CProjectElementWriter& writer, CLayerElement& layer,
                 const std::vector<QString>* left = nullptr)
-        : m_writer(writer), m_layer(layer), m_left(left)
+        : QuorelAuxiliary::CWriterOutput(writer, left), m_layer(layer)
     {
-    }
-
-    CTextOutput& operator()(const char* name, const QVariant& value)
-    {
-        if (!m_left || std::find(m_left->begin(), m_left->end(), QLatin1String(name)) == m_left->end())
-            m_writer.ValueElement(QLatin1String(name), value);
-        return *this;
     }
 
     CTextOutput Child(const QString& name, const std::vector<QString>* left = nullptr)
     {
-        m_writer.StartElement(name);
-        return CTextOutput(m_writer, m_layer, left);
+        Writer().StartElement(name);
+        return CTextOutput(Writer(), m_layer, left);
     }
-    void Close() { m_writer.EndElement(); }
 
     // The layer's four attributes replace the last layer's in the one
-    // element; written as the document writes it.
+    // element.
     void Layer(const QuorelMaterialDatabase::CLayerData& layer)
     {
         QuorelMaterialDatabase::WriteLayerAttributes(m_layer.element, layer);
-        m_writer.Element(m_layer.element);
+        Writer().Element(m_layer.element);
     }
 
 private:
-    QuorelAuxiliary::CProjectElementWriter& m_writer;
     CLayerElement& m_layer;
-    const std::vector<QString>* m_left;
 };
 
-using QuorelAuxiliary::CValueRange;
-
-// Reads value elements of one record element. Every number is kept within
-// its range; a value outside it reads 0 and the record is not well formed.
-// A value is the "value" attribute of the first child element of its name,
-// as QuorelAuxiliary::ReadValue... read it; the children are listed once
-// and each search starts after the value found last, so values read in the
-// order they were written are found at once.
-class CValueReader
-{
-public:
-    explicit CValueReader(const QDomElement& element)
-    {
-        m_children.reserve(48);
-        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-            m_children.push_back(CChild{NameHash(child.tagName()), child});
-        // Names that come more than once (child records, or a value given
-        // twice) are searched from the first child.
-        std::vector<uint> hashes;
-        hashes.reserve(m_children.size());
-        for (const CChild& child : m_children)
-            hashes.push_back(child.hash);
-        std::sort(hashes.begin(), hashes.end());
-        for (std::size_t i = 1; i < hashes.size(); ++i)
-            if (hashes[i] == hashes[i - 1] && (m_repeated.empty() || m_repeated.back() != hashes[i]))
-                m_repeated.push_back(hashes[i]);
-    }
-
-    QString Text(const char* name) const { return Child(name).attribute(ValueName()); }
-    double Double(const char* name, CValueRange range = QuorelAuxiliary::AnyValue) const
-    {
-        const QDomElement child = Child(name);
-        if (child.isNull())
-            return 0.0;
-        if (!child.hasAttribute(ValueName()))
-            return NoNumber();
-        return QuorelAuxiliary::ReadAttributeDoubleInRange(child, ValueName(), range, &m_wellFormed);
-    }
-    int Int(const char* name, CValueRange range = QuorelAuxiliary::AnyValue) const
-    {
-        const QDomElement child = Child(name);
-        if (child.isNull())
-            return 0;
-        if (!child.hasAttribute(ValueName()))
-            return int(NoNumber());
-        return QuorelAuxiliary::ReadAttributeIntInRange(child, ValueName(), range, &m_wellFormed);
-    }
-    // Record numbers: any unsigned number; other text reads 0.
-    unsigned UInt(const char* name) const
-    {
-        bool ok = false;
-        const unsigned value = Child(name).attribute(ValueName()).trimmed().toUInt(&ok);
-        return ok ? value : 0u;
-    }
-    // Stored as 1 or 0; any other text reads false.
-    bool Bool(const char* name) const
-    {
-        bool ok = false;
-        const int value = Child(name).attribute(ValueName()).trimmed().toInt(&ok);
-        return ok && value != 0;
-    }
-    // An integer stored by older files as a double: truncated toward zero.
-    int Truncated(const char* name, CValueRange range) const { return Int(name, range); }
-
-    bool WellFormed() const { return m_wellFormed; }
-
-    // Calls each with every child element of that name, in document order.
-    template <class Each>
-    void ForEachChild(const QString& name, Each each) const
-    {
-        const uint hash = NameHash(name);
-        for (const CChild& child : m_children)
-            if (child.hash == hash && child.element.tagName() == name)
-                each(child.element);
-    }
-
-private:
-    struct CChild
-    {
-        uint hash;
-        QDomElement element;
-    };
-
-    static QString ValueName() { return QStringLiteral("value"); }
-
-    // FNV-1a over the UTF-16 units of a name.
-    template <class Text>
-    static uint NameHash(const Text& name)
-    {
-        uint hash = 2166136261u;
-        for (int i = 0; i < name.size(); ++i)
-            hash = (hash ^ uint(QChar(name.at(i)).unicode())) * 16777619u;
-        return hash;
-    }
-
-    // A value element without its attribute: the empty text is no number.
-    double NoNumber() const
-    {
-        m_wellFormed = false;
-        return 0.0;
-    }
-
-    // The first child element of that name; null when there is none.
-    QDomElement Child(const char* name) const
-    {
-        const QLatin1String wanted(name);
-        const uint hash = NameHash(wanted);
-        const std::size_t count = m_children.size();
-        const bool repeated = std::find(m_repeated.begin(), m_repeated.end(), hash) != m_repeated.end();
-        for (std::size_t n = 0, i = repeated ? 0 : m_next; n < count; ++n, ++i)
-        {
-            if (i == count)
-                i = 0;
-            if (m_children[i].hash != hash || m_children[i].element.tagName() != wanted)
-                continue;
-            m_next = i + 1;
-            return m_children[i].element;
-        }
-        return QDomElement();
-    }
-
-    std::vector<CChild> m_children;
-    std::vector<uint> m_repeated;
-    mutable std::size_t m_next = 0;
-    mutable bool m_wellFormed = true;
-};
+using QuorelAuxiliary::CValueReader;
 
 // How the records of a set are numbered: the value element of the number,
 // the record's kind as a place word of the user's, the number itself and a

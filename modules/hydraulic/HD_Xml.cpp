@@ -1,6 +1,5 @@
 #include "HD_Xml.h"
 
-#include "DomElementBuilder.h"
 #include "HD_Ranges.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
@@ -32,13 +31,11 @@ int Int(const QDomElement& element, const char* name, CValueRange range, bool* o
     return QuorelAuxiliary::ReadValueIntInRange(element, QString::fromLatin1(name), range, ok);
 }
 
-// The records' values and child records, through a CProjectElementWriter
-// (the project file's text) or a CDomElementBuilder (a document).
-template <class Out>
+// The records' values and child records.
 class CPut
 {
 public:
-    explicit CPut(Out& out) : m_out(out) {}
+    explicit CPut(QuorelAuxiliary::CProjectElementWriter& out) : m_out(out) {}
 
     CPut& operator()(const char* name, const QVariant& value)
     {
@@ -105,33 +102,23 @@ public:
     }
 
 private:
-    Out& m_out;
+    QuorelAuxiliary::CProjectElementWriter& m_out;
 };
 
 } // namespace
 
-void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementData& kms)
-{
-    QuorelAuxiliary::CDomElementBuilder out(doc, element);
-    CPut(out).Kms(kms);
-}
-
-void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& section)
-{
-    QuorelAuxiliary::CDomElementBuilder out(doc, element);
-    CPut(out).Section(section);
-}
-
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch)
 {
-    QuorelAuxiliary::CDomElementBuilder out(doc, element);
-    CPut(out).Branch(branch);
+    Q_UNUSED(doc);
+    QuorelAuxiliary::AppendWrittenElement(
+        element, [&branch](QuorelAuxiliary::CProjectElementWriter& writer) { CPut(writer).Branch(branch); });
 }
 
 void WriteHydraulicModule(QDomDocument& doc, QDomElement& element, const CNetworkData& network)
 {
-    QuorelAuxiliary::CDomElementBuilder out(doc, element);
-    CPut(out).Module(network);
+    Q_UNUSED(doc);
+    QuorelAuxiliary::AppendWrittenElement(
+        element, [&network](QuorelAuxiliary::CProjectElementWriter& writer) { CPut(writer).Module(network); });
 }
 
 void WriteHydraulicModuleTo(QuorelAuxiliary::CProjectElementWriter& writer, const CNetworkData& network)

@@ -34,8 +34,6 @@ struct CNetworkData
 
 // Writers append the record's values (and child records) to the element the
 // caller created; the caller appends it.
-void WriteKmsElement(QDomDocument& doc, QDomElement& element, const CKmsElementData& kms);
-void WriteHydraulicSection(QDomDocument& doc, QDomElement& element, const CSectionData& section);
 void WriteHydraulicBranch(QDomDocument& doc, QDomElement& element, const CBranchData& branch);
 void WriteHydraulicModule(QDomDocument& doc, QDomElement& element, const CNetworkData& network);
 // The module's element as the project file holds it, written straight as

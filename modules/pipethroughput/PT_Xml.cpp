@@ -1,5 +1,6 @@
 #include "PT_Xml.h"
 
+#include "ProjectFileText.h"
 #include "XmlValue.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ QString PipeThroughputElementText(const PipeThroughputSettings& settings)
     QDomElement data = document.createElement(ProjectDataElementName());
     element.appendChild(data);
     WriteProjectData(document, data, settings);
-    return document.toString(1);
+    return QuorelAuxiliary::ProjectElementText(document);
 }
 
 } // namespace QuorelPipeThroughput

@@ -2,28 +2,18 @@
 
 #include "XmlValue.h"
 
-#include <QLocale>
-
 namespace QuorelWaterExpenceDin
 {
-
-namespace
-{
-// The shortest text that reads back as the same double.
-QString Number(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-} // namespace
 
 QString DinElementName()
 {
     return QStringLiteral("QuorelWaterExpenceDin");
 }
 
-void WriteDinElement(QuorelAuxiliary::CProjectElementWriter& writer, const CDinValues& values)
+namespace
 {
-    writer.StartElement(DinElementName());
+void WriteDinChildren(QuorelAuxiliary::CProjectElementWriter& writer, const CDinValues& values)
+{
     writer.ValueElement(QLatin1String("ExpColdWaterMin"), values.expColdWaterMin);
     writer.ValueElement(QLatin1String("ExpHotWaterMin"), values.expHotWaterMin);
     writer.ValueElement(QLatin1String("ExpColdWaterMax"), values.expColdWaterMax);
@@ -42,10 +32,17 @@ void WriteDinElement(QuorelAuxiliary::CProjectElementWriter& writer, const CDinV
         writer.StartElement(device);
         writer.Attribute(name, row.name);
         writer.Attribute(count, QString::number(row.count));
-        writer.Attribute(cold, Number(row.coldFlow));
-        writer.Attribute(hot, Number(row.hotFlow));
+        writer.NumberAttribute(cold, row.coldFlow);
+        writer.NumberAttribute(hot, row.hotFlow);
         writer.EndElement();
     }
+}
+} // namespace
+
+void WriteDinElement(QuorelAuxiliary::CProjectElementWriter& writer, const CDinValues& values)
+{
+    writer.StartElement(DinElementName());
+    WriteDinChildren(writer, values);
     writer.EndElement();
 }
 
@@ -59,12 +56,9 @@ QString DinElementText(const CDinValues& values)
 
 void WriteDinElement(QDomDocument& document, QDomElement& element, const CDinValues& values)
 {
-    // The children of the element as the text writer writes them.
-    QDomDocument written;
-    written.setContent(DinElementText(values));
-    for (QDomElement child = written.documentElement().firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        element.appendChild(document.importNode(child, true));
+    Q_UNUSED(document);
+    QuorelAuxiliary::AppendWrittenElement(
+        element, [&values](QuorelAuxiliary::CProjectElementWriter& writer) { WriteDinChildren(writer, values); });
 }
 
 bool ReadDinElement(const QDomElement& element, CDinValues& values)

@@ -2,6 +2,7 @@
 
 #include "ProjectElementWriter.h"
 #include "SP_Ranges.h"
+#include "ValueElements.h"
 #include "XmlValue.h"
 
 #include <QHash>
@@ -162,142 +163,101 @@ QString renamedRecordsText(const std::vector<RenamedRecord>& renamed, int maxLin
 namespace
 {
 
-// Writes value and record elements into an element of a document.
-class CDocumentOut
-{
-public:
-    CDocumentOut(QDomDocument& doc, const QDomElement& element) : m_doc(doc), m_element(element) {}
-
-    void value(const char* name, const QVariant& value)
-    {
-        WriteValueElement(m_doc, m_element, QLatin1String(name), value);
-    }
-    CDocumentOut child(const char* name)
-    {
-        QDomElement element = m_doc.createElement(QLatin1String(name));
-        m_element.appendChild(element);
-        return CDocumentOut(m_doc, element);
-    }
-    void close() {}
-
-private:
-    QDomDocument& m_doc;
-    QDomElement m_element;
-};
-
-// Writes the same elements as text, as the project file holds them.
-class CTextOut
-{
-public:
-    explicit CTextOut(QuorelAuxiliary::CProjectElementWriter& writer) : m_writer(writer) {}
-
-    void value(const char* name, const QVariant& value) { m_writer.ValueElement(QLatin1String(name), value); }
-    CTextOut child(const char* name)
-    {
-        m_writer.StartElement(QLatin1String(name));
-        return CTextOut(m_writer);
-    }
-    void close() { m_writer.EndElement(); }
-
-private:
-    QuorelAuxiliary::CProjectElementWriter& m_writer;
-};
-
 template <class Out>
 void putConsumerDevice(Out& out, const ConsumerDevice& device)
 {
-    out.value("ExpenseXVS", device.ExpenseXVS);
-    out.value("ExpenseGVS", device.ExpenseGVS);
-    out.value("ExpenseSeparateDevices", device.ExpenseSeparateDevices);
-    out.value("SubDeviceName", device.SubDeviceName);
-    out.value("ConsumerDeviceQuhrh", device.ConsumerDeviceQuhrh);
-    out.value("ConsumerDeviceQuhrc", device.ConsumerDeviceQuhrc);
+    out("ExpenseXVS", device.ExpenseXVS);
+    out("ExpenseGVS", device.ExpenseGVS);
+    out("ExpenseSeparateDevices", device.ExpenseSeparateDevices);
+    out("SubDeviceName", device.SubDeviceName);
+    out("ConsumerDeviceQuhrh", device.ConsumerDeviceQuhrh);
+    out("ConsumerDeviceQuhrc", device.ConsumerDeviceQuhrc);
 }
 
 template <class Out>
 void putSwimmingPool(Out& out, const SwimmingPool& pool)
 {
-    out.value("ProcentFilling", pool.ProcentFilling);
-    out.value("TimeFilling", pool.TimeFilling);
-    out.value("Volume", pool.Volume);
+    out("ProcentFilling", pool.ProcentFilling);
+    out("TimeFilling", pool.TimeFilling);
+    out("Volume", pool.Volume);
 }
 
 template <class Out>
 void putEnterpriseType(Out& out, const EnterpriseType& enterprise)
 {
-    out.value("Type", enterprise.Type);
-    out.value("SeatsNumber", enterprise.SeatsNumber);
-    out.value("SeatsInHour", enterprise.SeatsInHour);
+    out("Type", enterprise.Type);
+    out("SeatsNumber", enterprise.SeatsNumber);
+    out("SeatsInHour", enterprise.SeatsInHour);
 }
 
 template <class Out>
 void putWatering(Out& out, const Watering& watering)
 {
-    out.value("Area", watering.Area);
-    out.value("Expense", watering.Expense);
-    out.value("QuantityTap", watering.QuantityTap);
-    out.value("Quantity", watering.Quantity);
+    out("Area", watering.Area);
+    out("Expense", watering.Expense);
+    out("QuantityTap", watering.QuantityTap);
+    out("Quantity", watering.Quantity);
 }
 
 template <class Out>
 void putConsumerParams(Out& out, const ConsumerParams& consumer)
 {
-    out.value("ConsumerParamId", consumer.ConsumerParamId);
-    out.value("ConsumerName", consumer.ConsumerName);
-    out.value("ConsumerGroup", consumer.ConsumerGroup);
-    out.value("ConsumerSubGroup", consumer.ConsumerSubGroup);
-    out.value("ConsumerUnit", consumer.ConsumerUnit);
-    out.value("NumConsumers", consumer.NumConsumers);
-    out.value("NumDevices", consumer.NumDevices);
-    out.value("ConsumerParamQuhrh", consumer.ConsumerParamQuhrh);
-    out.value("ConsumerParamQuhrc", consumer.ConsumerParamQuhrc);
-    out.value("ExpenseDayGeneral", consumer.ExpenseDayGeneral);
-    out.value("ExpenseDayGVS", consumer.ExpenseDayGVS);
-    out.value("DrawDuration", consumer.DrawDuration);
-    out.value("CalcType", consumer.CalcType);
-    Out device = out.child("ConsumerDevice");
+    out("ConsumerParamId", consumer.ConsumerParamId);
+    out("ConsumerName", consumer.ConsumerName);
+    out("ConsumerGroup", consumer.ConsumerGroup);
+    out("ConsumerSubGroup", consumer.ConsumerSubGroup);
+    out("ConsumerUnit", consumer.ConsumerUnit);
+    out("NumConsumers", consumer.NumConsumers);
+    out("NumDevices", consumer.NumDevices);
+    out("ConsumerParamQuhrh", consumer.ConsumerParamQuhrh);
+    out("ConsumerParamQuhrc", consumer.ConsumerParamQuhrc);
+    out("ExpenseDayGeneral", consumer.ExpenseDayGeneral);
+    out("ExpenseDayGVS", consumer.ExpenseDayGVS);
+    out("DrawDuration", consumer.DrawDuration);
+    out("CalcType", consumer.CalcType);
+    Out device = out.Child(QStringLiteral("ConsumerDevice"));
     putConsumerDevice(device, consumer.Device);
-    device.close();
-    Out pool = out.child("SwimmingPool");
+    device.Close();
+    Out pool = out.Child(QStringLiteral("SwimmingPool"));
     putSwimmingPool(pool, consumer.Pool);
-    pool.close();
-    Out enterprise = out.child("EnterpriseType");
+    pool.Close();
+    Out enterprise = out.Child(QStringLiteral("EnterpriseType"));
     putEnterpriseType(enterprise, consumer.Enterprise);
-    enterprise.close();
-    Out watering = out.child("Watering");
+    enterprise.Close();
+    Out watering = out.Child(QStringLiteral("Watering"));
     putWatering(watering, consumer.WateringData);
-    watering.close();
+    watering.Close();
 }
 
 template <class Out>
 void putSectionCirculation(Out& out, const SectionCirculation& pipe)
 {
-    out.value("SectionCirculationId", pipe.SectionCirculationId);
-    out.value("Length", pipe.Length);
-    out.value("DiameterExternal", pipe.DiameterExternal);
-    out.value("Isolation", pipe.Isolation);
-    out.value("Temp", pipe.Temp);
-    out.value("CircExpense", pipe.CircExpense);
+    out("SectionCirculationId", pipe.SectionCirculationId);
+    out("Length", pipe.Length);
+    out("DiameterExternal", pipe.DiameterExternal);
+    out("Isolation", pipe.Isolation);
+    out("Temp", pipe.Temp);
+    out("CircExpense", pipe.CircExpense);
 }
 
 template <class Out>
 void putSection(Out& out, const Section& section)
 {
-    out.value("SectionName", section.SectionName);
-    out.value("DistributionPipe", section.DistributionPipe);
-    out.value("MaxExpense", section.MaxExpense);
-    out.value("TempDelta", section.TempDelta);
+    out("SectionName", section.SectionName);
+    out("DistributionPipe", section.DistributionPipe);
+    out("MaxExpense", section.MaxExpense);
+    out("TempDelta", section.TempDelta);
     for (const ConsumerParams& consumer : section.Consumers)
     {
-        Out child = out.child("ConsumerParams");
+        Out child = out.Child(QStringLiteral("ConsumerParams"));
         putConsumerParams(child, consumer);
-        child.close();
+        child.Close();
     }
     for (const SectionCirculation& pipe : section.Circulations)
     {
-        Out child = out.child("SectionCirculation");
+        Out child = out.Child(QStringLiteral("SectionCirculation"));
         putSectionCirculation(child, pipe);
-        child.close();
+        child.Close();
     }
 }
 
@@ -305,19 +265,19 @@ void putSection(Out& out, const Section& section)
 
 void writeSection(QDomDocument& doc, QDomElement& element, const Section& section)
 {
-    CDocumentOut out(doc, element);
+    QuorelAuxiliary::CDocumentOutput out(doc, element);
     putSection(out, section);
 }
 
 void writeModuleElement(QuorelAuxiliary::CProjectElementWriter& writer, const std::set<Section>& sections)
 {
     writer.StartElement(ModuleElementName());
-    CTextOut out(writer);
+    QuorelAuxiliary::CWriterOutput out(writer);
     for (const Section& section : sections)
     {
-        CTextOut child = out.child("Section");
+        QuorelAuxiliary::CWriterOutput child = out.Child(QStringLiteral("Section"));
         putSection(child, section);
-        child.close();
+        child.Close();
     }
     writer.EndElement();
 }
