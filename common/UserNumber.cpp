@@ -51,4 +51,9 @@ int UserIntOr(const QString& text, int fallback)
     return ReadUserInt(text, value) ? value : fallback;
 }
 
+bool RoundsToZero(double x)
+{
+    return std::fabs(x) < 0.000005;
+}
+
 } // namespace QuorelAuxiliary

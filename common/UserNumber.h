@@ -20,4 +20,9 @@ QUOREL_COMMON_EXPORT bool ReadUserInt(const QString& text, int& value);
 QUOREL_COMMON_EXPORT double UserDoubleOr(const QString& text, double fallback);
 QUOREL_COMMON_EXPORT int UserIntOr(const QString& text, int fallback);
 
+// The zero test the calculations guard their divisions and choices with:
+// true when x rounds to 0 at five decimals (|x| < 0.000005), whatever its
+// sign; no infinity and no NaN is zero.
+QUOREL_COMMON_EXPORT bool RoundsToZero(double x);
+
 } // namespace QuorelAuxiliary

@@ -10,6 +10,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <limits>
+
 namespace
 {
 class CTestMessage : public QuorelInterfaces::CMessageTable
@@ -666,6 +668,31 @@ private slots:
         QCOMPARE(QuorelAuxiliary::ReadUserDouble(text, read), ok);
         QCOMPARE(read, ok ? value : -99.0); // a refused text leaves the value alone
         QCOMPARE(QuorelAuxiliary::UserDoubleOr(text, -1.0), ok ? value : -1.0);
+    }
+
+    void roundsToZero_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("zero");
+        // |x| < 0.000005: the value shows as 0.00000 with five decimals, signed or not.
+        QTest::newRow("0") << 0.0 << true;
+        QTest::newRow("-0") << -0.0 << true;
+        QTest::newRow("0.000004") << 0.000004 << true;
+        QTest::newRow("-0.000004") << -0.000004 << true;
+        QTest::newRow("0.0000049") << 0.0000049 << true;
+        QTest::newRow("0.0000051") << 0.0000051 << false;
+        QTest::newRow("0.00001") << 0.00001 << false;
+        QTest::newRow("-0.00001") << -0.00001 << false;
+        QTest::newRow("1") << 1.0 << false;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << false;
+    }
+
+    void roundsToZero()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, zero);
+        QCOMPARE(QuorelAuxiliary::RoundsToZero(value), zero);
     }
 
     void userIntegers()

@@ -1,5 +1,10 @@
 #include "CA_Message.h"
 
+#include "SkeletonMessages.h"
+
+using QuorelModuleSkeleton::SkeletonMessage;
+using QuorelModuleSkeleton::SkeletonMessageSource;
+
 #include <QLabel>
 
 namespace QuorelChimneyAerodynamics
@@ -10,14 +15,14 @@ CMessage::CMessage()
     Add(0, "Модуль расчета аэродинамики трубы");
     Add(1, "Не удалось открыть документ.");
     Add(2, "Не удалось сохранить документ.");
-    Add(3, "Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
-    Add(4, "Не удалось получить параметры проекта!");
+    Add(3, SkeletonMessageSource(SkeletonMessage::SecondLayout));
+    Add(4, SkeletonMessageSource(SkeletonMessage::NoProjectData));
     Add(5, "Не удалось получить указатель на менеджер модулей!");
-    Add(6, "Не удалось получить указатель на внешние данные!");
+    Add(6, SkeletonMessageSource(SkeletonMessage::NoDatabases));
     Add(7, "Не удалось создать раскладку!");
-    Add(8, "Не удалось загрузить библиотеку модуля менеджера отчетов!");
-    Add(9, "Модуль \"%1\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
-    Add(10, "Не удалось создать экземпляр модуля менеджера отчетов!");
+    Add(8, SkeletonMessageSource(SkeletonMessage::NoReportLibrary));
+    Add(9, SkeletonMessageSource(SkeletonMessage::NotReportManager));
+    Add(10, SkeletonMessageSource(SkeletonMessage::NoReportInstance));
     Add(11, "Не задана тепловая мощность котла!");
     Add(12, "Не задана расчетная температура наружного воздуха!");
     Add(13, "Не задана паспортная температура дымовых газов!");

@@ -18,7 +18,7 @@ QString Tr(const char* text)
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 17;
+    identity.moduleType = QuorelInterfaces::ModuleChimney;
     identity.elementName = ChimneyElementName();
     identity.description = Tr("Модуль содержит необходимые виды, процедуры и типы данных для аэродинамического "
                               "расчета дымовой трубы");
@@ -28,22 +28,10 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     identity.needsDatabases = false;
     return identity;
 }
-
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = CMessage::SecondLayout;
-    numbers.noDatabases = CMessage::NoDatabases;
-    numbers.noProjectData = CMessage::NoProjectData;
-    numbers.noReportLibrary = CMessage::NoReportLibrary;
-    numbers.notReportManager = CMessage::NotReportManager;
-    numbers.noReportInstance = CMessage::NoReportManager;
-    return numbers;
-}
 } // namespace
 
 CQuorelChimneyAerodynamics::CQuorelChimneyAerodynamics(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;

@@ -458,12 +458,13 @@ int CTab_01::prepareReport(QuorelInterfaces::IReportManager* manager)
     return WriteChimneyReport(nullptr, m_data);
 }
 
-void CTab_01::report(int kind)
+void CTab_01::report(QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
     if (!manager)
     {
-        critical(CMessage::NoReportManager);
+        QMessageBox::critical(this, m_messages->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance),
+                              QMessageBox::Ok);
         return;
     }
     const int pages = prepareReport(manager);

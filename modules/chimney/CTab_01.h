@@ -2,6 +2,7 @@
 
 #include "CA_DataTypes.h"
 #include "CA_Message.h"
+#include "IReportManager.h"
 #include "ui_CA_CTab01.h"
 
 #include <QDialog>
@@ -77,7 +78,7 @@ private:
     void showFuelQuantities();
     // The user changed the module's data: the module says so.
     void dataChanged();
-    void report(int kind);
+    void report(QuorelInterfaces::ReportOutput kind);
     void critical(int message);
     const ChimneySection* findSection(const QString& name) const;
 

@@ -20,7 +20,7 @@ QString Tr(const char* text)
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 18;
+    identity.moduleType = QuorelInterfaces::ModuleHeatingDevices;
     identity.elementName = XmlNames::Module();
     identity.group = Tr("Отопление");
     identity.description =
@@ -30,21 +30,10 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = 14;
-    numbers.noDatabases = 17;
-    numbers.noProjectData = 15;
-    numbers.noReportLibrary = 19;
-    numbers.notReportManager = 20;
-    numbers.noReportInstance = 21;
-    return numbers;
-}
 } // namespace
 
 CQuorelHeatingDevices::CQuorelHeatingDevices(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;

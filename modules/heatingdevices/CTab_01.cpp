@@ -359,12 +359,13 @@ void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
     reportManager->ShowReport();
 }
 
-void CTab_01::Report(int kind)
+void CTab_01::Report(QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessages->GetTitle(), m_pMessages->GetText(21), QMessageBox::Ok);
+        QMessageBox::critical(this, m_pMessages->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance),
+                              QMessageBox::Ok);
         return;
     }
     manager->Reset();

@@ -2,6 +2,7 @@
 
 #include "HD_DataTypes.h"
 #include "HD_Message.h"
+#include "IReportManager.h"
 
 #include <QDialog>
 #include <QSharedPointer>
@@ -62,7 +63,7 @@ private:
     void FillCoolantCombo();
     void AddBranchRow(const CBranchData& branch);
     void UpdateBranchRow(int row, const CBranchData& branch);
-    void Report(int kind);
+    void Report(QuorelInterfaces::ReportOutput kind);
     // The user changed the module's data: the module says so.
     void DataChanged();
     // The branch table's columns and rows fitted to their texts, once

@@ -18,17 +18,17 @@ constexpr double TwoPi = 6.283185307179586;
 // a / b, or 0 when b counts as zero.
 double Quotient(double a, double b)
 {
-    return isZero(b) ? 0.0 : a / b;
+    return RoundsToZero(b) ? 0.0 : a / b;
 }
 
 // ln(outer / inner) / (2π λ): the resistance of a cylindrical wall; 0 when a
 // diameter, their ratio or the conductivity is zero (or the ratio not positive).
 double WallResistance(double inner, double outer, double lambda)
 {
-    if (isZero(inner) || isZero(lambda))
+    if (RoundsToZero(inner) || RoundsToZero(lambda))
         return 0.0;
     const double ratio = outer / inner;
-    if (isZero(ratio) || ratio < 0.0)
+    if (RoundsToZero(ratio) || ratio < 0.0)
         return 0.0;
     return std::log(ratio) / (TwoPi * lambda);
 }
@@ -58,11 +58,6 @@ int ClampToInt(double value)
 }
 
 } // namespace
-
-bool isZero(double x)
-{
-    return std::fabs(x) < 0.000005;
-}
 
 bool isSectionalGroup(int group)
 {
@@ -135,7 +130,7 @@ void calcPipeSection(const CHeatingDevicesData& module, CSectionData& s)
     const double ra = Quotient(1.0, 0.00314 * dO * alphaA);
     const double rb = Quotient(1.0, 0.00314 * dO * alphaB);
     double riz = 0.0;
-    if (!isZero(dO))
+    if (!RoundsToZero(dO))
         riz = WallResistance(dO, 2.0 * s.izolationWidth + dO, s.izolationLamda);
     const double rw = WallResistance(dI, dO, s.pipeLambda);
     const double sa = rw + ra + ri + riz;
@@ -149,9 +144,9 @@ void calcPipeSection(const CHeatingDevicesData& module, CSectionData& s)
     // The heat given off per kelvin between coolant and air, over the heat
     // capacity of the flow (4 / W = 1 / (G c)): the exponent of the cooling.
     double exponent = 0.0;
-    if (isZero(s.lenComm - s.lenHorz - s.lenVert))
+    if (RoundsToZero(s.lenComm - s.lenHorz - s.lenVert))
     {
-        if (!isZero(w) && !isZero(sa) && !isZero(sb))
+        if (!RoundsToZero(w) && !RoundsToZero(sa) && !RoundsToZero(sb))
             exponent = (s.lenHorz / sa + s.lenVert / sb) * 4.0 / w;
     }
     else
@@ -179,7 +174,7 @@ bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranch
         last = device.common.moshprib;
     }
     const double taken = second ? sum - last : sum;
-    if (!isZero(branch.branchHeatLoad))
+    if (!RoundsToZero(branch.branchHeatLoad))
         out = branch.branchTempIn - (branch.branchTempIn - tReturn) * taken / branch.branchHeatLoad;
     return true;
 }
@@ -187,7 +182,7 @@ bool calcOnePipeInletTemp(double tReturn, bool second, int number, const CBranch
 bool pipesCoverLoad(const CDeviceData& device)
 {
     const double pipes = device.heatFlux.heatFluxSum;
-    return pipes > 0.0 && !isZero(pipes) && pipes >= device.common.moshprib;
+    return pipes > 0.0 && !RoundsToZero(pipes) && pipes >= device.common.moshprib;
 }
 
 double headFactor(double head, double n)
@@ -199,7 +194,7 @@ int calcSectionCount(const CDeviceData& device)
 {
     const CDeviceCommonData& d = device.common;
     // A negative exponent is the tables' "no value" (-1), never an exponent.
-    if (!isSectionalGroup(d.deviceGroupId) || isZero(d.koef_p) || d.koef_p < 0.0 || isZero(d.nr) || d.napor < 0.0
+    if (!isSectionalGroup(d.deviceGroupId) || RoundsToZero(d.koef_p) || d.koef_p < 0.0 || RoundsToZero(d.nr) || d.napor < 0.0
         || d.rasprib < 0.0)
         return 0;
     if (pipesCoverLoad(device))
@@ -207,7 +202,7 @@ int calcSectionCount(const CDeviceData& device)
     const double x = std::pow(d.rasprib / 0.1, d.koef_p);
     const double qr = d.qr70 * headFactor(d.napor, d.nr) * x;
     const double qz = d.qz70 * headFactor(d.napor, d.nz) * x;
-    if (!std::isfinite(qr) || !std::isfinite(qz) || isZero(qr))
+    if (!std::isfinite(qr) || !std::isfinite(qz) || RoundsToZero(qr))
         return 0;
     return ClampToInt(std::ceil((d.moshprib - device.heatFlux.heatFluxSum + qr - qz) / qr));
 }
@@ -220,7 +215,7 @@ double calcPanelLength(const CDeviceData& device)
     if (pipesCoverLoad(device))
         return 0.0;
     const double q = std::pow(d.rasprib / 0.1, d.koef_p) * headFactor(d.napor, d.nr) * d.qr70;
-    if (!std::isfinite(q) || isZero(q) || isZero(d.koef_p) || isZero(d.nr))
+    if (!std::isfinite(q) || RoundsToZero(q) || RoundsToZero(d.koef_p) || RoundsToZero(d.nr))
         return 0.0;
     const double length = (d.moshprib - device.heatFlux.heatFluxSum) * 1000.0 / q;
     if (!std::isfinite(length) || length < 0.0 || length > 1.0e12)
@@ -236,7 +231,7 @@ double calcFlowInCoefficient(const CKLeakingData& node, int group)
     const double dY = node.diamInsideBypass;
     const double kIn = node.valveInputK;
     const double kOut = node.valveOutputK;
-    if (isZero(kIn) || isZero(kOut) || isZero(dY) || isZero(dD) || isZero(dB))
+    if (RoundsToZero(kIn) || RoundsToZero(kOut) || RoundsToZero(dY) || RoundsToZero(dD) || RoundsToZero(dB))
         return 0.0;
     const int key = node.nodeKey;
     const bool first = key == 17 || key == 18;
@@ -304,7 +299,7 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
     if (calcOnePipeInletTemp(tReturn, d.vtor, d.nomprib, branch, inlet))
     {
         d.t1_prib = inlet;
-        if (!(branch.branchTempIn > tReturn) || isZero(branch.branchTempIn - tReturn))
+        if (!(branch.branchTempIn > tReturn) || RoundsToZero(branch.branchTempIn - tReturn))
             problems |= DeviceBranchStartNotAboveReturn;
     }
     else
@@ -315,7 +310,7 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
                 calcPipeSection(module, section);
             d.t1_prib = device.sections.back().tempEnd;
         }
-        if (!(d.t1_prib > tReturn) || isZero(d.t1_prib - tReturn))
+        if (!(d.t1_prib > tReturn) || RoundsToZero(d.t1_prib - tReturn))
             problems |= device.sections.empty() ? DeviceNoInletTemperature : DeviceSectionsLeaveNoHeat;
     }
     if (problems != DeviceSized)
@@ -331,7 +326,7 @@ int calcDevice(const CHeatingDevicesData& module, const CBranchData& branch, CDe
     // from supply to return (two-pipe).
     const CKLeakingData& node = device.leaking;
     const double branchDrop = onePipe ? branch.branchTempIn - tReturn : module.coolantTempOut - tReturn;
-    if (isZero(node.rate * node.kLeaking))
+    if (RoundsToZero(node.rate * node.kLeaking))
         d.rasprib = Quotient(d.moshprib, (d.t1_prib - tReturn) * module.c);
     else
         d.rasprib = Quotient(node.rate * node.kLeaking * branch.branchHeatLoad, branchDrop * module.c);
@@ -403,10 +398,10 @@ std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchDat
 double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device)
 {
     const CKLeakingData& node = device.leaking;
-    if (!isZero(node.rate * node.kLeaking) || !IsOnePipeBranch(branch.branchTypeIdx))
+    if (!RoundsToZero(node.rate * node.kLeaking) || !IsOnePipeBranch(branch.branchTypeIdx))
         return node.kLeaking;
     const double branchFlow = Quotient(branch.branchHeatLoad, (branch.branchTempIn - module.coolantTempIn) * module.c);
-    if (!(branchFlow > 0.0) || isZero(branchFlow) || !(device.common.rasprib > 0.0))
+    if (!(branchFlow > 0.0) || RoundsToZero(branchFlow) || !(device.common.rasprib > 0.0))
         return 0.0;
     const double share = device.common.rasprib / branchFlow;
     return std::isfinite(share) ? share : 0.0;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "HD_DataTypes.h"
+#include "UserNumber.h"
 
 namespace QuorelHeatingDevices
 {
 
 // The zero test every division of the module is guarded with: true when the
 // value rounds to 0 at 5 decimals (|x| < 0.000005), whatever its sign.
-bool isZero(double x);
+using QuorelAuxiliary::RoundsToZero;
 
 // Groups 1, 2, 3, 4 and 6 are sized by their number of sections.
 bool isSectionalGroup(int group);

@@ -34,18 +34,6 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = 39;
-    numbers.noDatabases = 42;
-    numbers.noProjectData = 40;
-    numbers.noReportLibrary = 58;
-    numbers.notReportManager = 59;
-    numbers.noReportInstance = 60;
-    return numbers;
-}
-
 QSharedPointer<CMessage> NewMessageTable()
 {
     return QSharedPointer<CMessage>::create();
@@ -131,7 +119,7 @@ void MarkAbsentValues(const QDomElement& element, const std::vector<std::pair<QS
 } // namespace
 
 CQuorelHeatLoss::CQuorelHeatLoss(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
 {
     m_pMessage = NewMessageTable();
     m_pMessageTable = m_pMessage;

@@ -528,12 +528,12 @@ void CTab_01::OnBnClickedBtnModeDelete()
     m_bBusy = false;
 }
 
-void CTab_01::MakeReport(int kind)
+void CTab_01::MakeReport(QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(60));
+        QMessageBox::critical(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance));
         return;
     }
     manager->Reset();

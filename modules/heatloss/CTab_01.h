@@ -2,6 +2,7 @@
 
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
+#include "IReportManager.h"
 #include "XmlValue.h"
 
 #include <QDialog>
@@ -88,7 +89,7 @@ private:
     // Says why a typed value was refused.
     void ShowRefused(const QString& message);
 
-    void MakeReport(int kind);
+    void MakeReport(QuorelInterfaces::ReportOutput kind);
     int RowOfCombo(const QComboBox* combo) const;
     double ClimateValue(const QLineEdit* edit, double stored) const;
     // The shown climate becomes the data's (the user changed step 1).

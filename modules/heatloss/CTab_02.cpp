@@ -130,12 +130,12 @@ void CTab_02::WriteReport(QuorelInterfaces::IReportManager* reportManager)
                      m_pUi->m_pTreeOverlapesWidget->GetConstructions());
 }
 
-void CTab_02::MakeReport(int kind)
+void CTab_02::MakeReport(QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(60));
+        QMessageBox::critical(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance));
         return;
     }
     const int pages = GetReportPageCount(manager);

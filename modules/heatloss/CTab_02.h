@@ -2,6 +2,7 @@
 
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
+#include "IReportManager.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -60,7 +61,7 @@ private:
     void InitTrees();
     // Takes a tree's changed constructions into the module's set.
     void SaveTree(QConstructionTree* tree, TConstructionSet& set);
-    void MakeReport(int kind);
+    void MakeReport(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::HL_CTab02> m_pUi;
     CQuorelHeatLoss* m_pModule = nullptr;

@@ -488,12 +488,12 @@ void CTab_03::WriteReport(QuorelInterfaces::IReportManager* reportManager)
     WriteStep3Report(reportManager, m_FloorGroups, IsInfiltrationChecked());
 }
 
-void CTab_03::MakeReport(int kind)
+void CTab_03::MakeReport(QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(60));
+        QMessageBox::critical(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance));
         return;
     }
     const int pages = GetReportPageCount(manager);

@@ -3,6 +3,7 @@
 #include "HL_Building.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
+#include "IReportManager.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -95,7 +96,7 @@ private:
     // A building value typed into its field, taken while it is a number
     // within the field's range (a refused text is said when the edit is left).
     void TakeBuildingValue(const QLineEdit* edit, double CTab3Data::*field);
-    void MakeReport(int kind);
+    void MakeReport(QuorelInterfaces::ReportOutput kind);
     bool IsInfiltrationChecked() const;
     // The user changed step 3 (the module marks the project changed).
     void DataChanged();

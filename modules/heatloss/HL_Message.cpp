@@ -1,5 +1,10 @@
 #include "HL_Message.h"
 
+#include "SkeletonMessages.h"
+
+using QuorelModuleSkeleton::SkeletonMessage;
+using QuorelModuleSkeleton::SkeletonMessageSource;
+
 namespace QuorelHeatLoss
 {
 
@@ -44,10 +49,10 @@ CMessage::CMessage()
     Add(36, "Не удалось удалить конструкцию \"%1\" из дерева!");
     Add(37, "Не удалось добавить слой \"%1\" в дерево конструкций!");
     Add(38, "Не удалось удалить слой \"%1\" из дерева конструкций!");
-    Add(39, "Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
-    Add(40, "Не удалось получить параметры проекта!");
+    Add(39, SkeletonMessageSource(SkeletonMessage::SecondLayout));
+    Add(40, SkeletonMessageSource(SkeletonMessage::NoProjectData));
     Add(41, "Не удалось получить указатель на менеджер модулей!");
-    Add(42, "Не удалось получить указатель на внешние данные!");
+    Add(42, SkeletonMessageSource(SkeletonMessage::NoDatabases));
     Add(43, "Не удалось создать раскладку!");
     Add(44, "Не удалось добавить проем, т.к. задана недостаточная площадь стены!");
     Add(45, "Не удалось добавить проем, т.к. задана недостаточная площадь потолка!");
@@ -62,9 +67,9 @@ CMessage::CMessage()
     Add(55, "Не задано имя помещения!");
     Add(56, "Не выбран расчетный режим в помещении!");
     Add(57, "Необходимо удалить все коллекции стен, полов, потолков по помещению, а также обнулить расчеты!");
-    Add(58, "Не удалось загрузить библиотеку модуля менеджера отчетов!");
-    Add(59, "Модуль \"%1\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
-    Add(60, "Не удалось создать экземпляр модуля менеджера отчетов!");
+    Add(58, SkeletonMessageSource(SkeletonMessage::NoReportLibrary));
+    Add(59, SkeletonMessageSource(SkeletonMessage::NotReportManager));
+    Add(60, SkeletonMessageSource(SkeletonMessage::NoReportInstance));
     Add(61, "Площадь стены меньше чем площадь проемов!");
     Add(100, "Значение \"%1\" не является числом!");
     Add(101, "Населённый пункт проекта не найден в выбранной редакции базы климатологии:\n%1\n"

@@ -30,21 +30,10 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = 3;
-    numbers.noDatabases = 6;
-    numbers.noProjectData = 4;
-    numbers.noReportLibrary = 8;
-    numbers.notReportManager = 9;
-    numbers.noReportInstance = 10;
-    return numbers;
-}
 } // namespace
 
 CQuorelHydraulic::CQuorelHydraulic(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;

@@ -413,7 +413,7 @@ void CSectionDialog::OnBnClickedBtnKMSDelete()
     calcSectionHydraulics();
 }
 
-void CSectionDialog::Report(int kind)
+void CSectionDialog::Report(QuorelInterfaces::ReportOutput kind)
 {
     RunModuleReport(m_pModule, this, kind, 2, SectionReportPageCount(m_Section),
                     [this](QuorelInterfaces::IReportManager* manager) { WriteSectionReport(manager); });
@@ -421,17 +421,17 @@ void CSectionDialog::Report(int kind)
 
 void CSectionDialog::OnBnClickedBtnReport()
 {
-    Report(0);
+    Report(QuorelInterfaces::ReportPreview);
 }
 
 void CSectionDialog::OnBnClickedBtnReportPDF()
 {
-    Report(2);
+    Report(QuorelInterfaces::ReportPdf);
 }
 
 void CSectionDialog::OnBnClickedBtnReportExcel()
 {
-    Report(1);
+    Report(QuorelInterfaces::ReportWorkbook);
 }
 
 void CSectionDialog::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)

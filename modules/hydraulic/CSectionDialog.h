@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HD_DataTypes.h"
+#include "IReportManager.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -84,7 +85,7 @@ private:
     void ShowFlows(bool volume, bool mass);
     void FillKmsRow(int row, const CKmsElementData& element, bool fit = true);
     void SetBoxesBlocked(bool blocked);
-    void Report(int kind);
+    void Report(QuorelInterfaces::ReportOutput kind);
     void Critical(int message, const QString& argument = QString());
 
     QScopedPointer<Ui::HD_CSectionDialog> m_pUi;

@@ -272,7 +272,7 @@ void CTab_01::OnBnClickedBtnBranchDelete()
     m_pModule->DataChanged();
 }
 
-void CTab_01::Report(int kind)
+void CTab_01::Report(QuorelInterfaces::ReportOutput kind)
 {
     RunModuleReport(m_pModule, this, kind, 1, BranchReportPageCount(m_pModule->m_Branches),
                     [this](QuorelInterfaces::IReportManager* manager) { WriteBranchReport(manager); });
@@ -280,17 +280,17 @@ void CTab_01::Report(int kind)
 
 void CTab_01::OnBnClickedBtnReport()
 {
-    Report(0);
+    Report(QuorelInterfaces::ReportPreview);
 }
 
 void CTab_01::OnBnClickedBtnReportPDF()
 {
-    Report(2);
+    Report(QuorelInterfaces::ReportPdf);
 }
 
 void CTab_01::OnBnClickedBtnReportExcel()
 {
-    Report(1);
+    Report(QuorelInterfaces::ReportWorkbook);
 }
 
 void CTab_01::WriteBranchReport(QuorelInterfaces::IReportManager* reportManager)

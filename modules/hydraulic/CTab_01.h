@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HD_DataTypes.h"
+#include "IReportManager.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -67,7 +68,7 @@ private:
     // Runs a change of the page's choices; when what the project holds
     // changed, the module says so.
     void SayWhetherChanged(const std::function<void()>& change);
-    void Report(int kind);
+    void Report(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::HD_CTab01> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;

@@ -284,15 +284,15 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
     manager->ShowReport();
 }
 
-void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, int kind, int section, int pageCount,
+void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, QuorelInterfaces::ReportOutput kind, int section, int pageCount,
                      const std::function<void(IReportManager*)>& workbookWriter)
 {
     IReportManager* manager = module ? module->GetReportManager() : nullptr;
     if (!manager)
     {
         if (module)
-            QMessageBox::critical(parent, module->GetMessage()->GetTitle(), module->GetMessage()->GetText(10),
-                                  QMessageBox::Ok);
+            QMessageBox::critical(parent, module->GetMessage()->GetTitle(),
+                                  QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
         return;
     }
     manager->Reset();

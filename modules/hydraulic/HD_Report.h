@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HD_DataTypes.h"
+#include "IReportManager.h"
 
 #include <functional>
 
@@ -40,7 +41,7 @@ void WriteSectionReport(QuorelInterfaces::IReportManager* manager, const CSectio
 // A report button: without a report manager the module's message 10;
 // otherwise the report of that section in that output kind, the workbook
 // written by the given writer once the manager has laid out its first page.
-void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, int kind, int section, int pageCount,
+void RunModuleReport(CQuorelHydraulic* module, QWidget* parent, QuorelInterfaces::ReportOutput kind, int section, int pageCount,
                      const std::function<void(QuorelInterfaces::IReportManager*)>& workbookWriter);
 
 } // namespace QuorelHydraulic

@@ -18,7 +18,7 @@ QString Tr(const char* text)
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 20;
+    identity.moduleType = QuorelInterfaces::ModulePipeThroughput;
     identity.elementName = PipeThroughputElementName();
     identity.group = Tr("Гидравлика");
     identity.description =
@@ -28,32 +28,14 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = CMessage::LayoutAlreadyCreated;
-    numbers.noDatabases = CMessage::NoDatabases;
-    numbers.noProjectData = CMessage::NoProjectData;
-    numbers.noReportLibrary = CMessage::ReportManagerNotLoaded;
-    numbers.notReportManager = CMessage::ReportManagerNotAPlugin;
-    numbers.noReportInstance = CMessage::ReportManagerNotCreated;
-    return numbers;
-}
-// The water module's messages, the boxes titled with this module's name as
-// the module tree shows it.
-class CPipeThroughputMessage : public CMessage
-{
-public:
-    CPipeThroughputMessage() { Add(Title, "Пропускная способность труб"); }
-};
 } // namespace
 
 CQuorelPipeThroughput::CQuorelPipeThroughput(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers()),
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>()),
       m_systemTypes(BuildSystemTypes()),
       m_pipeTypes(BuildPipeTypes())
 {
-    m_pMessage = QSharedPointer<CPipeThroughputMessage>::create();
+    m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;
     m_sectionTitle = Tr("Пропускная способность труб");
     m_stampText = Tr("Пропускная способность труб");

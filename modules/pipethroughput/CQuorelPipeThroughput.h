@@ -2,7 +2,7 @@
 
 #include "CalculationModule.h"
 #include "PT_DataTypes.h"
-#include "SP_Message.h"
+#include "PT_Message.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -10,12 +10,9 @@
 namespace QuorelPipeThroughput
 {
 
-// The module shows its boxes from the SP water module's message table.
-using CMessage = QuorelWaterExpenceSP::CMessage;
-
 class CTab_01;
 
-// The pipe-throughput plug-in (module type 20): for every size of a pipe
+// The pipe-throughput plug-in (module type ModulePipeThroughput): for every size of a pipe
 // type the flow at the allowed velocity of a system type, the heating power
 // at the design temperature difference and the pressure loss per metre, on
 // one page with one report. The settings of the page are all it stores.

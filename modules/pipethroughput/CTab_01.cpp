@@ -258,13 +258,13 @@ void CTab_01::slotReportExcel()
     runReport(QuorelInterfaces::ReportWorkbook);
 }
 
-void CTab_01::runReport(int output)
+void CTab_01::runReport(QuorelInterfaces::ReportOutput output)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ReportManagerNotCreated),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, m_pMessage->GetTitle(),
+                              QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
         return;
     }
     const int pages = reportPageCount(manager);

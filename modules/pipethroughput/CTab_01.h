@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CQuorelPipeThroughput.h"
+#include "IReportManager.h"
 #include "PT_DataTypes.h"
 
 #include <QDialog>
@@ -60,7 +61,7 @@ private:
     bool isWaterSupply(const QString& systemType) const;
     void setVelocityFromPreset(bool preset);
     void setDeltaLocked(bool locked);
-    void runReport(int output);
+    void runReport(QuorelInterfaces::ReportOutput output);
 
     CQuorelPipeThroughput* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;

@@ -21,18 +21,16 @@ QString Translate(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
-// The title of a module's message boxes: its message table's title, or the
-// module's name as the tree shows it when the table has none.
-QString MessageTitle(const QuorelInterfaces::CMessageTable* messages, const QString& name)
-{
-    const QString title = messages ? messages->GetTitle() : QString();
-    return title.isEmpty() ? name : title;
-}
 } // namespace
 
+QString SkeletonMessageText(SkeletonMessage message, const QString& argument)
+{
+    const QString text = Translate(SkeletonMessageSource(message));
+    return text.contains(QLatin1String("%1")) ? text.arg(argument) : text;
+}
+
 CCalculationModule::CCalculationModule(QWidget* parent, const CModuleIdentity& identity,
-                                       const QSharedPointer<QuorelInterfaces::CMessageTable>& messages,
-                                       const CSkeletonMessageNumbers& numbers)
+                                       const QSharedPointer<QuorelInterfaces::CMessageTable>& messages)
     : m_pMessageTable(messages),
       m_pParent(parent),
       m_group(identity.group),
@@ -42,8 +40,7 @@ CCalculationModule::CCalculationModule(QWidget* parent, const CModuleIdentity& i
       m_version(identity.version),
       m_moduleType(identity.moduleType),
       m_elementName(identity.elementName),
-      m_needsDatabases(identity.needsDatabases),
-      m_numbers(numbers)
+      m_needsDatabases(identity.needsDatabases)
 {
 }
 
@@ -75,6 +72,21 @@ QString CCalculationModule::ReportManagerPath()
     return QuorelAuxiliary::ApplicationDir() + Translate("/Modules/QuorelReportManager.so");
 }
 
+QString CCalculationModule::MessageTitle() const
+{
+    const QString title = m_pMessageTable ? m_pMessageTable->GetTitle() : QString();
+    return title.isEmpty() ? m_name : title;
+}
+
+void CCalculationModule::ShowSkeletonMessage(SkeletonMessage message, const QString& argument) const
+{
+    const QString text = SkeletonMessageText(message, argument);
+    if (message == SkeletonMessage::SecondLayout)
+        QMessageBox::information(m_pParent, MessageTitle(), text, QMessageBox::Ok);
+    else
+        QMessageBox::critical(m_pParent, MessageTitle(), text, QMessageBox::Ok);
+}
+
 void CCalculationModule::AddPage(QWidget* page, const QString& caption)
 {
     m_pages.emplace_back(page);
@@ -101,25 +113,21 @@ bool CCalculationModule::AnyPageExists() const
 
 bool CCalculationModule::CreateLayout(QuorelInterfaces::ProjectData* project, CCommonDatabaseSet* databases)
 {
-    const QString title = MessageTitle(m_pMessageTable.data(), m_name);
     if (m_laidOut)
     {
-        QMessageBox::information(m_pParent, title, m_pMessageTable->GetText(m_numbers.secondLayout),
-                                 QMessageBox::Ok);
+        ShowSkeletonMessage(SkeletonMessage::SecondLayout);
         return false;
     }
     m_pDatabases = m_needsDatabases ? databases : nullptr;
     if (m_needsDatabases && !m_pDatabases)
     {
-        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noDatabases),
-                              QMessageBox::Ok);
+        ShowSkeletonMessage(SkeletonMessage::NoDatabases);
         return false;
     }
     m_pProjectData = project;
     if (!m_pProjectData)
     {
-        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noProjectData),
-                              QMessageBox::Ok);
+        ShowSkeletonMessage(SkeletonMessage::NoProjectData);
         return false;
     }
     m_laidOut = true;
@@ -176,14 +184,12 @@ bool CCalculationModule::ReportLibraryPresent(bool sayMissing)
     if (QFile::exists(ReportManagerPath()))
         return true;
     if (sayMissing)
-        QMessageBox::critical(m_pParent, MessageTitle(m_pMessageTable.data(), m_name),
-                              m_pMessageTable->GetText(m_numbers.noReportLibrary), QMessageBox::Ok);
+        ShowSkeletonMessage(SkeletonMessage::NoReportLibrary);
     return false;
 }
 
 void CCalculationModule::LoadReportManager(bool sayMissing)
 {
-    const QString title = MessageTitle(m_pMessageTable.data(), m_name);
     const QString path = ReportManagerPath();
     ReleaseReportManager();
     m_pReportLibrary = QSharedPointer<QLibrary>::create(path);
@@ -197,15 +203,13 @@ void CCalculationModule::LoadReportManager(bool sayMissing)
     auto create = reinterpret_cast<CreateReportManagerFunc>(m_pReportLibrary->resolve("CreateReportManager"));
     if (!create)
     {
-        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.notReportManager, path),
-                              QMessageBox::Ok);
+        ShowSkeletonMessage(SkeletonMessage::NotReportManager, path);
         return;
     }
     QuorelInterfaces::IReportManager* manager = create();
     if (!manager)
     {
-        QMessageBox::critical(m_pParent, title, m_pMessageTable->GetText(m_numbers.noReportInstance),
-                              QMessageBox::Ok);
+        ShowSkeletonMessage(SkeletonMessage::NoReportInstance);
         return;
     }
     m_pReportManager = manager;
@@ -249,7 +253,7 @@ bool CCalculationModule::SaveData(const QString& path)
     QString error;
     if (!output.Finish(&error))
     {
-        QMessageBox::warning(m_pParent, MessageTitle(m_pMessageTable.data(), m_name),
+        QMessageBox::warning(m_pParent, MessageTitle(),
                              Translate("Не удалось открыть файл для записи %1:\n%2.").arg(path, error),
                              QMessageBox::Ok);
         return false;

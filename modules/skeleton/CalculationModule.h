@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "MessageTable.h"
 #include "ProjectData.h"
+#include "SkeletonMessages.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -27,21 +28,14 @@ class CCommonDatabaseSet;
 namespace QuorelModuleSkeleton
 {
 
-// Numbers of the skeleton's messages in a module's own message table.
-struct CSkeletonMessageNumbers
-{
-    int secondLayout = 0;       // CreateLayout called again (information)
-    int noDatabases = 0;        // no database holder (critical)
-    int noProjectData = 0;      // no project data (critical)
-    int noReportLibrary = 0;    // report-manager library missing (critical)
-    int notReportManager = 0;   // library without CreateReportManager, %1 = path (critical)
-    int noReportInstance = 0;   // CreateReportManager returned nothing (critical)
-};
+// The translated text of a skeleton message, %1 replaced by argument where
+// the text has one.
+QString SkeletonMessageText(SkeletonMessage message, const QString& argument = QString());
 
 // The identity of a module, texts already translated.
 struct CModuleIdentity
 {
-    int moduleType = 0;
+    int moduleType = 0; // a QuorelInterfaces::ModuleType
     QString elementName; // the module's element of the project file
     QString group;
     QString subgroup;
@@ -118,8 +112,7 @@ public:
 
 protected:
     CCalculationModule(QWidget* parent, const CModuleIdentity& identity,
-                       const QSharedPointer<QuorelInterfaces::CMessageTable>& messages,
-                       const CSkeletonMessageNumbers& numbers);
+                       const QSharedPointer<QuorelInterfaces::CMessageTable>& messages);
     ~CCalculationModule() override;
 
     // Creates the pages in page order, each through AddPage.
@@ -185,6 +178,13 @@ protected:
     QString m_version;
 
 private:
+    // The title of the module's message boxes: its message table's title, or
+    // its name when the table has none.
+    QString MessageTitle() const;
+    // Shows a skeleton message with the module's title over the module's
+    // parent widget: a second CreateLayout as information, the others as
+    // critical.
+    void ShowSkeletonMessage(SkeletonMessage message, const QString& argument = QString()) const;
     // Loads the report manager; sayMissing: a missing library gets its box.
     void LoadReportManager(bool sayMissing = true);
     bool ReportLibraryPresent(bool sayMissing);
@@ -197,7 +197,6 @@ private:
     int m_moduleType = 0;
     QString m_elementName;
     bool m_needsDatabases = true;
-    CSkeletonMessageNumbers m_numbers;
     // CreateLayout has succeeded.
     bool m_laidOut = false;
     bool m_pagesOnDemand = false;

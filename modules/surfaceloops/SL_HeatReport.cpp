@@ -72,14 +72,14 @@ int LayOutHeatReport(QuorelInterfaces::IReportManager* manager,
 }
 
 void PrintHeatReport(QWidget* page, QuorelModuleSkeleton::CCalculationModule* module,
-                     const QuorelInterfaces::CMessageTable& messages, int noManager, int kind, int pages,
+                     const QuorelInterfaces::CMessageTable& messages, QuorelInterfaces::ReportOutput kind, int pages,
                      const std::function<void(QuorelInterfaces::IReportManager*)>& prepare,
                      const std::function<void(QuorelInterfaces::IReportManager*)>& write)
 {
     QuorelInterfaces::IReportManager* manager = module->GetReportManager();
     if (!manager)
     {
-        QMessageBox::critical(page, messages.GetTitle(), messages.GetText(noManager), QMessageBox::Ok);
+        QMessageBox::critical(page, messages.GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
         return;
     }
     manager->Reset();

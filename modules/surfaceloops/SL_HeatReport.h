@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IReportManager.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -84,11 +86,12 @@ int LayOutHeatReport(QuorelInterfaces::IReportManager* manager,
 
 // Prints the heat report of a rooms page as `kind` (preview, workbook or
 // PDF) in landscape over `pages` pages. Without a report manager the page
-// shows message noManager. Otherwise the manager is reset, prepare sets its
-// notes and pipe data, and a workbook is written at once by write; the other
-// kinds call the module back for the section.
+// says so (the skeleton's message, titled from messages). Otherwise the
+// manager is reset, prepare sets its notes and pipe data, and a workbook is
+// written at once by write; the other kinds call the module back for the
+// section.
 void PrintHeatReport(QWidget* page, QuorelModuleSkeleton::CCalculationModule* module,
-                     const QuorelInterfaces::CMessageTable& messages, int noManager, int kind, int pages,
+                     const QuorelInterfaces::CMessageTable& messages, QuorelInterfaces::ReportOutput kind, int pages,
                      const std::function<void(QuorelInterfaces::IReportManager*)>& prepare,
                      const std::function<void(QuorelInterfaces::IReportManager*)>& write);
 

@@ -1,5 +1,6 @@
 #include "SL_LoopsPage.h"
 
+#include "CalculationModule.h"
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
@@ -582,33 +583,33 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
     restore();
 }
 
-void CLoopsPage::Report(int kind)
+void CLoopsPage::Report(QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = ReportManager();
     if (!manager)
     {
-        Critical(m_numbers.noReportManager, this);
+        QMessageBox::critical(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
         return;
     }
     manager->Reset();
     manager->GenerateReport(ReportData(), kind, Project(), ReportSection(), HydraulicReportPageCount(), true);
-    if (kind == 1)
+    if (kind == QuorelInterfaces::ReportWorkbook)
         WriteHydraulicReport(manager);
 }
 
 void CLoopsPage::OnBnClickedBtnReport()
 {
-    Report(0);
+    Report(QuorelInterfaces::ReportPreview);
 }
 
 void CLoopsPage::OnBnClickedBtnReportPDF()
 {
-    Report(2);
+    Report(QuorelInterfaces::ReportPdf);
 }
 
 void CLoopsPage::OnBnClickedBtnReportExcel()
 {
-    Report(1);
+    Report(QuorelInterfaces::ReportWorkbook);
 }
 
 } // namespace QuorelSurfaceLoops

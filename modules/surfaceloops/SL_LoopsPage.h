@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoolantDatabase.h"
+#include "IReportManager.h"
 #include "MessageTable.h"
 #include "SL_Collectors.h"
 #include "SL_LoopSettings.h"
@@ -32,7 +33,6 @@ struct CLoopsPageMessages
     int wallMissing = 0;
     int loopMissing = 0;
     int collectorTemperature = 0;// the collector serves another mean temperature
-    int noReportManager = 0;
     int coolantRefused = 0;      // recalculation refused, coolant choice taken back
     // No loop is calculated without flow: a temperature difference that the
     // loops would see as 0 or less (%1: the typed value, or the surface),
@@ -139,7 +139,7 @@ private:
     void RefuseNoFlow(const CSurface& surface);
     void RefuseTempDiff(const QString& argument);
     void ShowCritical(int number, const QString& argument, const QString& fallback);
-    void Report(int kind);
+    void Report(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::SL_CLoopsPage> m_pUi;
     QSharedPointer<QuorelInterfaces::CMessageTable> m_pMessage;

@@ -3,7 +3,7 @@
 namespace QuorelSurfaceLoops
 {
 
-QuorelModuleSkeleton::CModuleIdentity SurfaceIdentity(int moduleType, const QString& elementName,
+QuorelModuleSkeleton::CModuleIdentity SurfaceIdentity(QuorelInterfaces::ModuleType moduleType, const QString& elementName,
                                                       const char* description, const char* name)
 {
     auto tr = [](const char* text) { return QCoreApplication::translate("QApplication", text); };

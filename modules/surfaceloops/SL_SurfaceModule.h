@@ -24,7 +24,7 @@ struct CSurfaceModuleTexts
 // The identity of a surface-heating module: group "Отопление", subgroup
 // "Системы встроенного обогрева", version 3.0.0, with its type, element,
 // description and name (translated here).
-QuorelModuleSkeleton::CModuleIdentity SurfaceIdentity(int moduleType, const QString& elementName,
+QuorelModuleSkeleton::CModuleIdentity SurfaceIdentity(QuorelInterfaces::ModuleType moduleType, const QString& elementName,
                                                       const char* description, const char* name);
 
 // The module object of the underfloor and wall heating plug-ins: the rooms
@@ -88,8 +88,8 @@ public:
 
 protected:
     CSurfaceModule(QWidget* parent, const QuorelModuleSkeleton::CModuleIdentity& identity,
-                   const QuorelModuleSkeleton::CSkeletonMessageNumbers& numbers, const CSurfaceModuleTexts& texts)
-        : CCalculationModule(parent, identity, QSharedPointer<QuorelInterfaces::CMessageTable>(), numbers),
+                   const CSurfaceModuleTexts& texts)
+        : CCalculationModule(parent, identity, QSharedPointer<QuorelInterfaces::CMessageTable>()),
           m_pMessage(QSharedPointer<TMessage>::create()), m_texts(texts)
     {
         m_pMessageTable = m_pMessage;

@@ -9,11 +9,7 @@ namespace QuorelWarmFloor
 namespace
 {
 
-// The skeleton's messages in the module's table: a second layout, no
-// databases, no project data, no report library, a library that is no report
-// manager, no report manager made.
-const QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers = {9, 12, 10, 19, 20, 21};
-
+// The page captions and the heat report's title.
 const QuorelSurfaceLoops::CSurfaceModuleTexts Texts = {"Расчёт водяных теплых полов. Этап 1",
                                                        "Расчёт водяных теплых полов. Этап 2",
                                                        "Расчёт водяных тёплых полов"};
@@ -23,10 +19,10 @@ const QuorelSurfaceLoops::CSurfaceModuleTexts Texts = {"Расчёт водян�
 CQuorelWarmFloor::CQuorelWarmFloor(QWidget* parent)
     : CSurfaceModule(parent,
                      QuorelSurfaceLoops::SurfaceIdentity(
-                         10, XmlNames::Module(),
+                         QuorelInterfaces::ModuleWarmFloor, XmlNames::Module(),
                          "Модуль содержит необходимые виды, процедуры и типы данных для расчёта напольного отопления",
                          "Тёплые полы"),
-                     MessageNumbers, Texts)
+                     Texts)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IReportManager.h"
 #include "WF_DataTypes.h"
 #include "WF_Message.h"
 
@@ -57,7 +58,7 @@ public slots:
 private:
     static QStringList RoomRow(const CFloorRoomData& room);
     void WriteRoomRow(int row, const CFloorRoomData& room);
-    void Report(int kind);
+    void Report(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::WF_CTab01> m_pUi;
     CQuorelWarmFloor* m_pModule = nullptr;

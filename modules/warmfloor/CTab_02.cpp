@@ -18,7 +18,6 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
     numbers.wallMissing = 8;
     numbers.loopMissing = 17;
     numbers.collectorTemperature = 18;
-    numbers.noReportManager = 21;
     numbers.coolantRefused = 27;
     numbers.noTempDiff = 29;
     numbers.noCoolantProperties = 30;

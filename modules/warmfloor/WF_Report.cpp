@@ -157,11 +157,11 @@ int CTab_01::ReportPageCount() const
     return LayOutHeatReport(nullptr, m_pModule->GetRooms());
 }
 
-void CTab_01::Report(int kind)
+void CTab_01::Report(QuorelInterfaces::ReportOutput kind)
 {
     const TFloorRoomMap& rooms = m_pModule->GetRooms();
     QuorelSurfaceLoops::PrintHeatReport(
-        this, m_pModule, *m_pMessage, 21, kind, ReportPageCount(),
+        this, m_pModule, *m_pMessage, kind, ReportPageCount(),
         [&rooms](QuorelInterfaces::IReportManager* manager) {
             manager->SetNotes(HeatReportText("Для ячеек \"Шаг\", \"t пола\", \"Тепловой поток\" верхние "),
                               HeatReportText("значения соответствуют основной зоне, "),

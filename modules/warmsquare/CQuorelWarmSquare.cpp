@@ -27,7 +27,7 @@ QString Tr(const char* text)
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 16;
+    identity.moduleType = QuorelInterfaces::ModuleWarmSquare;
     identity.elementName = XmlNames::Module();
     identity.group = Tr("Отопление");
     identity.subgroup = QStringLiteral("Системы встроенного обогрева");
@@ -38,22 +38,10 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = 6;
-    numbers.noDatabases = 9;
-    numbers.noProjectData = 7;
-    numbers.noReportLibrary = 13;
-    numbers.notReportManager = 14;
-    numbers.noReportInstance = 15;
-    return numbers;
-}
-
 } // namespace
 
 CQuorelWarmSquare::CQuorelWarmSquare(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
     , m_tables(QCoreApplication::applicationDirPath())
 {
     m_pMessage = QSharedPointer<CMessage>::create();
@@ -181,7 +169,7 @@ int CQuorelWarmSquare::ReportPageCount(int section)
     return 0;
 }
 
-bool CQuorelWarmSquare::StartReport(int section, int kind)
+bool CQuorelWarmSquare::StartReport(int section, QuorelInterfaces::ReportOutput kind)
 {
     QuorelInterfaces::IReportManager* manager = GetReportManager();
     if (!manager)

@@ -43,7 +43,7 @@ public:
     // ReportOutput), as the pages' report buttons do: the workbook's cells are
     // written here, preview and PDF call WriteReportSection back. False, and
     // nothing started, without a report manager (the page says so).
-    bool StartReport(int section, int kind);
+    bool StartReport(int section, QuorelInterfaces::ReportOutput kind);
 
     // The step-1 page's layer tables become the record's layer sets.
     void CollectLayers();

@@ -48,15 +48,17 @@ constexpr int MessageNoLayerSelected = 26;
 // The most decimals a number field shows (and is wide enough for).
 constexpr int ShownDecimals = 4;
 
-// Names of the reference tables, as the tables carry them.
+// Names of the reference tables, as the tables carry them: keys, never
+// translated, so that a translation of the program's texts leaves the
+// scheme without a fence and the area on the ground recognised.
 QString SchemeWithoutFence()
 {
-    return QCoreApplication::translate("QuorelWarmSquare", "Без ограждений");
+    return QStringLiteral("Без ограждений");
 }
 
 QString OnTheGround()
 {
-    return QCoreApplication::translate("QuorelWarmSquare", "По грунту");
+    return QStringLiteral("По грунту");
 }
 
 QString Tr(const char* text)

@@ -239,10 +239,10 @@ void CTab_02::AskDeleteLoops()
     }
 }
 
-void CTab_02::StartHeatReport(int kind)
+void CTab_02::StartHeatReport(QuorelInterfaces::ReportOutput kind)
 {
     if (!m_pModule->StartReport(HeatReportSection, kind))
-        ShowMessage(15);
+        QMessageBox::critical(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
 }
 
 void CTab_02::OnBnClickedBtnReport()

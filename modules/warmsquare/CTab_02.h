@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IReportManager.h"
 #include "WS_DataTypes.h"
 
 #include <QDialog>
@@ -60,7 +61,7 @@ private:
     void ShowValues(const CSnowMeltResult& results, double levelFall, double levelMove);
     void ShowStep(const CRecalculationStep& step);
     void AskDeleteLoops();
-    void StartHeatReport(int kind);
+    void StartHeatReport(QuorelInterfaces::ReportOutput kind);
     void ShowMessage(int number);
     CSquareData& Data() const;
 

@@ -25,7 +25,6 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
     numbers.wallMissing = 11;
     numbers.loopMissing = 11;
     numbers.collectorTemperature = 11; // one area, one mean temperature: never shown
-    numbers.noReportManager = 15;
     numbers.coolantRefused = 11;       // the coolant is chosen on step 1
     return numbers;
 }

@@ -9,11 +9,7 @@ namespace QuorelWarmWall
 namespace
 {
 
-// The skeleton's messages in the module's table: a second layout, no
-// databases, no project data, no report library, a library that is no report
-// manager, no report manager made.
-const QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers = {10, 13, 11, 23, 24, 25};
-
+// The page captions and the heat report's title.
 const QuorelSurfaceLoops::CSurfaceModuleTexts Texts = {"Расчёт водяных теплых стен. Этап 1",
                                                        "Расчёт водяных теплых стен. Этап 2",
                                                        "Расчёт водяных тёплых стен"};
@@ -23,10 +19,10 @@ const QuorelSurfaceLoops::CSurfaceModuleTexts Texts = {"Расчёт водян�
 CQuorelWarmWall::CQuorelWarmWall(QWidget* parent)
     : CSurfaceModule(parent,
                      QuorelSurfaceLoops::SurfaceIdentity(
-                         14, XmlNames::Module(),
+                         QuorelInterfaces::ModuleWarmWall, XmlNames::Module(),
                          "Модуль содержит необходимые виды, процедуры и типы данных для расчёта настенного отопления",
                          "Тёплые стены"),
-                     MessageNumbers, Texts)
+                     Texts)
 {
 }
 

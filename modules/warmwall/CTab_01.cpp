@@ -222,17 +222,17 @@ void CTab_01::OnCellDoubleClickedR(int nRow, int nCol)
 
 void CTab_01::OnBnClickedBtnReport()
 {
-    Report(0);
+    Report(QuorelInterfaces::ReportPreview);
 }
 
 void CTab_01::OnBnClickedBtnReportPDF()
 {
-    Report(2);
+    Report(QuorelInterfaces::ReportPdf);
 }
 
 void CTab_01::OnBnClickedBtnReportExcel()
 {
-    Report(1);
+    Report(QuorelInterfaces::ReportWorkbook);
 }
 
 } // namespace QuorelWarmWall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IReportManager.h"
 #include "WW_DataTypes.h"
 #include "WW_Message.h"
 
@@ -58,7 +59,7 @@ public slots:
 private:
     static QStringList RoomRow(const CWallRoomData& room);
     void WriteRoomRow(int row, const CWallRoomData& room);
-    void Report(int kind);
+    void Report(QuorelInterfaces::ReportOutput kind);
     // The object totals summed over every room, and shown.
     void UpdateTotals();
     // The totals after one room was removed and/or added (no sum over the

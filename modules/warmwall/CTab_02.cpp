@@ -19,7 +19,6 @@ QuorelSurfaceLoops::CLoopsPageMessages Numbers()
     numbers.wallMissing = 22;
     numbers.loopMissing = 18;
     numbers.collectorTemperature = 19;
-    numbers.noReportManager = 25;
     numbers.coolantRefused = 29;
     numbers.noTempDiff = 30;
     numbers.noCoolantProperties = 31;

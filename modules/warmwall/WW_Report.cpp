@@ -164,11 +164,11 @@ int CTab_01::ReportPageCount() const
     return LayOutHeatReport(nullptr, m_pModule->GetRooms());
 }
 
-void CTab_01::Report(int kind)
+void CTab_01::Report(QuorelInterfaces::ReportOutput kind)
 {
     const TWallRoomSet& rooms = m_pModule->GetRooms();
     QuorelSurfaceLoops::PrintHeatReport(
-        this, m_pModule, *m_pMessage, 25, kind, ReportPageCount(),
+        this, m_pModule, *m_pMessage, kind, ReportPageCount(),
         [&rooms](QuorelInterfaces::IReportManager* manager) {
             if (rooms.empty() || rooms.begin()->Walls.empty())
                 return;

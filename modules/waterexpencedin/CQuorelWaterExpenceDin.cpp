@@ -18,7 +18,7 @@ QString Tr(const char* text)
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 15;
+    identity.moduleType = QuorelInterfaces::ModuleWaterDin;
     identity.elementName = DinElementName();
     identity.group = Tr("Водоснабжение и канализация");
     identity.description =
@@ -28,21 +28,10 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = 4;
-    numbers.noDatabases = 7;
-    numbers.noProjectData = 5;
-    numbers.noReportLibrary = 9;
-    numbers.notReportManager = 10;
-    numbers.noReportInstance = 11;
-    return numbers;
-}
 } // namespace
 
 CQuorelWaterExpenceDin::CQuorelWaterExpenceDin(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers())
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>())
 {
     m_pMessage = QSharedPointer<CMessage>::create();
     m_pMessageTable = m_pMessage;

@@ -757,8 +757,8 @@ void CTab_01::report(int kind)
     QuorelInterfaces::IReportManager* manager = m_pModule ? m_pModule->GetReportManager() : nullptr;
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::NoReportManager),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, m_pMessage->GetTitle(),
+                              QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
         return;
     }
     manager->Reset();

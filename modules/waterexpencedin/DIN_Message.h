@@ -15,7 +15,6 @@ public:
     enum
     {
         DeleteDevice = 3,
-        NoReportManager = 11,
         NegativeConsumers = 12,
         ConsumersNotANumber = 13,
         CountNotANumber = 14,

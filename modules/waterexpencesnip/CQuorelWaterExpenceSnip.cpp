@@ -24,7 +24,7 @@ QString ModuleElementName()
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 12;
+    identity.moduleType = QuorelInterfaces::ModuleWaterSnip;
     identity.elementName = ModuleElementName();
     identity.group = Tr("Водоснабжение и канализация");
     identity.description =
@@ -32,18 +32,6 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     identity.name = Tr("Потребность в воде по СНиП");
     identity.version = Tr("3.1.0");
     return identity;
-}
-
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = CMessage::LayoutAlreadyCreated;
-    numbers.noDatabases = CMessage::NoDatabases;
-    numbers.noProjectData = CMessage::NoProjectData;
-    numbers.noReportLibrary = CMessage::ReportManagerNotLoaded;
-    numbers.notReportManager = CMessage::ReportManagerNotAPlugin;
-    numbers.noReportInstance = CMessage::ReportManagerNotCreated;
-    return numbers;
 }
 
 void WriteSections(QDomDocument& document, QDomElement& element, const std::set<SnipSection>& sections)
@@ -58,7 +46,7 @@ void WriteSections(QDomDocument& document, QDomElement& element, const std::set<
 } // namespace
 
 CQuorelWaterExpenceSnip::CQuorelWaterExpenceSnip(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers()),
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>()),
       WateringTable(MakeWateringTable()),
       CateringTable(MakeCateringTable()),
       m_pMessage(QSharedPointer<CMessage>::create())

@@ -385,32 +385,32 @@ void CTab_01::OnBnClickedBtnSectionDelete()
 
 void CTab_01::OnBnClickedBtnReport()
 {
-    RunReport(0);
+    RunReport(QuorelInterfaces::ReportPreview);
 }
 
 void CTab_01::OnBnClickedBtnReportPDF()
 {
-    RunReport(2);
+    RunReport(QuorelInterfaces::ReportPdf);
 }
 
 void CTab_01::OnBnClickedBtnReportExcel()
 {
-    RunReport(1);
+    RunReport(QuorelInterfaces::ReportWorkbook);
 }
 
-void CTab_01::RunReport(int output)
+void CTab_01::RunReport(QuorelInterfaces::ReportOutput output)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
     if (!manager)
     {
-        ShowCritical(this, m_pMessage->GetText(CMessage::ReportManagerNotCreated));
+        ShowCritical(this, QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance));
         return;
     }
     const int pages = CountReportPages(manager);
     manager->GenerateReport(m_pModule->GetReportData(), output, m_pModule->GetProjectData(), 1, pages, true);
     // The workbook is filled by the page; preview and PDF call back the
     // module's WriteReportSection.
-    if (output == 1)
+    if (output == QuorelInterfaces::ReportWorkbook)
         WriteReport(manager);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ES_DataTypes.h"
 #include "ES_Message.h"
+#include "IReportManager.h"
 
 #include <QDialog>
 
@@ -70,7 +71,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void RunReport(int output);
+    void RunReport(QuorelInterfaces::ReportOutput output);
     // The section the combo names, or null (message 13 shown with the given parent).
     const SnipSection* CurrentSection(QWidget* boxParent);
     void ClearNorms();

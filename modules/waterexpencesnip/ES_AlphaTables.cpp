@@ -7,11 +7,6 @@
 namespace QuorelWaterExpenceSnip
 {
 
-bool IsZero(double x)
-{
-    return QString::number(x, 'f', 5) == QLatin1String("0.00000");
-}
-
 void FillAlphaTable1(std::vector<std::vector<double>>& table)
 {
     table.clear();
@@ -81,7 +76,7 @@ int FindAlphaTable2(double P, qint64 N, double& alpha)
 
 int FindSectionAlpha(double P, qint64 count, bool forceTable2, double& alpha)
 {
-    if (IsZero(P)) {
+    if (RoundsToZero(P)) {
         alpha = 0.0;
         return 0;
     }

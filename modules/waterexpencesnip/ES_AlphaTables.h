@@ -8,6 +8,8 @@
 
 #pragma once
 
+#include "UserNumber.h"
+
 #include <QtGlobal>
 
 #include <vector>
@@ -56,7 +58,7 @@ int FindAlphaTable2(double P, qint64 N, double& alpha);
 // alpha is -1.
 int FindSectionAlpha(double P, qint64 count, bool forceTable2, double& alpha);
 
-// True when x shows as zero with five decimals.
-bool IsZero(double x);
+// True when x rounds to zero at five decimals, whatever its sign.
+using QuorelAuxiliary::RoundsToZero;
 
 } // namespace QuorelWaterExpenceSnip

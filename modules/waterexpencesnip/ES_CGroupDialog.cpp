@@ -26,9 +26,11 @@ using QuorelConsumerDatabase::CConsumerSubCategory;
 namespace
 {
 
+// A reference database name the dialog recognises, in lower case: a key,
+// never translated.
 QString Lower(const char* text)
 {
-    return QApplication::translate("QApplication", text).toLower();
+    return QString::fromUtf8(text).toLower();
 }
 
 // A norm stored as text in the consumer database; a text that is no finite
@@ -568,11 +570,11 @@ void CGroupDialog::slotClickedBtnOK()
     auto text = [this](int number) { return m_pMessage ? m_pMessage->GetText(number) : QString(); };
     if (IsPoolRefill(m_group))
     {
-        if (IsZero(m_poolRefill.Volume))
+        if (RoundsToZero(m_poolRefill.Volume))
             Critical(text(CMessage::PoolVolumeNotPositive));
-        else if (IsZero(m_poolRefill.ProcentFilling))
+        else if (RoundsToZero(m_poolRefill.ProcentFilling))
             Critical(text(CMessage::PoolPercentNotPositive));
-        else if (IsZero(m_poolRefill.TimeFilling))
+        else if (RoundsToZero(m_poolRefill.TimeFilling))
             Critical(text(CMessage::PoolTimeNotPositive));
         else
             accept();

@@ -162,10 +162,10 @@ void CSectionDialog::LoadSection(const SnipSection& section)
     QuorelModuleSkeleton::RememberFieldTexts(this);
     m_ui->checkBox->setChecked(section.GVS);
     m_ui->checkBox_2->setChecked(section.WashTap);
-    const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
-    const int view = m_ui->circulationTypeCmb->findText(section.ViewCirculation, exact);
+    // The lists show the kinds translated; the section holds their keys.
+    const int view = CirculationKindKeys().indexOf(section.ViewCirculation);
     m_ui->circulationTypeCmb->setCurrentIndex(view >= 0 ? view : 0);
-    const int position = m_ui->sectionLayoutCmb->findText(section.TypeCirculation, exact);
+    const int position = SectionPositionKeys().indexOf(section.TypeCirculation);
     m_ui->sectionLayoutCmb->setCurrentIndex(position >= 0 ? position : 0);
     OnCbnSelchangeComboCirculationType(0);
 
@@ -594,7 +594,7 @@ void CSectionDialog::OnBnClickedCheckUnitaz(int nState)
 void CSectionDialog::OnCbnSelchangeComboCirculationType(int nPos)
 {
     Q_UNUSED(nPos);
-    m_section.ViewCirculation = m_ui->circulationTypeCmb->currentText();
+    m_section.ViewCirculation = CirculationKindKeys().value(m_ui->circulationTypeCmb->currentIndex());
     m_ui->sectionLayoutCmb->setEnabled(!CirculationNone());
     OnCbnSelchangeComboSectionLayout(m_ui->sectionLayoutCmb->currentIndex());
 }
@@ -602,7 +602,7 @@ void CSectionDialog::OnCbnSelchangeComboCirculationType(int nPos)
 void CSectionDialog::OnCbnSelchangeComboSectionLayout(int nPos)
 {
     Q_UNUSED(nPos);
-    m_section.TypeCirculation = m_ui->sectionLayoutCmb->currentText();
+    m_section.TypeCirculation = SectionPositionKeys().value(m_ui->sectionLayoutCmb->currentIndex());
     CalcCirculation(m_params, m_section);
     RefreshCirculationLosses();
 }

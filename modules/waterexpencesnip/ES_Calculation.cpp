@@ -2,7 +2,7 @@
 
 #include "ES_AlphaTables.h"
 
-#include <QApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -10,16 +10,24 @@
 namespace QuorelWaterExpenceSnip
 {
 
-QString CateringCategoryName() { return QApplication::tr("Предприятия общественного питания"); }
-QString WateringCategoryName() { return QApplication::tr("поливка территории"); }
-QString PoolRefillSubCategoryName() { return QApplication::tr("пополнение бассейна"); }
-QString CirculationEqualResistance() { return QApplication::tr("Циркуляция по стоякам с одинаковым сопротивлением"); }
-QString CirculationDifferentResistance() { return QApplication::tr("Циркуляция по стоякам с разным сопротивлением"); }
-QString CirculationNotInRisers() { return QApplication::tr("Без циркуляции по стоякам"); }
-QString CirculationNone() { return QApplication::tr("Нет циркуляции"); }
-QString PositionOther() { return QApplication::tr("Прочие"); }
-QString PositionRiser() { return QApplication::tr("Стояк"); }
-QString PositionFromSubstation() { return QApplication::tr("Начальный от ИТП"); }
+QString CateringCategoryName() { return QStringLiteral("Предприятия общественного питания"); }
+QString WateringCategoryName() { return QStringLiteral("поливка территории"); }
+QString PoolRefillSubCategoryName() { return QStringLiteral("пополнение бассейна"); }
+QString CirculationEqualResistance() { return QStringLiteral("Циркуляция по стоякам с одинаковым сопротивлением"); }
+QString CirculationDifferentResistance() { return QStringLiteral("Циркуляция по стоякам с разным сопротивлением"); }
+QString CirculationNotInRisers() { return QStringLiteral("Без циркуляции по стоякам"); }
+QString CirculationNone() { return QStringLiteral("Нет циркуляции"); }
+QString PositionOther() { return QStringLiteral("Прочие"); }
+QString PositionRiser() { return QStringLiteral("Стояк"); }
+QString PositionFromSubstation() { return QStringLiteral("Начальный от ИТП"); }
+
+QStringList CirculationKindKeys()
+{
+    return {CirculationNone(), CirculationNotInRisers(), CirculationDifferentResistance(),
+            CirculationEqualResistance()};
+}
+
+QStringList SectionPositionKeys() { return {PositionFromSubstation(), PositionRiser(), PositionOther()}; }
 
 namespace
 {
@@ -27,7 +35,7 @@ namespace
 // Quotient that is 0 when the denominator shows as zero.
 double Ratio(double numerator, double denominator)
 {
-    return IsZero(denominator) ? 0.0 : numerator / denominator;
+    return RoundsToZero(denominator) ? 0.0 : numerator / denominator;
 }
 
 // Runs f on every group; the groups keep their keys and order.
@@ -140,11 +148,11 @@ bool CalcGroupProbabilities(ConsumerParams& group)
     const double n = group.NumberDevice;
     const double m = static_cast<double>(group.NumberDevice) - group.WithoutGVS;
     const double u = group.UserBase;
-    group.ProbabilityActionGeneral = IsZero(n * group.Norma_prib_sec_tot)
+    group.ProbabilityActionGeneral = RoundsToZero(n * group.Norma_prib_sec_tot)
         ? 0.0 : u * group.qhrutot / (3600.0 * n * group.Norma_prib_sec_tot);
-    group.ProbabilityActionXVS = IsZero(n * group.Norma_prib_sec_cold)
+    group.ProbabilityActionXVS = RoundsToZero(n * group.Norma_prib_sec_cold)
         ? 0.0 : u * group.Norma_cold_max_chas / (3600.0 * n * group.Norma_prib_sec_cold);
-    group.ProbabilityActionGVS = IsZero(m * group.Norma_prib_sec_gvs)
+    group.ProbabilityActionGVS = RoundsToZero(m * group.Norma_prib_sec_gvs)
         ? 0.0 : u * group.Norma_gvs_chas / (3600.0 * m * group.Norma_prib_sec_gvs);
     group.ProbabilityUseGeneral = Ratio(3600.0 * group.ProbabilityActionGeneral * group.Norma_prib_sec_tot,
                                         group.q0hrtot);
@@ -361,7 +369,7 @@ bool CalcCirculation(const SectionCalcParams& params, SnipSection& s)
         s.CirculatingGVS = 0.0;
     } else if (fromSubstation) {
         double r = Ratio(s.SecondExpenseGVS, s.CirculatingGVS);
-        if (IsZero(s.CirculatingGVS) || IsZero(r))
+        if (RoundsToZero(s.CirculatingGVS) || RoundsToZero(r))
             r = 3.0;
         const QVector<QPointF>& curve = params.CircCurve;
         int pair = -1;

@@ -11,12 +11,16 @@
 #include "ES_DataTypes.h"
 
 #include <QPointF>
+#include <QStringList>
 #include <QVector>
 
 namespace QuorelWaterExpenceSnip
 {
 
-// Consumer texts the calculation recognises.
+// The keys the calculation chooses its formulas by: the reference
+// database's consumer names and the circulation kinds and section positions a
+// project file stores, never translated, so that a translation of the
+// program's texts changes no result.
 QString CateringCategoryName();   // "Предприятия общественного питания"
 QString WateringCategoryName();   // "поливка территории" (compared in lower case)
 QString PoolRefillSubCategoryName(); // "пополнение бассейна"
@@ -28,6 +32,9 @@ QString CirculationNone();
 QString PositionOther();
 QString PositionRiser();
 QString PositionFromSubstation();
+// The keys in the order of the section dialog's lists.
+QStringList CirculationKindKeys();
+QStringList SectionPositionKeys();
 
 // Upper bound of every count a group takes (devices, consumers, seats, taps):
 // sums over many groups and sections stay exact in 64 bit and finite in double.

@@ -1,5 +1,10 @@
 #include "ES_Message.h"
 
+#include "SkeletonMessages.h"
+
+using QuorelModuleSkeleton::SkeletonMessage;
+using QuorelModuleSkeleton::SkeletonMessageSource;
+
 namespace QuorelWaterExpenceSnip
 {
 
@@ -9,15 +14,14 @@ CMessage::CMessage()
     Add(OpenFailed, "Не удалось открыть документ.");
     Add(SaveFailed, "Не удалось сохранить документ.");
     Add(DeleteSection, "Подтверждаете удаление участка?");
-    Add(LayoutAlreadyCreated, "Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
-    Add(NoProjectData, "Не удалось получить параметры проекта!");
+    Add(LayoutAlreadyCreated, SkeletonMessageSource(SkeletonMessage::SecondLayout));
+    Add(NoProjectData, SkeletonMessageSource(SkeletonMessage::NoProjectData));
     Add(NoModuleManager, "Не удалось получить указатель на менеджер модулей!");
-    Add(NoDatabases, "Не удалось получить указатель на внешние данные!");
+    Add(NoDatabases, SkeletonMessageSource(SkeletonMessage::NoDatabases));
     Add(LayoutNotCreated, "Не удалось создать раскладку!");
-    Add(ReportManagerNotLoaded, "Не удалось загрузить библиотеку модуля менеджера отчетов!");
-    Add(ReportManagerNotAPlugin,
-        "Модуль \"%1\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
-    Add(ReportManagerNotCreated, "Не удалось создать экземпляр модуля менеджера отчетов!");
+    Add(ReportManagerNotLoaded, SkeletonMessageSource(SkeletonMessage::NoReportLibrary));
+    Add(ReportManagerNotAPlugin, SkeletonMessageSource(SkeletonMessage::NotReportManager));
+    Add(ReportManagerNotCreated, SkeletonMessageSource(SkeletonMessage::NoReportInstance));
     Add(SectionNameInUse, "Участок с таким идентификатором уже существует!");
     Add(SectionNotFound, "Заданный участок не найден!");
     Add(NoGroups, "Необходимо добавить группы потребителей!");

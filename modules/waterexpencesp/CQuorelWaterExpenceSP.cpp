@@ -21,7 +21,7 @@ QString Tr(const char* text)
 QuorelModuleSkeleton::CModuleIdentity Identity()
 {
     QuorelModuleSkeleton::CModuleIdentity identity;
-    identity.moduleType = 19;
+    identity.moduleType = QuorelInterfaces::ModuleWaterSP;
     identity.elementName = ModuleElementName();
     identity.group = Tr("Водоснабжение и канализация");
     identity.description =
@@ -31,21 +31,10 @@ QuorelModuleSkeleton::CModuleIdentity Identity()
     return identity;
 }
 
-QuorelModuleSkeleton::CSkeletonMessageNumbers MessageNumbers()
-{
-    QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-    numbers.secondLayout = CMessage::LayoutAlreadyCreated;
-    numbers.noDatabases = CMessage::NoDatabases;
-    numbers.noProjectData = CMessage::NoProjectData;
-    numbers.noReportLibrary = CMessage::ReportManagerNotLoaded;
-    numbers.notReportManager = CMessage::ReportManagerNotAPlugin;
-    numbers.noReportInstance = CMessage::ReportManagerNotCreated;
-    return numbers;
-}
 } // namespace
 
 CQuorelWaterExpenceSP::CQuorelWaterExpenceSP(QWidget* parent)
-    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>(), MessageNumbers()),
+    : CCalculationModule(parent, Identity(), QSharedPointer<QuorelInterfaces::CMessageTable>()),
       m_pMessage(QSharedPointer<CMessage>::create()),
       m_pFlowTable(QSharedPointer<ExpensesTableManager>::create())
 {

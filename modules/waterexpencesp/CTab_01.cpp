@@ -319,31 +319,31 @@ void CTab_01::slotSectionDelete()
 
 void CTab_01::slotReport()
 {
-    runReport(0);
+    runReport(QuorelInterfaces::ReportPreview);
 }
 
 void CTab_01::slotReportPDF()
 {
-    runReport(2);
+    runReport(QuorelInterfaces::ReportPdf);
 }
 
 void CTab_01::slotReportExcel()
 {
-    runReport(1);
+    runReport(QuorelInterfaces::ReportWorkbook);
 }
 
-void CTab_01::runReport(int output)
+void CTab_01::runReport(QuorelInterfaces::ReportOutput output)
 {
     QuorelInterfaces::IReportManager* manager = m_pModule->GetReportManager();
     if (!manager)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(CMessage::ReportManagerNotCreated),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, m_pMessage->GetTitle(),
+                              QuorelModuleSkeleton::SkeletonMessageText(QuorelModuleSkeleton::SkeletonMessage::NoReportInstance), QMessageBox::Ok);
         return;
     }
     const int pages = countReportPages();
     manager->GenerateReport(m_pModule->GetReportData(), output, m_pModule->GetProjectData(), 1, pages, true);
-    if (output == 1)
+    if (output == QuorelInterfaces::ReportWorkbook)
         fillReportSheet(manager);
 }
 

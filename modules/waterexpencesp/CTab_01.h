@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IReportManager.h"
 #include "SP_DataTypes.h"
 #include "SP_Message.h"
 
@@ -65,7 +66,7 @@ public slots:
     void slotSectionSelectionChanged();
 
 private:
-    void runReport(int output);
+    void runReport(QuorelInterfaces::ReportOutput output);
     // The section of the current row, or none.
     const Section* currentSection(QString* key = nullptr) const;
     void setStripedRow(int row, const Section& section, const ConsumerParams& consumer);

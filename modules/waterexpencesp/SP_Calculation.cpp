@@ -12,11 +12,6 @@
 namespace QuorelWaterExpenceSP
 {
 
-bool isZero5(double x)
-{
-    return QString::number(x, 'f', 5) == QLatin1String("0.00000");
-}
-
 double dailyPeakCoefficient(int devices, double q)
 {
     static const double coefficients[5][6] = {
@@ -122,7 +117,7 @@ void addConsumer(ConsumerParams& consumer, SectionResults& r, ConsumerSums& sums
     using R = SectionResults;
     if (consumer.CalcType == CalcByConsumers)
     {
-        if (isZero5(consumer.DrawDuration))
+        if (RoundsToZero(consumer.DrawDuration))
         {
             // No draw duration: the consumer counts nothing.
             setRowFlows(consumer, 0.0, 0.0);
@@ -183,7 +178,7 @@ FlowTableLookup lookUp(const ExpensesTableManager* table, double devices, double
 {
     use.devices = devices;
     use.flow = flow;
-    if (!table || isZero5(flow))
+    if (!table || RoundsToZero(flow))
         return FlowTableLookup();
     const FlowTableLookup found = table->lookupWithinTable(devices, flow);
     use.fit = found.fit;
@@ -270,10 +265,10 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
         r[R::CircHeatLoss] += circulationHeatLoss(pipe);
     const double circulationLoss = r[R::CircHeatLoss];
     const double circulationFlow =
-        isZero5(section.TempDelta) ? 0.0 : circulationLoss / (4187.0 * section.TempDelta);
+        RoundsToZero(section.TempDelta) ? 0.0 : circulationLoss / (4187.0 * section.TempDelta);
 
     const double devices = r[R::DevicesCount];
-    const bool noDevices = isZero5(devices) || devices < 0.0;
+    const bool noDevices = RoundsToZero(devices) || devices < 0.0;
     if (noDevices)
         r.clear();
     else

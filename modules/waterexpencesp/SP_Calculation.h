@@ -2,6 +2,7 @@
 
 #include "SP_DataTypes.h"
 #include "SP_FlowTable.h"
+#include "UserNumber.h"
 
 #include <QSharedPointer>
 
@@ -15,8 +16,8 @@ constexpr double MinimumDrawDuration = 1.0 / 60.0;
 // Shortest daily refill time (h) of a pool.
 constexpr double MinimumPoolFillingTime = 1.0;
 
-// A real counts as zero when it prints as "0.00000" in fixed notation.
-bool isZero5(double x);
+// A real counts as zero when it rounds to 0 at five decimals.
+using QuorelAuxiliary::RoundsToZero;
 
 // Recomputes the section's results and the hourly flows of its consumers.
 void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section& section);

@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<bool>("zero");
         QTest::newRow("0") << 0.0 << true;
         QTest::newRow("4e-6") << 0.000004 << true;
-        // The text "-0.00000" is no longer taken for a non-zero divisor.
+        // The sign does not count.
         QTest::newRow("-4e-6") << -0.000004 << true;
         QTest::newRow("1e-5") << 0.00001 << false;
         QTest::newRow("-1e-5") << -0.00001 << false;
@@ -116,7 +116,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(bool, zero);
-        QCOMPARE(isZero(value), zero);
+        QCOMPARE(RoundsToZero(value), zero);
     }
 
     void groupTables()

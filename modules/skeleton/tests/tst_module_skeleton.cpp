@@ -1,6 +1,6 @@
 // The calculation-module skeleton with a small module of one page: reference
-// counting, CreateLayout checks with the module's own message numbers, the
-// page record, and the SaveData / LoadData frame.
+// counting, CreateLayout checks with the skeleton's messages under the
+// module's title, the page record, and the SaveData / LoadData frame.
 
 #include "CalculationModule.h"
 #include "FieldGuard.h"
@@ -26,21 +26,20 @@ public:
     CTestMessage()
     {
         Add(0, "Проверочный модуль");
-        Add(1, "Повторный вызов");
-        Add(2, "Нет внешних данных");
-        Add(3, "Нет параметров проекта");
-        Add(4, "Нет библиотеки");
-        Add(5, "Модуль \"%1\" не тот");
-        Add(6, "Нет экземпляра");
+        Add(1, "Своё сообщение");
     }
 };
 
-// The same texts without a title of their own.
+// A table without a title of its own.
 class CUntitledMessage : public QuorelInterfaces::CMessageTable
 {
 public:
-    CUntitledMessage() { Add(1, "Повторный вызов"); }
+    CUntitledMessage() { Add(1, "Своё сообщение"); }
 };
+
+const QString kSecondLayout =
+    QStringLiteral("Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
+const QString kNoLibrary = QStringLiteral("Не удалось загрузить библиотеку модуля менеджера отчетов!");
 
 int g_destroyed = 0;
 
@@ -51,7 +50,7 @@ public:
     explicit CTestModule(QWidget* parent,
                          const QSharedPointer<QuorelInterfaces::CMessageTable>& messages =
                              QSharedPointer<CTestMessage>::create())
-        : CCalculationModule(parent, Identity(), messages, Numbers())
+        : CCalculationModule(parent, Identity(), messages)
     {
     }
     ~CTestModule() override { ++g_destroyed; }
@@ -94,18 +93,6 @@ private:
         identity.version = QStringLiteral("1.0");
         return identity;
     }
-    static QuorelModuleSkeleton::CSkeletonMessageNumbers Numbers()
-    {
-        QuorelModuleSkeleton::CSkeletonMessageNumbers numbers;
-        numbers.secondLayout = 1;
-        numbers.noDatabases = 2;
-        numbers.noProjectData = 3;
-        numbers.noReportLibrary = 4;
-        numbers.notReportManager = 5;
-        numbers.noReportInstance = 6;
-        return numbers;
-    }
-
     QString m_empty;
 };
 
@@ -148,7 +135,7 @@ private slots:
         QCOMPARE(g_destroyed, 1);
     }
 
-    void layoutChecksUseModuleNumbers()
+    void layoutChecksSayTheSkeletonsMessages()
     {
         auto* module = new CTestModule(&m_parent);
         module->AddRef();
@@ -162,8 +149,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->CreateLayout(&m_project, Holder()));
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 (QStringList{QStringLiteral("Нет внешних данных"), QStringLiteral("Нет параметров проекта"),
-                              QStringLiteral("Нет библиотеки"), QStringLiteral("Повторный вызов")}));
+                 (QStringList{QStringLiteral("Не удалось получить указатель на внешние данные!"),
+                              QStringLiteral("Не удалось получить параметры проекта!"), kNoLibrary, kSecondLayout}));
         for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
             QCOMPARE(shown.title, QStringLiteral("Проверочный модуль"));
         QCOMPARE(module->m_lookups, 1);
@@ -219,6 +206,34 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверочный модуль"));
         QVERIFY(QuorelTest::AnsweredDialogs().first().text.contains(QStringLiteral("missing/p.xml")));
         module->Release();
+    }
+
+    // The skeleton's messages, one text each for every module.
+    void skeletonMessageTexts_data()
+    {
+        using QuorelModuleSkeleton::SkeletonMessage;
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("second layout") << int(SkeletonMessage::SecondLayout) << kSecondLayout;
+        QTest::newRow("no holder") << int(SkeletonMessage::NoDatabases)
+                                   << QStringLiteral("Не удалось получить указатель на внешние данные!");
+        QTest::newRow("no project") << int(SkeletonMessage::NoProjectData)
+                                    << QStringLiteral("Не удалось получить параметры проекта!");
+        QTest::newRow("no library") << int(SkeletonMessage::NoReportLibrary) << kNoLibrary;
+        QTest::newRow("not a report manager")
+            << int(SkeletonMessage::NotReportManager)
+            << QStringLiteral("Модуль \"/x/R.so\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
+        QTest::newRow("no instance") << int(SkeletonMessage::NoReportInstance)
+                                     << QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!");
+    }
+
+    void skeletonMessageTexts()
+    {
+        QFETCH(int, message);
+        QFETCH(QString, text);
+        QCOMPARE(QuorelModuleSkeleton::SkeletonMessageText(static_cast<QuorelModuleSkeleton::SkeletonMessage>(message),
+                                                           QStringLiteral("/x/R.so")),
+                 text);
     }
 
     // A message table without a title: the boxes carry the module's name as
@@ -501,7 +516,7 @@ private slots:
         // A missing report library is said at once all the same.
         QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
         QVERIFY(module->CreateLayout(&m_project, Holder()));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Нет библиотеки")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{kNoLibrary});
         QuorelTest::ClearAnswers();
         QVERIFY(module->m_page.isNull());
         QCOMPARE(module->m_lookups, 0);
@@ -516,7 +531,7 @@ private slots:
         // Still laid out once only.
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!module->CreateLayout(&m_project, Holder()));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Повторный вызов")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{kSecondLayout});
 
         // A project holding the element: the page is built and shows it,
         // without saying the missing library again.

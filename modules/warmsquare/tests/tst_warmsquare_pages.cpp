@@ -13,6 +13,7 @@
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
+#include "HostileTranslator.h"
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
@@ -614,6 +615,25 @@ private slots:
         page->Form()->m_pWithCoverChB->setChecked(true);
         QCOMPARE(module->GetData().Scheme.SquareSchemaID, 99u);
         QVERIFY(module->GetData().Scheme.PicturePath.endsWith(QStringLiteral("/Modules/QuorelWarmSquare/99.bmp")));
+    }
+
+    // A translation of the program's texts changes neither what the page
+    // takes for an area on the ground nor for the scheme without a fence.
+    void groundAndSchemeUnderTranslation()
+    {
+        const QuorelTest::CHostileTranslator translator(
+            {{QStringLiteral("По грунту"), QStringLiteral("On the ground")},
+             {QStringLiteral("Без ограждений"), QStringLiteral("Without a fence")}});
+        ModulePtr module = OnStep1OfANewProject();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        QCOMPARE(page->Form()->m_pSquareTypeCmb->currentText(), QStringLiteral("По грунту"));
+        QVERIFY(!page->Form()->m_pSquareDownsideCmb->isEnabled());
+        QCOMPARE(module->GetData().Scheme.Description, QStringLiteral("Без ограждений"));
+        // Without a fence there is no fence height.
+        page->Form()->lineEdit_16->setText(QStringLiteral("2.5"));
+        QCOMPARE(page->Form()->lineEdit_16->text(), QStringLiteral("0"));
+        QCOMPARE(module->GetData().SquareHeight, 0.0);
     }
 
     // On the ground the underside choice is off and the picker under the

@@ -299,9 +299,9 @@ void TestAlphaTables::tableSwitch()
 
 void TestAlphaTables::zeroTest()
 {
-    QVERIFY(IsZero(0.0));
-    QVERIFY(IsZero(0.000004));
-    QVERIFY(!IsZero(0.00001));
+    QVERIFY(RoundsToZero(0.0));
+    QVERIFY(RoundsToZero(0.000004));
+    QVERIFY(!RoundsToZero(0.00001));
 }
 
 QTEST_APPLESS_MAIN(TestAlphaTables)

@@ -3,12 +3,14 @@
 
 #include "ES_AlphaTables.h"
 #include "ES_Calculation.h"
+#include "HostileTranslator.h"
 #include "WaterSnipTestData.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace QuorelWaterExpenceSnip;
 
@@ -24,6 +26,19 @@ SnipSection ApartmentSection()
     SnipSection section(QStringLiteral("1"));
     section.Groups.insert(WaterSnipTestData::Apartments());
     return section;
+}
+
+// A translation that rewrites every text the formulas are chosen by, as a
+// translation file of the program could.
+QMap<QString, QString> KeyRewrites()
+{
+    QMap<QString, QString> rewrites;
+    for (const QString& key : CirculationKindKeys() + SectionPositionKeys()
+                                  + QStringList{CateringCategoryName(), WateringCategoryName(),
+                                                PoolRefillSubCategoryName(), QStringLiteral("Поливка территории"),
+                                                QStringLiteral("Пополнение бассейна")})
+        rewrites.insert(key, QStringLiteral("translated ") + key);
+    return rewrites;
 }
 
 } // namespace
@@ -56,6 +71,25 @@ private slots:
     void largeCounts();
     void cateringUserBase_data();
     void cateringUserBase();
+    // A translation of the program's texts chooses no other formula: the
+    // cases above once more, each under a translation of every key (init).
+    void hotWaterTemperatureTranslated_data() { hotWaterTemperature_data(); }
+    void hotWaterTemperatureTranslated() { hotWaterTemperature(); }
+    void poolGroupProbabilitiesTranslated_data() { poolGroupProbabilities_data(); }
+    void poolGroupProbabilitiesTranslated() { poolGroupProbabilities(); }
+    void wateringNormsTranslated() { wateringNorms(); }
+    void circulationKindsTranslated_data() { circulationKinds_data(); }
+    void circulationKindsTranslated() { circulationKinds(); }
+
+    void init()
+    {
+        if (QByteArray(QTest::currentTestFunction()).endsWith("Translated"))
+            m_translator.reset(new QuorelTest::CHostileTranslator(KeyRewrites()));
+    }
+    void cleanup() { m_translator.reset(); }
+
+private:
+    std::unique_ptr<QuorelTest::CHostileTranslator> m_translator;
 };
 
 void TestWaterSnipCalculation::hotWaterTemperature_data()

@@ -1,5 +1,10 @@
 #include "SP_Message.h"
 
+#include "SkeletonMessages.h"
+
+using QuorelModuleSkeleton::SkeletonMessage;
+using QuorelModuleSkeleton::SkeletonMessageSource;
+
 namespace QuorelWaterExpenceSP
 {
 
@@ -19,15 +24,14 @@ CMessage::CMessage()
     Add(DeviceNotFound, "Не удалось найти прибор!");
     Add(CirculationNotFound, "Не удалось найти участок циркуляции!");
     Add(ConsumerAlreadyChosen, "Потребитель уже выбран!");
-    Add(LayoutAlreadyCreated, "Коллекция раскладок уже создана.\nПроизошел повторный вызов CreateLayout!");
-    Add(NoProjectData, "Не удалось получить параметры проекта!");
+    Add(LayoutAlreadyCreated, SkeletonMessageSource(SkeletonMessage::SecondLayout));
+    Add(NoProjectData, SkeletonMessageSource(SkeletonMessage::NoProjectData));
     Add(NoModuleManager, "Не удалось получить указатель на менеджер модулей!");
-    Add(NoDatabases, "Не удалось получить указатель на внешние данные!");
+    Add(NoDatabases, SkeletonMessageSource(SkeletonMessage::NoDatabases));
     Add(LayoutNotCreated, "Не удалось создать раскладку!");
-    Add(ReportManagerNotLoaded, "Не удалось загрузить библиотеку модуля менеджера отчетов!");
-    Add(ReportManagerNotAPlugin,
-        "Модуль \"%1\" не является подключаемым модулем менеджера отчетов комплекса Quorel.");
-    Add(ReportManagerNotCreated, "Не удалось создать экземпляр модуля менеджера отчетов!");
+    Add(ReportManagerNotLoaded, SkeletonMessageSource(SkeletonMessage::NoReportLibrary));
+    Add(ReportManagerNotAPlugin, SkeletonMessageSource(SkeletonMessage::NotReportManager));
+    Add(ReportManagerNotCreated, SkeletonMessageSource(SkeletonMessage::NoReportInstance));
     Add(OneDeviceOnly, "На участке может быть только один прибор!");
     Add(OnePoolRefillOnly, "Невозможно добавить более одного пополнения бассейна!");
     Add(NoConsumerChosen, "Не выбран потребитель!");

@@ -6,9 +6,7 @@ namespace QuorelWaterExpenceSP
 {
 
 // The numbered messages of the SP water-consumption module. Entry 0 is the
-// title of every box of the module, its page and its dialogs. The
-// pipe-throughput module shows its boxes from this same table: both link the
-// static library QuorelWaterSPMessages, so there is one table, not a copy.
+// title of every box of the module, its page and its dialogs.
 class CMessage : public QuorelInterfaces::CMessageTable
 {
 public:

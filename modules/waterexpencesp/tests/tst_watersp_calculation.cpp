@@ -66,8 +66,8 @@ class TestWaterSPCalculation : public QObject
     Q_OBJECT
 
 private slots:
-    void isZero5Rule_data();
-    void isZero5Rule();
+    void zeroRule_data();
+    void zeroRule();
     void dailyPeakCoefficient_data();
     void dailyPeakCoefficient();
     void heatLossAndCirculation();
@@ -89,21 +89,22 @@ private slots:
     void reconstructedRowsMarked();
 };
 
-void TestWaterSPCalculation::isZero5Rule_data()
+void TestWaterSPCalculation::zeroRule_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("zero");
     QTest::newRow("0") << 0.0 << true;
     QTest::newRow("0.000004") << 0.000004 << true;
     QTest::newRow("0.00001") << 0.00001 << false;
-    QTest::newRow("-0.000001") << -0.000001 << false;
+    // The sign does not count: -0.000001 rounds to zero as 0.000001 does.
+    QTest::newRow("-0.000001") << -0.000001 << true;
 }
 
-void TestWaterSPCalculation::isZero5Rule()
+void TestWaterSPCalculation::zeroRule()
 {
     QFETCH(double, x);
     QFETCH(bool, zero);
-    QCOMPARE(isZero5(x), zero);
+    QCOMPARE(RoundsToZero(x), zero);
 }
 
 void TestWaterSPCalculation::dailyPeakCoefficient_data()
