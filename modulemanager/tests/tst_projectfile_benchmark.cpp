@@ -7,6 +7,7 @@
 #include "BenchReport.h"
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "HeatLossTestData.h"
 #include "ModalAnswerer.h"
 #include "ProjectBench.h"
@@ -128,7 +129,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
         m_modules = m_dir.filePath(QStringLiteral("Modules"));

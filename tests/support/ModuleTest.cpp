@@ -1,11 +1,13 @@
 #include "ModuleTest.h"
 
+#include "FixtureDatabase.h"
+
 namespace QuorelTest
 {
 
 bool CModuleTest::OpenDatabase()
 {
-    m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+    m_holder = OpenFixtureDatabase();
     return m_holder->IsOpen();
 }
 

@@ -5,6 +5,7 @@
 #include "CQuorelHeatingDevices.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "QuorelReportManager.h"
 #include "ReportTestSupport.h"
@@ -117,7 +118,7 @@ private slots:
         QVERIFY(QDir().mkpath(ReportFolder()));
         QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
                             ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         m_project.ObjectName = QStringLiteral("Жилой дом");
         m_module.reset(new CQuorelHeatingDevices(&m_tabs));

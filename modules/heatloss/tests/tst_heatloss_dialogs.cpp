@@ -8,6 +8,7 @@
 #include "CGroupDialog.h"
 #include "CRoomDialog.h"
 #include "CWallDialog.h"
+#include "FixtureDatabase.h"
 #include "HeatLossDialogFixture.h"
 #include "HL_DialogSupport.h"
 #include "EmbrasureDatabase.h"
@@ -111,7 +112,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         m_project.buildingTypes = {Type(1, Residential()), Type(6, Public()), Type(7, Production())};
         m_module.reset(new CQuorelHeatLoss(&m_parent));

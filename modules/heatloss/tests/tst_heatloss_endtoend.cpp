@@ -10,6 +10,7 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "QConstructionTree.h"
@@ -108,7 +109,7 @@ class TestHeatLossEndToEnd : public QObject
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         m_holder->SetClimateEdition(0);
     }

@@ -8,6 +8,7 @@
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "IReportManager.h"
 #include "ModalAnswerer.h"
 #include "ProjectChanges.h"
@@ -168,7 +169,7 @@ class TestHeatLossPages : public QObject
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
     }
 

@@ -10,6 +10,7 @@
 #include "CTab_03.h"
 #include "BenchReport.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 
@@ -308,7 +309,7 @@ class TestHeatLossProjectBenchmark : public QObject
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
     }
 

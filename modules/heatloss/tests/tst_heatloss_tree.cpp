@@ -4,6 +4,7 @@
 // context menu and double-click open show their texts whole.
 
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "HL_Calculation.h"
 #include "HL_Message.h"
 #include "ModalAnswerer.h"
@@ -170,7 +171,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         QVERIFY(m_holder->GetMaterialDatabase());
     }

@@ -9,6 +9,7 @@
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "FieldRange.h"
+#include "FixtureDatabase.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
 #include "HydraulicTestData.h"
@@ -93,7 +94,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         FillKmsDatabase(*m_holder);
         m_module.reset(new CQuorelHydraulic(&m_tabs));

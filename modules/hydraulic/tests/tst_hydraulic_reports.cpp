@@ -7,6 +7,7 @@
 #include "CBranchDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
+#include "FixtureDatabase.h"
 #include "HD_Report.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
@@ -265,7 +266,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         FillKmsDatabase(*m_holder);
         m_manager = CQuorelReportManager::CreateInstance();

@@ -6,6 +6,7 @@
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "TextFit.h"
 #include "PT_Xml.h"
@@ -90,7 +91,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         m_module.reset(new CQuorelPipeThroughput(&m_tabs));
         m_module->AddRef();

@@ -7,6 +7,7 @@
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "PT_Calculation.h"
 #include "PT_Report.h"
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(QDir().mkpath(ReportFolder()));
         QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
                             ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         m_module.reset(new CQuorelPipeThroughput(&m_tabs));
         m_module->AddRef();

@@ -7,6 +7,7 @@
 #include "CTab_01.h"
 #include "CommonDatabaseSet.h"
 #include "DIN_Report.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "QuorelReportManager.h"
 #include "RecordingReportManager.h"
@@ -94,7 +95,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QuorelTest::PlaceReportManager());
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->IsOpen());
         m_project.ObjectName = QStringLiteral("Школа №5");
         m_project.Developer = QStringLiteral("Иванов");

@@ -8,6 +8,7 @@
 #include "ES_CGroupDialog.h"
 #include "ES_Calculation.h"
 #include "ES_Message.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "TextFit.h"
 #include "ui_ES_CGroupDialog.h"
@@ -148,7 +149,7 @@ class TestWaterSnipGroupDialog : public QObject
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(QStringLiteral(QUOREL_FIXTURE_DATABASE)));
+        m_holder = QuorelTest::OpenFixtureDatabase();
         QVERIFY(m_holder->GetConsumerDatabase());
         m_holder->GetConsumerDatabase()->GetCategories() = Categories();
     }
