@@ -9,12 +9,12 @@
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
 #include "FieldRange.h"
+#include "FieldTextFit.h"
 #include "FixtureDatabase.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
 #include "HydraulicTestData.h"
-#include "../../surfaceloops/tests/SL_ReaderRange.h"
-#include "../../surfaceloops/tests/SL_TextFit.h"
+#include "ReaderRange.h"
 #include "ui_HD_CBranchDialog.h"
 #include "ui_HD_CTab01.h"
 
@@ -346,7 +346,7 @@ private slots:
             CBranchData read;
             return ReadHydraulicBranch(branch, read);
         };
-        const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
+        const QString failure = QuorelTest::ReaderTakesRange(range, reads);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -879,8 +879,7 @@ private slots:
                                                                      : static_cast<QWidget*>(Picker());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
-        shown->hide();
+        const QStringList cut = QuorelTest::CutFieldTexts(shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

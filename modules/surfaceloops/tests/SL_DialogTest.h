@@ -6,9 +6,9 @@
 // dialog whole at its opening size.
 
 #include "FieldRange.h"
+#include "FieldTextFit.h"
+#include "ReaderRange.h"
 #include "SL_ModuleTest.h"
-#include "SL_ReaderRange.h"
-#include "SL_TextFit.h"
 
 #include <QApplication>
 #include <QDomElement>
@@ -67,7 +67,7 @@ void VerifyReaderTakesFieldRange(QWidget* window, const QString& field, Reads re
     const QuorelAuxiliary::CValueRange range = FieldRangeOf(window, field, &bound);
     QVERIFY2(bound, qPrintable(field));
     QVERIFY(range.minimum < range.maximum);
-    const QString failure = SurfaceReaderRange::ReaderTakesRange(range, reads);
+    const QString failure = QuorelTest::ReaderTakesRange(range, reads);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
@@ -101,8 +101,7 @@ inline void VerifyTextsFit(QWidget* shown)
     QVERIFY(shown);
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList cut = SurfaceTextFit::CutTexts(shown, true);
-    shown->hide();
+    const QStringList cut = QuorelTest::CutFieldTexts(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace SurfaceReaderRange
+namespace QuorelTest
 {
 
 // Empty when the reader takes exactly the range; else what it did not.
@@ -38,4 +38,4 @@ QString ReaderTakesRange(QuorelAuxiliary::CValueRange range, Reads reads)
     return QString();
 }
 
-} // namespace SurfaceReaderRange
+} // namespace QuorelTest
