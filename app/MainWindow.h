@@ -18,6 +18,7 @@
 class QAction;
 class QCloseEvent;
 class QLibrary;
+class QMenu;
 class QProcess;
 class QStyle;
 class QTimer;
@@ -30,7 +31,10 @@ namespace Quorel
 class CBlankGeneraror;
 
 // The main window: module tree, module pages as tabs, the project commands,
-// tools, help, reference databases and widget styles.
+// tools, help, reference databases and widget styles. MainWindow.cpp builds
+// the window and binds the libraries; MainWindowModules.cpp holds the tree
+// and pages, MainWindowProject.cpp the project commands, MainWindowTools.cpp
+// the settings, tools, help and styles.
 class CMainWindow : public QMainWindow, public Ui_MainWindow
 {
     Q_OBJECT
@@ -71,12 +75,9 @@ private slots:
     void slotCalc();
     void slotMensorix();
     void slotManual();
-    void slotStylePlastique();
-    void slotStyleWindows();
-    void slotStyleMotif();
-    void slotStyleCleanlooks();
-    void slotStyleCDE();
-    void slotStyleWindowsXP();
+    // The style the entry of the "Стили" menu names (its data), applied and
+    // remembered; a style this system lacks changes nothing.
+    void slotStyle(QAction* pAction);
     void slotGenBlank();
     void slotCalcKMS();
     void slotCalcDew();
@@ -140,12 +141,13 @@ private:
     void RestoreStyle();
     void TickCurrentStyle();
     static void ApplyStyle(QStyle* style);
-    // Applies the style of the menu entry at position and remembers it; a
-    // style this system lacks changes nothing.
-    void SetStyle(const QString& key, int position, bool remember = true);
+    // The entries of the "Стили" menu, one a style, none ticked yet.
+    void AddStyleEntries(QMenu* styles);
     void StartProgram(const QString& program, const QStringList& arguments);
     // The manual could not be opened: notice 19 with the file's path.
     void ManualNotOpened(const QString& path);
+    // Ends the openers of the manual still running, without a word.
+    void EndManualOpeners();
     // Produces a blank drawing form through the report manager.
     void GenerateBlank();
 

@@ -840,33 +840,33 @@ private slots:
 
     void styles_data()
     {
-        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("entry"); // position in the "Стили" menu
         QTest::addColumn<int>("checked"); // -1: none
         QTest::addColumn<QString>("styleName");
-        QTest::newRow("Plastique") << "slotStylePlastique" << 0 << "plastique";
-        QTest::newRow("Windows") << "slotStyleWindows" << 1 << "windows";
-        QTest::newRow("Motif") << "slotStyleMotif" << 2 << "motif";
-        QTest::newRow("Cleanlooks") << "slotStyleCleanlooks" << 3 << "cleanlooks";
-        QTest::newRow("CDE") << "slotStyleCDE" << 4 << "cde";
+        QTest::newRow("Plastique") << 0 << 0 << "plastique";
+        QTest::newRow("Windows") << 1 << 1 << "windows";
+        QTest::newRow("Motif") << 2 << 2 << "motif";
+        QTest::newRow("Cleanlooks") << 3 << 3 << "cleanlooks";
+        QTest::newRow("CDE") << 4 << 4 << "cde";
         // Not available: Windows, chosen before, stays ticked.
-        QTest::newRow("WindowsXP is not available") << "slotStyleWindowsXP" << 1 << QString();
+        QTest::newRow("WindowsXP is not available") << 5 << 1 << QString();
     }
 
     void styles()
     {
-        QFETCH(QString, slot);
+        QFETCH(int, entry);
         QFETCH(int, checked);
         QFETCH(QString, styleName);
         Open();
-        Invoke(m_window.get(), "slotStyleWindows");
-        const QString before = QApplication::style()->objectName();
-        Invoke(m_window.get(), slot.toLatin1().constData());
         const QList<QAction*> actions = Menu(QStringLiteral("Стили"))->actions();
+        actions.at(1)->trigger();
+        const QString before = QApplication::style()->objectName();
+        actions.at(entry)->trigger();
         for (int i = 0; i < actions.size(); ++i)
             QCOMPARE(actions.at(i)->isChecked(), i == checked);
         QCOMPARE(QApplication::style()->objectName(), styleName.isEmpty() ? before : styleName);
         // Choosing it again keeps it checked.
-        Invoke(m_window.get(), slot.toLatin1().constData());
+        actions.at(entry)->trigger();
         if (checked >= 0)
             QVERIFY(actions.at(checked)->isChecked());
         // The choice is remembered, and ticked at the next start.
