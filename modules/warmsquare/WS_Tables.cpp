@@ -1,6 +1,6 @@
 #include "WS_Tables.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 namespace QuorelWarmSquare
 {
@@ -8,9 +8,12 @@ namespace QuorelWarmSquare
 namespace
 {
 
-QString Tr(const char* text)
+// The names of the tables' rows are keys: projects store them and the page
+// and calculation compare with them, so a translation of the program's texts
+// must not change them.
+QString Key(const char* text)
 {
-    return QCoreApplication::translate("QuorelWarmSquare", text);
+    return QString::fromUtf8(text);
 }
 
 struct CSchemeRow
@@ -51,16 +54,16 @@ const CSchemeRow SchemeRows[] = {
 
 CSquareTables::CSquareTables(const QString& pictureDir)
 {
-    Downsides.emplace(Tr("Обдувается ветром"), 0.0435);
-    Downsides.emplace(Tr("Не обдувается ветром"), 0.0625);
-    Downsides.emplace(Tr("В помещении"), 0.115);
+    Downsides.emplace(Key("Обдувается ветром"), 0.0435);
+    Downsides.emplace(Key("Не обдувается ветром"), 0.0625);
+    Downsides.emplace(Key("В помещении"), 0.115);
 
-    SquareTypes.emplace(Tr("По грунту"), 1);
-    SquareTypes.emplace(Tr("По перекрытию или покрытию"), 0);
+    SquareTypes.emplace(Key("По грунту"), 1);
+    SquareTypes.emplace(Key("По перекрытию или покрытию"), 0);
 
     for (const CSchemeRow& row : SchemeRows)
-        Schemes.insert(CSquareSchemeData(Tr(row.description), row.id, row.k1, row.k2,
-                                         pictureDir + QStringLiteral("/Modules/QuorelWarmSquare/") + Tr(row.picture),
+        Schemes.insert(CSquareSchemeData(Key(row.description), row.id, row.k1, row.k2,
+                                         pictureDir + QStringLiteral("/Modules/QuorelWarmSquare/") + QString::fromUtf8(row.picture),
                                          row.needDelOnHeight, row.withCover));
 }
 
