@@ -42,4 +42,10 @@ private:
     bool m_stopped = false;
 };
 
+// Whether the bytes are Windows-1251 text that does not name its encoding
+// (no byte-order mark, no encoding in the XML declaration, not UTF-8 with
+// Cyrillic words), as this program writes project files: such a file is
+// parsed from its bytes.
+bool IsUndeclaredWindows1251(const QByteArray& bytes);
+
 } // namespace QuorelAuxiliary
