@@ -109,7 +109,8 @@ private:
 
 // Attribute values: < " & and > after ]] as entities, line breaks and tabs
 // as character references, so they read back unchanged. Text: < & and >
-// after ]], quotes outside elements, carriage returns.
+// after ]], quotes outside elements, carriage returns. Characters XML cannot
+// hold are left out of both.
 template <class Sink>
 void AppendEscaped(Sink& out, const QString& value, bool attribute, bool quotes)
 {
@@ -119,7 +120,7 @@ void AppendEscaped(Sink& out, const QString& value, bool attribute, bool quotes)
     for (int i = 0; i < size; ++i)
     {
         const ushort c = data[i].unicode();
-        if (c > '>')
+        if (c > '>' && c < 0xFFFE)
             continue;
         const char* entity = nullptr;
         switch (c)
@@ -147,6 +148,11 @@ void AppendEscaped(Sink& out, const QString& value, bool attribute, bool quotes)
             entity = attribute ? "&#x9;" : nullptr;
             break;
         default:
+            // Other control characters, U+FFFE and U+FFFF are no characters
+            // of XML, not even as references: a file holding one would not
+            // open again, so they are left out.
+            if (c < 0x20 || c >= 0xFFFE)
+                entity = "";
             break;
         }
         if (!entity)

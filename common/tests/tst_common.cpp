@@ -159,6 +159,43 @@ private slots:
         QCOMPARE(read, values);
     }
 
+    // Characters XML cannot hold (control characters other than tab and
+    // line breaks, U+FFFE and U+FFFF), such as a vertical tab pasted from a
+    // word processor, do not make the saved file unreadable.
+    void charactersXmlCannotHoldReopen_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("vertical tab") << QStringLiteral("Комната\x0B" "101") << QStringLiteral("Комната101");
+        QTest::newRow("controls") << QString::fromLatin1("a\x01\x08\x0C\x0E\x1F\x7F" "b")
+                                  << QString::fromLatin1("a\x7F" "b");
+        QTest::newRow("non-characters") << QString(QChar(0xFFFE)) + QChar(0xFFFF) + QStringLiteral("ок")
+                                        << QStringLiteral("ок");
+        QTest::newRow("tab and line breaks kept") << QStringLiteral("a\tb\nc\rd") << QStringLiteral("a\tb\nc\rd");
+    }
+
+    void charactersXmlCannotHoldReopen()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, readBack);
+        QDomDocument document;
+        QDomElement element = document.createElement(QStringLiteral("Module"));
+        document.appendChild(element);
+        QuorelAuxiliary::WriteValueElement(document, element, QStringLiteral("Name"), value);
+        QDomElement text = document.createElement(QStringLiteral("Note"));
+        text.appendChild(document.createTextNode(value));
+        element.appendChild(text);
+        const QByteArray bytes = QuorelAuxiliary::ProjectElementBytes(document);
+        QDomDocument back;
+        QuorelAuxiliary::CProjectParseFailure failure;
+        QVERIFY2(QuorelAuxiliary::ParseProjectFile(bytes, &back, &failure), qPrintable(failure.reason));
+        const QDomElement root = back.documentElement();
+        QCOMPARE(root.firstChildElement(QStringLiteral("Name")).attribute(QStringLiteral("value")), readBack);
+        QCOMPARE(root.firstChildElement(QStringLiteral("Note")).text(), readBack);
+        // A second save of what was read writes the same bytes.
+        QCOMPARE(QuorelAuxiliary::ProjectElementBytes(back), bytes);
+    }
+
     void elementWriterWritesTheDocumentsText()
     {
         // The same element once as a document, once through the writer.
