@@ -53,7 +53,7 @@ void PutBack(std::vector<Item>& items, const CHeldBackList<Item>& held)
         items.insert(items.begin() + std::min(size_t(entry.index), items.size()), entry.item);
 }
 
-// The same for a list whose held items are then no longer held.
+// The same, and the list of held items is emptied.
 template <class Item>
 void TakeBack(std::vector<Item>& items, CHeldBackList<Item>& held)
 {

@@ -1110,7 +1110,7 @@ private slots:
         // The title follows typing by itself once input pauses.
         QTest::keyClicks(edit, QStringLiteral("x"));
         QTRY_COMPARE(m_window->windowTitle(), QStringLiteral("*") + saved);
-        // Typed back to what the file holds: no change any more.
+        // Typed back to what the file holds: the title loses its mark.
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTRY_COMPARE(m_window->windowTitle(), saved);
 

@@ -959,8 +959,8 @@ private slots:
         QCOMPARE(ReadAll(again), before);
     }
 
-    // Once the modules read, the window says that the open can no longer
-    // be cancelled, and which module reads.
+    // Once the modules read, the window says that the open cannot be
+    // cancelled from then on, and which module reads.
     void slowOpenShowsEachStage()
     {
         QTemporaryDir dir;

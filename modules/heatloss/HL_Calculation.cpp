@@ -99,8 +99,8 @@ void ClearCeilingResults(CCeilingData& ceiling)
     ClearOpeningResults(ceiling.Embrasures);
 }
 
-// A floor or ceiling typed by a construction refers to it by name; when that
-// construction no longer exists the element contributes nothing.
+// A floor or ceiling typed by a construction refers to it by name; when no
+// construction of the project bears that name the element contributes nothing.
 bool FloorConstructionExists(const CFloorData& floor, const CCalculationContext& context)
 {
     if (floor.NormalFloor)

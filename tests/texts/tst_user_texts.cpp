@@ -1,4 +1,4 @@
-// Misspellings once corrected in what users read must not come back: every
+// Misspellings that must not appear in what users read: every
 // text of the program's sources, forms, message tables, reference data and
 // manual is searched for them.
 

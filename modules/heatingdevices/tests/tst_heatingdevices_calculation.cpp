@@ -691,7 +691,7 @@ private slots:
         QCOMPARE(d.kol_sek, 0);
         QCOMPARE(d.rek_dlina, 0.0);
         QCOMPARE(d.napor, 0.0);
-        QCOMPARE(branch.devices[0].common.kol_sek, 12); // the other device as before
+        QCOMPARE(branch.devices[0].common.kol_sek, 12); // the other device is sized as usual
     }
 
     // A device group outside 1 to 7 (any number a project file carries) has

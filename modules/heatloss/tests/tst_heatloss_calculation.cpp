@@ -381,7 +381,7 @@ void TestHeatLossCalculation::walls_data()
     QTest::newRow("partition") << QStringLiteral("Стена 1") << QStringLiteral("Внутренняя стена или перегородка")
                                << -28.0 << 1 << true << false << 20.0 << false << 15.0 << 360.0 << 0.0 << 0.0
                                << 360.0 << 0.0 << -1;
-    // The construction no longer exists: the wall and its window contribute nothing.
+    // No construction bears the wall's name: the wall and its window contribute nothing.
     QTest::newRow("missing construction") << QStringLiteral("Стена удалена") << QStringLiteral("С") << -28.0 << 1
                                           << false << false << 20.0 << true << 99.0 << 0.0 << 0.0 << 0.0 << 0.0
                                           << 0.0 << -1;
@@ -605,7 +605,7 @@ void TestHeatLossCalculation::room_data()
     // gamma_in = 3463 / 293 = 11.81911263; the window's dp becomes
     // (20 - 10) * (14 - 11.81911263) + 24.5 = 46.3088737;
     // G = 0.216 * 2 * 46.3088737^0.67 * 6 = 33.8555617; window heat = 0.28 * G * 48 = 455.0187493
-    // skylight dp = 24.5 (top at H): heat 247.5108812 as before.
+    // skylight dp = 24.5 (top at H): heat 247.5108812, as in the openings' skylight case.
     // Walls: north 13 * 48 * 0.4 * 1.1 = 274.56 + window 211.2 = 485.76; south 15 * 48 * 0.5 = 360
     // Floor: 446.2; roof: 194.4 + 288 = 482.4
     // CommonHeatLoss = 485.76 + 360 + 446.2 + 482.4 = 1774.36

@@ -1341,7 +1341,7 @@ private slots:
         QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(2));
     }
 
-    // A purpose the project no longer has is not offered: the list selects
+    // A purpose the project does not have is not offered: the list selects
     // the first type and the group takes it.
     void groupPurposeNotInProject()
     {

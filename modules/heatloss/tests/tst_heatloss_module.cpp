@@ -561,7 +561,7 @@ private slots:
         QCOMPARE(group.Rooms.begin()->CommonHeatLoss, 240.0);
         QCOMPARE(group.Rooms.begin()->CommonNeedInHeat, 360.0);
 
-        // The construction is deleted in step 2: the wall no longer counts.
+        // The construction is deleted in step 2: the wall counts for nothing.
         module->m_wallConstructions.clear();
         CRoomData copy = *group.Rooms.begin();
         RecalculateRoom(copy, module.get(), group.BuildingTypeId, copy.AngleRoom, group.FloorNumber);

@@ -184,7 +184,7 @@ private slots:
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseVolume - 0.0605164) < 1e-7);
     }
 
-    // Fault: loading a section in mode "Другой" cleared the user's roughness.
+    // A section in mode "Другой" opens with the roughness the user typed.
     void typedRoughnessSurvivesLoading()
     {
         CSectionDialog* dialog = SectionDialog();
@@ -198,7 +198,7 @@ private slots:
         form->m_pOkBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
-        // Choosing the mode by hand still starts the typed roughness from 0.
+        // Choosing the mode by hand starts the typed roughness from 0.
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("По СНиП"));
         QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.110"));
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("Другой"));
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не введена шероховатость!")});
     }
 
-    // Fault: loading wrote the flow boxes under the previous section's
-    // heat-flow state, replacing the stored flows.
+    // A section opens with the flows it stored and its own heat-flow state,
+    // whatever state the section shown before had.
     void sectionReopensAsStored_data()
     {
         QTest::addColumn<int>("previous");
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(count->text(), shown);
     }
 
-    // Fault: a section whose coolant has no properties was accepted with Re = inf or NaN.
+    // A section whose coolant has no properties is refused at OK; no box shows inf or NaN.
     void coolantWithoutPropertiesRefused()
     {
         CSectionDialog* dialog = SectionDialog();
@@ -517,8 +517,8 @@ private slots:
         QCOMPARE(form->lineEdit_2->text(), QStringLiteral("10"));
     }
 
-    // Fault: a lookup that stopped at a missing level kept the previous
-    // element's coefficient, and OK stored it under the new texts.
+    // A lookup that stops at a missing level leaves the coefficient
+    // undetermined, and OK refuses the element.
     void pickerRefusesUndeterminedElement_data()
     {
         QTest::addColumn<QString>("group");

@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("steel above b 2") << 5 << 7 << 5.0 << 20.0 << 25.43498 << 3683.17 << 2129.9253;
         // steel 1/2", d 15.7, v 1.5: flow 0.024649 * 11.775 = 0.290242; loss 3087.97; power 24.3049
         QTest::newRow("steel") << 5 << 0 << 1.5 << 20.0 << 0.290242 << 3087.97 << 24.3049;
-        // water supply: dt 0 gives no power, flow and loss as before
+        // water supply: dt 0 gives no power, flow and loss as for PEX-AL-PEX above
         QTest::newRow("no delta") << 0 << 0 << 1.5 << 0.0 << 0.16956 << 2783.25 << 0.0;
         // no velocity: nothing flows, no NaN
         QTest::newRow("no velocity") << 3 << 0 << 0.0 << 20.0 << 0.0 << 0.0 << 0.0;

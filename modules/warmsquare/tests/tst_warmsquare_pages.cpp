@@ -455,8 +455,8 @@ private slots:
         }
     }
 
-    // Fault: a load refreshed the snow-transfer values from the climate;
-    // now it sets only the check state and the project's values stay.
+    // A load sets only the snow-transfer check state: the project's values
+    // stay, not refreshed from the climate.
     void loadKeepsTransferValues()
     {
         QTemporaryDir dir;
@@ -974,8 +974,8 @@ private slots:
         QTest::newRow("both given") << 25.0 << 1000.0 << true;
     }
 
-    // Fault: a collector without a diameter, or a coolant without a
-    // density, divided by zero. Its velocity and loss are empty cells now.
+    // A collector without a diameter, or a coolant without a density, has
+    // no velocity and loss: their cells are empty (no division by zero).
     // With 0.1 kg/s, 25 mm and 1000 kg/m3: v = 4·0.1/(1000·π·0.025²)
     // = 0.2037 m/s; loss 1.5·1000·v² = 62.25 Pa plus the largest loop loss.
     void collectorWithoutFlow()

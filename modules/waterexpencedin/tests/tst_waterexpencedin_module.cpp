@@ -181,7 +181,7 @@ private slots:
 
     // A count cell holding text that is no number is refused where it is
     // typed: the cell shows its count again and a box says why, and the
-    // inputs that follow are taken as before (the title's mark, the save).
+    // inputs that follow are taken as usual (the title's mark, the save).
     void unreadableCellIsRefusedWhereTyped()
     {
         ModulePtr module = LaidOut();

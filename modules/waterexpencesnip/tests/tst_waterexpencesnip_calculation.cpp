@@ -404,7 +404,7 @@ void TestWaterSnipCalculation::probabilityAboveOne()
     SectionCalcParams params;
     QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::ProbabilityAboveOne);
     QCOMPARE(section.SecondExpenseGeneral, 0.0);
-    // Going on reads every alpha from table 2: Alfa1 at N*P = 3.6111 as before.
+    // Going on reads every alpha from table 2: Alfa1 at N*P = 3.6111 as in sectionFlows.
     QCOMPARE(CalculateSection(section, params, true), SectionCalcResult::Done);
     QNEAR(section.Alfa1, 2.0691111111, 1e-9);
 }
