@@ -4,6 +4,7 @@
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "CQuorelWarmSquare.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
 #include "ReferenceCombo.h"
@@ -38,6 +39,7 @@ namespace QuorelWarmSquare
 
 using QuorelClimateDatabase::MissingClimateValue;
 using QuorelModuleSkeleton::FieldNumber;
+using QuorelModuleSkeleton::GuardedFieldValue;
 
 namespace
 {
@@ -117,24 +119,24 @@ const CNumberField ShownFields[] = {
 QLineEdit* Ui::WS_CTab01::* const TransferTemperatureFields[] = {&Ui::WS_CTab01::lineEdit_3,
                                                                  &Ui::WS_CTab01::lineEdit_13};
 
-// A typed number within the range; empty is a missing value where that is
-// allowed. False (value untouched) otherwise.
-bool TypedValue(const QString& text, bool emptyAllowed, QuorelAuxiliary::CValueRange range, double& value)
+// The number a guarded field gives the record: a field left empty, which
+// only a climate field's guard lets pass, is a missing climate value. False
+// (value untouched) while the field's text is refused.
+bool RecordValue(const QLineEdit* edit, double& value)
 {
-    if (emptyAllowed && text.trimmed().isEmpty())
-    {
-        value = MissingClimateValue;
-        return true;
-    }
-    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == FieldNumber::Ok;
+    double read = 0.0;
+    if (!GuardedFieldValue(edit, read))
+        return false;
+    value = edit->text().trimmed().isEmpty() ? MissingClimateValue : read;
+    return true;
 }
 
-// A snow-transfer temperature as typed: empty (missing) or a number within
-// the air temperature's range.
-bool TypedTransferTemperature(const QString& text)
+// A snow-transfer temperature field as the record takes it: empty (missing)
+// or a number within the air temperature's range.
+bool TransferTemperatureTaken(const QLineEdit* edit)
 {
     double value = 0.0;
-    return text.trimmed().isEmpty() || TransferTemperature(text, value);
+    return GuardedFieldValue(edit, value);
 }
 
 // Group-box titles bold italic, everything inside them in the page's font.
@@ -229,12 +231,38 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     for (QLineEdit* box : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
                            m_pUi->lineEdit_12, m_pUi->lineEdit_13, m_pUi->lineEdit_17, m_pUi->lineEdit_20})
         connect(box, &QLineEdit::textChanged, this, &CTab_01::OnEnChangeEdit);
-    // A text that is no number is said, and the hydraulic question asked,
-    // once the edit is finished, not at every typed character.
+    // Each number field takes what the project reader takes back, and is
+    // wide enough to show it. A text that is no number, or one outside the
+    // field's range, is said with the range once the edit is finished, not
+    // at every typed character; the page then shows the record's values
+    // again (the field and those that copied it). Climate fields may stay
+    // empty.
+    const auto guard = [this](QLineEdit* edit, QuorelAuxiliary::CValueRange range, bool emptyAllowed) {
+        QuorelModuleSkeleton::CFieldGuard rule;
+        rule.title = m_pMessage->GetTitle();
+        rule.emptyAllowed = emptyAllowed;
+        rule.inForce = [this, edit] {
+            UpdateData(false);
+            return edit->text();
+        };
+        QuorelModuleSkeleton::GuardNumberField(edit, range, rule);
+        QuorelModuleSkeleton::FitFieldToRange(edit, ShownDecimals);
+    };
+    for (const CNumberField& number : NumberFields)
+        guard(m_pUi.data()->*number.edit, number.range, number.climate);
+    for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
+        guard(m_pUi.data()->*edit, Ranges::AirTemperature, true);
+    for (const CNumberField& number : ShownFields)
+    {
+        QuorelModuleSkeleton::SetFieldRange(m_pUi.data()->*number.edit, number.range);
+        QuorelModuleSkeleton::FitFieldToRange(m_pUi.data()->*number.edit, ShownDecimals);
+    }
+    // The hydraulic question follows a finished edit (after the guard
+    // said what it refused).
     for (const CNumberField& number : NumberFields)
         connect(m_pUi.data()->*number.edit, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
-    for (QLineEdit* box : {m_pUi->lineEdit_3, m_pUi->lineEdit_13})
-        connect(box, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
+    for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
+        connect(m_pUi.data()->*edit, &QLineEdit::editingFinished, this, &CTab_01::OnEditFinished);
     // The climate notice follows what is typed (after the record took it).
     for (const CNumberField& number : NumberFields)
         if (number.climate)
@@ -243,18 +271,6 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
         connect(box, &QLineEdit::textChanged, this, &CTab_01::ShowClimateNotice);
     connect(m_pUi->m_pLayerOverTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedO);
     connect(m_pUi->m_pLayerUnderTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::OnCellDoubleClickedU);
-    // Each number field takes what the project reader takes back, and is
-    // wide enough to show it.
-    const auto bind = [](QLineEdit* edit, QuorelAuxiliary::CValueRange range) {
-        QuorelModuleSkeleton::SetFieldRange(edit, range);
-        QuorelModuleSkeleton::FitFieldToRange(edit, ShownDecimals);
-    };
-    for (const CNumberField& number : NumberFields)
-        bind(m_pUi.data()->*number.edit, number.range);
-    for (const CNumberField& number : ShownFields)
-        bind(m_pUi.data()->*number.edit, number.range);
-    for (QLineEdit* Ui::WS_CTab01::*edit : TransferTemperatureFields)
-        bind(m_pUi.data()->*edit, Ranges::AirTemperature);
     // The thickness and the conductivity always in view, as wide as their
     // headers and numbers; the material's name takes the room left (the
     // whole name in its tooltip).
@@ -310,25 +326,23 @@ void CTab_01::UpdateData(bool save)
     {
         for (const CNumberField& number : NumberFields)
         {
-            const QString text = (m_pUi.data()->*number.edit)->text();
+            const QLineEdit* edit = m_pUi.data()->*number.edit;
             double& field = d.*number.field;
             // An untouched box keeps the record's value in full precision.
-            if (text == Shown(field))
+            if (edit->text() == Shown(field))
                 continue;
             // A text that is no number or lies outside the range is said
             // when the edit is finished; the record keeps its value
             // meanwhile.
-            double value = field;
-            if (TypedValue(text, number.climate, number.range, value))
-                field = value;
+            RecordValue(edit, field);
         }
         // While snow transfer is off its boxes are empty and the record
         // keeps the marker.
         if (d.SnowMoveEnabled)
         {
-            if (TypedTransferTemperature(m_pUi->lineEdit_3->text()))
+            if (TransferTemperatureTaken(m_pUi->lineEdit_3))
                 d.TempCalc = m_pUi->lineEdit_3->text();
-            if (TypedTransferTemperature(m_pUi->lineEdit_13->text()))
+            if (TransferTemperatureTaken(m_pUi->lineEdit_13))
                 d.TemCalcUnderShowMove = m_pUi->lineEdit_13->text();
         }
         if (m_pUi->m_pPipeMaterialCmb->count() > 0)
@@ -659,32 +673,6 @@ void CTab_01::NoteTypedChange()
 
 void CTab_01::OnEditFinished()
 {
-    QLineEdit* box = qobject_cast<QLineEdit*>(sender());
-    if (!box)
-        return;
-    // A text that is no number, or one outside the field's range, is said
-    // with the range; the page shows the values in force again (the box and
-    // those that copied it).
-    const auto refuse = [this, box] {
-        const QString text = box->text();
-        double value = 0.0;
-        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(box);
-        const FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-        UpdateData(false);
-        QMessageBox::warning(this, m_pMessage->GetTitle(),
-                             QuorelModuleSkeleton::FieldNumberMessage(status, text, range), QMessageBox::Ok);
-    };
-    for (const CNumberField& number : NumberFields)
-    {
-        if (m_pUi.data()->*number.edit != box)
-            continue;
-        double value = 0.0;
-        if (!TypedValue(box->text(), number.climate, number.range, value))
-            refuse();
-        break;
-    }
-    if ((box == m_pUi->lineEdit_3 || box == m_pUi->lineEdit_13) && !TypedTransferTemperature(box->text()))
-        refuse();
     if (m_bTypedChange)
         AskDiscardHydraulics();
 }
@@ -924,7 +912,7 @@ void CTab_01::OnEnChangeEdit2(QString sStr)
 {
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (TypedValue(sStr, true, Ranges::AirTemperature, value))
+    if (RecordValue(m_pUi->lineEdit_2, value))
         d.TempSnowFall = d.TemCalcUnderShowFall = value;
     const bool blocked = m_pUi->lineEdit_12->blockSignals(true);
     m_pUi->lineEdit_12->setText(sStr);
@@ -935,7 +923,7 @@ void CTab_01::OnEnChangeEdit2(QString sStr)
 void CTab_01::OnEnChangeEdit3(QString sStr)
 {
     CSquareData& d = m_pModule->GetData();
-    if (TypedTransferTemperature(sStr))
+    if (TransferTemperatureTaken(m_pUi->lineEdit_3))
         d.TempCalc = d.TemCalcUnderShowMove = sStr;
     const bool blocked = m_pUi->lineEdit_13->blockSignals(true);
     m_pUi->lineEdit_13->setText(sStr);
@@ -945,9 +933,10 @@ void CTab_01::OnEnChangeEdit3(QString sStr)
 
 void CTab_01::OnEnChangeEdit5(QString sStr)
 {
+    Q_UNUSED(sStr);
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (!TypedValue(sStr, true, Ranges::WindSpeed, value))
+    if (!RecordValue(m_pUi->lineEdit_5, value))
         return NoteTypedChange();
     d.WinvelocitySnowMove = value;
     d.WinvelocitySnowFall = SnowFallWind(value);
@@ -964,7 +953,7 @@ void CTab_01::OnEnChangeEdit10(QString sStr)
     if (m_pUi->lineEdit_11->text() != sStr)
         m_pUi->lineEdit_11->setText(sStr);
     double value = 0.0;
-    if (TypedValue(sStr, true, Ranges::BlizzardIntensity, value))
+    if (RecordValue(m_pUi->lineEdit_10, value))
         d.IntensitySnowWind = value;
     BlockInputSignals(false);
     NoteTypedChange();
@@ -977,7 +966,7 @@ void CTab_01::OnEnChangeEdit11(QString sStr)
     if (m_pUi->lineEdit_10->text() != sStr)
         m_pUi->lineEdit_10->setText(sStr);
     double value = 0.0;
-    if (TypedValue(sStr, true, Ranges::BlizzardIntensity, value))
+    if (RecordValue(m_pUi->lineEdit_11, value))
         d.IntensitySnowWind = value;
     BlockInputSignals(false);
     NoteTypedChange();

@@ -1,13 +1,13 @@
 #include "CTab_03.h"
 
 #include "CQuorelWarmSquare.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
 #include "WS_Message.h"
 #include "ui_SL_CLoopsPage.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include <cmath>
 
@@ -69,12 +69,22 @@ CTab_03::CTab_03(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     // This page's own handling of the two values and of its activation.
     disconnect(form->m_pTempDiff, nullptr, this, nullptr);
     disconnect(this, &QDialog::finished, this, nullptr);
-    connect(form->m_pTempDiff, &QLineEdit::editingFinished, this, &CTab_03::slotTempDiffChanged);
-    connect(form->m_pCommonPipeLength, &QLineEdit::editingFinished, this, &CTab_03::slotCommonPipeLength);
+    // The two values as the project reader takes them: a text that is no
+    // number, or one outside the range, is said with the range when the
+    // edit is finished, and the value in force is shown again; a number
+    // taken goes to the record.
+    const auto guard = [this](QLineEdit* edit, QuorelAuxiliary::CValueRange range,
+                              double (*inForce)(const CSquareData&), void (CTab_03::*taken)()) {
+        QuorelModuleSkeleton::CFieldGuard rule;
+        rule.title = m_pMessage->GetTitle();
+        rule.inForce = [this, inForce] { return Shown(inForce(m_pModule->GetData())); };
+        rule.taken = [this, taken] { (this->*taken)(); };
+        QuorelModuleSkeleton::GuardNumberField(edit, range, rule);
+    };
+    guard(form->m_pTempDiff, Ranges::TempDiff, [](const CSquareData& d) { return d.TempDiff; },
+          &CTab_03::slotTempDiffChanged);
+    guard(form->m_pCommonPipeLength, Ranges::PipeLength, PipeLength, &CTab_03::slotCommonPipeLength);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
-    // The two values as the project reader takes them.
-    QuorelModuleSkeleton::SetFieldRange(form->m_pTempDiff, Ranges::TempDiff);
-    QuorelModuleSkeleton::SetFieldRange(form->m_pCommonPipeLength, Ranges::PipeLength);
 }
 
 CTab_03::~CTab_03() = default;
@@ -187,26 +197,11 @@ void CTab_03::OnActivated(int nCode)
     ShowEdits();
 }
 
-bool CTab_03::ReadTyped(QLineEdit* box, double inForce, double& value)
-{
-    const QString text = box->text();
-    const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(box);
-    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-    if (status == QuorelModuleSkeleton::FieldNumber::Ok)
-        return true;
-    const bool blocked = box->blockSignals(true);
-    box->setText(Shown(inForce));
-    box->blockSignals(blocked);
-    QMessageBox::warning(this, m_pMessage->GetTitle(), QuorelModuleSkeleton::FieldNumberMessage(status, text, range),
-                         QMessageBox::Ok);
-    return false;
-}
-
 void CTab_03::slotTempDiffChanged()
 {
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (!ReadTyped(Form()->m_pTempDiff, d.TempDiff, value) || value == d.TempDiff)
+    if (!QuorelModuleSkeleton::GuardedFieldValue(Form()->m_pTempDiff, value) || value == d.TempDiff)
         return;
     d.TempDiff = value;
     m_pModule->DataChanged();
@@ -218,7 +213,7 @@ void CTab_03::slotCommonPipeLength()
 {
     CSquareData& d = m_pModule->GetData();
     double value = 0.0;
-    if (!ReadTyped(Form()->m_pCommonPipeLength, PipeLength(d), value) || value == PipeLength(d))
+    if (!QuorelModuleSkeleton::GuardedFieldValue(Form()->m_pCommonPipeLength, value) || value == PipeLength(d))
         return;
     d.PipeLengthCommon = value;
     m_pModule->DataChanged();

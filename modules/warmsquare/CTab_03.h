@@ -54,8 +54,6 @@ protected:
     void ModuleDataChanged() override;
 
 private:
-    // A typed number, or a message and the value in force shown again.
-    bool ReadTyped(QLineEdit* box, double inForce, double& value);
     void ShowEdits();
 
     CQuorelWarmSquare* m_pModule = nullptr;

@@ -123,6 +123,17 @@ QString Notice(CTab_01* page)
     return notice->isVisibleTo(page) ? notice->text() : QString();
 }
 
+// The field's text typed over and the edit finished, a box it raises
+// answered: the text the field showed before.
+QString TypedAndFinished(QLineEdit* edit, const QString& typed)
+{
+    const QString before = edit->text();
+    edit->setText(typed);
+    QuorelTest::AnswerNextMessageBox();
+    edit->editingFinished();
+    return before;
+}
+
 // The climate fields of step 1 marked as waiting for a value: in the
 // notice's colour.
 QStringList MarkedFields(CTab_01* page)
@@ -224,6 +235,20 @@ private:
             return module;
         module->ResetData();
         module->GetTab1()->OnActivated(1);
+        return module;
+    }
+
+    // A module laid out with a new project of 120 m2 at a pipe pitch of
+    // 15 cm, step 3 shown; null when CreateLayout failed.
+    ModulePtr OnStep3OfAnArea()
+    {
+        ModulePtr module = Laid();
+        if (!module)
+            return module;
+        module->ResetData();
+        module->GetData().SquareSquare = 120.0;
+        module->GetData().PipeStep = 15.0;
+        module->GetTab3()->OnActivated(1);
         return module;
     }
 
@@ -1023,14 +1048,10 @@ private slots:
     // the page changes nothing), and keeps a typed one.
     void pipeLengthOnEntry()
     {
-        ModulePtr module = Laid();
+        ModulePtr module = OnStep3OfAnArea();
         QVERIFY(module);
-        module->ResetData();
         CSquareData& d = module->GetData();
-        d.SquareSquare = 120.0;
-        d.PipeStep = 15.0;
         CTab_03* page = module->GetTab3();
-        page->OnActivated(1);
         QCOMPARE(d.PipeLengthCommon, 0.0);
         QCOMPARE(page->Form()->m_pCommonPipeLength->text(), QStringLiteral("800.00"));
         QCOMPARE(page->Form()->m_pTempDiff->text(), QStringLiteral("15.00"));
@@ -1300,6 +1321,9 @@ private slots:
                                                  << "Значение -300 вне допустимых пределов: от -100 до 200.";
         QTest::newRow("humidity 140") << "lineEdit_6" << "140"
                                       << "Значение 140 вне допустимых пределов: от 0 до 100.";
+        // Emptied, a field outside the climate is refused as no number.
+        QTest::newRow("width emptied") << "lineEdit_14" << "" << "Значение \"\" не является числом!";
+        QTest::newRow("pipe step blank") << "lineEdit_20" << "  " << "Значение \"\" не является числом!";
     }
 
     // A value outside the field's range is refused where it is typed: the
@@ -1327,10 +1351,7 @@ private slots:
         const CSquareData before = module->GetData();
         QLineEdit* edit = page->findChild<QLineEdit*>(field);
         QVERIFY(edit);
-        const QString inForce = edit->text();
-        edit->setText(typed);
-        QuorelTest::AnswerNextMessageBox();
-        edit->editingFinished();
+        const QString inForce = TypedAndFinished(edit, typed);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
         QCOMPARE(edit->text(), inForce);
         const CSquareData& d = module->GetData();
@@ -1341,6 +1362,77 @@ private slots:
         QCOMPARE(d.TempCalc, before.TempCalc);
         QCOMPARE(d.HumiditySnowFall, before.HumiditySnowFall);
         QVERIFY(std::isfinite(d.KSize));
+    }
+
+    void emptiedClimateField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("snowfall humidity emptied") << "lineEdit_6" << "";
+        QTest::newRow("design temperature blank") << "lineEdit_3" << " ";
+    }
+
+    // An emptied climate field is a value still missing, not a refused
+    // text: no box, the field keeps what was typed, the record lacks the
+    // value and the notice names it.
+    void emptiedClimateField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        ModulePtr module = OnStep1OfANewProject();
+        QVERIFY(module);
+        CTab_01* page = module->GetTab1();
+        QVERIFY(Notice(page).isEmpty());
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QVERIFY(!edit->text().isEmpty());
+        edit->setText(typed);
+        edit->editingFinished();
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(MarkedFields(page).contains(field));
+        QVERIFY(!Notice(page).isEmpty());
+        const CSquareData& d = module->GetData();
+        if (field == QLatin1String("lineEdit_6"))
+            QVERIFY(!ClimateValueKnown(d.HumiditySnowFall));
+        else
+            QVERIFY(d.TempCalc.trimmed().isEmpty());
+    }
+
+    void stepThreeRefusal_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("temperature difference 150")
+            << "m_pTempDiff" << "150" << "Значение 150 вне допустимых пределов: от 0 до 100.";
+        QTest::newRow("pipe length negative")
+            << "m_pCommonPipeLength" << "-1" << "Значение -1 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("pipe length emptied") << "m_pCommonPipeLength" << "" << "Значение \"\" не является числом!";
+    }
+
+    // Step 3 refuses a temperature difference or a pipe length outside its
+    // range where it is typed: the range is named, the value in force comes
+    // back, the record and the module stay unchanged.
+    void stepThreeRefusal()
+    {
+        ModulePtr module = OnStep3OfAnArea();
+        QVERIFY(module);
+        CSquareData& d = module->GetData();
+        CTab_03* page = module->GetTab3();
+        QVERIFY(!module->HasChanges());
+        const CSquareData before = d;
+        QFETCH(QString, field);
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QFETCH(QString, typed);
+        const QString inForce = TypedAndFinished(edit, typed);
+        QCOMPARE(inForce, field == QLatin1String("m_pTempDiff") ? QStringLiteral("15.00") : QStringLiteral("800.00"));
+        QFETCH(QString, said);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(edit->text(), inForce);
+        QVERIFY(d == before);
+        QVERIFY(!module->HasChanges());
     }
 
     void missingReferenceTable_data()
