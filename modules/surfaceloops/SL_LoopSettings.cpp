@@ -1,5 +1,6 @@
 #include "SL_LoopSettings.h"
 
+#include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
 #include "XmlValue.h"
 
@@ -17,10 +18,17 @@ CLoopSettings::CLoopSettings() : CoolantType(DefaultCoolant())
 {
 }
 
+void WriteLoopSettings(QuorelAuxiliary::CProjectElementWriter& writer, const CLoopSettings& settings)
+{
+    writer.ValueElement(QLatin1String("TempDiff"), settings.TempDiff);
+    writer.ValueElement(QLatin1String("CoolantType"), settings.CoolantType);
+}
+
 void WriteLoopSettings(QDomDocument& doc, QDomElement& moduleElement, const CLoopSettings& settings)
 {
-    QuorelAuxiliary::WriteValueElement(doc, moduleElement, QStringLiteral("TempDiff"), settings.TempDiff);
-    QuorelAuxiliary::WriteValueElement(doc, moduleElement, QStringLiteral("CoolantType"), settings.CoolantType);
+    Q_UNUSED(doc);
+    QuorelAuxiliary::AppendWrittenElement(
+        moduleElement, [&settings](QuorelAuxiliary::CProjectElementWriter& writer) { WriteLoopSettings(writer, settings); });
 }
 
 bool ReadLoopSettings(const QDomElement& moduleElement, CLoopSettings& settings)

@@ -5,6 +5,11 @@
 class QDomDocument;
 class QDomElement;
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 namespace QuorelSurfaceLoops
 {
 
@@ -27,6 +32,7 @@ struct CLoopSettings
 // The coolant a new project starts with.
 QString DefaultCoolant();
 
+void WriteLoopSettings(QuorelAuxiliary::CProjectElementWriter& writer, const CLoopSettings& settings);
 void WriteLoopSettings(QDomDocument& doc, QDomElement& moduleElement, const CLoopSettings& settings);
 // A missing child keeps the new-project value; a temperature difference that
 // is not a positive number keeps it too. False when the temperature

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculationModule.h"
+#include "ProjectElementWriter.h"
 #include "SL_LoopSettings.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ QuorelModuleSkeleton::CModuleIdentity SurfaceIdentity(QuorelInterfaces::ModuleTy
 //
 // TModule, the plug-in's class, derives from it and gives the room records'
 // element through
-//   static void WriteRoom(QDomDocument&, QDomElement& roomElement, const TRooms::value_type&);
+//   static void WriteRoom(QuorelAuxiliary::CProjectElementWriter&, const TRooms::value_type&); // the children
+//                                                          // of the "Room" element the writer has open
 //   static bool ReadRoom(const QDomElement& roomElement, TRooms& rooms); // false: malformed
 // The pages are built as TRoomsPage(TModule*, messages) and
 // TLoopsPage(TModule*, messages).
@@ -120,15 +122,21 @@ protected:
         m_pTab2->ResetPage();
     }
 
+    // The element is written as text, straight into the save (or the digest
+    // of the "modified" comparison), without a document.
+    void WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output) override
+    {
+        QuorelAuxiliary::CProjectElementWriter writer(&output);
+        writer.StartElement(GetElementName());
+        WriteModuleChildren(writer);
+        writer.EndElement();
+    }
+
     void WriteModuleData(QDomDocument& document, QDomElement& element) override
     {
-        WriteLoopSettings(document, element, m_loopSettings);
-        for (const auto& room : m_rooms)
-        {
-            QDomElement roomElement = document.createElement(QStringLiteral("Room"));
-            element.appendChild(roomElement);
-            TModule::WriteRoom(document, roomElement, room);
-        }
+        Q_UNUSED(document);
+        QuorelAuxiliary::AppendWrittenElement(
+            element, [this](QuorelAuxiliary::CProjectElementWriter& writer) { WriteModuleChildren(writer); });
     }
 
     void ReadModuleData(const QDomElement& element) override
@@ -148,6 +156,17 @@ protected:
     }
 
 private:
+    void WriteModuleChildren(QuorelAuxiliary::CProjectElementWriter& writer) const
+    {
+        WriteLoopSettings(writer, m_loopSettings);
+        for (const auto& room : m_rooms)
+        {
+            writer.StartElement(QStringLiteral("Room"));
+            TModule::WriteRoom(writer, room);
+            writer.EndElement();
+        }
+    }
+
     QSharedPointer<TMessage> m_pMessage;
     QPointer<TRoomsPage> m_pTab1;
     QPointer<TLoopsPage> m_pTab2;

@@ -2,20 +2,28 @@
 
 #include "SL_Ranges.h"
 
+#include "ProjectElementWriter.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 
 namespace QuorelSurfaceLoops
 {
 
-void WriteLayerElements(QDomDocument& doc, QDomElement& parent, const QString& name,
+// Layers and loops set their attributes on an element, as a document holds
+// them; one element takes the attributes of every record in turn and is
+// written after each.
+void WriteLayerElements(QuorelAuxiliary::CProjectElementWriter& writer, const QString& name,
                         const QuorelMaterialDatabase::TLayerSet& layers)
 {
+    if (layers.empty())
+        return;
+    QDomDocument document;
+    QDomElement element = document.createElement(name);
     for (const QuorelMaterialDatabase::CLayerData& layer : layers)
     {
-        QDomElement element = doc.createElement(name);
         QuorelMaterialDatabase::WriteLayerAttributes(element, layer);
-        parent.appendChild(element);
+        writer.Element(element);
     }
 }
 
@@ -32,13 +40,16 @@ bool ReadLayerElements(const QDomElement& parent, const QString& name, QuorelMat
     return ok;
 }
 
-void WriteLoopElements(QDomDocument& doc, QDomElement& parent, const TLoopSet& loops)
+void WriteLoopElements(QuorelAuxiliary::CProjectElementWriter& writer, const TLoopSet& loops)
 {
+    if (loops.empty())
+        return;
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Loop"));
     for (const QuorelCoolantDatabase::CLoopData& loop : loops)
     {
-        QDomElement element = doc.createElement(QStringLiteral("Loop"));
         QuorelCoolantDatabase::WriteLoopAttributes(element, loop);
-        parent.appendChild(element);
+        writer.Element(element);
     }
 }
 

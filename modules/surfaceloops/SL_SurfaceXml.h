@@ -10,21 +10,28 @@
 class QDomDocument;
 class QDomElement;
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 namespace QuorelSurfaceLoops
 {
 
 // The children a heated room or wall of a surface-heating module writes
 // alike: its construction layers and its loops, one element each.
 
-// One element `name` a layer, in the order of the set.
-void WriteLayerElements(QDomDocument& doc, QDomElement& parent, const QString& name,
+// One element `name` a layer, in the order of the set, into the element the
+// writer has open.
+void WriteLayerElements(QuorelAuxiliary::CProjectElementWriter& writer, const QString& name,
                         const QuorelMaterialDatabase::TLayerSet& layers);
 // Adds every element `name` under parent to layers (the first of a number
 // stays). False when a layer's value was out of its range or no number.
 bool ReadLayerElements(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers);
 
-// One element "Loop" a loop, in the order of the set.
-void WriteLoopElements(QDomDocument& doc, QDomElement& parent, const TLoopSet& loops);
+// One element "Loop" a loop, in the order of the set, into the element the
+// writer has open.
+void WriteLoopElements(QuorelAuxiliary::CProjectElementWriter& writer, const TLoopSet& loops);
 // Reads one "Loop" element into a loop built as CLoopData(0). A missing
 // attribute keeps the new loop's value; a value outside its range or no
 // number is refused (noted for the message, false) and reads the new loop's

@@ -28,10 +28,9 @@ CQuorelWarmFloor::CQuorelWarmFloor(QWidget* parent)
 
 CQuorelWarmFloor::~CQuorelWarmFloor() = default;
 
-void CQuorelWarmFloor::WriteRoom(QDomDocument& document, QDomElement& roomElement,
-                                 const TFloorRoomMap::value_type& entry)
+void CQuorelWarmFloor::WriteRoom(QuorelAuxiliary::CProjectElementWriter& writer, const TFloorRoomMap::value_type& entry)
 {
-    WriteFloorRoom(document, roomElement, entry.second);
+    WriteFloorRoom(writer, entry.second);
 }
 
 bool CQuorelWarmFloor::ReadRoom(const QDomElement& roomElement, TFloorRoomMap& rooms)

@@ -20,7 +20,7 @@ public:
     ~CQuorelWarmFloor() override;
 
     // A room of the module's element.
-    static void WriteRoom(QDomDocument& document, QDomElement& roomElement, const TFloorRoomMap::value_type& entry);
+    static void WriteRoom(QuorelAuxiliary::CProjectElementWriter& writer, const TFloorRoomMap::value_type& entry);
     static bool ReadRoom(const QDomElement& roomElement, TFloorRoomMap& rooms);
 };
 

@@ -1,5 +1,6 @@
 #include "WF_DataTypes.h"
 
+#include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
 #include "XmlValue.h"
@@ -13,7 +14,6 @@ namespace QuorelWarmFloor
 
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 using QuorelAuxiliary::ReadValueText;
-using QuorelAuxiliary::WriteValueElement;
 using QuorelSurfaceLoops::ReadLayerElements;
 using QuorelSurfaceLoops::ReadLoopElements;
 using QuorelSurfaceLoops::ReadNumber;
@@ -67,17 +67,17 @@ void ReadRoomTempDiff(const QDomElement& roomElement, CFloorRoomData& room, bool
 
 } // namespace
 
-void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZoneData& zone)
+void WriteFloorZone(QuorelAuxiliary::CProjectElementWriter& writer, const CFloorZoneData& zone)
 {
-    WriteValueElement(doc, zoneElement, QStringLiteral("FlatSquare"), zone.FlatSquare);
-    WriteValueElement(doc, zoneElement, QStringLiteral("HeatFluxAver"), zone.HeatFluxAver);
-    WriteValueElement(doc, zoneElement, QStringLiteral("HeatFluxDown"), zone.HeatFluxDown);
-    WriteValueElement(doc, zoneElement, QStringLiteral("HeatFluxPog"), zone.HeatFluxPog);
-    WriteValueElement(doc, zoneElement, QStringLiteral("HeatFluxSum"), zone.HeatFluxSum);
-    WriteValueElement(doc, zoneElement, QStringLiteral("HeatFluxUp"), zone.HeatFluxUp);
-    WriteValueElement(doc, zoneElement, QStringLiteral("PipeStep"), zone.PipeStep);
-    WriteValueElement(doc, zoneElement, QStringLiteral("TempFloorMax"), zone.TempFloorMax);
-    WriteValueElement(doc, zoneElement, QStringLiteral("TempFloorMin"), zone.TempFloorMin);
+    writer.ValueElement(QLatin1String("FlatSquare"), zone.FlatSquare);
+    writer.ValueElement(QLatin1String("HeatFluxAver"), zone.HeatFluxAver);
+    writer.ValueElement(QLatin1String("HeatFluxDown"), zone.HeatFluxDown);
+    writer.ValueElement(QLatin1String("HeatFluxPog"), zone.HeatFluxPog);
+    writer.ValueElement(QLatin1String("HeatFluxSum"), zone.HeatFluxSum);
+    writer.ValueElement(QLatin1String("HeatFluxUp"), zone.HeatFluxUp);
+    writer.ValueElement(QLatin1String("PipeStep"), zone.PipeStep);
+    writer.ValueElement(QLatin1String("TempFloorMax"), zone.TempFloorMax);
+    writer.ValueElement(QLatin1String("TempFloorMin"), zone.TempFloorMin);
 }
 
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
@@ -95,35 +95,42 @@ bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone)
     return ok;
 }
 
+void WriteFloorRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CFloorRoomData& room)
+{
+    writer.ValueElement(QLatin1String("HeatFluxWndEnabled"), room.HeatFluxWndEnabled);
+    writer.ValueElement(QLatin1String("OverlapeAlpha"), room.OverlapeAlpha);
+    writer.ValueElement(QLatin1String("AverTempCoolant"), room.AverTempCoolant);
+    writer.ValueElement(QLatin1String("PipeLambda"), room.PipeLambda);
+    writer.ValueElement(QLatin1String("PipeDiamInside"), room.PipeDiamInside);
+    writer.ValueElement(QLatin1String("PipeDiamOutside"), room.PipeDiamOutside);
+    writer.ValueElement(QLatin1String("PipeUndulation"), room.PipeUndulation);
+    writer.ValueElement(QLatin1String("TempInRoom"), room.TempInRoom);
+    writer.ValueElement(QLatin1String("TempUnderRoom"), room.TempUnderRoom);
+    writer.ValueElement(QLatin1String("TempDiff"), room.TempDiff);
+    writer.ValueElement(QLatin1String("PipeLengthCommon"), room.PipeLengthCommon);
+    writer.ValueElement(QLatin1String("CoolantType"), room.CoolantType);
+    writer.ValueElement(QLatin1String("OverlapeType"), room.OverlapeType);
+    writer.ValueElement(QLatin1String("PipeType"), room.PipeType);
+    writer.ValueElement(QLatin1String("RoomName"), room.RoomName);
+    writer.ValueElement(QLatin1String("IsRZHidden"), room.IsRZHidden);
+    writer.ValueElement(QLatin1String("FlatSquareSumm"), room.FlatSquareSumm);
+
+    WriteLayerElements(writer, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver);
+    WriteLayerElements(writer, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder);
+    WriteLoopElements(writer, room.Loop);
+    writer.StartElement(QStringLiteral("MainZone"));
+    WriteFloorZone(writer, room.MainZone);
+    writer.EndElement();
+    writer.StartElement(QStringLiteral("RegionalZone"));
+    WriteFloorZone(writer, room.RegionalZone);
+    writer.EndElement();
+}
+
 void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoomData& room)
 {
-    WriteValueElement(doc, roomElement, QStringLiteral("HeatFluxWndEnabled"), room.HeatFluxWndEnabled);
-    WriteValueElement(doc, roomElement, QStringLiteral("OverlapeAlpha"), room.OverlapeAlpha);
-    WriteValueElement(doc, roomElement, QStringLiteral("AverTempCoolant"), room.AverTempCoolant);
-    WriteValueElement(doc, roomElement, QStringLiteral("PipeLambda"), room.PipeLambda);
-    WriteValueElement(doc, roomElement, QStringLiteral("PipeDiamInside"), room.PipeDiamInside);
-    WriteValueElement(doc, roomElement, QStringLiteral("PipeDiamOutside"), room.PipeDiamOutside);
-    WriteValueElement(doc, roomElement, QStringLiteral("PipeUndulation"), room.PipeUndulation);
-    WriteValueElement(doc, roomElement, QStringLiteral("TempInRoom"), room.TempInRoom);
-    WriteValueElement(doc, roomElement, QStringLiteral("TempUnderRoom"), room.TempUnderRoom);
-    WriteValueElement(doc, roomElement, QStringLiteral("TempDiff"), room.TempDiff);
-    WriteValueElement(doc, roomElement, QStringLiteral("PipeLengthCommon"), room.PipeLengthCommon);
-    WriteValueElement(doc, roomElement, QStringLiteral("CoolantType"), room.CoolantType);
-    WriteValueElement(doc, roomElement, QStringLiteral("OverlapeType"), room.OverlapeType);
-    WriteValueElement(doc, roomElement, QStringLiteral("PipeType"), room.PipeType);
-    WriteValueElement(doc, roomElement, QStringLiteral("RoomName"), room.RoomName);
-    WriteValueElement(doc, roomElement, QStringLiteral("IsRZHidden"), room.IsRZHidden);
-    WriteValueElement(doc, roomElement, QStringLiteral("FlatSquareSumm"), room.FlatSquareSumm);
-
-    WriteLayerElements(doc, roomElement, QStringLiteral("LayerMaterialOver"), room.LayerMaterialOver);
-    WriteLayerElements(doc, roomElement, QStringLiteral("LayerMaterialUnder"), room.LayerMaterialUnder);
-    WriteLoopElements(doc, roomElement, room.Loop);
-    QDomElement mainZone = doc.createElement(QStringLiteral("MainZone"));
-    roomElement.appendChild(mainZone);
-    WriteFloorZone(doc, mainZone, room.MainZone);
-    QDomElement edgeZone = doc.createElement(QStringLiteral("RegionalZone"));
-    roomElement.appendChild(edgeZone);
-    WriteFloorZone(doc, edgeZone, room.RegionalZone);
+    Q_UNUSED(doc);
+    QuorelAuxiliary::AppendWrittenElement(
+        roomElement, [&room](QuorelAuxiliary::CProjectElementWriter& writer) { WriteFloorRoom(writer, room); });
 }
 
 bool ReadFloorRoom(const QDomElement& roomElement, CFloorRoomData& room)

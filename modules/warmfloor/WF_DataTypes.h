@@ -12,6 +12,11 @@
 class QDomDocument;
 class QDomElement;
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 namespace QuorelWarmFloor
 {
 
@@ -75,9 +80,12 @@ inline QString Module() { return QStringLiteral("QuorelWarmFloor"); }
 inline QString Room() { return QStringLiteral("Room"); }
 } // namespace XmlNames
 
-void WriteFloorZone(QDomDocument& doc, QDomElement& zoneElement, const CFloorZoneData& zone);
+// The zone's children, into the element the writer has open.
+void WriteFloorZone(QuorelAuxiliary::CProjectElementWriter& writer, const CFloorZoneData& zone);
 bool ReadFloorZone(const QDomElement& zoneElement, CFloorZoneData& zone);
-// Fills a "Room" element that the caller created and appends.
+// The room's children, into the "Room" element the writer has open, or into
+// a "Room" element that the caller created and appends.
+void WriteFloorRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CFloorRoomData& room);
 void WriteFloorRoom(QDomDocument& doc, QDomElement& roomElement, const CFloorRoomData& room);
 // Reads into a record the caller built as a new room; the sets are added to
 // (the first element of a number stays). A missing value keeps the new

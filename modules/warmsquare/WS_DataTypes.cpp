@@ -1,5 +1,7 @@
 #include "WS_DataTypes.h"
 
+#include "ProjectElementWriter.h"
+
 #include "ClimateRecords.h"
 #include "SL_SurfaceXml.h"
 #include "UserNumber.h"
@@ -374,9 +376,11 @@ void WriteSquareData(QDomDocument& doc, QDomElement& parent, const CSquareData& 
     WriteSquareScheme(doc, parent, d.Scheme);
     WriteSquareType(doc, parent, d.SquareType);
     WriteSquareDownside(doc, parent, d.Downside);
-    QuorelSurfaceLoops::WriteLayerElements(doc, parent, QStringLiteral("LayerMaterialOver"), d.LayersOver);
-    QuorelSurfaceLoops::WriteLayerElements(doc, parent, QStringLiteral("LayerMaterialUnder"), d.LayersUnder);
-    QuorelSurfaceLoops::WriteLoopElements(doc, parent, d.Loops);
+    QuorelAuxiliary::AppendWrittenElement(parent, [&d](QuorelAuxiliary::CProjectElementWriter& writer) {
+        QuorelSurfaceLoops::WriteLayerElements(writer, QStringLiteral("LayerMaterialOver"), d.LayersOver);
+        QuorelSurfaceLoops::WriteLayerElements(writer, QStringLiteral("LayerMaterialUnder"), d.LayersUnder);
+        QuorelSurfaceLoops::WriteLoopElements(writer, d.Loops);
+    });
 }
 
 bool ReadSquareData(const QDomElement& e, CSquareData& d)

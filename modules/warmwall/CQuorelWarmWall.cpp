@@ -28,9 +28,9 @@ CQuorelWarmWall::CQuorelWarmWall(QWidget* parent)
 
 CQuorelWarmWall::~CQuorelWarmWall() = default;
 
-void CQuorelWarmWall::WriteRoom(QDomDocument& document, QDomElement& roomElement, const CWallRoomData& room)
+void CQuorelWarmWall::WriteRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CWallRoomData& room)
 {
-    WriteWallRoom(document, roomElement, room);
+    WriteWallRoom(writer, room);
 }
 
 bool CQuorelWarmWall::ReadRoom(const QDomElement& roomElement, TWallRoomSet& rooms)

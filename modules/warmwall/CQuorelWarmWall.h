@@ -20,7 +20,7 @@ public:
     ~CQuorelWarmWall() override;
 
     // A room of the module's element.
-    static void WriteRoom(QDomDocument& document, QDomElement& roomElement, const CWallRoomData& room);
+    static void WriteRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CWallRoomData& room);
     static bool ReadRoom(const QDomElement& roomElement, TWallRoomSet& rooms);
 };
 

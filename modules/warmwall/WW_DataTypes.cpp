@@ -1,5 +1,6 @@
 #include "WW_DataTypes.h"
 
+#include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
 #include "XmlValue.h"
@@ -13,7 +14,6 @@ namespace QuorelWarmWall
 
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 using QuorelAuxiliary::ReadValueText;
-using QuorelAuxiliary::WriteValueElement;
 using QuorelSurfaceLoops::ReadLayerElements;
 using QuorelSurfaceLoops::ReadLoopElements;
 using QuorelSurfaceLoops::ReadNumber;
@@ -33,18 +33,18 @@ CHeatedWallData::CHeatedWallData(const QString& name)
 {
 }
 
-void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData& zone)
+void WriteWallZone(QuorelAuxiliary::CProjectElementWriter& writer, const CWallZoneData& zone)
 {
-    WriteValueElement(doc, element, QStringLiteral("WallZoneID"), zone.WallZoneID);
-    WriteValueElement(doc, element, QStringLiteral("HeatFluxAfter"), zone.HeatFluxAfter);
-    WriteValueElement(doc, element, QStringLiteral("HeatFluxBefore"), zone.HeatFluxBefore);
-    WriteValueElement(doc, element, QStringLiteral("PipeStep"), zone.PipeStep);
-    WriteValueElement(doc, element, QStringLiteral("TempAVR"), zone.TempAVR);
-    WriteValueElement(doc, element, QStringLiteral("TempIN"), zone.TempIN);
-    WriteValueElement(doc, element, QStringLiteral("TempOUT"), zone.TempOUT);
-    WriteValueElement(doc, element, QStringLiteral("TempWallSurfaceAfter"), zone.TempWallSurfaceAfter);
-    WriteValueElement(doc, element, QStringLiteral("TempWallSurfaceBefore"), zone.TempWallSurfaceBefore);
-    WriteValueElement(doc, element, QStringLiteral("ZoneSquare"), zone.ZoneSquare);
+    writer.ValueElement(QLatin1String("WallZoneID"), zone.WallZoneID);
+    writer.ValueElement(QLatin1String("HeatFluxAfter"), zone.HeatFluxAfter);
+    writer.ValueElement(QLatin1String("HeatFluxBefore"), zone.HeatFluxBefore);
+    writer.ValueElement(QLatin1String("PipeStep"), zone.PipeStep);
+    writer.ValueElement(QLatin1String("TempAVR"), zone.TempAVR);
+    writer.ValueElement(QLatin1String("TempIN"), zone.TempIN);
+    writer.ValueElement(QLatin1String("TempOUT"), zone.TempOUT);
+    writer.ValueElement(QLatin1String("TempWallSurfaceAfter"), zone.TempWallSurfaceAfter);
+    writer.ValueElement(QLatin1String("TempWallSurfaceBefore"), zone.TempWallSurfaceBefore);
+    writer.ValueElement(QLatin1String("ZoneSquare"), zone.ZoneSquare);
 }
 
 bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
@@ -66,30 +66,30 @@ bool ReadWallZone(const QDomElement& element, CWallZoneData& zone)
     return ok;
 }
 
-void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallData& wall)
+void WriteHeatedWall(QuorelAuxiliary::CProjectElementWriter& writer, const CHeatedWallData& wall)
 {
-    WriteValueElement(doc, element, QStringLiteral("StreetAfterWall"), wall.StreetAfterWall);
-    WriteValueElement(doc, element, QStringLiteral("HeatFluxAfter2"), wall.HeatFluxAfter2);
-    WriteValueElement(doc, element, QStringLiteral("HeatFluxBefore2"), wall.HeatFluxBefore2);
-    WriteValueElement(doc, element, QStringLiteral("PipeDiamInside"), wall.PipeDiamInside);
-    WriteValueElement(doc, element, QStringLiteral("PipeDiamOutside"), wall.PipeDiamOutside);
-    WriteValueElement(doc, element, QStringLiteral("PipeLambda"), wall.PipeLambda);
-    WriteValueElement(doc, element, QStringLiteral("PipeUndulation"), wall.PipeUndulation);
-    WriteValueElement(doc, element, QStringLiteral("TempAfterWall"), wall.TempAfterWall);
-    WriteValueElement(doc, element, QStringLiteral("TempHeatCarrierIN"), wall.TempHeatCarrierIN);
-    WriteValueElement(doc, element, QStringLiteral("TempHeatCarrierOUT"), wall.TempHeatCarrierOUT);
-    WriteValueElement(doc, element, QStringLiteral("WallSquare"), wall.WallSquare);
-    WriteValueElement(doc, element, QStringLiteral("PipeLengthCommon"), wall.PipeLengthCommon);
-    WriteValueElement(doc, element, QStringLiteral("PipeType"), wall.PipeType);
-    WriteValueElement(doc, element, QStringLiteral("WallName"), wall.WallName);
-    WriteLayerElements(doc, element, QStringLiteral("LayerMaterialOver"), wall.LayersOver);
-    WriteLayerElements(doc, element, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder);
-    WriteLoopElements(doc, element, wall.Loops);
+    writer.ValueElement(QLatin1String("StreetAfterWall"), wall.StreetAfterWall);
+    writer.ValueElement(QLatin1String("HeatFluxAfter2"), wall.HeatFluxAfter2);
+    writer.ValueElement(QLatin1String("HeatFluxBefore2"), wall.HeatFluxBefore2);
+    writer.ValueElement(QLatin1String("PipeDiamInside"), wall.PipeDiamInside);
+    writer.ValueElement(QLatin1String("PipeDiamOutside"), wall.PipeDiamOutside);
+    writer.ValueElement(QLatin1String("PipeLambda"), wall.PipeLambda);
+    writer.ValueElement(QLatin1String("PipeUndulation"), wall.PipeUndulation);
+    writer.ValueElement(QLatin1String("TempAfterWall"), wall.TempAfterWall);
+    writer.ValueElement(QLatin1String("TempHeatCarrierIN"), wall.TempHeatCarrierIN);
+    writer.ValueElement(QLatin1String("TempHeatCarrierOUT"), wall.TempHeatCarrierOUT);
+    writer.ValueElement(QLatin1String("WallSquare"), wall.WallSquare);
+    writer.ValueElement(QLatin1String("PipeLengthCommon"), wall.PipeLengthCommon);
+    writer.ValueElement(QLatin1String("PipeType"), wall.PipeType);
+    writer.ValueElement(QLatin1String("WallName"), wall.WallName);
+    WriteLayerElements(writer, QStringLiteral("LayerMaterialOver"), wall.LayersOver);
+    WriteLayerElements(writer, QStringLiteral("LayerMaterialUnder"), wall.LayersUnder);
+    WriteLoopElements(writer, wall.Loops);
     for (const CWallZoneData& zone : wall.WallZones)
     {
-        QDomElement zoneElement = doc.createElement(XmlNames::Zone());
-        element.appendChild(zoneElement);
-        WriteWallZone(doc, zoneElement, zone);
+        writer.StartElement(XmlNames::Zone());
+        WriteWallZone(writer, zone);
+        writer.EndElement();
     }
 }
 
@@ -126,18 +126,25 @@ bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall)
     return ok;
 }
 
-void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData& room)
+void WriteWallRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CWallRoomData& room)
 {
-    WriteValueElement(doc, element, QStringLiteral("TempInRoom"), room.TempInRoom);
-    WriteValueElement(doc, element, QStringLiteral("HeatFluxAfter2"), room.HeatFluxAfter2);
-    WriteValueElement(doc, element, QStringLiteral("HeatFluxBefore2"), room.HeatFluxBefore2);
-    WriteValueElement(doc, element, QStringLiteral("RoomName"), room.RoomName);
+    writer.ValueElement(QLatin1String("TempInRoom"), room.TempInRoom);
+    writer.ValueElement(QLatin1String("HeatFluxAfter2"), room.HeatFluxAfter2);
+    writer.ValueElement(QLatin1String("HeatFluxBefore2"), room.HeatFluxBefore2);
+    writer.ValueElement(QLatin1String("RoomName"), room.RoomName);
     for (const CHeatedWallData& wall : room.Walls)
     {
-        QDomElement wallElement = doc.createElement(XmlNames::Wall());
-        element.appendChild(wallElement);
-        WriteHeatedWall(doc, wallElement, wall);
+        writer.StartElement(XmlNames::Wall());
+        WriteHeatedWall(writer, wall);
+        writer.EndElement();
     }
+}
+
+void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData& room)
+{
+    Q_UNUSED(doc);
+    QuorelAuxiliary::AppendWrittenElement(
+        element, [&room](QuorelAuxiliary::CProjectElementWriter& writer) { WriteWallRoom(writer, room); });
 }
 
 bool ReadWallRoom(const QDomElement& element, CWallRoomData& room)

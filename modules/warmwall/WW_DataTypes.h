@@ -11,6 +11,11 @@
 class QDomDocument;
 class QDomElement;
 
+namespace QuorelAuxiliary
+{
+class CProjectElementWriter;
+}
+
 namespace QuorelWarmWall
 {
 
@@ -90,14 +95,16 @@ inline QString Wall() { return QStringLiteral("Wall"); }
 inline QString Zone() { return QStringLiteral("WallZone"); }
 } // namespace XmlNames
 
-// Writers append the record's children to the element the caller created;
+// Writers write the record's children into the element the writer has open
+// (or append them to the element the caller created);
 // readers fill a fresh record (sets are added to, the first key stays): a
 // missing value keeps the fresh record's, a refused one (outside its range,
 // no number) is noted and reads the fresh record's value too.
-void WriteWallZone(QDomDocument& doc, QDomElement& element, const CWallZoneData& zone);
+void WriteWallZone(QuorelAuxiliary::CProjectElementWriter& writer, const CWallZoneData& zone);
 bool ReadWallZone(const QDomElement& element, CWallZoneData& zone);
-void WriteHeatedWall(QDomDocument& doc, QDomElement& element, const CHeatedWallData& wall);
+void WriteHeatedWall(QuorelAuxiliary::CProjectElementWriter& writer, const CHeatedWallData& wall);
 bool ReadHeatedWall(const QDomElement& element, CHeatedWallData& wall);
+void WriteWallRoom(QuorelAuxiliary::CProjectElementWriter& writer, const CWallRoomData& room);
 void WriteWallRoom(QDomDocument& doc, QDomElement& element, const CWallRoomData& room);
 bool ReadWallRoom(const QDomElement& element, CWallRoomData& room);
 

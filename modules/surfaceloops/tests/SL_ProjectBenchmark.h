@@ -57,9 +57,10 @@ bool OpenAndSave(TModule& module, const QString& from, const QString& to)
 }
 
 // Open and save of projects of `small` and `large` rooms (fill puts that
-// many rooms into a module): a GROWTH line of the module's open and save,
-// and a BENCH line of the large project against parsing and writing it as
-// one QDomDocument. fixture lays modules out.
+// many rooms into a module): GROWTH lines of the module's open and save and
+// of the anchor's (the file parsed and written as one QDomDocument), and a
+// BENCH line of the large project against the anchor. fixture lays modules
+// out.
 template <class TFixture>
 void ReportOpenAndSave(TFixture& fixture, const QString& what, int small, int large,
                        const std::function<void(typename TFixture::ModulePtr::element_type&, int)>& fill)
@@ -68,7 +69,7 @@ void ReportOpenAndSave(TFixture& fixture, const QString& what, int small, int la
     QVERIFY(dir.isValid());
     const int runs = QuorelTest::BenchRuns(5, 1);
     std::vector<std::pair<double, std::vector<double>>> bySize;
-    std::vector<double> anchor;
+    std::vector<std::pair<double, std::vector<double>>> anchorBySize;
     for (int rooms : {small, large})
     {
         const QString project = dir.filePath(QStringLiteral("rooms%1.xml").arg(rooms));
@@ -88,16 +89,16 @@ void ReportOpenAndSave(TFixture& fixture, const QString& what, int small, int la
         QVERIFY(ok);
         // What the module read it wrote back.
         QCOMPARE(ReadBytes(saved), ReadBytes(project));
-        if (rooms == large)
-        {
-            const QString written = dir.filePath(QStringLiteral("anchor%1.xml").arg(rooms));
-            anchor = QuorelTest::BenchSamples(runs, [&] { ok = ParseAndWrite(project, written) && ok; });
-            QVERIFY(ok);
-        }
+        const QString written = dir.filePath(QStringLiteral("anchor%1.xml").arg(rooms));
+        anchorBySize.emplace_back(double(rooms), QuorelTest::BenchSamples(runs, [&] {
+                                      ok = ParseAndWrite(project, written) && ok;
+                                  }));
+        QVERIFY(ok);
     }
     QuorelTest::ReportGrowth(what + QStringLiteral(": project open and save"), bySize);
+    QuorelTest::ReportGrowth(what + QStringLiteral(": anchor (one QDomDocument)"), anchorBySize);
     QuorelTest::ReportBench(what + QStringLiteral(": open and save of %1 rooms (module / one QDomDocument)").arg(large),
-                            bySize.back().second, anchor);
+                            bySize.back().second, anchorBySize.back().second);
 }
 
 } // namespace SurfaceBenchmark
