@@ -3,6 +3,7 @@
 #include "CQuorelWarmSquare.h"
 #include "CRecalculationRunner.h"
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
 #include "SL_LayerTable.h"
@@ -55,10 +56,19 @@ CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     connect(m_pUi->m_pReportBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReport);
     connect(m_pUi->m_pReportPDFBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportPDF);
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_02::OnBnClickedBtnReportExcel);
+    // The target is a coolant temperature as the project stores one: a text
+    // that is no number, or one outside the range, is said with the range
+    // when the edit is finished, and the target in force is shown again
+    // (not taken as a typed target).
+    QuorelModuleSkeleton::CFieldGuard target;
+    target.title = m_pMessage ? m_pMessage->GetTitle() : QString();
+    target.inForce = [this] {
+        m_bRestoring = true;
+        return Shown(m_dTempPrin, 3);
+    };
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit_24, Ranges::CoolantTemperature, target);
     connect(m_pUi->lineEdit_24, &QLineEdit::textChanged, this, &CTab_02::OnEnChangeEdit24);
     connect(m_pUi->lineEdit_24, &QLineEdit::editingFinished, this, &CTab_02::OnEditingFinishedEdit24);
-    // The target is a coolant temperature as the project stores one.
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_24, Ranges::CoolantTemperature);
 }
 
 CTab_02::~CTab_02() = default;
@@ -185,11 +195,12 @@ void CTab_02::OnBnClickedStopReCalculateBtn()
 
 void CTab_02::OnEnChangeEdit24(const QString& sStr)
 {
-    if (m_bUpdating)
+    if (m_bUpdating || m_bRestoring)
         return;
+    // A text on its way to a number is taken once it is one within the
+    // range; the field's guard says what it refuses when the edit is
+    // finished.
     double value = 0.0;
-    // A text that is no number, or one outside the range, is said when the
-    // edit is finished.
     if (QuorelModuleSkeleton::ReadNumberInRange(sStr, Ranges::CoolantTemperature, value)
         != QuorelModuleSkeleton::FieldNumber::Ok)
         return;
@@ -201,22 +212,13 @@ void CTab_02::OnEnChangeEdit24(const QString& sStr)
 
 void CTab_02::OnEditingFinishedEdit24()
 {
+    // A refused text is said by the field's guard, which has shown the
+    // target in force again by then.
+    m_bRestoring = false;
     // The message box below takes the focus, which finishes the edit again.
     if (m_bUpdating)
         return;
     m_bUpdating = true;
-    const QString text = m_pUi->lineEdit_24->text();
-    double value = 0.0;
-    const QuorelModuleSkeleton::FieldNumber status =
-        QuorelModuleSkeleton::ReadNumberInRange(text, Ranges::CoolantTemperature, value);
-    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
-    {
-        // Put back to the target in force, and said with the range.
-        m_pUi->lineEdit_24->setText(Shown(m_dTempPrin, 3));
-        QMessageBox::warning(this, m_pMessage->GetTitle(),
-                             QuorelModuleSkeleton::FieldNumberMessage(status, text, Ranges::CoolantTemperature),
-                             QMessageBox::Ok);
-    }
     if (m_bTargetEdited)
     {
         m_bTargetEdited = false;

@@ -70,6 +70,8 @@ private:
     CMessage* m_pMessage = nullptr;
     double m_dTempPrin = 0.0;
     bool m_bUpdating = false;
+    // The field's guard shows the target in force again: not a typed target.
+    bool m_bRestoring = false;
     std::atomic<bool> m_bStopRequested{false};
     // A new target was typed since the loops were last asked about.
     bool m_bTargetEdited = false;

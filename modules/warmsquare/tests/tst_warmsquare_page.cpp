@@ -249,6 +249,43 @@ private slots:
         QCOMPARE(page->GetTempPrin(), 45.5);
     }
 
+    void refusedTarget_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("above the range") << "250" << "Значение 250 вне допустимых пределов: от -100 до 200.";
+        QTest::newRow("emptied") << "" << "Значение \"\" не является числом!";
+    }
+
+    // A target outside the coolant temperature's range, or none, is refused
+    // when the edit is finished: the range is named, the target in force
+    // comes back and stays, and neither the loops nor the module's changes
+    // are touched.
+    void refusedTarget()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        ModulePtr module = Calculated();
+        QVERIFY(module);
+        CTab_02* page = module->GetTab2();
+        module->GetData().Loops.insert(OneLoop());
+        QLineEdit* edit = Field(page, "lineEdit_24");
+        QCOMPARE(edit->text(), QStringLiteral("57.000"));
+        QuorelTest::ClearAnswers();
+        const bool changed = module->HasChanges();
+        edit->setText(typed);
+        QuorelTest::AnswerNextMessageBox();
+        emit edit->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(edit->text(), QStringLiteral("57.000"));
+        QCOMPARE(page->GetTempPrin(), 57.0);
+        QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
+        QCOMPARE(module->HasChanges(), changed);
+        // Typed afterwards, a target is taken again.
+        edit->setText(QStringLiteral("60"));
+        QCOMPARE(page->GetTempPrin(), 60.0);
+    }
+
     // An opened project and a reset both set the target with the field;
     // switching to the page shows the results without touching the target.
     void targetAfterOpenAndReset()
