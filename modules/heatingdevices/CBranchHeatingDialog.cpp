@@ -5,28 +5,23 @@
 #include "CPatternDialog.h"
 #include "CQuorelHeatingDevices.h"
 #include "CommonDatabaseSet.h"
-#include "HD_Calculation.h"
-#include "HD_CellWidgets.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
-#include "WidgetWidth.h"
+#include "HD_Calculation.h"
+#include "HD_CellWidgets.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
 #include "HeatingDevicesDatabase.h"
-#include "UserNumber.h"
 #include "ui_DH_CBranchHeatingDialog.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
-#include <QHeaderView>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <map>
@@ -37,55 +32,6 @@ namespace QuorelHeatingDevices
 namespace
 {
 
-const QColor LightYellow(255, 255, 191);
-
-QStringList RowCaptions()
-{
-    const char* const captions[] = {"Номер прибора, начиная от подающей линии",
-                                    "Второй прибор при двухстороннем подключении",
-                                    "Тип прибора",
-                                    "Модель прибора",
-                                    "Марка прибора",
-                                    "Номин. т. п. рядовой секции, п. м. при ΔТ=70°С, Вт",
-                                    "Номин. т. п. зам. секции, п. м. при ΔТ=70°С, Вт",
-                                    "Показатель степени рядовой секции",
-                                    "Показатель степени замыкающей секции",
-                                    "Направление теплоносителя",
-                                    "Расчетная температура воздуха в помещении, °С",
-                                    "Теплопотери комп. прибором и трубами, Вт",
-                                    "Коэффициент затекания",
-                                    "Температура на входе в прибор, °С",
-                                    "Расход через прибор, кг/сек",
-                                    "Температура на выходе из прибора, °С",
-                                    "Коэффициент снижения теплового потока от труб",
-                                    "Т. п. от труб, включаемый в расчет прибора, Вт",
-                                    "Расчетный температурный напор, °С",
-                                    "Рекоменд. кол-во секций секционного прибора, шт",
-                                    "Рекомендуемая длина панельного прибора, мм"};
-    QStringList list;
-    for (const char* caption : captions)
-        list << QApplication::translate("QApplication", caption);
-    return list;
-}
-
-// Entries of the type, model and size combos that stand for a stored text
-// the database does not hold carry that text under this role.
-const int StoredTextRole = Qt::UserRole + 1;
-
-// Selects the entry of the text; a text the combo does not offer is added
-// marked as not in the database.
-void SelectStoredText(QComboBox* combo, const QString& text)
-{
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-    {
-        combo->addItem(QApplication::translate("QApplication", "%1 (нет в базе)").arg(text));
-        index = combo->count() - 1;
-        combo->setItemData(index, text, StoredTextRole);
-    }
-    combo->setCurrentIndex(index);
-}
-
 // A device read from a project carries the catalogue values it was sized
 // with; a new device carries none.
 bool HasCatalogueValues(const CDeviceCommonData& d)
@@ -93,66 +39,22 @@ bool HasCatalogueValues(const CDeviceCommonData& d)
     return d.qr70 != 0.0 || d.qz70 != 0.0 || d.nr != 0.0 || d.nz != 0.0;
 }
 
-bool IsReadOnlyRow(int row)
+// The count of devices: a whole number from 0 to the most a branch holds
+// (empty counts as 0), refused with the module's texts.
+QuorelModuleSkeleton::CFieldGuard CountGuard(CMessage& messages)
 {
-    return row == CBranchHeatingDialog::RowNumber || (row >= CBranchHeatingDialog::RowQr70 && row <= CBranchHeatingDialog::RowNz)
-        || (row >= CBranchHeatingDialog::RowLeaking && row <= CBranchHeatingDialog::RowOutletTemp)
-        || row >= CBranchHeatingDialog::RowPipeHeat;
+    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
+    guard.emptyAllowed = true;
+    guard.wholeNumber = true;
+    const QString outOfRange = messages.GetText(CMessage::DeviceCountOutOfRange);
+    guard.message = [outOfRange](QuorelModuleSkeleton::FieldRefusal refusal, const QString&,
+                                 QuorelAuxiliary::CValueRange) {
+        return refusal == QuorelModuleSkeleton::FieldRefusal::OutOfRange ? outOfRange : QString();
+    };
+    return guard;
 }
 
 } // namespace
-
-void FillDeviceTypeCombo(QComboBox* combo, const std::vector<QuorelHeatingDevicesDatabase::CHeatingDeviceGroup>& groups,
-                         const QString& text)
-{
-    const bool blocked = combo->blockSignals(true);
-    QStringList names;
-    for (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup& group : groups)
-        if (!names.contains(group.groupName))
-            names << group.groupName;
-    combo->clear();
-    combo->addItems(names);
-    const int index = names.indexOf(text);
-    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
-    combo->blockSignals(blocked);
-}
-
-void ClearTableColumns(QTableWidget* table)
-{
-    const int columns = table->columnCount();
-    for (int i = 0; i < columns; ++i)
-        table->removeColumn(0);
-}
-
-QWidget* CCellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const
-{
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    m_editor = editor;
-    m_index = index;
-    return editor;
-}
-
-void CCellEditorDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
-{
-    if (editor == m_editor)
-    {
-        m_editor = nullptr;
-        m_index = QPersistentModelIndex();
-    }
-    QStyledItemDelegate::destroyEditor(editor, index);
-}
-
-void CCellEditorDelegate::Settle(int row, int column)
-{
-    if (!m_editor || !m_index.isValid())
-        return;
-    QWidget* editor = m_editor;
-    if (m_index.row() == row && m_index.column() == column)
-        setEditorData(editor, m_index);
-    else
-        emit commitData(editor);
-}
 
 CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
                                            QWidget* parent)
@@ -170,11 +72,7 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     m_formSize = size();
 
     QTableWidget* table = m_pUi->tableWidget;
-    table->setRowCount(RowCount);
-    table->setColumnCount(0);
-    table->setVerticalHeaderLabels(RowCaptions());
-    table->horizontalHeader()->hide();
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pDeviceTable = new CDeviceTable(table, this);
     QTableWidget* same = m_pUi->tableWidget_2;
     same->setColumnCount(1);
     same->setRowCount(RowCount);
@@ -203,16 +101,22 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->calcButton, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcClicked);
     connect(m_pUi->btnCalcT1Vet, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcT1VetClicked);
-    m_pCellDelegate = new CCellEditorDelegate(table);
-    table->setItemDelegate(m_pCellDelegate);
-    table->installEventFilter(this);
     connect(table, &QTableWidget::cellChanged, this, &CBranchHeatingDialog::slotTableChanged);
     connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
     connect(m_pUi->widgetKolPrib, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotKolPribChanged);
     connect(m_pUi->widgetTypVet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CBranchHeatingDialog::slotTypVetChanged);
+    connect(m_pDeviceTable, &CDeviceTable::secondChanged, this, &CBranchHeatingDialog::slotVtorChanged);
+    connect(m_pDeviceTable, &CDeviceTable::typeChanged, this, &CBranchHeatingDialog::slotTypeChanged);
+    connect(m_pDeviceTable, &CDeviceTable::modelChanged, this, &CBranchHeatingDialog::slotModelChanged);
+    connect(m_pDeviceTable, &CDeviceTable::markChanged, this, &CBranchHeatingDialog::slotMarkChanged);
+    connect(m_pDeviceTable, &CDeviceTable::directionChanged, this, &CBranchHeatingDialog::slotDirectionChanged);
+    connect(m_pDeviceTable, &CDeviceTable::inletClicked, this, &CBranchHeatingDialog::slotCellTempInDeviceClicked);
+    connect(m_pDeviceTable, &CDeviceTable::leakingClicked, this, &CBranchHeatingDialog::slotCellLeakingKoefClicked);
+    connect(m_pDeviceTable, &CDeviceTable::pipeHeatClicked, this, &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
     CreateSameValueButtons();
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetKolPrib, Ranges::DeviceCount);
+    // The count is checked as it is typed (slotKolPribChanged).
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetKolPrib, Ranges::DeviceCount, CountGuard(*m_pMessages));
     // The start temperature shown whole, whatever the temperature.
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetT1Vet, Ranges::Temperature);
     QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetT1Vet);
@@ -261,7 +165,7 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     m_pUi->widgetMoshVet->setText(Fixed(m_branch.branchHeatLoad));
     const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
-    ClearTableColumns(m_pUi->tableWidget);
+    m_pDeviceTable->Clear();
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
         AddDeviceColumn(CDeviceData(m_branch.devices[i]), int(i));
     BlockBranchInputs(false);
@@ -306,10 +210,7 @@ void CBranchHeatingDialog::slotTypVetChanged(int index)
     const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/")
         + QString::number(m_branch.branchTypeIdx) + QStringLiteral(".png");
     m_pUi->labelTypeVet->setPixmap(QPixmap(picture));
-    const bool twoPipe = !IsOnePipeBranch(m_branch.branchTypeIdx);
-    for (int column = 0; column < m_pUi->tableWidget->columnCount(); ++column)
-        if (QPushButton* button = CellButton(RowInletTemp, column))
-            button->setVisible(twoPipe);
+    m_pDeviceTable->SetInletButtonsVisible(!IsOnePipeBranch(m_branch.branchTypeIdx));
 }
 
 void CBranchHeatingDialog::slotVetkaIdChanged(QString text)
@@ -326,22 +227,17 @@ void CBranchHeatingDialog::RestoreCountField()
 
 void CBranchHeatingDialog::slotKolPribChanged(QString text)
 {
+    // Text that is no whole number, negative counts and counts that would
+    // build an endless table are refused.
+    const QString refused = QuorelModuleSkeleton::GuardedFieldMessage(m_pUi->widgetKolPrib, text);
+    if (!refused.isEmpty())
+    {
+        RestoreCountField();
+        QMessageBox::warning(this, m_pMessages->GetTitle(), refused, QMessageBox::Ok);
+        return;
+    }
     int n = 0;
-    if (!text.trimmed().isEmpty() && !QuorelAuxiliary::ReadUserInt(text, n))
-    {
-        RestoreCountField();
-        QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::NotANumber, text),
-                             QMessageBox::Ok);
-        return;
-    }
-    // Negative counts and counts that would build an endless table are refused.
-    if (n < Ranges::DeviceCount.minimum || n > Ranges::DeviceCount.maximum)
-    {
-        RestoreCountField();
-        QMessageBox::warning(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::DeviceCountOutOfRange),
-                             QMessageBox::Ok);
-        return;
-    }
+    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->widgetKolPrib, n);
     if (n < m_branch.branchNumDevices
         && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(9),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
@@ -373,34 +269,11 @@ void CBranchHeatingDialog::slotCalcClicked()
 {
     const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
     const std::vector<int> problems = calcBranchDevices(module, m_branch);
-    // The devices each message is about, by message number.
-    std::map<int, QStringList> devices;
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
-    {
         ShowDeviceResults(m_branch.devices[i], int(i));
-        const QString number = QString::number(i + 1);
-        const int bits = i < problems.size() ? problems[i] : DeviceSized;
-        if (bits & DeviceBranchStartNotAboveReturn)
-            devices[CMessage::BranchStartNotAboveReturn] << number;
-        if (bits & DeviceNoInletTemperature)
-            devices[CMessage::NoInletTemperature] << number;
-        if (bits & DeviceSectionsLeaveNoHeat)
-            devices[CMessage::SectionsLeaveNoHeat] << number;
-        if (bits & DeviceUnknownGroup)
-            devices[CMessage::UnknownDeviceGroup] << number;
-        if (bits & DeviceUnknownDirection)
-            devices[CMessage::UnknownDirection] << number;
-        if (pipesCoverLoad(m_branch.devices[i]))
-            devices[CMessage::PipesCoverLoad] << number;
-    }
-    if (devices.empty())
-        return;
-    QStringList lines;
-    for (const auto& message : devices)
-        lines << (message.first == CMessage::BranchStartNotAboveReturn
-                      ? m_pMessages->GetText(message.first) // the whole branch
-                      : m_pMessages->GetText(message.first, message.second.join(QStringLiteral(", "))));
-    QMessageBox::information(this, m_pMessages->GetTitle(), lines.join(QLatin1Char('\n')), QMessageBox::Ok);
+    const QString message = branchResultMessage(m_branch, problems, *m_pMessages);
+    if (!message.isEmpty())
+        QMessageBox::information(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
 }
 
 void CBranchHeatingDialog::slotOkClicked()
@@ -409,15 +282,6 @@ void CBranchHeatingDialog::slotOkClicked()
 }
 
 // ---- The device table ----
-
-void CBranchHeatingDialog::SetCellReadOnly(QTableWidgetItem* item)
-{
-    if (!item)
-        return;
-    item->setFlags(Qt::NoItemFlags);
-    item->setForeground(Qt::black);
-    item->setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
-}
 
 bool CBranchHeatingDialog::DeviceIndexValid(int column) const
 {
@@ -437,107 +301,34 @@ const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* CBranchHeatingDialog::F
     return databases->GetHeatingDevicesDatabase()->FindGroup(name);
 }
 
-void CBranchHeatingDialog::SetItemText(int row, int column, const QString& text)
-{
-    if (QTableWidgetItem* item = m_pUi->tableWidget->item(row, column))
-        item->setText(text);
-}
-
-QWidget* CBranchHeatingDialog::MakeButtonCell(int column, const QString& value, bool buttonVisible)
-{
-    QWidget* container = new QWidget(this);
-    QHBoxLayout* layout = new QHBoxLayout(container);
-    layout->setContentsMargins(3, 3, 3, 3);
-    layout->setSpacing(5);
-    QLabel* label = new QLabel(value, container);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PushButtonSelf* button = new PushButtonSelf(column, container);
-    button->setText(tr("Рассчитать"));
-    layout->addWidget(label);
-    layout->addWidget(button, 0, Qt::AlignRight);
-    button->setVisible(buttonVisible);
-    return container;
-}
-
 QLabel* CBranchHeatingDialog::CellLabel(int row, int column) const
 {
-    QWidget* cell = m_pUi->tableWidget->cellWidget(row, column);
-    return cell ? cell->findChild<QLabel*>() : nullptr;
+    return m_pDeviceTable->CellLabel(row, column);
 }
 
 QPushButton* CBranchHeatingDialog::CellButton(int row, int column) const
 {
-    QWidget* cell = m_pUi->tableWidget->cellWidget(row, column);
-    return cell ? cell->findChild<QPushButton*>() : nullptr;
+    return m_pDeviceTable->CellButton(row, column);
 }
 
 QComboBox* CBranchHeatingDialog::CellCombo(int row, int column) const
 {
-    return qobject_cast<QComboBox*>(m_pUi->tableWidget->cellWidget(row, column));
+    return m_pDeviceTable->CellCombo(row, column);
 }
 
 void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column)
 {
     QTableWidget* table = m_pUi->tableWidget;
     const bool tableBlocked = table->blockSignals(true);
-    table->insertColumn(column);
-    for (int row = 0; row < RowCount; ++row)
-    {
-        QTableWidgetItem* item = new QTableWidgetItem;
-        if (row == RowNumber)
-        {
-            item->setText(QString::number(column + 1));
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-            item->setTextAlignment(Qt::AlignCenter);
-        }
-        else if (row == RowRoomTemp || row == RowLoad || row == RowKPipe)
-        {
-            const double value = row == RowRoomTemp ? device.common.t_pom
-                : row == RowLoad                    ? device.common.moshprib
-                                                    : device.common.kPipe;
-            item->setText(Fixed(value));
-            item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
-        }
-        else if (row == RowSecond)
-        {
-            item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
-        }
-        table->setItem(row, column, item);
-        if (IsReadOnlyRow(row))
-            SetCellReadOnly(item);
-    }
-
-    // Row 1: the second-device check box.
-    QWidget* container = new QWidget(this);
-    QVBoxLayout* layout = new QVBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    CheckBoxSelf* check = new CheckBoxSelf(column, container);
-    check->blockSignals(true);
-    connect(check, &CheckBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotVtorChanged);
-    check->setChecked(device.common.vtor);
-    check->blockSignals(false);
-    layout->addWidget(check, 0, Qt::AlignHCenter | Qt::AlignVCenter);
-    table->setCellWidget(RowSecond, column, container);
-
-    // Rows 2 to 4: type, model and size designation, filled by the cascade.
-    ComboBoxSelf* type = new ComboBoxSelf(column, this);
-    table->setCellWidget(RowType, column, type);
-    connect(type, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotTypeChanged);
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
-    if (databases && databases->GetHeatingDevicesDatabase())
-        FillDeviceTypeCombo(type, databases->GetHeatingDevicesDatabase()->GetGroups(), device.common.deviceType);
-    ComboBoxSelf* model = new ComboBoxSelf(column, this);
-    table->setCellWidget(RowModel, column, model);
-    connect(model, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotModelChanged);
-    ComboBoxSelf* marka = new ComboBoxSelf(column, this);
-    table->setCellWidget(RowMarka, column, marka);
-    connect(marka, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotMarkChanged);
+    const QuorelHeatingDevicesDatabase::CHeatingDevicesDatabase* database =
+        databases ? databases->GetHeatingDevicesDatabase().data() : nullptr;
+    m_pDeviceTable->InsertColumn(device, column, database ? &database->GetGroups() : nullptr,
+                                 !IsOnePipeBranch(m_branch.branchTypeIdx),
+                                 m_pModule && m_pModule->GetData().heatFluxConsider);
     if (column < int(m_branch.devices.size()))
     {
-        // The cascade reads the record's own texts.
+        // The cascade of type, model and size reads the record's own texts.
         m_branch.devices[column].common.deviceModel = device.common.deviceModel;
         m_branch.devices[column].common.deviceMarka = device.common.deviceMarka;
     }
@@ -555,82 +346,21 @@ void CBranchHeatingDialog::AddDeviceColumn(const CDeviceData& device, int column
         d.nz = device.common.nz;
         ShowStoredDevice(column);
     }
-    else
+    else if (QComboBox* type = CellCombo(RowType, column))
     {
         slotTypeChanged(type->currentText(), column);
     }
-
-    // Row 9: the coolant direction.
-    ComboBoxSelf* direction = new ComboBoxSelf(column, this);
-    direction->blockSignals(true);
-    table->setCellWidget(RowDirection, column, direction);
-    connect(direction, &ComboBoxSelf::dataChanged, this, &CBranchHeatingDialog::slotDirectionChanged);
-    direction->addItem(tr("Сверху-вниз"), 1);
-    direction->addItem(tr("Снизу-вверх"), 2);
-    direction->addItem(tr("Снизу-вниз"), 3);
-    direction->setCurrentIndex(device.common.direction >= 1 && device.common.direction <= 3
-                                   ? device.common.direction - 1
-                                   : -1);
-    direction->blockSignals(false);
-    slotDirectionChanged(direction->currentText(), column);
-
-    // Rows 13, 12 and 17: button cells.
-    QWidget* inlet = MakeButtonCell(column, Fixed(device.common.t1_prib), !IsOnePipeBranch(m_branch.branchTypeIdx));
-    table->setCellWidget(RowInletTemp, column, inlet);
-    connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
-            &CBranchHeatingDialog::slotCellTempInDeviceClicked);
-    QWidget* leaking = MakeButtonCell(column, QString(), true);
-    table->setCellWidget(RowLeaking, column, leaking);
-    connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
-            &CBranchHeatingDialog::slotCellLeakingKoefClicked);
-    const bool pipeHeat = m_pModule && m_pModule->GetData().heatFluxConsider;
-    QWidget* pipes = MakeButtonCell(column, Fixed(device.heatFlux.heatFluxSum), pipeHeat);
-    table->setCellWidget(RowPipeHeat, column, pipes);
-    connect(pipes->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
-            &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
+    if (QComboBox* direction = CellCombo(RowDirection, column))
+        slotDirectionChanged(direction->currentText(), column);
 
     ShowDeviceResults(column < int(m_branch.devices.size()) ? m_branch.devices[column] : device, column);
-    FitDeviceColumn(column);
+    m_pDeviceTable->FitColumn(column);
     table->blockSignals(tableBlocked);
-}
-
-void CBranchHeatingDialog::FitDeviceColumn(int column)
-{
-    QTableWidget* table = m_pUi->tableWidget;
-    if (column < 0 || column >= table->columnCount())
-        return;
-    int width = 230;
-    for (int row = 0; row < RowCount; ++row)
-    {
-        QWidget* cell = table->cellWidget(row, column);
-        if (!cell)
-            continue;
-        if (auto* combo = qobject_cast<QComboBox*>(cell))
-            QuorelAuxiliary::FitComboToItems(combo);
-        width = std::max(width, std::max(cell->minimumWidth(), cell->minimumSizeHint().width()));
-    }
-    // The grid line takes a pixel of the column.
-    table->setColumnWidth(column, width + (table->showGrid() ? 1 : 0));
 }
 
 void CBranchHeatingDialog::ShowDeviceResults(const CDeviceData& device, int column)
 {
-    QTableWidget* table = m_pUi->tableWidget;
-    if (column < 0 || column >= table->columnCount())
-    {
-        qCritical("[ERROR] TableWidget col index out of range");
-        return;
-    }
-    if (QLabel* label = CellLabel(RowInletTemp, column))
-        label->setText(Fixed(device.common.t1_prib));
-    ShowFlowInCoefficient(device, column);
-    if (QLabel* label = CellLabel(RowPipeHeat, column))
-        label->setText(Fixed(device.heatFlux.heatFluxSum));
-    SetItemText(RowFlow, column, Fixed(device.common.rasprib));
-    SetItemText(RowOutletTemp, column, Fixed(device.common.t2_prib));
-    SetItemText(RowHead, column, Fixed(device.common.napor));
-    SetItemText(RowSections, column, QString::number(device.common.kol_sek));
-    SetItemText(RowLength, column, Fixed(device.common.rek_dlina));
+    m_pDeviceTable->ShowResults(device, FlowInCoefficient(device), column);
 }
 
 void CBranchHeatingDialog::SetDeviceCount(int n)
@@ -648,22 +378,9 @@ void CBranchHeatingDialog::SetDeviceCount(int n)
         }
         return;
     }
-    QTableWidget* table = m_pUi->tableWidget;
-    const bool blocked = table->blockSignals(true);
-    while (table->columnCount() > n)
-        table->removeColumn(table->columnCount() - 1);
-    table->blockSignals(blocked);
+    m_pDeviceTable->KeepColumns(n);
     if (int(m_branch.devices.size()) > n)
         m_branch.devices.erase(m_branch.devices.begin() + n, m_branch.devices.end());
-}
-
-void CBranchHeatingDialog::WriteCatalogueRows(int column)
-{
-    const CDeviceCommonData& d = m_branch.devices[column].common;
-    SetItemText(RowQr70, column, Fixed(d.qr70, 4));
-    SetItemText(RowQz70, column, Fixed(d.qz70, 4));
-    SetItemText(RowNr, column, Fixed(d.nr, 4));
-    SetItemText(RowNz, column, Fixed(d.nz, 4));
 }
 
 bool CBranchHeatingDialog::DeviceInDatabase(const CDeviceCommonData& device) const
@@ -680,55 +397,19 @@ bool CBranchHeatingDialog::DeviceInDatabase(const CDeviceCommonData& device) con
 void CBranchHeatingDialog::ShowStoredDevice(int column)
 {
     const CDeviceCommonData& d = m_branch.devices[column].common;
-    QComboBox* type = CellCombo(RowType, column);
-    QComboBox* model = CellCombo(RowModel, column);
-    QComboBox* marka = CellCombo(RowMarka, column);
-    if (!type || !model || !marka)
+    if (!CellCombo(RowType, column) || !CellCombo(RowModel, column) || !CellCombo(RowMarka, column))
         return;
-    const QSignalBlocker typeBlocker(type);
-    const QSignalBlocker modelBlocker(model);
-    const QSignalBlocker markaBlocker(marka);
     BlockBranchInputs(true);
-    SelectStoredText(type, d.deviceType);
-    model->clear();
-    marka->clear();
-    if (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group = FindDeviceGroup(d.deviceType))
-    {
-        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
-        {
-            if (model->findText(entry.model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                model->addItem(entry.model);
-            if (entry.model == d.deviceModel
-                && marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                marka->addItem(entry.brand);
-        }
-    }
-    SelectStoredText(model, d.deviceModel);
-    SelectStoredText(marka, d.deviceMarka);
-    WriteCatalogueRows(column);
+    m_pDeviceTable->ShowStoredDevice(d, FindDeviceGroup(d.deviceType), column);
     BlockBranchInputs(false);
-    FitDeviceColumn(column);
-}
-
-void CBranchHeatingDialog::DropStoredEntries(int column)
-{
-    for (int row : {int(RowType), int(RowModel), int(RowMarka)})
-    {
-        QComboBox* combo = CellCombo(row, column);
-        if (!combo)
-            continue;
-        const QSignalBlocker blocker(combo);
-        for (int i = combo->count() - 1; i >= 0; --i)
-            if (combo->itemData(i, StoredTextRole).isValid() && i != combo->currentIndex())
-                combo->removeItem(i);
-    }
+    m_pDeviceTable->FitColumn(column);
 }
 
 void CBranchHeatingDialog::slotTypeChanged(QString text, int column)
 {
     if (!DeviceIndexValid(column))
         return;
-    DropStoredEntries(column);
+    m_pDeviceTable->DropStoredEntries(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceType = text;
     QComboBox* model = CellCombo(RowModel, column);
@@ -755,7 +436,7 @@ void CBranchHeatingDialog::slotModelChanged(QString text, int column)
 {
     if (!DeviceIndexValid(column))
         return;
-    DropStoredEntries(column);
+    m_pDeviceTable->DropStoredEntries(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceModel = text;
     QComboBox* marka = CellCombo(RowMarka, column);
@@ -776,7 +457,7 @@ void CBranchHeatingDialog::slotModelChanged(QString text, int column)
             d.qz70 = entry.heatFlowLast;
             d.nr = entry.exponentUsual;
             d.nz = entry.exponentLast;
-            WriteCatalogueRows(column);
+            m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
     const int index = marka->findText(d.deviceMarka, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -790,8 +471,8 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
 {
     if (!DeviceIndexValid(column))
         return;
-    DropStoredEntries(column);
-    FitDeviceColumn(column);
+    m_pDeviceTable->DropStoredEntries(column);
+    m_pDeviceTable->FitColumn(column);
     CDeviceCommonData& d = m_branch.devices[column].common;
     d.deviceMarka = text;
     if (text.isEmpty())
@@ -807,7 +488,7 @@ void CBranchHeatingDialog::slotMarkChanged(QString text, int column)
             d.qz70 = entry.heatFlowLast;
             d.nr = entry.exponentUsual;
             d.nz = entry.exponentLast;
-            WriteCatalogueRows(column);
+            m_pDeviceTable->ShowCatalogueValues(d, column);
         }
     }
     BlockBranchInputs(false);
@@ -830,12 +511,11 @@ void CBranchHeatingDialog::slotVtorChanged(bool state, int column)
     m_branch.devices[column].common.vtor = state;
 }
 
-void CBranchHeatingDialog::ShowFlowInCoefficient(const CDeviceData& device, int column)
+double CBranchHeatingDialog::FlowInCoefficient(const CDeviceData& device) const
 {
     static const CHeatingDevicesData newProject;
     const CHeatingDevicesData& module = m_pModule ? m_pModule->GetData() : newProject;
-    if (QLabel* label = CellLabel(RowLeaking, column))
-        label->setText(Fixed(usedFlowInCoefficient(module, m_branch, device)));
+    return usedFlowInCoefficient(module, m_branch, device);
 }
 
 double CBranchHeatingDialog::RowValue(int row, int column) const
@@ -844,13 +524,7 @@ double CBranchHeatingDialog::RowValue(int row, int column) const
     // its flow stands for).
     if (row == RowLeaking)
         return column >= 0 && column < int(m_branch.devices.size()) ? m_branch.devices[column].leaking.kLeaking : 0.0;
-    if (row == RowInletTemp)
-    {
-        QLabel* label = CellLabel(row, column);
-        return label ? QuorelAuxiliary::UserDoubleOr(label->text(), 0.0) : 0.0;
-    }
-    QTableWidgetItem* item = m_pUi->tableWidget->item(row, column);
-    return item ? QuorelAuxiliary::UserDoubleOr(item->text(), 0.0) : 0.0;
+    return m_pDeviceTable->Value(row, column);
 }
 
 bool CBranchHeatingDialog::RowValueMissing(int row, int column) const
@@ -878,21 +552,6 @@ bool CBranchHeatingDialog::CheckDeviceRow(int row)
     return false;
 }
 
-QuorelAuxiliary::CValueRange CBranchHeatingDialog::RowRange(int row)
-{
-    switch (row)
-    {
-    case RowRoomTemp:
-        return Ranges::Temperature;
-    case RowLoad:
-        return Ranges::HeatLoad;
-    case RowKPipe:
-        return Ranges::PipeHeatShare;
-    default:
-        return QuorelAuxiliary::AnyValue;
-    }
-}
-
 void CBranchHeatingDialog::slotTableChanged(int row, int column)
 {
     if (row != RowRoomTemp && row != RowLoad && row != RowKPipe)
@@ -911,21 +570,21 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
         const QSignalBlocker blocker(table);
         item->setText(Fixed(*target));
     };
-    double value = 0.0;
+    const QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
     const QuorelAuxiliary::CValueRange range = RowRange(row);
-    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
+    const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(guard, text, range);
+    if (!refused.isEmpty())
     {
         // Text that is no number, or a number outside the row's range, is
         // said and never taken.
         restore();
-        const QString message = status == QuorelModuleSkeleton::FieldNumber::NotNumber
-                                    ? m_pMessages->GetText(CMessage::NotANumber, text)
-                                    : QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
-        SettleOpenEditor(row, column);
-        QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
+        m_pDeviceTable->Settle(row, column);
+        QMessageBox::warning(this, guard.title, refused, QMessageBox::Ok);
         return;
     }
+    // Taken: the number as the same rules read it.
+    double value = 0.0;
+    QuorelModuleSkeleton::ReadGuardedNumber(this, guard, text, range, value);
     if (row == RowRoomTemp)
     {
         d.t_pom = value;
@@ -939,7 +598,7 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
         if (missing >= 0)
         {
             restore();
-            SettleOpenEditor(row, column);
+            m_pDeviceTable->Settle(row, column);
             QMessageBox::information(this, m_pMessages->GetTitle(), m_pMessages->GetText(4, missing + 1),
                                      QMessageBox::Ok);
         }
@@ -953,7 +612,7 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     {
         // The checks may say what is missing: the value open in another
         // cell's editor is taken first.
-        SettleOpenEditor(row, column);
+        m_pDeviceTable->Settle(row, column);
         if (CheckDeviceRow(RowLoad) && CheckDeviceRow(RowLeaking))
             d.kPipe = value;
         else
@@ -961,48 +620,20 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     }
 }
 
-void CBranchHeatingDialog::SettleOpenEditor(int row, int column)
-{
-    m_pCellDelegate->Settle(row, column);
-}
-
 bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == m_pUi->tableWidget->viewport())
         FollowDeviceTable();
-    // Return in the device table commits the cell (its editor does that
-    // before the key reaches the table) and presses no button of the dialog.
-    if (event->type() == QEvent::KeyPress
-        && (watched == m_pUi->tableWidget || watched == m_pUi->tableWidget->viewport()))
-    {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
 void CBranchHeatingDialog::UpdateBranchLoad()
 {
-    QTableWidget* table = m_pUi->tableWidget;
-    double sum = 0.0;
-    bool incomplete = false;
-    for (int column = 0; column < table->columnCount(); ++column)
-    {
-        QTableWidgetItem* item = table->item(RowLoad, column);
-        double value = 0.0;
-        if (!item || !QuorelAuxiliary::ReadUserDouble(item->text(), value))
-        {
-            incomplete = true;
-            continue;
-        }
-        sum += value;
-        if (std::trunc(value) == 0.0)
-            incomplete = true;
-    }
+    bool complete = false;
+    const double sum = m_pDeviceTable->LoadSum(complete);
     m_branch.branchHeatLoad = sum;
     m_pUi->widgetMoshVet->setText(Fixed(sum));
-    if (incomplete)
+    if (!complete)
         return;
     const double tReturn = m_pModule ? m_pModule->GetData().coolantTempIn : CHeatingDevicesData().coolantTempIn;
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
@@ -1012,8 +643,7 @@ void CBranchHeatingDialog::UpdateBranchLoad()
         if (!calcOnePipeInletTemp(tReturn, d.vtor, d.nomprib, m_branch, inlet))
             continue;
         d.t1_prib = inlet;
-        if (QLabel* label = CellLabel(RowInletTemp, int(i)))
-            label->setText(Fixed(inlet));
+        m_pDeviceTable->ShowInletTemperature(inlet, int(i));
     }
 }
 
@@ -1026,7 +656,7 @@ void CBranchHeatingDialog::slotCellLeakingKoefClicked(int column)
     if (KLeakingDialog()->exec() != QDialog::Accepted)
         return;
     device.leaking = KLeakingDialog()->GetData();
-    ShowFlowInCoefficient(device, column);
+    m_pDeviceTable->ShowFlowInCoefficient(FlowInCoefficient(device), column);
 }
 
 void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
@@ -1041,8 +671,7 @@ void CBranchHeatingDialog::slotCellTempInDeviceClicked(int column)
     double temperature = 0.0;
     device.sections = GroupSectionsDialog()->GetData(temperature);
     device.common.t1_prib = temperature;
-    if (QLabel* label = CellLabel(RowInletTemp, column))
-        label->setText(Fixed(temperature));
+    m_pDeviceTable->ShowInletTemperature(temperature, column);
 }
 
 void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
@@ -1057,8 +686,7 @@ void CBranchHeatingDialog::slotCellFlowInDeviceClicked(int column)
     if (PatternDialog()->exec() != QDialog::Accepted)
         return;
     device.heatFlux = PatternDialog()->GetData();
-    if (QLabel* label = CellLabel(RowPipeHeat, column))
-        label->setText(Fixed(device.heatFlux.heatFluxSum));
+    m_pDeviceTable->ShowPipeHeat(device.heatFlux.heatFluxSum, column);
 }
 
 void CBranchHeatingDialog::CreateSameValueButtons()
@@ -1113,7 +741,7 @@ void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
         != QMessageBox::Yes)
         return;
     BlockBranchInputs(true);
-    ClearTableColumns(m_pUi->tableWidget);
+    m_pDeviceTable->Clear();
     AddDeviceColumn(CDeviceData(m_branch.devices[0]), 0);
     const CDeviceData first = m_branch.devices[0];
     for (std::size_t k = 1; k < m_branch.devices.size(); ++k)

@@ -1,10 +1,14 @@
 #include "HD_Calculation.h"
 
+#include "HD_Message.h"
+
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace QuorelHeatingDevices
 {
@@ -405,6 +409,35 @@ double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchDat
         return 0.0;
     const double share = device.common.rasprib / branchFlow;
     return std::isfinite(share) ? share : 0.0;
+}
+
+QString branchResultMessage(const CBranchData& branch, const std::vector<int>& problems, CMessage& messages)
+{
+    // The devices each message is about, by message number.
+    std::map<int, QStringList> devices;
+    for (std::size_t i = 0; i < branch.devices.size(); ++i)
+    {
+        const QString number = QString::number(i + 1);
+        const int bits = i < problems.size() ? problems[i] : DeviceSized;
+        if (bits & DeviceBranchStartNotAboveReturn)
+            devices[CMessage::BranchStartNotAboveReturn] << number;
+        if (bits & DeviceNoInletTemperature)
+            devices[CMessage::NoInletTemperature] << number;
+        if (bits & DeviceSectionsLeaveNoHeat)
+            devices[CMessage::SectionsLeaveNoHeat] << number;
+        if (bits & DeviceUnknownGroup)
+            devices[CMessage::UnknownDeviceGroup] << number;
+        if (bits & DeviceUnknownDirection)
+            devices[CMessage::UnknownDirection] << number;
+        if (pipesCoverLoad(branch.devices[i]))
+            devices[CMessage::PipesCoverLoad] << number;
+    }
+    QStringList lines;
+    for (const auto& message : devices)
+        lines << (message.first == CMessage::BranchStartNotAboveReturn
+                      ? messages.GetText(message.first) // the whole branch
+                      : messages.GetText(message.first, message.second.join(QStringLiteral(", "))));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace QuorelHeatingDevices

@@ -3,8 +3,14 @@
 #include "HD_DataTypes.h"
 #include "UserNumber.h"
 
+#include <QString>
+
+#include <vector>
+
 namespace QuorelHeatingDevices
 {
+
+class CMessage;
 
 // The zero test every division of the module is guarded with: true when the
 // value rounds to 0 at 5 decimals (|x| < 0.000005), whatever its sign.
@@ -76,5 +82,13 @@ std::vector<int> calcBranchDevices(const CHeatingDevicesData& module, CBranchDat
 // flow carries the branch load from its start to the return temperature);
 // the given one (0 when none) for a two-pipe branch.
 double usedFlowInCoefficient(const CHeatingDevicesData& module, const CBranchData& branch, const CDeviceData& device);
+
+// What the calculation of a branch has to say (`problems` as
+// calcBranchDevices returned them for its devices): one line per message,
+// in the order of the message table, naming the devices it concerns by
+// their numbers from 1 ("1, 3"); a branch that starts at or below the return
+// temperature is said once, for the whole branch. A device whose pipes give
+// off its whole load is named too. Empty when there is nothing to say.
+QString branchResultMessage(const CBranchData& branch, const std::vector<int>& problems, CMessage& messages);
 
 } // namespace QuorelHeatingDevices

@@ -2,6 +2,7 @@
 // (the working is in the comments).
 
 #include "HD_Calculation.h"
+#include "HD_Message.h"
 
 #include <QtTest>
 
@@ -778,6 +779,68 @@ private slots:
             QVERIFY(d.heatFlux.runs.empty());
             QCOMPARE(d.heatFlux.heatFluxSum, 0.0);
         }
+    }
+
+    // What a calculation of a branch says: one line per message in the
+    // order of the message table (pipes 29, group 30, direction 31, inlet 32,
+    // sections 33, branch start 34), each naming its devices by number; the
+    // branch start once for the whole branch. Pipes cover a load when their
+    // heat is at least the load (500 W of pipes, 500 W load: covered; 499 W:
+    // not). Devices without an entry of problems count as sized.
+    void branchResultMessages_data()
+    {
+        QTest::addColumn<QList<int>>("problems");
+        QTest::addColumn<QList<double>>("pipeHeat"); // W, per device; each device's load is 500 W
+        QTest::addColumn<QString>("expected");
+        // The texts as users read them: group, direction, inlet, sections,
+        // pipes and branch start.
+        const QStringList texts =
+            QStringLiteral("Группа прибора № %1 неизвестна: количество секций и длина прибора не рассчитаны.\n"
+                           "Не выбрано направление теплоносителя (прибор № %1): количество секций и длина прибора "
+                           "не рассчитаны.\n"
+                           "Не задана температура на входе в прибор № %1 или она не выше температуры обратной "
+                           "воды: прибор не рассчитан.\n"
+                           "Теплоноситель остывает на участках до прибора № %1 до температуры обратной воды: "
+                           "прибору не остаётся тепла, прибор не рассчитан.\n"
+                           "Тепловой поток от труб покрывает нагрузку прибора № %1: секции и длина прибора не "
+                           "требуются.\n"
+                           "Температура в начале ветки не выше температуры обратной воды: приборы ветки не "
+                           "рассчитаны.")
+                .split(QLatin1Char('\n'));
+        const QString &group = texts[0], &direction = texts[1], &inlet = texts[2], &sections = texts[3],
+                      &pipes = texts[4], &start = texts[5];
+        QTest::newRow("all sized") << QList<int>{DeviceSized, DeviceSized} << QList<double>{0.0, 499.0} << QString();
+        QTest::newRow("group and direction")
+            << QList<int>{DeviceUnknownGroup, DeviceSized, DeviceUnknownGroup | DeviceUnknownDirection}
+            << QList<double>{0.0, 0.0, 0.0} << group.arg(QStringLiteral("1, 3")) + QLatin1Char('\n') + direction.arg(3);
+        QTest::newRow("inlet and sections")
+            << QList<int>{DeviceNoInletTemperature, DeviceSectionsLeaveNoHeat, DeviceNoInletTemperature}
+            << QList<double>{0.0, 0.0, 0.0} << inlet.arg(QStringLiteral("1, 3")) + QLatin1Char('\n') + sections.arg(2);
+        QTest::newRow("branch start once")
+            << QList<int>{DeviceBranchStartNotAboveReturn, DeviceBranchStartNotAboveReturn}
+            << QList<double>{0.0, 0.0} << start;
+        QTest::newRow("pipes before group")
+            << QList<int>{DeviceUnknownGroup, DeviceSized, DeviceSized} << QList<double>{0.0, 500.0, 499.0}
+            << pipes.arg(2) + QLatin1Char('\n') + group.arg(1);
+        QTest::newRow("devices past the problems") << QList<int>{DeviceSized} << QList<double>{0.0, 600.0}
+                                                   << pipes.arg(2);
+    }
+
+    void branchResultMessages()
+    {
+        QFETCH(QList<int>, problems);
+        QFETCH(QList<double>, pipeHeat);
+        QFETCH(QString, expected);
+        CBranchData branch(QStringLiteral("Ст-3"));
+        for (int i = 0; i < pipeHeat.size(); ++i)
+        {
+            CDeviceData device(i + 1);
+            device.common.moshprib = 500.0;
+            device.heatFlux.heatFluxSum = pipeHeat.at(i);
+            branch.devices.push_back(device);
+        }
+        CMessage messages;
+        QCOMPARE(branchResultMessage(branch, std::vector<int>(problems.begin(), problems.end()), messages), expected);
     }
 
     void zeroInputsGiveNoNumbersThatAreNot()

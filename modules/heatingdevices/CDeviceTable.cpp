@@ -1,0 +1,477 @@
+#include "CDeviceTable.h"
+
+#include "HD_CellWidgets.h"
+#include "HD_DialogSupport.h"
+#include "HD_Ranges.h"
+#include "HeatingDevicesDatabase.h"
+#include "UserNumber.h"
+#include "WidgetWidth.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace QuorelHeatingDevices
+{
+
+namespace
+{
+
+const QColor LightYellow(255, 255, 191);
+
+QStringList RowCaptions()
+{
+    const char* const captions[] = {"Номер прибора, начиная от подающей линии",
+                                    "Второй прибор при двухстороннем подключении",
+                                    "Тип прибора",
+                                    "Модель прибора",
+                                    "Марка прибора",
+                                    "Номин. т. п. рядовой секции, п. м. при ΔТ=70°С, Вт",
+                                    "Номин. т. п. зам. секции, п. м. при ΔТ=70°С, Вт",
+                                    "Показатель степени рядовой секции",
+                                    "Показатель степени замыкающей секции",
+                                    "Направление теплоносителя",
+                                    "Расчетная температура воздуха в помещении, °С",
+                                    "Теплопотери комп. прибором и трубами, Вт",
+                                    "Коэффициент затекания",
+                                    "Температура на входе в прибор, °С",
+                                    "Расход через прибор, кг/сек",
+                                    "Температура на выходе из прибора, °С",
+                                    "Коэффициент снижения теплового потока от труб",
+                                    "Т. п. от труб, включаемый в расчет прибора, Вт",
+                                    "Расчетный температурный напор, °С",
+                                    "Рекоменд. кол-во секций секционного прибора, шт",
+                                    "Рекомендуемая длина панельного прибора, мм"};
+    QStringList list;
+    for (const char* caption : captions)
+        list << QApplication::translate("QApplication", caption);
+    return list;
+}
+
+// Entries of the type, model and size combos that stand for a stored text
+// the database does not hold carry that text under this role.
+const int StoredTextRole = Qt::UserRole + 1;
+
+// Selects the entry of the text; a text the combo does not offer is added
+// marked as not in the database.
+void SelectStoredText(QComboBox* combo, const QString& text)
+{
+    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+    {
+        combo->addItem(QApplication::translate("QApplication", "%1 (нет в базе)").arg(text));
+        index = combo->count() - 1;
+        combo->setItemData(index, text, StoredTextRole);
+    }
+    combo->setCurrentIndex(index);
+}
+
+bool IsReadOnlyRow(int row)
+{
+    return row == CDeviceTable::RowNumber || (row >= CDeviceTable::RowQr70 && row <= CDeviceTable::RowNz)
+        || (row >= CDeviceTable::RowLeaking && row <= CDeviceTable::RowOutletTemp)
+        || row >= CDeviceTable::RowPipeHeat;
+}
+
+// Each type name once, in the order of the groups; `text` selected (the
+// first when it is none of them). Signals blocked.
+void FillDeviceTypeCombo(QComboBox* combo, const std::vector<QuorelHeatingDevicesDatabase::CHeatingDeviceGroup>& groups,
+                         const QString& text)
+{
+    const bool blocked = combo->blockSignals(true);
+    QStringList names;
+    for (const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup& group : groups)
+        if (!names.contains(group.groupName))
+            names << group.groupName;
+    combo->clear();
+    combo->addItems(names);
+    const int index = names.indexOf(text);
+    combo->setCurrentIndex(index >= 0 ? index : (names.isEmpty() ? -1 : 0));
+    combo->blockSignals(blocked);
+}
+
+} // namespace
+
+QuorelAuxiliary::CValueRange CDeviceTableRows::RowRange(int row)
+{
+    switch (row)
+    {
+    case RowRoomTemp:
+        return Ranges::Temperature;
+    case RowLoad:
+        return Ranges::HeatLoad;
+    case RowKPipe:
+        return Ranges::PipeHeatShare;
+    default:
+        return QuorelAuxiliary::AnyValue;
+    }
+}
+
+QWidget* CCellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    m_editor = editor;
+    m_index = index;
+    return editor;
+}
+
+void CCellEditorDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (editor == m_editor)
+    {
+        m_editor = nullptr;
+        m_index = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void CCellEditorDelegate::Settle(int row, int column)
+{
+    if (!m_editor || !m_index.isValid())
+        return;
+    QWidget* editor = m_editor;
+    if (m_index.row() == row && m_index.column() == column)
+        setEditorData(editor, m_index);
+    else
+        emit commitData(editor);
+}
+
+CDeviceTable::CDeviceTable(QTableWidget* table, QObject* parent)
+    : QObject(parent), m_pTable(table), m_pCellDelegate(new CCellEditorDelegate(table))
+{
+    table->setRowCount(RowCount);
+    table->setColumnCount(0);
+    table->setVerticalHeaderLabels(RowCaptions());
+    table->horizontalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setItemDelegate(m_pCellDelegate);
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+}
+
+int CDeviceTable::ColumnCount() const
+{
+    return m_pTable->columnCount();
+}
+
+bool CDeviceTable::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return in the device table commits the cell (its editor does that
+    // before the key reaches the table) and presses no button of the window.
+    if (event->type() == QEvent::KeyPress && (watched == m_pTable || watched == m_pTable->viewport()))
+    {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CDeviceTable::SetCellReadOnly(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    item->setFlags(Qt::NoItemFlags);
+    item->setForeground(Qt::black);
+    item->setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
+}
+
+QWidget* CDeviceTable::MakeButtonCell(int column, const QString& value, bool buttonVisible)
+{
+    QWidget* container = new QWidget(m_pTable);
+    QHBoxLayout* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(5);
+    QLabel* label = new QLabel(value, container);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PushButtonSelf* button = new PushButtonSelf(column, container);
+    button->setText(tr("Рассчитать"));
+    layout->addWidget(label);
+    layout->addWidget(button, 0, Qt::AlignRight);
+    button->setVisible(buttonVisible);
+    return container;
+}
+
+void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
+                                const std::vector<QuorelHeatingDevicesDatabase::CHeatingDeviceGroup>* groups,
+                                bool inletButton, bool pipeHeatButton)
+{
+    QTableWidget* table = m_pTable;
+    const QSignalBlocker tableBlocker(table);
+    table->insertColumn(column);
+    for (int row = 0; row < RowCount; ++row)
+    {
+        QTableWidgetItem* item = new QTableWidgetItem;
+        if (row == RowNumber)
+        {
+            item->setText(QString::number(column + 1));
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setTextAlignment(Qt::AlignCenter);
+        }
+        else if (row == RowRoomTemp || row == RowLoad || row == RowKPipe)
+        {
+            const double value = row == RowRoomTemp ? device.common.t_pom
+                : row == RowLoad                    ? device.common.moshprib
+                                                    : device.common.kPipe;
+            item->setText(Fixed(value));
+            item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
+        }
+        else if (row == RowSecond)
+        {
+            item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
+        }
+        table->setItem(row, column, item);
+        if (IsReadOnlyRow(row))
+            SetCellReadOnly(item);
+    }
+
+    // Row 1: the second-device check box.
+    QWidget* container = new QWidget(table);
+    QVBoxLayout* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CheckBoxSelf* check = new CheckBoxSelf(column, container);
+    check->blockSignals(true);
+    check->setChecked(device.common.vtor);
+    check->blockSignals(false);
+    connect(check, &CheckBoxSelf::dataChanged, this, &CDeviceTable::secondChanged);
+    layout->addWidget(check, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    table->setCellWidget(RowSecond, column, container);
+
+    // Rows 2 to 4: type, model and size designation.
+    ComboBoxSelf* type = new ComboBoxSelf(column, table);
+    table->setCellWidget(RowType, column, type);
+    connect(type, &ComboBoxSelf::dataChanged, this, &CDeviceTable::typeChanged);
+    if (groups)
+        FillDeviceTypeCombo(type, *groups, device.common.deviceType);
+    ComboBoxSelf* model = new ComboBoxSelf(column, table);
+    table->setCellWidget(RowModel, column, model);
+    connect(model, &ComboBoxSelf::dataChanged, this, &CDeviceTable::modelChanged);
+    ComboBoxSelf* marka = new ComboBoxSelf(column, table);
+    table->setCellWidget(RowMarka, column, marka);
+    connect(marka, &ComboBoxSelf::dataChanged, this, &CDeviceTable::markChanged);
+
+    // Row 9: the coolant direction.
+    ComboBoxSelf* direction = new ComboBoxSelf(column, table);
+    direction->blockSignals(true);
+    table->setCellWidget(RowDirection, column, direction);
+    connect(direction, &ComboBoxSelf::dataChanged, this, &CDeviceTable::directionChanged);
+    direction->addItem(tr("Сверху-вниз"), 1);
+    direction->addItem(tr("Снизу-вверх"), 2);
+    direction->addItem(tr("Снизу-вниз"), 3);
+    direction->setCurrentIndex(device.common.direction >= 1 && device.common.direction <= 3
+                                   ? device.common.direction - 1
+                                   : -1);
+    direction->blockSignals(false);
+
+    // Rows 13, 12 and 17: button cells.
+    QWidget* inlet = MakeButtonCell(column, Fixed(device.common.t1_prib), inletButton);
+    table->setCellWidget(RowInletTemp, column, inlet);
+    connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this, &CDeviceTable::inletClicked);
+    QWidget* leaking = MakeButtonCell(column, QString(), true);
+    table->setCellWidget(RowLeaking, column, leaking);
+    connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
+            &CDeviceTable::leakingClicked);
+    QWidget* pipes = MakeButtonCell(column, Fixed(device.heatFlux.heatFluxSum), pipeHeatButton);
+    table->setCellWidget(RowPipeHeat, column, pipes);
+    connect(pipes->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
+            &CDeviceTable::pipeHeatClicked);
+}
+
+void CDeviceTable::KeepColumns(int count)
+{
+    const QSignalBlocker blocker(m_pTable);
+    while (m_pTable->columnCount() > count)
+        m_pTable->removeColumn(m_pTable->columnCount() - 1);
+}
+
+void CDeviceTable::Clear()
+{
+    const int columns = m_pTable->columnCount();
+    for (int i = 0; i < columns; ++i)
+        m_pTable->removeColumn(0);
+}
+
+QLabel* CDeviceTable::CellLabel(int row, int column) const
+{
+    QWidget* cell = m_pTable->cellWidget(row, column);
+    return cell ? cell->findChild<QLabel*>() : nullptr;
+}
+
+QPushButton* CDeviceTable::CellButton(int row, int column) const
+{
+    QWidget* cell = m_pTable->cellWidget(row, column);
+    return cell ? cell->findChild<QPushButton*>() : nullptr;
+}
+
+QComboBox* CDeviceTable::CellCombo(int row, int column) const
+{
+    return qobject_cast<QComboBox*>(m_pTable->cellWidget(row, column));
+}
+
+void CDeviceTable::SetInletButtonsVisible(bool visible)
+{
+    for (int column = 0; column < m_pTable->columnCount(); ++column)
+        if (QPushButton* button = CellButton(RowInletTemp, column))
+            button->setVisible(visible);
+}
+
+void CDeviceTable::SetItemText(int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = m_pTable->item(row, column))
+        item->setText(text);
+}
+
+void CDeviceTable::SetLabelText(int row, int column, const QString& text)
+{
+    if (QLabel* label = CellLabel(row, column))
+        label->setText(text);
+}
+
+void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int column)
+{
+    if (column < 0 || column >= m_pTable->columnCount())
+    {
+        qCritical("[ERROR] TableWidget col index out of range");
+        return;
+    }
+    ShowInletTemperature(device.common.t1_prib, column);
+    ShowFlowInCoefficient(flowIn, column);
+    ShowPipeHeat(device.heatFlux.heatFluxSum, column);
+    SetItemText(RowFlow, column, Fixed(device.common.rasprib));
+    SetItemText(RowOutletTemp, column, Fixed(device.common.t2_prib));
+    SetItemText(RowHead, column, Fixed(device.common.napor));
+    SetItemText(RowSections, column, QString::number(device.common.kol_sek));
+    SetItemText(RowLength, column, Fixed(device.common.rek_dlina));
+}
+
+void CDeviceTable::ShowInletTemperature(double temperature, int column)
+{
+    SetLabelText(RowInletTemp, column, Fixed(temperature));
+}
+
+void CDeviceTable::ShowFlowInCoefficient(double coefficient, int column)
+{
+    SetLabelText(RowLeaking, column, Fixed(coefficient));
+}
+
+void CDeviceTable::ShowPipeHeat(double heat, int column)
+{
+    SetLabelText(RowPipeHeat, column, Fixed(heat));
+}
+
+void CDeviceTable::ShowCatalogueValues(const CDeviceCommonData& device, int column)
+{
+    SetItemText(RowQr70, column, Fixed(device.qr70, 4));
+    SetItemText(RowQz70, column, Fixed(device.qz70, 4));
+    SetItemText(RowNr, column, Fixed(device.nr, 4));
+    SetItemText(RowNz, column, Fixed(device.nz, 4));
+}
+
+void CDeviceTable::ShowStoredDevice(const CDeviceCommonData& device,
+                                    const QuorelHeatingDevicesDatabase::CHeatingDeviceGroup* group, int column)
+{
+    QComboBox* type = CellCombo(RowType, column);
+    QComboBox* model = CellCombo(RowModel, column);
+    QComboBox* marka = CellCombo(RowMarka, column);
+    if (!type || !model || !marka)
+        return;
+    const QSignalBlocker typeBlocker(type);
+    const QSignalBlocker modelBlocker(model);
+    const QSignalBlocker markaBlocker(marka);
+    SelectStoredText(type, device.deviceType);
+    model->clear();
+    marka->clear();
+    if (group)
+    {
+        for (const QuorelHeatingDevicesDatabase::CHeatingDeviceEntry& entry : group->devices)
+        {
+            if (model->findText(entry.model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                model->addItem(entry.model);
+            if (entry.model == device.deviceModel
+                && marka->findText(entry.brand, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                marka->addItem(entry.brand);
+        }
+    }
+    SelectStoredText(model, device.deviceModel);
+    SelectStoredText(marka, device.deviceMarka);
+    ShowCatalogueValues(device, column);
+}
+
+void CDeviceTable::DropStoredEntries(int column)
+{
+    for (int row : {int(RowType), int(RowModel), int(RowMarka)})
+    {
+        QComboBox* combo = CellCombo(row, column);
+        if (!combo)
+            continue;
+        const QSignalBlocker blocker(combo);
+        for (int i = combo->count() - 1; i >= 0; --i)
+            if (combo->itemData(i, StoredTextRole).isValid() && i != combo->currentIndex())
+                combo->removeItem(i);
+    }
+}
+
+void CDeviceTable::FitColumn(int column)
+{
+    QTableWidget* table = m_pTable;
+    if (column < 0 || column >= table->columnCount())
+        return;
+    int width = 230;
+    for (int row = 0; row < RowCount; ++row)
+    {
+        QWidget* cell = table->cellWidget(row, column);
+        if (!cell)
+            continue;
+        if (auto* combo = qobject_cast<QComboBox*>(cell))
+            QuorelAuxiliary::FitComboToItems(combo);
+        width = std::max(width, std::max(cell->minimumWidth(), cell->minimumSizeHint().width()));
+    }
+    // The grid line takes a pixel of the column.
+    table->setColumnWidth(column, width + (table->showGrid() ? 1 : 0));
+}
+
+double CDeviceTable::Value(int row, int column) const
+{
+    if (QLabel* label = CellLabel(row, column))
+        return QuorelAuxiliary::UserDoubleOr(label->text(), 0.0);
+    QTableWidgetItem* item = m_pTable->item(row, column);
+    return item ? QuorelAuxiliary::UserDoubleOr(item->text(), 0.0) : 0.0;
+}
+
+double CDeviceTable::LoadSum(bool& complete) const
+{
+    double sum = 0.0;
+    complete = true;
+    for (int column = 0; column < m_pTable->columnCount(); ++column)
+    {
+        QTableWidgetItem* item = m_pTable->item(RowLoad, column);
+        double value = 0.0;
+        if (!item || !QuorelAuxiliary::ReadUserDouble(item->text(), value))
+        {
+            complete = false;
+            continue;
+        }
+        sum += value;
+        if (std::trunc(value) == 0.0)
+            complete = false;
+    }
+    return sum;
+}
+
+void CDeviceTable::Settle(int row, int column)
+{
+    m_pCellDelegate->Settle(row, column);
+}
+
+} // namespace QuorelHeatingDevices
