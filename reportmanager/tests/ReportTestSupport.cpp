@@ -4,9 +4,6 @@
 #include "QuorelReportManager.h"
 #include "WorkbookSheet.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,6 +14,18 @@
 
 namespace QuorelTest
 {
+
+COwnReportManager::COwnReportManager() : m_manager(QuorelReportManager::CQuorelReportManager::CreateInstance())
+{
+    if (m_manager)
+        m_manager->AddRef();
+}
+
+COwnReportManager::~COwnReportManager()
+{
+    if (m_manager)
+        m_manager->Release();
+}
 
 bool HaveTool(const QString& name)
 {
@@ -73,28 +82,6 @@ QString CellText(const QuorelReportManager::CWorkbookSheet* sheet, const char* r
 {
     const QuorelReportManager::CCell* cell = CellAt(sheet, reference);
     return cell && cell->hasValue ? cell->text : QString();
-}
-
-namespace
-{
-QString TestModulesFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
-} // namespace
-
-bool PlaceReportManager()
-{
-    const QString folder = TestModulesFolder();
-    QDir(folder).removeRecursively();
-    return QDir().mkpath(folder)
-        && QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
-                       folder + QStringLiteral("/QuorelReportManager.so"));
-}
-
-void RemoveReportManager()
-{
-    QDir(TestModulesFolder()).removeRecursively();
 }
 
 std::unique_ptr<QuorelReportManager::CWorkbookSheet>

@@ -2,9 +2,11 @@
 
 #include "IQuorelAddonModule.h"
 #include "IReportData.h"
+#include "ModulesFolder.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 #include <memory>
@@ -17,6 +19,7 @@ struct ProjectData;
 
 namespace QuorelReportManager
 {
+class CQuorelReportManager;
 class CWorkbookSheet;
 struct CCell;
 }
@@ -49,6 +52,25 @@ public:
     void WriteReportSection(int) override {}
 };
 
+// A report manager of the test's own (not the library a module loads),
+// made with the object and holding one reference to it until the object
+// goes; it stands where the manager's pointer does (null when none was
+// made).
+class COwnReportManager
+{
+public:
+    COwnReportManager();
+    ~COwnReportManager();
+
+    QuorelReportManager::CQuorelReportManager* operator->() const { return m_manager; }
+    operator QuorelReportManager::CQuorelReportManager*() const { return m_manager; }
+
+private:
+    Q_DISABLE_COPY(COwnReportManager)
+
+    QuorelReportManager::CQuorelReportManager* m_manager;
+};
+
 // The entry of an .xlsx (zip) file read with the unzip tool; empty when the
 // tool or the entry is missing.
 QByteArray ReadZipEntry(const QString& zipPath, const QString& entry);
@@ -62,13 +84,6 @@ QStringList MergeRefs(const QByteArray& sheetXml);
 const QuorelReportManager::CCell* CellAt(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference);
 // The value text of that cell; empty when it has none.
 QString CellText(const QuorelReportManager::CWorkbookSheet* sheet, const char* reference);
-
-// The report-manager library copied from the application's Modules folder
-// into the Modules folder beside the test program, where a module loads it
-// from as in the running program (a stale folder is replaced); false when
-// the copy failed. RemoveReportManager deletes that folder again.
-bool PlaceReportManager();
-void RemoveReportManager();
 
 // A copy of the workbook sheet the report manager (the real one, as the
 // module holds it) lays out for data with that many pages and no cells of

@@ -1,8 +1,9 @@
 #pragma once
 
 // The fixture database of the tests: a small reference database built from
-// the schema and the test fixture, at the path the build hands every test.
-// Opening it needs the database library (CommonDatabaseSet.h).
+// the schema and the test fixture, at the path the build hands every test;
+// and the reference database the program ships. Opening them needs the
+// database library (CommonDatabaseSet.h).
 
 #include "CommonDatabaseSet.h"
 
@@ -23,6 +24,19 @@ inline QString FixtureDatabasePath()
 inline std::unique_ptr<CCommonDatabaseSet> OpenFixtureDatabase()
 {
     return std::unique_ptr<CCommonDatabaseSet>(new CCommonDatabaseSet(FixtureDatabasePath()));
+}
+
+// The reference database the running program opens, from the program's
+// folder.
+inline QString ProgramDatabasePath()
+{
+    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
+}
+
+// That database opened as the program opens it; check IsOpen().
+inline std::unique_ptr<CCommonDatabaseSet> OpenProgramDatabase()
+{
+    return std::unique_ptr<CCommonDatabaseSet>(new CCommonDatabaseSet(ProgramDatabasePath()));
 }
 
 } // namespace QuorelTest

@@ -7,14 +7,23 @@ namespace QuorelTest
 
 bool CModuleTest::OpenDatabase()
 {
-    m_holder = OpenFixtureDatabase();
+    m_holder = m_database == LayoutDatabase::Program ? OpenProgramDatabase() : OpenFixtureDatabase();
     return m_holder->IsOpen();
 }
 
 void CModuleTest::initTestCase()
 {
-    if (m_database == LayoutDatabase::Fixture)
+    if (m_database != LayoutDatabase::None)
         QVERIFY(OpenDatabase());
+    if (m_place == LayoutPlace::BesideReportManager)
+        QVERIFY(PlaceReportManager());
+}
+
+void CModuleTest::cleanupTestCase()
+{
+    ReleaseShared();
+    if (m_place == LayoutPlace::BesideReportManager)
+        RemoveReportManager();
 }
 
 void CModuleTest::init()

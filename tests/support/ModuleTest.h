@@ -2,11 +2,13 @@
 
 // What the tests of a plug-in's module object share: the module released at
 // the end of its scope, laid out on the fixture database beside a tab
-// widget and project particulars, and its element alone in a project file.
+// widget and project particulars (and the report manager where the test
+// places it), and its element alone in a project file.
 
 #include "CommonDatabaseSet.h"
 #include "IQuorelAddonModule.h"
 #include "ModalAnswerer.h"
+#include "ModulesFolder.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
 #include "XmlValue.h"
@@ -98,9 +100,11 @@ struct CRelease
 template <class TModule>
 using TModulePtr = std::unique_ptr<TModule, CRelease<TModule>>;
 
-// Where a test lays its modules out: beside the report manager, or without
-// it, where CreateLayout says so in a box that is answered (and forgotten
-// with the other answered boxes, or kept among them).
+// Where a test lays its modules out: beside the report manager (placed
+// beside the test program before the first test function and removed after
+// the last), or without it, where CreateLayout says so in a box that is
+// answered (and forgotten with the other answered boxes, or kept among
+// them).
 enum class LayoutPlace
 {
     BesideReportManager,
@@ -108,10 +112,12 @@ enum class LayoutPlace
     WithoutReportManagerForgotten
 };
 
-// Whether the modules are laid out on the fixture database or on none.
+// Whether the modules are laid out on the fixture database, on the
+// reference database the program ships, or on none.
 enum class LayoutDatabase
 {
     Fixture,
+    Program,
     None
 };
 
@@ -124,20 +130,29 @@ enum class AfterLayout
 };
 
 // The test object of a module's tests: the tab widget its pages belong to,
-// the project particulars and the fixture database, opened before the first
-// test function (unless the module needs none); before each test function
-// the answered boxes are forgotten, after it no queued answer may be left.
-// A test class declares initTestCase, init or cleanup of its own where it
-// needs more, and may call these from it.
+// the project particulars and the database, opened before the first test
+// function (unless the module needs none), with the report manager placed
+// beside the test program when the modules are laid out beside it; before
+// each test function the answered boxes are forgotten, after it no queued
+// answer may be left; after the last the modules the test functions share
+// are released and the report manager is removed again. A test class
+// declares initTestCase, cleanupTestCase, init or cleanup of its own where
+// it needs more, and may call these from it.
 class CModuleTest : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CModuleTest(LayoutDatabase database = LayoutDatabase::Fixture) : m_database(database) {}
+    explicit CModuleTest(LayoutDatabase database = LayoutDatabase::Fixture,
+                         LayoutPlace place = LayoutPlace::WithoutReportManager)
+        : m_database(database), m_place(place)
+    {
+    }
 
+    // The program's database when the modules are laid out on it, else the
+    // fixture database; whether it opened.
     bool OpenDatabase();
-    CCommonDatabaseSet* Holder() const { return m_database == LayoutDatabase::Fixture ? m_holder.get() : nullptr; }
+    CCommonDatabaseSet* Holder() const { return m_database != LayoutDatabase::None ? m_holder.get() : nullptr; }
 
     QTabWidget m_tabs;
     QuorelInterfaces::ProjectData m_project;
@@ -145,11 +160,18 @@ public:
 
 protected slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
+protected:
+    LayoutPlace Place() const { return m_place; }
+    // Releases the modules the test functions share (none here).
+    virtual void ReleaseShared() {}
+
 private:
     LayoutDatabase m_database;
+    LayoutPlace m_place;
 };
 
 // The module objects of the tests of one module, laid out on the fixture.
@@ -168,18 +190,42 @@ public:
     }
 
     // Laid out on the project and the database; null when CreateLayout failed.
-    ModulePtr LaidOut()
+    ModulePtr LaidOut() { return LaidOut(Place()); }
+
+    // The same in another place than the test's own (the report manager
+    // placed or hidden by the test function).
+    ModulePtr LaidOut(LayoutPlace place) { return Layout(place, m_project, Holder()); }
+
+    // The same on other project particulars or another database than the
+    // test's own, in the test's place.
+    ModulePtr LaidOutWith(QuorelInterfaces::ProjectData& project, CCommonDatabaseSet* holder)
     {
-        ModulePtr module = Created();
-        if (m_place != LayoutPlace::BesideReportManager)
-            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        if (!module->CreateLayout(&m_project, Holder()))
-            return ModulePtr();
-        if (m_place == LayoutPlace::WithoutReportManagerForgotten)
-            QuorelTest::ClearAnswers();
-        if (m_after == AfterLayout::Reset)
-            module->ResetData();
-        return module;
+        return Layout(Place(), project, holder);
+    }
+
+    // Laid out while the report manager beside the test is hidden, its box
+    // answered and forgotten.
+    ModulePtr LaidOutWithoutReportManager()
+    {
+        const CHiddenReportManager hidden;
+        return LaidOut(LayoutPlace::WithoutReportManagerForgotten);
+    }
+
+    // The module the test functions share, laid out once (from initTestCase,
+    // after what the test sets up) and released after the last test
+    // function; beside the report manager no box is shown and the module
+    // holds the manager.
+    void LayOutShared()
+    {
+        if (QTest::currentTestFailed())
+            return; // what the layout needs is missing
+        m_module = LaidOut();
+        QVERIFY(m_module);
+        if (Place() == LayoutPlace::BesideReportManager)
+        {
+            QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+            QVERIFY(m_module->GetReportManager());
+        }
     }
 
     // The module saved into the project file first and another laid out
@@ -198,14 +244,33 @@ public:
         QCOMPARE(ReadAll(second), ReadAll(first));
     }
 
+    // The module the test functions share (LayOutShared).
+    ModulePtr m_module;
+
 protected:
     explicit CModuleFixture(LayoutPlace place, LayoutDatabase database = LayoutDatabase::Fixture,
                             AfterLayout after = AfterLayout::Nothing)
-        : CModuleTest(database), m_place(place), m_after(after)
+        : CModuleTest(database, place), m_after(after)
     {
     }
 
+    void ReleaseShared() override { m_module.reset(); }
+
 private:
+    ModulePtr Layout(LayoutPlace place, QuorelInterfaces::ProjectData& project, CCommonDatabaseSet* holder)
+    {
+        ModulePtr module = Created();
+        if (place != LayoutPlace::BesideReportManager)
+            QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
+        if (!module->CreateLayout(&project, holder))
+            return ModulePtr();
+        if (place == LayoutPlace::WithoutReportManagerForgotten)
+            QuorelTest::ClearAnswers();
+        if (m_after == AfterLayout::Reset)
+            module->ResetData();
+        return module;
+    }
+
     void Reopen(TModule& module, const QString& first, ModulePtr& reopened)
     {
         QVERIFY(SaveProject(module, first));
@@ -216,7 +281,6 @@ private:
         QVERIFY(reopened->LoadData(&document));
     }
 
-    LayoutPlace m_place;
     AfterLayout m_after;
 };
 

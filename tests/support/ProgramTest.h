@@ -7,9 +7,11 @@
 // is the test object of such tests.
 
 #include "CommonDatabaseSet.h"
+#include "FixtureDatabase.h"
 #include "IQuorelModuleManager.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
+#include "ModulesFolder.h"
 #include "PluginFolder.h"
 #include "QuorelModuleManager.h"
 
@@ -22,24 +24,11 @@
 namespace QuorelTest
 {
 
-// The program's Modules folder.
-inline QString ProgramModules()
-{
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-}
-
 // The path needs the program's project settings plug-in; without it the
 // test is skipped.
 inline bool ProjectManagerBuilt()
 {
     return QFile::exists(ProgramModules() + QStringLiteral("/QuorelProjectManager.so"));
-}
-
-// The reference database the running program opens.
-inline std::unique_ptr<CCommonDatabaseSet> OpenProgramDatabase()
-{
-    return std::unique_ptr<CCommonDatabaseSet>(new CCommonDatabaseSet(
-        qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite")));
 }
 
 // A widget by its object name below parent; a missing one is named in the

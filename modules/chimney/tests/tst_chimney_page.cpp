@@ -8,27 +8,20 @@
 #include "CTab_01.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "TextFit.h"
 
 #include <QDomDocument>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 using namespace QuorelChimneyAerodynamics;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelChimneyAerodynamics* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelChimneyAerodynamics, ModuleDeleter>;
 
 const QString kBrick25 = QStringLiteral("Кирпич толщиной 25см сечение  25х25 см");
 const QString kSteelInsulated = QStringLiteral("Сталь утепленная");
@@ -69,14 +62,20 @@ QStringList RowNames(const QTableWidget* table)
 
 } // namespace
 
-class TestChimneyPage : public QObject
+// One module for every test function, laid out without a database holder
+// (the chimney needs none) and without the report manager, reset before
+// each.
+class TestChimneyPage : public QuorelTest::CModuleFixture<CQuorelChimneyAerodynamics>
 {
     Q_OBJECT
 
+public:
+    TestChimneyPage()
+        : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManager, QuorelTest::LayoutDatabase::None)
+    {
+    }
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    ModulePtr m_module;
 
     CTab_01* Page() const { return m_module->GetPage(); }
 
@@ -90,24 +89,14 @@ private:
 private slots:
     void initTestCase()
     {
-        m_module.reset(new CQuorelChimneyAerodynamics(&m_tabs));
-        m_module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QVERIFY(m_module->CreateLayout(&m_project, nullptr));
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
-
-    void cleanupTestCase() { m_module.reset(); }
 
     void init()
     {
-        QuorelTest::ClearAnswers();
+        CModuleTest::init();
         m_module->ResetData();
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     void newPage()

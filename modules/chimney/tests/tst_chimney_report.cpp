@@ -8,18 +8,15 @@
 #include "CQuorelChimneyAerodynamics.h"
 #include "CTab_01.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "QuorelReportManager.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 #include "WorkbookSheet.h"
 
-#include <QDir>
 #include <QDomDocument>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 using namespace QuorelChimneyAerodynamics;
 using QuorelReportManager::CQuorelReportManager;
@@ -27,17 +24,6 @@ using QuorelReportManager::CWorkbookSheet;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelChimneyAerodynamics* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelChimneyAerodynamics, ModuleDeleter>;
-
-QString ReportFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
 
 // The boiler of the report tests, its values set as stored: 100 kW of gas at
 // 0.92, consumption 100 * 858 / (0.92 * 8000) = 11.6576 kg/h.
@@ -93,14 +79,20 @@ public:
 
 } // namespace
 
-class TestChimneyReport : public QObject
+// One module for every test function, laid out beside the report manager
+// without a database holder (the chimney needs none).
+class TestChimneyReport : public QuorelTest::CModuleFixture<CQuorelChimneyAerodynamics>
 {
     Q_OBJECT
 
+public:
+    TestChimneyReport()
+        : CModuleFixture(QuorelTest::LayoutPlace::BesideReportManager, QuorelTest::LayoutDatabase::None)
+    {
+        m_project.ObjectName = QStringLiteral("Котельная");
+    }
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    ModulePtr m_module;
 
     CTab_01* Page() const { return m_module->GetPage(); }
     CQuorelReportManager* Manager() const { return static_cast<CQuorelReportManager*>(m_module->GetReportManager()); }
@@ -124,30 +116,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QDir(ReportFolder()).removeRecursively();
-        QVERIFY(QDir().mkpath(ReportFolder()));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
-                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
-        m_project.ObjectName = QStringLiteral("Котельная");
-        m_module.reset(new CQuorelChimneyAerodynamics(&m_tabs));
-        m_module->AddRef();
-        QVERIFY(m_module->CreateLayout(&m_project, nullptr));
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(m_module->GetReportManager());
-    }
-
-    void cleanupTestCase()
-    {
-        m_module.reset();
-        QDir(ReportFolder()).removeRecursively();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
 
     // The first page holds rows 4 to 40; a later page's section table starts

@@ -20,6 +20,7 @@
 #include "HD_Xml.h"
 #include "HeatingDevicesTestData.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "PipeDatabase.h"
 #include "RadiatorValvesDatabase.h"
 #include "ReferenceCombo.h"
@@ -38,7 +39,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -47,12 +47,6 @@ using namespace QuorelHeatingDevices;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatingDevices* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatingDevices, ModuleDeleter>;
 
 const QString kNodeFlowThrough = QStringLiteral("Проточный узел однотрубного вертикального стояка (образец)");
 const QString kNodeScheme17 = QStringLiteral("Узел с замыкающим участком, расчетная схема 17 (образец)");
@@ -140,15 +134,20 @@ QHash<const QLineEdit*, QString> RangeSamples(QWidget* top)
     return samples;
 }
 
-class TestHeatingDevicesDialogs : public QObject
+// One module laid out on the shipped reference database for every test
+// function, without the report manager (its box forgotten), reset before
+// each.
+class TestHeatingDevicesDialogs : public QuorelTest::CModuleFixture<CQuorelHeatingDevices>
 {
     Q_OBJECT
 
+public:
+    TestHeatingDevicesDialogs()
+        : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten, QuorelTest::LayoutDatabase::Program)
+    {
+    }
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
 
     CTab_01* Page() const { return m_module->GetPage(); }
     CBranchHeatingDialog* Branch() const { return Page()->BranchDialog(); }
@@ -168,43 +167,24 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder.reset(new CCommonDatabaseSet(qEnvironmentVariable("QUOREL_APP_DIR")
-                                              + QStringLiteral("/QuorelCommonDatabase.sqlite")));
-        QVERIFY(m_holder->IsOpen());
-        m_module.reset(new CQuorelHeatingDevices(&m_tabs));
-        m_module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
 
     void init()
     {
-        QuorelTest::ClearAnswers();
+        CModuleTest::init();
         m_module->ResetData();
     }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
-    void cleanupTestCase() { m_module.reset(); }
 
     // The dialog reads the scheme pictures beside the executable: put the
     // ones drawn into the application directory there and show every type.
     void schemePictureOfEveryType()
     {
-        const QString source = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelHeatingDevices/");
-        const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules/QuorelHeatingDevices/");
-        QVERIFY(QDir().mkpath(target));
-        for (int type = 1; type <= 4; ++type)
-        {
-            const QString name = QString::number(type) + QStringLiteral(".png");
-            QFile::remove(target + name);
-            QVERIFY2(QFile::copy(source + name, target + name), qPrintable(source + name));
-        }
+        const QString target = QuorelTest::TestModules() + QStringLiteral("/QuorelHeatingDevices/");
+        const QStringList pictures{QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png"),
+                                   QStringLiteral("4.png")};
+        QVERIFY(QuorelTest::PlacePluginFiles(QStringLiteral("QuorelHeatingDevices"), pictures));
 
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(CBranchData(QStringLiteral("Ветка 1")));
@@ -222,8 +202,8 @@ private slots:
                 QVERIFY(image != other);
             shown << image;
         }
-        for (int type = 1; type <= 4; ++type)
-            QFile::remove(target + QString::number(type) + QStringLiteral(".png"));
+        for (const QString& picture : pictures)
+            QFile::remove(target + picture);
     }
 
     void cellWidgetsReEmitWithTheirIndex()

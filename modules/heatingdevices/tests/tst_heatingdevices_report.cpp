@@ -4,21 +4,16 @@
 
 #include "CQuorelHeatingDevices.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
-#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "QuorelReportManager.h"
 #include "ReportTestSupport.h"
 #include "WorkbookSheet.h"
 #include "ui_DH_CTab01.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 using namespace QuorelHeatingDevices;
 using QuorelReportManager::CCell;
@@ -28,16 +23,6 @@ using QuorelReportManager::CWorkbookSheet;
 namespace
 {
 
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatingDevices* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatingDevices, ModuleDeleter>;
-
-QString ReportFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
 
 CDeviceData Device(int number)
 {
@@ -76,15 +61,19 @@ bool RowInWritableArea(int zeroBasedRow)
 
 } // namespace
 
-class TestHeatingDevicesReport : public QObject
+// One module laid out on the fixture database beside the report manager
+// for every test function.
+class TestHeatingDevicesReport : public QuorelTest::CModuleFixture<CQuorelHeatingDevices>
 {
     Q_OBJECT
 
+public:
+    TestHeatingDevicesReport() : CModuleFixture(QuorelTest::LayoutPlace::BesideReportManager)
+    {
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+    }
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
 
     CTab_01* Page() const { return m_module->GetPage(); }
     CQuorelReportManager* Manager() const
@@ -114,32 +103,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QDir(ReportFolder()).removeRecursively();
-        QVERIFY(QDir().mkpath(ReportFolder()));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
-                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-        m_project.ObjectName = QStringLiteral("Жилой дом");
-        m_module.reset(new CQuorelHeatingDevices(&m_tabs));
-        m_module->AddRef();
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(m_module->GetReportManager());
-    }
-
-    void cleanupTestCase()
-    {
-        m_module.reset();
-        QDir(ReportFolder()).removeRecursively();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
 
     void noBranches()
@@ -317,13 +282,8 @@ private slots:
 
     void withoutReportManager()
     {
-        ModulePtr module(new CQuorelHeatingDevices(&m_tabs));
-        module->AddRef();
-        QDir(ReportFolder()).rename(QStringLiteral("QuorelReportManager.so"), QStringLiteral("hidden.so"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
-        QDir(ReportFolder()).rename(QStringLiteral("hidden.so"), QStringLiteral("QuorelReportManager.so"));
-        QuorelTest::ClearAnswers();
+        ModulePtr module = LaidOutWithoutReportManager();
+        QVERIFY(module);
         QuorelTest::AnswerNextMessageBox();
         module->GetPage()->Form()->m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),

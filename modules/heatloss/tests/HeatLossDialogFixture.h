@@ -1,11 +1,11 @@
 #pragma once
 
-// A heat-loss module laid out with the fixture database and a small project:
+// What the heat-loss element dialogs are tested on: a small project's
 // building types, modes, constructions, an opening catalogue and the
-// building values the element dialogs read.
+// building values the dialogs read, filled into a module laid out by the
+// module fixture (ModuleTest.h).
 
 #include "CQuorelHeatLoss.h"
-#include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 
@@ -15,18 +15,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <memory>
-
 namespace HeatLossDialogFixture
 {
 
 using namespace QuorelHeatLoss;
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
 
 inline QuorelInterfaces::BuildingType Type(int id, const QString& name)
 {

@@ -8,8 +8,8 @@
 #include "CGroupDialog.h"
 #include "CRoomDialog.h"
 #include "CWallDialog.h"
-#include "FixtureDatabase.h"
 #include "HeatLossDialogFixture.h"
+#include "ModuleTest.h"
 #include "HL_DialogSupport.h"
 #include "EmbrasureDatabase.h"
 #include "HL_ListRoutines.h"
@@ -96,15 +96,19 @@ QString LastText()
 
 } // namespace
 
-class TestHeatLossDialogs : public QObject
+// One module laid out on the fixture database for every test function,
+// without the report manager (its box forgotten), refilled before each.
+class TestHeatLossDialogs : public QuorelTest::CModuleFixture<CQuorelHeatLoss>
 {
     Q_OBJECT
 
+public:
+    TestHeatLossDialogs() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten)
+    {
+        m_project.buildingTypes = {Type(1, Residential()), Type(6, Public()), Type(7, Production())};
+    }
+
 private:
-    QWidget m_parent;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
     QSharedPointer<CMessage> m_messages;
 
     CMessage& Messages() { return *m_messages; }
@@ -112,30 +116,17 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-        m_project.buildingTypes = {Type(1, Residential()), Type(6, Public()), Type(7, Production())};
-        m_module.reset(new CQuorelHeatLoss(&m_parent));
-        m_module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-        m_messages = m_module->GetMessage();
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
+        if (m_module)
+            m_messages = m_module->GetMessage();
     }
 
     void init()
     {
-        QuorelTest::ClearAnswers();
+        CModuleTest::init();
         FillModule(*m_module);
     }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
-
-    void cleanupTestCase() { m_module.reset(); }
 
     // ---- Opening dialog ----
 

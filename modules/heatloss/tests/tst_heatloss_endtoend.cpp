@@ -10,8 +10,8 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
-#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "ProjectFileText.h"
 #include "QConstructionTree.h"
 
@@ -21,24 +21,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace QuorelHeatLoss;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
 
 QuorelInterfaces::ProjectData Project()
 {
@@ -87,39 +79,28 @@ void AnswerLayerPicker(const QString& lambda, const QString& thickness)
 
 } // namespace
 
-class TestHeatLossEndToEnd : public QObject
+// Laid out on the fixture database (climate of 1999) without the report
+// manager, its box forgotten.
+class TestHeatLossEndToEnd : public QuorelTest::CModuleFixture<CQuorelHeatLoss>
 {
     Q_OBJECT
 
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project = Project();
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestHeatLossEndToEnd() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
     void initTestCase()
     {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
+        CModuleTest::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         m_holder->SetClimateEdition(0);
     }
 
-    void init() { m_project = Project(); }
-
-    void cleanup()
+    void init()
     {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::init();
+        m_project = Project();
     }
 
     void fromClimateToTotalsAndBack()
@@ -245,15 +226,9 @@ private slots:
         // Saved and opened again: the same totals.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("проект.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-        QVERIFY(module->SaveData(path));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        QVERIFY(QuorelTest::SaveProject(*module, path));
         ModulePtr reopened = LaidOut();
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
-        QVERIFY(reopened->LoadData(&document));
+        QVERIFY(QuorelTest::LoadProject(*reopened, path));
         QCOMPARE(Edit(reopened->GetTab3(), "lineEdit_4")->text(), demand);
         QCOMPARE(Child<QTableWidget>(reopened->GetTab3(), "m_pGroupsTable")->item(0, 3)->text(), demand);
         QCOMPARE(reopened->GetTab2()->GetWallTree()->topLevelItemCount(), 1);
@@ -345,9 +320,7 @@ private slots:
         QCOMPARE(Edit(module->GetTab1(), "lineEdit_3")->text(), QString());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-        QVERIFY(module->SaveData(path));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+        QVERIFY(QuorelTest::SaveProject(*module, path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -361,9 +334,7 @@ private slots:
         QCOMPARE(reopened->GetModes().CalculatedTemp, -26.0);
         QCOMPARE(Edit(reopened->GetTab1(), "lineEdit_3")->text(), QString());
         const QString again = dir.filePath(QStringLiteral("again.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
-        QVERIFY(reopened->SaveData(again));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        QVERIFY(QuorelTest::SaveProject(*reopened, again));
         QFile second(again);
         QVERIFY(second.open(QIODevice::ReadOnly));
         QCOMPARE(second.readAll(), bytes);

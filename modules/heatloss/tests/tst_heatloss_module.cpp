@@ -67,20 +67,17 @@ class TestHeatLossModule : public CModuleFixture<CQuorelHeatLoss>
 public:
     TestHeatLossModule() : CModuleFixture(LayoutPlace::WithoutReportManager) {}
 
-private:
-    static QString ReportFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules"); }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(OpenDatabase());
-        QDir(ReportFolder()).removeRecursively();
+        QuorelTest::RemoveReportManager();
     }
 
     void cleanup()
     {
         CModuleTest::cleanup();
-        QDir(ReportFolder()).removeRecursively();
+        QuorelTest::RemoveReportManager();
     }
 
     // Before the pages exist nothing is saved or loaded; released without
@@ -173,8 +170,8 @@ private slots:
 
     void reportManagerLoading()
     {
-        QDir().mkpath(ReportFolder());
-        const QString target = ReportFolder() + QStringLiteral("/QuorelReportManager.so");
+        QDir().mkpath(QuorelTest::TestModules());
+        const QString target = QuorelTest::TestModules() + QStringLiteral("/QuorelReportManager.so");
         // A file that is no report-manager library: message 59 with its full path.
         {
             QFile file(target);
@@ -192,7 +189,7 @@ private slots:
         }
         QVERIFY(QFile::remove(target));
 
-        const QString real = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so");
+        const QString real = QuorelTest::ProgramModules() + QStringLiteral("/QuorelReportManager.so");
         if (!QFile::exists(real))
             QSKIP("the report manager is not built");
         QVERIFY(QFile::copy(real, target));

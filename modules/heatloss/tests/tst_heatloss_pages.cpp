@@ -8,9 +8,9 @@
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
 #include "CommonDatabaseSet.h"
-#include "FixtureDatabase.h"
 #include "IReportManager.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "ProjectChanges.h"
 #include "ProjectFileText.h"
 #include "QConstructionTree.h"
@@ -26,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -37,12 +36,6 @@ using namespace QuorelHeatLoss;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
 
 QuorelInterfaces::ProjectData Project()
 {
@@ -147,43 +140,21 @@ CGroupData FloorRoomGroup(unsigned id, double square, double k, double sanitaryA
 
 } // namespace
 
-class TestHeatLossPages : public QObject
+// Laid out on the fixture database without the report manager, its box
+// forgotten; the report buttons' test places the manager itself.
+class TestHeatLossPages : public QuorelTest::CModuleFixture<CQuorelHeatLoss>
 {
     Q_OBJECT
 
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project = Project();
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+public:
+    TestHeatLossPages() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-    }
-
     void init()
     {
-        QuorelTest::ClearAnswers();
+        CModuleTest::init();
         m_project = Project();
         m_holder->SetClimateEdition(0);
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     // The climate of the project's settlement in both editions.
@@ -868,24 +839,11 @@ private slots:
     // files of steps 1 and 3 and the workbook of step 1 with its picture.
     void reportButtons()
     {
-        const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        struct CRemove
+        const QuorelTest::CPlacedReportManager placed(QStringLiteral("QuorelHeatLoss"), {QStringLiteral("form1.png")});
+        QVERIFY(placed.Placed());
         {
-            QString folder;
-            ~CRemove() { QDir(folder).removeRecursively(); }
-        } remove{modules};
-        const QString appModules = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        QDir().mkpath(modules + QStringLiteral("/QuorelHeatLoss"));
-        QFile::remove(modules + QStringLiteral("/QuorelReportManager.so"));
-        QVERIFY(QFile::copy(appModules + QStringLiteral("/QuorelReportManager.so"),
-                            modules + QStringLiteral("/QuorelReportManager.so")));
-        QFile::remove(modules + QStringLiteral("/QuorelHeatLoss/form1.png"));
-        QVERIFY(QFile::copy(appModules + QStringLiteral("/QuorelHeatLoss/form1.png"),
-                            modules + QStringLiteral("/QuorelHeatLoss/form1.png")));
-        {
-            ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-            module->AddRef();
-            QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
+            ModulePtr module = LaidOut(QuorelTest::LayoutPlace::BesideReportManager);
+            QVERIFY(module);
             QVERIFY(module->GetReportManager());
             CTab_01* step1 = module->GetTab1();
             step1->done(1);

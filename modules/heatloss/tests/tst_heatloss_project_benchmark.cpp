@@ -10,13 +10,12 @@
 #include "CTab_03.h"
 #include "BenchReport.h"
 #include "CommonDatabaseSet.h"
-#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "ProjectFileText.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -33,12 +32,6 @@ namespace
 
 const int kGroups = 50;
 const int kRoomsPerGroup = 20;
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
 
 CEmbrasureData Window(unsigned id, double upper)
 {
@@ -209,24 +202,16 @@ struct CSizeSamples
 
 } // namespace
 
-class TestHeatLossProjectBenchmark : public QObject
+// Laid out on the fixture database without the report manager, its box
+// forgotten.
+class TestHeatLossProjectBenchmark : public QuorelTest::CModuleFixture<CQuorelHeatLoss>
 {
     Q_OBJECT
 
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
+public:
+    TestHeatLossProjectBenchmark() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten) {}
 
-    ModulePtr LaidOut()
-    {
-        ModulePtr module(new CQuorelHeatLoss(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager next to the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        QuorelTest::ClearAnswers();
-        return module;
-    }
+private:
 
     // The module's own save of a project filled by fill at size, opened (the
     // file read, parsed as the module manager parses it, the element read and
@@ -244,9 +229,7 @@ class TestHeatLossProjectBenchmark : public QObject
             ModulePtr writer = LaidOut();
             QVERIFY(writer);
             fill(*writer, size);
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-            QVERIFY(writer->SaveData(path));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+            QVERIFY(QuorelTest::SaveProject(*writer, path));
         }
         const QByteArray original = FileBytes(path);
         ModulePtr module = LaidOut();
@@ -265,9 +248,7 @@ class TestHeatLossProjectBenchmark : public QObject
             parse.push_back(open.back() - double(parsed.nsecsElapsed()) / 1e6);
             QFile::remove(again);
             save.push_back(QuorelTest::BenchSamples(1, [&] {
-                QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
-                QVERIFY(module->SaveData(again));
-                QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+                QVERIFY(QuorelTest::SaveProject(*module, again));
             }).front());
             QVERIFY(FileBytes(again) == original);
             both.push_back(open.back() + save.back());
@@ -307,12 +288,6 @@ class TestHeatLossProjectBenchmark : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-    }
-
     void openRecalculateSave()
     {
         QTemporaryDir dir;
@@ -323,9 +298,7 @@ private slots:
             FillProject(*writer);
             writer->GetTab3()->Refresh();
             writer->GetTab3()->RecalculateGroups();
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-            QVERIFY(writer->SaveData(path));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
+            QVERIFY(QuorelTest::SaveProject(*writer, path));
         }
 
         ModulePtr module = LaidOut();
@@ -347,9 +320,7 @@ private slots:
 
         timer.restart();
         const QString again = dir.filePath(QStringLiteral("again.xml"));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "<root>\n"));
-        QVERIFY(module->SaveData(again));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(again, "</root>\n"));
+        QVERIFY(QuorelTest::SaveProject(*module, again));
         const qint64 save = timer.nsecsElapsed();
 
         qInfo("project of %d rooms (%lld bytes): open %.1f ms, recalculate %.1f ms, save %.1f ms",
@@ -430,14 +401,8 @@ private slots:
         for (int cycle = 0; cycle < 3; ++cycle)
         {
             const QString path = dir.filePath(QStringLiteral("cycle%1.xml").arg(cycle));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "<root>\n"));
-            QVERIFY(module->SaveData(path));
-            QVERIFY(QuorelAuxiliary::AppendBytesToFile(path, "</root>\n"));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QDomDocument document;
-            QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
-            QVERIFY(module->LoadData(&document));
+            QVERIFY(QuorelTest::SaveProject(*module, path));
+            QVERIFY(QuorelTest::LoadProject(*module, path));
         }
         const std::vector<double> cycled = QuorelTest::BenchSamples(runs, [&] { page->RecalculateGroups(); });
         QCOMPARE(module->GetTab3Data().TotalHeatLoss, core.TotalHeatLoss);

@@ -136,20 +136,6 @@ ProjectData Project()
     return project;
 }
 
-QString PdfText(const QString& file, int page)
-{
-    return QuorelTest::RunTool(QStringLiteral("pdftotext"),
-                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                QString::number(page), file, QStringLiteral("-")});
-}
-
-int PdfPages(const QString& file)
-{
-    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 // Two merged ranges of the sheet that overlap; empty when none do.
 QString OverlappingMerges(const CWorkbookSheet& sheet)
 {
@@ -167,7 +153,7 @@ class TestHeatLossReports : public QObject
 {
     Q_OBJECT
 
-    CQuorelReportManager* m_manager = nullptr;
+    QuorelTest::COwnReportManager m_manager;
     ProjectData m_project = Project();
 
     // A PDF of one section; returns the file (empty on failure).
@@ -201,12 +187,8 @@ class TestHeatLossReports : public QObject
 private slots:
     void initTestCase()
     {
-        m_manager = CQuorelReportManager::CreateInstance();
         QVERIFY(m_manager);
-        m_manager->AddRef();
     }
-
-    void cleanupTestCase() { m_manager->Release(); }
 
     void init() { QuorelTest::ClearAnswers(); }
 
@@ -291,10 +273,10 @@ private slots:
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         if (!NeedPdfTools())
             QSKIP("poppler-utils is not installed");
-        QCOMPARE(PdfPages(file), 3);
-        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Район строительства")));
-        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Санкт-Петербург")));
-        const QString page3 = PdfText(file, 3);
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Район строительства")));
+        QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Санкт-Петербург")));
+        const QString page3 = QuorelTest::PdfPageText(file, 3);
         QVERIFY2(page3.contains(QStringLiteral("Назначение здания: Жилое многоквартирное")), qPrintable(page3));
         QVERIFY(page3.contains(QStringLiteral("Двери этажей выше первого")));
     }
@@ -329,7 +311,7 @@ private slots:
         QVERIFY(besideRows >= 3); // the explanation lines beside the picture
         if (!NeedPdfTools())
             QSKIP("poppler-utils is not installed");
-        const QString page2 = PdfText(file, 2);
+        const QString page2 = QuorelTest::PdfPageText(file, 2);
         QVERIFY2(!page2.contains(QStringLiteral("...")), qPrintable(page2));
         for (const char* word : {"помещениях", "Относительная", "влажность", "Градусо-сутки", "периода", "росы"})
             QVERIFY2(page2.contains(QString::fromUtf8(word)), word);
@@ -404,9 +386,9 @@ private slots:
         QVERIFY(resistance);
         if (!NeedPdfTools())
             QSKIP("poppler-utils is not installed");
-        QCOMPARE(PdfPages(file), pages);
-        QVERIFY(PdfText(file, 3).contains(QStringLiteral("Кирпич: слой 8")));
-        QVERIFY(PdfText(file, pages).contains(QStringLiteral("Стена без")));
+        QCOMPARE(QuorelTest::PdfPageCount(file), pages);
+        QVERIFY(QuorelTest::PdfPageText(file, 3).contains(QStringLiteral("Кирпич: слой 8")));
+        QVERIFY(QuorelTest::PdfPageText(file, pages).contains(QStringLiteral("Стена без")));
     }
 
     // A construction taller than a page goes on piece by piece, its name
@@ -479,12 +461,12 @@ private slots:
         QVERIFY2(printer.Problems().isEmpty(), qPrintable(printer.Problems()));
         if (!NeedPdfTools())
             QSKIP("poppler-utils is not installed");
-        QCOMPARE(PdfPages(file), 3);
-        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Материалы слоев")));
-        const QString page2 = PdfText(file, 2);
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Материалы слоев")));
+        const QString page2 = QuorelTest::PdfPageText(file, 2);
         QVERIFY2(page2.contains(QStringLiteral("Стена 3")) && page2.contains(QStringLiteral("Кирпич: слой 37")),
                  qPrintable(page2));
-        const QString page3 = PdfText(file, 3);
+        const QString page3 = QuorelTest::PdfPageText(file, 3);
         QVERIFY2(page3.contains(QStringLiteral("Кирпич: слой 40")) && page3.contains(QStringLiteral("Зона 4")),
                  qPrintable(page3));
     }
@@ -637,9 +619,9 @@ private slots:
         QVERIFY(recorder.Find(QStringLiteral("72252.00")));
         if (!NeedPdfTools())
             QSKIP("poppler-utils is not installed");
-        QCOMPARE(PdfPages(file), pages);
-        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Теплопотери по группам помещений")));
-        const QString last = PdfText(file, pages);
+        QCOMPARE(QuorelTest::PdfPageCount(file), pages);
+        QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Теплопотери по группам помещений")));
+        const QString last = QuorelTest::PdfPageText(file, pages);
         QVERIFY2(last.contains(QStringLiteral("Итого по объекту")), qPrintable(last));
         QVERIFY(last.contains(QStringLiteral("79452.00")));
     }

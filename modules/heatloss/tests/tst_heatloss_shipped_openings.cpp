@@ -14,27 +14,20 @@
 // vestibules), 3 and 1 (gates without and with a vestibule).
 
 #include "CQuorelHeatLoss.h"
-#include "CommonDatabaseSet.h"
 #include "HL_Calculation.h"
+#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 
 #include <QFileInfo>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace QuorelHeatLoss;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHeatLoss* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHeatLoss, ModuleDeleter>;
 
 bool Near(double actual, double expected)
 {
@@ -43,43 +36,31 @@ bool Near(double actual, double expected)
 
 } // namespace
 
-class TestHeatLossShippedOpenings : public QObject
+// One module laid out on the shipped database for every test function; the
+// report manager is not beside the test: its message is answered.
+class TestHeatLossShippedOpenings : public QuorelTest::CModuleFixture<CQuorelHeatLoss>
 {
     Q_OBJECT
 
+public:
+    TestHeatLossShippedOpenings()
+        : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten, QuorelTest::LayoutDatabase::Program)
+    {
+    }
+
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void openingFromShippedType_data();
     void openingFromShippedType();
     void everyDoorAndGateKindIsByNorms();
-
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
 };
 
 void TestHeatLossShippedOpenings::initTestCase()
 {
-    const QString file = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
+    const QString file = QuorelTest::ProgramDatabasePath();
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    m_holder.reset(new CCommonDatabaseSet(file));
-    QVERIFY(m_holder->IsOpen());
-
-    m_module.reset(new CQuorelHeatLoss(&m_tabs));
-    m_module->AddRef();
-    // The report manager is not beside the test: its message is answered.
-    QuorelTest::AnswerNextMessageBox();
-    QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-    QuorelTest::ClearAnswers();
-}
-
-void TestHeatLossShippedOpenings::cleanupTestCase()
-{
-    m_module.reset();
-    m_holder.reset();
+    CModuleTest::initTestCase();
+    LayOutShared();
 }
 
 void TestHeatLossShippedOpenings::openingFromShippedType_data()

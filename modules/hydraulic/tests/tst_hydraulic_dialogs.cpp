@@ -10,10 +10,10 @@
 #include "CTab_01.h"
 #include "FieldRange.h"
 #include "FieldTextFit.h"
-#include "FixtureDatabase.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
 #include "HydraulicTestData.h"
+#include "ModuleTest.h"
 #include "ReaderRange.h"
 #include "ui_HD_CBranchDialog.h"
 #include "ui_HD_CTab01.h"
@@ -22,7 +22,6 @@
 #include <QDomDocument>
 #include <QHeaderView>
 #include <QStyle>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -32,12 +31,6 @@ using namespace HydraulicDialogSupport;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelHydraulic* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelHydraulic, ModuleDeleter>;
 
 const QString kWater = QStringLiteral("Вода");
 
@@ -78,15 +71,16 @@ CKmsElementData Convector(int id, const QString& device = QStringLiteral("Кон
 
 } // namespace
 
-class TestHydraulicDialogs : public QObject
+// One module laid out on the fixture database (its local-resistance tables
+// filled) for every test function, without the report manager.
+class TestHydraulicDialogs : public QuorelTest::CModuleFixture<CQuorelHydraulic>
 {
     Q_OBJECT
 
+public:
+    TestHydraulicDialogs() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManager) {}
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
 
     CSectionDialog* SectionDialog() { return m_module->GetTab1()->GetBranchDialog()->GetSectionDialog(); }
     CKmsDialog* Picker() { return SectionDialog()->GetKmsDialog(); }
@@ -94,23 +88,11 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
+        CModuleTest::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         FillKmsDatabase(*m_holder);
-        m_module.reset(new CQuorelHydraulic(&m_tabs));
-        m_module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-    }
-
-    void cleanupTestCase() { m_module.reset(); }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        LayOutShared();
     }
 
     void sectionRecalculatesWhileTyping()

@@ -40,7 +40,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(OpenDatabase());
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")).removeRecursively();
+        QuorelTest::RemoveReportManager();
     }
 
     void loadsThroughFactory()
@@ -131,21 +131,16 @@ private slots:
 
     void reportManagerLoading()
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        const QString real = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so");
-        if (!QFile::exists(real))
+        if (!QFile::exists(QuorelTest::ProgramModules() + QStringLiteral("/QuorelReportManager.so")))
             QSKIP("the report manager is not built");
-        QVERIFY(QDir().mkpath(folder));
-        const QString target = folder + QStringLiteral("/QuorelReportManager.so");
-        QFile::remove(target);
-        QVERIFY(QFile::copy(real, target));
+        QVERIFY(QuorelTest::PlaceReportManager());
         {
             ModulePtr module = Created();
             QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
             QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
             QVERIFY(module->GetReportManager());
         }
-        QDir(folder).removeRecursively();
+        QuorelTest::RemoveReportManager();
     }
 
     void saveAndLoadEveryRecord()

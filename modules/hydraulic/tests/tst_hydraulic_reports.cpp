@@ -7,13 +7,14 @@
 #include "CBranchDialog.h"
 #include "CQuorelHydraulic.h"
 #include "CTab_01.h"
-#include "FixtureDatabase.h"
 #include "HD_Report.h"
 #include "HD_Xml.h"
 #include "HydraulicDialogSupport.h"
 #include "HydraulicTestData.h"
+#include "ModuleTest.h"
 #include "ProjectFileText.h"
 #include "QuorelReportManager.h"
+#include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 #include "WorkbookSheet.h"
 #include "ui_HD_CBranchDialog.h"
@@ -22,7 +23,6 @@
 #include <QDomDocument>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -118,24 +118,6 @@ public:
     void UseReportManager(IReportManager* manager) { m_pReportManager = manager; }
 };
 
-struct ModuleDeleter
-{
-    void operator()(CTestHydraulic* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CTestHydraulic, ModuleDeleter>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool SaveProject(CQuorelHydraulic& module, const QString& path)
-{
-    return QuorelAuxiliary::AppendBytesToFile(path, "<root>\n") && module.SaveData(path)
-        && QuorelAuxiliary::AppendBytesToFile(path, "</root>\n");
-}
-
 // A branch of n sections with a steel and a plastic pipe.
 CBranchData LongBranch(const QString& name, int sections)
 {
@@ -182,20 +164,6 @@ bool NoOverlaps(const std::vector<CCellRange>& ranges)
     return true;
 }
 
-QString PdfText(const QString& file, int page)
-{
-    return QuorelTest::RunTool(QStringLiteral("pdftotext"),
-                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                QString::number(page), file, QStringLiteral("-")});
-}
-
-int PdfPages(const QString& file)
-{
-    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 bool HavePdfTools()
 {
     return QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"));
@@ -203,26 +171,28 @@ bool HavePdfTools()
 
 } // namespace
 
-class TestHydraulicReports : public QObject
+// Modules laid out on the fixture database without the report-manager
+// library (its box forgotten), each writing its reports through a recorder
+// over a report manager of the test's own.
+class TestHydraulicReports : public QuorelTest::CModuleFixture<CTestHydraulic>
 {
     Q_OBJECT
 
+public:
+    TestHydraulicReports() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten)
+    {
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+    }
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    CQuorelReportManager* m_manager = nullptr;
+    QuorelTest::COwnReportManager m_manager;
     std::unique_ptr<CRecordingManager> m_recorder;
 
     ModulePtr LaidOut()
     {
-        ModulePtr module(new CTestHydraulic(&m_tabs));
-        module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report-manager library beside the test
-        if (!module->CreateLayout(&m_project, m_holder.get()))
-            return ModulePtr();
-        module->UseReportManager(m_recorder.get());
-        QuorelTest::ClearAnswers();
+        ModulePtr module = CModuleFixture::LaidOut();
+        if (module)
+            module->UseReportManager(m_recorder.get());
         return module;
     }
 
@@ -266,28 +236,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
+        CModuleTest::initTestCase();
+        if (QTest::currentTestFailed())
+            return;
         FillKmsDatabase(*m_holder);
-        m_manager = CQuorelReportManager::CreateInstance();
         QVERIFY(m_manager);
-        m_manager->AddRef();
         m_recorder.reset(new CRecordingManager(m_manager));
-        m_project.ObjectName = QStringLiteral("Жилой дом");
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_manager)
-            m_manager->Release();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     void branchReportWorkbook()
@@ -418,8 +372,8 @@ private slots:
             QSKIP("poppler-utils is not installed");
         QTemporaryDir dir;
         const QString file = Pdf(page->Form()->m_pReportPDFBtn, dir, QStringLiteral("ветка"));
-        QCOMPARE(PdfPages(file), 1);
-        const QString text = PdfText(file, 1);
+        QCOMPARE(QuorelTest::PdfPageCount(file), 1);
+        const QString text = QuorelTest::PdfPageText(file, 1);
         for (const char* expected : {"Теплоноситель: Этиленгликоль 40%", "Присоединение: Независимое", "0.8926",
                                      "Местные сопротивления участков", "Кран шаровой", "14.125"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -498,10 +452,10 @@ private slots:
             QSKIP("poppler-utils is not installed");
         QTemporaryDir dir;
         const QString file = Pdf(module->GetTab1()->Form()->m_pReportPDFBtn, dir, QStringLiteral("ветки"));
-        QCOMPARE(PdfPages(file), 3);
-        QVERIFY(PdfText(file, 1).contains(QStringLiteral("Ветка (кольцо)")));
-        QVERIFY(PdfText(file, 2).contains(QStringLiteral("Участок 17")));
-        const QString page3 = PdfText(file, 3);
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        QVERIFY(QuorelTest::PdfPageText(file, 1).contains(QStringLiteral("Ветка (кольцо)")));
+        QVERIFY(QuorelTest::PdfPageText(file, 2).contains(QStringLiteral("Участок 17")));
+        const QString page3 = QuorelTest::PdfPageText(file, 3);
         QVERIFY2(page3.contains(QStringLiteral("ИТОГО")), qPrintable(page3));
         QVERIFY(page3.contains(QStringLiteral("Гидравлический расчёт")));
     }
@@ -539,11 +493,11 @@ private slots:
             QSKIP("poppler-utils is not installed");
         QTemporaryDir dir;
         const QString file = Pdf(dialog->Form()->m_pReportPDFBtn, dir, QStringLiteral("кмс"));
-        QCOMPARE(PdfPages(file), 3);
-        const QString page1 = PdfText(file, 1);
+        QCOMPARE(QuorelTest::PdfPageCount(file), 3);
+        const QString page1 = QuorelTest::PdfPageText(file, 1);
         QVERIFY2(page1.contains(QStringLiteral("Участок: Участок 1")), qPrintable(page1));
         QVERIFY(page1.contains(QStringLiteral("Приборы отопительные")));
-        QVERIFY(PdfText(file, 3).contains(QStringLiteral("Потери давления на местные сопротивления")));
+        QVERIFY(QuorelTest::PdfPageText(file, 3).contains(QStringLiteral("Потери давления на местные сопротивления")));
     }
 
     // "Бланк...": the print preview of each report with its pages.
@@ -673,16 +627,16 @@ private slots:
         // Save, reopen unchanged, save again byte for byte.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("сеть.xml"));
-        QVERIFY(SaveProject(*module, path));
+        QVERIFY(QuorelTest::SaveProject(*module, path));
         ModulePtr reopened = LaidOut();
         QVERIFY(reopened);
         QDomDocument document;
-        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadAll(path))));
+        QVERIFY(QuorelTest::ReadProject(path, document));
         QVERIFY(reopened->LoadData(&document));
         HydraulicTestData::VerifySame(reopened->m_Branches, module->m_Branches);
         const QString again = dir.filePath(QStringLiteral("снова.xml"));
-        QVERIFY(SaveProject(*reopened, again));
-        QCOMPARE(ReadAll(again), ReadAll(path));
+        QVERIFY(QuorelTest::SaveProject(*reopened, again));
+        QCOMPARE(QuorelTest::ReadAll(again), QuorelTest::ReadAll(path));
 
         // Opening a section and accepting it unchanged keeps it as it was.
         CTab_01* reopenedPage = reopened->GetTab1();
@@ -725,13 +679,13 @@ private slots:
         QCOMPARE(m_recorder->TextAt(QStringLiteral("W12:Y13")), QStringLiteral("6.50"));
         if (HavePdfTools())
         {
-            QCOMPARE(PdfPages(branches), 1);
-            const QString text = PdfText(branches, 1);
+            QCOMPARE(QuorelTest::PdfPageCount(branches), 1);
+            const QString text = QuorelTest::PdfPageText(branches, 1);
             for (const QString& expected : {QStringLiteral("Ветка 1"), QStringLiteral("Участок 3"),
                                             QStringLiteral("Металлопластик"), QStringLiteral("ИТОГО"),
                                             QStringLiteral("18591")})
                 QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in\n") + text));
-            const QString local = PdfText(sectionReport, 1);
+            const QString local = QuorelTest::PdfPageText(sectionReport, 1);
             QVERIFY2(local.contains(QStringLiteral("Конвекторы")), qPrintable(local));
             QVERIFY(local.contains(QStringLiteral("Сумма КМС")));
         }

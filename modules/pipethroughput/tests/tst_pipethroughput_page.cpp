@@ -5,19 +5,15 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
-#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "TextFit.h"
 #include "PT_Xml.h"
 #include "ui_PT_CTab01.h"
 
 #include <QDomDocument>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QtTest>
-
-#include <memory>
 
 using namespace QuorelPipeThroughput;
 
@@ -28,12 +24,6 @@ const QString kColdWater = QStringLiteral("Водопровод холодной
 const QString kHotWater = QStringLiteral("Водопровод горячей воды");
 const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
 const QString kGreyStyle = QStringLiteral("background-color: rgb(240, 240, 240);");
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelPipeThroughput* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelPipeThroughput, ModuleDeleter>;
 
 QString Cell(const Ui_PT_CTab01* form, int row, int column)
 {
@@ -70,48 +60,31 @@ void Type(QDoubleSpinBox* box, const QString& text)
 
 } // namespace
 
-class TestPipeThroughputPage : public QObject
+// One module laid out on the fixture database for every test function,
+// without the report manager (its box forgotten), reset before each.
+class TestPipeThroughputPage : public QuorelTest::CModuleFixture<CQuorelPipeThroughput>
 {
     Q_OBJECT
 
-private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
+public:
+    TestPipeThroughputPage() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten) {}
 
+private:
     Ui_PT_CTab01* Form() const { return m_module->GetPage()->Form(); }
 
-    bool Load(const QString& project)
-    {
-        QDomDocument document;
-        return document.setContent(project) && m_module->LoadData(&document);
-    }
+    bool Load(const QString& project) { return QuorelTest::LoadText(*m_module, project); }
 
 private slots:
     void initTestCase()
     {
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-        m_module.reset(new CQuorelPipeThroughput(&m_tabs));
-        m_module->AddRef();
-        QuorelTest::AnswerNextMessageBox(); // no report manager beside the test
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
-
-    void cleanupTestCase() { m_module.reset(); }
 
     void init()
     {
-        QuorelTest::ClearAnswers();
+        CModuleTest::init();
         m_module->ResetData();
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
     }
 
     void startState()

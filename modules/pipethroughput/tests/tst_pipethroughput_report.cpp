@@ -6,9 +6,8 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
-#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "PT_Calculation.h"
 #include "PT_Report.h"
 #include "QuorelReportManager.h"
@@ -17,15 +16,12 @@
 #include "WorkbookSheet.h"
 #include "ui_PT_CTab01.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 
-#include <memory>
 
 using namespace QuorelPipeThroughput;
 using namespace QuorelInterfaces;
@@ -39,17 +35,6 @@ namespace
 const QString kSteel = QStringLiteral("Стальные водогазопроводные");
 const QString kHeating = QStringLiteral("Отопление жилых зданий на участках без регулировочной арматуры");
 const int kMedium = QuorelReportManager::BorderMedium;
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelPipeThroughput* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelPipeThroughput, ModuleDeleter>;
-
-QString ReportFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
 
 PipeThroughputSettings SteelHeating()
 {
@@ -113,16 +98,20 @@ bool HasMerge(const CWorkbookSheet* sheet, const QString& range)
 
 } // namespace
 
-class TestPipeThroughputReport : public QObject
+// One module laid out on the fixture database beside the report manager
+// for every test function, and a report manager of the test's own.
+class TestPipeThroughputReport : public QuorelTest::CModuleFixture<CQuorelPipeThroughput>
 {
     Q_OBJECT
 
+public:
+    TestPipeThroughputReport() : CModuleFixture(QuorelTest::LayoutPlace::BesideReportManager)
+    {
+        m_project.ObjectName = QStringLiteral("Жилой дом");
+    }
+
 private:
-    QTabWidget m_tabs;
-    ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    CQuorelReportManager* m_manager = nullptr;
-    ModulePtr m_module;
+    QuorelTest::COwnReportManager m_manager;
 
     // The sheet of a workbook the recorder wrote directly, as the Excel button does.
     const CWorkbookSheet* Written(CRecordingManager& recorder, const PipeThroughputSettings& settings,
@@ -155,37 +144,9 @@ private:
 private slots:
     void initTestCase()
     {
-        m_project.ObjectName = QStringLiteral("Жилой дом");
-        m_manager = CQuorelReportManager::CreateInstance();
         QVERIFY(m_manager);
-        m_manager->AddRef();
-
-        QDir(ReportFolder()).removeRecursively();
-        QVERIFY(QDir().mkpath(ReportFolder()));
-        QVERIFY(QFile::copy(qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules/QuorelReportManager.so"),
-                            ReportFolder() + QStringLiteral("/QuorelReportManager.so")));
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-        m_module.reset(new CQuorelPipeThroughput(&m_tabs));
-        m_module->AddRef();
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(m_module->GetReportManager());
-    }
-
-    void cleanupTestCase()
-    {
-        m_module.reset();
-        m_manager->Release();
-        QDir(ReportFolder()).removeRecursively();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
 
     void layout()

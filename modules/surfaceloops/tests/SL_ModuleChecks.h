@@ -104,9 +104,7 @@ void VerifyProjectRoundTrip(CModuleFixture<TModule>& fixture, const CProjectRoun
         QVERIFY(writer);
         trip.fill(*writer);
         QVERIFY(writer->IsModified());
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "<root>\n"));
-        QVERIFY(writer->SaveData(first));
-        QVERIFY(QuorelAuxiliary::AppendBytesToFile(first, "</root>\n"));
+        QVERIFY(QuorelTest::SaveProject(*writer, first));
     }
     QDomDocument document;
     QVERIFY(ReadProject(first, document));
@@ -117,9 +115,7 @@ void VerifyProjectRoundTrip(CModuleFixture<TModule>& fixture, const CProjectRoun
     if (QTest::currentTestFailed())
         return;
 
-    QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "<root>\n"));
-    QVERIFY(reader->SaveData(second));
-    QVERIFY(QuorelAuxiliary::AppendBytesToFile(second, "</root>\n"));
+    QVERIFY(QuorelTest::SaveProject(*reader, second));
     const QByteArray bytes = ReadAll(first);
     QCOMPARE(ReadAll(second), bytes);
     QVERIFY(bytes.contains(trip.cyrillicName.toUtf8()) == false); // Windows-1251, not UTF-8

@@ -7,6 +7,7 @@
 // nothing.
 
 #include "ModalAnswerer.h"
+#include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 #include "SL_ModuleTest.h"
 
@@ -23,45 +24,36 @@
 namespace SurfaceTest
 {
 
-inline QString AppModules()
+// The plug-in's formula pictures: form1.bmp to form9.bmp.
+inline QStringList FormulaPictures()
 {
-    return qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
+    QStringList names;
+    for (int i = 1; i <= 9; ++i)
+        names << QStringLiteral("form%1.bmp").arg(i);
+    return names;
 }
 
-inline QString TestModules()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
-
-// The report manager and the plug-in's formula pictures (form1.bmp to
-// form9.bmp, each an image) copied into the Modules folder beside the test
-// program, where the module finds them as in the running program; a stale
-// folder is replaced. A test function checks it (QVERIFY).
+// The report manager and the plug-in's formula pictures copied into the
+// Modules folder beside the test program, where the module finds them as in
+// the running program; a stale folder is replaced. A test function checks
+// it (QVERIFY).
 inline void PlaceReportFiles(const QString& plugin)
 {
-    QDir(TestModules()).removeRecursively();
-    QVERIFY(QDir().mkpath(TestModules() + QLatin1Char('/') + plugin));
-    QVERIFY(QFile::copy(AppModules() + QStringLiteral("/QuorelReportManager.so"),
-                        TestModules() + QStringLiteral("/QuorelReportManager.so")));
-    for (int i = 1; i <= 9; ++i)
-    {
-        const QString name = QStringLiteral("/%1/form%2.bmp").arg(plugin).arg(i);
-        QVERIFY(QFile::copy(AppModules() + name, TestModules() + name));
-    }
+    QVERIFY(QuorelTest::PlaceReportManager(plugin, FormulaPictures()));
 }
 
 inline void RemoveReportFiles()
 {
-    QDir(TestModules()).removeRecursively();
+    QuorelTest::RemoveReportManager();
 }
 
 // The plug-in's formula pictures in the application's folder exist and show
 // something.
 inline void VerifyFormulaPictures(const QString& plugin)
 {
-    for (int i = 1; i <= 9; ++i)
+    for (const QString& name : FormulaPictures())
     {
-        const QImage image(AppModules() + QStringLiteral("/%1/form%2.bmp").arg(plugin).arg(i));
+        const QImage image(QuorelTest::ProgramModules() + QLatin1Char('/') + plugin + QLatin1Char('/') + name);
         QVERIFY(!image.isNull());
         QVERIFY(image.width() > 100 && image.height() > 20);
     }
@@ -70,9 +62,7 @@ inline void VerifyFormulaPictures(const QString& plugin)
 // Pages of a PDF (-1 when pdfinfo cannot tell) and its text.
 inline int PdfPages(const QString& file)
 {
-    const QString info = QuorelTest::RunTool(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    return QuorelTest::PdfPageCount(file);
 }
 
 inline QString PdfText(const QString& file)
@@ -215,18 +205,15 @@ protected:
         qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
         PlaceReportFiles(m_plugin);
         this->OpenDatabase();
-        m_module = this->LaidOut();
-        QVERIFY(m_module);
-        QVERIFY(m_module->GetReportManager());
+        this->LayOutShared();
     }
 
     void ReleaseReports()
     {
-        m_module.reset();
+        this->m_module.reset();
         RemoveReportFiles();
     }
 
-    typename CModuleFixture<TModule>::ModulePtr m_module;
     QTemporaryDir m_dir;
     const QString m_plugin;
 };

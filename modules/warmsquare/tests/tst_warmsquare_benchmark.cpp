@@ -7,23 +7,25 @@
 #include "BenchReport.h"
 #include "CRecalculationRunner.h"
 #include "CTab_02.h"
-#include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
-#include "ProjectData.h"
 #include "WS_Recalculation.h"
 #include "WS_TestModule.h"
 #include "WarmSquareTestData.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QtTest>
 
 using namespace QuorelWarmSquare;
 
-class TestWarmSquareBenchmark : public QObject
+// Laid out on the fixture database without the report manager, its box
+// kept among the answered.
+class TestWarmSquareBenchmark : public QuorelTest::CModuleFixture<CQuorelWarmSquare>
 {
     Q_OBJECT
+
+public:
+    TestWarmSquareBenchmark() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManager) {}
 
 private slots:
     void fullRecalculation()
@@ -45,10 +47,7 @@ private slots:
 
         // The program: the page's button, the search to its limit, the
         // limit's message answered.
-        QTabWidget tabs;
-        QuorelInterfaces::ProjectData project;
-        CCommonDatabaseSet holder(QStringLiteral(QUOREL_FIXTURE_DATABASE));
-        ModulePtr module = LaidModule(&tabs, &project, &holder);
+        ModulePtr module = LaidOut();
         QVERIFY(module);
         CTab_02* page = module->GetTab2();
         QLineEdit* target = page->findChild<QLineEdit*>(QStringLiteral("lineEdit_24"));

@@ -14,6 +14,7 @@
 #include "CommonDatabaseSet.h"
 #include "LayerDialog.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "WS_TestModule.h"
 #include "ProjectData.h"
 #include "ProjectFileText.h"
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,34 +89,25 @@ void Choose(QComboBox* combo, const QString& text)
 
 } // namespace
 
-class TestWarmSquareEndToEnd : public QObject
+// Laid out on the fixture database beside the report manager.
+class TestWarmSquareEndToEnd : public QuorelTest::CModuleFixture<CQuorelWarmSquare>
 {
     Q_OBJECT
 
-private slots:
-    void init() { QuorelTest::ClearAnswers(); }
+public:
+    TestWarmSquareEndToEnd() : CModuleFixture(QuorelTest::LayoutPlace::BesideReportManager) {}
 
+private slots:
     void userPath()
     {
         // The application directory as the program has it: the report
         // manager and the module's pictures under Modules.
-        const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        QDir(modules).removeRecursively();
-        QVERIFY(QDir().mkpath(modules + QStringLiteral("/QuorelWarmSquare")));
-        const QString built = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        QVERIFY(QFile::copy(built + QStringLiteral("/QuorelReportManager.so"),
-                            modules + QStringLiteral("/QuorelReportManager.so")));
-        for (const QString& name : QDir(built + QStringLiteral("/QuorelWarmSquare")).entryList(QDir::Files))
-            QVERIFY(QFile::copy(built + QStringLiteral("/QuorelWarmSquare/") + name,
-                                modules + QStringLiteral("/QuorelWarmSquare/") + name));
+        const QString plugin = QStringLiteral("QuorelWarmSquare");
+        QVERIFY(QuorelTest::PlaceReportManager(
+            plugin, QDir(QuorelTest::ProgramModules() + QLatin1Char('/') + plugin).entryList(QDir::Files)));
 
-        CCommonDatabaseSet holder{QStringLiteral(QUOREL_FIXTURE_DATABASE)};
-        QVERIFY(holder.IsOpen());
-        QuorelInterfaces::ProjectData project;
-        QTabWidget tabs;
-        CQuorelWarmSquare* module = new CQuorelWarmSquare(&tabs);
-        module->AddRef();
-        QVERIFY(module->CreateLayout(&project, &holder));
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
         QVERIFY(module->GetReportManager());
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
 
@@ -125,7 +116,7 @@ private slots:
         CTab_01* step1 = module->GetTab1();
         step1->done(1);
         const CSquareData& d = module->GetData();
-        QCOMPARE(d.settlement, project.settlementName);
+        QCOMPARE(d.settlement, m_project.settlementName);
         QCOMPARE(d.IntensitySnowFall, 0.02);
         QVERIFY(d.SnowMoveEnabled);
 
@@ -232,7 +223,7 @@ private slots:
         QVERIFY(QFileInfo(hydraulic).size() > 0);
         if (QuorelTest::HaveTool(QStringLiteral("pdftotext")))
         {
-            QVERIFY(QuorelTest::PdfPageText(heat, 1).contains(project.settlementName));
+            QVERIFY(QuorelTest::PdfPageText(heat, 1).contains(m_project.settlementName));
             QVERIFY(QuorelTest::PdfPageText(hydraulic, 1).contains(QStringLiteral("Гидравлический расчёт")));
         }
 
@@ -241,9 +232,8 @@ private slots:
         const QString again = dir.filePath(QStringLiteral("снова.xml"));
         QVERIFY(SaveProject(*module, path));
         QVERIFY(!module->IsModified());
-        CQuorelWarmSquare* reopened = new CQuorelWarmSquare(&tabs);
-        reopened->AddRef();
-        QVERIFY(reopened->CreateLayout(&project, &holder));
+        ModulePtr reopened = LaidOut();
+        QVERIFY(reopened);
         QVERIFY(OpenProject(*reopened, path));
         QVERIFY(!reopened->IsModified());
         const CSquareData& back = reopened->GetData();
@@ -285,9 +275,6 @@ private slots:
             QCOMPARE(b.at(i), a.at(i));
         QCOMPARE(ReadAll(again), ReadAll(path));
 
-        reopened->Release();
-        module->Release();
-        QDir(modules).removeRecursively();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
     }
 };

@@ -212,18 +212,19 @@ QStringList CutTexts(QWidget* page)
 
 } // namespace
 
-class TestWarmSquarePages : public QuorelTest::CModuleTest
+// Laid out without the report manager, the answered boxes forgotten.
+class TestWarmSquarePages : public QuorelTest::CModuleFixture<CQuorelWarmSquare>
 {
     Q_OBJECT
 
+public:
+    TestWarmSquarePages() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten) {}
+
 private:
-    // Laid out on the fixture's database or on holder; the answered boxes
-    // forgotten.
+    // Laid out on the fixture's database or on holder.
     ModulePtr Laid(CCommonDatabaseSet* holder = nullptr)
     {
-        ModulePtr module = LaidModule(&m_tabs, &m_project, holder ? holder : m_holder.get());
-        QuorelTest::ClearAnswers();
-        return module;
+        return LaidOutWith(m_project, holder ? holder : m_holder.get());
     }
 
     // A module laid out with a new project, step 1 shown; null when
@@ -413,8 +414,7 @@ private slots:
     {
         QuorelInterfaces::ProjectData project = m_project;
         project.settlementName = QStringLiteral("Нигдеград");
-        ModulePtr module = LaidModule(&m_tabs, &project, m_holder.get());
-        QuorelTest::ClearAnswers();
+        ModulePtr module = LaidOutWith(project, m_holder.get());
         QVERIFY(module);
         module->ResetData();
         CTab_01* page = module->GetTab1();

@@ -7,8 +7,8 @@
 
 #include "CQuorelWarmSquare.h"
 #include "ClimateRecords.h"
-#include "CommonDatabaseSet.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "QuorelReportManager.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
@@ -18,8 +18,6 @@
 #include "WarmSquareTestData.h"
 #include "WorkbookSheet.h"
 
-#include <QDir>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,12 +105,22 @@ bool MergesOverlap(const CWorkbookSheet* sheet)
 
 } // namespace
 
-class TestWarmSquareReport : public QObject
+// A report manager of the test's own for the sections written directly;
+// the modules that start their reports are laid out on the fixture database
+// beside the report manager and the formula pictures each test function
+// places.
+class TestWarmSquareReport : public QuorelTest::CModuleFixture<CQuorelWarmSquare>
 {
     Q_OBJECT
 
-    CQuorelReportManager* m_manager = nullptr;
-    ProjectData m_project;
+public:
+    TestWarmSquareReport() : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManagerForgotten)
+    {
+        m_project.ObjectName = QStringLiteral("Площадка у въезда");
+    }
+
+private:
+    QuorelTest::COwnReportManager m_manager;
 
     // The workbook of one section as the Excel button makes it: the frame of
     // page 1 by the report manager, then the section's cells.
@@ -163,20 +171,8 @@ class TestWarmSquareReport : public QObject
 private slots:
     void initTestCase()
     {
-        m_manager = CQuorelReportManager::CreateInstance();
         QVERIFY(m_manager);
-        m_manager->AddRef();
-        m_project.ObjectName = QStringLiteral("Площадка у въезда");
-    }
-
-    void cleanupTestCase() { m_manager->Release(); }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
     }
 
     // The worked area: page 1 the formulas and inputs, page 2 the layers,
@@ -495,19 +491,11 @@ private slots:
             else
                 qputenv("TMPDIR", temporary);
         });
-        SurfaceTest::PlaceReportFiles(QStringLiteral("QuorelWarmSquare"));
-        if (QTest::currentTestFailed())
-            return;
-        CCommonDatabaseSet holder{QStringLiteral(QUOREL_FIXTURE_DATABASE)};
-        QVERIFY(holder.IsOpen());
-        QTabWidget tabs;
-        CQuorelWarmSquare* module = new CQuorelWarmSquare(&tabs);
-        module->AddRef();
-        const auto release = qScopeGuard([module] {
-            module->Release();
-            SurfaceTest::RemoveReportFiles();
-        });
-        QVERIFY(module->CreateLayout(&m_project, &holder));
+        const QuorelTest::CPlacedReportManager placed(QStringLiteral("QuorelWarmSquare"),
+                                                      SurfaceTest::FormulaPictures());
+        QVERIFY(placed.Placed());
+        ModulePtr module = LaidOut(QuorelTest::LayoutPlace::BesideReportManager);
+        QVERIFY(module);
         QuorelTest::ClearAnswers();
         QVERIFY(module->GetReportManager());
         CSquareData d = LoopedArea();
@@ -517,7 +505,7 @@ private slots:
         module->GetData() = d;
         QCOMPARE(module->ReportPageCount(3), 3);
 
-        const QString pdf = SurfaceTest::PrintPdf([module] { QVERIFY(module->StartReport(3, ReportPdf)); },
+        const QString pdf = SurfaceTest::PrintPdf([&module] { QVERIFY(module->StartReport(3, ReportPdf)); },
                                                   dir.filePath(QStringLiteral("гидравлика.pdf")));
         QCOMPARE(SurfaceTest::PdfPages(pdf), 3);
         QVERIFY(SurfaceTest::PdfText(pdf).contains(QStringLiteral("Гидравлический расчёт")));
@@ -532,7 +520,7 @@ private slots:
         QVERIFY(third.contains(QStringLiteral("ВСЕГО")));
 
         const QString workbook =
-            SurfaceTest::PrintWorkbook([module] { QVERIFY(module->StartReport(3, ReportWorkbook)); });
+            SurfaceTest::PrintWorkbook([&module] { QVERIFY(module->StartReport(3, ReportWorkbook)); });
         QVERIFY(QFileInfo(workbook).size() > 0);
         const QStringList merges = SurfaceTest::SheetMerges(workbook);
         QFile::remove(workbook);
@@ -573,26 +561,14 @@ private slots:
     // buttons start them: the page counts, the Cyrillic text of the pages.
     void pdfThroughTheModule()
     {
-        const QString modules = QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-        QDir(modules).removeRecursively();
-        QVERIFY(QDir().mkpath(modules));
-        const QString built = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/Modules");
-        QVERIFY(QFile::copy(built + QStringLiteral("/QuorelReportManager.so"),
-                            modules + QStringLiteral("/QuorelReportManager.so")));
-        // The formula pictures, as the application directory holds them.
-        QVERIFY(QDir().mkpath(modules + QStringLiteral("/QuorelWarmSquare")));
-        for (int i = 1; i <= 9; ++i)
-        {
-            const QString name = QStringLiteral("/QuorelWarmSquare/form%1.bmp").arg(i);
-            QVERIFY(QFile::copy(built + name, modules + name));
-        }
-        CCommonDatabaseSet holder{QStringLiteral(QUOREL_FIXTURE_DATABASE)};
-        QVERIFY(holder.IsOpen());
-        QTabWidget tabs;
-        CQuorelWarmSquare* module = new CQuorelWarmSquare(&tabs);
-        module->AddRef();
+        // The report manager and the formula pictures, as the application
+        // directory holds them.
+        std::unique_ptr<QuorelTest::CPlacedReportManager> placed(
+            new QuorelTest::CPlacedReportManager(QStringLiteral("QuorelWarmSquare"), SurfaceTest::FormulaPictures()));
+        QVERIFY(placed->Placed());
+        ModulePtr module = Created();
         QVERIFY(!module->StartReport(2, ReportPdf)); // no report manager before the layout
-        QVERIFY(module->CreateLayout(&m_project, &holder));
+        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
         QuorelTest::ClearAnswers();
         QVERIFY(module->GetReportManager());
         module->GetData() = LoopedArea();
@@ -625,8 +601,8 @@ private slots:
         QVERIFY(module->GetSectionTitle(1).isEmpty());
         QCOMPARE(module->GetSectionTitle(2), QStringLiteral("Расчёт обогрева открытых площадок"));
 
-        module->Release();
-        QDir(modules).removeRecursively();
+        module.reset();
+        placed.reset();
 
         if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))))
             QSKIP("poppler-utils is not installed");

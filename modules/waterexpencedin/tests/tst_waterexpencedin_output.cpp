@@ -5,21 +5,16 @@
 
 #include "CQuorelWaterExpenceDin.h"
 #include "CTab_01.h"
-#include "CommonDatabaseSet.h"
 #include "DIN_Report.h"
-#include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "QuorelReportManager.h"
 #include "RecordingReportManager.h"
 #include "ReportTestSupport.h"
 #include "WorkbookSheet.h"
 
-#include <QDir>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 using namespace QuorelWaterExpenceDin;
 using QuorelReportManager::CQuorelReportManager;
@@ -27,17 +22,6 @@ using QuorelReportManager::CWorkbookSheet;
 
 namespace
 {
-
-struct ModuleDeleter
-{
-    void operator()(CQuorelWaterExpenceDin* module) const { module->Release(); }
-};
-using ModulePtr = std::unique_ptr<CQuorelWaterExpenceDin, ModuleDeleter>;
-
-QString ReportFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Modules");
-}
 
 // Calculated values as a page holds them; devices "Прибор 000", "Прибор 001"
 // ... with counts 1, 2, ...
@@ -57,15 +41,20 @@ CDinValues WithDevices(int count)
 
 } // namespace
 
-class TestWaterExpenceDinOutput : public QObject
+// One module laid out on the fixture database beside the report manager
+// for every test function.
+class TestWaterExpenceDinOutput : public QuorelTest::CModuleFixture<CQuorelWaterExpenceDin>
 {
     Q_OBJECT
 
+public:
+    TestWaterExpenceDinOutput() : CModuleFixture(QuorelTest::LayoutPlace::BesideReportManager)
+    {
+        m_project.ObjectName = QStringLiteral("Школа №5");
+        m_project.Developer = QStringLiteral("Иванов");
+    }
+
 private:
-    QTabWidget m_tabs;
-    QuorelInterfaces::ProjectData m_project;
-    std::unique_ptr<CCommonDatabaseSet> m_holder;
-    ModulePtr m_module;
 
     CTab_01* Page() const { return m_module->GetPage(); }
     CQuorelReportManager* Manager() const { return static_cast<CQuorelReportManager*>(m_module->GetReportManager()); }
@@ -94,30 +83,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(QuorelTest::PlaceReportManager());
-        m_holder = QuorelTest::OpenFixtureDatabase();
-        QVERIFY(m_holder->IsOpen());
-        m_project.ObjectName = QStringLiteral("Школа №5");
-        m_project.Developer = QStringLiteral("Иванов");
-        m_module.reset(new CQuorelWaterExpenceDin(&m_tabs));
-        m_module->AddRef();
-        QVERIFY(m_module->CreateLayout(&m_project, m_holder.get()));
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
-        QVERIFY(m_module->GetReportManager());
-    }
-
-    void cleanupTestCase()
-    {
-        m_module.reset();
-        QuorelTest::RemoveReportManager();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
+        CModuleTest::initTestCase();
+        LayOutShared();
     }
 
     void firstPage()
@@ -295,14 +262,9 @@ private slots:
 
     void withoutReportManager()
     {
-        ModulePtr module(new CQuorelWaterExpenceDin(&m_tabs));
-        module->AddRef();
-        QDir(ReportFolder()).rename(QStringLiteral("QuorelReportManager.so"), QStringLiteral("hidden.so"));
-        QuorelTest::AnswerNextMessageBox();
-        QVERIFY(module->CreateLayout(&m_project, m_holder.get()));
-        QDir(ReportFolder()).rename(QStringLiteral("hidden.so"), QStringLiteral("QuorelReportManager.so"));
+        ModulePtr module = LaidOutWithoutReportManager();
+        QVERIFY(module);
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
-        QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
         module->GetPage()->Form().m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),

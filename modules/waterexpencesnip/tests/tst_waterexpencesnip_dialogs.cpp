@@ -9,6 +9,7 @@
 #include "ES_CSectionDialog.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
+#include "ModuleTest.h"
 #include "ProjectChanges.h"
 #include "TextFit.h"
 #include "WaterSnipTestData.h"
@@ -79,14 +80,19 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text)
 
 } // namespace
 
-class TestWaterSnipDialogs : public QObject
+// The dialogs stand on one module object that is created but not laid out
+// (no database, no pages of its own).
+class TestWaterSnipDialogs : public QuorelTest::CModuleFixture<CQuorelWaterExpenceSnip>
 {
     Q_OBJECT
 
+public:
+    TestWaterSnipDialogs()
+        : CModuleFixture(QuorelTest::LayoutPlace::WithoutReportManager, QuorelTest::LayoutDatabase::None)
+    {
+    }
+
 private:
-    QWidget m_parent;
-    std::unique_ptr<CQuorelWaterExpenceSnip, void (*)(CQuorelWaterExpenceSnip*)> m_module{
-        nullptr, [](CQuorelWaterExpenceSnip* m) { m->Release(); }};
     CMessage m_messages;
 
     std::unique_ptr<CSectionDialog> Dialog(const SnipSection& section)
@@ -97,19 +103,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_module.reset(new CQuorelWaterExpenceSnip(&m_parent));
-        m_module->AddRef();
-    }
-
-    void init() { QuorelTest::ClearAnswers(); }
-
-    void cleanup()
-    {
-        QCOMPARE(QuorelTest::PendingAnswers(), 0);
-        QuorelTest::ClearAnswers();
-    }
+    void initTestCase() { m_module = Created(); }
 
     void loadsNewSection()
     {

@@ -138,7 +138,7 @@ class TestWaterSnipReport : public QObject
 {
     Q_OBJECT
 
-    CQuorelReportManager* m_manager = nullptr;
+    QuorelTest::COwnReportManager m_manager;
     ProjectData m_project;
 
     const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, const std::set<SnipSection>& sections)
@@ -156,13 +156,9 @@ class TestWaterSnipReport : public QObject
 private slots:
     void initTestCase()
     {
-        m_manager = CQuorelReportManager::CreateInstance();
         QVERIFY(m_manager);
-        m_manager->AddRef();
         m_project.ObjectName = QStringLiteral("Жилой дом");
     }
-
-    void cleanupTestCase() { m_manager->Release(); }
 
     void init() { QuorelTest::ClearAnswers(); }
 

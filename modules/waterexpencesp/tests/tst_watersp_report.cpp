@@ -73,7 +73,7 @@ class TestWaterSPReport : public QObject
 {
     Q_OBJECT
 
-    CQuorelReportManager* m_manager = nullptr;
+    QuorelTest::COwnReportManager m_manager;
     ProjectData m_project;
 
     const CWorkbookSheet* MakeWorkbook(CRecordingManager& recorder, CReportSource& source,
@@ -92,13 +92,9 @@ class TestWaterSPReport : public QObject
 private slots:
     void initTestCase()
     {
-        m_manager = CQuorelReportManager::CreateInstance();
         QVERIFY(m_manager);
-        m_manager->AddRef();
         m_project.ObjectName = QStringLiteral("Жилой дом");
     }
-
-    void cleanupTestCase() { m_manager->Release(); }
 
     void init() { QuorelTest::ClearAnswers(); }
 
