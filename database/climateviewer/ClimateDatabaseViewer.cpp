@@ -44,9 +44,8 @@ void ShowBlock(CClimateValuePage* page, Block copy)
 }
 
 // The block after the page's edits: a value whose edit still shows the text
-// the value is shown with keeps its value (a shown value has at most six
-// significant digits; the record keeps all of its own); any other edit
-// gives its value anew.
+// the value is shown with keeps its value; any other edit gives its value
+// anew.
 template <class Block>
 Block ReadBlock(const CClimateValuePage* page, Block block, int table)
 {

@@ -56,8 +56,7 @@ public:
     // 1 warm, 2 temperature, 3 pressure): toPage fills the page (empty when
     // there is no current settlement); otherwise every edit whose text is no
     // longer the one its value is shown with gives the settlement a new
-    // value, and the other values stay exactly as they are (showing a value
-    // rounds it to six significant digits, keeping it does not).
+    // value, and the other values stay exactly as they are.
     void exchangeSettlementValues(bool toPage, int pageIndex);
 
     // Writes the tree into the four tables of the edition in one

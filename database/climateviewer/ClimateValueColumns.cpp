@@ -89,7 +89,7 @@ QString FormatClimateValue(const CClimateValueRef& value)
     case EClimateValueKind::Real:
     {
         const double number = *static_cast<const double*>(value.target);
-        return ClimateValueKnown(number) ? pattern.arg(number, 0, 'g', -1) : QString();
+        return ClimateValueKnown(number) ? pattern.arg(number, 0, 'g', QLocale::FloatingPointShortest) : QString();
     }
     case EClimateValueKind::Days:
     {

@@ -31,9 +31,9 @@ std::vector<CClimateValueRef> ClimateValueColumns(CClimateColdSeason& block);
 std::vector<CClimateValueRef> ClimateValueColumns(CClimateWarmSeason& block);
 std::vector<CClimateValueRef> ClimateValueColumns(CClimateMonthlyValues& block);
 
-// The text a value is shown and stored with: a real in the general format
-// with six significant digits, days in plain decimal, a wind direction as
-// its compass text (empty for code 0); a missing value is empty.
+// The text a value is shown and stored with: a real with every digit it has
+// (the shortest text that reads back as it), days in plain decimal, a wind
+// direction as its compass text (empty for code 0); a missing value is empty.
 QString FormatClimateValue(const CClimateValueRef& value);
 
 // Reads a typed text into the value of a column of table 1, 2, 3 or 5

@@ -72,8 +72,8 @@ void CConnectionNodesRedactorDialog::fillTable()
         table->insertRow(row);
         table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(node.id)));
         table->setItem(row, ColumnSysNum, new QTableWidgetItem(QString::number(node.sysNum)));
-        table->setItem(row, ColumnRate, new QTableWidgetItem(QuorelRedactor::FixedText(node.rate, 2)));
-        table->setItem(row, ColumnLeaking, new QTableWidgetItem(QuorelRedactor::FixedText(node.leaking, 2)));
+        table->setItem(row, ColumnRate, new QTableWidgetItem(QuorelRedactor::NumberText(node.rate)));
+        table->setItem(row, ColumnLeaking, new QTableWidgetItem(QuorelRedactor::NumberText(node.leaking)));
         table->setItem(row, ColumnDescription, new QTableWidgetItem(node.description));
         QuorelRedactor::SetSketchCell(table, row, ColumnSketch, node.image);
         table->setRowHeight(row, RowHeight);
@@ -174,7 +174,7 @@ void CConnectionNodesRedactorDialog::slotAddImage()
     const int row = item->row();
     QPixmap picture;
     QByteArray bytes;
-    if (!QuorelRedactor::AskSketchFile(this, tr("Графические Файлы (*.bmp)"), SketchFormat, picture, bytes))
+    if (!QuorelRedactor::AskSketchFile(this, tr("Графические файлы (*.bmp)"), SketchFormat, picture, bytes))
         return;
     m_records[row].image = bytes;
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, row, ColumnSketch, picture);

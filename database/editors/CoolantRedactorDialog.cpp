@@ -212,9 +212,9 @@ void CCoolantRedactorDialog::slotComboChanged1(int)
         auto* key = new QTableWidgetItem(QString::number(values.T));
         key->setData(KeyRole, values.T);
         table->setItem(row, ColumnT, key);
-        table->setItem(row, ColumnC, new QTableWidgetItem(QuorelRedactor::FixedText(values.C, 2)));
-        table->setItem(row, ColumnRO, new QTableWidgetItem(QuorelRedactor::FixedText(values.RO, 2)));
-        table->setItem(row, ColumnVZK, new QTableWidgetItem(QuorelRedactor::FixedText(values.VZK, 2)));
+        table->setItem(row, ColumnC, new QTableWidgetItem(QuorelRedactor::NumberText(values.C)));
+        table->setItem(row, ColumnRO, new QTableWidgetItem(QuorelRedactor::NumberText(values.RO)));
+        table->setItem(row, ColumnVZK, new QTableWidgetItem(QuorelRedactor::NumberText(values.VZK)));
         ++row;
     }
     table->blockSignals(blocked);

@@ -138,7 +138,7 @@ void CHeatingDevicesRedactorDialog::slotComboChanged1(int)
             else if (const int* number = IntField(device, column))
                 text = QString::number(*number);
             else if (const double* value = DoubleField(device, column))
-                text = QuorelRedactor::FixedText(*value, 4);
+                text = QuorelRedactor::NumberText(*value);
             table->setItem(row, column, new QTableWidgetItem(text));
         }
         QuorelRedactor::SetSketchCell(table, row, ColumnSketch, device.image);
@@ -178,7 +178,7 @@ void CHeatingDevicesRedactorDialog::slotAddImage()
         return;
     QPixmap picture;
     QByteArray bytes;
-    if (!QuorelRedactor::AskSketchFile(this, tr("Графические Файлы (*.png)"), SketchFormat, picture, bytes))
+    if (!QuorelRedactor::AskSketchFile(this, tr("Графические файлы (*.png)"), SketchFormat, picture, bytes))
         return;
     device->image = bytes;
     QuorelRedactor::SetSketchPicture(m_pDataTableWidget, m_pDataTableWidget->currentRow(), ColumnSketch, picture);

@@ -43,7 +43,7 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
     m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление новой категории"), tr("Изменение категории"));
     m_level2 = QuorelRedactor::CategoryTexts(tr("Добавление новой подкатегории"), tr("Изменение подкатегории"));
     m_level3 = m_level2;
-    m_strSketchFilter = tr("Графические Файлы (*.bmp)");
+    m_strSketchFilter = tr("Графические файлы (*.bmp)");
 
     QuorelRedactor::ConnectLevelButtons<3>(this);
     connect(m_pAddToTable, SIGNAL(clicked()), this, SLOT(slotAddToTable()));

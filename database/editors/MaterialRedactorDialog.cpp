@@ -20,8 +20,8 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(pare
     QuorelRedactor::SetupRedactorWindow(this);
     m_level1.addTitle = tr("Добавление новой группы материалов");
     m_level1.renameTitle = tr("Изменение группы материалов");
-    m_level1.duplicate = tr("Группа материалов с таким названием с таким именем уже существует!");
-    m_level2.duplicate = tr("Материал с таким названием с таким именем уже существует!");
+    m_level1.duplicate = tr("Группа материалов с таким названием уже существует!");
+    m_level2.duplicate = tr("Материал с таким названием уже существует!");
     m_level1.notFound = tr("Не удалось найти группу материалов %1!");
     m_level2.notFound = tr("Не удалось найти материал %1!");
     m_level1.deleteQuestion = tr("Подтверждаете удаление группы материалов?");

@@ -93,7 +93,7 @@ void CRadiatorValvesRedactorDialog::slotComboChanged1(int)
         table->setItem(row, ColumnModel, new QTableWidgetItem(valve.model));
         table->setItem(row, ColumnSetupType, new QTableWidgetItem(valve.setupType));
         table->setItem(row, ColumnDescription, new QTableWidgetItem(valve.description));
-        table->setItem(row, ColumnKoef, new QTableWidgetItem(QuorelRedactor::FixedText(valve.koef, 2)));
+        table->setItem(row, ColumnKoef, new QTableWidgetItem(QuorelRedactor::NumberText(valve.koef)));
     });
 }
 

@@ -133,11 +133,6 @@ bool ReadInt(const QString& text, int& value)
     return QuorelAuxiliary::ReadUserInt(text, value);
 }
 
-QString FixedText(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 QString NumberText(double value)
 {
     if (!std::isfinite(value))

@@ -81,7 +81,6 @@ bool AskName(QWidget* parent, const QString& title, const QString& defaultText, 
 // separators, nothing that is not a finite number.
 bool ReadDouble(const QString& text, double& value);
 bool ReadInt(const QString& text, int& value);
-QString FixedText(double value, int decimals);
 // A number with the digits it has (no exponent, no trailing zeros), as a
 // cell shows it and reads it back.
 QString NumberText(double value);

@@ -115,7 +115,7 @@ void CLayerDialog::setLayerValues(const QString& group, const QString& material,
     m_bStoredMissing = false;
     m_bStoredGroupMissing = false;
     prepare(group, material, thickness, lambdaLimit);
-    m_pForm->m_pThickness->setText(QString::number(thickness, 'f', 2));
+    m_pForm->m_pThickness->setText(LayerNumberText(thickness, 2));
     fillLayerGroups();
 }
 

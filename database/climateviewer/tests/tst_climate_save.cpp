@@ -307,14 +307,14 @@ void TestClimateSave::valuesAreWrittenAsTheLoaderReadsThem()
     const QString t1 = QStringLiteral("TABLE1");
     const QString t2 = QStringLiteral("TABLE2");
     const QString name = U("Выборг");
-    QCOMPARE(Column(t1, name, "MostColdDay_Supply98"), QStringLiteral("-33.1235"));
+    QCOMPARE(Column(t1, name, "MostColdDay_Supply98"), QStringLiteral("-33.123456"));
     QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual8_uiDuration"), QStringLiteral("366"));
     QCOMPARE(Column(t1, name, "AveragetempPairs_LessEqual0_uiDuration"), QStringLiteral("140"));
     QCOMPARE(Column(t1, name, "WindDirection"), QString());
     QCOMPARE(Column(t1, name, "SnowFallIntensity"), QStringLiteral("1.2e-05"));
     QCOMPARE(Column(t1, name, "AverageDayTempAmplitude"), QStringLiteral("5.6"));
     QCOMPARE(Column(t2, name, "Direction"), U("СЗ"));
-    QCOMPARE(Column(t2, name, "Pressure"), QStringLiteral("1013.25"));
+    QCOMPARE(Column(t2, name, "Pressure"), QStringLiteral("1013.2549"));
     QCOMPARE(Column(t2, name, "MinAverageWindSpeed"), QStringLiteral("0"));
     QCOMPARE(Column(QStringLiteral("TABLE5"), name, "Year"), QStringLiteral("7.8"));
 
@@ -322,12 +322,12 @@ void TestClimateSave::valuesAreWrittenAsTheLoaderReadsThem()
     const CClimateSettlement* reloaded =
         Settlement(m_holder->GetClimateDatabase1999().data(), U(kRussia), U(kLeningrad), name);
     QVERIFY(reloaded);
-    QCOMPARE(reloaded->GetColdSeason().MostColdDay_Supply98, -33.1235);
+    QCOMPARE(reloaded->GetColdSeason().MostColdDay_Supply98, -33.123456);
     QCOMPARE(reloaded->GetColdSeason().AveragetempPairs_LessEqual8_uiDuration, 366u);
     QCOMPARE(reloaded->GetColdSeason().WindDirection, 0);
     QCOMPARE(reloaded->GetColdSeason().SnowFallIntensity, 0.000012);
     QCOMPARE(reloaded->GetWarmSeason().Direction, 8);
-    QCOMPARE(reloaded->GetWarmSeason().Pressure, 1013.25);
+    QCOMPARE(reloaded->GetWarmSeason().Pressure, 1013.2549);
 }
 
 void TestClimateSave::emptyDatabaseLeavesEmptyTables()

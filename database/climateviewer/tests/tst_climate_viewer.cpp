@@ -652,11 +652,11 @@ void TestClimateViewer::showingRoundsButKeepsTheStoredValue()
     moscow->SetTemperature(temperature);
 
     // The page showed another settlement before, so the fill changes every
-    // text; the page shows six significant digits.
+    // text; the page shows every digit a value has.
     ShowPage(viewer, 2);
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad), U("Санкт-Петербург")));
     Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
-    QCOMPARE(Edit(viewer, 2, 1)->text(), QStringLiteral("12.3457"));
+    QCOMPARE(Edit(viewer, 2, 1)->text(), QStringLiteral("12.345678"));
     QCOMPARE(Edit(viewer, 2, 13)->text(), QStringLiteral("5.8"));
     // Every edit shows the stored value, not one read back half-filled.
     QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("-6.7"));
@@ -684,7 +684,7 @@ void TestClimateViewer::showingRoundsButKeepsTheStoredValue()
     temperature.Feb = 1.234567;
     moscow->SetTemperature(temperature);
     Click(viewer, Item(viewer, U(kRussia), U(kMoscowRegion), U("Москва")));
-    QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("1.23457"));
+    QCOMPARE(Edit(viewer, 2, 2)->text(), QStringLiteral("1.234567"));
     QCOMPARE(moscow->GetTemperature().Feb, 1.234567);
 }
 

@@ -44,7 +44,7 @@ const std::vector<CCase>& Cases()
              QTest::keyClicks(d->m_lineEditId, QStringLiteral("3"));
              d->m_pAddToTable->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
-             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0.00"));
+             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("20"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("3500,5"));
              // Every property of a row is needed: a row with a density of 0
@@ -99,7 +99,7 @@ const std::vector<CCase>& Cases()
          [](CCoolantRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
              const int row = RowOf(d->m_pDataTableWidget, QStringLiteral("20"));
-             QCOMPARE(Cell(d->m_pDataTableWidget, row, 3), QStringLiteral("1.00"));
+             QCOMPARE(Cell(d->m_pDataTableWidget, row, 3), QStringLiteral("1.0031"));
              TypeIntoCell(d->m_pDataTableWidget, row, 1, QStringLiteral("4183,25"));
              TypeIntoCell(d->m_pDataTableWidget, RowOf(d->m_pDataTableWidget, QStringLiteral("30")), 0,
                           QStringLiteral("35"));

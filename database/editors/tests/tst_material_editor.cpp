@@ -175,7 +175,7 @@ private slots:
         dialog.LoadRecords(groups);
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 0, QStringLiteral("1600"));
-        QCOMPARE(ShownTexts(), QStringList{"Материал с таким названием с таким именем уже существует!"});
+        QCOMPARE(ShownTexts(), QStringList{"Материал с таким названием уже существует!"});
         QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 0), QStringLiteral("1600"));
         QCOMPARE(dialog.m_pDataTableWidget->item(0, 0)->toolTip(), ShownTexts().first());
         QCOMPARE(dialog.GetEditedRecords()[0].GetMaterials()[0].GetName(), QStringLiteral("Кирпич 1800"));

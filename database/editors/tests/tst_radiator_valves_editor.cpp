@@ -31,7 +31,7 @@ const std::vector<CCase>& Cases()
              QCOMPARE(d->m_pComboBox1->currentText(), Shutoff);
              d->m_pAdd2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 2);
-             QCOMPARE(Cell(d->m_pDataTableWidget, 1, 5), QStringLiteral("0.00"));
+             QCOMPARE(Cell(d->m_pDataTableWidget, 1, 5), QStringLiteral("0"));
              TypeIntoCell(d->m_pDataTableWidget, 1, 2, QStringLiteral("RLV 20"));
              TypeIntoCell(d->m_pDataTableWidget, 1, 5, QStringLiteral("3,1"));
          },
@@ -140,7 +140,7 @@ private slots:
         group.AddValve(valve);
         CRadiatorValvesRedactorDialog dialog;
         dialog.LoadRecords({group});
-        QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 5), QStringLiteral("0.56"));
+        QCOMPARE(Cell(dialog.m_pDataTableWidget, 0, 5), QStringLiteral("0.5555"));
         TypeIntoCell(dialog.m_pDataTableWidget, 0, 1, QStringLiteral("Производитель"));
         QCOMPARE(dialog.GetEditedRecords()[0].valves[0].koef, 0.5555);
         QuorelTest::AnswerNextMessageBox();

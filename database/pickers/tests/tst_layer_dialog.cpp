@@ -150,6 +150,11 @@ void TestLayerDialog::filter()
     QCOMPARE(Items(Field<QComboBox>(Dialog(), "m_pLayerCmb")), materials);
     QCOMPARE(Field<QLabel>(Dialog(), "m_pLabelComment")->text(), comment);
     QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0.00"));
+
+    // A thickness with more digits than two shows them all: 5 mm is not
+    // "0.01".
+    Dialog()->setLayerValues(QStringLiteral("Кирпичная кладка"), QString(), 0.005, limit);
+    QCOMPARE(Field<QLineEdit>(Dialog(), "m_pThickness")->text(), QStringLiteral("0.005"));
 }
 
 void TestLayerDialog::resultText()
@@ -164,7 +169,7 @@ void TestLayerDialog::resultText()
     m_pDatabase->GetSelectedLayerMaterial(material, lambda, thickness);
     QCOMPARE(material, QStringLiteral("Кирпичная кладка: Кирпич 1800"));
     QCOMPARE(lambda, 0.7);
-    QCOMPARE(thickness, 3.46);
+    QCOMPARE(thickness, 3.456);
 }
 
 void TestLayerDialog::resultTextFedBack()
