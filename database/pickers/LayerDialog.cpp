@@ -3,6 +3,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "MaterialDatabase.h"
+#include "UserNumber.h"
 #include "WidgetWidth.h"
 #include "XmlValue.h"
 #include "ui_LayerDialog.h"
@@ -27,29 +28,13 @@ QString MaterialOfItem(const QString& text)
     return text.left(text.lastIndexOf(QLatin1Char('(')) - 1);
 }
 
-// A number typed into a field: a decimal comma is taken as a point.
-bool ReadNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    value = trimmed.toDouble(&ok);
-    if (!ok)
-        value = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-    {
-        value = 0.0;
-        return false;
-    }
-    return true;
-}
-
 double CellNumber(const QTableWidget* table, int row, int column)
 {
     const QTableWidgetItem* item = table->item(row, column);
     if (!item)
         return 0.0;
     double value = 0.0;
-    ReadNumber(item->text(), value);
+    QuorelAuxiliary::ReadUserDouble(item->text(), value);
     return value;
 }
 
@@ -286,7 +271,7 @@ void CLayerDialog::slotClickedBtnOk()
     double lambda = 0.0;
     double thickness = 0.0;
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
-    if (!ReadNumber(m_pForm->m_pK->text(), lambda) || lambda <= 0.0)
+    if (!QuorelAuxiliary::ReadUserDouble(m_pForm->m_pK->text(), lambda) || lambda <= 0.0)
     {
         QMessageBox::warning(this, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgLayerLambdaInvalid),
                              QMessageBox::Ok);
@@ -294,7 +279,7 @@ void CLayerDialog::slotClickedBtnOk()
         return;
     }
     // A layer is thicker than nothing.
-    if (!ReadNumber(m_pForm->m_pThickness->text(), thickness) || thickness <= 0.0)
+    if (!QuorelAuxiliary::ReadUserDouble(m_pForm->m_pThickness->text(), thickness) || thickness <= 0.0)
     {
         QMessageBox::warning(this, messages.GetTitle(),
                              messages.GetText(QuorelDatabase::MsgLayerThicknessInvalid), QMessageBox::Ok);
