@@ -49,6 +49,17 @@ public:
     double Doors1 = 0.0;
     double Doors2 = 0.0;
     double Gates = 0.0;
+
+    // Every field alike.
+    bool operator==(const CBuildingTypeNorms& other) const
+    {
+        return BuildingType == other.BuildingType && Walls == other.Walls && Coatings == other.Coatings
+            && CoveringLoft == other.CoveringLoft && CoveringPassage == other.CoveringPassage
+            && CoveringBasement == other.CoveringBasement && CoveringBasement1 == other.CoveringBasement1
+            && CoveringBasement2 == other.CoveringBasement2 && CoveringBasement3 == other.CoveringBasement3
+            && Windows == other.Windows && Lamp == other.Lamp && ShopWindow == other.ShopWindow
+            && Doors1 == other.Doors1 && Doors2 == other.Doors2 && Gates == other.Gates;
+    }
 };
 
 // One indoor regime.

@@ -26,22 +26,12 @@ QString Quoted(const QString& text)
 // The renamed records listed in the message; the rest are counted.
 const int kListedRenames = 20;
 
-bool SameNorms(const CBuildingTypeNorms& a, const CBuildingTypeNorms& b)
-{
-    return a.BuildingType == b.BuildingType && a.Walls == b.Walls && a.Coatings == b.Coatings
-           && a.CoveringLoft == b.CoveringLoft && a.CoveringPassage == b.CoveringPassage
-           && a.CoveringBasement == b.CoveringBasement && a.CoveringBasement1 == b.CoveringBasement1
-           && a.CoveringBasement2 == b.CoveringBasement2 && a.CoveringBasement3 == b.CoveringBasement3
-           && a.Windows == b.Windows && a.Lamp == b.Lamp && a.ShopWindow == b.ShopWindow && a.Doors1 == b.Doors1
-           && a.Doors2 == b.Doors2 && a.Gates == b.Gates;
-}
-
 // The values of two modes, their numbers aside.
 bool SameModeValues(const CModeData& a, const CModeData& b)
 {
     return a.TempInside == b.TempInside && a.Humidity == b.Humidity
            && a.DayDegreesHeatingSeason == b.DayDegreesHeatingSeason && a.DewPoint == b.DewPoint
-           && SameNorms(a.Norms, b.Norms);
+           && a.Norms == b.Norms;
 }
 
 bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)

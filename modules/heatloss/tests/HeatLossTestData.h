@@ -215,12 +215,7 @@ struct CProject
 // Field-by-field equality, so a failure names the record.
 inline bool Same(const CBuildingTypeNorms& a, const CBuildingTypeNorms& b)
 {
-    return a.BuildingType == b.BuildingType && a.Walls == b.Walls && a.Coatings == b.Coatings
-        && a.CoveringLoft == b.CoveringLoft && a.CoveringPassage == b.CoveringPassage
-        && a.CoveringBasement == b.CoveringBasement && a.CoveringBasement1 == b.CoveringBasement1
-        && a.CoveringBasement2 == b.CoveringBasement2 && a.CoveringBasement3 == b.CoveringBasement3
-        && a.Windows == b.Windows && a.Lamp == b.Lamp && a.ShopWindow == b.ShopWindow && a.Doors1 == b.Doors1
-        && a.Doors2 == b.Doors2 && a.Gates == b.Gates;
+    return a == b;
 }
 inline bool Same(const CModeData& a, const CModeData& b)
 {
