@@ -84,19 +84,20 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     // k is the reciprocal of the regime's required resistance; a resistance
     // of 0 gives no coefficient (0), never an infinite one.
     const CBuildingTypeNorms& norms = m_mode.Norms;
-    auto tr = [](const char* text) { return QApplication::translate("QApplication", text); };
+    // Keyed by the untranslated kinds the ceilings and floors store (shown translated).
+    auto key = [](const char* text) { return QString::fromUtf8(text); };
     m_ceilingKinds.clear();
-    m_ceilingKinds[tr("Перекрытие межэтажное")] = std::make_pair(CoefficientFromResistance(norms.CoveringLoft), 1.0);
-    m_ceilingKinds[tr("Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")] =
+    m_ceilingKinds[key("Перекрытие межэтажное")] = std::make_pair(CoefficientFromResistance(norms.CoveringLoft), 1.0);
+    m_ceilingKinds[key("Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")] =
         std::make_pair(CoefficientFromResistance(norms.CoveringBasement1), 0.75);
-    m_ceilingKinds[tr("Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")] =
+    m_ceilingKinds[key("Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")] =
         std::make_pair(CoefficientFromResistance(norms.CoveringBasement2), 0.6);
-    m_ceilingKinds[tr("Перекрытие над техническим подпольем, расположенным ниже уровня земли")] =
+    m_ceilingKinds[key("Перекрытие над техническим подпольем, расположенным ниже уровня земли")] =
         std::make_pair(CoefficientFromResistance(norms.CoveringBasement3), 0.4);
-    m_ceilingKinds[tr("Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")] =
+    m_ceilingKinds[key("Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")] =
         std::make_pair(CoefficientFromResistance(norms.CoveringBasement), 0.9);
-    m_ceilingKinds[tr("Перекрытие чердачное")] = std::make_pair(CoefficientFromResistance(norms.CoveringLoft), 0.9);
-    m_ceilingKinds[tr("Покрытие бесчердачное")] = std::make_pair(CoefficientFromResistance(norms.Coatings), 1.0);
+    m_ceilingKinds[key("Перекрытие чердачное")] = std::make_pair(CoefficientFromResistance(norms.CoveringLoft), 0.9);
+    m_ceilingKinds[key("Покрытие бесчердачное")] = std::make_pair(CoefficientFromResistance(norms.Coatings), 1.0);
 
     m_updating = true;
     FillOpeningTable(m_pUi->m_pEmbrasuresTableWidget, m_ceiling.Embrasures);
@@ -163,7 +164,7 @@ void CCeilingDialog::Recalculate()
     }
     if (m_pModule)
         CalculateCeiling(m_ceiling, m_pModule, m_mode, m_floorNumber, m_airSpecificWeight, m_buildingTypeId,
-                         m_angleRoom != 0);
+                         CCornerAddition());
     ShowResults();
 }
 
@@ -186,7 +187,7 @@ void CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm(int nState)
     m_updating = false;
     // The type shown is the type used: a name the other list lacks would
     // stay in the ceiling while the list shows another.
-    m_ceiling.CeilingName = m_pUi->m_pCeilingTypeCmb->currentText();
+    m_ceiling.CeilingName = ComboKey(m_pUi->m_pCeilingTypeCmb);
     Recalculate();
 }
 
@@ -195,7 +196,7 @@ void CCeilingDialog::OnCbnSelchangeComboType(int nPos)
     Q_UNUSED(nPos);
     if (m_updating)
         return;
-    m_ceiling.CeilingName = m_pUi->m_pCeilingTypeCmb->currentText();
+    m_ceiling.CeilingName = ComboKey(m_pUi->m_pCeilingTypeCmb);
     Recalculate();
 }
 
@@ -213,7 +214,8 @@ void CCeilingDialog::OnEnChangeCalcTemp(QString sStr)
 
 bool CCeilingDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
 {
-    GetEmbrasureDialog()->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 0, m_mode,
+    // A ceiling's openings take no orientation or corner addition.
+    GetEmbrasureDialog()->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, CCornerAddition(), 0, m_mode,
                                        m_airSpecificWeight, m_ceiling.CalculatedTemperatureOuter, QString(),
                                        m_ceiling.CeilingSquareWithoutEmbrasure);
     if (GetEmbrasureDialog()->exec() != QDialog::Accepted)

@@ -18,15 +18,15 @@ namespace
 {
 QString WallDefaultGroup()
 {
-    return QApplication::translate("QApplication", "ОКНА И БАЛКОННЫЕ ДВЕРИ");
+    return OpeningGroups::Windows();
 }
 QString SkylightGroup()
 {
-    return QApplication::translate("QApplication", "ФОНАРИ");
+    return OpeningGroups::Skylights();
 }
 QString OpenOpeningGroup()
 {
-    return QApplication::translate("QApplication", "ОТКРЫТЫЙ ПРОЕМ");
+    return OpeningGroups::Open();
 }
 
 // The type values an opening holds of its own (a new opening holds none).
@@ -75,7 +75,7 @@ CEmbrasureDialog::~CEmbrasureDialog()
 }
 
 void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId,
-                                    const int& floorNumber, const int& angleRoom, const int& isWall,
+                                    const int& floorNumber, const CCornerAddition& corner, const int& isWall,
                                     const CModeData& mode, const double& airSpecificWeight,
                                     const double& outerTemperature, const QString& direction,
                                     const double& maxSquare)
@@ -83,7 +83,7 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     m_embrasure = opening;
     m_buildingTypeId = buildingTypeId;
     m_floorNumber = floorNumber;
-    m_angleRoom = angleRoom;
+    m_corner = corner;
     m_isWall = isWall;
     m_mode = mode;
     m_airSpecificWeight = airSpecificWeight;
@@ -250,8 +250,13 @@ void CEmbrasureDialog::Recalculate()
     m_unusableTypeSaid.clear();
     m_embrasure.SetTypeValues(ComboKey(m_pUi->m_pConstructionCmb), *values);
     CalculateEmbrasure(m_embrasure, m_pModule, m_mode, m_outerTemperature, m_floorNumber, m_airSpecificWeight,
-                       m_buildingTypeId, m_angleRoom != 0, m_direction);
+                       m_buildingTypeId, m_corner, m_direction);
     ShowResults();
+}
+
+bool CEmbrasureDialog::LacksUpperHeight() const
+{
+    return m_pModule && m_pModule->IsInfiltrationOn() && !IsUpperHeightGiven(m_embrasure);
 }
 
 void CEmbrasureDialog::ShowResults()
@@ -259,10 +264,13 @@ void CEmbrasureDialog::ShowResults()
     BlockInputSignals(true);
     m_pUi->lineEdit_6->setText(FormatValue(m_embrasure.EmbrasureHeatTransfer));
     m_pUi->lineEdit_7->setText(FormatValue(m_embrasure.EmbrasureHeatLoss));
-    m_pUi->lineEdit_8->setText(FormatValue(m_embrasure.EmbrasureDifference));
     m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
-    m_pUi->lineEdit_10->setText(FormatValue(m_embrasure.EmbrasureInfiltration));
-    m_pUi->lineEdit_11->setText(FormatValue(m_embrasure.EmbrasureExpenditure));
+    // Without the height of its top the opening's infiltration is no value
+    // yet: shown empty, never as 0.
+    const bool unknown = LacksUpperHeight();
+    m_pUi->lineEdit_8->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureDifference));
+    m_pUi->lineEdit_10->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureInfiltration));
+    m_pUi->lineEdit_11->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureExpenditure));
     QuorelModuleSkeleton::RememberFieldTexts(this);
     BlockInputSignals(false);
 }
@@ -359,6 +367,12 @@ void CEmbrasureDialog::OnBnClickedBtnOk()
     if (m_maxSquare < m_embrasure.EmbrasureSquare)
     {
         ShowInformation(this, *m_pMessage, m_isWall ? 44 : 45);
+        return;
+    }
+    if (LacksUpperHeight())
+    {
+        ShowInformation(this, *m_pMessage, kMessageNoUpperHeight);
+        m_pUi->lineEdit_4->setFocus();
         return;
     }
     accept();

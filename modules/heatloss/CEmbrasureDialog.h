@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HL_Calculation.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 
@@ -28,10 +29,12 @@ public:
     CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
     ~CEmbrasureDialog() override;
 
-    // The opening and the context of its room and element; the largest
-    // allowed area is the element's gross area.
+    // The opening and the context of its room and element: the room's corner
+    // part (RoomCornerAddition, for an opening of an outer wall), the wall's
+    // direction (empty for a ceiling); the largest allowed area is the
+    // element's gross area.
     void SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId, const int& floorNumber,
-                      const int& angleRoom, const int& isWall, const CModeData& mode,
+                      const CCornerAddition& corner, const int& isWall, const CModeData& mode,
                       const double& airSpecificWeight, const double& outerTemperature, const QString& direction,
                       const double& maxSquare);
     CEmbrasureData& GetEmbrasure() { return m_embrasure; }
@@ -59,6 +62,8 @@ public slots:
 private:
     void Recalculate();
     void ShowResults();
+    // Infiltration is on and the opening's top height is not given.
+    bool LacksUpperHeight() const;
     // The opening type chosen in the two combos; null when the catalogue
     // does not hold it.
     const CEmbrasureTypeValues* ChosenTypeValues() const;
@@ -80,7 +85,7 @@ private:
     CEmbrasureData m_embrasure;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
-    int m_angleRoom = 0;
+    CCornerAddition m_corner;
     int m_isWall = 0;
     double m_maxSquare = 0.0;
     double m_outerTemperature = 0.0;

@@ -86,20 +86,21 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     const CBuildingTypeNorms& norms = roomMode.Norms;
     overlapNormTypes.clear();
     groundNormTypes.clear();
-    auto tr = [](const char* text) { return QApplication::translate("QApplication", text); };
-    overlapNormTypes[tr("Перекрытие над проездом")] =
+    // Keyed by the untranslated kinds the ceilings and floors store (shown translated).
+    auto key = [](const char* text) { return QString::fromUtf8(text); };
+    overlapNormTypes[key("Перекрытие над проездом")] =
         NormValues(CoefficientFromResistance(norms.CoveringPassage), 0, 0, 0, 1);
-    overlapNormTypes[tr("Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")] =
+    overlapNormTypes[key("Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")] =
         NormValues(CoefficientFromResistance(norms.CoveringBasement), 0, 0, 0, 0.9);
-    overlapNormTypes[tr("Перекрытие чердачное")] = NormValues(CoefficientFromResistance(norms.CoveringLoft), 0, 0, 0, 0.9);
-    overlapNormTypes[tr("Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")] =
+    overlapNormTypes[key("Перекрытие чердачное")] = NormValues(CoefficientFromResistance(norms.CoveringLoft), 0, 0, 0, 0.9);
+    overlapNormTypes[key("Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")] =
         NormValues(CoefficientFromResistance(norms.CoveringBasement1), 0, 0, 0, 0.75);
-    overlapNormTypes[tr("Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")] =
+    overlapNormTypes[key("Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")] =
         NormValues(CoefficientFromResistance(norms.CoveringBasement2), 0, 0, 0, 0.6);
-    overlapNormTypes[tr("Перекрытие над техническим подпольем, расположенным ниже уровня земли")] =
+    overlapNormTypes[key("Перекрытие над техническим подпольем, расположенным ниже уровня земли")] =
         NormValues(CoefficientFromResistance(norms.CoveringBasement3), 0, 0, 0, 0.4);
-    overlapNormTypes[tr("Перекрытие межэтажное")] = NormValues(CoefficientFromResistance(norms.CoveringLoft), 0, 0, 0, 1);
-    groundNormTypes[tr("Полы по грунту")] = NormValues(0.476, 0.233, 0.116, 0.07, 1);
+    overlapNormTypes[key("Перекрытие межэтажное")] = NormValues(CoefficientFromResistance(norms.CoveringLoft), 0, 0, 0, 1);
+    groundNormTypes[key("Полы по грунту")] = NormValues(0.476, 0.233, 0.116, 0.07, 1);
 
     filling = true;
     m_pUi->m_pFloorTypeOnNormChb->setChecked(floor.NormalFloor);
@@ -223,7 +224,7 @@ void CFloorDialog::OnCbnSelchangeComboOverlape(int nPos)
     Q_UNUSED(nPos);
     if (filling)
         return;
-    floor.FloorName = m_pUi->m_pOverlapeCmb->currentText();
+    floor.FloorName = ComboKey(m_pUi->m_pOverlapeCmb);
     Recalculate();
 }
 
@@ -232,7 +233,7 @@ void CFloorDialog::OnCbnSelchangeComboGround(int nPos)
     Q_UNUSED(nPos);
     if (filling)
         return;
-    floor.FloorName = m_pUi->m_pGroundCmb->currentText();
+    floor.FloorName = ComboKey(m_pUi->m_pGroundCmb);
     Recalculate();
 }
 

@@ -17,10 +17,12 @@ CGroupDialog::CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    QStringList storeys{tr("подвал"), tr("цокольный")};
+    // Each storey holds its key as item data: the group stores it and the
+    // storey number follows from it, whatever a translation shows.
+    for (const char* storey : {QT_TR_NOOP("подвал"), QT_TR_NOOP("цокольный")})
+        m_pUi->m_pFloorCmb->addItem(tr(storey), QString::fromUtf8(storey));
     for (int storey = 1; storey <= 32; ++storey)
-        storeys << QString::number(storey);
-    m_pUi->m_pFloorCmb->addItems(storeys);
+        m_pUi->m_pFloorCmb->addItem(QString::number(storey), QString::number(storey));
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -81,7 +83,7 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     FillNameCombo(m_pUi->m_pPurposeCmb, types, m_group.GroupName);
     QuorelAuxiliary::FitComboToItems(m_pUi->m_pPurposeCmb);
 
-    const int storey = m_pUi->m_pFloorCmb->findText(m_group.Floor, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int storey = m_pUi->m_pFloorCmb->findData(m_group.Floor, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->m_pFloorCmb->setCurrentIndex(storey >= 0 ? storey : 0);
     m_updating = false;
 
@@ -95,11 +97,9 @@ void CGroupDialog::OnCbnSelchangeComboFloor(int nPos)
     Q_UNUSED(nPos);
     if (m_updating)
         return;
-    m_group.Floor = m_pUi->m_pFloorCmb->currentText();
-    if (m_group.Floor == tr("подвал") || m_group.Floor == tr("цокольный"))
-        m_group.FloorNumber = 0;
-    else
-        m_group.FloorNumber = m_group.Floor.toInt(nullptr, 10);
+    m_group.Floor = ComboKey(m_pUi->m_pFloorCmb);
+    // The basement and socle storeys (the two keys) are storey 0.
+    m_group.FloorNumber = m_group.Floor.toInt(nullptr, 10);
     RecalculateRooms();
 }
 

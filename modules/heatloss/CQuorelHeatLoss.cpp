@@ -137,35 +137,34 @@ CQuorelHeatLoss::~CQuorelHeatLoss()
 
 void CQuorelHeatLoss::FillOrientationAdditions()
 {
+    // Keyed by the untranslated direction: walls store it and the
+    // calculations look it up (the wall dialog shows it translated).
     const struct
     {
         const char* direction;
         double orientation;
         double corner;
-    } rows[] = {{"С", 0.1, 0.05}, {"СВ", 0.1, 0.05}, {"СЗ", 0.1, 0.05}, {"В", 0.1, 0.05},
-                {"З", 0.05, 0.1}, {"ЮВ", 0.05, 0.1}, {"ЮЗ", 0.0, 0.1},  {"Ю", 0.0, 0.1},
-                {"Внутренняя стена или перегородка", 0.0, 0.0}};
+    } rows[] = {{QT_TRANSLATE_NOOP("QApplication", "С"), 0.1, 0.05},
+                {QT_TRANSLATE_NOOP("QApplication", "СВ"), 0.1, 0.05},
+                {QT_TRANSLATE_NOOP("QApplication", "СЗ"), 0.1, 0.05},
+                {QT_TRANSLATE_NOOP("QApplication", "В"), 0.1, 0.05},
+                {QT_TRANSLATE_NOOP("QApplication", "З"), 0.05, 0.1},
+                {QT_TRANSLATE_NOOP("QApplication", "ЮВ"), 0.05, 0.1},
+                {QT_TRANSLATE_NOOP("QApplication", "ЮЗ"), 0.0, 0.1},
+                {QT_TRANSLATE_NOOP("QApplication", "Ю"), 0.0, 0.1}};
     for (const auto& row : rows)
-        m_orientationAdditions[Tr(row.direction)] = std::make_pair(row.orientation, row.corner);
+        m_orientationAdditions[QString::fromUtf8(row.direction)] = std::make_pair(row.orientation, row.corner);
+    m_orientationAdditions[InnerWallDirection()] = std::make_pair(0.0, 0.0);
 }
 
 void CQuorelHeatLoss::FillCeilingKinds()
 {
-    const struct
-    {
-        const char* kind;
-        double alpha;
-        double n;
-    } rows[] = {{"Покрытие бесчердачное", 23.0, 1.0},
-                {"Перекрытие над проездом", 23.0, 1.0},
-                {"Перекрытие над холодным подвалом, сообщающимся с наружным воздухом", 17.0, 0.9},
-                {"Перекрытие чердачное", 12.0, 0.9},
-                {"Перекрытие над неотапливаемым подвалом со световыми проемами в стенах", 12.0, 0.75},
-                {"Перекрытие над неотапливаемыми подвалами без световых проемов в стенах", 6.0, 0.6},
-                {"Перекрытие над техническим подпольем, расположенным ниже уровня земли", 6.0, 0.4},
-                {"Перекрытие межэтажное", 8.7, 1.0}};
-    for (const auto& row : rows)
-        m_ceilingKinds[Tr(row.kind)] = std::make_pair(row.alpha, row.n);
+    // Keyed by the untranslated kind, in the order of CeilingKindKeys.
+    const std::pair<double, double> values[] = {{23.0, 1.0}, {23.0, 1.0}, {17.0, 0.9}, {12.0, 0.9},
+                                                {12.0, 0.75}, {6.0, 0.6},  {6.0, 0.4},  {8.7, 1.0}};
+    const QStringList kinds = CeilingKindKeys();
+    for (int i = 0; i < kinds.size() && i < int(sizeof(values) / sizeof(values[0])); ++i)
+        m_ceilingKinds[kinds[i]] = values[i];
 }
 
 void CQuorelHeatLoss::FillWindTable()
@@ -434,25 +433,25 @@ CCalculationContext CQuorelHeatLoss::GetCalculationContext()
 void CalculateEmbrasure(CEmbrasureData& opening, CQuorelHeatLoss* module, const CModeData& mode,
                         const double& outerTemperature, const int& floorNumber,
                         const double& indoorSpecificWeight, const int& buildingTypeId,
-                        const bool& cornerRoom, const QString& direction)
+                        const CCornerAddition& corner, const QString& direction)
 {
     CalculateEmbrasure(opening, module->GetCalculationContext(), mode, outerTemperature, floorNumber,
-                       indoorSpecificWeight, buildingTypeId, cornerRoom, direction);
+                       indoorSpecificWeight, buildingTypeId, corner, direction);
 }
 
-void CalculateWall(CWallData& wall, CQuorelHeatLoss* module, const int& buildingTypeId, const bool& cornerRoom,
+void CalculateWall(CWallData& wall, CQuorelHeatLoss* module, const int& buildingTypeId, const CCornerAddition& corner,
                    const CModeData& mode, const int& floorNumber, const double& indoorSpecificWeight)
 {
-    CalculateWall(wall, module->GetCalculationContext(), buildingTypeId, cornerRoom, mode, floorNumber,
+    CalculateWall(wall, module->GetCalculationContext(), buildingTypeId, corner, mode, floorNumber,
                   indoorSpecificWeight);
 }
 
 void CalculateCeiling(CCeilingData& ceiling, CQuorelHeatLoss* module, const CModeData& mode,
                       const int& floorNumber, const double& indoorSpecificWeight, const int& buildingTypeId,
-                      const bool& cornerRoom)
+                      const CCornerAddition& corner)
 {
     CalculateCeiling(ceiling, module->GetCalculationContext(), mode, floorNumber, indoorSpecificWeight,
-                     buildingTypeId, cornerRoom);
+                     buildingTypeId, corner);
 }
 
 void RecalculateRoom(CRoomData& room, CQuorelHeatLoss* module, const int& buildingTypeId, const bool& cornerRoom,

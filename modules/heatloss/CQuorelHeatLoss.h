@@ -103,12 +103,12 @@ CEmbrasureTypeValues EmbrasureTypeValues(const QuorelEmbrasureDatabase::CEmbrasu
 void CalculateEmbrasure(CEmbrasureData& opening, CQuorelHeatLoss* module, const CModeData& mode,
                         const double& outerTemperature, const int& floorNumber,
                         const double& indoorSpecificWeight, const int& buildingTypeId,
-                        const bool& cornerRoom, const QString& direction);
-void CalculateWall(CWallData& wall, CQuorelHeatLoss* module, const int& buildingTypeId, const bool& cornerRoom,
+                        const CCornerAddition& corner, const QString& direction);
+void CalculateWall(CWallData& wall, CQuorelHeatLoss* module, const int& buildingTypeId, const CCornerAddition& corner,
                    const CModeData& mode, const int& floorNumber, const double& indoorSpecificWeight);
 void CalculateCeiling(CCeilingData& ceiling, CQuorelHeatLoss* module, const CModeData& mode,
                       const int& floorNumber, const double& indoorSpecificWeight, const int& buildingTypeId,
-                      const bool& cornerRoom);
+                      const CCornerAddition& corner);
 void RecalculateRoom(CRoomData& room, CQuorelHeatLoss* module, const int& buildingTypeId, const bool& cornerRoom,
                      const int& floorNumber);
 void RecalculateGroup(CGroupData& group, CQuorelHeatLoss* module);

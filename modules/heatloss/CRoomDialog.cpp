@@ -38,17 +38,17 @@ double FloorArea(const CFloorData& floor)
 // Number, type and area of an element as its table shows them.
 void WriteElementRow(QTableWidget* table, int row, const CWallData& wall)
 {
-    CRoomDialog::SetTableRow(table, row, int(wall.WallId), wall.WallName, wall.WallSquareWithoutEmbrasure);
+    CRoomDialog::SetTableRow(table, row, int(wall.WallId), ShownName(wall.WallName), wall.WallSquareWithoutEmbrasure);
 }
 
 void WriteElementRow(QTableWidget* table, int row, const CFloorData& floor)
 {
-    CRoomDialog::SetTableRow(table, row, int(floor.FloorId), floor.FloorName, FloorArea(floor));
+    CRoomDialog::SetTableRow(table, row, int(floor.FloorId), ShownName(floor.FloorName), FloorArea(floor));
 }
 
 void WriteElementRow(QTableWidget* table, int row, const CCeilingData& ceiling)
 {
-    CRoomDialog::SetTableRow(table, row, int(ceiling.CeilingId), ceiling.CeilingName,
+    CRoomDialog::SetTableRow(table, row, int(ceiling.CeilingId), ShownName(ceiling.CeilingName),
                              ceiling.CeilingSquareWithoutEmbrasure);
 }
 
@@ -542,7 +542,7 @@ bool CRoomDialog::RoomAreaGiven()
 bool CRoomDialog::EditWall(CWallData& wall, double outerTemperature)
 {
     GetWallDialog()->SetWall(wall, m_buildingType.Id, m_storey, m_room.AngleRoom ? 1 : 0, m_room.Mode,
-                             m_room.AirSpecificGravityInter, outerTemperature, FirstWallOpening());
+                             m_room.AirSpecificGravityInter, outerTemperature, FirstWallOpening(), m_room.Walls);
     if (GetWallDialog()->exec() != QDialog::Accepted)
         return false;
     wall = GetWallDialog()->GetWall();

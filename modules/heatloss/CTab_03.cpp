@@ -373,6 +373,32 @@ void CTab_03::slotClickedCheckInfiltration(int nState)
     // ticked: every group and the building total change with it.
     RecalculateGroups();
     DataChanged();
+    if (m_Tab3Data.Infiltration != 0)
+        SayOpeningsWithoutHeight();
+}
+
+void CTab_03::SayOpeningsWithoutHeight()
+{
+    // Openings entered while infiltration was off have no height of their
+    // top (the field was hidden): their infiltration stays uncalculated until
+    // the user gives it, and they are named here.
+    const std::vector<COpeningPlace> places = OpeningsWithoutUpperHeight(m_Tab3Data);
+    if (places.empty())
+        return;
+    const std::size_t listed = 20;
+    QStringList lines;
+    for (std::size_t i = 0; i < places.size() && i < listed; ++i)
+    {
+        const COpeningPlace& place = places[i];
+        const QString element = place.InWall ? tr("стена %1").arg(place.ElementId)
+                                             : tr("потолок %1").arg(place.ElementId);
+        lines << QStringLiteral("%1; %2; %3: %4")
+                     .arg(place.GroupName, place.RoomName, element, OpeningTypeText(place.OpeningType));
+    }
+    if (places.size() > listed)
+        lines << m_pMessage->GetText(kMessageMoreRenamed).arg(places.size() - listed);
+    QMessageBox::information(this, m_pMessage->GetTitle(),
+                             m_pMessage->GetText(kMessageOpeningsWithoutHeight).arg(lines.join(QLatin1Char('\n'))));
 }
 
 void CTab_03::slotClickedCheckPanelBuilding(int nState)

@@ -59,6 +59,9 @@ public:
     void TakeShownOutdoorValues();
     // Recalculates every group of the table and shows the building total.
     void RecalculateGroups();
+    // Names, in one information box, the openings whose top height is not
+    // given (their infiltration is not calculated).
+    void SayOpeningsWithoutHeight();
     // The page's group dialog, built when first used.
     CGroupDialog* GroupDialog();
     // Sets the building total from the groups (each rounded as shown).

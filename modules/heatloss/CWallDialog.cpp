@@ -64,9 +64,14 @@ CEmbrasureDialog* CWallDialog::GetEmbrasureDialog()
 
 void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, const int& floorNumber,
                           const int& angleRoom, const CModeData& mode, const double& airSpecificWeight,
-                          const double& outerTemperature, const CEmbrasureData& defaultOpening)
+                          const double& outerTemperature, const CEmbrasureData& defaultOpening,
+                          const std::set<CWallData>& roomWalls)
 {
     m_wall = wall;
+    m_otherDirections.clear();
+    for (const CWallData& other : roomWalls)
+        if (other.WallId != wall.WallId)
+            m_otherDirections << other.WallDirection;
     m_buildingTypeId = buildingTypeId;
     m_floorNumber = floorNumber;
     m_angleRoom = angleRoom;
@@ -113,10 +118,18 @@ double CWallDialog::WallCoefficient() const
     return found->KHeatTransmission.empty() ? 0.0 : found->KHeatTransmission.front();
 }
 
+CCornerAddition CWallDialog::CornerAddition() const
+{
+    if (!m_pModule)
+        return CCornerAddition();
+    return RoomCornerAddition(m_pModule->GetCalculationContext(), m_angleRoom != 0,
+                              QStringList(m_otherDirections) << m_wall.WallDirection);
+}
+
 void CWallDialog::Recalculate()
 {
     if (m_pModule)
-        CalculateWall(m_wall, m_pModule, m_buildingTypeId, m_angleRoom != 0, m_mode, m_floorNumber,
+        CalculateWall(m_wall, m_pModule, m_buildingTypeId, CornerAddition(), m_mode, m_floorNumber,
                       m_airSpecificWeight);
     ShowResults();
 }
@@ -148,7 +161,7 @@ void CWallDialog::OnCbnSelchangeComboType(int nPos)
     Q_UNUSED(nPos);
     if (m_updating)
         return;
-    m_wall.WallName = m_pUi->m_pWallTypeCmb->currentText();
+    m_wall.WallName = ComboKey(m_pUi->m_pWallTypeCmb);
     Recalculate();
 }
 
@@ -157,7 +170,7 @@ void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)
     Q_UNUSED(nPos);
     if (m_updating)
         return;
-    m_wall.WallDirection = m_pUi->m_pWallOrientationCmb->currentText();
+    m_wall.WallDirection = ComboKey(m_pUi->m_pWallOrientationCmb);
     Recalculate();
 }
 
@@ -187,7 +200,7 @@ void CWallDialog::OnEnChangeCalcTemp(QString sStr)
 
 bool CWallDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
 {
-    GetEmbrasureDialog()->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, m_angleRoom, 1, m_mode,
+    GetEmbrasureDialog()->SetEmbrasure(opening, m_buildingTypeId, m_floorNumber, CornerAddition(), 1, m_mode,
                                        m_airSpecificWeight, m_wall.CalculatedTemperatureOuter, m_wall.WallDirection,
                                        m_wall.WallSquareWithoutEmbrasure);
     if (GetEmbrasureDialog()->exec() != QDialog::Accepted)

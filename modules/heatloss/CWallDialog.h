@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HL_Calculation.h"
 #include "HL_DataTypes.h"
 #include "HL_DialogSupport.h"
 #include "HL_Message.h"
@@ -27,9 +28,12 @@ public:
     CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent = nullptr);
     ~CWallDialog() override;
 
+    // The wall and the context of its room; roomWalls are the room's walls as
+    // they stand (the wall itself among them or not): with the wall's own
+    // direction they decide the corner part of a corner room.
     void SetWall(const CWallData& wall, const int& buildingTypeId, const int& floorNumber, const int& angleRoom,
                  const CModeData& mode, const double& airSpecificWeight, const double& outerTemperature,
-                 const CEmbrasureData& defaultOpening);
+                 const CEmbrasureData& defaultOpening, const std::set<CWallData>& roomWalls = std::set<CWallData>());
     CWallData& GetWall() { return m_wall; }
     // Built when first used.
     CEmbrasureDialog* GetEmbrasureDialog();
@@ -51,6 +55,8 @@ public slots:
 private:
     void Recalculate();
     void ShowResults();
+    // The room's corner part with the wall's current direction.
+    CCornerAddition CornerAddition() const;
     void UpdateGrossArea();
     // The wall's coefficient as the calculation takes it; -1 for a type the
     // calculation does not know.
@@ -66,6 +72,8 @@ private:
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;
+    // The directions of the room's other walls.
+    QStringList m_otherDirections;
     double m_airSpecificWeight = 0.0;
     CEmbrasureData m_defaultOpening;
     CModeData m_mode;

@@ -11,23 +11,6 @@ namespace QuorelHeatLoss
 namespace
 {
 
-// Opening groups of the opening database that the calculation tells apart.
-struct COpeningGroups
-{
-    QString windows = QApplication::translate("QApplication", "ОКНА И БАЛКОННЫЕ ДВЕРИ");
-    QString balconyDoor = QApplication::translate("QApplication", "БАЛКОННАЯ ДВЕРЬ");
-    QString shopWindow = QApplication::translate("QApplication", "ВИТРИНА");
-    QString door = QApplication::translate("QApplication", "ДВЕРЬ");
-    QString gates = QApplication::translate("QApplication", "ВОРОТА");
-    QString open = QApplication::translate("QApplication", "ОТКРЫТЫЙ ПРОЕМ");
-};
-
-const COpeningGroups& OpeningGroups()
-{
-    static const COpeningGroups groups;
-    return groups;
-}
-
 // A result that is not a finite number is shown as no result.
 double Finite(double value)
 {
@@ -72,12 +55,12 @@ void ClearOpeningResults(TEmbrasureSet& openings)
 // Recalculates every opening of an element in place and sums them.
 CEmbrasureTotals CalculateOpenings(TEmbrasureSet& openings, const CCalculationContext& context,
                                    const CModeData& mode, double outerTemperature, int floorNumber,
-                                   double indoorSpecificWeight, int buildingTypeId, bool cornerRoom,
-                                   const QString& direction)
+                                   double indoorSpecificWeight, int buildingTypeId,
+                                   const CCornerAddition& corner, const QString& direction)
 {
     for (const CEmbrasureData& opening : openings)
         CalculateEmbrasure(InPlace(opening), context, mode, outerTemperature, floorNumber, indoorSpecificWeight,
-                           buildingTypeId, cornerRoom, direction);
+                           buildingTypeId, corner, direction);
     return CopyOpeningsWithResults(openings.begin(), openings.end(), CEmbrasureTotals());
 }
 
@@ -130,6 +113,64 @@ void CCalculationContext::SetBuilding(const CTab3Data& building)
     PanelBuilding = building.PanelBuilding != 0;
 }
 
+bool IsOuterDirection(const CCalculationContext& context, const QString& direction)
+{
+    return direction != InnerWallDirection() && FindOrientation(context, direction) != nullptr;
+}
+
+CCornerAddition RoomCornerAddition(const CCalculationContext& context, bool cornerRoom,
+                                   const QStringList& wallDirections)
+{
+    if (!cornerRoom)
+        return CCornerAddition();
+    bool outerWall = false;
+    double share = 0.0;
+    for (const QString& direction : wallDirections)
+    {
+        if (!IsOuterDirection(context, direction))
+            continue;
+        const double value = FindOrientation(context, direction)->second;
+        share = outerWall ? std::min(share, value) : value;
+        outerWall = true;
+    }
+    return CCornerAddition(Finite(share));
+}
+
+CCornerAddition RoomCornerAddition(const CCalculationContext& context, bool cornerRoom,
+                                   const std::set<CWallData>& walls)
+{
+    QStringList directions;
+    for (const CWallData& wall : walls)
+        directions << wall.WallDirection;
+    return RoomCornerAddition(context, cornerRoom, directions);
+}
+
+bool IsUpperHeightGiven(const CEmbrasureData& opening)
+{
+    return opening.EmbrasureUpperHeight > 0.0;
+}
+
+std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building)
+{
+    std::vector<COpeningPlace> places;
+    auto note = [&places](const CGroupData& group, const CRoomData& room, bool inWall, unsigned element,
+                          const TEmbrasureSet& openings) {
+        for (const CEmbrasureData& opening : openings)
+            if (!IsUpperHeightGiven(opening))
+                places.push_back(COpeningPlace{group.GroupName, room.RoomName, inWall, element, opening.EmbrasureId,
+                                               opening.EmbrasureType});
+    };
+    for (const CGroupData& group : building.Groups)
+        for (const CRoomData& room : group.Rooms)
+        {
+            for (const CWallData& wall : room.Walls)
+                note(group, room, true, wall.WallId, wall.Embrasures);
+            for (const CCeilingData& ceiling : room.Ceilings)
+                note(group, room, false, ceiling.CeilingId, ceiling.Embrasures);
+        }
+    return places;
+}
+
 double CoefficientFromResistance(double resistance)
 {
     if (!std::isfinite(resistance) || resistance <= 0.0)
@@ -151,13 +192,13 @@ double AirSpecificWeight(double temperature)
 void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& context, const CModeData& mode,
                         const double& outerTemperature, const int& floorNumber,
                         const double& indoorSpecificWeight, const int& buildingTypeId,
-                        const bool& cornerRoom, const QString& direction)
+                        const CCornerAddition& corner, const QString& direction)
 {
-    const COpeningGroups& groups = OpeningGroups();
     const QString& group = opening.EmbrasureGroup;
     const CBuildingTypeNorms& norms = mode.Norms;
-    const bool windowGroup = group == groups.windows || group == groups.balconyDoor;
-    const bool doorGroup = group == groups.door || group == groups.gates;
+    const bool windowGroup = group == OpeningGroups::Windows() || group == OpeningGroups::BalconyDoor();
+    const bool doorGroup = group == OpeningGroups::Door() || group == OpeningGroups::Gates();
+    const bool gates = group == OpeningGroups::Gates();
 
     // 1-2. Coefficient: the type's, or by the norms of the room's mode.
     double k = opening.EmbrasureTypeKHeatTransfer;
@@ -166,11 +207,11 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
         opening.EmbrasureNormalMode = static_cast<int>(mode.ModeId);
         if (windowGroup)
             k = CoefficientFromResistance(norms.Windows);
-        else if (group == groups.shopWindow)
+        else if (group == OpeningGroups::ShopWindow())
             k = CoefficientFromResistance(norms.ShopWindow);
-        else if (group == groups.door)
+        else if (group == OpeningGroups::Door())
             k = CoefficientFromResistance(floorNumber == 1 ? norms.Doors1 : norms.Doors2);
-        else if (group == groups.gates)
+        else if (gates)
             k = CoefficientFromResistance(norms.Gates);
     }
 
@@ -188,24 +229,28 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
     opening.EmbrasureAirPermeability = a;
     opening.EmbrasureHeight2 = opening.EmbrasureTypeKHeight;
 
-    // 5-6. Pressure difference; wind only on the street side.
+    // 5-6. Pressure difference; wind only on the street side. Without the
+    // height of its top the opening has none (and lets no air in).
     const double wind =
         IsStreetTemperature(outerTemperature, context.CalculatedTempStreet) ? context.WindVelocity : 0.0;
     const double difference =
-        Finite((context.BuildingHeight - opening.EmbrasureUpperHeight)
-                   * (context.AirSpecificGravityOut - indoorSpecificWeight)
-               + 0.7 * context.AirDensityOut * wind * wind * context.VelocityPressure);
+        IsUpperHeightGiven(opening)
+            ? Finite((context.BuildingHeight - opening.EmbrasureUpperHeight)
+                         * (context.AirSpecificGravityOut - indoorSpecificWeight)
+                     + 0.7 * context.AirDensityOut * wind * wind * context.VelocityPressure)
+            : 0.0;
 
-    // 7. Additions for orientation, corner room and height. The corner
-    // addition is a share of the opening's own loss, and the area already
-    // holds every opening of the count, so it is taken once whatever the count.
+    // 7. Additions for orientation, corner room and height. The room's corner
+    // part goes to openings of outer walls; it is a share of the opening's
+    // own loss, and the area already holds every opening of the count, so it
+    // is taken once whatever the count.
     double beta = 0.0;
     if (const std::pair<double, double>* addition = FindOrientation(context, direction))
     {
-        const double corner = cornerRoom ? addition->second : 0.0;
-        const double height = group == groups.gates ? opening.EmbrasureTypeKHeight
-                                                    : context.BuildingHeight * opening.EmbrasureTypeKHeight;
-        beta = corner + addition->first + height;
+        const double cornerPart = IsOuterDirection(context, direction) ? corner.Share : 0.0;
+        const double height = gates ? opening.EmbrasureTypeKHeight
+                                    : context.BuildingHeight * opening.EmbrasureTypeKHeight;
+        beta = cornerPart + addition->first + height;
     }
 
     const double deltaT = mode.TempInside - outerTemperature;
@@ -215,7 +260,7 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
     double flow = 0.0;
     if (difference > 0.0)
     {
-        if (group == groups.open)
+        if (group == OpeningGroups::Open())
             flow = 3456.0 * opening.EmbrasureSquare * std::sqrt(difference);
         else
             flow = 0.216 * opening.EmbrasureSquare * std::pow(difference, 0.67) * a;
@@ -227,7 +272,7 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
 }
 
 void CalculateWall(CWallData& wall, const CCalculationContext& context, const int& buildingTypeId,
-                   const bool& cornerRoom, const CModeData& mode, const int& floorNumber,
+                   const CCornerAddition& corner, const CModeData& mode, const int& floorNumber,
                    const double& indoorSpecificWeight)
 {
     // 1. Coefficient.
@@ -251,16 +296,17 @@ void CalculateWall(CWallData& wall, const CCalculationContext& context, const in
     const double outer = wall.CalculatedTemperatureOuter;
     // 2-4. Openings and the net area.
     const CEmbrasureTotals openings = CalculateOpenings(wall.Embrasures, context, mode, outer, floorNumber,
-                                                        indoorSpecificWeight, buildingTypeId, cornerRoom,
+                                                        indoorSpecificWeight, buildingTypeId, corner,
                                                         wall.WallDirection);
     wall.WallSquareWithEmbrasure = Finite(wall.WallSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare);
 
-    // 5-6. Additions. A direction the orientation table does not know (a
-    // file from elsewhere or edited by hand) gets none, as its openings do;
-    // every result below is still written.
+    // 5-6. Additions: the direction's orientation addition and, for an outer
+    // wall, the room's corner part. A direction the orientation table does not
+    // know (a file from elsewhere or edited by hand) gets none, as its
+    // openings do; every result below is still written.
     double beta = 0.0;
     if (const std::pair<double, double>* addition = FindOrientation(context, wall.WallDirection))
-        beta = addition->first + (cornerRoom ? addition->second : 0.0);
+        beta = addition->first + (IsOuterDirection(context, wall.WallDirection) ? corner.Share : 0.0);
     const double deltaT = mode.TempInside - outer;
 
     // 7.
@@ -298,11 +344,13 @@ CFloorData& CalculateFloor(CFloorData& floor, const CModeData& mode)
 
 void CalculateCeiling(CCeilingData& ceiling, const CCalculationContext& context, const CModeData& mode,
                       const int& floorNumber, const double& indoorSpecificWeight, const int& buildingTypeId,
-                      const bool& cornerRoom)
+                      const CCornerAddition& corner)
 {
     const double outer = ceiling.CalculatedTemperatureOuter;
+    // The empty direction: a ceiling's openings take no orientation, corner
+    // or height addition.
     const CEmbrasureTotals openings = CalculateOpenings(ceiling.Embrasures, context, mode, outer, floorNumber,
-                                                        indoorSpecificWeight, buildingTypeId, cornerRoom,
+                                                        indoorSpecificWeight, buildingTypeId, corner,
                                                         QString());
     ceiling.CeilingSquareWithEmbrasure = Finite(ceiling.CeilingSquareWithoutEmbrasure - openings.Sums.EmbrasureSquare);
     ceiling.CeilingHeatLoss = Finite(ceiling.CeilingSquareWithEmbrasure * (mode.TempInside - outer)
@@ -318,6 +366,9 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
     // 1.
     room.AirSpecificGravityInter = AirSpecificWeight(mode.TempInside);
     const double gammaIn = room.AirSpecificGravityInter;
+    // The corner part is the room's: every outer wall, door and window of a
+    // corner room takes the same one.
+    const CCornerAddition corner = RoomCornerAddition(context, cornerRoom, room.Walls);
 
     // 2. Walls.
     double wallLoss = 0.0;
@@ -325,7 +376,7 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
     for (const CWallData& element : room.Walls)
     {
         CWallData& wall = InPlace(element);
-        CalculateWall(wall, context, buildingTypeId, cornerRoom, mode, floorNumber, gammaIn);
+        CalculateWall(wall, context, buildingTypeId, corner, mode, floorNumber, gammaIn);
         wallLoss += wall.WallHeatLossEmbrasure;
         wallAir += wall.WallHeatExpenditureInfiltration;
     }
@@ -349,7 +400,7 @@ void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const 
     {
         CCeilingData& ceiling = InPlace(element);
         if (CeilingConstructionExists(ceiling, context))
-            CalculateCeiling(ceiling, context, mode, floorNumber, gammaIn, buildingTypeId, cornerRoom);
+            CalculateCeiling(ceiling, context, mode, floorNumber, gammaIn, buildingTypeId, corner);
         else
             ClearCeilingResults(ceiling);
         ceilingLoss += ceiling.CeilingHeatLossEmbrasure;

@@ -32,6 +32,53 @@ public:
     const TConstructionSet* CeilingConstructions = nullptr;
 };
 
+// The corner-room part of the addition that each outer wall, door and window
+// of a room takes. It belongs to the room (RoomCornerAddition), not to the
+// direction of the element: a share of the element's basic loss.
+class CCornerAddition
+{
+public:
+    CCornerAddition() = default;
+    explicit CCornerAddition(double share) : Share(share) {}
+
+    double Share = 0.0;
+};
+
+// True for a wall direction of the orientation table other than the inner
+// wall or partition: a wall facing the outside.
+bool IsOuterDirection(const CCalculationContext& context, const QString& direction);
+
+// The corner part of a room, decided once for the room: none for a room that
+// is not a corner room; otherwise the smallest corner value of the
+// orientation table among the directions of the room's outer walls: 0.05 as
+// soon as one of them faces С, В, СВ or СЗ, 0.1 when all face З, ЮВ, ЮЗ or Ю.
+// A corner room without an outer wall has no element to add it to (none).
+CCornerAddition RoomCornerAddition(const CCalculationContext& context, bool cornerRoom,
+                                   const QStringList& wallDirections);
+CCornerAddition RoomCornerAddition(const CCalculationContext& context, bool cornerRoom,
+                                   const std::set<CWallData>& walls);
+
+// The height of an opening's top above the ground counts as given when it is
+// above 0 m: an opening whose top were at ground level lets in no outside
+// air. An opening entered while infiltration was off holds 0 (the field is
+// hidden then).
+bool IsUpperHeightGiven(const CEmbrasureData& opening);
+
+// Where an opening is in the building: its group, room, element and number.
+struct COpeningPlace
+{
+    QString GroupName;
+    QString RoomName;
+    bool InWall = true;      // in a wall, else in a ceiling
+    unsigned ElementId = 0;  // WallId or CeilingId
+    unsigned OpeningId = 0;
+    QString OpeningType;     // EmbrasureType
+};
+
+// The openings of the building whose top height is not given, in the order
+// of groups, rooms, walls then ceilings, openings.
+std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building);
+
 // The reciprocal of a required resistance or of a layered resistance; 0 for
 // a resistance that is 0 (not yet computed), negative or not finite.
 double CoefficientFromResistance(double resistance);
@@ -45,16 +92,20 @@ double AirSpecificWeight(double temperature);
 
 // One opening of a wall (direction given) or of a ceiling (empty direction):
 // coefficient, loss with additions, pressure difference, infiltration and its
-// heat. A pressure difference at or below zero lets no air in.
+// heat. An opening in an outer wall takes the room's corner part once for its
+// row, whatever its count. A pressure difference at or below zero lets no
+// air in; an opening whose top height is not given has no pressure
+// difference and no infiltration until it has one.
 void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& context, const CModeData& mode,
                         const double& outerTemperature, const int& floorNumber,
                         const double& indoorSpecificWeight, const int& buildingTypeId,
-                        const bool& cornerRoom, const QString& direction);
+                        const CCornerAddition& corner, const QString& direction);
 
-// One wall with its openings. A wall whose construction does not exist
-// contributes nothing (all its results and those of its openings are 0).
+// One wall with its openings; an outer wall takes the room's corner part. A
+// wall whose construction does not exist contributes nothing (all its results
+// and those of its openings are 0).
 void CalculateWall(CWallData& wall, const CCalculationContext& context, const int& buildingTypeId,
-                   const bool& cornerRoom, const CModeData& mode, const int& floorNumber,
+                   const CCornerAddition& corner, const CModeData& mode, const int& floorNumber,
                    const double& indoorSpecificWeight);
 
 // One floor, over an overlap or on the ground by four zones.
@@ -63,10 +114,11 @@ CFloorData& CalculateFloor(CFloorData& floor, const CModeData& mode);
 // One ceiling with its openings (no orientation, corner or height additions).
 void CalculateCeiling(CCeilingData& ceiling, const CCalculationContext& context, const CModeData& mode,
                       const int& floorNumber, const double& indoorSpecificWeight, const int& buildingTypeId,
-                      const bool& cornerRoom);
+                      const CCornerAddition& corner);
 
 // A whole room: its air, every element and the room totals. The building
-// type is given by its Id (the group's BuildingTypeId).
+// type is given by its Id (the group's BuildingTypeId); the room's corner
+// part follows from cornerRoom and the directions of its walls.
 void RecalculateRoom(CRoomData& room, const CCalculationContext& context, const int& buildingTypeId,
                      const bool& cornerRoom, const int& floorNumber);
 

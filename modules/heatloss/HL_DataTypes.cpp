@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSet>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -9,9 +10,17 @@
 namespace QuorelHeatLoss
 {
 
+namespace
+{
+QString Key(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+} // namespace
+
 QString ByNormsOpeningType()
 {
-    return QApplication::translate("QApplication", "По нормам: : ");
+    return Key("По нормам: : ");
 }
 
 bool IsByNormsOpeningType(const QString& typeName)
@@ -19,8 +28,60 @@ bool IsByNormsOpeningType(const QString& typeName)
     if (typeName == ByNormsOpeningType())
         return true;
     const int separator = typeName.indexOf(QLatin1Char(':'));
-    return separator > 0
-        && typeName.left(separator).trimmed() == QApplication::translate("QApplication", "По нормам");
+    return separator > 0 && typeName.left(separator).trimmed() == ByNormsWallType();
+}
+
+QString InnerWallDirection()
+{
+    return Key(QT_TRANSLATE_NOOP("QApplication", "Внутренняя стена или перегородка"));
+}
+
+namespace OpeningGroups
+{
+QString Windows() { return Key("ОКНА И БАЛКОННЫЕ ДВЕРИ"); }
+QString BalconyDoor() { return Key("БАЛКОННАЯ ДВЕРЬ"); }
+QString ShopWindow() { return Key("ВИТРИНА"); }
+QString Door() { return Key("ДВЕРЬ"); }
+QString Gates() { return Key("ВОРОТА"); }
+QString Skylights() { return Key("ФОНАРИ"); }
+QString Open() { return Key("ОТКРЫТЫЙ ПРОЕМ"); }
+} // namespace OpeningGroups
+
+QString GroundFloorByNorms()
+{
+    return Key(QT_TRANSLATE_NOOP("QApplication", "Полы по грунту"));
+}
+
+QStringList CeilingKindKeys()
+{
+    return {Key(QT_TRANSLATE_NOOP("QApplication", "Покрытие бесчердачное")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие над проездом")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие над холодным подвалом, сообщающимся с наружным воздухом")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие чердачное")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие над неотапливаемым подвалом со световыми проемами в стенах")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие над неотапливаемыми подвалами без световых проемов в стенах")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие над техническим подпольем, расположенным ниже уровня земли")),
+            Key(QT_TRANSLATE_NOOP("QApplication", "Перекрытие межэтажное"))};
+}
+
+QString ShownName(const QString& name)
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> set;
+        // The compass directions of the orientation table.
+        for (const char* direction : {"С", "СВ", "СЗ", "В", "З", "ЮВ", "ЮЗ", "Ю"})
+            set.insert(Key(direction));
+        set.insert(InnerWallDirection());
+        set.insert(ByNormsWallType());
+        set.insert(GroundFloorByNorms());
+        for (const QString& kind : CeilingKindKeys())
+            set.insert(kind);
+        return set;
+    }();
+    if (!keys.contains(name))
+        return name;
+    const QByteArray source = name.toUtf8();
+    return QApplication::translate("QApplication", source.constData());
 }
 
 QString OpeningTypeText(const QString& typeName)
@@ -35,7 +96,7 @@ QString OpeningTypeText(const QString& typeName)
 
 QString ByNormsWallType()
 {
-    return QApplication::translate("QApplication", "По нормам");
+    return Key(QT_TRANSLATE_NOOP("QApplication", "По нормам"));
 }
 
 void CEmbrasureData::SetTypeValues(const QString& typeName, const CEmbrasureTypeValues& values)

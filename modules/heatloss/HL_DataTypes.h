@@ -3,6 +3,7 @@
 #include "LayerData.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <set>
@@ -15,9 +16,40 @@ class QTableWidget;
 namespace QuorelHeatLoss
 {
 
-// The text of the opening type and of the wall type taken by the norms.
+// Texts the calculations tell apart are keys: projects store them and the
+// calculations compare with them, so a translation of the program's texts
+// never changes them. Lists and tables show them through ShownName.
+
+// The opening type and the wall type taken by the norms.
 QString ByNormsOpeningType();   // "По нормам: : "
 QString ByNormsWallType();      // "По нормам"
+// The direction of a wall inside the building, which takes no orientation or
+// corner addition.
+QString InnerWallDirection();   // "Внутренняя стена или перегородка"
+
+// The groups of the opening-type database that the program tells apart (the
+// database's own names).
+namespace OpeningGroups
+{
+QString Windows();     // "ОКНА И БАЛКОННЫЕ ДВЕРИ"
+QString BalconyDoor(); // "БАЛКОННАЯ ДВЕРЬ"
+QString ShopWindow();  // "ВИТРИНА"
+QString Door();        // "ДВЕРЬ"
+QString Gates();       // "ВОРОТА"
+QString Skylights();   // "ФОНАРИ"
+QString Open();        // "ОТКРЫТЫЙ ПРОЕМ"
+} // namespace OpeningGroups
+
+// The keys of the floor types by the norms: over an overlap they are the
+// ceiling kinds; on the ground there is one.
+QString GroundFloorByNorms();   // "Полы по грунту"
+// The ceiling kinds by the norms, in the order of the module's table.
+QStringList CeilingKindKeys();
+
+// The text the user reads for a stored name: a key of the program (a
+// direction, a type or kind by the norms) translated; any other name (a
+// construction the user named, an opening type of the database) as it is.
+QString ShownName(const QString& name);
 // An opening type whose coefficient comes from the norms: "По нормам: : " or a
 // by-norms type of one kind, "По нормам: <kind>: " (the door and gate kinds,
 // which differ in their entrance addition).

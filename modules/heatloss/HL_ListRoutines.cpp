@@ -14,9 +14,9 @@ namespace
 {
 
 // Every item keeps its name as item data (the key); `shown` gives the text the
-// user reads.
+// user reads (a key of the program translated, any other name as it is).
 void FillNames(QComboBox* combo, const QStringList& names, QString& selected,
-               QString (*shown)(const QString&) = nullptr)
+               QString (*shown)(const QString&) = &ShownName)
 {
     if (!combo)
         return;

@@ -22,7 +22,9 @@ FindBuildingTypeByName(const std::set<QuorelInterfaces::BuildingType>& types, QS
 // Fills the combo box with the container's names (each once, in container
 // order), moves "По нормам: : " to the top and selects `selected`; when it is
 // absent the first item is selected and an empty `selected` takes its name.
-// Each item holds its name as item data and shows it as it is.
+// Each item holds its name as item data (read it with `ComboKey`) and shows
+// it as `ShownName(name)`: a key of the program translated, any other name as
+// it is.
 void FillNameCombo(QComboBox* combo, const TConstructionSet& constructions, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::map<QString, std::pair<double, double>>& kinds, QString& selected);
 void FillNameCombo(QComboBox* combo, const std::map<QString, CEmbrasureTypeValues>& types, QString& selected);

@@ -18,6 +18,11 @@ constexpr int kMessageFloorConstructionKeptOnFirst = 106;
 constexpr int kMessageCeilingConstructionKeptOnFirst = 107;
 // Rooms kept on the first mode of that number (%1).
 constexpr int kMessageModeKeptOnFirst = 108;
+// OK in the opening dialog with infiltration on and no height of the top.
+constexpr int kMessageNoUpperHeight = 109;
+// Infiltration turned on while openings have no height of their top: %1 the
+// openings, one a line.
+constexpr int kMessageOpeningsWithoutHeight = 110;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

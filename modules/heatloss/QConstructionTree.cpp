@@ -197,7 +197,7 @@ bool QConstructionTree::EditConstructionDialog(const QString& oldName, QString& 
 
     name = form->lineEdit->text();
     paramIdx = form->comboBox->currentIndex();
-    const auto found = ceilingKinds.find(form->comboBox->currentText());
+    const auto found = ceilingKinds.find(QuorelHeatLoss::ComboKey(form->comboBox));
     if (kind == CConstructionData::KindCeiling && found != ceilingKinds.end())
     {
         typeName = found->first;

@@ -129,6 +129,10 @@ private slots:
     void openings();
     void cornerAdditionIgnoresCount_data();
     void cornerAdditionIgnoresCount();
+    void cornerRooms_data();
+    void cornerRooms();
+    void cornerPartFollowsTheRoomsWalls();
+    void openingWithoutTopHeight();
     void walls_data();
     void walls();
     void floors_data();
@@ -290,9 +294,192 @@ void TestHeatLossCalculation::cornerAdditionIgnoresCount()
     opening.EmbrasureWidth = width;
     opening.EmbrasureHeight = height;
 
-    CalculateEmbrasure(opening, f.context, mode, -27.0, 3, 12.0, 1, corner, QStringLiteral("СВ"));
+    CalculateEmbrasure(opening, f.context, mode, -27.0, 3, 12.0, 1,
+                       RoomCornerAddition(f.context, corner, QStringList{QStringLiteral("СВ")}), QStringLiteral("СВ"));
 
     COMPARE_NEAR(opening.EmbrasureHeatLoss, loss);
+}
+
+void TestHeatLossCalculation::cornerRooms_data()
+{
+    QTest::addColumn<QString>("directionA"); // wall A, with the window row
+    QTest::addColumn<QString>("directionB"); // wall B, with the door
+    QTest::addColumn<bool>("corner");
+    QTest::addColumn<double>("wallA");
+    QTest::addColumn<double>("windows");
+    QTest::addColumn<double>("wallB");
+    QTest::addColumn<double>("door");
+
+    // A room at t_in 22 with every outer element at t_ext -27 (dt 49), walls
+    // 3.80 x 3.31 = 12.578 m2 of k 0.31, and a partition of the same size:
+    //   wall A: a row of two windows 1.20 x 1.20 (count 2, A 2.88, k 1.85);
+    //           net 12.578 - 2.88 = 9.698; basic loss 9.698 * 49 * 0.31 = 147.31262
+    //   windows: basic loss 1.85 * 2.88 * 49 = 261.072
+    //   wall B: a door 1.00 x 2.10 (A 2.1, k 2.33, no height addition);
+    //           net 10.478; basic loss 10.478 * 49 * 0.31 = 159.16082
+    //   door:   basic loss 2.33 * 2.1 * 49 = 239.757
+    //   partition: 12.578 * 49 * 0.31 = 191.05982, beta 0 in every room.
+    // Orientation: С, СВ, СЗ, В 0.1; З, ЮВ 0.05; ЮЗ, Ю 0.
+    // The corner part is the room's: 0.05 when one of its outer walls faces
+    // С, В, СВ or СЗ, else 0.1; each outer wall, door and window takes it,
+    // the window row once whatever its count. Loss = basic * (1 + beta):
+    //   beta 0.05: A 154.678251, windows 274.1256; B 167.118861, door 251.74485
+    //   beta 0.10: A 162.043882, windows 287.1792; B 175.076902, door 263.7327
+    //   beta 0.15: A 169.409513, windows 300.2328; B 183.034943, door 275.72055
+    // N + W (window row in the west wall): corner 0.05; A З 0.05 + 0.05 = 0.10,
+    // B С 0.1 + 0.05 = 0.15.
+    QTest::newRow("N+W") << QStringLiteral("З") << QStringLiteral("С") << true << 162.043882 << 287.1792
+                         << 183.034943 << 275.72055;
+    // N + E: corner 0.05; A С 0.15, B В 0.15.
+    QTest::newRow("N+E") << QStringLiteral("С") << QStringLiteral("В") << true << 169.409513 << 300.2328
+                         << 183.034943 << 275.72055;
+    // S + W: no wall faces С, В, СВ, СЗ: corner 0.1; A Ю 0 + 0.1, B З 0.05 + 0.1.
+    QTest::newRow("S+W") << QStringLiteral("Ю") << QStringLiteral("З") << true << 162.043882 << 287.1792
+                         << 183.034943 << 275.72055;
+    // S + E: corner 0.05; A Ю 0 + 0.05, B В 0.1 + 0.05.
+    QTest::newRow("S+E") << QStringLiteral("Ю") << QStringLiteral("В") << true << 154.678251 << 274.1256
+                         << 183.034943 << 275.72055;
+    // NE + SE: corner 0.05; A ЮВ 0.05 + 0.05, B СВ 0.1 + 0.05.
+    QTest::newRow("NE+SE") << QStringLiteral("ЮВ") << QStringLiteral("СВ") << true << 162.043882 << 287.1792
+                           << 183.034943 << 275.72055;
+    // NW + SW: corner 0.05; A ЮЗ 0 + 0.05, B СЗ 0.1 + 0.05.
+    QTest::newRow("NW+SW") << QStringLiteral("ЮЗ") << QStringLiteral("СЗ") << true << 154.678251 << 274.1256
+                           << 183.034943 << 275.72055;
+    // SW + SE: corner 0.1; A ЮЗ 0 + 0.1, B ЮВ 0.05 + 0.1.
+    QTest::newRow("SW+SE") << QStringLiteral("ЮЗ") << QStringLiteral("ЮВ") << true << 162.043882 << 287.1792
+                           << 183.034943 << 275.72055;
+    // Not a corner room (walls N + W): orientation only; A З 0.05, B С 0.1.
+    QTest::newRow("not a corner room") << QStringLiteral("З") << QStringLiteral("С") << false << 154.678251
+                                       << 274.1256 << 175.076902 << 263.7327;
+}
+
+void TestHeatLossCalculation::cornerRooms()
+{
+    QFETCH(QString, directionA);
+    QFETCH(QString, directionB);
+    QFETCH(bool, corner);
+
+    CFixture f;
+    f.walls.insert(Construction(QStringLiteral("Стена 0,31"), {0.31}));
+    CRoomData room(1);
+    room.AngleRoom = corner;
+    room.Mode = Mode();
+    room.Mode.TempInside = 22.0;
+    auto wall = [](unsigned id, const QString& direction) {
+        CWallData w(id);
+        w.WallName = QStringLiteral("Стена 0,31");
+        w.WallDirection = direction;
+        w.WallLength = 3.8;
+        w.WallHeight = 3.31;
+        w.WallSquareWithoutEmbrasure = 3.8 * 3.31;
+        w.CalculatedTemperatureOuter = -27.0;
+        return w;
+    };
+    CWallData a = wall(1, directionA);
+    CEmbrasureData windowRow = Opening(kWindows, QStringLiteral("Окно: ПВХ: двойное"), 0, 6, 10, 12, 1.85, 2,
+                                     1.2 * 1.2 * 2, 10.0);
+    windowRow.EmbrasureWidth = windowRow.EmbrasureHeight = 1.2;
+    a.Embrasures.insert(windowRow);
+    CWallData b = wall(2, directionB);
+    b.Embrasures.insert(Opening(kDoor, QStringLiteral("Дверь: дерево: нет"), 0, 1.5, 2.5, 3.5, 2.33, 1, 2.1, 2.1));
+    CWallData partition = wall(3, QStringLiteral("Внутренняя стена или перегородка"));
+    room.Walls = {a, b, partition};
+
+    RecalculateRoom(room, f.context, 1, room.AngleRoom, 1);
+
+    QFETCH(double, wallA);
+    QFETCH(double, windows);
+    QFETCH(double, wallB);
+    QFETCH(double, door);
+    auto it = room.Walls.begin();
+    const CWallData& resultA = *it++;
+    const CWallData& resultB = *it++;
+    const CWallData& resultPartition = *it;
+    COMPARE_NEAR(resultA.WallHeatLoss, wallA);
+    COMPARE_NEAR(resultA.Embrasures.begin()->EmbrasureHeatLoss, windows);
+    COMPARE_NEAR(resultB.WallHeatLoss, wallB);
+    COMPARE_NEAR(resultB.Embrasures.begin()->EmbrasureHeatLoss, door);
+    COMPARE_NEAR(resultPartition.WallHeatLoss, 191.05982);
+    COMPARE_NEAR(room.CalculatedHeatLossWall, wallA + windows + wallB + door + 191.05982);
+}
+
+// The room's corner part follows from its outer walls as they are: a west
+// wall alone takes 0.1; beside a north wall 0.05; partitions and directions
+// the table does not know decide nothing; a room that is not a corner room
+// takes none.
+void TestHeatLossCalculation::cornerPartFollowsTheRoomsWalls()
+{
+    CFixture f;
+    const QString west = QStringLiteral("З");
+    const QString north = QStringLiteral("С");
+    const QString inner = QStringLiteral("Внутренняя стена или перегородка");
+    QCOMPARE(RoomCornerAddition(f.context, true, QStringList{west}).Share, 0.1);
+    QCOMPARE(RoomCornerAddition(f.context, true, QStringList{west, north}).Share, 0.05);
+    QCOMPARE(RoomCornerAddition(f.context, true, QStringList{west, inner, QStringLiteral("Север")}).Share, 0.1);
+    QCOMPARE(RoomCornerAddition(f.context, true, QStringList{inner}).Share, 0.0);
+    QCOMPARE(RoomCornerAddition(f.context, false, QStringList{west, north}).Share, 0.0);
+    QVERIFY(IsOuterDirection(f.context, west));
+    QVERIFY(!IsOuterDirection(f.context, inner));
+    QVERIFY(!IsOuterDirection(f.context, QStringLiteral("Север")));
+}
+
+// An opening entered while infiltration was off holds no height of its top
+// (0): it gets no pressure difference and no infiltration, never those of an
+// opening at ground level, and the building lists it. Given its height it is
+// computed: H 15, top 5.5 m, gamma_out - gamma_in = 2, wind term 24.5:
+// dp = (15 - 5.5) * 2 + 24.5 = 43.5; G = 0.216 * 2 * 43.5^0.67 * 6
+// = 0.216 * 2 * 12.5252904 * 6 = 32.4655526; heat = 0.28 * G * 48 = 436.3370269.
+// (At 0 m it would have been dp = 15 * 2 + 24.5 = 54.5.)
+void TestHeatLossCalculation::openingWithoutTopHeight()
+{
+    CFixture f;
+    f.context.BuildingHeight = 15.0;
+    CEmbrasureData window = Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 0.0);
+    window.EmbrasureDifference = window.EmbrasureInfiltration = window.EmbrasureExpenditure = 999.0;
+    QVERIFY(!IsUpperHeightGiven(window));
+
+    CalculateEmbrasure(window, f.context, Mode(), -28.0, 2, 12.0, 1, CCornerAddition(), QStringLiteral("С"));
+    QCOMPARE(window.EmbrasureDifference, 0.0);
+    QCOMPARE(window.EmbrasureInfiltration, 0.0);
+    QCOMPARE(window.EmbrasureExpenditure, 0.0);
+    // Its transmission loss does not depend on the height: 2 * 2 * 48 * 1.1 = 211.2.
+    COMPARE_NEAR(window.EmbrasureHeatLoss, 211.2);
+
+    CTab3Data building;
+    CGroupData group(1);
+    group.GroupName = QStringLiteral("Этаж 2");
+    CRoomData room(4);
+    room.RoomName = QStringLiteral("Спальня");
+    CWallData wall(3);
+    wall.Embrasures.insert(window);
+    CEmbrasureData given = window;
+    given.EmbrasureId = 2;
+    given.EmbrasureUpperHeight = 5.5;
+    wall.Embrasures.insert(given);
+    room.Walls.insert(wall);
+    CCeilingData roof(6);
+    CEmbrasureData skylight = window;
+    skylight.EmbrasureId = 8;
+    roof.Embrasures.insert(skylight);
+    room.Ceilings.insert(roof);
+    group.Rooms.insert(room);
+    building.Groups.insert(group);
+    const std::vector<COpeningPlace> places = OpeningsWithoutUpperHeight(building);
+    QCOMPARE(places.size(), std::size_t(2));
+    QCOMPARE(places[0].GroupName, QStringLiteral("Этаж 2"));
+    QCOMPARE(places[0].RoomName, QStringLiteral("Спальня"));
+    QVERIFY(places[0].InWall);
+    QCOMPARE(places[0].ElementId, 3u);
+    QCOMPARE(places[0].OpeningId, 1u);
+    QVERIFY(!places[1].InWall);
+    QCOMPARE(places[1].ElementId, 6u);
+    QCOMPARE(places[1].OpeningId, 8u);
+
+    window.EmbrasureUpperHeight = 5.5;
+    CalculateEmbrasure(window, f.context, Mode(), -28.0, 2, 12.0, 1, CCornerAddition(), QStringLiteral("С"));
+    COMPARE_NEAR(window.EmbrasureDifference, 43.5);
+    COMPARE_NEAR(window.EmbrasureInfiltration, 32.46555259318804);
+    COMPARE_NEAR(window.EmbrasureExpenditure, 436.3370268524473);
 }
 
 void TestHeatLossCalculation::openings()
@@ -311,7 +498,9 @@ void TestHeatLossCalculation::openings()
     if (QByteArray(QTest::currentDataTag()) == "zero norm")
         mode.Norms.Gates = 0.0;
 
-    CalculateEmbrasure(opening, f.context, mode, outer, storey, 12.0, buildingType, corner, direction);
+    // The opening's room has one outer wall, the opening's.
+    CalculateEmbrasure(opening, f.context, mode, outer, storey, 12.0, buildingType,
+                       RoomCornerAddition(f.context, corner, QStringList{direction}), direction);
 
     QVERIFY(AllFinite(opening));
     QFETCH(double, k);
@@ -440,7 +629,9 @@ void TestHeatLossCalculation::walls()
         wall.Embrasures.insert(window);
     }
 
-    CalculateWall(wall, f.context, 1, corner, mode, storey, 12.0);
+    // The wall is the room's only wall.
+    CalculateWall(wall, f.context, 1, RoomCornerAddition(f.context, corner, QStringList{direction}), mode, storey,
+                  12.0);
 
     QFETCH(double, net);
     QFETCH(double, loss);
@@ -528,7 +719,7 @@ void TestHeatLossCalculation::ceilings()
     ceiling.CeilingK = 0.25;
     ceiling.Embrasures.insert(Opening(kSkylight, QStringLiteral("Фонарь"), 0.5, 5, 6, 7, 3.0, 3, 2.0, 20.0));
 
-    CalculateCeiling(ceiling, f.context, Mode(), 5, 12.0, 1, true);
+    CalculateCeiling(ceiling, f.context, Mode(), 5, 12.0, 1, CCornerAddition(0.1));
 
     QFETCH(double, net);
     QFETCH(double, loss);

@@ -19,6 +19,7 @@
 #include "HL_StepPages.h"
 #include "HL_Xml.h"
 #include "HeatLossTestData.h"
+#include "HostileTranslator.h"
 
 #include <QDomDocument>
 #include <QRadioButton>
@@ -133,7 +134,7 @@ private slots:
     void openingNewInWallOpensOnWindowsByNorms()
     {
         CEmbrasureDialog dialog(m_module.get(), m_messages);
-        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet,
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
         auto* groups = Child<QComboBox>(&dialog, "m_pEmbrasureTypeCmb");
         auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
 
         CEmbrasureDialog skylight(m_module.get(), m_messages);
-        skylight.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 0, ResidentialMode(), kAirInside, kStreet, QString(), 15.0);
+        skylight.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 0, ResidentialMode(), kAirInside, kStreet, QString(), 15.0);
         QCOMPARE(Items(Child<QComboBox>(&skylight, "m_pEmbrasureTypeCmb")),
                  (QStringList{"ОТКРЫТЫЙ ПРОЕМ", "ФОНАРИ"}));
         QCOMPARE(skylight.GetEmbrasure().EmbrasureGroup, QStringLiteral("ФОНАРИ"));
@@ -160,7 +161,7 @@ private slots:
     void openingRecalculates()
     {
         CEmbrasureDialog dialog(m_module.get(), m_messages);
-        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet,
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2"));
         Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
@@ -214,7 +215,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(int, message);
         CEmbrasureDialog dialog(m_module.get(), m_messages);
-        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, isWall, ResidentialMode(), kAirInside, kStreet,
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), isWall, ResidentialMode(), kAirInside, kStreet,
                             isWall ? QStringLiteral("С") : QString(), 15.0);
         Edit(&dialog, "lineEdit_1")->setText(width);
         Edit(&dialog, "lineEdit_2")->setText(height);
@@ -241,12 +242,12 @@ private slots:
         CEmbrasureData stored(3);
         stored.EmbrasureType = WindowsGroup() + QStringLiteral(": ") + PvcWindow();
         CEmbrasureDialog dialog(m_module.get(), m_messages);
-        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
         QCOMPARE(Child<QComboBox>(&dialog, "m_pConstructionCmb")->currentText(), PvcWindow());
         QCOMPARE(dialog.GetEmbrasure().EmbrasureId, 3u);
 
         stored.EmbrasureType = QStringLiteral("ДВЕРЬ");
-        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
         QCOMPARE(dialog.GetEmbrasure().EmbrasureType, WindowsGroup() + QStringLiteral(": ") + ByNorms());
     }
 
@@ -294,7 +295,7 @@ private slots:
         };
 
         CEmbrasureDialog dialog(m_module.get(), m_messages);
-        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
         auto* groups = Child<QComboBox>(&dialog, "m_pEmbrasureTypeCmb");
         auto* types = Child<QComboBox>(&dialog, "m_pConstructionCmb");
         QCOMPARE(groups->currentText(), shownGroup);
@@ -303,7 +304,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(values(dialog.GetEmbrasure()), values(stored));
 
-        dialog.SetEmbrasure(stored, 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
+        dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.6"));
         QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeType, type);
         QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 2.75);
@@ -363,7 +364,7 @@ private slots:
         values.NumbersUsable = false;
         m_module->m_embrasureTypes[WindowsGroup()][broken] = values;
         CEmbrasureDialog dialog(m_module.get(), m_messages);
-        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, 0, 1, ResidentialMode(), kAirInside, kStreet,
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1"));
         Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
@@ -451,6 +452,278 @@ private slots:
         QCOMPARE(dialog.GetWall().WallHeatLoss, loss);
         QVERIFY(std::isfinite(dialog.GetWall().WallHeatLossEmbrasure));
         QCOMPARE(dialog.GetWall().NormalMode, 1);
+    }
+
+    // The corner part belongs to the room. "Стена 1" (k 2), 5 x 3 = 15 m2,
+    // dt 46, basic loss 15 x 46 x 2 = 1380, in a corner room:
+    //   west wall beside a north wall: 0.05 (W) + 0.05 (room) -> 1380 x 1.10 = 1518
+    //   west wall alone:                0.05 (W) + 0.10 (room) -> 1380 x 1.15 = 1587
+    //   turned north (other wall north): 0.1 (N) + 0.05 (room) -> 1587
+    void wallTakesTheRoomsCornerPart()
+    {
+        CWallData north(2);
+        north.WallName = QStringLiteral("Стена 1");
+        north.WallDirection = QStringLiteral("С");
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("З");
+        wall.WallLength = 5;
+        wall.WallHeight = 3;
+        wall.WallSquareWithoutEmbrasure = 15;
+
+        CWallDialog dialog(m_module.get(), m_messages);
+        dialog.SetWall(wall, 1, 1, 1, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0), {north, wall});
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("15"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+
+        CWallDialog alone(m_module.get(), m_messages);
+        alone.SetWall(wall, 1, 1, 1, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        Edit(&alone, "lineEdit_3")->setText(QStringLiteral("15"));
+        QCOMPARE(Edit(&alone, "lineEdit_6")->text(), QStringLiteral("1587.00"));
+
+        auto* orientation = Child<QComboBox>(&dialog, "m_pWallOrientationCmb");
+        orientation->setCurrentIndex(orientation->findData(QStringLiteral("С")));
+        QCOMPARE(dialog.GetWall().WallDirection, QStringLiteral("С"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1587.00"));
+    }
+
+    // In a corner room with a west and a north wall (each "Стена 1", 15 m2),
+    // turning the north wall south makes the room's corner part 0.1: the
+    // west wall goes from 1380 x 1.10 = 1518 to 1380 x 1.15 = 1587 without
+    // being opened; the south wall takes 1380 x (1 + 0 + 0.1) = 1518.
+    void roomRecalculatesOtherWallsOnADirectionChange()
+    {
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Угловая");
+        room.Square = 20.0;
+        room.AngleRoom = true;
+        room.Mode = ResidentialMode();
+        for (unsigned id : {1u, 2u})
+        {
+            CWallData wall(id);
+            wall.WallName = QStringLiteral("Стена 1");
+            wall.WallDirection = id == 1 ? QStringLiteral("З") : QStringLiteral("С");
+            wall.WallLength = 5;
+            wall.WallHeight = 3;
+            wall.WallSquareWithoutEmbrasure = 15;
+            wall.CalculatedTemperatureOuter = kStreet;
+            room.Walls.insert(wall);
+        }
+        CRoomDialog dialog(m_module.get(), m_messages);
+        dialog.SetRoom(room, Type(1, Residential()), 1, 3.0, CEmbrasureData(0), CEmbrasureData(0));
+        // 1518 + 1587
+        dialog.UpdateTotals(true);
+        QCOMPARE(dialog.GetRoom().Walls.begin()->WallHeatLoss, 1518.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105.00"));
+
+        QuorelTest::AnswerNextDialog([](QDialog* wallDialog) {
+            auto* orientation = Child<QComboBox>(wallDialog, "m_pWallOrientationCmb");
+            orientation->setCurrentIndex(orientation->findData(QStringLiteral("Ю")));
+            // The wall itself at once: 1380 x 1.1.
+            QCOMPARE(Edit(wallDialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+            Child<QPushButton>(wallDialog, "m_pOkBtn")->click();
+        });
+        auto* walls = Child<QTableWidget>(&dialog, "m_pWallsTableWidget");
+        walls->setCurrentCell(1, 1);
+        dialog.slotClickedBtnWallModify();
+        const CRoomData& result = dialog.GetRoom();
+        QCOMPARE(std::next(result.Walls.begin())->WallDirection, QStringLiteral("Ю"));
+        QCOMPARE(result.Walls.begin()->WallHeatLoss, 1587.0);
+        QCOMPARE(std::next(result.Walls.begin())->WallHeatLoss, 1518.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("3105.00"));
+    }
+
+    // An opening entered while infiltration is off keeps no height of its
+    // top (the field is hidden). Turning infiltration on names it and leaves
+    // its infiltration uncalculated; reopened, its infiltration shows empty
+    // and OK asks for the height; given 5.5 m it is computed:
+    // H 15, gamma_out 3463 / 247 = 14.0202429, gamma_in 3463 / 293 = 11.8191126,
+    // rho_out = 14.0202429 / 9.81 = 1.4291787, v 5, k_v 1:
+    // dp = (15 - 5.5) x 2.2011303 + 0.7 x 1.4291787 x 25 = 20.9107 + 25.0106 = 45.92
+    // (at 0 m it would have been 58.03).
+    void openingEnteredWithoutInfiltrationThenTurnedOn()
+    {
+        CTab3Data& building = m_module->GetTab3Data();
+        const CTab3Data before = building; // put back at the end for the other tests
+        building.Groups.clear();
+        building.BuildingHeight = 15.0;
+        building.WindVelocity = 5.0;
+        building.VelocityPressure = 1.0;
+        QuorelHeatLoss::SetStreetTemperature(building, kStreet);
+        QVERIFY(!m_module->IsInfiltrationOn());
+
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(CEmbrasureData(0), 1, 2, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                            QStringLiteral("С"), 15.0);
+        QVERIFY(Edit(&dialog, "lineEdit_4")->isHidden());
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.2"));
+        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("1"));
+        dialog.OnBnClickedBtnOk();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        CEmbrasureData window = dialog.GetEmbrasure();
+        window.EmbrasureId = 1;
+        QCOMPARE(window.EmbrasureUpperHeight, 0.0);
+
+        CGroupData group(1);
+        group.GroupName = QStringLiteral("Этаж 2");
+        group.Floor = QStringLiteral("2");
+        group.FloorNumber = 2;
+        group.BuildingTypeId = 1;
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Спальня");
+        room.Mode = ResidentialMode();
+        CWallData wall(3);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("С");
+        wall.WallSquareWithoutEmbrasure = 15.0;
+        wall.CalculatedTemperatureOuter = kStreet;
+        wall.Embrasures.insert(window);
+        room.Walls.insert(wall);
+        group.Rooms.insert(room);
+        building.Groups.insert(group);
+        CTab_03* step3 = m_module->GetTab3();
+        step3->Refresh();
+
+        QuorelTest::AnswerNextMessageBox();
+        Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
+        QVERIFY(m_module->IsInfiltrationOn());
+        QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsWithoutHeight,
+                                                QStringLiteral("Этаж 2; Спальня; стена 3: ") + WindowsGroup()
+                                                    + QStringLiteral(": По нормам")));
+        const CEmbrasureData& computed = *building.Groups.begin()->Rooms.begin()->Walls.begin()->Embrasures.begin();
+        QCOMPARE(computed.EmbrasureDifference, 0.0);
+        QCOMPARE(computed.EmbrasureInfiltration, 0.0);
+        QVERIFY(computed.EmbrasureHeatLoss > 0.0);
+
+        CEmbrasureDialog again(m_module.get(), m_messages);
+        again.SetEmbrasure(computed, 1, 2, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                           QStringLiteral("С"), 15.0);
+        QVERIFY(!Edit(&again, "lineEdit_4")->isHidden());
+        QCOMPARE(Edit(&again, "lineEdit_8")->text(), QString());
+        QCOMPARE(Edit(&again, "lineEdit_10")->text(), QString());
+        QCOMPARE(Edit(&again, "lineEdit_11")->text(), QString());
+        QuorelTest::AnswerNextMessageBox();
+        again.OnBnClickedBtnOk();
+        QCOMPARE(LastText(), Messages().GetText(kMessageNoUpperHeight));
+        QVERIFY(again.result() != int(QDialog::Accepted));
+
+        Edit(&again, "lineEdit_4")->setText(QStringLiteral("5,5"));
+        QCOMPARE(Edit(&again, "lineEdit_8")->text(), QStringLiteral("45.92"));
+        QVERIFY(again.GetEmbrasure().EmbrasureInfiltration > 0.0);
+        again.OnBnClickedBtnOk();
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+
+        Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(false);
+        building = before;
+        step3->Refresh();
+    }
+
+    // A translation of the program's texts changes what the lists show, never
+    // what the records store or how they are calculated: the directions, the
+    // wall, ceiling and floor types by the norms, the opening groups and the
+    // storeys stay keys.
+    void keysUnderTranslation()
+    {
+        const QuorelTest::CHostileTranslator translator(
+            {{QStringLiteral("С"), QStringLiteral("N")},
+             {QStringLiteral("В"), QStringLiteral("E")},
+             {QStringLiteral("З"), QStringLiteral("W")},
+             {QStringLiteral("Внутренняя стена или перегородка"), QStringLiteral("Partition")},
+             {QStringLiteral("По нормам"), QStringLiteral("By the norms")},
+             {QStringLiteral("По нормам: : "), QStringLiteral("By the norms: : ")},
+             {QStringLiteral("Покрытие бесчердачное"), QStringLiteral("Roof")},
+             {QStringLiteral("Полы по грунту"), QStringLiteral("On the ground")},
+             {QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ"), QStringLiteral("WINDOWS")},
+             {QStringLiteral("ДВЕРЬ"), QStringLiteral("DOOR")},
+             {QStringLiteral("ФОНАРИ"), QStringLiteral("SKYLIGHTS")},
+             {QStringLiteral("подвал"), QStringLiteral("basement")}});
+
+        // The module's tables are keyed by the untranslated texts.
+        QWidget parent;
+        CQuorelHeatLoss fresh(&parent);
+        QCOMPARE(fresh.m_orientationAdditions.size(), std::size_t(9));
+        QVERIFY(fresh.m_orientationAdditions.count(QStringLiteral("С")) == 1);
+        QVERIFY(fresh.m_orientationAdditions.count(QStringLiteral("Внутренняя стена или перегородка")) == 1);
+        QVERIFY(fresh.m_ceilingKinds.count(QStringLiteral("Покрытие бесчердачное")) == 1);
+
+        // Wall by the norms facing north: shown translated, stored and
+        // calculated by its keys: 15 x 46 x 2 x 1.1 = 1518.
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("По нормам");
+        wall.WallDirection = QStringLiteral("С");
+        CWallDialog wallDialog(m_module.get(), m_messages);
+        wallDialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        QCOMPARE(Child<QComboBox>(&wallDialog, "m_pWallTypeCmb")->currentText(), QStringLiteral("By the norms"));
+        auto* orientation = Child<QComboBox>(&wallDialog, "m_pWallOrientationCmb");
+        QCOMPARE(orientation->currentText(), QStringLiteral("N"));
+        orientation->setCurrentIndex(orientation->findText(QStringLiteral("W")));
+        orientation->setCurrentIndex(orientation->findText(QStringLiteral("N")));
+        QCOMPARE(wallDialog.GetWall().WallDirection, QStringLiteral("С"));
+        Edit(&wallDialog, "lineEdit_1")->setText(QStringLiteral("5"));
+        Edit(&wallDialog, "lineEdit_2")->setText(QStringLiteral("3"));
+        QCOMPARE(wallDialog.GetWall().WallName, QStringLiteral("По нормам"));
+        QCOMPARE(Edit(&wallDialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
+
+        // A door by the norms on storey 1 takes 1 / Doors1 = 1 / 0.8 = 1.25;
+        // a window of the windows group 1 / Windows = 2.
+        CModeData mode = ResidentialMode();
+        mode.Norms.Doors1 = 0.8;
+        CEmbrasureData door(1);
+        door.EmbrasureGroup = QStringLiteral("ДВЕРЬ");
+        door.EmbrasureTypeType = QStringLiteral("По нормам: : ");
+        door.EmbrasureSquare = 2.0;
+        CalculateEmbrasure(door, m_module.get(), mode, kStreet, 1, kAirInside, 1, CCornerAddition(),
+                           QStringLiteral("С"));
+        QCOMPARE(door.EmbrasureHeatTransfer, 1.25);
+        CEmbrasureData window = door;
+        window.EmbrasureGroup = QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ");
+        CalculateEmbrasure(window, m_module.get(), mode, kStreet, 1, kAirInside, 1, CCornerAddition(),
+                           QStringLiteral("С"));
+        QCOMPARE(window.EmbrasureHeatTransfer, 2.0);
+        // The opening dialog offers the database's groups as they are.
+        CEmbrasureDialog openingDialog(m_module.get(), m_messages);
+        openingDialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside,
+                                   kStreet, QStringLiteral("С"), 15.0);
+        QCOMPARE(openingDialog.GetEmbrasure().EmbrasureGroup, QStringLiteral("ОКНА И БАЛКОННЫЕ ДВЕРИ"));
+        QCOMPARE(Items(Child<QComboBox>(&openingDialog, "m_pEmbrasureTypeCmb")),
+                 (QStringList{"ДВЕРЬ", WindowsGroup(), "ОТКРЫТЫЙ ПРОЕМ"}));
+
+        // Ceiling by the norms: 20 x 46 x 1 x 0.5 = 460.
+        CCeilingDialog ceilingDialog(m_module.get(), m_messages);
+        CCeilingData ceiling(1);
+        ceiling.NormalCeiling = true;
+        ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
+        ceilingDialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+        QCOMPARE(Child<QComboBox>(&ceilingDialog, "m_pCeilingTypeCmb")->currentText(), QStringLiteral("Roof"));
+        QCOMPARE(ceilingDialog.GetCeiling().CeilingName, QStringLiteral("Покрытие бесчердачное"));
+        QCOMPARE(Edit(&ceilingDialog, "lineEdit_3")->text(), QStringLiteral("460.00"));
+
+        // Floor on the ground by the norms, zones 10, 8, 6, 4: 349.6 (as untranslated).
+        CFloorDialog floorDialog(m_module.get(), m_messages);
+        CFloorData floor(1);
+        floor.FloorDataOverlape = false;
+        floor.NormalFloor = true;
+        floor.FloorName = QStringLiteral("Полы по грунту");
+        floor.FloorSquare1 = 10;
+        floor.FloorSquare2 = 8;
+        floor.FloorSquare3 = 6;
+        floor.FloorSquare4 = 4;
+        floorDialog.SetFloor(floor, 1, ResidentialMode(), 28.0, kStreet);
+        QCOMPARE(Child<QComboBox>(&floorDialog, "m_pGroundCmb")->currentText(), QStringLiteral("On the ground"));
+        QCOMPARE(floorDialog.GetFloor().FloorName, QStringLiteral("Полы по грунту"));
+        QCOMPARE(Edit(&floorDialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
+
+        // The basement storey: shown translated, stored as its key, storey 0.
+        CGroupDialog groupDialog(m_module.get(), m_messages);
+        CGroupData group(1);
+        group.Floor = QStringLiteral("подвал");
+        group.FloorNumber = 5;
+        groupDialog.SetGroup(group);
+        QCOMPARE(Child<QComboBox>(&groupDialog, "m_pFloorCmb")->currentText(), QStringLiteral("basement"));
+        QCOMPARE(groupDialog.GetGroup().Floor, QStringLiteral("подвал"));
+        QCOMPARE(groupDialog.GetGroup().FloorNumber, 0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // A window added through the opening dialog: 1.2 x 1.5 x 2 = 3.6 m2 by

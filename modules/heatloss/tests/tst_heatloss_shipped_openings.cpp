@@ -168,7 +168,7 @@ void TestHeatLossShippedOpenings::openingFromShippedType()
     mode.Norms.Doors2 = 0.6;
     mode.Norms.Gates = 0.4;
 
-    CalculateEmbrasure(opening, context, mode, -28.0, 1, 12.0, buildingType, false, QStringLiteral("С"));
+    CalculateEmbrasure(opening, context, mode, -28.0, 1, 12.0, buildingType, CCornerAddition(), QStringLiteral("С"));
 
     QFETCH(double, k);
     QFETCH(double, a);
