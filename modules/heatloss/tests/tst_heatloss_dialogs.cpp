@@ -89,6 +89,20 @@ QDomDocument ProjectDocument()
     return document;
 }
 
+// A floor on the ground by the norms with the zones 10, 8, 6 and 4 m2.
+CFloorData FloorOnGroundByNorms()
+{
+    CFloorData floor(1);
+    floor.FloorDataOverlape = false;
+    floor.NormalFloor = true;
+    floor.FloorName = QStringLiteral("Полы по грунту");
+    floor.FloorSquare1 = 10;
+    floor.FloorSquare2 = 8;
+    floor.FloorSquare3 = 6;
+    floor.FloorSquare4 = 4;
+    return floor;
+}
+
 QString LastText()
 {
     const QStringList texts = QuorelTest::AnsweredTexts();
@@ -701,14 +715,7 @@ private slots:
 
         // Floor on the ground by the norms, zones 10, 8, 6, 4: 349.6 (as untranslated).
         CFloorDialog floorDialog(m_module.get(), m_messages);
-        CFloorData floor(1);
-        floor.FloorDataOverlape = false;
-        floor.NormalFloor = true;
-        floor.FloorName = QStringLiteral("Полы по грунту");
-        floor.FloorSquare1 = 10;
-        floor.FloorSquare2 = 8;
-        floor.FloorSquare3 = 6;
-        floor.FloorSquare4 = 4;
+        const CFloorData floor = FloorOnGroundByNorms();
         floorDialog.SetFloor(floor, 1, ResidentialMode(), 28.0, kStreet);
         QCOMPARE(Child<QComboBox>(&floorDialog, "m_pGroundCmb")->currentText(), QStringLiteral("On the ground"));
         QCOMPARE(floorDialog.GetFloor().FloorName, QStringLiteral("Полы по грунту"));
@@ -1092,14 +1099,7 @@ private slots:
     void floorOnGround()
     {
         CFloorDialog dialog(m_module.get(), m_messages);
-        CFloorData floor(1);
-        floor.FloorDataOverlape = false;
-        floor.NormalFloor = true;
-        floor.FloorName = QStringLiteral("Полы по грунту");
-        floor.FloorSquare1 = 10;
-        floor.FloorSquare2 = 8;
-        floor.FloorSquare3 = 6;
-        floor.FloorSquare4 = 4;
+        const CFloorData floor = FloorOnGroundByNorms();
         dialog.SetFloor(floor, 1, ResidentialMode(), 28.0, kStreet);
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("349.60"));
 
