@@ -7,6 +7,7 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "ClimateDatabase.h"
+#include "HL_Xml.h"
 #include "CommonDatabaseSet.h"
 #include "IReportManager.h"
 #include "ModalAnswerer.h"
@@ -658,6 +659,78 @@ private slots:
             QCOMPARE(report.Last(QStringLiteral("L:N")), ticked ? QStringLiteral("574.73") : QStringLiteral("0.00"));
             QCOMPARE(report.Last(QStringLiteral("O:Q")), ticked ? QStringLiteral("784.73") : QStringLiteral("210.00"));
         }
+    }
+
+    // A project saved when the corner addition went by each wall's own
+    // direction: a corner room with a west and a north wall, each 15 m2 by
+    // the norms (k 1 / 2 = 0.5), 20 °C inside, -26 °C outside: basic loss
+    // 15 x 46 x 0.5 = 345. Stored: west 345 x (1 + 0.05 + 0.1) = 396.75.
+    // Opening recalculates nothing and is no change; the first change of the
+    // building recalculates the room: the room's corner part is 0.05 (a
+    // north wall), west 345 x 1.10 = 379.5, north 345 x 1.15 = 396.75.
+    void storedCornerRoomKeptUntilRecalculated()
+    {
+        CTab3Data building;
+        building.BuildingHeight = 12.0;
+        building.WindVelocity = 5.0;
+        building.VelocityPressure = 1.0;
+        QuorelHeatLoss::SetStreetTemperature(building, -26.0);
+        CGroupData group(1);
+        group.GroupName = QStringLiteral("Квартира 1");
+        group.Floor = QStringLiteral("1");
+        group.FloorNumber = 1;
+        group.BuildingTypeId = 1;
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Угловая");
+        room.AngleRoom = true;
+        room.Mode = CModeData(1);
+        room.Mode.TempInside = 20.0;
+        room.Mode.Norms.Walls = 2.0;
+        for (unsigned id : {1u, 2u})
+        {
+            CWallData wall(id);
+            wall.WallName = QStringLiteral("По нормам");
+            wall.WallDirection = id == 1 ? QStringLiteral("З") : QStringLiteral("С");
+            wall.WallLength = 5.0;
+            wall.WallHeight = 3.0;
+            wall.WallSquareWithoutEmbrasure = wall.WallSquareWithEmbrasure = 15.0;
+            wall.CalculatedTemperatureOuter = -26.0;
+            wall.WallHeatLoss = wall.WallHeatLossEmbrasure = 396.75;
+            room.Walls.insert(wall);
+        }
+        room.CalculatedHeatLossWall = room.CommonHeatLoss = room.CommonNeedInHeat = 793.5;
+        group.Rooms.insert(room);
+        building.Groups.insert(group);
+        building.TotalHeatLoss = 793.5;
+
+        QDomDocument document;
+        QDomElement root = document.createElement(QStringLiteral("root"));
+        document.appendChild(root);
+        QDomElement element = document.createElement(XmlNames::Module());
+        root.appendChild(element);
+        QDomElement tab3 = document.createElement(XmlNames::Tab3());
+        element.appendChild(tab3);
+        WriteTab3Data(document, tab3, building);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(module->LoadData(&document));
+        CTab_03* page = module->GetTab3();
+        page->done(1);
+        QVERIFY(!module->IsModified());
+        const auto west = [&] {
+            return page->m_Tab3Data.Groups.begin()->Rooms.begin()->Walls.begin()->WallHeatLoss;
+        };
+        QCOMPARE(west(), 396.75);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("793.50"));
+
+        TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("15"));
+        QVERIFY(module->IsModified());
+        QVERIFY(std::fabs(west() - 379.5) < 1e-9);
+        // 379.5 + 396.75 = 776.25
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_4")->text(), QStringLiteral("776.25"));
+        const CWallData& north = *std::next(page->m_Tab3Data.Groups.begin()->Rooms.begin()->Walls.begin());
+        QVERIFY(std::fabs(north.WallHeatLoss - 396.75) < 1e-9);
     }
 
     // The wind edit can be typed digit by digit; it shows the limited value
