@@ -239,7 +239,8 @@ void CCeilingDialog::OnBnClickedBtnEmbrasureAdd()
         return;
     }
     if (!AddOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_ceiling.Embrasures,
-                    m_ceiling.CeilingSquareWithoutEmbrasure, m_defaultOpening, 45, OpeningRun()))
+                    m_ceiling.CeilingSquareWithoutEmbrasure, m_defaultOpening, 45, OpeningRun(),
+                    m_pModule && m_pModule->IsInfiltrationOn()))
         return;
     m_pUi->lineEdit_1->setEnabled(false);
     Recalculate();

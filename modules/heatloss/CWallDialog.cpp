@@ -217,7 +217,8 @@ void CWallDialog::OnBnClickedBtnEmbrasureAdd()
         return;
     }
     if (AddOpening(this, *m_pMessage, m_pUi->m_pEmbrasuresTableWidget, m_wall.Embrasures,
-                   m_wall.WallSquareWithoutEmbrasure, m_defaultOpening, 44, OpeningRun()))
+                   m_wall.WallSquareWithoutEmbrasure, m_defaultOpening, 44, OpeningRun(),
+                   m_pModule && m_pModule->IsInfiltrationOn()))
         Recalculate();
 }
 

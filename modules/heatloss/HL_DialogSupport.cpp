@@ -136,10 +136,13 @@ bool OpeningFits(QWidget* parent, CMessage& messages, const TEmbrasureSet& openi
 } // namespace
 
 bool AddOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings,
-                double grossArea, const CEmbrasureData& defaultOpening, int tooLarge, const TOpeningDialogRun& run)
+                double grossArea, const CEmbrasureData& defaultOpening, int tooLarge, const TOpeningDialogRun& run,
+                bool upperHeightShown)
 {
     // The first opening is proposed from the default, later ones copy the last.
-    const CEmbrasureData proposal = openings.empty() ? defaultOpening : *openings.rbegin();
+    CEmbrasureData proposal = openings.empty() ? defaultOpening : *openings.rbegin();
+    if (!upperHeightShown)
+        proposal.EmbrasureUpperHeight = 0.0;
     CEmbrasureData opening;
     if (!run(proposal, opening))
         return false;

@@ -54,8 +54,12 @@ bool AskQuestion(QWidget* parent, CMessage& messages, int number);
 // 45 ceiling). Add, Modify and Delete return true when the set changed.
 using TOpeningDialogRun = std::function<bool(const CEmbrasureData& proposal, CEmbrasureData& accepted)>;
 void FillOpeningTable(QTableWidget* table, const TEmbrasureSet& openings);
+// A new opening is proposed from the default or the last opening; while the
+// height of its top is hidden (infiltration off, upperHeightShown false) the
+// proposal holds none, as a height copied unseen would later count as typed.
 bool AddOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings,
-                double grossArea, const CEmbrasureData& defaultOpening, int tooLarge, const TOpeningDialogRun& run);
+                double grossArea, const CEmbrasureData& defaultOpening, int tooLarge, const TOpeningDialogRun& run,
+                bool upperHeightShown);
 bool ModifyOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings,
                    double grossArea, int tooLarge, const TOpeningDialogRun& run);
 bool DeleteOpening(QWidget* parent, CMessage& messages, QTableWidget* table, TEmbrasureSet& openings);

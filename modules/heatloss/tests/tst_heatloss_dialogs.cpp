@@ -633,6 +633,39 @@ private slots:
         step3->Refresh();
     }
 
+    // A new opening copies the last one, but not a top height the user cannot
+    // see: with infiltration off the new opening holds none; with it on the
+    // copied 5.50 is shown in the field and kept when accepted.
+    void newOpeningCopiesNoHiddenTopHeight()
+    {
+        CWallData wall(1);
+        wall.WallName = QStringLiteral("Стена 1");
+        wall.WallDirection = QStringLiteral("С");
+        wall.WallLength = 5;
+        wall.WallHeight = 3;
+        wall.WallSquareWithoutEmbrasure = 15;
+        CEmbrasureData first = Opening(1, 1.0);
+        first.EmbrasureUpperHeight = 5.5;
+        wall.Embrasures.insert(first);
+        for (bool infiltration : {false, true})
+        {
+            m_module->GetTab3Data().Infiltration = infiltration ? 1 : 0;
+            CWallDialog dialog(m_module.get(), m_messages);
+            dialog.SetWall(wall, 1, 2, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+            QString shown;
+            QuorelTest::AnswerNextDialog([&shown](QDialog* opening) {
+                shown = Edit(opening, "lineEdit_4")->text();
+                Child<QPushButton>(opening, "m_pOkBtn")->click();
+            });
+            dialog.OnBnClickedBtnEmbrasureAdd();
+            QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
+            const CEmbrasureData& added = *dialog.GetWall().Embrasures.rbegin();
+            QCOMPARE(added.EmbrasureUpperHeight, infiltration ? 5.5 : 0.0);
+            QCOMPARE(shown, infiltration ? QStringLiteral("5.50") : QStringLiteral("0.00"));
+        }
+        m_module->GetTab3Data().Infiltration = 0;
+    }
+
     // A translation of the program's texts changes what the lists show, never
     // what the records store or how they are calculated: the directions, the
     // wall, ceiling and floor types by the norms, the opening groups and the
