@@ -10,14 +10,22 @@
 // widgets alive at the first frame), then
 //   STARTUPCPU|<frame>|<idle>|<ready>
 // (the processor time the process had used by then, in nanoseconds: on a
-// busy machine it varies less than the time on the clock) and ends with
+// busy machine it varies less than the time on the clock), then
+//   STARTUPBOXES|<count>
+// (the message boxes shown meanwhile: each is answered as soon as it has
+// been painted, with its only or its escape button, so that a start that says
+// something, as with a damaged reference database, ends too) and ends with
 // exit code 0. The start-up benchmark starts QuorelCalc and a bare window
 // this way and compares them.
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -48,18 +56,51 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == m_window)
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!m_painted && window == m_window)
         {
             // The frame is complete when the painting that began here has
             // returned to the event loop.
             m_painted = true;
             QMetaObject::invokeMethod(this, [this] { FramePainted(); }, Qt::QueuedConnection);
         }
+        else if (auto* box = qobject_cast<QMessageBox*>(window))
+        {
+            if (!box->property(AnsweredProperty).toBool())
+            {
+                box->setProperty(AnsweredProperty, true);
+                ++m_boxes;
+                QPointer<QMessageBox> shown(box);
+                QMetaObject::invokeMethod(this, [shown] { Answer(shown); }, Qt::QueuedConnection);
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static constexpr const char* AnsweredProperty = "startupProbeAnswered";
+
+    static void Answer(QMessageBox* box)
+    {
+        if (!box)
+            return;
+        const QList<QAbstractButton*> buttons = box->buttons();
+        QAbstractButton* button = box->escapeButton();
+        if (!button)
+        {
+            if (buttons.size() == 1)
+                button = buttons.front();
+            else
+                button = box->defaultButton();
+        }
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+
     static qint64 Clock(clockid_t clock)
     {
         timespec now{};
@@ -72,7 +113,6 @@ private:
         m_frame = Now();
         m_frameProcessor = ProcessorTime();
         m_widgets = QApplication::allWidgets().size();
-        qApp->removeEventFilter(this);
         m_idleConnection = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                    this, [this] { Idle(); });
     }
@@ -91,6 +131,7 @@ private:
                     m_widgets);
         std::printf("STARTUPCPU|%lld|%lld|%lld\n", static_cast<long long>(m_frameProcessor),
                     static_cast<long long>(idleProcessor), static_cast<long long>(readyProcessor));
+        std::printf("STARTUPBOXES|%d\n", m_boxes);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -100,6 +141,7 @@ private:
     qint64 m_frame = 0;
     qint64 m_frameProcessor = 0;
     int m_widgets = 0;
+    int m_boxes = 0;
     bool m_painted = false;
     std::function<void()> m_ready;
     QMetaObject::Connection m_idleConnection;

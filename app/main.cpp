@@ -29,9 +29,10 @@ int main(int argc, char* argv[])
         new Quorel::CStartupProbe(&window, mainEntered, [&window] {
             // Ready: what waits for the first frame is done (the project
             // page's lists a turn of the loop after it, every reference
-            // table).
+            // table and the box that says its faults, if any).
             QCoreApplication::processEvents();
             window.GetDatabaseHolder()->ReadAll();
+            window.GetDatabaseHolder()->ShowLoadProblems();
         });
     window.showMaximized();
     return application.exec();

@@ -334,7 +334,7 @@ void CClimateDatabase::LoadTables()
 
         while (reader.Next())
         {
-            const QString name = reader.Text(nameColumn);
+            const QString name = reader.CheckedText(nameColumn);
             // Only whether the row's data text is empty matters for filing
             // it; a single non-empty value makes it non-empty.
             bool hasData = false;

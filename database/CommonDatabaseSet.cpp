@@ -339,9 +339,17 @@ void CCommonDatabaseSet::FinishReading()
     }
 
     // A file given up reads empty; its tables are not reported one by one.
-    m_loadProblems << QuorelDatabase::takeLoadProblems();
+    // The first faults are listed, the rest counted.
+    int more = 0;
+    const QStringList found = QuorelDatabase::takeLoadProblems(&more);
+    const int room = std::max(0, QuorelDatabase::kListedLoadProblems - int(m_loadProblems.size()));
+    m_loadProblems << found.mid(0, room);
+    m_moreLoadProblems += more + std::max(0, int(found.size()) - room);
     if (!m_open)
+    {
         m_loadProblems.clear();
+        m_moreLoadProblems = 0;
+    }
 }
 
 QSharedPointer<QuorelClimateDatabase::CClimateDatabase>& CCommonDatabaseSet::GetClimateDatabase()
@@ -464,17 +472,31 @@ bool CCommonDatabaseSet::ShowLoadProblems(QWidget* parent)
     if (m_problemsShown || m_loadProblems.isEmpty())
         return false;
     m_problemsShown = true;
-    // The box names the first faults; the list in full is in its details.
+    // The box names the first faults; its details list the first few
+    // hundred and count the rest.
     const int shown = 10;
+    const int total = GetLoadProblemCount();
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
     QString text = messages.GetText(QuorelDatabase::MsgLoadProblems, QDir::toNativeSeparators(m_databaseFile));
     text += QStringLiteral("\n\n") + m_loadProblems.mid(0, shown).join(QLatin1Char('\n'));
-    if (m_loadProblems.size() > shown)
-        text += QLatin1Char('\n')
-            + messages.GetText(QuorelDatabase::MsgLoadProblemsMore, QString::number(m_loadProblems.size() - shown));
+    if (total > shown)
+    {
+        text += QLatin1Char('\n');
+        if (m_moreLoadProblems == 0)
+            text += messages.GetText(QuorelDatabase::MsgLoadProblemsMore, QString::number(total - shown));
+        else
+            text += messages.GetText(QuorelDatabase::MsgLoadProblemsMoreListed)
+                        .arg(QString::number(total - shown), QString::number(m_loadProblems.size()));
+    }
     QMessageBox box(QMessageBox::Warning, messages.GetTitle(), text, QMessageBox::Ok, parent);
-    if (m_loadProblems.size() > shown)
-        box.setDetailedText(m_loadProblems.join(QLatin1Char('\n')));
+    if (total > shown)
+    {
+        QString details = m_loadProblems.join(QLatin1Char('\n'));
+        if (m_moreLoadProblems > 0)
+            details += QLatin1Char('\n')
+                + messages.GetText(QuorelDatabase::MsgLoadProblemsNotListed, QString::number(m_moreLoadProblems));
+        box.setDetailedText(details);
+    }
     box.exec();
     return true;
 }

@@ -120,7 +120,11 @@ public:
     // range (with its table, row and record). The records concerned are not
     // computed with (each database's lookups and IsUsable tell the modules).
     // Read on first use, the faults of the databases read so far.
+    // Of a file with very many faults, the first few hundred
+    // (QuorelDatabase::kListedLoadProblems) are listed, and the rest counted.
     const QStringList& GetLoadProblems() const { return m_loadProblems; }
+    // How many faults were found, listed or not.
+    int GetLoadProblemCount() const { return int(m_loadProblems.size()) + m_moreLoadProblems; }
     // Reads what is not read yet and says the load problems in one warning
     // box the first time it is called while there are any (the main window
     // calls it at start, once its reference data are read); returns whether
@@ -168,4 +172,6 @@ private:
     QString m_databaseFile;
     QStringList m_loadProblems;
     bool m_problemsShown = false;
+    // Faults found beyond those listed.
+    int m_moreLoadProblems = 0;
 };

@@ -206,7 +206,7 @@ void CConsumerDatabase::LoadTable()
             reader.CheckedText(columns[i], *CConsumerSubCategory::FieldRange(i), sub.SubCategory);
         if (category->FindSubCategory(sub.SubCategory))
         {
-            qCritical() << "[ERROR] Consumer subcategory not found!" << sub.SubCategory;
+            qCritical() << "[ERROR] Consumer subcategory not found!" << QuorelDatabase::ShortValue(sub.SubCategory);
             continue;
         }
         category->AddSubCategory(sub);

@@ -176,7 +176,7 @@ void CConsumerSPDatabase::LoadTable()
         CConsumerSPSubCategory* sub = category ? category->FindSubCategory(currentSub) : nullptr;
         if (!sub)
         {
-            qCritical() << "[ERROR] ConsumerSP subcategory not found!" << currentSub;
+            qCritical() << "[ERROR] ConsumerSP subcategory not found!" << QuorelDatabase::ShortValue(currentSub);
             continue;
         }
         const CConsumerSPSubDevice device(reader.Text(deviceColumn).trimmed(), reader.NumberText(xvsColumn).trimmed(),
@@ -184,7 +184,7 @@ void CConsumerSPDatabase::LoadTable()
                                           reader.NumberText(separateColumn).trimmed());
         if (sub->FindSubDevice(device.SubDevice))
         {
-            qCritical() << "[ERROR] ConsumerSP subdevice already found!" << device.SubDevice;
+            qCritical() << "[ERROR] ConsumerSP subdevice already found!" << QuorelDatabase::ShortValue(device.SubDevice);
             continue;
         }
         const QString name = currentSub + QStringLiteral(": ") + device.SubDevice;

@@ -31,6 +31,10 @@ CMessage::CMessage()
     Add(MsgFaultRangeAbove, "должно быть больше %1 и не больше %2");
     Add(MsgFaultRequired, "нет значения");
     Add(MsgFaultRepeatedTemperature, "эта температура уже есть в строке выше");
+    Add(MsgShortValue, "%1… (всего знаков: %2)");
+    Add(MsgLoadProblemsMoreListed, "...и еще %1 (первые %2 - в подробностях).");
+    Add(MsgLoadProblemsNotListed, "...и еще %1.");
+    Add(MsgFaultDamagedText, "текст с повреждённым знаком");
     Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
     Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
     Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом больше нуля!");

@@ -32,6 +32,11 @@ enum MessageNumber
     MsgFaultRangeAbove = 49,
     MsgFaultRequired = 50,
     MsgFaultRepeatedTemperature = 51,
+    // A long value as a message quotes it, and the list of faults cut short.
+    MsgShortValue = 52,
+    MsgLoadProblemsMoreListed = 53,
+    MsgLoadProblemsNotListed = 54,
+    MsgFaultDamagedText = 55,
     // Construction pickers.
     MsgCollectorDiameterZero = 30,
     MsgLayerLambdaInvalid = 31,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShortValue.h"
+
 #include <algorithm>
 
 // Linear searches of the record lists: the first match from the front.
@@ -50,7 +52,7 @@ QString CheckNames(const List& list, Name name, const QString& what, NameCheck c
         if (check == NamedAndUnique && text.trimmed().isEmpty())
             return CMessage::Instance().GetText(MsgEmptyName, what);
         if (seen.contains(text))
-            return CMessage::Instance().GetText(MsgDuplicateName, text);
+            return CMessage::Instance().GetText(MsgDuplicateName, ShortValue(text));
         seen.insert(text);
     }
     return QString();

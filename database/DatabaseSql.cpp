@@ -1,6 +1,8 @@
 #include "DatabaseSql.h"
 
 #include "DatabaseMessage.h"
+#include "ShortValue.h"
+#include "SqliteTableReader.h"
 #include "MessageParent.h"
 
 #include <QDebug>
@@ -189,7 +191,7 @@ void logNonFiniteNumber(const QString& table, int row, const QString& column, co
     qWarning().noquote() << QStringLiteral("Table %1, row %2, column %3: \"%4\" is no finite number and reads as empty.")
                                 .arg(table)
                                 .arg(row)
-                                .arg(column, text);
+                                .arg(column, ShortValue(text));
 }
 
 namespace
@@ -295,24 +297,40 @@ std::optional<double> FittingNumber(const QString& text, const CNumberRange& ran
 
 namespace
 {
-QStringList& LoadProblems()
+// The problems reported since the last take: the first kListedLoadProblems
+// lines, and how many more there were.
+struct CLoadProblems
 {
-    static QStringList problems;
+    QStringList lines;
+    int more = 0;
+};
+CLoadProblems& LoadProblems()
+{
+    static CLoadProblems problems;
     return problems;
 }
 } // namespace
 
 void reportLoadProblem(const QString& line)
 {
+    CLoadProblems& problems = LoadProblems();
+    if (problems.lines.size() >= kListedLoadProblems)
+    {
+        // A file with very many faults: the rest are counted, not listed.
+        if (problems.more++ == 0)
+            qWarning().noquote() << QStringLiteral("Reference database: further problems are counted, not listed.");
+        return;
+    }
     qWarning().noquote() << QStringLiteral("Reference database:") << line;
-    LoadProblems().append(line);
+    problems.lines.append(line);
 }
 
 void reportValueProblem(const QString& table, int row, const QString& record, const QString& column,
                         const QString& text, const QString& fault)
 {
-    const QString where = record.trimmed().isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(record.trimmed());
-    const QString what = text.isEmpty() ? fault : QStringLiteral("\"%1\" - %2").arg(text, fault);
+    const QString name = record.trimmed();
+    const QString where = name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(ShortValue(name));
+    const QString what = text.isEmpty() ? fault : QStringLiteral("\"%1\" - %2").arg(ShortValue(text), fault);
     reportLoadProblem(CMessage::Instance()
                           .GetText(MsgValueProblem)
                           .arg(table)
@@ -320,11 +338,70 @@ void reportValueProblem(const QString& table, int row, const QString& record, co
                           .arg(where, column, what));
 }
 
-QStringList takeLoadProblems()
+bool IsValidUtf8(const char* data, qsizetype size)
 {
-    QStringList problems;
-    problems.swap(LoadProblems());
-    return problems;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const auto* end = p + size;
+    while (p < end)
+    {
+        const unsigned char lead = *p;
+        if (lead < 0x80)
+        {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+        {
+            length = 2;
+            code = lead & 0x1F;
+            least = 0x80;
+        }
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            length = 3;
+            code = lead & 0x0F;
+            least = 0x800;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            code = lead & 0x07;
+            least = 0x10000;
+        }
+        else
+        {
+            return false;
+        }
+        if (end - p < length)
+            return false;
+        for (int i = 1; i < length; ++i)
+        {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+void reportDamagedText(const QString& table, int row, const QString& column, const QString& text)
+{
+    reportValueProblem(table, row, QString(), column, text, CMessage::Instance().GetText(MsgFaultDamagedText));
+}
+
+QStringList takeLoadProblems(int* more)
+{
+    CLoadProblems taken;
+    std::swap(taken, LoadProblems());
+    if (more)
+        *more = taken.more;
+    return taken.lines;
 }
 
 bool beginTransaction()
@@ -508,12 +585,24 @@ CTableReader::CTableReader(const QString& table, bool logFailure, CStoredRows* k
     const int code = error.nativeErrorCode().toInt();
     if (error.isValid() && (isBusyCode(code) || isDamagedCode(code)))
         reportReadFailure(m_table, isBusyCode(code), error.text());
+    // Qt's driver hands texts over converted, a damaged byte no longer seen:
+    // the table's texts are checked as stored.
+    if (m_found)
+    {
+        for (CDamagedText& cell : FindDamagedTexts(m_table))
+            m_damaged.push_back({cell.row, cell.column, std::move(cell.text)});
+    }
 }
 
 QVariant CTableReader::Value(int column) const
 {
     if (column < 0 || !m_query.isValid())
         return QVariant();
+    for (const auto& damaged : m_rowDamaged)
+    {
+        if (damaged.first == column)
+            return damaged.second;
+    }
     return m_query.value(column);
 }
 
@@ -529,11 +618,20 @@ bool CTableReader::Next()
         return false;
     }
     ++m_row;
+    m_rowDamaged.clear();
+    while (m_nextDamaged < m_damaged.size() && m_damaged[m_nextDamaged].row <= m_row)
+    {
+        const CDamagedCell& cell = m_damaged[m_nextDamaged++];
+        if (cell.row != m_row)
+            continue;
+        reportDamagedText(m_table, m_row, m_record.fieldName(cell.column), cell.text);
+        m_rowDamaged.emplace_back(cell.column, cell.text);
+    }
     if (m_keep)
     {
         QVector<QVariant> cells(m_keep->m_columns.size());
         for (int i = 0; i < cells.size(); ++i)
-            cells[i] = m_query.value(i);
+            cells[i] = Value(i);
         m_keep->m_rows.push_back(cells);
     }
     return true;

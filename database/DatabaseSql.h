@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorelExport.h"
+#include "ShortValue.h"
 #include "StoredRows.h"
 
 #include <QSqlQuery>
@@ -106,14 +107,28 @@ QUOREL_DATABASE_EXPORT std::optional<double> FittingNumber(const QString& text, 
 // or column that is missing, a value that is no number or out of range. The
 // readers report them here; the holder collects them after loading and says
 // them to the user once (CCommonDatabaseSet::ShowLoadProblems). Each line
-// names the table and, for a value, the row.
+// names the table and, for a value, the row. The first kListedLoadProblems
+// lines are kept and written to the error output; further ones are only
+// counted.
+constexpr int kListedLoadProblems = 300;
 QUOREL_DATABASE_EXPORT void reportLoadProblem(const QString& line);
 // A value of a row that does not fit its column (row counts from 1 in the
-// table's order; record: how the row is named, may be empty).
+// table's order; record: how the row is named, may be empty). The name and
+// the value are quoted cut short (ShortValue).
 QUOREL_DATABASE_EXPORT void reportValueProblem(const QString& table, int row, const QString& record,
                                                const QString& column, const QString& text, const QString& fault);
-// The problems reported since the last call, oldest first.
-QUOREL_DATABASE_EXPORT QStringList takeLoadProblems();
+// Whether bytes are a valid UTF-8 text: no byte out of its sequence, no
+// overlong form, no surrogate, nothing above U+10FFFF.
+QUOREL_DATABASE_EXPORT bool IsValidUtf8(const char* data, qsizetype size);
+// A text cell whose bytes are not valid UTF-8 (a name with a damaged byte):
+// reported as a fault of its row like a value that does not fit; text is
+// the cell as the program shows it, each damaged byte a replacement
+// character (U+FFFD).
+QUOREL_DATABASE_EXPORT void reportDamagedText(const QString& table, int row, const QString& column,
+                                              const QString& text);
+// The problems reported since the last call, oldest first; more, when
+// given, receives how many more were reported than kept.
+QUOREL_DATABASE_EXPORT QStringList takeLoadProblems(int* more = nullptr);
 
 // Reads a whole table with "SELECT * FROM <table>"; columns are found by
 // name. A missing column is reported and reads as an invalid value (empty
@@ -166,6 +181,19 @@ private:
     CStoredRows* m_keep = nullptr;
     int m_row = 0;
     bool m_found = false;
+    // Text cells of the table that are not valid UTF-8 (row, column, text
+    // with replacement characters), the next of them not reached yet, and
+    // those of the current row: reported when their row is reached and read
+    // with the replacement characters.
+    struct CDamagedCell
+    {
+        int row;
+        int column;
+        QString text;
+    };
+    std::vector<CDamagedCell> m_damaged;
+    std::size_t m_nextDamaged = 0;
+    std::vector<std::pair<int, QString>> m_rowDamaged;
 };
 
 // One binding of a named placeholder.

@@ -169,7 +169,7 @@ void CEmbrasureDatabase::LoadTable()
         CEmbrasureGroup* group = FindGroup(current);
         if (!group)
         {
-            qCritical() << "[ERROR] Embrasure group not found!" << current;
+            qCritical() << "[ERROR] Embrasure group not found!" << QuorelDatabase::ShortValue(current);
             continue;
         }
         // A value that does not fit is reported with the opening type's name

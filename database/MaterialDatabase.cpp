@@ -136,7 +136,7 @@ void CMaterialDatabase::LoadTable()
         CMaterialGroup* group = FindGroup(current);
         if (!group)
         {
-            qCritical() << "[ERROR] Material group not found!" << composed;
+            qCritical() << "[ERROR] Material group not found!" << QuorelDatabase::ShortValue(composed);
             continue;
         }
         if (!group->FindMaterial(composed))

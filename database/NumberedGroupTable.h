@@ -45,7 +45,7 @@ void ReadNumberedGroups(CTableReader& reader, std::vector<Group>& groups, std::v
         Group* group = FindGroupNamed(groups, current);
         if (!group)
         {
-            qCritical() << lostGroup << current;
+            qCritical() << lostGroup << ShortValue(current);
             continue;
         }
         ((*group).*items).push_back(readItem());

@@ -29,7 +29,7 @@ QString CPipeEntry::InsideFault(const QString& inside, const QString& outside)
     if (!inner || !outer || *inner < *outer)
         return QString();
     return QApplication::translate("QApplication", "должен быть меньше наружного диаметра %1")
-        .arg(outside.trimmed());
+        .arg(QuorelDatabase::ShortValue(outside.trimmed()));
 }
 
 CPipeEntry::CPipeEntry(const QString& pipeType, const QString& d_outside, const QString& d_inside,

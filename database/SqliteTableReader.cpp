@@ -33,6 +33,37 @@ sqlite3* DefaultHandle()
 
 } // namespace
 
+std::vector<CDamagedText> FindDamagedTexts(const QString& table)
+{
+    std::vector<CDamagedText> damaged;
+    sqlite3* handle = DefaultHandle();
+    if (!handle)
+        return damaged;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = QStringLiteral("SELECT * FROM %1").arg(table).toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK)
+    {
+        sqlite3_finalize(statement);
+        return damaged;
+    }
+    const int count = sqlite3_column_count(statement);
+    for (int row = 1; sqlite3_step(statement) == SQLITE_ROW; ++row)
+    {
+        for (int column = 0; column < count; ++column)
+        {
+            if (sqlite3_column_type(statement, column) != SQLITE_TEXT)
+                continue;
+            // In a UTF-8 database the text comes as stored, unconverted.
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            const int size = sqlite3_column_bytes(statement, column);
+            if (!IsValidUtf8(bytes, size))
+                damaged.push_back({row, column, QString::fromUtf8(bytes, size)});
+        }
+    }
+    sqlite3_finalize(statement);
+    return damaged;
+}
+
 CSqliteTableReader::CSqliteTableReader(const QString& table) : m_table(table)
 {
     sqlite3* handle = DefaultHandle();
@@ -134,6 +165,17 @@ QString CSqliteTableReader::Text(int column) const
         return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
     }
     }
+}
+
+QString CSqliteTableReader::CheckedText(int column) const
+{
+    const QString text = Text(column);
+    if (column < 0 || !m_statement || sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return text;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!IsValidUtf8(bytes, sqlite3_column_bytes(m_statement, column)))
+        reportDamagedText(m_table, m_row, ColumnName(column), text);
+    return text;
 }
 
 std::optional<double> CSqliteTableReader::Number(int column) const

@@ -17,6 +17,22 @@ namespace QuorelDatabase
 // as numbers. Values convert as QVariant would convert them: a text that is
 // not a number reads 0. A missing table or connection gives no rows and
 // logs nothing.
+// A text cell whose bytes are not valid UTF-8: its row (from 1), its column
+// (position in "SELECT * FROM" the table) and its text, each damaged byte a
+// replacement character.
+struct CDamagedText
+{
+    int row;
+    int column;
+    QString text;
+};
+
+// The text cells of a table that are not valid UTF-8, in row order, read
+// straight from the SQLite handle of the default connection (Qt's driver
+// would hand them over converted, the damage no longer seen). Empty for a
+// missing table or connection.
+std::vector<CDamagedText> FindDamagedTexts(const QString& table);
+
 class CSqliteTableReader
 {
 public:
@@ -36,6 +52,10 @@ public:
     bool Next();
 
     QString Text(int column) const;
+    // Text() of a column that holds names or words: a text that is not
+    // valid UTF-8 is reported as a fault of the row (each damaged byte
+    // shows as a replacement character).
+    QString CheckedText(int column) const;
     // The value's UTF-8 text; empty for a missing column or NULL.
     QByteArray Utf8(int column) const;
     // Whether the value's text would be empty (NULL, missing or "").

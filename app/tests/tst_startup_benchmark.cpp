@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -32,6 +36,8 @@ qint64 Now()
 // frame.
 struct CStart
 {
+    // Message boxes the start showed (and the probe answered).
+    int boxes = 0;
     double main = 0.0;
     double frame = 0.0;
     double idle = 0.0;
@@ -70,6 +76,11 @@ bool Start(const QString& program, CStart* result, QString* failure)
     for (const QString& line : output.split(QLatin1Char('\n')))
     {
         const QStringList fields = line.trimmed().split(QLatin1Char('|'));
+        if (fields.size() == 2 && fields.first() == QLatin1String("STARTUPBOXES"))
+        {
+            result->boxes = fields[1].toInt();
+            continue;
+        }
         if (fields.size() == 4 && fields.first() == QLatin1String("STARTUPCPU"))
         {
             result->frameProcessor = fields[1].toLongLong() / 1e6;
@@ -89,6 +100,70 @@ bool Start(const QString& program, CStart* result, QString* failure)
     if (!reported)
         *failure = program + QStringLiteral(" reported nothing: ") + output;
     return reported;
+}
+
+// An application folder of its own with the program's database file as
+// given: the program copied (its folder is the application directory), every
+// other file and folder of the build's application directory linked.
+bool MakeAppFolder(const QString& folder, QString* failure)
+{
+    const QDir source(AppDir);
+    if (!QDir().mkpath(folder))
+    {
+        *failure = QStringLiteral("cannot make ") + folder;
+        return false;
+    }
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+    {
+        const QString name = entry.fileName();
+        if (name.startsWith(QLatin1String("QuorelCommonDatabase.sqlite")))
+            continue;
+        const QString target = folder + QLatin1Char('/') + name;
+        const bool made = name == QLatin1String("QuorelCalc") ? QFile::copy(entry.absoluteFilePath(), target)
+                                                               : QFile::link(entry.absoluteFilePath(), target);
+        if (!made)
+        {
+            *failure = QStringLiteral("cannot place ") + target;
+            return false;
+        }
+    }
+    QFile::setPermissions(folder + QStringLiteral("/QuorelCalc"),
+                          QFile::permissions(AppDir + QStringLiteral("/QuorelCalc")));
+    if (!QFile::copy(AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite"),
+                     folder + QStringLiteral("/QuorelCommonDatabase.sqlite")))
+    {
+        *failure = QStringLiteral("cannot copy the reference database into ") + folder;
+        return false;
+    }
+    QFile::setPermissions(folder + QStringLiteral("/QuorelCommonDatabase.sqlite"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+// Runs a statement on a database file through a connection of its own.
+bool ExecOnFile(const QString& path, const QString& statement, QString* failure)
+{
+    bool ok = false;
+    const QString connection = QStringLiteral("damage");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open())
+        {
+            QSqlQuery query(db);
+            ok = query.exec(statement) && query.numRowsAffected() == 1;
+            if (!ok)
+                *failure = statement + QLatin1Char(' ') + query.lastError().text();
+            query.finish();
+            db.close();
+        }
+        else
+        {
+            *failure = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
 }
 
 } // namespace
@@ -170,6 +245,63 @@ private slots:
             anchorWidgets.push_back(start.widgets);
         QuorelTest::ReportBench(what + QStringLiteral("widgets at first frame (count)"),
                                 programWidgets, anchorWidgets);
+    }
+
+    // The program started with a reference database one number cell of which
+    // holds a megabyte of text (the air permeability of the first opening
+    // type) against the program started with the good database, each from an
+    // application folder of its own; the damaged start says the fault in its
+    // box, which the probe answers once it is painted.
+    void startUpWithDamagedDatabase()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString good = dir.path() + QStringLiteral("/good");
+        const QString damaged = dir.path() + QStringLiteral("/damaged");
+        QString failure;
+        QVERIFY2(MakeAppFolder(good, &failure), qPrintable(failure));
+        QVERIFY2(MakeAppFolder(damaged, &failure), qPrintable(failure));
+        // hex(zeroblob(500000)) is 1,000,000 zeros.
+        QVERIFY2(ExecOnFile(damaged + QStringLiteral("/QuorelCommonDatabase.sqlite"),
+                            QStringLiteral("UPDATE EMBRASURES SET D_vozduh2 = replace(hex(zeroblob(500000)), '0', 'x') "
+                                           "WHERE SortID = (SELECT min(SortID) FROM EMBRASURES "
+                                           "WHERE Typ IS NOT NULL AND Typ <> '')"),
+                            &failure),
+                 qPrintable(failure));
+
+        // As above: one start of each not counted (it also checks each file
+        // once), then each first and second in turn.
+        const int runs = QuorelTest::BenchRuns(16, 2);
+        std::vector<CStart> damagedStarts, goodStarts;
+        for (int i = 0; i <= runs; ++i)
+        {
+            CStart goodStart, damagedStart;
+            const bool goodFirst = i % 2 == 0;
+            if (goodFirst)
+                QVERIFY2(Start(good + QStringLiteral("/QuorelCalc"), &goodStart, &failure), qPrintable(failure));
+            QVERIFY2(Start(damaged + QStringLiteral("/QuorelCalc"), &damagedStart, &failure), qPrintable(failure));
+            if (!goodFirst)
+                QVERIFY2(Start(good + QStringLiteral("/QuorelCalc"), &goodStart, &failure), qPrintable(failure));
+            // The damaged start said its fault in one box; the good one said
+            // nothing.
+            QCOMPARE(damagedStart.boxes, 1);
+            QCOMPARE(goodStart.boxes, 0);
+            if (i == 0)
+                continue;
+            damagedStarts.push_back(damagedStart);
+            goodStarts.push_back(goodStart);
+        }
+        auto samples = [](const std::vector<CStart>& starts, double CStart::*field) {
+            std::vector<double> values;
+            for (const CStart& start : starts)
+                values.push_back(start.*field);
+            return values;
+        };
+        const QString what = QStringLiteral("start-up, 1 MB of text in a number cell against a good database: ");
+        QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), samples(damagedStarts, &CStart::frame),
+                                samples(goodStarts, &CStart::frame));
+        QuorelTest::ReportBench(what + QStringLiteral("every reference table read and its faults said"),
+                                samples(damagedStarts, &CStart::ready), samples(goodStarts, &CStart::ready));
     }
 };
 

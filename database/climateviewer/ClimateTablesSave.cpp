@@ -15,6 +15,7 @@
 #include "ClimateDatabase.h"
 #include "ClimateValueColumns.h"
 #include "DatabaseSql.h"
+#include "ShortValue.h"
 
 #include <QApplication>
 #include <QHash>
@@ -411,7 +412,7 @@ bool CClimateDatabaseViewer::SaveTables()
     // would read back as headings): such a settlement is named instead.
     const CClimateSettlement* empty = FirstSettlementWithoutValues(m_pDatabase->GetCountries());
     if (empty)
-        failure = m_messages.GetText(MsgSettlementWithoutValues, empty->GetName());
+        failure = m_messages.GetText(MsgSettlementWithoutValues, QuorelDatabase::ShortValue(empty->GetName()));
     else if (!db.isValid() || !db.isOpen())
         failure = m_messages.GetText(MsgNotConnected);
     else if (!db.driver() || !db.driver()->hasFeature(QSqlDriver::Transactions))

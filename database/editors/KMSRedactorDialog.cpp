@@ -235,7 +235,7 @@ void CKMSRedactorDialog::slotTableCellChanged(int row, int column)
             {
                 QuorelRedactor::RefuseCell(
                     this, table, row, column,
-                    QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, text));
+                    QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, QuorelDatabase::ShortValue(text)));
                 return;
             }
         }

@@ -22,7 +22,7 @@ QString CheckDiameters(const CPipeEntry& pipe, int column)
         return QString();
     return QCoreApplication::translate("QApplication",
                                        "Внутренний диаметр %1 мм должен быть меньше наружного диаметра %2 мм.")
-        .arg(pipe.d_inside.trimmed(), pipe.d_outside.trimmed());
+        .arg(QuorelDatabase::ShortValue(pipe.d_inside.trimmed()), QuorelDatabase::ShortValue(pipe.d_outside.trimmed()));
 }
 
 } // namespace

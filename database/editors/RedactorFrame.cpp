@@ -255,12 +255,12 @@ bool ReadCellInRange(QWidget* parent, QTableWidget* table, int row, int column,
     T number = T();
     if (!read(text, number))
     {
-        RefuseCell(parent, table, row, column, messages.GetText(notNumber).arg(text, RangeText(range)));
+        RefuseCell(parent, table, row, column, messages.GetText(notNumber).arg(QuorelDatabase::ShortValue(text), RangeText(range)));
         return false;
     }
     if (!InRange(double(number), range))
     {
-        RefuseCell(parent, table, row, column, messages.GetText(MsgOutOfRange).arg(text.trimmed(), RangeText(range)));
+        RefuseCell(parent, table, row, column, messages.GetText(MsgOutOfRange).arg(QuorelDatabase::ShortValue(text.trimmed()), RangeText(range)));
         return false;
     }
     ClearCellRefusal(table, row, column);
@@ -402,7 +402,7 @@ void ShowGroupId(QLineEdit* edit, int groupId)
 void ShowGroupNumberMissing(QWidget* parent, QComboBox* combo, QLineEdit* idField, const QString& name)
 {
     ChooseComboItem(combo, name);
-    ShowInformation(parent, CMessage::Instance().GetText(MsgGroupNumberMissing, name));
+    ShowInformation(parent, CMessage::Instance().GetText(MsgGroupNumberMissing, QuorelDatabase::ShortValue(name)));
     idField->setFocus();
 }
 

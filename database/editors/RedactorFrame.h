@@ -205,7 +205,7 @@ auto FindNamed(List& list, const QString& name, Name nameOf) -> decltype(&*list.
 
 inline void ShowNotFound(QWidget* parent, const CLevelTexts& texts, const QString& name)
 {
-    ShowInformation(parent, texts.notFound.arg(name, 0, QLatin1Char(' ')));
+    ShowInformation(parent, texts.notFound.arg(QuorelDatabase::ShortValue(name), 0, QLatin1Char(' ')));
 }
 
 // The entry named by the combo's current text, or null after the level's

@@ -3,6 +3,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "MaterialDatabase.h"
+#include "ShortValue.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 #include "XmlValue.h"
@@ -302,7 +303,7 @@ void CLayerDialog::slotClickedBtnOk()
             QMessageBox::warning(this, messages.GetTitle(),
                                  QCoreApplication::translate("QApplication",
                                                              "Значение %1 вне допустимых пределов: от %2 до %3.")
-                                     .arg(entry.field->text().trimmed())
+                                     .arg(QuorelDatabase::ShortValue(entry.field->text().trimmed()))
                                      .arg(entry.range.minimum, 0, 'f', 0)
                                      .arg(entry.range.maximum, 0, 'f', 0),
                                  QMessageBox::Ok);

@@ -67,6 +67,12 @@ private slots:
     void faultsAreSaidOnceInOneBox();
     void manyFaultsAreSummed();
     void givenUpFileListsNoFaults();
+    void shortValue_data();
+    void shortValue();
+    void megabyteInNumberCellIsQuotedCut();
+    void veryManyFaultsAreListedInPart();
+    void damagedTextIsSaidAndShown_data();
+    void damagedTextIsSaidAndShown();
 
 private:
     // A holder on a copy of the fixture damaged by the statements.
@@ -736,6 +742,223 @@ void TestDatabaseDamaged::givenUpFileListsNoFaults()
     QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     QCOMPARE(holder.GetLoadProblems(), QStringList());
     QVERIFY(!holder.ShowLoadProblems());
+}
+
+void TestDatabaseDamaged::shortValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+
+    const QString sixty = QString(60, QLatin1Char('a'));
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("short name") << QStringLiteral("Москва") << QStringLiteral("Москва");
+    QTest::newRow("60 characters stay") << sixty << sixty;
+    // 61 characters: the first 60, then "…" and the length.
+    QTest::newRow("61 characters") << sixty + QLatin1Char('b') << sixty + QStringLiteral("… (всего знаков: 61)");
+    QTest::newRow("a megabyte") << QString(1000000, QLatin1Char('x'))
+                                << QString(60, QLatin1Char('x')) + QStringLiteral("… (всего знаков: 1000000)");
+    QTest::newRow("Cyrillic") << QString(100, QChar(0x0416)) // Ж
+                              << QString(60, QChar(0x0416)) + QStringLiteral("… (всего знаков: 100)");
+    // U+1D11E (musical G clef) is a pair of surrogates: one character, never
+    // split. 59 letters and 2 clefs: 61 characters, cut after the first clef.
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    QTest::newRow("pair of surrogates at the cut")
+        << QString(59, QLatin1Char('a')) + clef + clef
+        << QString(59, QLatin1Char('a')) + clef + QStringLiteral("… (всего знаков: 61)");
+    QTest::newRow("line breaks and tabs are blanks") << QStringLiteral("a\nb\r\nc\td") << QStringLiteral("a b  c d");
+    // Lines in the quoted part only; the rest is cut off whatever it holds.
+    QTest::newRow("a megabyte of line breaks")
+        << QString(1000000, QLatin1Char('\n'))
+        << QString(60, QLatin1Char(' ')) + QStringLiteral("… (всего знаков: 1000000)");
+}
+
+void TestDatabaseDamaged::shortValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    QCOMPARE(QuorelDatabase::ShortValue(text), quoted);
+}
+
+namespace
+{
+
+// The messages written to the error output while it lives.
+class CErrorOutput
+{
+public:
+    CErrorOutput()
+    {
+        Lines().clear();
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { Lines() << message; });
+    }
+    ~CErrorOutput() { qInstallMessageHandler(m_previous); }
+
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+// A number cell of one row holding a megabyte of text (the air permeability
+// of the first opening type): the fault is said as any other, the value quoted
+// with its first 60 characters and its length, in the list, the box and the
+// error output; the row's text stays as the file holds it.
+void TestDatabaseDamaged::megabyteInNumberCellIsQuotedCut()
+{
+    std::unique_ptr<CCommonDatabaseSet> holder;
+    QStringList errorOutput;
+    {
+        CErrorOutput output;
+        // hex(zeroblob(500000)) is 1,000,000 zeros.
+        holder = Damaged({"UPDATE EMBRASURES SET D_vozduh2 = replace(hex(zeroblob(500000)), '0', 'x') "
+                          "WHERE Typ = 'Двухкамерный стеклопакет'"});
+        errorOutput = CErrorOutput::Lines();
+    }
+    const QString problem =
+        QStringLiteral("Таблица EMBRASURES, строка 2 (\"Двухкамерный стеклопакет: ПВХ: 4М1-10-4М1-10-4М1\"), столбец "
+                       "D_vozduh2: \"")
+        + QString(60, QLatin1Char('x')) + QStringLiteral("… (всего знаков: 1000000)\" - не число.");
+    QCOMPARE(holder->GetLoadProblems(), QStringList{problem});
+    QCOMPARE(holder->GetLoadProblemCount(), 1);
+    QVERIFY(!errorOutput.isEmpty());
+    for (const QString& line : errorOutput)
+        QVERIFY2(line.size() < 400, qPrintable(line.left(400)));
+    QVERIFY2(errorOutput.filter(QStringLiteral("D_vozduh2")).size() == 1, qPrintable(errorOutput.join('\n')));
+
+    // Nothing is lost: the record keeps the stored text and is not used.
+    const auto& groups = holder->GetEmbrasureDatabase()->GetGroups();
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [](const auto& g) { return !g.GetOpenings().empty(); });
+    QVERIFY(group != groups.end());
+    QCOMPARE(group->GetOpenings().front().GetD_vozduh2(), QString(1000000, QLatin1Char('x')));
+    QVERIFY(!group->GetOpenings().front().IsUsable());
+
+    QString details;
+    QuorelTest::AnswerNextDialog([&details](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            details = box->detailedText();
+        dialog->accept();
+    });
+    QVERIFY(holder->ShowLoadProblems());
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].text.endsWith(QStringLiteral("\n\n") + problem), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.size() < 1000, qPrintable(shown[0].text));
+    // One fault: no details.
+    QCOMPARE(details, QString());
+}
+
+// A file with more faults than the details list: the first 300 are listed,
+// the rest counted, in the box, its details and the error output.
+void TestDatabaseDamaged::veryManyFaultsAreListedInPart()
+{
+    std::unique_ptr<CCommonDatabaseSet> holder;
+    QStringList errorOutput;
+    {
+        CErrorOutput output;
+        // 400 pipes whose conductivity is no number, after the 5 good ones.
+        holder = Damaged({"INSERT INTO PIPES (pipeType, d_outside, d_inside, roughness, lamda) "
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                          "SELECT 'Труба ' || i, '21.3', '15.7', '0.2', 'x' FROM n"});
+        errorOutput = CErrorOutput::Lines();
+    }
+    QCOMPARE(holder->GetLoadProblemCount(), 400);
+    const QStringList problems = holder->GetLoadProblems();
+    QCOMPARE(problems.size(), 300);
+    QCOMPARE(problems.first(), QStringLiteral("Таблица PIPES, строка 6 (\"Труба 1\"), столбец lamda: \"x\" - не число."));
+    QCOMPARE(problems.last(),
+             QStringLiteral("Таблица PIPES, строка 305 (\"Труба 300\"), столбец lamda: \"x\" - не число."));
+    // The first 300 faults and one line for the rest.
+    QCOMPARE(errorOutput.filter(QStringLiteral("столбец lamda")).size(), 300);
+    QCOMPARE(errorOutput.filter(QStringLiteral("further problems are counted, not listed")).size(), 1);
+
+    QString details;
+    QuorelTest::AnswerNextDialog([&details](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            details = box->detailedText();
+        dialog->accept();
+    });
+    QVERIFY(holder->ShowLoadProblems());
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    // Ten in the box, 390 more of which 300 are in the details (the ten among them).
+    QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще 390 (первые 300 - в подробностях).")),
+             qPrintable(shown[0].text));
+    QCOMPARE(details, problems.join(QLatin1Char('\n')) + QStringLiteral("\n...и еще 100."));
+}
+
+void TestDatabaseDamaged::damagedTextIsSaidAndShown_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("shown");
+
+    // Each name loses its last byte but the first of the last letter's two
+    // (a lead byte 0xD0 without its follower): one replacement character.
+    // "Москва" stands in row 6 of the 2013 cold-season table.
+    QTest::newRow("settlement")
+        << "UPDATE CLIMATE_TABLE1_2013 SET Name = CAST(X'D09CD0BED181D0BAD0B2D0' AS TEXT) WHERE Name = 'Москва'"
+        << QStringLiteral("Таблица CLIMATE_TABLE1_2013, строка 6, столбец Name: \"Москв\uFFFD\" - текст с "
+                          "повреждённым знаком.")
+        << QStringLiteral("Москв\uFFFD");
+    // The mark "МС-140" stands in row 3 of the local resistances; "С" damaged.
+    QTest::newRow("local resistance")
+        << "UPDATE KMS SET Number_Mark = CAST(X'D09CD02D313430' AS TEXT) WHERE SortID = 3"
+        << QStringLiteral("Таблица KMS, строка 3, столбец Number_Mark: \"М\uFFFD-140\" - текст с повреждённым "
+                          "знаком.")
+        << QStringLiteral("М\uFFFD-140");
+    // "Ванна" in row 3 of the DIN devices.
+    QTest::newRow("DIN device")
+        << "UPDATE DEVICES_DIN SET Type = CAST(X'D092D0B0D0BDD0BDD0' AS TEXT) WHERE Type = 'Ванна'"
+        << QStringLiteral("Таблица DEVICES_DIN, строка 3, столбец Type: \"Ванн\uFFFD\" - текст с повреждённым "
+                          "знаком.")
+        << QStringLiteral("Ванн\uFFFD");
+}
+
+// A name with one damaged byte (not valid UTF-8) is said at start like any
+// other damaged cell, and the record is read with a replacement character
+// where the byte stood; nothing else changes.
+void TestDatabaseDamaged::damagedTextIsSaidAndShown()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+
+    const std::unique_ptr<CCommonDatabaseSet> holder = Damaged({statement});
+    QVERIFY(holder->IsOpen());
+    QCOMPARE(holder->GetLoadProblems(), QStringList{problem});
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag == QLatin1String("settlement"))
+    {
+        const auto* region = holder->GetClimateDatabase2013()
+                                 ->FindCountry(QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ"))
+                                 ->FindRegion(QStringLiteral("Московская область"));
+        QVERIFY(region);
+        const auto* settlement = region->FindSettlement(shown);
+        QVERIFY(settlement);
+        // Its cold-season values are read as the row holds them.
+        QCOMPARE(settlement->GetColdSeason().MostColdDay_Supply92, -28.0);
+    }
+    else if (tag == QLatin1String("local resistance"))
+    {
+        const auto& device = holder->GetKmsDatabase()->GetCategories().front().devices.front();
+        QCOMPARE(device.marks.front().Number_Mark, shown);
+        QCOMPARE(int(device.marks.front().entries.size()), 2);
+    }
+    else
+    {
+        auto* devices = holder->GetDeviceDINDatabase().data();
+        const auto device = devices->FindDevice(shown);
+        QVERIFY(device != devices->GetDevices().end());
+        QVERIFY(device->IsUsable());
+    }
 }
 
 QTEST_MAIN(TestDatabaseDamaged)
