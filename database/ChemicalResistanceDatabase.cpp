@@ -58,7 +58,14 @@ void CChemicalResistanceEntry::SetField(int index, const QString& value)
 
 bool CChemicalResistanceEntry::IsUsable() const
 {
-    return QuorelDatabase::NumberFits(concentration, QuorelDatabase::Ranges::Concentration);
+    if (!QuorelDatabase::NumberFits(concentration, QuorelDatabase::Ranges::Concentration))
+        return false;
+    for (int i = FirstMaterialField; i < FieldCount; ++i)
+    {
+        if (!QuorelDatabase::Ranges::IsResistanceMark(Field(i)))
+            return false;
+    }
+    return true;
 }
 
 CChemicalResistanceDatabase::CChemicalResistanceDatabase()
@@ -115,6 +122,14 @@ void CChemicalResistanceDatabase::LoadTable()
         // A concentration that is no number or out of range is said; the
         // substance is then held back.
         reader.CheckedText(columns[1], QuorelDatabase::Ranges::Concentration, entry.name);
+        // So is a material mark other than "+", "-" or none.
+        for (int i = CChemicalResistanceEntry::FirstMaterialField; i < CChemicalResistanceEntry::FieldCount; ++i)
+        {
+            if (columns[i] >= 0 && !QuorelDatabase::Ranges::IsResistanceMark(entry.Field(i)))
+                QuorelDatabase::reportValueProblem(
+                    m_tableName, reader.Row(), entry.name, QLatin1String(kFields[i]), entry.Field(i),
+                    QApplication::tr("допустимы только \"+\", \"-\" или пустое значение"));
+        }
         records.push_back(entry);
     }
     SetTableRecords(std::move(records));

@@ -47,6 +47,8 @@ struct QUOREL_DATABASE_EXPORT CChemicalResistanceEntry
     // Number of fields and access by position (0 = name ... 24 = copper),
     // in the order above; the editor's columns follow it.
     static constexpr int FieldCount = 25;
+    // The fields from this one on are the marks of the materials.
+    static constexpr int FirstMaterialField = 3;
     static const char* FieldName(int index);
     const QString& Field(int index) const;
     void SetField(int index, const QString& value);
@@ -54,7 +56,8 @@ struct QUOREL_DATABASE_EXPORT CChemicalResistanceEntry
     const QString& GetName() const { return name; }
     void SetName(const QString& value) { name = value; }
 
-    // Whether the concentration is empty or a number from 0 to 100 %.
+    // Whether the concentration is empty or a number from 0 to 100 % and
+    // every material mark is "+", "-" or empty.
     bool IsUsable() const;
 };
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDebug>
 
+#include <optional>
+
 #include "editors/ConsumerRedactorDialog.h"
 
 namespace QuorelConsumerDatabase
@@ -95,8 +97,33 @@ const QuorelDatabase::CNumberRange* CConsumerSubCategory::FieldRange(int index)
     return index >= 0 && index < FieldCount ? ranges[index] : nullptr;
 }
 
+const std::vector<std::pair<int, int>>& CConsumerSubCategory::PartsOfTotals()
+{
+    // Hot water of the average day, of the day and of the hour of greatest
+    // use; then a device's cold and hot water in l/s and in l/h.
+    static const std::vector<std::pair<int, int>> pairs = {{3, 2},  {5, 4},  {7, 6}, {10, 8},
+                                                           {12, 8}, {11, 9}, {13, 9}};
+    return pairs;
+}
+
+std::pair<int, int> CConsumerSubCategory::PartAboveTotal(int involving) const
+{
+    for (const auto& [part, total] : PartsOfTotals())
+    {
+        if (involving >= 0 && involving != part && involving != total)
+            continue;
+        const std::optional<double> partValue = QuorelDatabase::FittingNumber(Field(part), *FieldRange(part));
+        const std::optional<double> totalValue = QuorelDatabase::FittingNumber(Field(total), *FieldRange(total));
+        if (partValue && totalValue && *partValue > *totalValue)
+            return {part, total};
+    }
+    return {-1, -1};
+}
+
 bool CConsumerSubCategory::IsUsable() const
 {
+    if (PartAboveTotal().first >= 0)
+        return false;
     for (int i = 0; i < FieldCount; ++i)
     {
         if (const QuorelDatabase::CNumberRange* range = FieldRange(i))
@@ -204,6 +231,16 @@ void CConsumerDatabase::LoadTable()
         // consumer's name; the consumer is then held back.
         for (int i = 2; i < CConsumerSubCategory::FieldCount; ++i)
             reader.CheckedText(columns[i], *CConsumerSubCategory::FieldRange(i), sub.SubCategory);
+        // So is a flow of hot or cold water above its total.
+        for (const auto& [part, total] : CConsumerSubCategory::PartsOfTotals())
+        {
+            if (sub.PartAboveTotal(part) != std::make_pair(part, total))
+                continue;
+            QuorelDatabase::reportValueProblem(m_tableName, reader.Row(), sub.SubCategory, QLatin1String(kFields[part]),
+                                               sub.Field(part),
+                                               QApplication::tr("больше общего расхода %1 (%2)")
+                                                   .arg(QLatin1String(kFields[total]), sub.Field(total)));
+        }
         if (category->FindSubCategory(sub.SubCategory))
         {
             qCritical() << "[ERROR] Consumer subcategory not found!" << QuorelDatabase::ShortValue(sub.SubCategory);

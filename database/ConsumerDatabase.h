@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace QuorelDatabase
@@ -47,9 +48,16 @@ struct QUOREL_DATABASE_EXPORT CConsumerSubCategory
     // The range of a numeric field (from 2 on: norms in l/day and l/h,
     // flows in l/s and l/h); null for the name and the unit.
     static const QuorelDatabase::CNumberRange* FieldRange(int index);
+    // The flows of hot or cold water that are part of a total flow, as
+    // pairs of field indexes {part, total}: a part is never above its total.
+    static const std::vector<std::pair<int, int>>& PartsOfTotals();
+    // The first pair {part, total} (of those holding the field involving,
+    // or of all with -1) whose part, a number, is above its total, a
+    // number; {-1, -1} when there is none.
+    std::pair<int, int> PartAboveTotal(int involving = -1) const;
 
-    // Whether every numeric field is empty or a number within its range:
-    // only such a consumer is computed with.
+    // Whether every numeric field is empty or a number within its range and
+    // no part is above its total: only such a consumer is computed with.
     bool IsUsable() const;
 };
 

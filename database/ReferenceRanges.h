@@ -2,6 +2,9 @@
 
 #include "DatabaseSql.h"
 
+#include <QLatin1String>
+#include <QString>
+
 // One range per quantity of the reference data: the loader checks a stored
 // value with it (a value outside it makes its record unusable and is said at
 // start), and the editor refuses a typed value outside it where it is typed.
@@ -31,10 +34,11 @@ inline const CNumberRange CoolantViscosity{0.0, 100000.0, true, true};
 
 // Openings: air permeabilities in kg/(m2 h), the coefficient to the
 // building's height, the heat-transfer coefficient in W/(m2 K); each may be
-// empty (an opening "по нормам" has no heat-transfer coefficient).
+// empty (an opening "по нормам" has no heat-transfer coefficient), and a
+// heat-transfer coefficient that is given is above 0.
 inline const CNumberRange AirPermeability{0.0, 1000.0};
 inline const CNumberRange HeightFactor{0.0, 1000.0};
-inline const CNumberRange HeatTransfer{0.0, 100.0};
+inline const CNumberRange HeatTransfer{0.0, 100.0, false, true};
 
 // Materials: density in kg/m3, conductivity in W/(m K).
 inline const CNumberRange MaterialDensity{0.0, 100000.0};
@@ -68,11 +72,18 @@ inline const CNumberRange ValveCapacity{0.0, 10000.0, true, true};
 // enters the device) and the node's flow coefficient.
 inline const CNumberRange FlowInCoefficient{0.0, 1.0, true, false};
 inline const CNumberRange NodeRate{0.0, 100.0, true, false};
-// The number of the kind of heating system a node belongs to.
-inline const CNumberRange NodeSystem{0.0, 1000.0, true, false};
+// The number of the kind of heating system a node belongs to: the
+// heating-device module knows the systems 1 to 4.
+inline const CNumberRange NodeSystem{1.0, 4.0, true, false};
 
 // Chemical resistance: concentration in %; empty where none is given.
 inline const CNumberRange Concentration{0.0, 100.0};
+// The mark of a material: "+" resists the substance, "-" does not, empty
+// where nothing is known.
+inline bool IsResistanceMark(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String("+") || text == QLatin1String("-");
+}
 
 } // namespace Ranges
 } // namespace QuorelDatabase

@@ -37,6 +37,7 @@ CChemicalResistanceRedactorDialog::CChemicalResistanceRedactorDialog(QWidget* pa
         m_pDataTableWidget->setColumnWidth(column, 30);
         header->setSectionResizeMode(column, QHeaderView::Fixed);
     }
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
     if (QTableWidgetItem* first = m_pDataTableWidget->horizontalHeaderItem(0))
         first->setSizeHint(QSize(100, 200));
     m_pDataTableWidget->setColumnWidth(0, 350);
@@ -88,6 +89,18 @@ void CChemicalResistanceRedactorDialog::appendRecordRow(const CChemicalResistanc
 void CChemicalResistanceRedactorDialog::slotTableCellChanged(int row, int column)
 {
     QuorelRedactor::MarkChanged(this);
+    // A material takes only its marks, refused where typed otherwise.
+    if (column >= m_firstMaterialColumn)
+    {
+        const QString mark = QuorelRedactor::CellText(m_pDataTableWidget, row, column);
+        if (QuorelDatabase::Ranges::IsResistanceMark(mark))
+            QuorelRedactor::ClearCellRefusal(m_pDataTableWidget, row, column);
+        else
+            QuorelRedactor::RefuseCell(
+                this, m_pDataTableWidget, row, column,
+                QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgNotAMark).arg(mark));
+        return;
+    }
     // The concentration is a number of per cent, refused where it is typed
     // otherwise; the records are taken from the table on OK.
     if (column != ConcentrationColumn)
@@ -104,15 +117,19 @@ void CChemicalResistanceRedactorDialog::slotAddToTable()
     m_pDataTableWidget->resizeRowsToContents();
 }
 
+// The selected rows go, after a question that names their substances.
 void CChemicalResistanceRedactorDialog::slotDelToTable()
 {
-    const int row = m_pDataTableWidget->currentRow();
-    if (row < 0)
+    const QList<int> rows = QuorelRedactor::SelectedRows(m_pDataTableWidget);
+    if (rows.isEmpty())
         return;
-    if (!QuorelRedactor::Confirm(this, m_strDeleteRow))
+    if (!QuorelRedactor::ConfirmRowsDelete(this, m_strDeleteRow, rows, [this](int row) {
+            return QuorelRedactor::CellText(m_pDataTableWidget, row, 0);
+        }))
         return;
     const bool blocked = m_pDataTableWidget->blockSignals(true);
-    m_pDataTableWidget->removeRow(row);
+    for (int i = rows.size() - 1; i >= 0; --i)
+        m_pDataTableWidget->removeRow(rows[i]);
     m_pDataTableWidget->blockSignals(blocked);
     QuorelRedactor::MarkChanged(this);
 }
@@ -122,8 +139,6 @@ void CChemicalResistanceRedactorDialog::slotClickedOk()
     // The records are rebuilt aside and replace the old ones only when
     // every row has passed, so a refused OK keeps what was loaded.
     QTableWidget* table = m_pDataTableWidget;
-    if (QuorelRedactor::RefuseWhileCellsRefused(this, table))
-        return;
     std::vector<CChemicalResistanceEntry> rebuilt;
     rebuilt.reserve(table->rowCount());
     for (int row = 0; row < table->rowCount(); ++row)
@@ -138,7 +153,7 @@ void CChemicalResistanceRedactorDialog::slotClickedOk()
         for (int column = m_firstMaterialColumn; column < table->columnCount(); ++column)
         {
             const QString mark = QuorelRedactor::CellText(table, row, column);
-            if (mark.isEmpty() || mark == QLatin1String("+") || mark == QLatin1String("-"))
+            if (QuorelDatabase::Ranges::IsResistanceMark(mark))
                 continue;
             const QTableWidgetItem* header = table->horizontalHeaderItem(column);
             table->setCurrentCell(row, column);
@@ -150,6 +165,9 @@ void CChemicalResistanceRedactorDialog::slotClickedOk()
             record.SetField(column, QuorelRedactor::CellText(table, row, column));
         rebuilt.push_back(record);
     }
+    // A concentration refused where it was typed refuses OK too.
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, table))
+        return;
     m_records = std::move(rebuilt);
     accept();
 }

@@ -39,6 +39,7 @@ CConnectionNodesRedactorDialog::CConnectionNodesRedactorDialog(QWidget* parent) 
     connect(m_pDataTableWidget, SIGNAL(cellChanged(int, int)), this, SLOT(slotTableCellChanged(int, int)));
 
     m_pDataTableWidget->setColumnHidden(ColumnId, true);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
     QuorelRedactor::AddSketchActions(m_pDataTableWidget, this, SLOT(slotAddImage()), SLOT(slotDelImage()));
 }
 
@@ -71,7 +72,9 @@ void CConnectionNodesRedactorDialog::fillTable()
         const CConnectionNodeEntry& node = m_records[row];
         table->insertRow(row);
         table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(node.id)));
-        table->setItem(row, ColumnSysNum, new QTableWidgetItem(QString::number(node.sysNum)));
+        // A new node has no system yet (0): its cell is empty until one is typed.
+        table->setItem(row, ColumnSysNum, new QTableWidgetItem(node.sysNum == 0 ? QString()
+                                                                                  : QString::number(node.sysNum)));
         table->setItem(row, ColumnRate, new QTableWidgetItem(QuorelRedactor::NumberText(node.rate)));
         table->setItem(row, ColumnLeaking, new QTableWidgetItem(QuorelRedactor::NumberText(node.leaking)));
         table->setItem(row, ColumnDescription, new QTableWidgetItem(node.description));
@@ -92,10 +95,24 @@ CConnectionNodeEntry* CConnectionNodesRedactorDialog::nodeOfRow(int row)
     return &m_records[row];
 }
 
+// Every node must be one the next load takes: a node without a system, or
+// with a value out of its range, is shown and refused.
 void CConnectionNodesRedactorDialog::slotClickedOk()
 {
-    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
-        accept();
+    QTableWidget* table = m_pDataTableWidget;
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, table))
+        return;
+    namespace Ranges = QuorelDatabase::Ranges;
+    for (int row = 0; row < int(m_records.size()) && row < table->rowCount(); ++row)
+    {
+        const CConnectionNodeEntry& node = m_records[row];
+        if (QuorelRedactor::RefuseStoredNumber(this, table, row, ColumnSysNum, node.sysNum, Ranges::NodeSystem)
+            || QuorelRedactor::RefuseStoredNumber(this, table, row, ColumnRate, node.rate, Ranges::NodeRate)
+            || QuorelRedactor::RefuseStoredNumber(this, table, row, ColumnLeaking, node.leaking,
+                                                  Ranges::FlowInCoefficient))
+            return;
+    }
+    accept();
 }
 
 // Only the field of the changed cell is written.
@@ -149,18 +166,25 @@ void CConnectionNodesRedactorDialog::slotAddToTable()
     m_pDataTableWidget->setCurrentCell(int(m_records.size()) - 1, ColumnDescription);
 }
 
+// The selected rows go, after a question that names their nodes.
 void CConnectionNodesRedactorDialog::slotDelToTable()
 {
-    const int row = m_pDataTableWidget->currentRow();
-    if (row < 0)
+    const QList<int> rows = QuorelRedactor::SelectedRows(m_pDataTableWidget);
+    if (rows.isEmpty())
         return;
-    if (!QuorelRedactor::Confirm(this, m_strDeleteQuestion))
+    if (!QuorelRedactor::ConfirmRowsDelete(this, m_strDeleteQuestion, rows, [this](int row) {
+            return QuorelRedactor::CellText(m_pDataTableWidget, row, ColumnDescription);
+        }))
         return;
-    if (!nodeOfRow(row))
-        return;
+    for (const int row : rows)
+    {
+        if (!nodeOfRow(row))
+            return;
+    }
     // The other nodes keep their numbers: the heating-device module chooses
     // its calculation scheme by a node's number.
-    m_records.erase(m_records.begin() + row);
+    for (int i = rows.size() - 1; i >= 0; --i)
+        m_records.erase(m_records.begin() + rows[i]);
     QuorelRedactor::MarkChanged(this);
     clearTable();
     fillTable();

@@ -1,5 +1,6 @@
 #include "ConsumerRedactorDialog.h"
 
+#include "DatabaseSql.h"
 #include "LevelBarConnections.h"
 
 namespace QuorelConsumerDatabase
@@ -45,6 +46,7 @@ CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* parent) : QDialog(pare
 
     QuorelRedactor::ConnectLevelButtons<2>(this);
     QuorelRedactor::ConnectLevelViews<2>(this);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
 }
 
 CConsumerRedactorDialog::~CConsumerRedactorDialog() = default;
@@ -89,7 +91,9 @@ CConsumerSubCategory* CConsumerRedactorDialog::currentSubCategory(CConsumerCateg
 
 void CConsumerRedactorDialog::slotClickedOk()
 {
-    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        return;
+    if (!refuseUnusableConsumer())
         accept();
 }
 
@@ -142,8 +146,69 @@ void CConsumerRedactorDialog::slotTableCellChanged(int row, int column)
     }
     const QuorelDatabase::CNumberRange* range = CConsumerSubCategory::FieldRange(field);
     QString value;
-    if (range && QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, *range, value))
-        sub->SetField(field, value);
+    if (!range || !QuorelRedactor::ReadNumberTextCell(this, m_pDataTableWidget, row, column, *range, value))
+        return;
+    // A flow of hot or cold water is never above its total.
+    CConsumerSubCategory changed = *sub;
+    changed.SetField(field, value);
+    const auto [part, total] = changed.PartAboveTotal(field);
+    if (part >= 0)
+    {
+        QuorelRedactor::RefuseCell(this, m_pDataTableWidget, row, column, partAboveTotal(changed, part, total));
+        return;
+    }
+    *sub = changed;
+}
+
+QString CConsumerRedactorDialog::partAboveTotal(const CConsumerSubCategory& sub, int part, int total) const
+{
+    auto header = [this](int field) {
+        const QTableWidgetItem* item = m_pDataTableWidget->horizontalHeaderItem(field - 1);
+        return item ? item->text() : QString();
+    };
+    return QuorelRedactor::CMessage::Instance()
+        .GetText(QuorelRedactor::MsgPartAboveTotal)
+        .arg(header(part), sub.Field(part), header(total), sub.Field(total));
+}
+
+// Every consumer must be one the next load takes: a norm out of its range,
+// or a flow of hot or cold water above its total, is shown and refused.
+bool CConsumerRedactorDialog::refuseUnusableConsumer()
+{
+    for (const CConsumerCategory& category : m_records)
+    {
+        for (const CConsumerSubCategory& sub : category.subCategories)
+        {
+            if (sub.IsUsable())
+                continue;
+            if (m_pComboBox1->currentText() != category.Category)
+                QuorelRedactor::ChooseComboItem(m_pComboBox1, category.Category);
+            if (m_pComboBox2->currentText() != sub.SubCategory)
+                QuorelRedactor::ChooseComboItem(m_pComboBox2, sub.SubCategory);
+            if (m_pDataTableWidget->rowCount() != 1)
+                return true;
+            for (int field = UnitColumn + 2; field < CConsumerSubCategory::FieldCount; ++field)
+            {
+                const QString fault = QuorelDatabase::NumberFault(sub.Field(field), *CConsumerSubCategory::FieldRange(field));
+                if (fault.isEmpty())
+                    continue;
+                const QuorelDatabase::CNumberRange& range = *CConsumerSubCategory::FieldRange(field);
+                const QuorelRedactor::CMessage& messages = QuorelRedactor::CMessage::Instance();
+                QuorelRedactor::MarkCellRefused(
+                    m_pDataTableWidget, 0, field - 1,
+                    messages.GetText(QuorelRedactor::MsgOutOfRange)
+                        .arg(sub.Field(field).trimmed(), QuorelRedactor::RangeText(range)));
+                return QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget);
+            }
+            const auto [part, total] = sub.PartAboveTotal();
+            if (part >= 0)
+            {
+                QuorelRedactor::MarkCellRefused(m_pDataTableWidget, 0, part - 1, partAboveTotal(sub, part, total));
+                return QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget);
+            }
+        }
+    }
+    return false;
 }
 
 void CConsumerRedactorDialog::slotAddToCombo1()

@@ -50,6 +50,10 @@ private:
     // The entries named by the combos, or null after the not-found message.
     CConsumerCategory* currentCategory();
     CConsumerSubCategory* currentSubCategory(CConsumerCategory* category);
+    // Why a part (a field index) is refused against its total.
+    QString partAboveTotal(const CConsumerSubCategory& sub, int part, int total) const;
+    // OK is refused while a consumer is one the next load would not take.
+    bool refuseUnusableConsumer();
 
     QuorelRedactor::CLevelTexts m_level1;
     QuorelRedactor::CLevelTexts m_level2;

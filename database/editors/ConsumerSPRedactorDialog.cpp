@@ -71,6 +71,7 @@ CConsumerSPRedactorDialog::CConsumerSPRedactorDialog(QWidget* parent) : QDialog(
 
     QuorelRedactor::ConnectLevelButtons<3>(this);
     QuorelRedactor::ConnectLevelViews<3>(this);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
 
     // Until records are loaded only a category can be added.
     for (QPushButton* button : {m_pDel1, m_pMod1, m_pAdd2, m_pDel2, m_pMod2, m_pAdd3, m_pDel3, m_pMod3})

@@ -3,6 +3,8 @@
 #include "LevelBarConnections.h"
 #include "ReferenceRanges.h"
 
+#include <limits>
+
 namespace QuorelCoolantDatabase
 {
 
@@ -55,12 +57,15 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* parent) : QDialog(parent
     QuorelRedactor::SetupRedactorWindow(this);
     m_level1 = QuorelRedactor::CategoryTexts(tr("Добавление нового теплоносителя"), tr("Изменение теплоносителя"));
     m_strDuplicateTemperature = tr("Параметр с температурой %1 уже существует!");
+    m_strDeleteRows = tr("Подтверждаете удаление параметров теплоносителя?");
+    m_strRowName = tr("температура %1 °С");
 
     QuorelRedactor::ConnectLevelButtons<1>(this);
     QuorelRedactor::ConnectRowsAndGroupId(this, m_pAddToTable, m_pDelToTable);
     QuorelRedactor::ConnectLevelViews<1>(this);
 
     QuorelRedactor::SetupGroupIdField(m_lineEditId);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
 }
 
 CCoolantRedactorDialog::~CCoolantRedactorDialog() = default;
@@ -108,9 +113,47 @@ void CCoolantRedactorDialog::slotClickedOk()
     // that read it: it is refused until a number is typed.
     if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
         return;
-    if (!QuorelRedactor::RefuseGroupWithoutNumber(this, m_pComboBox1, m_lineEditId, m_records,
-                                                  [](const CCoolantEntry& c) { return c.coolantName; }))
+    if (QuorelRedactor::RefuseGroupWithoutNumber(this, m_pComboBox1, m_lineEditId, m_records,
+                                                 [](const CCoolantEntry& c) { return c.coolantName; }))
+        return;
+    if (!refuseUnusableRow())
         accept();
+}
+
+// A property row the next load would not take (a value not given or out of
+// its range) is shown with its coolant and refused.
+bool CCoolantRedactorDialog::refuseUnusableRow()
+{
+    for (const CCoolantEntry& coolant : m_records)
+    {
+        int row = 0;
+        for (const CCoolantRow& values : coolant.rows)
+        {
+            const bool usable = QuorelDatabase::NumberFault(values.C, RangeOf(ColumnC)).isEmpty()
+                && QuorelDatabase::NumberFault(values.RO, RangeOf(ColumnRO)).isEmpty()
+                && QuorelDatabase::NumberFault(values.VZK, RangeOf(ColumnVZK)).isEmpty();
+            if (!usable)
+            {
+                const QString name = coolant.coolantName;
+                if (m_pComboBox1->currentText() != name)
+                    QuorelRedactor::ChooseComboItem(m_pComboBox1, name);
+                const auto shown = currentCoolant();
+                if (shown == m_records.end())
+                    return true;
+                const auto it = std::next(shown->rows.begin(), std::min<std::ptrdiff_t>(row, shown->rows.size()));
+                if (it == shown->rows.end())
+                    return true;
+                for (const int column : {ColumnC, ColumnRO, ColumnVZK})
+                {
+                    if (QuorelRedactor::RefuseStoredNumber(this, m_pDataTableWidget, row, column, (*it).*ValueOf(column),
+                                                           RangeOf(column)))
+                        return true;
+                }
+            }
+            ++row;
+        }
+    }
+    return false;
 }
 
 void CCoolantRedactorDialog::slotAddToCombo1()
@@ -172,25 +215,34 @@ void CCoolantRedactorDialog::slotAddToTable()
         QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(0));
         return;
     }
+    // The new row has no properties until they are typed.
+    const double none = std::numeric_limits<double>::quiet_NaN();
     CCoolantEntry copy = *it;
-    copy.AddRow(CCoolantRow(0, 0.0, 0.0, 0.0));
+    copy.AddRow(CCoolantRow(0, none, none, none));
     replace(it, copy);
     slotComboChanged1(-1);
 }
 
+// The selected rows go, after a question that names their temperatures.
 void CCoolantRedactorDialog::slotDelToTable()
 {
-    const int row = m_pDataTableWidget->currentRow();
-    if (row < 0)
+    const QList<int> rows = QuorelRedactor::SelectedRows(m_pDataTableWidget);
+    if (rows.isEmpty())
+        return;
+    if (!QuorelRedactor::ConfirmRowsDelete(this, m_strDeleteRows, rows, [this](int row) {
+            const QTableWidgetItem* key = m_pDataTableWidget->item(row, ColumnT);
+            return key ? m_strRowName.arg(key->data(KeyRole).toInt()) : QString();
+        }))
         return;
     const auto it = currentCoolant();
     if (it == m_records.end())
         return;
-    const QTableWidgetItem* key = m_pDataTableWidget->item(row, ColumnT);
-    if (!key)
-        return;
     CCoolantEntry copy = *it;
-    copy.RemoveRow(CCoolantRow(key->data(KeyRole).toInt(), 0.0, 0.0, 0.0));
+    for (const int row : rows)
+    {
+        if (const QTableWidgetItem* key = m_pDataTableWidget->item(row, ColumnT))
+            copy.RemoveRow(CCoolantRow(key->data(KeyRole).toInt(), 0.0, 0.0, 0.0));
+    }
     replace(it, copy);
     slotComboChanged1(-1);
 }

@@ -46,10 +46,14 @@ private:
     // The coolant named by combo 1, or end() after the not-found message.
     std::set<CCoolantEntry>::iterator currentCoolant();
     void replace(std::set<CCoolantEntry>::iterator it, const CCoolantEntry& copy);
+    // OK is refused while a property row is one the next load would not take.
+    bool refuseUnusableRow();
 
     std::set<CCoolantEntry> m_records;
     QuorelRedactor::CLevelTexts m_level1;
     QString m_strDuplicateTemperature;
+    QString m_strDeleteRows;
+    QString m_strRowName;
 };
 
 } // namespace QuorelCoolantDatabase

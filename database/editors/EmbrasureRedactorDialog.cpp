@@ -147,6 +147,7 @@ CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* parent) : QDialog(pa
 
     QuorelRedactor::ConnectLevelButtons<2>(this);
     QuorelRedactor::ConnectLevelViews<2>(this);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
 
     QuorelRedactor::CentreOnScreen(this);
 }

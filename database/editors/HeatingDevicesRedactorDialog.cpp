@@ -2,6 +2,8 @@
 
 #include "ReferenceRanges.h"
 
+#include <limits>
+
 namespace QuorelHeatingDevicesDatabase
 {
 
@@ -64,6 +66,36 @@ CHeatingDevicesRedactorDialog::CHeatingDevicesRedactorDialog(QWidget* parent)
     QuorelRedactor::SetupRedactorWindow(this);
     m_level1.texts = QuorelRedactor::CategoryTexts(tr("Добавление нового типа прибора"), tr("Изменение типа прибора"));
     m_level1.deleteRowQuestion = tr("Подтверждаете удаление прибора?");
+    m_level1.rowName = [this](int row) {
+        QStringList given;
+        for (int column = FirstTextColumn; column < FirstIntColumn; ++column)
+        {
+            const QString part = QuorelRedactor::CellText(m_pDataTableWidget, row, column).trimmed();
+            if (!part.isEmpty())
+                given << part;
+        }
+        return given.join(QLatin1Char(' '));
+    };
+    // A new device has no heat flow and no exponents until they are typed
+    // (its closing section has none: 0).
+    m_level1.newItem = [](int id) {
+        CHeatingDeviceEntry device(id);
+        device.heatFlowUsual = std::numeric_limits<double>::quiet_NaN();
+        device.exponentUsual = std::numeric_limits<double>::quiet_NaN();
+        device.exponentLast = std::numeric_limits<double>::quiet_NaN();
+        return device;
+    };
+    m_level1.refuseRow = [this](int row, CHeatingDeviceEntry device) {
+        for (int column = FirstIntColumn; column < ColumnSketch; ++column)
+        {
+            const int* number = IntField(device, column);
+            const double* value = DoubleField(device, column);
+            if (QuorelRedactor::RefuseStoredNumber(this, m_pDataTableWidget, row, column,
+                                                   number ? double(*number) : value ? *value : 0.0, RangeOf(column)))
+                return true;
+        }
+        return false;
+    };
     m_level1.Setup(this, m_pAdd2, m_pDel2);
     QuorelRedactor::AddSketchActions(m_pDataTableWidget, this, SLOT(slotAddImage()), SLOT(slotDelImage()));
 }
@@ -94,7 +126,10 @@ void CHeatingDevicesRedactorDialog::slotClickedOk()
 {
     if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
         return;
-    if (!m_level1.RefuseGroupWithoutNumber(m_records))
+    if (m_level1.RefuseGroupWithoutNumber(m_records))
+        return;
+    // A device the next load would not take is shown and refused.
+    if (!m_level1.RefuseUnusableItem(m_records, [](const CHeatingDeviceEntry& device) { return device.IsUsable(); }))
         accept();
 }
 
@@ -136,7 +171,10 @@ void CHeatingDevicesRedactorDialog::slotComboChanged1(int)
             if (const QString* field = TextField(device, column))
                 text = *field;
             else if (const int* number = IntField(device, column))
-                text = QString::number(*number);
+                // A size not given yet (0 where 0 is no size) shows empty.
+                text = *number == 0 && !QuorelDatabase::NumberFault(0.0, RangeOf(column)).isEmpty()
+                           ? QString()
+                           : QString::number(*number);
             else if (const double* value = DoubleField(device, column))
                 text = QuorelRedactor::NumberText(*value);
             table->setItem(row, column, new QTableWidgetItem(text));

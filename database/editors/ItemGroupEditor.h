@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace QuorelRedactor
@@ -43,11 +44,19 @@ public:
         ConnectRowsAndGroupId(dialog, addRowButton, deleteRowButton);
         ConnectLevelViews<1>(dialog);
         m_table->setColumnHidden(0, true);
+        SetupRecordTable(m_table);
         SetupGroupIdField(m_idField);
     }
 
     CLevelTexts texts;
     QString deleteRowQuestion;
+    // How the delete question names the item of a row.
+    std::function<QString(int row)> rowName;
+    // A new item of the given number, its required values not given yet.
+    std::function<Item(int id)> newItem = [](int id) { return Item(id); };
+    // OK's check of the item of a shown row: refuses (RefuseStoredNumber) the
+    // first value that the next load would not take. True when refused.
+    std::function<bool(int row, const Item&)> refuseRow;
 
     // The names sorted by UTF-16 code units, case-sensitively.
     void FillCombo(const std::vector<Group>& records) const
@@ -137,29 +146,55 @@ public:
         int id = 0;
         for (const Item& item : items)
             id = std::max(id, item.id + 1);
-        items.push_back(Item(id));
+        items.push_back(newItem(id));
         MarkChanged(m_dialog);
         return true;
     }
 
-    // The item of the chosen row goes, whatever the numbers of the items,
-    // after the delete question; the rest keep their numbers. True when the
-    // group changed.
+    // The items of the selected rows go, whatever their numbers, after the
+    // delete question that names them; the rest keep their numbers. True
+    // when the group changed.
     bool DeleteRow(std::vector<Group>& records) const
     {
-        const int row = m_table->currentRow();
-        if (row < 0)
+        const QList<int> rows = SelectedRows(m_table);
+        if (rows.isEmpty())
             return false;
-        if (!Confirm(m_dialog, deleteRowQuestion))
+        if (!ConfirmRowsDelete(m_dialog, deleteRowQuestion, rows, rowName))
             return false;
         Group* group = Current(records);
         if (!group)
             return false;
         std::vector<Item>& items = (*group).*m_items;
-        if (row < int(items.size()))
-            items.erase(items.begin() + row);
+        for (int i = rows.size() - 1; i >= 0; --i)
+        {
+            if (rows[i] < int(items.size()))
+                items.erase(items.begin() + rows[i]);
+        }
         MarkChanged(m_dialog);
         return true;
+    }
+
+    // OK is refused while an item is one the next load would not take
+    // (isUsable false): its group is shown and refuseRow says what is wrong.
+    template <class IsUsable>
+    bool RefuseUnusableItem(std::vector<Group>& records, IsUsable isUsable) const
+    {
+        for (const Group& group : records)
+        {
+            const std::vector<Item>& items = group.*m_items;
+            for (int row = 0; row < int(items.size()); ++row)
+            {
+                if (isUsable(items[size_t(row)]))
+                    continue;
+                if (m_combo->currentText() != group.groupName)
+                    ChooseComboItem(m_combo, group.groupName);
+                const Group* shown = FindNamed(records, m_combo->currentText(), GroupName());
+                if (shown && row < int((shown->*m_items).size()) && refuseRow
+                    && refuseRow(row, (shown->*m_items)[size_t(row)]))
+                    return true;
+            }
+        }
+        return false;
     }
 
     void WriteGroupId(std::vector<Group>& records, const QString& text) const

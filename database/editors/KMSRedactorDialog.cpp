@@ -44,6 +44,8 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
     m_level2 = QuorelRedactor::CategoryTexts(tr("Добавление новой подкатегории"), tr("Изменение подкатегории"));
     m_level3 = m_level2;
     m_strSketchFilter = tr("Графические файлы (*.bmp)");
+    m_strDeleteRows = tr("Подтверждаете удаление коэффициентов местных сопротивлений?");
+    m_strRowName = tr("диаметр условного прохода %1");
 
     QuorelRedactor::ConnectLevelButtons<3>(this);
     connect(m_pAddToTable, SIGNAL(clicked()), this, SLOT(slotAddToTable()));
@@ -54,6 +56,7 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* parent) : QDialog(parent)
 
     QuorelRedactor::CentreOnScreen(this);
     QuorelRedactor::AddSketchActions(m_pDataTableWidget, this, SLOT(slotAddImage()), SLOT(slotDelImage()));
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
 }
 
 CKMSRedactorDialog::~CKMSRedactorDialog() = default;
@@ -276,16 +279,26 @@ void CKMSRedactorDialog::slotAddToTable()
     m_pDataTableWidget->setCurrentCell(m_pDataTableWidget->rowCount() - 1, ColumnBore);
 }
 
+// The selected rows go, after a question that names their bores, even when
+// another row has the same bore.
 void CKMSRedactorDialog::slotDelToTable()
 {
-    const int row = m_pDataTableWidget->currentRow();
-    if (row < 0)
+    const QList<int> rows = QuorelRedactor::SelectedRows(m_pDataTableWidget);
+    if (rows.isEmpty())
+        return;
+    if (!QuorelRedactor::ConfirmRowsDelete(this, m_strDeleteRows, rows, [this](int row) {
+            const QString bore = QuorelRedactor::CellText(m_pDataTableWidget, row, ColumnBore).trimmed();
+            return bore.isEmpty() ? QString() : m_strRowName.arg(bore);
+        }))
         return;
     CKmsMark* mark = currentMark();
-    if (!mark || row >= int(mark->entries.size()))
+    if (!mark)
         return;
-    // The row the user chose goes, even when another row has the same bore.
-    mark->entries.erase(mark->entries.begin() + row);
+    for (int i = rows.size() - 1; i >= 0; --i)
+    {
+        if (rows[i] < int(mark->entries.size()))
+            mark->entries.erase(mark->entries.begin() + rows[i]);
+    }
     QuorelRedactor::MarkChanged(this);
     slotComboChanged3(-1);
 }

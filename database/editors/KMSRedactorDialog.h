@@ -78,6 +78,8 @@ private:
     QuorelRedactor::CLevelTexts m_level2;
     QuorelRedactor::CLevelTexts m_level3;
     QString m_strSketchFilter;
+    QString m_strDeleteRows;
+    QString m_strRowName;
 };
 
 } // namespace QuorelKmsDatabase

@@ -31,6 +31,7 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* parent) : QDialog(pare
 
     QuorelRedactor::ConnectLevelButtons<2>(this);
     QuorelRedactor::ConnectLevelViews<2>(this);
+    QuorelRedactor::SetupRecordTable(m_pDataTableWidget);
 
     QuorelRedactor::CentreOnScreen(this);
 }

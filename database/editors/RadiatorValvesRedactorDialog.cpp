@@ -2,6 +2,8 @@
 
 #include "ReferenceRanges.h"
 
+#include <limits>
+
 namespace QuorelRadiatorValvesDatabase
 {
 
@@ -27,6 +29,26 @@ CRadiatorValvesRedactorDialog::CRadiatorValvesRedactorDialog(QWidget* parent)
     QuorelRedactor::SetupRedactorWindow(this);
     m_level1.texts = QuorelRedactor::CategoryTexts(tr("Добавление нового типа прибора"), tr("Изменение типа арматуры"));
     m_level1.deleteRowQuestion = tr("Подтверждаете удаление радиаторной арматуры?");
+    m_level1.rowName = [this](int row) {
+        const QStringList parts = {QuorelRedactor::CellText(m_pDataTableWidget, row, ColumnVendor),
+                                   QuorelRedactor::CellText(m_pDataTableWidget, row, ColumnModel),
+                                   QuorelRedactor::CellText(m_pDataTableWidget, row, ColumnDescription)};
+        QStringList given;
+        for (const QString& part : parts)
+            if (!part.trimmed().isEmpty())
+                given << part.trimmed();
+        return given.join(QLatin1Char(' '));
+    };
+    // A new valve has no capacity until one is typed.
+    m_level1.newItem = [](int id) {
+        CRadiatorValveEntry valve(id);
+        valve.koef = std::numeric_limits<double>::quiet_NaN();
+        return valve;
+    };
+    m_level1.refuseRow = [this](int row, const CRadiatorValveEntry& valve) {
+        return QuorelRedactor::RefuseStoredNumber(this, m_pDataTableWidget, row, ColumnKoef, valve.koef,
+                                                  QuorelDatabase::Ranges::ValveCapacity);
+    };
     m_level1.Setup(this, m_pAdd2, m_pDel2);
     groupBox->setVisible(false);
 }
@@ -51,9 +73,13 @@ void CRadiatorValvesRedactorDialog::fillFirstCombo()
     slotComboChanged1(-1);
 }
 
+// A valve the next load would not take (no capacity, or one out of range)
+// is shown and refused.
 void CRadiatorValvesRedactorDialog::slotClickedOk()
 {
-    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        return;
+    if (!m_level1.RefuseUnusableItem(m_records, [](const CRadiatorValveEntry& valve) { return valve.IsUsable(); }))
         accept();
 }
 

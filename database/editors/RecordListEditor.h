@@ -46,6 +46,7 @@ public:
         m_table = dialog->m_pDataTableWidget;
         ConnectLevelButtons<1>(dialog);
         ConnectLevelViews<1>(dialog);
+        SetupRecordTable(m_table);
     }
 
     CLevelTexts texts;

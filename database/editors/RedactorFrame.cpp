@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -43,6 +46,13 @@ CMessage::CMessage()
     Add(MsgDiscardChanges, "Изменения не сохранены. Закрыть редактор и отказаться от них?");
     Add(MsgRangeFromTo, "от %1 до %2");
     Add(MsgRangeAbove, "больше %1 и не больше %2");
+    Add(MsgRowNamed, "Строка %1: %2");
+    Add(MsgRowUnnamed, "Строка %1");
+    Add(MsgMoreRows, "и ещё строк: %1");
+    Add(MsgPartAboveTotal, "Расход в столбце \"%1\" (%2) больше общего расхода в столбце \"%3\" (%4): "
+                           "расход горячей или холодной воды не может быть больше общего.");
+    Add(MsgNotAMark, "Значение \"%1\" недопустимо. Введите \"+\" (стойкий), \"-\" (не устойчивый) или "
+                     "оставьте ячейку пустой.");
     Add(MsgEmptyName, "Название не может быть пустым!");
     Add(MsgNotAPicture, "Файл %1 не является изображением!");
     Add(MsgGroupNumberMissing, "Не задан номер типа \"%1\"! Введите номер типа (целое число от 0).");
@@ -167,6 +177,14 @@ bool InRange(double value, const QuorelDatabase::CNumberRange& range)
 
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason)
 {
+    MarkCellRefused(table, row, column, reason);
+    // A refused text is typed text: closing the editor asks before it goes.
+    MarkChanged(parent);
+    ShowInformation(parent, reason);
+}
+
+void MarkCellRefused(QTableWidget* table, int row, int column, const QString& reason)
+{
     const bool blocked = table->blockSignals(true);
     QTableWidgetItem* item = table->item(row, column);
     if (!item)
@@ -178,7 +196,6 @@ void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const
     item->setData(Qt::ToolTipRole, reason);
     item->setData(Qt::BackgroundRole, QBrush(QColor(255, 214, 214)));
     table->blockSignals(blocked);
-    ShowInformation(parent, reason);
 }
 
 void ClearCellRefusal(QTableWidget* table, int row, int column)
@@ -218,6 +235,19 @@ bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table)
         }
     }
     return false;
+}
+
+bool RefuseStoredNumber(QWidget* parent, QTableWidget* table, int row, int column, double value,
+                        const QuorelDatabase::CNumberRange& range)
+{
+    if (InRange(value, range))
+        return false;
+    const CMessage& messages = CMessage::Instance();
+    const QString text = CellText(table, row, column).trimmed();
+    MarkCellRefused(table, row, column,
+                    text.isEmpty() ? messages.GetText(MsgValueRequired).arg(RangeText(range))
+                                   : messages.GetText(MsgOutOfRange).arg(text, RangeText(range)));
+    return RefuseWhileCellsRefused(parent, table);
 }
 
 void MarkChanged(QWidget* editor)
@@ -308,6 +338,82 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
     if (value != text)
         SetCellText(table, row, column, value);
     return true;
+}
+
+namespace
+{
+
+// Enter in a record table: the item delegate has already committed an open
+// cell edit; outside an edit the current cell moves one row down. The key
+// goes no further, so the dialog's default button is never pressed.
+class CTableEnterFilter : public QObject
+{
+public:
+    explicit CTableEnterFilter(QTableWidget* table) : QObject(table), m_table(table) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_table || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (QApplication::focusWidget() == m_table)
+        {
+            const int row = m_table->currentRow();
+            const int column = m_table->currentColumn();
+            if (row >= 0 && row + 1 < m_table->rowCount() && column >= 0)
+                m_table->setCurrentCell(row + 1, column);
+        }
+        return true;
+    }
+
+private:
+    QTableWidget* m_table;
+};
+
+// The most rows the delete question names one by one.
+const int NamedRowsInQuestion = 10;
+
+} // namespace
+
+void SetupRecordTable(QTableWidget* table)
+{
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->verticalHeader()->setSectionsClickable(true);
+    table->installEventFilter(new CTableEnterFilter(table));
+}
+
+QList<int> SelectedRows(const QTableWidget* table)
+{
+    QList<int> rows;
+    if (!table->selectionModel())
+        return rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
+    {
+        if (index.row() < table->rowCount() && !rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool ConfirmRowsDelete(QWidget* parent, const QString& question, const QList<int>& rows,
+                       const std::function<QString(int)>& nameOfRow)
+{
+    const CMessage& messages = CMessage::Instance();
+    QStringList lines;
+    lines << question;
+    for (int i = 0; i < rows.size() && i < NamedRowsInQuestion; ++i)
+    {
+        const QString name = nameOfRow ? nameOfRow(rows[i]).simplified() : QString();
+        lines << (name.isEmpty() ? messages.GetText(MsgRowUnnamed).arg(rows[i] + 1)
+                                 : messages.GetText(MsgRowNamed).arg(rows[i] + 1).arg(name));
+    }
+    if (rows.size() > NamedRowsInQuestion)
+        lines << messages.GetText(MsgMoreRows).arg(rows.size() - NamedRowsInQuestion);
+    return Confirm(parent, lines.join(QLatin1Char('\n')));
 }
 
 void ClearTable(QTableWidget* table)

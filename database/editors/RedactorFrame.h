@@ -37,6 +37,11 @@ enum MessageNumber
     MsgDiscardChanges = 15,
     MsgRangeFromTo = 16,
     MsgRangeAbove = 17,
+    MsgRowNamed = 18,
+    MsgRowUnnamed = 19,
+    MsgMoreRows = 20,
+    MsgPartAboveTotal = 21,
+    MsgNotAMark = 22,
     MsgEmptyName = 3,
     MsgNotAPicture = 4,
     MsgGroupNumberMissing = 5,
@@ -107,6 +112,9 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
 // Refuses the cell's text with that reason (the mark, the tooltip and the
 // message as above) for a check of the editor's own.
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
+// Marks the cell's text refused with that reason without a message (a value
+// found wrong when OK checks the records).
+void MarkCellRefused(QTableWidget* table, int row, int column, const QString& reason);
 // Takes the refusal mark off a cell.
 void ClearCellRefusal(QTableWidget* table, int row, int column);
 // Whether the cell keeps a refused text.
@@ -115,12 +123,32 @@ bool IsCellRefused(const QTableWidget* table, int row, int column);
 // such cell is made current and its reason said again. True when refused.
 bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table);
 
+// OK's check of a stored number shown in a cell: a value its range refuses
+// (also a value never given, shown as an empty cell) marks the cell, makes
+// it current and says why, naming the row and the column. True when
+// refused.
+bool RefuseStoredNumber(QWidget* parent, QTableWidget* table, int row, int column, double value,
+                        const QuorelDatabase::CNumberRange& range);
+
 // Unsaved changes. The editor is marked changed whenever its records
 // change; Cancel, Escape or closing the window then asks before the changes
 // are thrown away. True when the editor may close.
 void MarkChanged(QWidget* editor);
 bool HasChanges(const QWidget* editor);
 bool MayDiscardChanges(QDialog* editor);
+
+// The record table acts on what the user selected: a click on a row header
+// selects that row (Ctrl and Shift add rows), and Enter commits the cell
+// being edited or, outside an edit, moves to the cell below; Enter never
+// reaches the dialog's buttons.
+void SetupRecordTable(QTableWidget* table);
+// The rows the user selected, ascending: every row with a selected cell (a
+// row header selects all of its cells).
+QList<int> SelectedRows(const QTableWidget* table);
+// The delete question for the selected rows: the editor's question, then one
+// line per row naming what goes ("Строка 8: <name>"). False on No.
+bool ConfirmRowsDelete(QWidget* parent, const QString& question, const QList<int>& rows,
+                       const std::function<QString(int)>& nameOfRow);
 
 // Table helpers; the writes run with the table's signals blocked.
 void ClearTable(QTableWidget* table);

@@ -201,7 +201,14 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
     QTest::newRow("opening coefficient negative")
         << QStringList{"UPDATE EMBRASURES SET K_teploperedachi = '-2' WHERE Typ = 'Двухкамерный стеклопакет'"}
         << "Таблица EMBRASURES, строка 2 (\"Двухкамерный стеклопакет: ПВХ: 4М1-10-4М1-10-4М1\"), столбец "
-           "K_teploperedachi: \"-2\" - вне пределов от 0 до 100."
+           "K_teploperedachi: \"-2\" - должно быть больше 0 и не больше 100."
+        << OpeningUnusable;
+    // A given heat-transfer coefficient is above 0 (an opening without one
+    // leaves it empty).
+    QTest::newRow("opening coefficient 0")
+        << QStringList{"UPDATE EMBRASURES SET K_teploperedachi = '0' WHERE Typ = 'Двухкамерный стеклопакет'"}
+        << "Таблица EMBRASURES, строка 2 (\"Двухкамерный стеклопакет: ПВХ: 4М1-10-4М1-10-4М1\"), столбец "
+           "K_teploperedachi: \"0\" - должно быть больше 0 и не больше 100."
         << OpeningUnusable;
     // The SNiP consumers: "Жилые дома", its two consumers, "Общественные
     // здания", "Административные здания" in row 5.
@@ -209,6 +216,18 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
         << QStringList{"UPDATE CONSUMERS SET ExpenseGeneral = '-5' WHERE SubCategory = 'Административные здания'"}
         << "Таблица CONSUMERS, строка 5 (\"Административные здания\"), столбец ExpenseGeneral: \"-5\" - вне "
            "пределов от 0 до 1000000."
+        << ConsumerHeldBack;
+    // Hot water of the average day (5 l a day there) above the total (12).
+    QTest::newRow("SNiP hot norm above the total")
+        << QStringList{"UPDATE CONSUMERS SET ExpenseHour = '16' WHERE SubCategory = 'Административные здания'"}
+        << "Таблица CONSUMERS, строка 5 (\"Административные здания\"), столбец ExpenseHour: \"16\" - больше "
+           "общего расхода ExpenseGeneral (12)."
+        << ConsumerHeldBack;
+    QTest::newRow("SNiP device cold flow above the total")
+        << QStringList{"UPDATE CONSUMERS SET ExpenseColdWaterSupplySecondDevice = '0.2' WHERE SubCategory = "
+                       "'Административные здания'"}
+        << "Таблица CONSUMERS, строка 5 (\"Административные здания\"), столбец ExpenseColdWaterSupplySecondDevice: "
+           "\"0.2\" - больше общего расхода ExpenseSecondDeviceGeneral (0.14)."
         << ConsumerHeldBack;
     // The SP consumers: category, consumer, two devices, category,
     // "Административные здания" in row 6.
@@ -247,6 +266,12 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
         << "Таблица CONNECTING_NODES, строка 2 (\"Нижнее подключение\"), столбец leaking: \"-0.5\" - вне пределов "
            "от 0 до 1."
         << NodeHeldBack;
+    // The heating-device module knows the systems 1 to 4.
+    QTest::newRow("node system 9")
+        << QStringList{"UPDATE CONNECTING_NODES SET sysNum = '9' WHERE id = 2"}
+        << "Таблица CONNECTING_NODES, строка 2 (\"Нижнее подключение\"), столбец sysNum: \"9\" - вне пределов "
+           "от 1 до 4."
+        << NodeHeldBack;
     // The valves: a group, two valves, a group, "RLV 15" in row 5.
     QTest::newRow("valve capacity -1")
         << QStringList{"UPDATE RADIATOR_VALVES SET koef = -1 WHERE model = 'RLV 15'"}
@@ -262,6 +287,11 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
         << QStringList{"UPDATE CHEMICAL_RESISTANCE SET concentration = 'abc' WHERE name = 'Серная кислота'"}
         << "Таблица CHEMICAL_RESISTANCE, строка 2 (\"Серная кислота\"), столбец concentration: \"abc\" - не "
            "число."
+        << SubstanceHeldBack;
+    QTest::newRow("material mark a letter")
+        << QStringList{"UPDATE CHEMICAL_RESISTANCE SET PP = 'x' WHERE name = 'Серная кислота'"}
+        << "Таблица CHEMICAL_RESISTANCE, строка 2 (\"Серная кислота\"), столбец PP: \"x\" - допустимы только "
+           "\"+\", \"-\" или пустое значение."
         << SubstanceHeldBack;
 
     // Moscow stands in row 6 of the 2013 cold-season table.

@@ -155,10 +155,14 @@ private slots:
         QString said;
         QVERIFY(RunEditor<CChemicalResistanceRedactorDialog>(
             fixture.Holder().GetChemicalResistanceDatabase().data(), [&](CChemicalResistanceRedactorDialog* d) {
-                // A later row with an error too: the first from the top is named.
+                // A later row with an error too: the first from the top is
+                // named. A wrong mark is refused where it is typed already.
+                QuorelTest::AnswerNextMessageBox();
                 TypeIntoCell(d->m_pDataTableWidget, 2, 3, QStringLiteral("?"));
                 if (row == 2)
                     TypeIntoCell(d->m_pDataTableWidget, 2, 3, QStringLiteral("+"));
+                if (column != NameColumn)
+                    QuorelTest::AnswerNextMessageBox();
                 TypeIntoCell(d->m_pDataTableWidget, row, column, typed);
                 QuorelTest::AnswerNextMessageBox();
                 d->m_pOKBtn->click();

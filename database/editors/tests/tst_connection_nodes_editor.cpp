@@ -32,6 +32,8 @@ const std::vector<CCase>& Cases()
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 4);
              TypeIntoCell(d->m_pDataTableWidget, 3, 4, QStringLiteral("Верхнее подключение"));
              TypeIntoCell(d->m_pDataTableWidget, 3, 2, QStringLiteral("0,95"));
+             // A node belongs to one of the systems 1 to 4.
+             TypeIntoCell(d->m_pDataTableWidget, 3, 1, QStringLiteral("2"));
          },
          [](CCommonDatabaseSet& h) {
              QCOMPARE(int(Nodes(h).size()), 4);
@@ -131,7 +133,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         TypeIntoCell(dialog.m_pDataTableWidget, 1, 1, QStringLiteral("два"));
         QCOMPARE(ShownTexts().last(),
-                 QStringLiteral("Значение \"два\" не является целым числом. Введите целое число от 0 до 1000."));
+                 QStringLiteral("Значение \"два\" не является целым числом. Введите целое число от 1 до 4."));
         QCOMPARE(dialog.GetEditedRecords()[1].sysNum, 1);
         // The refused cell keeps what was typed, with the reason.
         QCOMPARE(Cell(dialog.m_pDataTableWidget, 1, 1), QStringLiteral("два"));
@@ -184,6 +186,7 @@ private slots:
                 d->m_pDelItem->click();
                 d->m_pAddItem->click();
                 TypeIntoCell(d->m_pDataTableWidget, 6, 4, QStringLiteral("Новый узел"));
+                TypeIntoCell(d->m_pDataTableWidget, 6, 1, QStringLiteral("3"));
             }));
 
         const auto* reopened = Database(fixture.Reopen());

@@ -44,7 +44,8 @@ const std::vector<CCase>& Cases()
              QTest::keyClicks(d->m_lineEditId, QStringLiteral("3"));
              d->m_pAddToTable->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 1);
-             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QStringLiteral("0"));
+             // The new row's properties are not given yet.
+             QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), QString());
              TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("20"));
              TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("3500,5"));
              // Every property of a row is needed: a row with a density of 0
@@ -80,8 +81,9 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CCoolantRedactorDialog* d) {
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Вода")));
-             // A row first (no question), then the whole coolant (asked).
+             // A row first, then the whole coolant, each after a question.
              d->m_pDataTableWidget->setCurrentCell(RowOf(d->m_pDataTableWidget, QStringLiteral("100")), 1);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
              d->m_pDelToTable->click();
              QCOMPARE(RowOf(d->m_pDataTableWidget, QStringLiteral("100")), -1);
              QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Этиленгликоль 30%")));

@@ -75,11 +75,47 @@ const std::vector<CRefusal>& Refusals()
         {"opening coefficient -2", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
              return h.GetEmbrasureDatabase().data();
          },
-         {QStringLiteral("Окна")}, 0, 4, QStringLiteral("-2"), OutOfRange(QStringLiteral("-2"), QStringLiteral("от 0 до 100")),
+         {QStringLiteral("Окна")}, 0, 4, QStringLiteral("-2"),
+         OutOfRange(QStringLiteral("-2"), QStringLiteral("больше 0 и не больше 100")),
          QStringLiteral("1.9"),
          [](CCommonDatabaseSet& h) {
              QCOMPARE(h.GetEmbrasureDatabase()->GetGroups().front().GetOpenings().front().GetK_teploperedachi(),
                       QStringLiteral("1.9"));
+         }},
+        // A heat-transfer coefficient that is given is above 0.
+        {"opening coefficient 0", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
+             return h.GetEmbrasureDatabase().data();
+         },
+         {QStringLiteral("Окна")}, 0, 4, QStringLiteral("0"),
+         OutOfRange(QStringLiteral("0"), QStringLiteral("больше 0 и не больше 100")), QStringLiteral("2,1"),
+         [](CCommonDatabaseSet& h) {
+             QCOMPARE(h.GetEmbrasureDatabase()->GetGroups().front().GetOpenings().front().GetK_teploperedachi(),
+                      QStringLiteral("2.1"));
+         }},
+        // The first consumer: 250 l a day in all, 105 of them hot; the hot
+        // norm cannot be above the total.
+        {"SNiP hot daily norm above the total", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
+             return h.GetConsumerDatabase().data();
+         },
+         {QStringLiteral("Жилые дома")}, 0, 2, QStringLiteral("400"),
+         QStringLiteral("Расход в столбце \"Сутки ГВС, л/сут\" (400) больше общего расхода в столбце \"Сутки общий, "
+                        "л/сут\" (250): расход горячей или холодной воды не может быть больше общего."),
+         QStringLiteral("250"),
+         [](CCommonDatabaseSet& h) {
+             QCOMPARE(h.GetConsumerDatabase()->GetCategories().front().subCategories.front().ExpenseHour,
+                      QStringLiteral("250"));
+         }},
+        // The total below the hot norm (105) is refused the same way.
+        {"SNiP total daily norm below the hot one", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
+             return h.GetConsumerDatabase().data();
+         },
+         {QStringLiteral("Жилые дома")}, 0, 1, QStringLiteral("100"),
+         QStringLiteral("Расход в столбце \"Сутки ГВС, л/сут\" (105) больше общего расхода в столбце \"Сутки общий, "
+                        "л/сут\" (100): расход горячей или холодной воды не может быть больше общего."),
+         QStringLiteral("105"),
+         [](CCommonDatabaseSet& h) {
+             QCOMPARE(h.GetConsumerDatabase()->GetCategories().front().subCategories.front().ExpenseGeneral,
+                      QStringLiteral("105"));
          }},
         {"SNiP daily norm -5", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
              return h.GetConsumerDatabase().data();
@@ -158,6 +194,19 @@ const std::vector<CRefusal>& Refusals()
          {}, 1, 3, QStringLiteral("-0.5"), OutOfRange(QStringLiteral("-0.5"), QStringLiteral("от 0 до 1")),
          QStringLiteral("0.4"),
          [](CCommonDatabaseSet& h) { QCOMPARE(h.GetConnectionNodesDatabase()->FindNode(2)->leaking, 0.4); }},
+        // The heating-device module knows the systems 1 to 4.
+        {"node system 9", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
+             return h.GetConnectionNodesDatabase().data();
+         },
+         {}, 1, 1, QStringLiteral("9"), OutOfRange(QStringLiteral("9"), QStringLiteral("от 1 до 4")),
+         QStringLiteral("4"),
+         [](CCommonDatabaseSet& h) { QCOMPARE(h.GetConnectionNodesDatabase()->FindNode(2)->sysNum, 4); }},
+        {"node system 0", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
+             return h.GetConnectionNodesDatabase().data();
+         },
+         {}, 0, 1, QStringLiteral("0"), OutOfRange(QStringLiteral("0"), QStringLiteral("от 1 до 4")),
+         QStringLiteral("3"),
+         [](CCommonDatabaseSet& h) { QCOMPARE(h.GetConnectionNodesDatabase()->FindNode(1)->sysNum, 3); }},
         {"valve capacity -1", [](CCommonDatabaseSet& h) -> QuorelInterfaces::IQuorelCommonDatabase* {
              return h.GetRadiatorValvesDatabase().data();
          },

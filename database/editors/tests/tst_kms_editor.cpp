@@ -104,8 +104,9 @@ const std::vector<CCase>& Cases()
         {"delete",
          [](CKMSRedactorDialog* d) {
              ShowBend(d);
-             // The row the user chose goes, without a question.
+             // The row the user chose goes, after a question.
              d->m_pDataTableWidget->setCurrentCell(1, 1);
+             QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
              d->m_pDelToTable->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 2);
              QVERIFY(ChooseItem(d->m_pComboBox2, Valve));
@@ -286,6 +287,7 @@ private slots:
                                             "Строка с диаметром условного прохода \"\" уже существует!"}));
 
         d.m_pDataTableWidget->setCurrentCell(2, 0);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         d.m_pDelToTable->click();
         const CKmsMark& mark = EditedMark(d);
         QCOMPARE(int(mark.entries.size()), 3);

@@ -31,7 +31,8 @@ const std::vector<CCase>& Cases()
              QCOMPARE(d->m_pComboBox1->currentText(), Shutoff);
              d->m_pAdd2->click();
              QCOMPARE(d->m_pDataTableWidget->rowCount(), 2);
-             QCOMPARE(Cell(d->m_pDataTableWidget, 1, 5), QStringLiteral("0"));
+             // The new valve's capacity is not given yet.
+             QCOMPARE(Cell(d->m_pDataTableWidget, 1, 5), QString());
              TypeIntoCell(d->m_pDataTableWidget, 1, 2, QStringLiteral("RLV 20"));
              TypeIntoCell(d->m_pDataTableWidget, 1, 5, QStringLiteral("3,1"));
          },

@@ -252,7 +252,7 @@ private slots:
             QVERIFY(ChooseItem(d->m_pComboBox1, QStringLiteral("Смывной бачок")));
             TypeIntoCell(d->m_pDataTableWidget, 0, 2, QStringLiteral("0.1"));
         }));
-        QCOMPARE(headers, QStringList({"Давление", "Расход ХВ", "Расход ГВ"}));
+        QCOMPARE(headers, QStringList({"Давление, МПа", "Расход ХВ, л/с", "Расход ГВ, л/с"}));
         auto& reopened = *fixture.Reopen().GetDeviceDINDatabase();
         QStringList types;
         for (const auto& device : reopened.GetDevices())
