@@ -6,6 +6,7 @@
 #include "FieldRange.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
+#include "FieldGuard.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "UserNumber.h"
@@ -37,13 +38,18 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
             [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
     connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, index)); });
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetSectionId, Ranges::SectionNumber);
+    // The inputs keep what is typed, red while it is refused; the
+    // calculation and OK say the first refused one.
+    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
+    guard.checkOnOk = true;
     for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetTempEnv})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Temperature);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetHeatLoad, Ranges::HeatLoad);
+        QuorelModuleSkeleton::GuardNumberField(edit, Ranges::Temperature, guard);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetHeatLoad, Ranges::HeatLoad, guard);
     for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert, m_pUi->widgetLenComm})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::PipeLength);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetWIzolation, Ranges::InsulationWidth);
+        QuorelModuleSkeleton::GuardNumberField(edit, Ranges::PipeLength, guard);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetWIzolation, Ranges::InsulationWidth, guard);
+    guard.wholeNumber = true;
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetSectionId, Ranges::SectionNumber, guard);
 }
 
 CSectionHeatingDialog::~CSectionHeatingDialog() = default;
@@ -70,33 +76,26 @@ void CSectionHeatingDialog::ShowInputs()
 
 bool CSectionHeatingDialog::ReadSectionId(int& id)
 {
-    const QString idText = m_pUi->widgetSectionId->text();
-    const QuorelModuleSkeleton::FieldNumber idStatus =
-        QuorelModuleSkeleton::ReadIntInRange(idText, Ranges::SectionNumber, id);
-    if (idStatus != QuorelModuleSkeleton::FieldNumber::Ok)
-    {
-        QMessageBox::warning(this, m_pMessages->GetTitle(),
-                             idStatus == QuorelModuleSkeleton::FieldNumber::NotNumber
-                                 ? m_pMessages->GetText(CMessage::NotANumber, idText)
-                                 : QuorelModuleSkeleton::FieldNumberMessage(idStatus, idText, Ranges::SectionNumber),
-                             QMessageBox::Ok);
+    double value = 0.0;
+    if (!QuorelModuleSkeleton::CheckGuardedField(m_pUi->widgetSectionId, value))
         return false;
-    }
+    id = int(value);
     return true;
 }
 
 bool CSectionHeatingDialog::ReadInputs()
 {
-    int id = 0;
-    if (!ReadSectionId(id))
-        return false;
-    double values[7] = {};
     QLineEdit* const fields[7] = {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad,   m_pUi->widgetWIzolation,
                                   m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
                                   m_pUi->widgetLenComm};
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->widgetSectionId, fields[0], fields[1], fields[2],
+                                                   fields[3], fields[4], fields[5], fields[6]}))
+        return false;
+    int id = 0;
+    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->widgetSectionId, id);
+    double values[7] = {};
     for (int i = 0; i < 7; ++i)
-        if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), fields[i], values[i]))
-            return false;
+        QuorelModuleSkeleton::GuardedFieldValue(fields[i], values[i]);
     m_section.id = id;
     m_section.tempBeg = values[0];
     m_section.heatLoad = values[1];
@@ -130,6 +129,8 @@ void CSectionHeatingDialog::SetData(const CSectionData& section)
     slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
     slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, m_pUi->widgetIzolationCmb->currentIndex()));
     slotDropResults();
+    // What the dialog filled in is in force; nothing shows as refused.
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CSectionHeatingDialog::slotDropResults()
