@@ -48,6 +48,8 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
     for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert, m_pUi->widgetLenComm})
         QuorelModuleSkeleton::GuardNumberField(edit, Ranges::PipeLength, guard);
     QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetWIzolation, Ranges::InsulationWidth, guard);
+    // The section number is a whole number, refused where it is typed.
+    guard.checkOnOk = false;
     guard.wholeNumber = true;
     QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetSectionId, Ranges::SectionNumber, guard);
 }

@@ -14,6 +14,7 @@
 #include "ConnectionNodesDatabase.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "HD_CellWidgets.h"
 #include "HD_Message.h"
@@ -917,6 +918,10 @@ private slots:
             << 1 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
         QTest::newRow("start temperature no number")
             << 2 << QStringLiteral("семьдесят") << QStringLiteral("Значение \"семьдесят\" не является числом!");
+        QTest::newRow("section length no number")
+            << 3 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
+        QTest::newRow("section insulation beyond its range")
+            << 3 << QStringLiteral("1001") << QStringLiteral("Значение 1001 вне допустимых пределов: от 0 до 1000.");
     }
 
     // A refused OK leaves the dialog open with the text as it was typed, for
@@ -949,13 +954,23 @@ private slots:
             ok = d->Form()->okButton;
             cancel = d->Form()->cancelButton;
         }
-        else
+        else if (dialog == 2)
         {
             CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
             d->SetData({}, 70.0);
             shown = d;
             field = d->Form()->widgetInputTemp;
             ok = d->Form()->okButton;
+            cancel = d->Form()->cancelButton;
+        }
+        else
+        {
+            // OK of the section dialog calculates first: its inputs are read.
+            CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
+            d->SetData(CSectionData(1));
+            shown = d;
+            field = message.contains(QStringLiteral("1001")) ? d->Form()->widgetWIzolation : d->Form()->widgetLenHorz;
+            ok = d->Form()->calcButton;
             cancel = d->Form()->cancelButton;
         }
         QVERIFY(!field->isReadOnly());
@@ -973,6 +988,28 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), message);
         QVERIFY(stayedOpen);
         QCOMPARE(kept, typed);
+    }
+
+    // The section number is a whole number: 2.5 is refused where it is
+    // typed, and the number in force comes back; a whole number is taken.
+    void sectionNumberRefusesAFraction()
+    {
+        CSectionHeatingDialog* dialog = Branch()->GroupSectionsDialog()->SectionDialog();
+        dialog->SetData(CSectionData(3));
+        QLineEdit* number = dialog->Form()->widgetSectionId;
+        QCOMPARE(number->text(), QStringLiteral("3"));
+        const QString refusal = QuorelModuleSkeleton::GuardedFieldMessage(number, QStringLiteral("2.5"));
+        QVERIFY(!refusal.isEmpty());
+        QVERIFY(refusal.contains(QStringLiteral("2.5")));
+        number->setText(QStringLiteral("2.5"));
+        QuorelTest::AnswerNextMessageBox();
+        emit number->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(number->text(), QStringLiteral("3"));
+        number->setText(QStringLiteral("4"));
+        emit number->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(number->text(), QStringLiteral("4"));
     }
 
     void pipeRunsAndHeatFlux()
