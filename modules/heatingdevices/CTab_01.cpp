@@ -33,9 +33,10 @@ const QColor EvenRow(255, 255, 222);
 const int StoredCoolantRole = Qt::UserRole + 1;
 const QColor OddRow(255, 255, 191);
 
+// A temperature as its field shows it: two decimals, more where it has more.
 QString Number2(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QuorelAuxiliary::InputText(value, 2);
 }
 
 // c and ro of a coolant group; false for a group the module does not know.
@@ -177,8 +178,8 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
-                             QString::number(branch.branchHeatLoad, 'g', 6),
-                             QString::number(branch.branchTempIn, 'g', 6), branch.branchTypeName};
+                             QuorelAuxiliary::InputText(branch.branchHeatLoad, 0),
+                             QuorelAuxiliary::InputText(branch.branchTempIn, 0), branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {
         QTableWidgetItem* item = table->item(row, column);
