@@ -11,6 +11,7 @@
 #include "HD_Calculation.h"
 #include "HD_CellWidgets.h"
 #include "HD_DialogSupport.h"
+#include "UserNumber.h"
 #include "HD_Ranges.h"
 #include "HeatingDevicesDatabase.h"
 #include "ui_DH_CBranchHeatingDialog.h"
@@ -83,16 +84,21 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     same->horizontalHeader()->setStretchLastSection(true);
     // The buttons stand beside the rows they copy: the column scrolls with
     // the device table (by pixels, both), its rows take the table's heights
-    // and it is as tall as the table's rows are shown, so that both scroll
-    // over the same range. It has no scroll bars of its own.
+    // and it is as tall as the table shows its rows (the table's horizontal
+    // scroll bar below them is left out) or as its rows, so that both scroll
+    // over the same range. It has no scroll bars of its own. Whenever either
+    // range changes the column takes the table's place again.
     same->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     same->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     same->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pUi->horizontalLayout_tables->setAlignment(same, Qt::AlignTop);
     same->setMinimumHeight(0);
+    same->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, same->verticalScrollBar(), &QScrollBar::setValue);
     connect(same->verticalScrollBar(), &QScrollBar::valueChanged, table->verticalScrollBar(), &QScrollBar::setValue);
+    for (QScrollBar* bar : {table->verticalScrollBar(), same->verticalScrollBar()})
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { FollowDeviceTable(); }, Qt::QueuedConnection);
     connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
             [same](int row, int, int size) { same->setRowHeight(row, size); });
     table->viewport()->installEventFilter(this);
@@ -161,8 +167,8 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     BlockBranchInputs(true);
     m_pUi->widgetVetkaId->setText(m_branch.branchId);
     m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
-    m_pUi->widgetT1Vet->setText(Fixed(m_branch.branchTempIn));
-    m_pUi->widgetMoshVet->setText(Fixed(m_branch.branchHeatLoad));
+    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ResultText(m_branch.branchTempIn, 2));
+    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::InputText(m_branch.branchHeatLoad, 2));
     const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
     m_pDeviceTable->Clear();
@@ -261,12 +267,20 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
     m_branch.sections = GroupSectionsDialog()->GetData(temperature);
     m_branch.branchTempIn = temperature;
     const bool blocked = m_pUi->widgetT1Vet->blockSignals(true);
-    m_pUi->widgetT1Vet->setText(Fixed(m_branch.branchTempIn));
+    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ResultText(m_branch.branchTempIn, 2));
     m_pUi->widgetT1Vet->blockSignals(blocked);
+}
+
+bool CBranchHeatingDialog::CheckDeviceInputs()
+{
+    return CheckDeviceRow(RowRoomTemp) && CheckDeviceRow(RowLoad);
 }
 
 void CBranchHeatingDialog::slotCalcClicked()
 {
+    // A room temperature or load never given is said, not calculated as 0.
+    if (!CheckDeviceInputs())
+        return;
     const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
     const std::vector<int> problems = calcBranchDevices(module, m_branch);
     for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
@@ -278,6 +292,10 @@ void CBranchHeatingDialog::slotCalcClicked()
 
 void CBranchHeatingDialog::slotOkClicked()
 {
+    // The dialog stays open with everything typed while a device lacks its
+    // room temperature or load.
+    if (!CheckDeviceInputs())
+        return;
     accept();
 }
 
@@ -541,6 +559,10 @@ bool CBranchHeatingDialog::CheckDeviceRow(int row)
     const auto message = messages.find(row);
     if (message == messages.end())
         return true;
+    // Only the devices of a one-pipe branch stand on a connection node with
+    // a flow-in coefficient.
+    if (row == RowLeaking && !IsOnePipeBranch(m_branch.branchTypeIdx))
+        return true;
     int missing = -1;
     for (int column = 0; column < m_pUi->tableWidget->columnCount(); ++column)
         if (RowValueMissing(row, column))
@@ -568,61 +590,32 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
         if (!item)
             return;
         const QSignalBlocker blocker(table);
-        item->setText(Fixed(*target));
+        item->setText(QuorelAuxiliary::InputText(*target, 2));
     };
     const QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
     const QuorelAuxiliary::CValueRange range = RowRange(row);
-    const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(guard, text, range);
-    if (!refused.isEmpty())
+    double value = 0.0;
+    if (!QuorelModuleSkeleton::RefusedNumberMessage(guard, text, range).isEmpty())
     {
         // Text that is no number, or a number outside the row's range, is
-        // said and never taken.
+        // said and never taken: the cell shows the value in force again.
         restore();
         m_pDeviceTable->Settle(row, column);
-        QMessageBox::warning(this, guard.title, refused, QMessageBox::Ok);
+        QuorelModuleSkeleton::ReadGuardedNumber(this, guard, text, range, value);
         return;
     }
-    // Taken: the number as the same rules read it.
-    double value = 0.0;
+    // Taken as typed, whatever other cells still lack: what is missing is
+    // said when the branch is calculated or accepted.
     QuorelModuleSkeleton::ReadGuardedNumber(this, guard, text, range, value);
-    if (row == RowRoomTemp)
-    {
-        d.t_pom = value;
-    }
-    else if (row == RowLoad)
-    {
-        int missing = -1;
-        for (int c = 0; c < table->columnCount(); ++c)
-            if (RowValueMissing(RowRoomTemp, c))
-                missing = c;
-        if (missing >= 0)
-        {
-            restore();
-            m_pDeviceTable->Settle(row, column);
-            QMessageBox::information(this, m_pMessages->GetTitle(), m_pMessages->GetText(4, missing + 1),
-                                     QMessageBox::Ok);
-        }
-        else
-        {
-            d.moshprib = value;
-        }
+    *target = value;
+    if (row == RowLoad)
         UpdateBranchLoad();
-    }
-    else
-    {
-        // The checks may say what is missing: the value open in another
-        // cell's editor is taken first.
-        m_pDeviceTable->Settle(row, column);
-        if (CheckDeviceRow(RowLoad) && CheckDeviceRow(RowLeaking))
-            d.kPipe = value;
-        else
-            restore();
-    }
 }
 
 bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == m_pUi->tableWidget->viewport())
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        && watched == m_pUi->tableWidget->viewport())
         FollowDeviceTable();
     return QDialog::eventFilter(watched, event);
 }
@@ -632,7 +625,7 @@ void CBranchHeatingDialog::UpdateBranchLoad()
     bool complete = false;
     const double sum = m_pDeviceTable->LoadSum(complete);
     m_branch.branchHeatLoad = sum;
-    m_pUi->widgetMoshVet->setText(Fixed(sum));
+    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::InputText(sum, 2));
     if (!complete)
         return;
     const double tReturn = m_pModule ? m_pModule->GetData().coolantTempIn : CHeatingDevicesData().coolantTempIn;
@@ -725,11 +718,18 @@ void CBranchHeatingDialog::FollowDeviceTable()
 {
     QTableWidget* table = m_pUi->tableWidget;
     QTableWidget* same = m_pUi->tableWidget_2;
+    // The column's viewport at most as tall as the table's, its top at the
+    // table's (both tables start at the top of their row of the layout, and
+    // neither shows a horizontal header); below that it is as tall as its
+    // rows, which are the table's.
     same->setMaximumHeight(table->viewport()->height() + 2 * same->frameWidth());
     for (int row = 0; row < table->rowCount() && row < same->rowCount(); ++row)
         if (same->rowHeight(row) != table->rowHeight(row))
             same->setRowHeight(row, table->rowHeight(row));
     same->verticalScrollBar()->setValue(table->verticalScrollBar()->value());
+    // The buttons placed on their cells as they now stand (a scroll while
+    // the dialog was hidden leaves them where they were).
+    same->doItemsLayout();
 }
 
 void CBranchHeatingDialog::slotMakeAsFirstButton(int row)

@@ -84,6 +84,9 @@ private:
     void SetDeviceCount(int n);
     void UpdateBranchLoad();
     bool CheckDeviceRow(int row);
+    // Every device has its room temperature and load; otherwise the first
+    // row that lacks one is said (CheckDeviceRow).
+    bool CheckDeviceInputs();
     void CreateSameValueButtons();
     void BlockBranchInputs(bool block);
     // Opens at least at the size of its form; wider, up to the available

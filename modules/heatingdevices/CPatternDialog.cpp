@@ -3,6 +3,7 @@
 #include "CHeatFluxDialog.h"
 #include "HD_Calculation.h"
 #include "HD_DialogSupport.h"
+#include "UserNumber.h"
 #include "HD_Ranges.h"
 #include "WidgetWidth.h"
 #include "ui_DH_PatternDialog.h"
@@ -49,7 +50,7 @@ CHeatFluxDialog* CPatternDialog::HeatFluxDialog()
 
 void CPatternDialog::UpdateTableRow(int row, const CHeatFluxData& run)
 {
-    SetRowItem(m_pUi->m_pBranchesTable, row, 0, QString::number(run.heatFlux, 'g', 6));
+    SetRowItem(m_pUi->m_pBranchesTable, row, 0, QuorelAuxiliary::ResultText(run.heatFlux, 2));
 }
 
 void CPatternDialog::AddTableRow(const CHeatFluxData& run)
@@ -78,7 +79,7 @@ void CPatternDialog::UpdateSum()
     calcDevicePipeHeat(m_device);
     for (std::size_t i = 0; i < m_device.heatFlux.runs.size(); ++i)
         UpdateTableRow(int(i), m_device.heatFlux.runs[i]);
-    m_pUi->widgetSumHeatFlux->setText(Fixed(m_device.heatFlux.heatFluxSum));
+    m_pUi->widgetSumHeatFlux->setText(QuorelAuxiliary::ResultText(m_device.heatFlux.heatFluxSum, 2));
 }
 
 void CPatternDialog::SetData(const CDeviceData& device, const CHeatFluxData& pattern)

@@ -6,6 +6,7 @@
 #include "FieldRange.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
+#include "FieldGuard.h"
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "UserNumber.h"
@@ -37,13 +38,20 @@ CSectionHeatingDialog::CSectionHeatingDialog(CQuorelHeatingDevices* module, cons
             [this](int index) { slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, index)); });
     connect(m_pUi->widgetIzolationCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, index)); });
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetSectionId, Ranges::SectionNumber);
+    // The inputs keep what is typed, red while it is refused; the
+    // calculation and OK say the first refused one.
+    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
+    guard.checkOnOk = true;
     for (QLineEdit* edit : {m_pUi->widgetTempBeg, m_pUi->widgetTempEnv})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Temperature);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetHeatLoad, Ranges::HeatLoad);
+        QuorelModuleSkeleton::GuardNumberField(edit, Ranges::Temperature, guard);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetHeatLoad, Ranges::HeatLoad, guard);
     for (QLineEdit* edit : {m_pUi->widgetLenHorz, m_pUi->widgetLenVert, m_pUi->widgetLenComm})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::PipeLength);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetWIzolation, Ranges::InsulationWidth);
+        QuorelModuleSkeleton::GuardNumberField(edit, Ranges::PipeLength, guard);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetWIzolation, Ranges::InsulationWidth, guard);
+    // The section number is a whole number, refused where it is typed.
+    guard.checkOnOk = false;
+    guard.wholeNumber = true;
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetSectionId, Ranges::SectionNumber, guard);
 }
 
 CSectionHeatingDialog::~CSectionHeatingDialog() = default;
@@ -59,44 +67,37 @@ void CSectionHeatingDialog::BlockAllSignals(bool block)
 void CSectionHeatingDialog::ShowInputs()
 {
     m_pUi->widgetSectionId->setText(QString::number(m_section.id));
-    m_pUi->widgetTempBeg->setText(Fixed(m_section.tempBeg));
-    m_pUi->widgetHeatLoad->setText(Fixed(m_section.heatLoad));
-    m_pUi->widgetTempEnv->setText(Fixed(m_section.tempEnv));
-    m_pUi->widgetLenHorz->setText(Fixed(m_section.lenHorz));
-    m_pUi->widgetLenVert->setText(Fixed(m_section.lenVert));
-    m_pUi->widgetLenComm->setText(Fixed(m_section.lenComm));
-    m_pUi->widgetWIzolation->setText(Fixed(m_section.izolationWidth));
+    m_pUi->widgetTempBeg->setText(QuorelAuxiliary::InputText(m_section.tempBeg, 2));
+    m_pUi->widgetHeatLoad->setText(QuorelAuxiliary::InputText(m_section.heatLoad, 2));
+    m_pUi->widgetTempEnv->setText(QuorelAuxiliary::InputText(m_section.tempEnv, 2));
+    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::InputText(m_section.lenHorz, 2));
+    m_pUi->widgetLenVert->setText(QuorelAuxiliary::InputText(m_section.lenVert, 2));
+    m_pUi->widgetLenComm->setText(QuorelAuxiliary::InputText(m_section.lenComm, 2));
+    m_pUi->widgetWIzolation->setText(QuorelAuxiliary::InputText(m_section.izolationWidth, 2));
 }
 
 bool CSectionHeatingDialog::ReadSectionId(int& id)
 {
-    const QString idText = m_pUi->widgetSectionId->text();
-    const QuorelModuleSkeleton::FieldNumber idStatus =
-        QuorelModuleSkeleton::ReadIntInRange(idText, Ranges::SectionNumber, id);
-    if (idStatus != QuorelModuleSkeleton::FieldNumber::Ok)
-    {
-        QMessageBox::warning(this, m_pMessages->GetTitle(),
-                             idStatus == QuorelModuleSkeleton::FieldNumber::NotNumber
-                                 ? m_pMessages->GetText(CMessage::NotANumber, idText)
-                                 : QuorelModuleSkeleton::FieldNumberMessage(idStatus, idText, Ranges::SectionNumber),
-                             QMessageBox::Ok);
+    double value = 0.0;
+    if (!QuorelModuleSkeleton::CheckGuardedField(m_pUi->widgetSectionId, value))
         return false;
-    }
+    id = int(value);
     return true;
 }
 
 bool CSectionHeatingDialog::ReadInputs()
 {
-    int id = 0;
-    if (!ReadSectionId(id))
-        return false;
-    double values[7] = {};
     QLineEdit* const fields[7] = {m_pUi->widgetTempBeg, m_pUi->widgetHeatLoad,   m_pUi->widgetWIzolation,
                                   m_pUi->widgetTempEnv, m_pUi->widgetLenHorz,    m_pUi->widgetLenVert,
                                   m_pUi->widgetLenComm};
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->widgetSectionId, fields[0], fields[1], fields[2],
+                                                   fields[3], fields[4], fields[5], fields[6]}))
+        return false;
+    int id = 0;
+    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->widgetSectionId, id);
+    double values[7] = {};
     for (int i = 0; i < 7; ++i)
-        if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), fields[i], values[i]))
-            return false;
+        QuorelModuleSkeleton::GuardedFieldValue(fields[i], values[i]);
     m_section.id = id;
     m_section.tempBeg = values[0];
     m_section.heatLoad = values[1];
@@ -130,6 +131,8 @@ void CSectionHeatingDialog::SetData(const CSectionData& section)
     slotPipeComboChanged(ComboName(m_pUi->widgetPipeCmb, m_pUi->widgetPipeCmb->currentIndex()));
     slotHeaterComboChanged(ComboName(m_pUi->widgetIzolationCmb, m_pUi->widgetIzolationCmb->currentIndex()));
     slotDropResults();
+    // What the dialog filled in is in force; nothing shows as refused.
+    QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 
 void CSectionHeatingDialog::slotDropResults()
@@ -172,9 +175,9 @@ void CSectionHeatingDialog::slotPipeComboChanged(QString text)
 
 void CSectionHeatingDialog::ShowPipe()
 {
-    m_pUi->widgetDiamOutside->setText(Fixed(m_section.pipeDiamO));
-    m_pUi->widgetDiamInside->setText(Fixed(m_section.pipeDiamI));
-    m_pUi->widgetLambda->setText(Fixed(m_section.pipeLambda));
+    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::InputText(m_section.pipeDiamO, 2));
+    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::InputText(m_section.pipeDiamI, 2));
+    m_pUi->widgetLambda->setText(QuorelAuxiliary::InputText(m_section.pipeLambda, 2));
     slotDropResults();
 }
 
@@ -185,7 +188,7 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
     if (text == m_stored.izolationType && m_stored.izolationLamda != 0.0)
     {
         m_section.izolationLamda = m_stored.izolationLamda;
-        m_pUi->widgetKIzolation->setText(Fixed(m_section.izolationLamda, 3));
+        m_pUi->widgetKIzolation->setText(QuorelAuxiliary::InputText(m_section.izolationLamda, 3));
         slotDropResults();
         return;
     }
@@ -199,7 +202,7 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
         const QuorelMaterialDatabase::CMaterialEntry* material = group->FindMaterial(text);
         m_section.izolationLamda = material ? QuorelAuxiliary::UserDoubleOr(material->GetK2(), 0.0) : 0.0;
     }
-    m_pUi->widgetKIzolation->setText(Fixed(m_section.izolationLamda, 3));
+    m_pUi->widgetKIzolation->setText(QuorelAuxiliary::InputText(m_section.izolationLamda, 3));
     slotDropResults();
 }
 
@@ -209,9 +212,9 @@ void CSectionHeatingDialog::slotCalculateResults()
         return;
     m_section.tempEnd = m_section.flow = m_section.velocity = 0.0;
     calcPipeSection(m_pModule ? m_pModule->GetData() : CHeatingDevicesData(), m_section);
-    m_pUi->widgetFlow->setText(Fixed(m_section.flow, 3));
-    m_pUi->widgetVelocity->setText(Fixed(m_section.velocity, 3));
-    m_pUi->widgetTempEnd->setText(Fixed(m_section.tempEnd));
+    m_pUi->widgetFlow->setText(QuorelAuxiliary::ResultText(m_section.flow, 3));
+    m_pUi->widgetVelocity->setText(QuorelAuxiliary::ResultText(m_section.velocity, 3));
+    m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ResultText(m_section.tempEnd, 2));
 }
 
 void CSectionHeatingDialog::slotOkClicked()

@@ -33,9 +33,10 @@ const QColor EvenRow(255, 255, 222);
 const int StoredCoolantRole = Qt::UserRole + 1;
 const QColor OddRow(255, 255, 191);
 
+// A temperature as its field shows it: two decimals, more where it has more.
 QString Number2(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QuorelAuxiliary::InputText(value, 2);
 }
 
 // c and ro of a coolant group; false for a group the module does not know.
@@ -76,8 +77,15 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
         button->setDefault(false);
     }
 
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEditTemp1, Ranges::Temperature);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEditTemp2, Ranges::Temperature);
+    // The temperatures are taken as they are typed (slotTemp1Changed,
+    // slotTemp2Changed); a finished edit the guard refuses shows the
+    // temperature in force again.
+    QuorelModuleSkeleton::CFieldGuard supply = FieldTexts(*m_pMessages);
+    QuorelModuleSkeleton::CFieldGuard ret = supply;
+    supply.inForce = [this] { return Number2(m_data.coolantTempOut); };
+    ret.inForce = [this] { return Number2(m_data.coolantTempIn); };
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEditTemp1, Ranges::Temperature, supply);
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEditTemp2, Ranges::Temperature, ret);
 
     connect(m_pUi->m_pAddBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchAdd);
     connect(m_pUi->m_pDelBranchBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnBranchDel);
@@ -87,8 +95,6 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     connect(m_pUi->m_pReportExcelBtn, &QPushButton::clicked, this, &CTab_01::slotClickedBtnReportExcel);
     connect(m_pUi->lineEditTemp1, &QLineEdit::textChanged, this, &CTab_01::slotTemp1Changed);
     connect(m_pUi->lineEditTemp2, &QLineEdit::textChanged, this, &CTab_01::slotTemp2Changed);
-    connect(m_pUi->lineEditTemp1, &QLineEdit::editingFinished, this, [this]() { TemperatureEdited(1); });
-    connect(m_pUi->lineEditTemp2, &QLineEdit::editingFinished, this, [this]() { TemperatureEdited(2); });
     connect(m_pUi->checkBoxAccount, &QCheckBox::clicked, this, &CTab_01::slotCheckBoxAccount);
     connect(m_pUi->coolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { slotCoolantChanged(m_pUi->coolantTypeCmb->itemText(index)); });
@@ -172,8 +178,8 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
-                             QString::number(branch.branchHeatLoad, 'g', 6),
-                             QString::number(branch.branchTempIn, 'g', 6), branch.branchTypeName};
+                             QuorelAuxiliary::InputText(branch.branchHeatLoad, 0),
+                             QuorelAuxiliary::InputText(branch.branchTempIn, 0), branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {
         QTableWidgetItem* item = table->item(row, column);
@@ -254,13 +260,13 @@ void CTab_01::slotCoolantChanged(QString text)
     DataChanged();
 }
 
-bool CTab_01::TemperatureChanged(const QString& text, double& target)
+bool CTab_01::TemperatureChanged(const QLineEdit* edit, double& target)
 {
     double value = 0.0;
     // A text on its way to a number ("", "-", "7,") or outside the range of
-    // a temperature changes nothing yet; it is said once the edit is finished.
-    if (QuorelModuleSkeleton::ReadNumberInRange(text, Ranges::Temperature, value)
-        != QuorelModuleSkeleton::FieldNumber::Ok)
+    // a temperature changes nothing yet; the guard says so once the edit is
+    // finished. The temperature in force shown again is no change.
+    if (!QuorelModuleSkeleton::GuardedFieldValue(edit, value) || value == target)
         return false;
     target = value;
     RecalculateBranches();
@@ -268,34 +274,14 @@ bool CTab_01::TemperatureChanged(const QString& text, double& target)
     return true;
 }
 
-void CTab_01::slotTemp1Changed(QString text)
+void CTab_01::slotTemp1Changed(QString)
 {
-    TemperatureChanged(text, m_data.coolantTempOut);
+    TemperatureChanged(m_pUi->lineEditTemp1, m_data.coolantTempOut);
 }
 
-void CTab_01::slotTemp2Changed(QString text)
+void CTab_01::slotTemp2Changed(QString)
 {
-    TemperatureChanged(text, m_data.coolantTempIn);
-}
-
-void CTab_01::TemperatureEdited(int field)
-{
-    QLineEdit* edit = field == 1 ? m_pUi->lineEditTemp1 : m_pUi->lineEditTemp2;
-    const double stored = field == 1 ? m_data.coolantTempOut : m_data.coolantTempIn;
-    const QString text = edit->text();
-    double value = 0.0;
-    const QuorelModuleSkeleton::FieldNumber status =
-        QuorelModuleSkeleton::ReadNumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
-    if (status == QuorelModuleSkeleton::FieldNumber::Ok)
-        return;
-    const bool blocked = edit->blockSignals(true);
-    edit->setText(Number2(stored));
-    edit->blockSignals(blocked);
-    const QString message =
-        status == QuorelModuleSkeleton::FieldNumber::NotNumber
-            ? m_pMessages->GetText(CMessage::NotANumber, text)
-            : QuorelModuleSkeleton::FieldNumberMessage(status, text, QuorelModuleSkeleton::GetFieldRange(edit));
-    QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
+    TemperatureChanged(m_pUi->lineEditTemp2, m_data.coolantTempIn);
 }
 
 void CTab_01::slotCheckBoxAccount(bool val)

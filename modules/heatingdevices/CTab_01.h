@@ -16,6 +16,8 @@ namespace QuorelInterfaces
 class IReportManager;
 }
 
+class QLineEdit;
+
 namespace QuorelHeatingDevices
 {
 
@@ -71,10 +73,9 @@ private:
     void FitBranchTable();
     // After one row was written: the columns, and that row's height.
     void FitBranchRow(int row);
-    // A temperature field after its edit: a text that is not a number is
-    // said once and the field shows the stored value again.
-    void TemperatureEdited(int field);
-    bool TemperatureChanged(const QString& text, double& target);
+    // A temperature field's text as it changes: a temperature the field's
+    // guard takes becomes the target and the branches are recalculated.
+    bool TemperatureChanged(const QLineEdit* edit, double& target);
 
     std::unique_ptr<Ui_DH_CTab01> m_pUi;
     CQuorelHeatingDevices* m_pModule;

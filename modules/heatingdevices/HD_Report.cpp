@@ -2,6 +2,7 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "UserNumber.h"
 
 #include <QApplication>
 
@@ -85,12 +86,15 @@ private:
             m_pManager->WriteCell(border, range, text, 8, true, italic, bold);
     }
 
-    // A number with `decimals` decimals (a count of pieces with none); a
-    // workbook keeps it whole.
+    // A number with `decimals` decimals, a small one with more, so that it
+    // keeps its significant digits (a count of pieces with none); a workbook
+    // keeps it whole.
     void Number(int border, const QString& range, double value, int decimals = 2)
     {
         if (m_pManager)
-            m_pManager->WriteNumber(border, range, value, decimals, 8, true, false, false);
+            m_pManager->WriteNumber(border, range, value,
+                                    decimals > 0 ? QuorelAuxiliary::ResultDecimals(value, decimals) : decimals, 8,
+                                    true, false, false);
     }
 
     void Count(int border, const QString& range, double value)

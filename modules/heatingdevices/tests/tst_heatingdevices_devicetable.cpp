@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("86.87"));
         QCOMPARE(table.CellLabel(CDeviceTable::RowLeaking, 0)->text(), QStringLiteral("0.50"));
         QCOMPARE(table.CellLabel(CDeviceTable::RowPipeHeat, 0)->text(), QStringLiteral("291.39"));
-        QCOMPARE(Text(widget, CDeviceTable::RowFlow, 0), QStringLiteral("0.01"));
+        // A small flow keeps its significant digits: 0.0143, not 0.01.
+        QCOMPARE(Text(widget, CDeviceTable::RowFlow, 0), QStringLiteral("0.0143"));
         QCOMPARE(Text(widget, CDeviceTable::RowOutletTemp, 0), QStringLiteral("70.25"));
         QCOMPARE(Text(widget, CDeviceTable::RowHead, 0), QStringLiteral("58.30"));
         QCOMPARE(Text(widget, CDeviceTable::RowSections, 0), QStringLiteral("9"));

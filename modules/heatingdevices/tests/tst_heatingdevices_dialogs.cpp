@@ -14,6 +14,7 @@
 #include "ConnectionNodesDatabase.h"
 #include "CoolantDatabase.h"
 #include "HD_Calculation.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "HD_CellWidgets.h"
 #include "HD_Message.h"
@@ -25,6 +26,7 @@
 #include "RadiatorValvesDatabase.h"
 #include "ReferenceCombo.h"
 #include "TextFit.h"
+#include "UserNumber.h"
 #include "ui_CGroupSectionsDialog.h"
 #include "ui_CHeatFluxDialog.h"
 #include "ui_DH_CBranchHeatingDialog.h"
@@ -75,6 +77,22 @@ QLineEdit* OpenEditor(QTableWidget* table)
         if (!edit->isHidden())
             return edit;
     return nullptr;
+}
+
+// Types a text into a cell of the device table as a user does: the cell's
+// editor opened, the text typed over what it shows, Tab to leave it.
+bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    QLineEdit* editor = OpenEditor(table);
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents(); // the delegate commits queued
+    return true;
 }
 
 // Every text a user reads on a form: labels, buttons, group titles, combo
@@ -328,12 +346,23 @@ private slots:
         form->m_pAddBranchBtn->click();
         QCOMPARE(proposed, QStringLiteral("Ветка 1"));
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
-        // Accepted: appended as the dialog left it.
+        // Accepted once every device has its room temperature and load:
+        // appended as the dialog left it.
         QuorelTest::AnswerNextDialog([](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("widgetKolPrib"))->setText(QStringLiteral("2"));
+            QuorelTest::AnswerNextMessageBox();
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            auto* devices = dialog->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+            for (int column = 0; column < 2; ++column)
+            {
+                devices->item(CBranchHeatingDialog::RowRoomTemp, column)->setText(QStringLiteral("20"));
+                devices->item(CBranchHeatingDialog::RowLoad, column)->setText(QStringLiteral("500"));
+            }
             dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
         form->m_pAddBranchBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 2)!"));
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
         QCOMPARE(m_module->GetData().branches[1].devices.size(), std::size_t(2));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("2"));
@@ -435,15 +464,22 @@ private slots:
         branch.devices = {CDeviceData(1), CDeviceData(2), CDeviceData(3)};
         dialog->SetBranch(branch);
 
-        // A load typed while a room temperature is missing is refused with message 4.
+        // A load typed while room temperatures are missing is taken and
+        // stays in its cell; nothing is said while typing.
         Type(dialog, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20"));
         Type(dialog, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("0,5")); // counts as missing
-        QuorelTest::AnswerNextMessageBox();
         Type(dialog, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000"));
+        QCOMPARE(dialog->GetBranch().devices[0].common.moshprib, 1000.0);
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 1000.0);
+        QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 0.5);
+        // The calculation says the last device without a room temperature.
+        QuorelTest::AnswerNextMessageBox();
+        dialog->Form()->calcButton->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 3)!"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("0.00"));
-        QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 0.5);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000"));
 
         for (int column = 0; column < 3; ++column)
             Type(dialog, CBranchHeatingDialog::RowRoomTemp, column, QStringLiteral("20"));
@@ -463,12 +499,13 @@ private slots:
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("800.00"));
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 800.0);
 
-        // kPipe needs every flow-in coefficient first (message 6).
-        QuorelTest::AnswerNextMessageBox();
-        Type(dialog, CBranchHeatingDialog::RowKPipe, 0, QStringLiteral("0.8"));
-        QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 3)!"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.90"));
+        // The share of the pipes' heat is taken while no flow-in
+        // coefficient is given yet.
+        const int said = QuorelTest::AnsweredTexts().size();
+        Type(dialog, CBranchHeatingDialog::RowKPipe, 0, QStringLiteral("0,8"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), said);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0,8"));
+        QCOMPARE(dialog->GetBranch().devices[0].common.kPipe, 0.8);
 
         // Two-pipe: the inlet buttons show; loads change no inlet.
         dialog->Form()->widgetTypVet->setCurrentIndex(0);
@@ -484,6 +521,153 @@ private slots:
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 1000.0);
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
         QCOMPARE(dialog->Form()->tableWidget->columnCount(), 3);
+    }
+
+    // A new one-pipe branch of two devices: device 1's room temperature 20,
+    // Tab, its load 1000, Tab. The load stays in its cell and in the branch
+    // while device 2 still lacks both; "Принять" then names device 2 and the
+    // row it lacks and the dialog stays open with everything typed; once
+    // device 2 has its values the branch is accepted as typed.
+    void typedLoadKeptWhileOthersAreMissing()
+    {
+        QStringList refusals;
+        bool openAfterRefusal = false;
+        QStringList keptTexts;
+        bool typed = true;
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+            Ui_DH_CBranchHeatingDialog* form = dialog->Form();
+            QTableWidget* table = form->tableWidget;
+            form->widgetKolPrib->setText(QStringLiteral("2"));
+            typed = TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20"))
+                && TypeInCell(table, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"))
+                && TypeInCell(table, CBranchHeatingDialog::RowKPipe, 1, QStringLiteral("0,7"));
+            refusals = QuorelTest::AnsweredTexts().mid(1); // what typing said
+            QuorelTest::AnswerNextMessageBox();
+            form->okButton->click();
+            refusals << QuorelTest::AnsweredTexts().last();
+            QuorelTest::AnswerNextMessageBox();
+            form->calcButton->click();
+            refusals << QuorelTest::AnsweredTexts().last();
+            openAfterRefusal = dialog->isVisible();
+            keptTexts << Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0)
+                      << Item(dialog, CBranchHeatingDialog::RowLoad, 0)
+                      << Item(dialog, CBranchHeatingDialog::RowKPipe, 1) << form->widgetMoshVet->text();
+            // Device 2's room temperature given, its load not yet.
+            typed = typed && TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("18"));
+            QuorelTest::AnswerNextMessageBox();
+            form->okButton->click();
+            refusals << QuorelTest::AnsweredTexts().last();
+            typed = typed && TypeInCell(table, CBranchHeatingDialog::RowLoad, 1, QStringLiteral("500"));
+            form->okButton->click();
+        });
+        Page()->Form()->m_pAddBranchBtn->click();
+        QVERIFY(typed);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        const QString noRoomTemperature =
+            QStringLiteral("Не заполнена строка расчетной температуры воздуха в помещении (прибор № 2)!");
+        QCOMPARE(refusals, QStringList({noRoomTemperature, noRoomTemperature,
+                                        QStringLiteral("Не заполнена строка нагрузок на приборы (прибор № 2)!")}));
+        QVERIFY(openAfterRefusal);
+        QCOMPARE(keptTexts, QStringList({QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0,7"),
+                                         QStringLiteral("1000.00")}));
+        // The page's branch is the one typed: 1000 + 500 = 1500 W.
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
+        const CBranchData& branch = m_module->GetData().branches.front();
+        QCOMPARE(branch.branchHeatLoad, 1500.0);
+        QCOMPARE(branch.devices[0].common.t_pom, 20.0);
+        QCOMPARE(branch.devices[0].common.moshprib, 1000.0);
+        QCOMPARE(branch.devices[1].common.t_pom, 18.0);
+        QCOMPARE(branch.devices[1].common.moshprib, 500.0);
+        QCOMPARE(branch.devices[1].common.kPipe, 0.7);
+    }
+
+    // A two-pipe branch stands on no connection node: the inlet temperature
+    // of its devices, their share of the pipes' heat, the calculation and
+    // "Принять" need no flow-in coefficient. Water (c 4187) from 90 °C to the
+    // return 70 °C: each 1000 W device takes 1000 / (20 · 4187) =
+    // 0.0119417 kg/s.
+    void twoPipeBranchNeedsNoFlowInCoefficient()
+    {
+        QStringList said;
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+            Ui_DH_CBranchHeatingDialog* form = dialog->Form();
+            form->widgetTypVet->setCurrentIndex(0);
+            form->widgetKolPrib->setText(QStringLiteral("3"));
+            for (int column = 0; column < 3; ++column)
+            {
+                Type(dialog, CBranchHeatingDialog::RowRoomTemp, column, QStringLiteral("20"));
+                Type(dialog, CBranchHeatingDialog::RowLoad, column, QStringLiteral("1000"));
+            }
+            Type(dialog, CBranchHeatingDialog::RowKPipe, 2, QStringLiteral("0.5"));
+            for (int column = 0; column < 3; ++column)
+            {
+                QuorelTest::AnswerNextDialog([](QDialog* temperature) {
+                    auto* sections = qobject_cast<CGroupSectionsDialog*>(temperature);
+                    sections->Form()->widgetInputTemp->setText(QStringLiteral("90"));
+                    sections->Form()->okButton->click();
+                });
+                dialog->CellButton(CBranchHeatingDialog::RowInletTemp, column)->click();
+            }
+            form->calcButton->click();
+            form->okButton->click();
+        });
+        Page()->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            said << shown.className;
+        // The branch dialog and the three start-temperature dialogs; no box.
+        QCOMPARE(said, QStringList({QStringLiteral("QuorelHeatingDevices::CBranchHeatingDialog"),
+                                    QStringLiteral("QuorelHeatingDevices::CGroupSectionsDialog"),
+                                    QStringLiteral("QuorelHeatingDevices::CGroupSectionsDialog"),
+                                    QStringLiteral("QuorelHeatingDevices::CGroupSectionsDialog")}));
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
+        const CBranchData& branch = m_module->GetData().branches.front();
+        QCOMPARE(branch.branchTypeIdx, int(BranchTwoPipeVertical));
+        QCOMPARE(branch.devices[2].common.kPipe, 0.5);
+        for (const CDeviceData& device : branch.devices)
+        {
+            QCOMPARE(device.leaking.kLeaking, 0.0);
+            QCOMPARE(device.common.t1_prib, 90.0);
+            QVERIFY(std::fabs(device.common.rasprib - 0.0119417) < 5e-8);
+            QVERIFY(device.common.kol_sek > 0);
+        }
+    }
+
+    // Small values keep their significant digits: water (c 4187) from 90 °C
+    // to the return 70 °C through a 1000 W device is 1000 / (20 · 4187) =
+    // 0.011942 kg/s, shown as 0.01194 (not 0.01); a typed load of
+    // 1000.125 W is shown with its three decimals when the branch is opened
+    // again, and the page shows a branch of 1.5 MW without an exponent.
+    void smallValuesKeepTheirDigits()
+    {
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
+        CDeviceData device(1);
+        device.common.t1_prib = 90.0;
+        device.common.t_pom = 20.0;
+        device.common.moshprib = 1000.0;
+        branch.devices = {device};
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        dialog->Form()->calcButton->click();
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowFlow, 0), QStringLiteral("0.01194"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0), QStringLiteral("70.00"));
+
+        branch.devices[0].common.moshprib = 1000.125;
+        branch.branchHeatLoad = 1000.125;
+        dialog->SetBranch(branch);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000.125"));
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("1000.125"));
+
+        CHeatingDevicesData data = m_module->GetData();
+        branch.branchHeatLoad = 1500000.0;
+        data.branches = {branch};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        QCOMPARE(Page()->Form()->m_pBranchesTable->item(0, 2)->text(), QStringLiteral("1500000"));
     }
 
     void flowInCoefficientFromTheCatalogue()
@@ -539,13 +723,13 @@ private slots:
         QCOMPARE(expected.diamInsideBranch, 21.2);
         const double alpha = calcFlowInCoefficient(expected, 3);
         QVERIFY(alpha > 0.0 && alpha < 1.0);
-        QCOMPARE(form->widgetLeaking->text(), QString::number(alpha, 'f', 2));
+        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ResultText(alpha, 2));
         QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         const CKLeakingData stored = dialog->GetData();
         QVERIFY(stored.wasCalculated);
-        // The coefficient taken is the shown, rounded text.
-        QCOMPARE(stored.kLeaking, QString::number(alpha, 'f', 2).toDouble());
+        // The coefficient taken is the shown text, with its significant digits.
+        QCOMPARE(stored.kLeaking, QuorelAuxiliary::ResultText(alpha, 2).toDouble());
 
         // Reopened: the stored valves are selected, not the first ones.
         dialog->SetData(3, 3, CKLeakingData());
@@ -627,10 +811,10 @@ private slots:
         Ui_DH_CKLeakingDialog* form = dialog->Form();
         dialog->SetData(3, 3, stored);
         QCOMPARE(form->widgetConnectionNode->currentText(), shownNode);
-        QCOMPARE(form->widgetLeaking->text(), QString::number(coefficient, 'f', 2));
+        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ResultText(coefficient, 2));
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKInput), stored.valveInputMark);
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKOutput), stored.valveOutputMark);
-        QCOMPARE(form->widgetKInput2->text(), QString::number(9.125, 'f', 2));
+        QCOMPARE(form->widgetKInput2->text(), QStringLiteral("9.125"));
         QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         QCOMPARE(values(dialog->GetData()), values(stored));
@@ -642,7 +826,7 @@ private slots:
         QVERIFY(!dialog->GetData().wasEntered && !dialog->GetData().wasCalculated);
         form->widgetConnectionNode->setCurrentText(shownNode);
         QCOMPARE(values(dialog->GetData()), values(stored));
-        QCOMPARE(form->widgetLeaking->text(), QString::number(coefficient, 'f', 2));
+        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ResultText(coefficient, 2));
 
         // A calculated coefficient calculated again after one diameter is
         // typed: the other inputs with all their digits (the coefficient's
@@ -770,6 +954,10 @@ private slots:
             << 1 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
         QTest::newRow("start temperature no number")
             << 2 << QStringLiteral("семьдесят") << QStringLiteral("Значение \"семьдесят\" не является числом!");
+        QTest::newRow("section length no number")
+            << 3 << QStringLiteral("12м") << QStringLiteral("Значение \"12м\" не является числом!");
+        QTest::newRow("section insulation beyond its range")
+            << 3 << QStringLiteral("1001") << QStringLiteral("Значение 1001 вне допустимых пределов: от 0 до 1000.");
     }
 
     // A refused OK leaves the dialog open with the text as it was typed, for
@@ -802,13 +990,23 @@ private slots:
             ok = d->Form()->okButton;
             cancel = d->Form()->cancelButton;
         }
-        else
+        else if (dialog == 2)
         {
             CGroupSectionsDialog* d = Branch()->GroupSectionsDialog();
             d->SetData({}, 70.0);
             shown = d;
             field = d->Form()->widgetInputTemp;
             ok = d->Form()->okButton;
+            cancel = d->Form()->cancelButton;
+        }
+        else
+        {
+            // OK of the section dialog calculates first: its inputs are read.
+            CSectionHeatingDialog* d = Branch()->GroupSectionsDialog()->SectionDialog();
+            d->SetData(CSectionData(1));
+            shown = d;
+            field = message.contains(QStringLiteral("1001")) ? d->Form()->widgetWIzolation : d->Form()->widgetLenHorz;
+            ok = d->Form()->calcButton;
             cancel = d->Form()->cancelButton;
         }
         QVERIFY(!field->isReadOnly());
@@ -826,6 +1024,28 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().value(1), message);
         QVERIFY(stayedOpen);
         QCOMPARE(kept, typed);
+    }
+
+    // The section number is a whole number: 2.5 is refused where it is
+    // typed, and the number in force comes back; a whole number is taken.
+    void sectionNumberRefusesAFraction()
+    {
+        CSectionHeatingDialog* dialog = Branch()->GroupSectionsDialog()->SectionDialog();
+        dialog->SetData(CSectionData(3));
+        QLineEdit* number = dialog->Form()->widgetSectionId;
+        QCOMPARE(number->text(), QStringLiteral("3"));
+        const QString refusal = QuorelModuleSkeleton::GuardedFieldMessage(number, QStringLiteral("2.5"));
+        QVERIFY(!refusal.isEmpty());
+        QVERIFY(refusal.contains(QStringLiteral("2.5")));
+        number->setText(QStringLiteral("2.5"));
+        QuorelTest::AnswerNextMessageBox();
+        emit number->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refusal});
+        QCOMPARE(number->text(), QStringLiteral("3"));
+        number->setText(QStringLiteral("4"));
+        emit number->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(number->text(), QStringLiteral("4"));
     }
 
     void pipeRunsAndHeatFlux()
@@ -1042,6 +1262,87 @@ private slots:
         dialog->hide();
     }
 
+    // Every "Принять одинаковым" button can be scrolled into view and then
+    // stands beside its rows, on every opening of the dialog at its opening
+    // size (which fits 1280 x 800): a first "Добавить ветку", "Изменить
+    // ветку" after the table was left scrolled to its end, and a second
+    // "Добавить ветку".
+    void sameValueButtonsReachableOnEveryOpening()
+    {
+        struct CButtonRows
+        {
+            int first;
+            int last;
+        };
+        const CButtonRows buttons[] = {{CBranchHeatingDialog::RowType, CBranchHeatingDialog::RowMarka},
+                                       {CBranchHeatingDialog::RowDirection, CBranchHeatingDialog::RowDirection},
+                                       {CBranchHeatingDialog::RowRoomTemp, CBranchHeatingDialog::RowRoomTemp},
+                                       {CBranchHeatingDialog::RowLoad, CBranchHeatingDialog::RowLoad},
+                                       {CBranchHeatingDialog::RowLeaking, CBranchHeatingDialog::RowLeaking}};
+        QStringList faults;
+        int openings = 0;
+        // Checks the open dialog; leaves its table scrolled to the end.
+        auto check = [&](QDialog* shown, const QString& opening) {
+            ++openings;
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+            QCoreApplication::processEvents();
+            if (dialog->width() > 1280 || dialog->height() > 800 - 40)
+                faults << QStringLiteral("%1: opens at %2 x %3").arg(opening).arg(dialog->width()).arg(dialog->height());
+            QTableWidget* table = dialog->Form()->tableWidget;
+            QTableWidget* same = dialog->Form()->tableWidget_2;
+            for (const CButtonRows& rows : buttons)
+            {
+                // The user scrolls the device table until the rows show.
+                table->scrollTo(table->model()->index(rows.last, 0));
+                table->scrollTo(table->model()->index(rows.first, 0));
+                QCoreApplication::processEvents();
+                QWidget* button = same->cellWidget(rows.first, 0);
+                const QRect first = table->visualRect(table->model()->index(rows.first, 0));
+                const QRect last = table->visualRect(table->model()->index(rows.last, 0));
+                const int top = table->viewport()->mapToGlobal(first.topLeft()).y();
+                const int bottom = table->viewport()->mapToGlobal(last.bottomLeft()).y();
+                const QRect shownArea(same->viewport()->mapToGlobal(QPoint(0, 0)), same->viewport()->size());
+                const QRect place = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect();
+                const QString where = QStringLiteral("%1, row %2: rows at %3..%4, button at %5..%6, column shows %7..%8")
+                                          .arg(opening).arg(rows.first).arg(top).arg(bottom).arg(place.top())
+                                          .arg(place.bottom()).arg(shownArea.top()).arg(shownArea.bottom());
+                if (!button || !button->isVisible() || !shownArea.contains(place))
+                    faults << where + QStringLiteral(": not reachable");
+                else if (place.top() < top || place.bottom() > bottom)
+                    faults << where + QStringLiteral(": not beside its rows");
+            }
+            QScrollBar* bar = table->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        };
+        auto open = [&](const QString& opening, int devices) {
+            QuorelTest::AnswerNextDialog([&, opening, devices](QDialog* shown) {
+                auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+                if (devices > 0)
+                    dialog->Form()->widgetKolPrib->setText(QString::number(devices));
+                check(shown, opening);
+                for (int i = 0; i < devices; ++i)
+                {
+                    Type(dialog, CBranchHeatingDialog::RowRoomTemp, i, QStringLiteral("20"));
+                    Type(dialog, CBranchHeatingDialog::RowLoad, i, QStringLiteral("1000"));
+                }
+                dialog->Form()->okButton->click();
+            });
+        };
+        // Twelve devices: the table scrolls both ways.
+        open(QStringLiteral("first opening"), 12);
+        Page()->Form()->m_pAddBranchBtn->click();
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+        open(QStringLiteral("Изменить ветку"), 0);
+        Page()->Form()->m_pModBranchBtn->click();
+        open(QStringLiteral("second Добавить ветку"), 2);
+        Page()->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(openings, 3);
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(2));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void pipeHeatOfADevice()
     {
         CHeatingDevicesData data = m_module->GetData();
@@ -1203,6 +1504,8 @@ private slots:
         device.common.qz70 = 12.25;
         device.common.nr = 0.32;
         device.common.nz = 0.31;
+        device.common.t_pom = 20.0;
+        device.common.moshprib = 1000.0;
         branch.devices = {device};
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
@@ -1561,9 +1864,14 @@ private slots:
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowLeaking, 1), QStringLiteral("1.00"));
         QCOMPARE(dialog->GetBranch().devices[0].leaking.kLeaking, 0.0);
 
-        // The coefficient is still asked for where a step needs one.
+        // The coefficient is still asked for where a step needs one: the
+        // pipe heat of a device.
+        CHeatingDevicesData withPipes = m_module->GetData();
+        withPipes.heatFluxConsider = true;
+        Page()->SetData(withPipes);
+        dialog->SetBranch(CBranchData(dialog->GetBranch()));
         QuorelTest::AnswerNextMessageBox();
-        Type(dialog, CBranchHeatingDialog::RowKPipe, 0, QStringLiteral("0.8"));
+        dialog->CellButton(CBranchHeatingDialog::RowPipeHeat, 0)->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не заполнена строка с коэффициентом затекания (прибор № 2)!"));
 

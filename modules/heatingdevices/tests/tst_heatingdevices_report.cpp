@@ -139,15 +139,16 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "F8"), QStringLiteral("Образец биметаллический"));
         QVERIFY(!QuorelTest::CellAt(sheet, "K8")->isNumber); // "500/80" stays text
         QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("1002.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "S8"), QStringLiteral("0.01"));
+        QCOMPARE(QuorelTest::CellText(sheet, "S8"), QStringLiteral("0.0125"));
         // The workbook keeps the numbers themselves, their cells show the
-        // decimals of the page: a flow of 0.0125 kg/s as 0.01.
+        // decimals of the page, a small value with its significant digits: a
+        // flow of 0.0125 kg/s as 0.0125.
         const struct
         {
             const char* cell;
             double value;
             const char* format;
-        } numbers[] = {{"S8", 0.0125, "0.00"}, {"N9", 1002, "0.00"}, {"M8", 180, "0.00"},
+        } numbers[] = {{"S8", 0.0125, "0.0000"}, {"N9", 1002, "0.00"}, {"M8", 180, "0.00"},
                        {"O10", 3, "0.00"},     {"V10", 14, "0"},     {"E9", 2, "0"}};
         for (const auto& n : numbers)
         {
