@@ -71,6 +71,29 @@ QString noteNumber(double value, int decimals)
 
 } // namespace
 
+bool byDevicesBeyondTable(const SectionResults& results)
+{
+    if (!results.byDevices)
+        return false;
+    for (const FlowTableUse& use : results.lookups)
+        if (use.fit == FlowTableUse::BeyondTable && !use.devicesBeyond())
+            return true;
+    return false;
+}
+
+QString byDevicesNote()
+{
+    return undeterminedText() + QLatin1Char(' ') + byDevicesAdvice();
+}
+
+QString byDevicesAdvice()
+{
+    return QStringLiteral("По приборам нормы дают только часовой расход прибора q0,hr (при его работе), а не "
+                            "средний часовой расход на прибор, по которому берётся таблица расчётных расходов. "
+                            "Задайте потребителей участка «По потребителям»: число потребителей (жителей, мест) с "
+                            "их нормой и число приборов.");
+}
+
 QStringList designValueNotes(const SectionResults& results)
 {
     QStringList notes;
@@ -110,6 +133,8 @@ QStringList designValueNotes(const SectionResults& results)
                                .arg(kind, noteNumber(use.flow, 2), noteNumber(use.lowestFlow, 2));
         }
     }
+    if (byDevicesBeyondTable(results))
+        notes << byDevicesNote();
     return notes;
 }
 

@@ -227,6 +227,11 @@ private slots:
             const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
             QVERIFY(sheet);
             QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+            // Devices only: the device count, and no consumers to total.
+            QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("ИТОГО"));
+            QCOMPARE(QuorelTest::CellText(sheet, "P10"), QString());
+            QCOMPARE(QuorelTest::CellText(sheet, "R10"), QStringLiteral("1000"));
+            QCOMPARE(QuorelTest::CellText(sheet, "P8"), QString());
             // One consumer: flows on rows 16 to 22, nothing after them.
             QCOMPARE(QuorelTest::CellText(sheet, "A16"), QStringLiteral("Секундный (без циркуляции), л/сек"));
             QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90")); // row 1000, q 30
