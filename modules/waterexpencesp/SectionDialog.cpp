@@ -57,6 +57,10 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     connect(m_ui->tempDelta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &SectionDialog::slotTempDeltaChanged);
 
+    // The name keeps the room of a numbered name beside the tables.
+    const QFontMetrics nameMetrics(m_ui->sectionName->font());
+    m_ui->sectionName->setMinimumWidth(nameMetrics.horizontalAdvance(QStringLiteral("Участок 0000")) + 4 * 2
+                                       + 2 * m_ui->sectionName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     const QFontMetrics noteMetrics(m_ui->devicesNote->font());
     m_ui->devicesNote->setMinimumHeight(2 * noteMetrics.lineSpacing());
     SetSpinRange(m_ui->maxExpense, Ranges::DrainFlow);
@@ -73,6 +77,8 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     m_section.MaxExpense = m_ui->maxExpense->value();
     m_section.TempDelta = m_ui->tempDelta->value();
     recalculate();
+    // Opens at least as large as its texts and tables need.
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 SectionDialog::~SectionDialog() = default;

@@ -509,6 +509,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("page") << "page";
         QTest::newRow("section dialog") << "section";
+        QTest::newRow("section dialog, full tables") << "crowded";
         QTest::newRow("consumer dialog") << "consumer";
         QTest::newRow("circulation dialog") << "circulation";
     }
@@ -534,8 +535,37 @@ private slots:
         }
         else if (window == QLatin1String("section"))
         {
+            // It opens at its form's size or, where its tables need more,
+            // larger, and never wider than the screen.
             SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
-            cut = QuorelTest::CutTexts(&dialog, QSize(1149, 590));
+            QVERIFY(dialog.width() >= 1149 && dialog.height() >= 590);
+            QVERIFY2(dialog.width() <= 1280, qPrintable(QString::number(dialog.width())));
+            cut = QuorelTest::CutTexts(&dialog, dialog.size());
+        }
+        else if (window == QLatin1String("crowded"))
+        {
+            // More pipes and consumers than the tables show: the scroll bars
+            // hide no column header, long names and units included.
+            for (unsigned id = 2; id <= 14; ++id)
+            {
+                ConsumerParams c(id);
+                c.CalcType = id % 2 ? CalcByDevices : CalcByConsumers;
+                c.ConsumerName = QStringLiteral("Мойка (для предприятий общественного питания) со смесителем %1").arg(id);
+                c.ConsumerUnit = QStringLiteral("% вместимости бассейна в сутки");
+                c.NumConsumers = 100000;
+                c.NumDevices = 100000;
+                section.Consumers.insert(c);
+                SectionCirculation pipe(id);
+                pipe.Length = 12345.5;
+                pipe.DiameterExternal = 110;
+                section.Circulations.insert(pipe);
+            }
+            // It opens at its form's size or, where its tables need more,
+            // larger, and never wider than the screen.
+            SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+            QVERIFY(dialog.width() >= 1149 && dialog.height() >= 590);
+            QVERIFY2(dialog.width() <= 1280, qPrintable(QString::number(dialog.width())));
+            cut = QuorelTest::CutTexts(&dialog, dialog.size());
         }
         else if (window == QLatin1String("consumer"))
         {
