@@ -83,6 +83,22 @@ void AddConsumerKinds(QuorelConsumerSPDatabase::CConsumerSPDatabase& database)
     categories.push_back(pools);
 }
 
+// A consumer counted by devices, as the consumer dialog keeps it.
+ConsumerParams DeviceConsumer(unsigned id, const QString& device, int devices, double cold, double hot, double hours)
+{
+    ConsumerParams c(id);
+    c.CalcType = CalcByDevices;
+    c.ConsumerName = device;
+    c.ConsumerUnit = QStringLiteral("шт");
+    c.Device.SubDeviceName = device;
+    c.Device.ExpenseXVS = cold;
+    c.Device.ExpenseGVS = hot;
+    c.DrawDuration = hours;
+    c.NumDevices = devices;
+    c.NumConsumers = devices;
+    return c;
+}
+
 // Chooses calculation type, group and sub-group in an open consumer dialog.
 void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QString& subGroup)
 {
@@ -366,15 +382,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        ConsumerParams sinks(1);
-        sinks.CalcType = CalcByDevices;
-        sinks.ConsumerName = QStringLiteral("Мойка");
-        sinks.ConsumerUnit = QStringLiteral("шт");
-        sinks.Device.ExpenseXVS = 10;
-        sinks.Device.ExpenseGVS = 20;
-        sinks.DrawDuration = 10;
-        sinks.NumDevices = 1000;
-        sinks.NumConsumers = 1000;
+        const ConsumerParams sinks = DeviceConsumer(1, QStringLiteral("Мойка"), 1000, 10, 20, 10);
         Section devices(QStringLiteral("Участок 1"));
         devices.Consumers.insert(sinks);
         module->GetSections().insert(devices);
@@ -425,15 +433,8 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        ConsumerParams baths(1);
-        baths.CalcType = CalcByDevices;
-        baths.ConsumerName = QStringLiteral("Ванна со смесителем (в том числе общим для ванн и умывальника)");
-        baths.ConsumerUnit = QStringLiteral("шт");
-        baths.Device.SubDeviceName = baths.ConsumerName;
-        baths.Device.ExpenseXVS = 200;
-        baths.Device.ExpenseGVS = 200;
-        baths.DrawDuration = 24;
-        baths.NumDevices = 10;
+        ConsumerParams baths = DeviceConsumer(
+            1, QStringLiteral("Ванна со смесителем (в том числе общим для ванн и умывальника)"), 10, 200, 200, 24);
         Section flats(QStringLiteral("Участок 1"));
         flats.Consumers.insert(baths);
         {
@@ -441,12 +442,8 @@ private slots:
             QCOMPARE(dialog.form()->devicesNote->text(), byDevicesAdvice());
             QVERIFY(dialog.form()->devicesNote->isVisibleTo(&dialog));
         }
-        baths.NumDevices = 1000;
-        baths.Device.ExpenseXVS = 10;
-        baths.Device.ExpenseGVS = 20;
-        baths.Device.SubDeviceName = QStringLiteral("Мойка");
         Section sinks(QStringLiteral("Участок 2"));
-        sinks.Consumers.insert(baths);
+        sinks.Consumers.insert(DeviceConsumer(1, QStringLiteral("Мойка"), 1000, 10, 20, 10));
         module->GetSections().insert(flats);
         module->GetSections().insert(sinks);
         CTab_01* page = module->GetPage();
