@@ -81,17 +81,30 @@ bool byDevicesBeyondTable(const SectionResults& results)
     return false;
 }
 
-QString byDevicesNote()
+namespace
 {
-    return undeterminedText() + QLatin1Char(' ') + byDevicesAdvice();
+// What the norm gives by devices, and what to enter instead.
+QString byDevicesReason()
+{
+    return QStringLiteral("По приборам нормы дают только часовой расход прибора q0,hr (при его работе), а не средний "
+                          "часовой расход на прибор, по которому берётся таблица расчётных расходов.");
+}
+
+QString byDevicesRemedy()
+{
+    return QStringLiteral("Задайте потребителей участка «По потребителям»: число потребителей (жителей, мест) с их "
+                          "нормой и число приборов.");
+}
+} // namespace
+
+QStringList byDevicesNotes()
+{
+    return {undeterminedText() + QLatin1Char(' ') + byDevicesReason(), byDevicesRemedy()};
 }
 
 QString byDevicesAdvice()
 {
-    return QStringLiteral("По приборам нормы дают только часовой расход прибора q0,hr (при его работе), а не "
-                            "средний часовой расход на прибор, по которому берётся таблица расчётных расходов. "
-                            "Задайте потребителей участка «По потребителям»: число потребителей (жителей, мест) с "
-                            "их нормой и число приборов.");
+    return byDevicesReason() + QLatin1Char(' ') + byDevicesRemedy();
 }
 
 QStringList designValueNotes(const SectionResults& results)
@@ -134,7 +147,7 @@ QStringList designValueNotes(const SectionResults& results)
         }
     }
     if (byDevicesBeyondTable(results))
-        notes << byDevicesNote();
+        notes << byDevicesNotes();
     return notes;
 }
 

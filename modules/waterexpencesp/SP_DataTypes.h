@@ -211,8 +211,9 @@ QStringList designValueNotes(const SectionResults& results);
 // table's last column.
 bool byDevicesBeyondTable(const SectionResults& results);
 // What the norm gives by devices and what to enter instead for design flows:
-// as a note line under the design values, and as said in the section dialog.
-QString byDevicesNote();
+// as two note lines under the design values, and as said in the section
+// dialog.
+QStringList byDevicesNotes();
 QString byDevicesAdvice();
 
 bool isWateringConsumer(const ConsumerParams& consumer);

@@ -394,9 +394,10 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
         QCOMPARE(designValueText(b, field), undeterminedText());
     QVERIFY(byDevicesBeyondTable(b));
     const QStringList notes = designValueNotes(b);
-    QCOMPARE(notes.size(), 4);
-    QCOMPARE(notes.last(), byDevicesNote());
-    QVERIFY(byDevicesNote().contains(QStringLiteral("«По потребителям»")));
+    QCOMPARE(notes.size(), 5);
+    QCOMPARE(notes.mid(3), byDevicesNotes());
+    QVERIFY(byDevicesNotes().last().contains(QStringLiteral("«По потребителям»")));
+    QCOMPARE(byDevicesAdvice(), byDevicesNotes().join(QLatin1Char(' ')).mid(2));
 
     Section flats(QStringLiteral("2"));
     ConsumerParams residents(1);

@@ -461,7 +461,7 @@ private slots:
         page->form()->sectionsTable->setCurrentCell(0, 0);
         QCoreApplication::processEvents();
         QCOMPARE(details->item(0, 0)->text(), undeterminedText());
-        QVERIFY(page->form()->reconstructedNote->text().endsWith(byDevicesNote()));
+        QVERIFY(page->form()->reconstructedNote->text().endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
         QCOMPARE(details->mapTo(page, QPoint(0, 0)), tableAt);
         QCOMPARE(page->form()->sectionsTable->mapTo(page, QPoint(0, 0)), sectionsAt);
         QCOMPARE(page->form()->sectionsTable->size(), sectionsSize);
@@ -894,7 +894,7 @@ private slots:
         QVERIFY(r.isUndetermined(R::SecGeneral));
         QVERIFY(std::fabs(r[R::SpecHourGeneral] - 21089.0 / 46) < 1e-9);
         QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458,46 л/ч")));
-        QCOMPARE(designValueNotes(r).last(), byDevicesNote());
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
         QCOMPARE(r[R::HourGeneral], 21089.0 + 1500.0 + 1000.0);
         QVERIFY(std::fabs(r[R::SecCircGVS] - 1.1 * r[R::SecGVS]) < 1e-12);
         // Catering, type 2 with 1.5 seatings, 50 seats, 12 h: 2.2 x 50 x 1.5 x 12 x 0.55 = 1089 dishes.
