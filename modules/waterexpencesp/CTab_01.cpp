@@ -34,6 +34,11 @@ CTab_01::CTab_01(CQuorelWaterExpenceSP* module, const QSharedPointer<CMessage>& 
     connect(m_ui->sectionsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotSectionModify);
     connect(m_ui->sectionsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CTab_01::slotSectionSelectionChanged);
+    // The notes under the design values have a room of their own, four
+    // lines high whether they are there or not (more scroll), so nothing on
+    // the page moves when they come or go.
+    const QFontMetrics noteMetrics(m_ui->reconstructedNote->font());
+    m_ui->notesArea->setFixedHeight(4 * noteMetrics.lineSpacing() + 2 * m_ui->notesArea->frameWidth());
     // The columns share the table's width anew whenever it changes.
     m_ui->sectionsTable->viewport()->installEventFilter(this);
     fitColumns();
@@ -88,8 +93,13 @@ void CTab_01::setStripedRow(int row, const Section& section, const ConsumerParam
     unit->setTextAlignment(left);
     unit->setToolTip(consumer.ConsumerUnit);
     table->setItem(row, 2, unit);
-    table->setItem(row, 3, makeStripedItem(row, QString::number(consumer.NumConsumers)));
-    table->setItem(row, 4, makeStripedItem(row, QString::number(consumer.NumDevices)));
+    // The counts as the section counts them: a consumer by devices has
+    // devices only, a pool refill or a watering neither.
+    const ConsumerRow counted = consumerRow(consumer);
+    table->setItem(row, 3,
+                   makeStripedItem(row, counted.consumersCounted ? QString::number(counted.consumers) : QString()));
+    table->setItem(row, 4,
+                   makeStripedItem(row, counted.devicesCounted ? QString::number(counted.devices) : QString()));
 }
 
 void CTab_01::appendRows(std::vector<const Section*> sections)
@@ -120,7 +130,8 @@ void CTab_01::appendRows(std::vector<const Section*> sections)
                 m_unitWidths.insert(consumer.ConsumerUnit, width);
                 widen(2, width);
             }
-            m_largestCount = std::max({m_largestCount, consumer.NumConsumers, consumer.NumDevices});
+            const ConsumerRow counted = consumerRow(consumer);
+            m_largestCount = std::max({m_largestCount, counted.consumers, counted.devices});
         }
     }
     const int countWidth = metrics.horizontalAdvance(QString::number(m_largestCount));

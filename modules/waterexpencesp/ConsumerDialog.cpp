@@ -202,6 +202,11 @@ void ConsumerDialog::updateConsumerCountAccess()
     const bool own = m_consumer.CalcType == CalcByConsumers && !isCateringEnterprise(m_consumer);
     m_ui->numConsumers->setEnabled(own);
     m_ui->labelNumConsumers->setEnabled(own);
+    // A consumer counted by devices has no consumers to show: the count
+    // (which follows the devices) is kept, not shown.
+    const bool byConsumers = m_consumer.CalcType == CalcByConsumers;
+    m_ui->numConsumers->setVisible(byConsumers);
+    m_ui->labelNumConsumers->setVisible(byConsumers);
 }
 
 void ConsumerDialog::fillGroupCombo()

@@ -104,10 +104,10 @@ void setRowFlows(ConsumerParams& consumer, double cold, double hot)
     }
 }
 
-// Sums of the consumers a section counts.
+// The watering a section holds: a cold-water flow of its own beside the
+// table's, which reaches no sewer.
 struct ConsumerSums
 {
-    int wateringCount = 0;
     double wateringHour = 0.0;
     double wateringDay = 0.0;
 };
@@ -125,16 +125,18 @@ void addConsumer(ConsumerParams& consumer, SectionResults& r, ConsumerSums& sums
         }
         if (isWateringConsumer(consumer))
         {
+            // Watering draws its day's water over its draw duration from its
+            // taps: its own flow, added to the section's design flows as the
+            // pool refill is; its taps are no devices of the flow table. A
+            // watering without a tap draws nothing.
             const Watering& w = consumer.WateringData;
+            if (w.QuantityTap <= 0)
+            {
+                setRowFlows(consumer, 0.0, 0.0);
+                return;
+            }
             const double day = w.Expense * w.Area * w.Quantity;
             const double hour = day / std::max(consumer.DrawDuration, MinimumDrawDuration);
-            ++sums.wateringCount;
-            r[R::ConsumersCount] += w.QuantityTap;
-            r[R::DevicesCount] += w.QuantityTap;
-            r[R::DayXVSSum] += day;
-            r[R::DayGeneralSum] += day;
-            r[R::HourXVSSum] += hour;
-            r[R::HourGeneralSum] += hour;
             sums.wateringDay += day;
             sums.wateringHour += hour;
             setRowFlows(consumer, hour, 0.0);
@@ -161,6 +163,8 @@ void addConsumer(ConsumerParams& consumer, SectionResults& r, ConsumerSums& sums
         device.ConsumerDeviceQuhrc = n * device.ExpenseXVS;
         device.ConsumerDeviceQuhrh = n * device.ExpenseGVS;
         const double total = n * deviceHourlyTotal(device);
+        if (n != 0)
+            r.byDevices = true;
         r[R::DevicesCount] += n;
         r[R::HourXVSSum] += device.ConsumerDeviceQuhrc;
         r[R::HourGVSSum] += device.ConsumerDeviceQuhrh;
@@ -207,8 +211,10 @@ ConsumerRow consumerRow(const ConsumerParams& consumer)
     row.cold = byDevices ? consumer.Device.ConsumerDeviceQuhrc : consumer.ConsumerParamQuhrc;
     row.hot = byDevices ? consumer.Device.ConsumerDeviceQuhrh : consumer.ConsumerParamQuhrh;
     row.total = row.cold + row.hot;
-    if (isPoolRefillConsumer(consumer))
-        return row; // a refill, counted as neither consumers nor devices
+    // A refill or a watering: a flow of its own, counted as neither
+    // consumers nor devices.
+    if (isPoolRefillConsumer(consumer) || (!byDevices && isWateringConsumer(consumer)))
+        return row;
     if (byDevices)
     {
         row.devicesCounted = true;
@@ -218,10 +224,17 @@ ConsumerRow consumerRow(const ConsumerParams& consumer)
     }
     row.consumersCounted = true;
     row.devicesCounted = true;
-    const bool watering = isWateringConsumer(consumer);
-    row.consumers = watering ? consumer.WateringData.QuantityTap : consumer.NumConsumers;
-    row.devices = watering ? consumer.WateringData.QuantityTap : consumer.NumDevices;
+    row.consumers = consumer.NumConsumers;
+    row.devices = consumer.NumDevices;
     return row;
+}
+
+bool hasCountedConsumers(const Section& section)
+{
+    for (const ConsumerParams& consumer : section.Consumers)
+        if (consumerRow(consumer).consumersCounted)
+            return true;
+    return false;
 }
 
 void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section& section)
@@ -297,8 +310,9 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
         r[R::MaxDayGVSCalc] = r[R::DayGVSSum] * dailyPeakCoefficient(d, r[R::SpecHourGVS]) / 1000.0;
         r[R::MaxDayXVSCalc] = r[R::DayXVSSum] * dailyPeakCoefficient(d, r[R::SpecHourXVS]) / 1000.0;
 
-        r[R::SecSewageCalc] =
-            std::max(0.0, (r[R::SecGeneralTable] + section.MaxExpense) - 0.2 * sums.wateringCount);
+        // The watering is not in the table's flow, so nothing of it is taken
+        // off the sewage.
+        r[R::SecSewageCalc] = std::max(0.0, r[R::SecGeneralTable] + section.MaxExpense);
 
         // Values taken from reconstructed cells of the flow table, at its
         // first column, or not given by it, and every design value built on
@@ -323,32 +337,36 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     }
 
     // The design values: the table's and the consumers' with the pool
-    // refill added to the total and cold water (without devices, the
-    // refill alone).
-    r[R::SecGeneral] = r[R::SecGeneralTable] + poolSecond;
+    // refill and the watering added to the total and cold water (without
+    // devices, these alone), each as its own flow: l/h x 0.001 to the
+    // maximum hourly flow, l/h / 3600 to the second flow, l/day x 0.001 to
+    // the maximum daily flow.
+    const double ownHour = poolHour + sums.wateringHour;
+    const double ownSecond = poolSecond + sums.wateringHour / 3600.0;
+    const double ownDay = poolDay + sums.wateringDay;
+    r[R::SecGeneral] = r[R::SecGeneralTable] + ownSecond;
     r[R::SecGVS] = r[R::SecGVSTable];
     r[R::SecCircGVS] = r[R::SecCircGVSTable];
     r[R::CircGVS] = r[R::CircFlow];
-    r[R::SecXVS] = r[R::SecXVSTable] + poolSecond;
-    r[R::MaxHourGeneral] = r[R::MaxHourGeneralTable] + poolHour * 0.001;
+    r[R::SecXVS] = r[R::SecXVSTable] + ownSecond;
+    r[R::MaxHourGeneral] = r[R::MaxHourGeneralTable] + ownHour * 0.001;
     r[R::MaxHourGVS] = r[R::MaxHourGVSTable];
-    r[R::MaxHourXVS] = r[R::MaxHourXVSTable] + poolHour * 0.001;
-    r[R::HourGeneral] = r[R::HourGeneralSum] + poolHour;
-    r[R::HourXVS] = r[R::HourXVSSum] + poolHour;
+    r[R::MaxHourXVS] = r[R::MaxHourXVSTable] + ownHour * 0.001;
+    r[R::HourGeneral] = r[R::HourGeneralSum] + ownHour;
+    r[R::HourXVS] = r[R::HourXVSSum] + ownHour;
     r[R::HourGVS] = r[R::HourGVSSum];
     r[R::SecSewage] = r[R::SecSewageCalc];
-    r[R::DayGeneral] = r[R::DayGeneralSum] + poolDay;
-    r[R::DayXVS] = r[R::DayXVSSum] + poolDay;
+    r[R::DayGeneral] = r[R::DayGeneralSum] + ownDay;
+    r[R::DayXVS] = r[R::DayXVSSum] + ownDay;
     r[R::DayGVS] = r[R::DayGVSSum];
-    r[R::MaxDayGeneral] = r[R::MaxDayGeneralCalc] + poolDay * 0.001;
-    r[R::MaxDayXVS] = r[R::MaxDayXVSCalc] + poolDay * 0.001;
+    r[R::MaxDayGeneral] = r[R::MaxDayGeneralCalc] + ownDay * 0.001;
+    r[R::MaxDayXVS] = r[R::MaxDayXVSCalc] + ownDay * 0.001;
     r[R::MaxDayGVS] = r[R::MaxDayGVSCalc];
-    const double wateringHour = noDevices ? 0.0 : sums.wateringHour;
-    const double wateringDay = noDevices ? 0.0 : sums.wateringDay;
-    r[R::HourSewage] = r[R::HourGeneral] - wateringHour;
-    r[R::MaxHourSewage] = r[R::MaxHourGeneral] - wateringHour / 1000.0;
-    r[R::DaySewage] = r[R::DayGeneral] - wateringDay;
-    r[R::MaxDaySewage] = r[R::MaxDayGeneral] - wateringDay / 1000.0;
+    // Watering water reaches no sewer.
+    r[R::HourSewage] = r[R::HourGeneral] - sums.wateringHour;
+    r[R::MaxHourSewage] = r[R::MaxHourGeneral] - sums.wateringHour / 1000.0;
+    r[R::DaySewage] = r[R::DayGeneral] - sums.wateringDay;
+    r[R::MaxDaySewage] = r[R::MaxDayGeneral] - sums.wateringDay / 1000.0;
     // A value the table does not give is no value (never an extrapolation).
     for (int field = 0; field < R::FieldCount; ++field)
         if (r.undetermined[std::size_t(field)])

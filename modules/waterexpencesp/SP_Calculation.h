@@ -36,9 +36,9 @@ double distributionFactor(const Section& section);
 double deviceHourlyTotal(const ConsumerDevice& device);
 
 // A consumer's row in the section's consumer table and in the report, as
-// the calculation counted it: a pool refill neither consumers nor devices
-// (its flow is the refill's), watering its taps as both, a consumer by
-// devices its devices only; hourly flows in l/h.
+// the calculation counted it: a pool refill or a watering neither consumers
+// nor devices (each is a flow of its own), a consumer by devices its devices
+// only; hourly flows in l/h.
 struct ConsumerRow
 {
     bool consumersCounted = false;
@@ -50,5 +50,8 @@ struct ConsumerRow
     double hot = 0.0;
 };
 ConsumerRow consumerRow(const ConsumerParams& consumer);
+// True when some row of the section counts consumers (a section of devices
+// only has no consumers to total).
+bool hasCountedConsumers(const Section& section);
 
 } // namespace QuorelWaterExpenceSP

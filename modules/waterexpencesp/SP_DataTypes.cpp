@@ -71,6 +71,42 @@ QString noteNumber(double value, int decimals)
 
 } // namespace
 
+bool byDevicesBeyondTable(const SectionResults& results)
+{
+    if (!results.byDevices)
+        return false;
+    for (const FlowTableUse& use : results.lookups)
+        if (use.fit == FlowTableUse::BeyondTable && !use.devicesBeyond())
+            return true;
+    return false;
+}
+
+namespace
+{
+// What the norm gives by devices, and what to enter instead.
+QString byDevicesReason()
+{
+    return QStringLiteral("По приборам нормы дают только часовой расход прибора q0,hr (при его работе), а не средний "
+                          "часовой расход на прибор, по которому берётся таблица расчётных расходов.");
+}
+
+QString byDevicesRemedy()
+{
+    return QStringLiteral("Задайте потребителей участка «По потребителям»: число потребителей (жителей, мест) с их "
+                          "нормой и число приборов.");
+}
+} // namespace
+
+QStringList byDevicesNotes()
+{
+    return {undeterminedText() + QLatin1Char(' ') + byDevicesReason(), byDevicesRemedy()};
+}
+
+QString byDevicesAdvice()
+{
+    return byDevicesReason() + QLatin1Char(' ') + byDevicesRemedy();
+}
+
 QStringList designValueNotes(const SectionResults& results)
 {
     QStringList notes;
@@ -110,6 +146,8 @@ QStringList designValueNotes(const SectionResults& results)
                                .arg(kind, noteNumber(use.flow, 2), noteNumber(use.lowestFlow, 2));
         }
     }
+    if (byDevicesBeyondTable(results))
+        notes << byDevicesNotes();
     return notes;
 }
 

@@ -151,6 +151,7 @@ struct SectionResults
         belowTable.reset();
         undetermined.reset();
         lookups.fill(FlowTableUse());
+        byDevices = false;
     }
     // True when the value draws on a reconstructed (not published) value of
     // the flow table: it is not normative and is marked where it is shown.
@@ -168,6 +169,9 @@ struct SectionResults
     std::bitset<FieldCount> belowTable;
     std::bitset<FieldCount> undetermined;
     std::array<FlowTableUse, LookupCount> lookups{};
+    // Some devices of the section are counted by devices: their mean hourly
+    // flow is the device's hourly flow (the norm gives no mean one).
+    bool byDevices = false;
 };
 
 struct Section
@@ -199,8 +203,18 @@ QString designValueText(const SectionResults& results, int field);
 // The footnote signs of a design value ("" when none applies).
 QString designValueMarks(const SectionResults& results, int field);
 // The note lines under the design values: the reconstructed rows, and each
-// input the table does not hold with the table's range there.
+// input the table does not hold with the table's range there (with what to
+// enter instead where devices counted by devices take the specific flow
+// past the table).
 QStringList designValueNotes(const SectionResults& results);
+// True when devices counted by devices take a specific flow past the
+// table's last column.
+bool byDevicesBeyondTable(const SectionResults& results);
+// What the norm gives by devices and what to enter instead for design flows:
+// as two note lines under the design values, and as said in the section
+// dialog.
+QStringList byDevicesNotes();
+QString byDevicesAdvice();
 
 bool isWateringConsumer(const ConsumerParams& consumer);
 bool isPoolRefillConsumer(const ConsumerParams& consumer);

@@ -98,7 +98,11 @@ private:
         r = m_cursor.Place(2);
         cell(1, "A%1:L%1", r, QStringLiteral("ИТОГО"), 10, false, true);
         cell(1, "M%1:O%1", r, QString(), 10, false, true);
-        number(1, "P%1:Q%1", r, res[SectionResults::ConsumersCount], 0, 10, true, true);
+        // Consumers are totalled only where some row counts them.
+        if (hasCountedConsumers(section))
+            number(1, "P%1:Q%1", r, res[SectionResults::ConsumersCount], 0, 10, true, true);
+        else
+            cell(1, "P%1:Q%1", r, QString(), 10, true, true);
         number(1, "R%1:S%1", r, res[SectionResults::DevicesCount], 0, 10, true, true);
         // The sums of the rows above, the pool refill included.
         number(1, "T%1:U%1", r, res[SectionResults::HourGeneral], 2, 10, true, true);

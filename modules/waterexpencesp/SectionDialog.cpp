@@ -8,8 +8,15 @@
 #include "SP_Ranges.h"
 #include "ui_SP_SectionDialog.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMessageBox>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace QuorelWaterExpenceSP
 {
@@ -42,6 +49,7 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     connect(m_ui->circulationTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SectionDialog::slotCirculationSelectionChanged);
     connect(m_ui->okBtn, &QPushButton::clicked, this, &SectionDialog::slotOkClicked);
+    m_ui->consumersTable->viewport()->installEventFilter(this);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->distributionPipe, &QCheckBox::clicked, this, &SectionDialog::slotDistributionPipeClicked);
     connect(m_ui->maxExpense, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
@@ -49,6 +57,12 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     connect(m_ui->tempDelta, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &SectionDialog::slotTempDeltaChanged);
 
+    // The name keeps the room of a numbered name beside the tables.
+    const QFontMetrics nameMetrics(m_ui->sectionName->font());
+    m_ui->sectionName->setMinimumWidth(nameMetrics.horizontalAdvance(QStringLiteral("Участок 0000")) + 4 * 2
+                                       + 2 * m_ui->sectionName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    const QFontMetrics noteMetrics(m_ui->devicesNote->font());
+    m_ui->devicesNote->setMinimumHeight(2 * noteMetrics.lineSpacing());
     SetSpinRange(m_ui->maxExpense, Ranges::DrainFlow);
     SetSpinRange(m_ui->tempDelta, Ranges::TemperatureDrop);
     calculateSection(m_pModule->GetFlowTable(), m_section);
@@ -63,6 +77,8 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     m_section.MaxExpense = m_ui->maxExpense->value();
     m_section.TempDelta = m_ui->tempDelta->value();
     recalculate();
+    // Opens at least as large as its texts and tables need.
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 SectionDialog::~SectionDialog() = default;
@@ -74,6 +90,9 @@ void SectionDialog::recalculate()
     m_ui->consumerExpenseGeneral->setText(fixed2(r[SectionResults::SpecHourGeneral]));
     m_ui->consumerExpenseXVS->setText(fixed2(r[SectionResults::SpecHourXVS]));
     m_ui->consumerExpenseGVS->setText(fixed2(r[SectionResults::SpecHourGVS]));
+    // Devices counted by devices past the table: what to enter instead. The
+    // line keeps its room when empty, so nothing below it moves.
+    m_ui->devicesNote->setText(byDevicesBeyondTable(r) ? byDevicesAdvice() : QString());
 }
 
 void SectionDialog::fillConsumersTable()
@@ -88,6 +107,7 @@ void SectionDialog::fillConsumersTable()
         setStripedItem(table, row, 0, c.ConsumerName);
         table->item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         table->item(row, 0)->setData(IdRole, c.ConsumerParamId);
+        table->item(row, 0)->setToolTip(c.ConsumerName);
         setStripedItem(table, row, 1, c.ConsumerUnit);
         setStripedItem(table, row, 2, flows.consumersCounted ? QString::number(flows.consumers) : QString());
         setStripedItem(table, row, 3, flows.devicesCounted ? QString::number(flows.devices) : QString());
@@ -97,7 +117,7 @@ void SectionDialog::fillConsumersTable()
     }
     if (m_section.Consumers.empty())
     {
-        table->resizeColumnsToContents();
+        fitColumns();
         return;
     }
     const SectionResults& r = m_section.Results;
@@ -110,14 +130,17 @@ void SectionDialog::fillConsumersTable()
     setStripedItem(table, row, 0, QStringLiteral("ИТОГО"));
     table->item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setStripedItem(table, row, 1, QString());
-    setStripedItem(table, row, 2, QString::number(r[SectionResults::ConsumersCount], 'g', 6));
+    // Consumers are totalled only where some row counts them.
+    setStripedItem(table, row, 2,
+                   hasCountedConsumers(m_section) ? QString::number(r[SectionResults::ConsumersCount], 'g', 6)
+                                                  : QString());
     setStripedItem(table, row, 3, QString::number(r[SectionResults::DevicesCount], 'g', 6));
     // The sums of the rows above: the consumers' mean hourly flows with the
     // pool refill.
     setStripedItem(table, row, 4, fixed2(r[SectionResults::HourGeneral]));
     setStripedItem(table, row, 5, fixed2(r[SectionResults::HourXVS]));
     setStripedItem(table, row, 6, fixed2(r[SectionResults::HourGVS]));
-    table->resizeColumnsToContents();
+    fitColumns();
 }
 
 void SectionDialog::fillCirculationTable()
@@ -138,7 +161,7 @@ void SectionDialog::fillCirculationTable()
     }
     if (m_section.Circulations.empty())
     {
-        table->resizeColumnsToContents();
+        fitColumns();
         return;
     }
     int row = table->rowCount();
@@ -151,13 +174,53 @@ void SectionDialog::fillCirculationTable()
     for (int column = 1; column < 5; ++column)
         setStripedItem(table, row, column, QString());
     setStripedItem(table, row, 5, fixed2(m_section.Results[SectionResults::CircHeatLoss]));
-    table->resizeColumnsToContents();
+    fitColumns();
 }
 
 void SectionDialog::fitColumns()
 {
-    m_ui->consumersTable->resizeColumnsToContents();
-    m_ui->circulationTable->resizeColumnsToContents();
+    // The circulation table: every column as wide as its header and cells,
+    // and the table at least as wide as its columns with the room of a
+    // vertical scroll bar, so no column hides behind the bar when the pipes
+    // outgrow the table's height. The consumer table: the counts and flows
+    // as wide as their headers and cells, the name taking the room left (at
+    // least its header; a longer name is shortened in its cell and whole in
+    // its tool tip), and the table at least as wide as that.
+    const auto chrome = [](const QTableWidget* table) {
+        const QHeaderView* rows = table->verticalHeader();
+        const int rowHeader = rows->isHidden() ? 0 : std::max(rows->width(), rows->sizeHint().width());
+        return 2 * table->frameWidth() + rowHeader + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    };
+    QTableWidget* circulation = m_ui->circulationTable;
+    circulation->resizeColumnsToContents();
+    int columns = 0;
+    for (int column = 0; column < circulation->columnCount(); ++column)
+        columns += circulation->horizontalHeader()->sectionSize(column);
+    circulation->setMinimumWidth(columns + chrome(circulation));
+
+    QTableWidget* consumers = m_ui->consumersTable;
+    QHeaderView* header = consumers->horizontalHeader();
+    consumers->resizeColumnsToContents();
+    int fixed = 0;
+    for (int column = 1; column < consumers->columnCount(); ++column)
+        fixed += header->sectionSize(column);
+    const int nameHeader = header->sectionSizeHint(0);
+    consumers->setMinimumWidth(fixed + nameHeader + chrome(consumers));
+    const int room = consumers->viewport()->width() - fixed;
+    if (header->sectionSize(0) > room)
+        header->resizeSection(0, std::max(nameHeader, room));
+}
+
+bool SectionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The columns share the consumer table's width anew whenever it changes.
+    if (watched == m_ui->consumersTable->viewport() && event->type() == QEvent::Resize && !m_fitting)
+    {
+        m_fitting = true;
+        fitColumns();
+        m_fitting = false;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SectionDialog::showEvent(QShowEvent* event)

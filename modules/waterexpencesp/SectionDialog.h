@@ -49,10 +49,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void recalculate();
-    // Both tables' columns as wide as their headers and cells.
+    // Both tables' columns as wide as their headers and cells, the consumer
+    // names sharing the room left.
     void fitColumns();
     void fillConsumersTable();
     void fillCirculationTable();
@@ -64,6 +66,8 @@ private:
     Section m_section;
     CQuorelWaterExpenceSP* m_pModule;
     QSharedPointer<CMessage> m_pMessage;
+    // The consumer table's columns are being fitted (its resize comes back).
+    bool m_fitting = false;
 };
 
 } // namespace QuorelWaterExpenceSP

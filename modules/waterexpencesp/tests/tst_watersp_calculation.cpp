@@ -77,6 +77,8 @@ private slots:
     void poolRefill();
     void poolWithoutFillingTime();
     void wateringShortDrawAndSewage();
+    void wateringBesideTheTable();
+    void bathsByDevicesAndByConsumers();
     void twoWateringConsumersLeaveSewage();
     void zeroTempDeltaKeepsFlows();
     void noDevicesGivesOnlyThePool();
@@ -278,44 +280,150 @@ void TestWaterSPCalculation::poolWithoutFillingTime()
 }
 
 // Watering 3 l/m2 x 100 m2 x 2 = 600 l/day over half an hour: 1200 l/h (the
-// exact duration, not its whole hours). One tap is one device; q = 1200 l/h
-// lies beyond the table's last column (80 l/h): the table gives no second
-// and no maximum hourly flow, and none is made up.
+// exact duration, not its whole hours), from one tap. The watering is a
+// cold-water flow of its own, as the pool refill is: its tap is no device
+// of the flow table, so the section has no devices and the table gives
+// nothing; the watering alone gives 1200 / 3600 = 0.3333 l/s, 1.2 m3/h,
+// 600 l/day and 0.6 m3/day, none of it to the sewer.
 void TestWaterSPCalculation::wateringShortDrawAndSewage()
 {
     Section section(QStringLiteral("1"));
     section.Consumers.insert(wateringConsumer(1, 3, 100, 2, 1, 0.5));
     calculateSection(table(), section);
     const SectionResults& r = section.Results;
-    QCOMPARE(r[R::DevicesCount], 1.0);
-    QCOMPARE(r[R::ConsumersCount], 1.0);
+    QCOMPARE(r[R::DevicesCount], 0.0);
+    QCOMPARE(r[R::ConsumersCount], 0.0);
     QCOMPARE(r[R::HourXVS], 1200.0);
+    QCOMPARE(r[R::HourGeneral], 1200.0);
     QCOMPARE(r[R::HourGVS], 0.0);
     QCOMPARE(r[R::DayXVS], 600.0);
-    for (int field : {R::SecGeneral, R::SecSewage, R::MaxHourGeneral, R::MaxHourSewage, R::SecXVS, R::MaxHourXVS})
-    {
-        QVERIFY2(r.isUndetermined(field), qPrintable(QString::number(field)));
-        QCOMPARE(r.values[std::size_t(field)], 0.0);
-        QCOMPARE(designValueText(r, field), undeterminedText());
-    }
-    // No hot water: no hot flow, and nothing to say about it.
+    QVERIFY(std::fabs(r[R::SecGeneral] - 1200.0 / 3600) < 1e-12);
+    QVERIFY(std::fabs(r[R::SecXVS] - 1200.0 / 3600) < 1e-12);
+    QVERIFY(std::fabs(r[R::MaxHourGeneral] - 1.2) < 1e-12);
+    QVERIFY(std::fabs(r[R::MaxHourXVS] - 1.2) < 1e-12);
+    QVERIFY(std::fabs(r[R::MaxDayXVS] - 0.6) < 1e-12);
+    for (int field = 0; field < R::FieldCount; ++field)
+        QVERIFY2(!r.isUndetermined(field), qPrintable(QString::number(field)));
+    QVERIFY(designValueNotes(r).isEmpty());
     QCOMPARE(r[R::SecGVS], 0.0);
-    QVERIFY(!r.isUndetermined(R::SecGVS));
+    QCOMPARE(r[R::SecSewage], 0.0);
     QCOMPARE(r[R::HourSewage], 0.0);
     QCOMPARE(r[R::DaySewage], 0.0);
-    const QStringList notes = designValueNotes(r);
-    QCOMPARE(notes.size(), 2);
-    QCOMPARE(notes.at(0), undeterminedText()
-                              + QStringLiteral(" Удельный средний часовой расход (общий) q = 1200 л/ч вне таблицы "
-                                               "расчётных расходов (при N = 1 q от 4 до 80 л/ч): секундный и "
-                                               "максимальный часовой расходы (общий) не определены."));
-    QVERIFY(notes.at(1).contains(QStringLiteral("(ХВС) q = 1200 л/ч")));
-    // The watering row shows the flow the calculation used.
+    QVERIFY(std::fabs(r[R::MaxHourSewage]) < 1e-12);
+    QVERIFY(std::fabs(r[R::MaxDaySewage]) < 1e-12);
+    // The watering row shows the flow the calculation used and counts no
+    // consumers and no devices.
     const ConsumerRow row = consumerRow(*section.Consumers.begin());
     QCOMPARE(row.total, 1200.0);
     QCOMPARE(row.cold, 1200.0);
     QCOMPARE(row.hot, 0.0);
+    QVERIFY(!row.consumersCounted && !row.devicesCounted);
     verifyFinite(section);
+}
+
+// 1000 devices of 10 l/h cold and 20 l/h hot over 10 h (the published row
+// 1000: q total 30, cold 10, hot 20) and one watering tap: 3 l/m2 on
+// 1000 m2 twice a day over 8 h = 6000 l/day, 750 l/h. The table's values
+// are read by hand from row 1000 and the watering's added to total and
+// cold water:
+//   second:  15.9 + 750 / 3600 l/s total, 6.72 + 750 / 3600 cold, 12 hot;
+//   maximum hourly: 48.2 + 0.75 m3/h total, 19.6 + 0.75 cold, 35.5 hot;
+//   mean hourly: 30000 + 750 l/h total, 10000 + 750 cold;
+//   daily: 300000 + 6000 l total; maximum daily 300 x 1.12 + 6 = 342 m3,
+//   cold 100 x 1.32 + 6 = 138 m3, hot 200 x 1.2 = 240 m3;
+//   sewage: 15.9 + 1.6 = 17.5 l/s, 30000 l/h, 48.2 m3/h, 300000 l/day,
+//   336 m3/day (no watering water).
+void TestWaterSPCalculation::wateringBesideTheTable()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(deviceConsumer(1, 1000, 10, 20, 10));
+    section.Consumers.insert(wateringConsumer(2, 3, 1000, 2, 1, 8));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    QCOMPARE(r[R::DevicesCount], 1000.0);
+    QCOMPARE(r[R::SpecHourGeneral], 30.0);
+    QCOMPARE(r[R::SpecHourXVS], 10.0);
+    const double second = 750.0 / 3600;
+    QVERIFY(std::fabs(r[R::SecGeneral] - (15.9 + second)) < 1e-12);
+    QVERIFY(std::fabs(r[R::SecXVS] - (6.72 + second)) < 1e-12);
+    QCOMPARE(r[R::SecGVS], 12.0);
+    QVERIFY(std::fabs(r[R::MaxHourGeneral] - 48.95) < 1e-12);
+    QVERIFY(std::fabs(r[R::MaxHourXVS] - 20.35) < 1e-12);
+    QCOMPARE(r[R::MaxHourGVS], 35.5);
+    QCOMPARE(r[R::HourGeneral], 30750.0);
+    QCOMPARE(r[R::HourXVS], 10750.0);
+    QCOMPARE(r[R::DayGeneral], 306000.0);
+    QVERIFY(std::fabs(r[R::MaxDayGeneral] - 342.0) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxDayXVS] - 138.0) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxDayGVS] - 240.0) < 1e-9);
+    QVERIFY(std::fabs(r[R::SecSewage] - 17.5) < 1e-12);
+    QCOMPARE(r[R::HourSewage], 30000.0);
+    QVERIFY(std::fabs(r[R::MaxHourSewage] - 48.2) < 1e-12);
+    QCOMPARE(r[R::DaySewage], 300000.0);
+    QVERIFY(std::fabs(r[R::MaxDaySewage] - 336.0) < 1e-9);
+    for (int field = 0; field < R::FieldCount; ++field)
+        QVERIFY2(!r.isUndetermined(field), qPrintable(QString::number(field)));
+    QVERIFY(designValueNotes(r).isEmpty());
+}
+
+// Ten baths with mixers by devices: the norm's device table gives 300 l/h
+// total, 200 cold and 200 hot, the device's flow while it draws, and no
+// mean hourly flow per device. q = 300, 200 and 200 l/h lie past the
+// table's last column (80 l/h): no second and no maximum hourly flow, and
+// the notes say what to enter instead.
+// The same flats entered by consumers take q from the consumers' norms:
+// 2880 residents at 250 l/day (100 hot) over 24 h with 1000 devices give
+// 30000 l/h total, 18000 cold, 12000 hot, q = 30, 18 and 12 l/h, read by
+// hand from the published row 1000: total 15.9 l/s and 48.2 m3/h, cold
+// (q 18) 9.71 l/s and 29.3 m3/h, hot (q 12) 8.79 l/s and 25.4 m3/h;
+// maximum daily 720 x 1.12 = 806.4 m3, cold 432 x 1.26 = 544.32, hot
+// 288 x 1.32 = 380.16.
+void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
+{
+    Section baths(QStringLiteral("1"));
+    ConsumerParams bath = deviceConsumer(1, 10, 200, 200, 24);
+    bath.Device.SubDeviceName = QStringLiteral("Ванна со смесителем (в том числе общим для ванн и умывальника)");
+    baths.Consumers.insert(bath);
+    calculateSection(table(), baths);
+    const SectionResults& b = baths.Results;
+    QCOMPARE(b[R::HourGeneral], 3000.0);
+    QCOMPARE(b[R::SpecHourGeneral], 300.0);
+    QCOMPARE(b[R::SpecHourXVS], 200.0);
+    QCOMPARE(b[R::SpecHourGVS], 200.0);
+    for (int field : {R::SecGeneral, R::SecXVS, R::SecGVS, R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS})
+        QCOMPARE(designValueText(b, field), undeterminedText());
+    QVERIFY(byDevicesBeyondTable(b));
+    const QStringList notes = designValueNotes(b);
+    QCOMPARE(notes.size(), 5);
+    QCOMPARE(notes.mid(3), byDevicesNotes());
+    QVERIFY(byDevicesNotes().last().contains(QStringLiteral("«По потребителям»")));
+    QCOMPARE(byDevicesAdvice(), byDevicesNotes().join(QLatin1Char(' ')).mid(2));
+
+    Section flats(QStringLiteral("2"));
+    ConsumerParams residents(1);
+    residents.ConsumerGroup = QStringLiteral("Жилые здания");
+    residents.NumConsumers = 2880;
+    residents.NumDevices = 1000;
+    residents.ExpenseDayGeneral = 250;
+    residents.ExpenseDayGVS = 100;
+    residents.DrawDuration = 24;
+    flats.Consumers.insert(residents);
+    calculateSection(table(), flats);
+    const SectionResults& f = flats.Results;
+    QCOMPARE(f[R::SpecHourGeneral], 30.0);
+    QCOMPARE(f[R::SpecHourXVS], 18.0);
+    QCOMPARE(f[R::SpecHourGVS], 12.0);
+    QCOMPARE(f[R::SecGeneral], 15.9);
+    QCOMPARE(f[R::MaxHourGeneral], 48.2);
+    QCOMPARE(f[R::SecXVS], 9.71);
+    QCOMPARE(f[R::MaxHourXVS], 29.3);
+    QCOMPARE(f[R::SecGVS], 8.79);
+    QCOMPARE(f[R::MaxHourGVS], 25.4);
+    QVERIFY(std::fabs(f[R::MaxDayGeneral] - 806.4) < 1e-9);
+    QVERIFY(std::fabs(f[R::MaxDayXVS] - 544.32) < 1e-9);
+    QVERIFY(std::fabs(f[R::MaxDayGVS] - 380.16) < 1e-9);
+    QVERIFY(!byDevicesBeyondTable(f));
+    QVERIFY(designValueNotes(f).isEmpty());
 }
 
 void TestWaterSPCalculation::twoWateringConsumersLeaveSewage()
@@ -330,7 +438,10 @@ void TestWaterSPCalculation::twoWateringConsumersLeaveSewage()
     QCOMPARE(r[R::HourSewage], 300.0);
     QCOMPARE(r[R::DayGeneral], 4400.0);
     QCOMPARE(r[R::DaySewage], 3600.0);
-    QCOMPARE(r[R::DevicesCount], 13.0);
+    // The taps are no devices of the table: N = 10, q = 30 l/h.
+    QCOMPARE(r[R::DevicesCount], 10.0);
+    // 3600 l x 1.17 (d = 10, q = 30) / 1000 and the waterings' 0.8 m3.
+    QVERIFY(std::fabs(r[R::MaxDayGeneral] - (4.212 + 0.8)) < 1e-12);
     QVERIFY(std::fabs(r[R::MaxDaySewage] - (r[R::MaxDayGeneral] - 0.8)) < 1e-12);
 }
 
@@ -435,8 +546,8 @@ void TestWaterSPCalculation::poolCountedOnce()
 }
 
 // A watering row shows the flow counted: 3 l/m2 x 62.5 m2 x 2 waterings =
-// 375 l/day over 2 h = 187.5 l/h of cold water; its 2 taps are its
-// consumers and devices.
+// 375 l/day over 2 h = 187.5 l/h of cold water; its 2 taps draw it and are
+// no devices of the table, so it counts neither consumers nor devices.
 void TestWaterSPCalculation::wateringRowShowsItsFlow()
 {
     Section section(QStringLiteral("1"));
@@ -450,11 +561,10 @@ void TestWaterSPCalculation::wateringRowShowsItsFlow()
     QCOMPARE(row.total, 187.5);
     QCOMPARE(row.cold, 187.5);
     QCOMPARE(row.hot, 0.0);
-    QCOMPARE(row.consumers, 2);
-    QCOMPARE(row.devices, 2);
+    QVERIFY(!row.consumersCounted && !row.devicesCounted);
     // 300 l/h of the devices and 187.5 of the watering.
     QCOMPARE(section.Results[R::HourGeneral], 487.5);
-    QCOMPARE(section.Results[R::DevicesCount], 12.0);
+    QCOMPARE(section.Results[R::DevicesCount], 10.0);
 }
 
 // Three sinks with mixers of 60 l/h cold and 60 l/h hot each: the norm gives

@@ -83,6 +83,22 @@ void AddConsumerKinds(QuorelConsumerSPDatabase::CConsumerSPDatabase& database)
     categories.push_back(pools);
 }
 
+// A consumer counted by devices, as the consumer dialog keeps it.
+ConsumerParams DeviceConsumer(unsigned id, const QString& device, int devices, double cold, double hot, double hours)
+{
+    ConsumerParams c(id);
+    c.CalcType = CalcByDevices;
+    c.ConsumerName = device;
+    c.ConsumerUnit = QStringLiteral("шт");
+    c.Device.SubDeviceName = device;
+    c.Device.ExpenseXVS = cold;
+    c.Device.ExpenseGVS = hot;
+    c.DrawDuration = hours;
+    c.NumDevices = devices;
+    c.NumConsumers = devices;
+    return c;
+}
+
 // Chooses calculation type, group and sub-group in an open consumer dialog.
 void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QString& subGroup)
 {
@@ -357,6 +373,101 @@ private slots:
         QCOMPARE(details->item(0, 0)->text(), QStringLiteral("15.90"));
     }
 
+    // What a section has: its devices, and consumers only where some row
+    // counts them. 1000 sinks by devices (kept with 1000 consumers, as the
+    // consumer dialog keeps them) show no consumers on the page, and the
+    // section dialog's ИТОГО no consumer total; 250 residents with 100
+    // devices by consumers show both, and the total of consumers is theirs.
+    void countsShownAsCounted()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const ConsumerParams sinks = DeviceConsumer(1, QStringLiteral("Мойка"), 1000, 10, 20, 10);
+        Section devices(QStringLiteral("Участок 1"));
+        devices.Consumers.insert(sinks);
+        module->GetSections().insert(devices);
+        CTab_01* page = module->GetPage();
+        page->reloadPage();
+        QTableWidget* table = page->form()->sectionsTable;
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 3)->text(), QString());
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("1000"));
+        {
+            SectionDialog dialog(devices, module.get(), module->GetMessage(), nullptr);
+            QTableWidget* consumers = dialog.form()->consumersTable;
+            QCOMPARE(consumers->rowCount(), 3);
+            QCOMPARE(consumers->item(0, 2)->text(), QString());
+            QCOMPARE(consumers->item(0, 3)->text(), QStringLiteral("1000"));
+            QCOMPARE(consumers->item(2, 0)->text(), QStringLiteral("ИТОГО"));
+            QCOMPARE(consumers->item(2, 2)->text(), QString());
+            QCOMPARE(consumers->item(2, 3)->text(), QStringLiteral("1000"));
+            QVERIFY(dialog.form()->devicesNote->text().isEmpty());
+        }
+
+        ConsumerParams flats(2);
+        flats.ConsumerGroup = QStringLiteral("Жилые здания");
+        flats.ConsumerName = QStringLiteral("Жилые здания: квартиры");
+        flats.NumConsumers = 250;
+        flats.NumDevices = 100;
+        flats.ExpenseDayGeneral = 180;
+        flats.ExpenseDayGVS = 70;
+        flats.DrawDuration = 24;
+        devices.Consumers.insert(flats);
+        module->GetSections().erase(devices);
+        module->GetSections().insert(devices);
+        page->reloadPage();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("250"));
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("100"));
+        SectionDialog dialog(devices, module.get(), module->GetMessage(), nullptr);
+        QTableWidget* consumers = dialog.form()->consumersTable;
+        QCOMPARE(consumers->item(3, 0)->text(), QStringLiteral("ИТОГО"));
+        QCOMPARE(consumers->item(3, 2)->text(), QStringLiteral("250"));
+        QCOMPARE(consumers->item(3, 3)->text(), QStringLiteral("1100"));
+    }
+
+    // Ten baths by devices lie past the table: the section dialog says what
+    // to enter instead, the page's note says it under the design values,
+    // and the page's parts keep their places when the notes come and go.
+    void bathsByDevicesSayWhatToEnter()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        ConsumerParams baths = DeviceConsumer(
+            1, QStringLiteral("Ванна со смесителем (в том числе общим для ванн и умывальника)"), 10, 200, 200, 24);
+        Section flats(QStringLiteral("Участок 1"));
+        flats.Consumers.insert(baths);
+        {
+            SectionDialog dialog(flats, module.get(), module->GetMessage(), nullptr);
+            QCOMPARE(dialog.form()->devicesNote->text(), byDevicesAdvice());
+            QVERIFY(dialog.form()->devicesNote->isVisibleTo(&dialog));
+        }
+        Section sinks(QStringLiteral("Участок 2"));
+        sinks.Consumers.insert(DeviceConsumer(1, QStringLiteral("Мойка"), 1000, 10, 20, 10));
+        module->GetSections().insert(flats);
+        module->GetSections().insert(sinks);
+        CTab_01* page = module->GetPage();
+        page->reloadPage();
+        page->resize(1260, 690);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTableWidget* details = page->form()->detailsTable;
+        page->form()->sectionsTable->setCurrentCell(1, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(page->form()->reconstructedNote->text().isEmpty());
+        const QPoint tableAt = details->mapTo(page, QPoint(0, 0));
+        const QPoint sectionsAt = page->form()->sectionsTable->mapTo(page, QPoint(0, 0));
+        const QSize sectionsSize = page->form()->sectionsTable->size();
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(details->item(0, 0)->text(), undeterminedText());
+        QVERIFY(page->form()->reconstructedNote->text().endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
+        QCOMPARE(details->mapTo(page, QPoint(0, 0)), tableAt);
+        QCOMPARE(page->form()->sectionsTable->mapTo(page, QPoint(0, 0)), sectionsAt);
+        QCOMPARE(page->form()->sectionsTable->size(), sectionsSize);
+        page->hide();
+    }
+
     void deleteSectionRemovesAllItsRows()
     {
         ModulePtr module = LaidOut();
@@ -395,6 +506,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("page") << "page";
         QTest::newRow("section dialog") << "section";
+        QTest::newRow("section dialog, full tables") << "crowded";
         QTest::newRow("consumer dialog") << "consumer";
         QTest::newRow("circulation dialog") << "circulation";
     }
@@ -420,8 +532,37 @@ private slots:
         }
         else if (window == QLatin1String("section"))
         {
+            // It opens at its form's size or, where its tables need more,
+            // larger, and never wider than the screen.
             SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
-            cut = QuorelTest::CutTexts(&dialog, QSize(1149, 590));
+            QVERIFY(dialog.width() >= 1149 && dialog.height() >= 590);
+            QVERIFY2(dialog.width() <= 1280, qPrintable(QString::number(dialog.width())));
+            cut = QuorelTest::CutTexts(&dialog, dialog.size());
+        }
+        else if (window == QLatin1String("crowded"))
+        {
+            // More pipes and consumers than the tables show: the scroll bars
+            // hide no column header, long names and units included.
+            for (unsigned id = 2; id <= 14; ++id)
+            {
+                ConsumerParams c(id);
+                c.CalcType = id % 2 ? CalcByDevices : CalcByConsumers;
+                c.ConsumerName = QStringLiteral("Мойка (для предприятий общественного питания) со смесителем %1").arg(id);
+                c.ConsumerUnit = QStringLiteral("% вместимости бассейна в сутки");
+                c.NumConsumers = 100000;
+                c.NumDevices = 100000;
+                section.Consumers.insert(c);
+                SectionCirculation pipe(id);
+                pipe.Length = 12345.5;
+                pipe.DiameterExternal = 110;
+                section.Circulations.insert(pipe);
+            }
+            // It opens at its form's size or, where its tables need more,
+            // larger, and never wider than the screen.
+            SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+            QVERIFY(dialog.width() >= 1149 && dialog.height() >= 590);
+            QVERIFY2(dialog.width() <= 1280, qPrintable(QString::number(dialog.width())));
+            cut = QuorelTest::CutTexts(&dialog, dialog.size());
         }
         else if (window == QLatin1String("consumer"))
         {
@@ -482,6 +623,7 @@ private slots:
         flats.NumDevices = 100;
         ConsumerDialog byConsumers(flats, database, false, nullptr);
         QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
+        QVERIFY(!byConsumers.form()->numConsumers->isHidden());
         byConsumers.form()->numDevices->setValue(120);
         byConsumers.form()->entTypeSeatsInHr->setValue(3);
         QCOMPARE(byConsumers.form()->numConsumers->value(), 250);
@@ -496,6 +638,10 @@ private slots:
         device.CalcType = CalcByDevices;
         ConsumerDialog byDevices(device, database, false, nullptr);
         QVERIFY(!byDevices.form()->numConsumers->isEnabled());
+        // By devices there are no consumers to show: the count that follows
+        // the devices is kept, not shown.
+        QVERIFY(byDevices.form()->numConsumers->isHidden());
+        QVERIFY(byDevices.form()->labelNumConsumers->isHidden());
         byDevices.form()->numDevices->setValue(7);
         QCOMPARE(byDevices.form()->numConsumers->value(), 7);
         byDevices.form()->okBtn->click();
@@ -735,17 +881,21 @@ private slots:
         const Section& second = *std::next(sections.begin());
         const SectionResults& r = second.Results;
         QCOMPARE(second.Consumers.size(), std::size_t(4));
-        // 40 baths, 6 catering devices and 2 taps; the pool refill is no device.
-        QCOMPARE(r[R::DevicesCount], 40.0 + 6.0 + 2.0);
+        // 40 baths and 6 catering devices; the pool refill and the watering
+        // taps are no devices of the table (each is a flow of its own).
+        QCOMPARE(r[R::DevicesCount], 40.0 + 6.0);
         QCOMPARE(r[R::DaySewage], r[R::DayGeneral] - 3000.0);
         QCOMPARE(r[R::HourSewage], r[R::HourGeneral] - 1500.0);
-        // 40 baths of 300 + 200 l/h, 1089 dishes x 12 l over 12 h and 1500
-        // l/h of watering over 48 devices: q = 22589 / 48 = 470.6 l/h, beyond
-        // the table's 80 l/h: no total second flow, said; the refill's
-        // 1000 / 3600 l/s is no design flow on its own.
+        // 40 baths of 300 + 200 l/h and 1089 dishes x 12 l over 12 h over
+        // 46 devices: q = 21089 / 46 = 458.46 l/h, beyond the table's
+        // 80 l/h: no total second flow, said, with what to enter instead of
+        // the baths by devices; the refill's 1000 / 3600 l/s and the
+        // watering's 1500 / 3600 l/s are no design flow on their own.
         QVERIFY(r.isUndetermined(R::SecGeneral));
-        QVERIFY(std::fabs(r[R::SpecHourGeneral] - 22589.0 / 48) < 1e-9);
-        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 470,6 л/ч")));
+        QVERIFY(std::fabs(r[R::SpecHourGeneral] - 21089.0 / 46) < 1e-9);
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458,46 л/ч")));
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
+        QCOMPARE(r[R::HourGeneral], 21089.0 + 1500.0 + 1000.0);
         QVERIFY(std::fabs(r[R::SecCircGVS] - 1.1 * r[R::SecGVS]) < 1e-12);
         // Catering, type 2 with 1.5 seatings, 50 seats, 12 h: 2.2 x 50 x 1.5 x 12 x 0.55 = 1089 dishes.
         const ConsumerParams& cafe = *std::next(second.Consumers.begin());

@@ -227,6 +227,11 @@ private slots:
             const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
             QVERIFY(sheet);
             QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+            // Devices only: the device count, and no consumers to total.
+            QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("ИТОГО"));
+            QCOMPARE(QuorelTest::CellText(sheet, "P10"), QString());
+            QCOMPARE(QuorelTest::CellText(sheet, "R10"), QStringLiteral("1000"));
+            QCOMPARE(QuorelTest::CellText(sheet, "P8"), QString());
             // One consumer: flows on rows 16 to 22, nothing after them.
             QCOMPARE(QuorelTest::CellText(sheet, "A16"), QStringLiteral("Секундный (без циркуляции), л/сек"));
             QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90")); // row 1000, q 30
@@ -275,6 +280,38 @@ private slots:
             merges << range.ToString();
         QVERIFY(merges.contains(QStringLiteral("N16:O16")));
         QVERIFY(merges.contains(QStringLiteral("N19:P19")));
+    }
+
+    // Ten baths by devices lie past the table: their design flows are no
+    // values, and the note lines say why and what to enter instead, each
+    // line whole on the report's width.
+    void bathsByDevicesNoted()
+    {
+        static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
+        ConsumerParams baths(1);
+        baths.CalcType = CalcByDevices;
+        baths.ConsumerName = QStringLiteral("Ванна со смесителем (в том числе общим для ванн и умывальника)");
+        baths.Device.SubDeviceName = baths.ConsumerName;
+        baths.NumDevices = 10;
+        baths.Device.ExpenseXVS = 200;
+        baths.Device.ExpenseGVS = 200;
+        baths.DrawDuration = 24;
+        Section section(QStringLiteral("Участок 1"));
+        section.Consumers.insert(baths);
+        calculateSection(table, section);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const std::set<Section> sections{section};
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(QuorelTest::CellText(sheet, "N16"), undeterminedText());
+        // Flows on rows 16 to 22, then the three flow notes and the two lines of advice.
+        QVERIFY(QuorelTest::CellText(sheet, "A23").contains(QStringLiteral("(общий) q = 300 л/ч")));
+        QCOMPARE(QuorelTest::CellText(sheet, "A26"), byDevicesNotes().first());
+        QCOMPARE(QuorelTest::CellText(sheet, "A27"), byDevicesNotes().last());
+        QCOMPARE(QuorelTest::CellText(sheet, "A28"), QString());
     }
 
     void threePagesWorkbookAndPdf()
