@@ -10,6 +10,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -730,6 +731,90 @@ private slots:
         QFETCH(double, value);
         QFETCH(bool, zero);
         QCOMPARE(QuorelAuxiliary::RoundsToZero(value), zero);
+    }
+
+    void resultTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        // Four significant digits at most, never fewer decimals than the
+        // column's, never more digits than the value has:
+        // 0.077 = 7.7e-2, leading digit at 10^-2, 3 - (-2) = 5 decimals at
+        // most, the value has 3.
+        QTest::newRow("zeta 0.077") << 0.077 << 2 << "0.077";
+        // 0.1335: leading digit at 10^-1, 4 decimals at most, it has 4.
+        QTest::newRow("flow 0.1335") << 0.1335 << 2 << "0.1335";
+        // 0.01194: leading digit at 10^-2, 5 decimals, it has 5.
+        QTest::newRow("flow 0.01194") << 0.01194 << 2 << "0.01194";
+        QTest::newRow("height 0.005") << 0.005 << 2 << "0.005";
+        QTest::newRow("roughness 0.007") << 0.007 << 2 << "0.007";
+        // 1/3 = 0.3333...: 4 decimals give four significant digits.
+        QTest::newRow("third") << 1.0 / 3.0 << 2 << "0.3333";
+        // 0.000123456: leading digit at 10^-4, 7 decimals: 0.0001235.
+        QTest::newRow("small quotient") << 0.000123456 << 2 << "0.0001235";
+        // 123.456: four significant digits would be 1 decimal, the column
+        // keeps its 2.
+        QTest::newRow("large keeps the column") << 123.456 << 2 << "123.46";
+        QTest::newRow("whole keeps the column") << 25.0 << 2 << "25.00";
+        QTest::newRow("zero") << 0.0 << 2 << "0.00";
+        QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+        QTest::newRow("negative") << -0.077 << 2 << "-0.077";
+        QTest::newRow("three decimals") << 0.0005 << 3 << "0.0005";
+        QTest::newRow("no decimals") << 0.5 << 0 << "0.5";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 2 << "";
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2 << "";
+    }
+
+    void resultTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(QuorelAuxiliary::ResultText(value, decimals), text);
+        if (!text.isEmpty())
+        {
+            const int point = text.indexOf(QLatin1Char('.'));
+            QCOMPARE(QuorelAuxiliary::ResultDecimals(value, decimals), point < 0 ? 0 : text.size() - point - 1);
+        }
+    }
+
+    void inputTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("held by the decimals") << 2.5 << 2 << "2.50";
+        QTest::newRow("height 0.005") << 0.005 << 2 << "0.005";
+        QTest::newRow("roughness 0.007") << 0.007 << 2 << "0.007";
+        QTest::newRow("every digit") << 12.34567 << 2 << "12.34567";
+        QTest::newRow("tiny, no exponent") << 0.00001 << 2 << "0.00001";
+        // 0.1 + 0.2 is 0.30000000000000004 in binary: two decimals give it
+        // back to far more than ten significant digits.
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << 2 << "0.30";
+        QTest::newRow("negative") << -1.125 << 1 << "-1.125";
+        QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2 << "";
+    }
+
+    void inputTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        const QString shown = QuorelAuxiliary::InputText(value, decimals);
+        QCOMPARE(shown, text);
+        // What is shown reads back as the value, to ten significant digits.
+        if (!shown.isEmpty())
+            QVERIFY(std::fabs(shown.toDouble() - value) <= std::fabs(value) * 1e-10);
+    }
+
+    void shownDecimals()
+    {
+        QCOMPARE(QuorelAuxiliary::ShownDecimals(0.8926, 1, 6), 4);
+        QCOMPARE(QuorelAuxiliary::ShownDecimals(0.5, 2, 6), 2);
+        QCOMPARE(QuorelAuxiliary::ShownDecimals(0.1234567, 2, 4), 4);
+        QCOMPARE(QuorelAuxiliary::ShownDecimals(std::numeric_limits<double>::infinity(), 2, 4), 2);
     }
 
     void userIntegers()
