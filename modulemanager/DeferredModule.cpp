@@ -152,6 +152,33 @@ void CModuleIdentityCache::Read()
             continue;
         m_entries.insert(path, entry);
     }
+    const QJsonObject titles = top.value(QLatin1String("titles")).toObject();
+    for (auto it = titles.constBegin(); it != titles.constEnd(); ++it)
+    {
+        const QString title = it.value().toString();
+        if (!it.key().isEmpty() && !title.isEmpty())
+            m_titles.insert(it.key(), title);
+    }
+    // Entries written before the names were kept on their own.
+    for (const CEntry& entry : qAsConst(m_entries))
+        if (!entry.identity.elementName.isEmpty() && !m_titles.contains(entry.identity.elementName))
+            m_titles.insert(entry.identity.elementName, entry.identity.name);
+}
+
+void CModuleIdentityCache::RememberTitle(const CModuleIdentity& identity)
+{
+    if (identity.elementName.isEmpty() || identity.name.isEmpty())
+        return;
+    const auto found = m_titles.constFind(identity.elementName);
+    if (found != m_titles.constEnd() && *found == identity.name)
+        return;
+    m_titles.insert(identity.elementName, identity.name);
+    m_changed = true;
+}
+
+QString CModuleIdentityCache::TitleOfElement(const QString& element) const
+{
+    return m_titles.value(element);
 }
 
 bool CModuleIdentityCache::Find(const QString& path, CModuleIdentity* identity) const
@@ -174,6 +201,7 @@ void CModuleIdentityCache::Remember(const QString& path, const CModuleIdentity& 
     if (!StampOf(path, &entry.stamp))
         return;
     entry.identity = identity;
+    RememberTitle(identity);
     const auto found = m_entries.constFind(path);
     if (found != m_entries.constEnd() && found->stamp == entry.stamp && found->identity == identity)
         return;
@@ -223,9 +251,13 @@ void CModuleIdentityCache::Save()
         each.insert(QLatin1String("element"), it->identity.elementName);
         modules.append(each);
     }
+    QJsonObject titles;
+    for (auto it = m_titles.constBegin(); it != m_titles.constEnd(); ++it)
+        titles.insert(it.key(), it.value());
     QJsonObject top;
     top.insert(QLatin1String("format"), CacheFormat);
     top.insert(QLatin1String("modules"), modules);
+    top.insert(QLatin1String("titles"), titles);
 
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     QSaveFile file(m_file);

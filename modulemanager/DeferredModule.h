@@ -85,8 +85,13 @@ public:
     bool Find(const QString& path, CModuleIdentity* identity) const;
     void Remember(const QString& path, const CModuleIdentity& identity);
     void Forget(const QString& path);
-    // Writes the file if an entry changed; entries of files gone are dropped.
-    // A file that cannot be written is left as it is.
+    // The name of the module whose project element has that name, as the
+    // plug-in that wrote it was last seen, also after its file is gone;
+    // empty for an element of no plug-in seen here.
+    QString TitleOfElement(const QString& element) const;
+    // Writes the file if an entry changed; entries of files gone are dropped
+    // (the names of their elements' modules stay). A file that cannot be
+    // written is left as it is.
     void Save();
 
     // Where the program keeps its cache.
@@ -110,8 +115,12 @@ private:
     static bool StampOf(const QString& path, CStamp* stamp);
     void Read();
 
+    void RememberTitle(const CModuleIdentity& identity);
+
     QString m_file;
     QHash<QString, CEntry> m_entries;
+    // Module names by element name.
+    QHash<QString, QString> m_titles;
     bool m_changed = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -476,14 +477,34 @@ void CQuorelModuleManager::ShowKeptElements()
     const QStringList names = KeptElementNames(m_kept);
     if (names.isEmpty())
         return;
-    // A few names are enough to say what is kept.
+    // A few names are enough to say what is kept. The element of a plug-in
+    // seen here before and not loaded now is named by that module's name,
+    // as the user knew it; any other by its tag.
     const int shownNames = 10;
-    QStringList shown;
+    const CModuleIdentityCache cache(m_identityCache);
+    std::set<QString> loaded;
+    for (const auto& element : ModuleElements())
+        loaded.insert(element.second);
+    QStringList tags;
+    QStringList titles;
     for (const QString& name : names.mid(0, shownNames))
-        shown << QLatin1Char('<') + name + QLatin1Char('>');
-    QString list = (names.size() == 1 ? QApplication::translate("QApplication", "элемент %1")
-                                      : QApplication::translate("QApplication", "элементы %1"))
-                       .arg(shown.join(QStringLiteral(", ")));
+    {
+        tags << QLatin1Char('<') + name + QLatin1Char('>');
+        titles << (loaded.count(name) ? QString() : cache.TitleOfElement(name));
+    }
+    QString list;
+    if (std::all_of(titles.cbegin(), titles.cend(), [](const QString& title) { return title.isEmpty(); }))
+        list = (names.size() == 1 ? QApplication::translate("QApplication", "элемент %1")
+                                  : QApplication::translate("QApplication", "элементы %1"))
+                   .arg(tags.join(QStringLiteral(", ")));
+    else
+    {
+        QStringList each;
+        for (int i = 0; i < tags.size(); ++i)
+            each << (titles.at(i).isEmpty() ? QApplication::translate("QApplication", "элемент %1").arg(tags.at(i))
+                                            : QApplication::translate("QApplication", "модуль \"%1\"").arg(titles.at(i)));
+        list = each.join(QStringLiteral(", "));
+    }
     if (names.size() > shownNames)
         list += QApplication::translate("QApplication", " и ещё %1").arg(names.size() - shownNames);
     QMessageBox box(QMessageBox::Information, m_message->GetTitle(), m_message->GetText(16, list), QMessageBox::Ok,

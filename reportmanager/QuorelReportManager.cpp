@@ -4,6 +4,7 @@
 #include "PicturePath.h"
 #include "ProjectFileText.h"
 #include "ReportSettings.h"
+#include "UserNumber.h"
 #include "WorkbookFile.h"
 #include "WorkbookSheet.h"
 #include "XlsxWriter.h"
@@ -186,9 +187,10 @@ void CQuorelReportManager::SetNotes(QString note1, QString note2, QString note3)
 void CQuorelReportManager::SetPipeData(QString material, double outerDiameter, double innerDiameter,
                                        double roughness, double wallConductivity)
 {
-    // A value that is not a number (NaN) leaves its cell empty, as a blank
-    // form has it for writing by hand.
-    auto text = [](double value) { return std::isfinite(value) ? QString::number(value, 'f', 2) : QString(); };
+    // Two decimals, or every digit a value has (a roughness of 0.007 mm is
+    // not 0.01). A value that is not a number (NaN) leaves its cell empty,
+    // as a blank form has it for writing by hand.
+    auto text = [](double value) { return QuorelAuxiliary::InputText(value, 2); };
     m_bPipeTable = true;
     m_Texts[TextPipeMaterial] = material;
     m_Texts[TextPipeOuter] = text(outerDiameter);

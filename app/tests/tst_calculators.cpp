@@ -121,7 +121,7 @@ private slots:
     void kvDialog()
     {
         Quorel::KvConversionDialog dialog;
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Конвертация  Кv – КМС"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Конвертация Кv – КМС"));
         dialog.lineEdit_1->setText(QStringLiteral("20"));
         QTest::keyClicks(dialog.lineEdit_2, QStringLiteral("5"));
         QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("5"));

@@ -269,12 +269,13 @@ void CLayerDialog::slotClickedBtnOk()
 {
     // A layer must have a usable conductivity and thickness: the
     // construction's resistance divides by the one and multiplies the other.
+    // The warnings carry the picker's own title, the window the user is in.
     double lambda = 0.0;
     double thickness = 0.0;
     QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
     if (!QuorelAuxiliary::ReadUserDouble(m_pForm->m_pK->text(), lambda) || lambda <= 0.0)
     {
-        QMessageBox::warning(this, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgLayerLambdaInvalid),
+        QMessageBox::warning(this, windowTitle(), messages.GetText(QuorelDatabase::MsgLayerLambdaInvalid),
                              QMessageBox::Ok);
         m_pForm->m_pK->setFocus();
         return;
@@ -282,7 +283,7 @@ void CLayerDialog::slotClickedBtnOk()
     // A layer is thicker than nothing.
     if (!QuorelAuxiliary::ReadUserDouble(m_pForm->m_pThickness->text(), thickness) || thickness <= 0.0)
     {
-        QMessageBox::warning(this, messages.GetTitle(),
+        QMessageBox::warning(this, windowTitle(),
                              messages.GetText(QuorelDatabase::MsgLayerThicknessInvalid), QMessageBox::Ok);
         m_pForm->m_pThickness->setFocus();
         return;
@@ -300,7 +301,7 @@ void CLayerDialog::slotClickedBtnOk()
     for (const auto& entry : bounded)
         if (entry.value > entry.range.maximum)
         {
-            QMessageBox::warning(this, messages.GetTitle(),
+            QMessageBox::warning(this, windowTitle(),
                                  QCoreApplication::translate("QApplication",
                                                              "Значение %1 вне допустимых пределов: от %2 до %3.")
                                      .arg(QuorelDatabase::ShortValue(entry.field->text().trimmed()))

@@ -850,6 +850,35 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
     }
 
+    // The element of a plug-in seen at an earlier start and gone now is
+    // named by the module's name; an element of no plug-in seen by its tag;
+    // the name outlives the plug-in's entry of the identity cache.
+    void keptElementOfAPluginSeenBeforeIsNamedByItsModule()
+    {
+        QTemporaryDir dir;
+        const QString full = dir.path() + QStringLiteral("/Full");
+        const QString partial = dir.path() + QStringLiteral("/Partial");
+        const QString cache = dir.path() + QStringLiteral("/modules.json");
+        Install(full, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestAlpha"),
+                       QStringLiteral("QuorelTestBeta")});
+        Install(partial, {QStringLiteral("QuorelTestProject"), QStringLiteral("QuorelTestBeta")});
+        const QString path = dir.path() + QStringLiteral("/p.xml");
+        QVERIFY(WriteAll(path, "<root><TestAlpha><Text value=\"a\"/></TestAlpha><Tail/></root>"));
+        CreateWithCache(full, cache);
+        // The full installation's files go: their cache entries with them.
+        QVERIFY(QDir(full).removeRecursively());
+        for (int start = 0; start < 2; ++start)
+        {
+            ManagerPtr manager = CreateWithCache(partial, cache);
+            QuorelTest::ClearAnswers();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+            QVERIFY(manager->OpenProject(path));
+            QCOMPARE(QuorelTest::AnsweredTexts(),
+                     QStringList{KeptBox(QStringLiteral("модуль \"") + AlphaName + QStringLiteral("\", элемент <Tail>"))});
+        }
+        QVERIFY(!ReadAll(cache).contains(full.toUtf8()));
+    }
+
     void keptElementsOfOtherFiles_data()
     {
         QTest::addColumn<QByteArray>("content");

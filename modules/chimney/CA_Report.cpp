@@ -90,7 +90,7 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m, const ChimneyData& d)
                {{"Мощность теплогенератора", Tr("кВт"), Number(d.Power)},
                 {"Высота дымовой трубы", Tr("м"), Number(d.ChimneyHeight)},
                 {"Коэффициент избытка воздуха горелки", QStringLiteral(""), Number(d.AirExcess)},
-                {"Паспортная  температура дымовых газов", Tr("°C"), Number(d.TemperatureGas)},
+                {"Паспортная температура дымовых газов", Tr("°C"), Number(d.TemperatureGas)},
                 {"Расчетная температура наружного воздуха", Tr("°C"), Number(d.TemperatureEnv)},
                 {"КПД теплогенератора", QStringLiteral(""), Number(d.KPD)},
                 {"Тип топлива", QString(), d.FuelType}},

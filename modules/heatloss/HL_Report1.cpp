@@ -79,7 +79,7 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         Tr("Градусо-сутки отопительного периода определяются по формуле: ГСОП=(Tвн-Тср)Z"),
         Tr("Требуемое приведенное сопротивление теплопередаче ограждающих конструкций"),
         Tr("находится в зависимости от ГСОП по таблицам СНиП II-3-79* и СНиП 23-02-2003, "),
-        Tr("для производственных зданий с теплоизбытками свыше 23 Вт/м3  Rтр определяются по формуле:")};
+        Tr("для производственных зданий с теплоизбытками свыше 23 Вт/м3 Rтр определяются по формуле:")};
     row = r + 11; // row 15
     for (const QString& text : explanation)
     {
@@ -90,7 +90,7 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
                               Tr("tint - расчетная температура внутреннего воздуха"),
                               Tr("text - расчетная температура наружного воздуха;"),
                               QString::fromUtf8("Δ") + Tr(" tn - допустимый перепад температур между внутренним"),
-                              Tr("воздухом и  поверхностью ограждающих конструкций;"),
+                              Tr("воздухом и поверхностью ограждающих конструкций;"),
                               QString::fromUtf8("α") + Tr("int - коэффициент теплоотдачи ограждающей конструкции")};
     // Beside the formula picture (300 wide from the left margin, which the
     // first seven columns of 43 would not quite clear).

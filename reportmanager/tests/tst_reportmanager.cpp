@@ -292,6 +292,11 @@ private slots:
         QCOMPARE(m_manager->GetText(8), QStringLiteral("1.50"));
         QCOMPARE(m_manager->GetText(9), QStringLiteral("0.20"));
         QCOMPARE(m_manager->GetText(10), QStringLiteral("58.00"));
+        // A value with more digits than two decimals hold keeps them all.
+        m_manager->SetPipeData(QStringLiteral("Сталь"), 20, 16.2, 0.007, 0.0045);
+        QCOMPARE(m_manager->GetText(8), QStringLiteral("16.20"));
+        QCOMPARE(m_manager->GetText(9), QStringLiteral("0.007"));
+        QCOMPARE(m_manager->GetText(10), QStringLiteral("0.0045"));
         m_manager->SetNotes(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
         m_manager->Reset();
         QVERIFY(!m_manager->IsPipeTableOn());

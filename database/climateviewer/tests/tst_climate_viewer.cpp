@@ -4,7 +4,9 @@
 #include "ClimateViewerTestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 
@@ -151,6 +153,11 @@ void TestClimateViewer::pagesHaveTheirValueEdits()
     }
     QVERIFY(!p->GetValueEdit(0));
     QVERIFY(!p->GetValueEdit(count + 1));
+    // The labels write their numbers (the probabilities 0.98, 0.94...) with
+    // the decimal point the values are shown with.
+    static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+    for (const QLabel* label : p->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(decimalComma), qPrintable(label->text()));
 }
 
 void TestClimateViewer::treeFollowsTheDatabase()

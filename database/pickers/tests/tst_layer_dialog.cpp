@@ -274,6 +274,8 @@ void TestLayerDialog::badNumbersRefused()
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
     Dialog()->slotClickedBtnOk();
     QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+    // The warning is titled as the picker the user is in.
+    QCOMPARE(QuorelTest::AnsweredDialogs().last().title, QStringLiteral("Параметры слоя"));
     QCOMPARE(Dialog()->result(), int(QDialog::Rejected));
     QCOMPARE(Dialog()->getLayerMaterial(), QString());
     QCOMPARE(Dialog()->getThickness(), 2.0);
