@@ -9,6 +9,7 @@
 #include "SL_TableRows.h"
 #include "UserNumber.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -40,8 +41,20 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
     table->setItem(row, 1, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(thickness, 3)));
     table->setItem(row, 2, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(lambda, 3)));
     ColourRow(table, row);
-    table->resizeColumnsToContents();
+    FitLayerColumns(table);
     table->resizeRowsToContents();
+}
+
+void FitLayerColumns(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    if (header->count() < 3)
+        return;
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table->setTextElideMode(Qt::ElideRight);
 }
 
 void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers)
@@ -59,6 +72,7 @@ void GuardLayerTable(QTableWidget* table, const QString& title, const QString& n
 {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    FitLayerColumns(table);
     QuorelModuleSkeleton::GuardNumberColumn(table, 1, Ranges::LayerThickness, title, notANumber);
     QuorelModuleSkeleton::GuardNumberColumn(table, 2, Ranges::LayerConductivity, title, notANumber);
 }
@@ -151,6 +165,40 @@ bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, doub
         return false;
     WriteLayerRow(table, row, name, thickness, lambda);
     return true;
+}
+
+bool DatabaseLayer(CCommonDatabaseSet* databases, const QStringList& names, double thickness,
+                   QuorelMaterialDatabase::CLayerData& layer)
+{
+    if (!databases)
+        return false;
+    const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabase> materials = databases->GetMaterialDatabase();
+    if (!materials)
+        return false;
+    for (const QString& name : names)
+    {
+        const QStringList parts = name.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (parts.size() != 2)
+            continue;
+        const QString groupName = parts.at(0).trimmed();
+        const QString materialName = parts.at(1).trimmed();
+        for (const QuorelMaterialDatabase::CMaterialGroup& group : materials->GetMaterialGroups())
+        {
+            if (group.GetName().trimmed() != groupName)
+                continue;
+            for (const QuorelMaterialDatabase::CMaterialEntry& material : group.GetMaterials())
+            {
+                double lambda = 0.0;
+                if (material.GetName().trimmed() != materialName || !material.IsUsable()
+                    || !QuorelAuxiliary::ReadUserDouble(material.GetK2(), lambda))
+                    continue;
+                layer = QuorelMaterialDatabase::CLayerData(0, groupName + QStringLiteral(": ") + materialName,
+                                                           thickness, lambda);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace QuorelSurfaceLoops

@@ -3,6 +3,7 @@
 #include "LayerData.h"
 
 #include <QString>
+#include <QStringList>
 
 class QTableWidget;
 class QLineEdit;
@@ -19,6 +20,11 @@ void SetReadOnlyColours(QLineEdit* box);
 // (more where the value has more digits, so that it reads back as it was)
 // and editable in place. A click on any cell selects the row.
 void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
+
+// The two number columns as wide as their texts and the name column as wide
+// as the rest of the table, so that a long material name (shortened, whole
+// in its tooltip) never pushes the thickness and conductivity out of view.
+void FitLayerColumns(QTableWidget* table);
 void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers);
 
 // Binds the thickness and conductivity columns to the ranges the layer
@@ -42,5 +48,12 @@ bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, doub
 // The message for the first cell LayersFromTable refused: the range of its
 // column, or notANumber (with %1) for a text that is no number.
 QString LayerCellMessage(const QTableWidget* table, int row, int column, const QString& notANumber);
+
+// The first of names ("group: material", as the layer picker writes a
+// layer) that the material database holds with a usable conductivity, as a
+// layer of thickness cm with the database's conductivity and the picker's
+// text. False, layer untouched, when the database holds none of them.
+bool DatabaseLayer(CCommonDatabaseSet* databases, const QStringList& names, double thickness,
+                   QuorelMaterialDatabase::CLayerData& layer);
 
 } // namespace QuorelSurfaceLoops

@@ -137,8 +137,15 @@ void CRoomDialog::slotClickedBtnWallAdd()
     }
     else
     {
-        wall.LayersUnder.insert(QuorelMaterialDatabase::CLayerData(
-            0, QCoreApplication::translate("QApplication", "РАСТВОРЫ: Раствор цементно-песчаный 1800"), 0.0, 0.93));
+        // The first wall of a room starts with 2 cm of cement-sand plaster in
+        // front of the pipes, as the material database holds it; a database
+        // without that plaster leaves the wall without layers.
+        const QStringList plaster = {
+            QCoreApplication::translate("QApplication", "Цементные, известковые и гипсовые растворы: Цементно-песчаный 1800"),
+            QCoreApplication::translate("QApplication", "РАСТВОРЫ: Раствор цементно-песчаный 1800")};
+        QuorelMaterialDatabase::CLayerData layer;
+        if (QuorelSurfaceLoops::DatabaseLayer(m_pModule->GetDatabases(), plaster, 2.0, layer))
+            wall.LayersUnder.insert(layer);
     }
     int largest = 0;
     for (const CHeatedWallData& other : m_room.Walls)

@@ -11,9 +11,10 @@
 namespace QuorelWarmWall
 {
 
-// 45 → 35 °C, pipe 16 x 12 mm, 20 cm brick behind the pipes, one zone of
-// 15 cm pitch and 3 m2; the plaster in front of the pipes is the first
-// wall's default layer, 2 cm typed in place.
+// 45 → 35 °C, pipe 16 x 12 mm, 2 cm plaster (0.93 W/(m K)) in front of the
+// pipes, 20 cm brick behind them, one zone of 15 cm pitch and 3 m2. The
+// plaster is the first wall's layer where the database holds it (its
+// thickness typed in place) and written into the table where it does not.
 inline void FillWall(QWidget* d)
 {
     SurfaceTest::Type(d, "m_pTemp2", QStringLiteral("45"));
@@ -21,6 +22,12 @@ inline void FillWall(QWidget* d)
     QComboBox* pipes = SurfaceTest::Child<QComboBox>(d, "m_pPipeMaterialCmb");
     pipes->setCurrentIndex(pipes->findText(QStringLiteral("PE-Xa 16x2.0")));
     QTableWidget* before = SurfaceTest::Child<QTableWidget>(d, "m_pLayerBeforeTable");
+    if (before->rowCount() == 0)
+    {
+        before->setRowCount(1);
+        QuorelSurfaceLoops::WriteLayerRow(before, 0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 2.0,
+                                          0.93);
+    }
     before->item(0, 1)->setText(QStringLiteral("2"));
     QTableWidget* after = SurfaceTest::Child<QTableWidget>(d, "m_pLayerAfterTable");
     if (after->rowCount() == 0)

@@ -12,6 +12,8 @@
 #include "CTab_02.h"
 #include "CWallDialog.h"
 #include "FieldGuard.h"
+#include "FixtureDatabase.h"
+#include "MaterialDatabase.h"
 #include "SL_DialogTest.h"
 #include "WW_TestWall.h"
 
@@ -23,6 +25,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 using namespace QuorelWarmWall;
 using namespace SurfaceTest;
@@ -212,6 +215,56 @@ private slots:
         dialog->slotClickedBtnWallAdd();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не задано имя стены!"));
         QVERIFY(dialog->GetRoom().Walls.empty());
+    }
+
+    void firstWallLayerFromTheDatabase_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("material");
+        // The shipped database holds the cement-sand plaster (SNiP II-3-79*
+        // app. 3: 1800 kg/m3, conductivity under conditions Б 0.93 W/(m K));
+        // the fixture database holds no plaster at all.
+        QTest::newRow("shipped database") << true
+                                          << QStringLiteral("Цементные, известковые и гипсовые растворы: Цементно-песчаный 1800");
+        QTest::newRow("database without plaster") << false << QString();
+    }
+
+    // The first wall of a room starts with a layer the material database
+    // holds, 2 cm thick, or without layers where it holds no plaster: never
+    // with a layer the picker calls missing from the database, nor 0 cm.
+    void firstWallLayerFromTheDatabase()
+    {
+        QFETCH(bool, program);
+        QFETCH(QString, material);
+        std::unique_ptr<CCommonDatabaseSet> shipped;
+        if (program)
+        {
+            shipped = QuorelTest::OpenProgramDatabase();
+            QVERIFY(shipped->IsOpen());
+        }
+        ModulePtr module = program ? LaidOutWith(m_project, shipped.get()) : LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        dialog->SetRoom(RoomAt20());
+        QStringList rows;
+        QuorelTest::AnswerNextDialog([&](QDialog* wall) {
+            const QTableWidget* before = Child<QTableWidget>(wall, "m_pLayerBeforeTable");
+            for (int row = 0; row < before->rowCount(); ++row)
+                rows << before->item(row, 0)->text() + QLatin1Char('|') + before->item(row, 1)->text()
+                        + QLatin1Char('|') + before->item(row, 2)->text();
+            QCOMPARE(Child<QTableWidget>(wall, "m_pLayerAfterTable")->rowCount(), 0);
+            wall->reject();
+        });
+        dialog->slotClickedBtnWallAdd();
+        if (material.isEmpty())
+        {
+            QVERIFY2(rows.isEmpty(), qPrintable(rows.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(rows, QStringList{material + QStringLiteral("|2.000|0.930")});
+        const QStringList parts = material.split(QStringLiteral(": "));
+        QCOMPARE(shipped->GetMaterialDatabase()->GetMaterialState(parts.at(0), parts.at(1)),
+                 QuorelDatabase::ERecordState::Usable);
     }
 
     // A wall to a neighbouring room turned to the street takes the
