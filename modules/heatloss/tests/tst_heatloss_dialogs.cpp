@@ -603,7 +603,7 @@ private slots:
         Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
         QVERIFY(m_module->IsInfiltrationOn());
         QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsWithoutHeight,
-                                                QStringLiteral("Этаж 2; Спальня; стена 3: ") + WindowsGroup()
+                                                QStringLiteral("Этаж 2; Спальня; стена «Стена 1», С: ") + WindowsGroup()
                                                     + QStringLiteral(": По нормам")));
         const CEmbrasureData& computed = *building.Groups.begin()->Rooms.begin()->Walls.begin()->Embrasures.begin();
         QCOMPARE(computed.EmbrasureDifference, 0.0);
