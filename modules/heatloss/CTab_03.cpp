@@ -390,8 +390,10 @@ void CTab_03::SayOpeningsWithoutHeight()
     for (std::size_t i = 0; i < places.size() && i < listed; ++i)
     {
         const COpeningPlace& place = places[i];
-        const QString element = place.InWall ? tr("стена %1").arg(place.ElementId)
-                                             : tr("потолок %1").arg(place.ElementId);
+        // The element as the room dialog lists it: its type, a wall's direction.
+        const QString element =
+            place.InWall ? tr("стена «%1», %2").arg(ShownName(place.ElementName), ShownName(place.Direction))
+                         : tr("потолок «%1»").arg(ShownName(place.ElementName));
         lines << QStringLiteral("%1; %2; %3: %4")
                      .arg(place.GroupName, place.RoomName, element, OpeningTypeText(place.OpeningType));
     }

@@ -153,20 +153,37 @@ bool IsUpperHeightGiven(const CEmbrasureData& opening)
 std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building)
 {
     std::vector<COpeningPlace> places;
-    auto note = [&places](const CGroupData& group, const CRoomData& room, bool inWall, unsigned element,
+    auto note = [&places](const CGroupData& group, const CRoomData& room, COpeningPlace place,
                           const TEmbrasureSet& openings) {
+        place.GroupName = group.GroupName;
+        place.RoomName = room.RoomName;
         for (const CEmbrasureData& opening : openings)
             if (!IsUpperHeightGiven(opening))
-                places.push_back(COpeningPlace{group.GroupName, room.RoomName, inWall, element, opening.EmbrasureId,
-                                               opening.EmbrasureType});
+            {
+                place.OpeningId = opening.EmbrasureId;
+                place.OpeningType = opening.EmbrasureType;
+                places.push_back(place);
+            }
     };
     for (const CGroupData& group : building.Groups)
         for (const CRoomData& room : group.Rooms)
         {
             for (const CWallData& wall : room.Walls)
-                note(group, room, true, wall.WallId, wall.Embrasures);
+            {
+                COpeningPlace place;
+                place.ElementId = wall.WallId;
+                place.ElementName = wall.WallName;
+                place.Direction = wall.WallDirection;
+                note(group, room, place, wall.Embrasures);
+            }
             for (const CCeilingData& ceiling : room.Ceilings)
-                note(group, room, false, ceiling.CeilingId, ceiling.Embrasures);
+            {
+                COpeningPlace place;
+                place.InWall = false;
+                place.ElementId = ceiling.CeilingId;
+                place.ElementName = ceiling.CeilingName;
+                note(group, room, place, ceiling.Embrasures);
+            }
         }
     return places;
 }

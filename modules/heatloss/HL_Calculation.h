@@ -71,6 +71,8 @@ struct COpeningPlace
     QString RoomName;
     bool InWall = true;      // in a wall, else in a ceiling
     unsigned ElementId = 0;  // WallId or CeilingId
+    QString ElementName;     // WallName or CeilingName
+    QString Direction;       // WallDirection (empty for a ceiling)
     unsigned OpeningId = 0;
     QString OpeningType;     // EmbrasureType
 };

@@ -31,20 +31,42 @@ bool IsByNormsOpeningType(const QString& typeName)
     return separator > 0 && typeName.left(separator).trimmed() == ByNormsWallType();
 }
 
-QString InnerWallDirection()
+const QString& InnerWallDirection()
 {
-    return Key(QT_TRANSLATE_NOOP("QApplication", "Внутренняя стена или перегородка"));
+    static const QString key = Key(QT_TRANSLATE_NOOP("QApplication", "Внутренняя стена или перегородка"));
+    return key;
 }
 
 namespace OpeningGroups
 {
-QString Windows() { return Key("ОКНА И БАЛКОННЫЕ ДВЕРИ"); }
-QString BalconyDoor() { return Key("БАЛКОННАЯ ДВЕРЬ"); }
-QString ShopWindow() { return Key("ВИТРИНА"); }
-QString Door() { return Key("ДВЕРЬ"); }
-QString Gates() { return Key("ВОРОТА"); }
-QString Skylights() { return Key("ФОНАРИ"); }
-QString Open() { return Key("ОТКРЫТЫЙ ПРОЕМ"); }
+namespace
+{
+// Made once: the calculation compares every opening's group with them.
+struct CKeys
+{
+    QString windows = Key("ОКНА И БАЛКОННЫЕ ДВЕРИ");
+    QString balconyDoor = Key("БАЛКОННАЯ ДВЕРЬ");
+    QString shopWindow = Key("ВИТРИНА");
+    QString door = Key("ДВЕРЬ");
+    QString gates = Key("ВОРОТА");
+    QString skylights = Key("ФОНАРИ");
+    QString open = Key("ОТКРЫТЫЙ ПРОЕМ");
+};
+
+const CKeys& Keys()
+{
+    static const CKeys keys;
+    return keys;
+}
+} // namespace
+
+const QString& Windows() { return Keys().windows; }
+const QString& BalconyDoor() { return Keys().balconyDoor; }
+const QString& ShopWindow() { return Keys().shopWindow; }
+const QString& Door() { return Keys().door; }
+const QString& Gates() { return Keys().gates; }
+const QString& Skylights() { return Keys().skylights; }
+const QString& Open() { return Keys().open; }
 } // namespace OpeningGroups
 
 QString GroundFloorByNorms()

@@ -25,19 +25,19 @@ QString ByNormsOpeningType();   // "По нормам: : "
 QString ByNormsWallType();      // "По нормам"
 // The direction of a wall inside the building, which takes no orientation or
 // corner addition.
-QString InnerWallDirection();   // "Внутренняя стена или перегородка"
+const QString& InnerWallDirection(); // "Внутренняя стена или перегородка"
 
 // The groups of the opening-type database that the program tells apart (the
 // database's own names).
 namespace OpeningGroups
 {
-QString Windows();     // "ОКНА И БАЛКОННЫЕ ДВЕРИ"
-QString BalconyDoor(); // "БАЛКОННАЯ ДВЕРЬ"
-QString ShopWindow();  // "ВИТРИНА"
-QString Door();        // "ДВЕРЬ"
-QString Gates();       // "ВОРОТА"
-QString Skylights();   // "ФОНАРИ"
-QString Open();        // "ОТКРЫТЫЙ ПРОЕМ"
+const QString& Windows();     // "ОКНА И БАЛКОННЫЕ ДВЕРИ"
+const QString& BalconyDoor(); // "БАЛКОННАЯ ДВЕРЬ"
+const QString& ShopWindow();  // "ВИТРИНА"
+const QString& Door();        // "ДВЕРЬ"
+const QString& Gates();       // "ВОРОТА"
+const QString& Skylights();   // "ФОНАРИ"
+const QString& Open();        // "ОТКРЫТЫЙ ПРОЕМ"
 } // namespace OpeningGroups
 
 // The keys of the floor types by the norms: over an overlap they are the

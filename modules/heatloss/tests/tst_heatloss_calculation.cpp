@@ -451,6 +451,8 @@ void TestHeatLossCalculation::openingWithoutTopHeight()
     CRoomData room(4);
     room.RoomName = QStringLiteral("Спальня");
     CWallData wall(3);
+    wall.WallName = QStringLiteral("По нормам");
+    wall.WallDirection = QStringLiteral("С");
     wall.Embrasures.insert(window);
     CEmbrasureData given = window;
     given.EmbrasureId = 2;
@@ -470,6 +472,8 @@ void TestHeatLossCalculation::openingWithoutTopHeight()
     QCOMPARE(places[0].RoomName, QStringLiteral("Спальня"));
     QVERIFY(places[0].InWall);
     QCOMPARE(places[0].ElementId, 3u);
+    QCOMPARE(places[0].ElementName, QStringLiteral("По нормам"));
+    QCOMPARE(places[0].Direction, QStringLiteral("С"));
     QCOMPARE(places[0].OpeningId, 1u);
     QVERIFY(!places[1].InWall);
     QCOMPARE(places[1].ElementId, 6u);

@@ -89,6 +89,18 @@ QDomDocument ProjectDocument()
     return document;
 }
 
+// Wall 1 of "Стена 1" (k 2) facing north, 5 x 3 = 15 m2, without openings.
+CWallData NorthWall()
+{
+    CWallData wall(1);
+    wall.WallName = QStringLiteral("Стена 1");
+    wall.WallDirection = QStringLiteral("С");
+    wall.WallLength = 5;
+    wall.WallHeight = 3;
+    wall.WallSquareWithoutEmbrasure = 15;
+    return wall;
+}
+
 // A floor on the ground by the norms with the zones 10, 8, 6 and 4 m2.
 CFloorData FloorOnGroundByNorms()
 {
@@ -603,7 +615,7 @@ private slots:
         Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
         QVERIFY(m_module->IsInfiltrationOn());
         QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsWithoutHeight,
-                                                QStringLiteral("Этаж 2; Спальня; стена 3: ") + WindowsGroup()
+                                                QStringLiteral("Этаж 2; Спальня; стена «Стена 1», С: ") + WindowsGroup()
                                                     + QStringLiteral(": По нормам")));
         const CEmbrasureData& computed = *building.Groups.begin()->Rooms.begin()->Walls.begin()->Embrasures.begin();
         QCOMPARE(computed.EmbrasureDifference, 0.0);
@@ -638,12 +650,7 @@ private slots:
     // copied 5.50 is shown in the field and kept when accepted.
     void newOpeningCopiesNoHiddenTopHeight()
     {
-        CWallData wall(1);
-        wall.WallName = QStringLiteral("Стена 1");
-        wall.WallDirection = QStringLiteral("С");
-        wall.WallLength = 5;
-        wall.WallHeight = 3;
-        wall.WallSquareWithoutEmbrasure = 15;
+        CWallData wall = NorthWall();
         CEmbrasureData first = Opening(1, 1.0);
         first.EmbrasureUpperHeight = 5.5;
         wall.Embrasures.insert(first);
@@ -804,12 +811,7 @@ private slots:
     // changing the 4 m2 one to 9 m2 fits exactly.
     void wallOpeningAreaChecks()
     {
-        CWallData wall(1);
-        wall.WallName = QStringLiteral("Стена 1");
-        wall.WallDirection = QStringLiteral("С");
-        wall.WallLength = 5;
-        wall.WallHeight = 3;
-        wall.WallSquareWithoutEmbrasure = 15;
+        CWallData wall = NorthWall();
         wall.Embrasures = {Opening(1, 6.0), Opening(2, 4.0)};
         CWallDialog dialog(m_module.get(), m_messages);
         dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
