@@ -2,6 +2,7 @@
 
 #include "ProjectFileText.h"
 #include "UserNumber.h"
+#include "WidgetWidth.h"
 #include "XmlValue.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QImageWriter>
 #include <QInputDialog>
 #include <QIntValidator>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -76,6 +79,8 @@ void SetupRedactorWindow(QDialog* dialog)
 {
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     dialog->setWindowIcon(QIcon(QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Images/Quorel.png")));
+    // Every editor opens with its title bar on the screen.
+    CentreOnScreen(dialog);
 }
 
 void CentreOnScreen(QDialog* dialog)
@@ -87,8 +92,7 @@ void CentreOnScreen(QDialog* dialog)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    dialog->move((available.width() - dialog->width()) / 2, (available.height() - dialog->height()) / 2);
+    QuorelAuxiliary::PlaceInArea(dialog, screen->availableGeometry());
 }
 
 void ShowInformation(QWidget* parent, const QString& text)
@@ -109,9 +113,24 @@ bool Confirm(QWidget* parent, const QString& text)
 
 bool AskName(QWidget* parent, const QString& title, const QString& defaultText, QString& name)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, QCoreApplication::translate("QApplication", "Введите название:"),
-                                               QLineEdit::Normal, defaultText, &ok);
+    QInputDialog input(parent);
+    input.setWindowTitle(title);
+    input.setLabelText(QCoreApplication::translate("QApplication", "Введите название:"));
+    input.setInputMode(QInputDialog::TextInput);
+    input.setTextValue(defaultText);
+    // Wide enough for the desktop to show the title whole and for the field
+    // to show the name it starts with (up to most of a small screen). The
+    // dialog takes its layout's width, so the field is widened.
+    input.adjustSize();
+    if (auto* field = input.findChild<QLineEdit*>())
+    {
+        const QMargins margins = input.layout() ? input.layout()->contentsMargins() : QMargins();
+        const int wanted = std::max(QuorelAuxiliary::TitleBarWidth(title) - margins.left() - margins.right(),
+                                    QuorelAuxiliary::LineEditWidthFor(field, defaultText));
+        field->setMinimumWidth(std::min(wanted, 900));
+    }
+    const bool ok = input.exec() == QDialog::Accepted;
+    const QString text = input.textValue();
     if (!ok || (text == defaultText && !defaultText.isEmpty()))
         return false;
     if (text.trimmed().isEmpty())

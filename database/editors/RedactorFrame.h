@@ -58,12 +58,15 @@ public:
 // "Редактор базы данных": the title of every message box of the editors.
 QString Caption();
 
-// Removes the context-help button and sets the window icon from
-// <application dir>/Images/Quorel.png (a missing file gives no icon).
+// Removes the context-help button, sets the window icon from
+// <application dir>/Images/Quorel.png (a missing file gives no icon) and
+// places the window as CentreOnScreen does.
 void SetupRedactorWindow(QDialog* dialog);
 
 // Moves a dialog, keeping its size, to the middle of the available area of
-// the screen that shows its parent (the primary screen without a parent).
+// the screen that shows its parent (the primary screen without a parent),
+// its frame included; where it is larger than the area its title bar lies
+// at the area's top.
 void CentreOnScreen(QDialog* dialog);
 
 // Message boxes owned by the editor, titled with its caption.
