@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QEvent>
+#include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -24,9 +26,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <climits>
@@ -353,10 +359,89 @@ QString CellText(const QTableWidget* table, int row, int column)
     return item ? item->text() : QString();
 }
 
+namespace
+{
+
+// Narrows the columns that are wider than their header's text, each by its
+// share of what lies beyond the view, so that every column header is in
+// view where the view is wide enough for all of them side by side.
+void FitColumnsToView(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const int room = std::min(table->viewport()->width(), header->viewport()->width());
+    int total = 0;
+    int slack = 0;
+    QVector<int> spare(header->count(), 0);
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (header->isSectionHidden(column))
+            continue;
+        total += header->sectionSize(column);
+        // What the header's text needs: its widest line and the margins.
+        int text = 0;
+        for (const QString& line :
+             table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
+            text = std::max(text, header->fontMetrics().horizontalAdvance(line));
+        const int needed = text + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+        if (header->sectionResizeMode(column) == QHeaderView::Interactive)
+            spare[column] = std::max(0, header->sectionSize(column) - needed);
+        slack += spare[column];
+    }
+    // Less the frame line the view draws at its right edge.
+    const int excess = total - room + 1;
+    if (excess <= 0 || slack < excess)
+        return;
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (spare[column] == 0 || header->sectionResizeMode(column) != QHeaderView::Interactive)
+            continue;
+        // Rounded up, so that the columns end within the view.
+        const int cut = static_cast<int>((static_cast<qint64>(excess) * spare[column] + slack - 1) / slack);
+        header->resizeSection(column, header->sectionSize(column) - std::min(cut, spare[column]));
+    }
+}
+
+// Fits a table's columns again whenever its view changes size.
+class CColumnFitter : public QObject
+{
+public:
+    explicit CColumnFitter(QTableWidget* table) : QObject(table), m_table(table)
+    {
+        table->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_table->viewport())
+        {
+            m_table->resizeColumnsToContents();
+            FitColumnsToView(m_table);
+            // Once the view has laid out its scroll bars and header.
+            QPointer<QTableWidget> table(m_table);
+            QTimer::singleShot(0, this, [table] {
+                if (table)
+                    FitColumnsToView(table);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget* m_table;
+};
+
+} // namespace
+
 void FitTable(QTableWidget* table)
 {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    if (!table->property("quorelColumnFitter").toBool())
+    {
+        table->setProperty("quorelColumnFitter", true);
+        new CColumnFitter(table);
+    }
+    FitColumnsToView(table);
 }
 
 void SetComboItems(QComboBox* combo, const QStringList& names)

@@ -129,6 +129,9 @@ bool MayDiscardChanges(QDialog* editor);
 void ClearTable(QTableWidget* table);
 void SetCellText(QTableWidget* table, int row, int column, const QString& text);
 QString CellText(const QTableWidget* table, int row, int column);
+// Columns and rows as large as their contents; columns wider than their
+// header then give up what lies beyond the view, now and whenever the view
+// changes size, so that every header is in view.
 void FitTable(QTableWidget* table);
 
 // Combo helpers; the writes run with the combo's signals blocked.

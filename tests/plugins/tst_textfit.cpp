@@ -82,8 +82,6 @@ struct CKnownCut
 };
 
 const CKnownCut KnownCuts[] = {
-    {"shell", "Радиаторная арматура", "the valve editor's columns are being fitted"},
-
     {"QuorelHeatLoss", "m_pTreeWallsWidget", "the construction tree's layer names are being fitted"},
 
     {"QuorelHeatLoss", "m_pLayersTable", "the construction dialog's layer table is being fitted"},
