@@ -1,5 +1,7 @@
 #include "MessageBoxTitle.h"
 
+#include "WidgetWidth.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -11,16 +13,7 @@ namespace Quorel
 
 int TitleBarWidth(const QString& title)
 {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() + 1.0);
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() + 1);
-    const QFontMetrics metrics(font);
-    // The icon and the three buttons are about as wide as the bar is high.
-    const int button = metrics.height() + 8;
-    return metrics.horizontalAdvance(title) + 4 * button + 24;
+    return QuorelAuxiliary::TitleBarWidth(title);
 }
 
 void FitMessageBoxToTitle(QMessageBox* box)

@@ -1,9 +1,12 @@
 #include "WidgetWidth.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRect>
 #include <QStyle>
+#include <QWidget>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
@@ -45,6 +48,38 @@ void FitComboToItems(QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         widest = std::max(widest, ComboWidthFor(combo, combo->itemText(i)));
     combo->setMinimumWidth(widest);
+}
+
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + 1.0);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() + 1);
+    const QFontMetrics metrics(font);
+    // The icon and the three buttons are about as wide as the bar is high.
+    const int button = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 4 * button + 24;
+}
+
+QMargins DesktopFrameMargins()
+{
+    return QMargins(4, 30, 4, 4);
+}
+
+void PlaceInArea(QWidget* window, const QRect& area)
+{
+    if (!window)
+        return;
+    const QMargins frame = DesktopFrameMargins();
+    const int outerWidth = window->width() + frame.left() + frame.right();
+    const int outerHeight = window->height() + frame.top() + frame.bottom();
+    const int left = area.left() + std::max(0, (area.width() - outerWidth) / 2);
+    const int top = area.top() + std::max(0, (area.height() - outerHeight) / 2);
+    // The geometry is the window's inside, the frame lies round it.
+    window->setGeometry(left + frame.left(), top + frame.top(), window->width(), window->height());
 }
 
 } // namespace QuorelAuxiliary

@@ -4,6 +4,7 @@
 #include "ClimateValueColumns.h"
 #include "ClimateValuePages.h"
 #include "ProjectFileText.h"
+#include "WidgetWidth.h"
 #include "ui_CClimateFormDialog.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QShowEvent>
 #include <QIcon>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTreeWidget>
@@ -496,6 +498,10 @@ void CClimateDatabaseViewer::showEvent(QShowEvent* pEvent)
         m_heldCountries = m_pDatabase->GetCountries();
         m_bModified = false;
     }
+    // Opened with its title bar on the screen, in the middle where it fits.
+    if (!pEvent->spontaneous())
+        if (const QScreen* shown = screen())
+            QuorelAuxiliary::PlaceInArea(this, shown->availableGeometry());
     QDialog::showEvent(pEvent);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ProjectFileText.h"
 #include "UserNumber.h"
+#include "WidgetWidth.h"
 #include "XmlValue.h"
 
 #include <QAction>
@@ -16,17 +17,24 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QIcon>
+#include <QEvent>
+#include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QInputDialog>
 #include <QIntValidator>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <climits>
@@ -86,6 +94,8 @@ void SetupRedactorWindow(QDialog* dialog)
 {
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     dialog->setWindowIcon(QIcon(QuorelAuxiliary::ApplicationDir() + QStringLiteral("/Images/Quorel.png")));
+    // Every editor opens with its title bar on the screen.
+    CentreOnScreen(dialog);
 }
 
 void CentreOnScreen(QDialog* dialog)
@@ -97,8 +107,7 @@ void CentreOnScreen(QDialog* dialog)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    dialog->move((available.width() - dialog->width()) / 2, (available.height() - dialog->height()) / 2);
+    QuorelAuxiliary::PlaceInArea(dialog, screen->availableGeometry());
 }
 
 void ShowInformation(QWidget* parent, const QString& text)
@@ -119,9 +128,24 @@ bool Confirm(QWidget* parent, const QString& text)
 
 bool AskName(QWidget* parent, const QString& title, const QString& defaultText, QString& name)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, title, QCoreApplication::translate("QApplication", "Введите название:"),
-                                               QLineEdit::Normal, defaultText, &ok);
+    QInputDialog input(parent);
+    input.setWindowTitle(title);
+    input.setLabelText(QCoreApplication::translate("QApplication", "Введите название:"));
+    input.setInputMode(QInputDialog::TextInput);
+    input.setTextValue(defaultText);
+    // Wide enough for the desktop to show the title whole and for the field
+    // to show the name it starts with (up to most of a small screen). The
+    // dialog takes its layout's width, so the field is widened.
+    input.adjustSize();
+    if (auto* field = input.findChild<QLineEdit*>())
+    {
+        const QMargins margins = input.layout() ? input.layout()->contentsMargins() : QMargins();
+        const int wanted = std::max(QuorelAuxiliary::TitleBarWidth(title) - margins.left() - margins.right(),
+                                    QuorelAuxiliary::LineEditWidthFor(field, defaultText));
+        field->setMinimumWidth(std::min(wanted, 900));
+    }
+    const bool ok = input.exec() == QDialog::Accepted;
+    const QString text = input.textValue();
     if (!ok || (text == defaultText && !defaultText.isEmpty()))
         return false;
     if (text.trimmed().isEmpty())
@@ -440,10 +464,89 @@ QString CellText(const QTableWidget* table, int row, int column)
     return item ? item->text() : QString();
 }
 
+namespace
+{
+
+// Narrows the columns that are wider than their header's text, each by its
+// share of what lies beyond the view, so that every column header is in
+// view where the view is wide enough for all of them side by side.
+void FitColumnsToView(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const int room = std::min(table->viewport()->width(), header->viewport()->width());
+    int total = 0;
+    int slack = 0;
+    QVector<int> spare(header->count(), 0);
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (header->isSectionHidden(column))
+            continue;
+        total += header->sectionSize(column);
+        // What the header's text needs: its widest line and the margins.
+        int text = 0;
+        for (const QString& line :
+             table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
+            text = std::max(text, header->fontMetrics().horizontalAdvance(line));
+        const int needed = text + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+        if (header->sectionResizeMode(column) == QHeaderView::Interactive)
+            spare[column] = std::max(0, header->sectionSize(column) - needed);
+        slack += spare[column];
+    }
+    // Less the frame line the view draws at its right edge.
+    const int excess = total - room + 1;
+    if (excess <= 0 || slack < excess)
+        return;
+    for (int column = 0; column < header->count(); ++column)
+    {
+        if (spare[column] == 0 || header->sectionResizeMode(column) != QHeaderView::Interactive)
+            continue;
+        // Rounded up, so that the columns end within the view.
+        const int cut = static_cast<int>((static_cast<qint64>(excess) * spare[column] + slack - 1) / slack);
+        header->resizeSection(column, header->sectionSize(column) - std::min(cut, spare[column]));
+    }
+}
+
+// Fits a table's columns again whenever its view changes size.
+class CColumnFitter : public QObject
+{
+public:
+    explicit CColumnFitter(QTableWidget* table) : QObject(table), m_table(table)
+    {
+        table->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == m_table->viewport())
+        {
+            m_table->resizeColumnsToContents();
+            FitColumnsToView(m_table);
+            // Once the view has laid out its scroll bars and header.
+            QPointer<QTableWidget> table(m_table);
+            QTimer::singleShot(0, this, [table] {
+                if (table)
+                    FitColumnsToView(table);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget* m_table;
+};
+
+} // namespace
+
 void FitTable(QTableWidget* table)
 {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    if (!table->property("quorelColumnFitter").toBool())
+    {
+        table->setProperty("quorelColumnFitter", true);
+        new CColumnFitter(table);
+    }
+    FitColumnsToView(table);
 }
 
 void SetComboItems(QComboBox* combo, const QStringList& names)

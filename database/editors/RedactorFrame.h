@@ -63,12 +63,15 @@ public:
 // "Редактор базы данных": the title of every message box of the editors.
 QString Caption();
 
-// Removes the context-help button and sets the window icon from
-// <application dir>/Images/Quorel.png (a missing file gives no icon).
+// Removes the context-help button, sets the window icon from
+// <application dir>/Images/Quorel.png (a missing file gives no icon) and
+// places the window as CentreOnScreen does.
 void SetupRedactorWindow(QDialog* dialog);
 
 // Moves a dialog, keeping its size, to the middle of the available area of
-// the screen that shows its parent (the primary screen without a parent).
+// the screen that shows its parent (the primary screen without a parent),
+// its frame included; where it is larger than the area its title bar lies
+// at the area's top.
 void CentreOnScreen(QDialog* dialog);
 
 // Message boxes owned by the editor, titled with its caption.
@@ -154,6 +157,9 @@ bool ConfirmRowsDelete(QWidget* parent, const QString& question, const QList<int
 void ClearTable(QTableWidget* table);
 void SetCellText(QTableWidget* table, int row, int column, const QString& text);
 QString CellText(const QTableWidget* table, int row, int column);
+// Columns and rows as large as their contents; columns wider than their
+// header then give up what lies beyond the view, now and whenever the view
+// changes size, so that every header is in view.
 void FitTable(QTableWidget* table);
 
 // Combo helpers; the writes run with the combo's signals blocked.

@@ -20,6 +20,7 @@
 #include "PluginFixture.h"
 #include "ProjectFileText.h"
 #include "QuorelModuleManager.h"
+#include "FieldTextFit.h"
 #include "TextFit.h"
 
 #include <QAbstractButton>
@@ -59,6 +60,9 @@ namespace
 // a larger one (the dialogs open at their own size on either).
 const QSize WindowSize(1280, 800);
 const QSize LargeWindowSize(1600, 1000);
+// The main window maximised on a 1280 x 800 screen: what the desktop's
+// title bar leaves of the screen's height.
+const QSize MaximisedSize(WindowSize.width(), WindowSize.height() - QuorelAuxiliary::DesktopFrameMargins().top());
 
 // Plug-ins whose texts are still being fitted: their rows are expected to
 // fail, and pass the test's check once they fit (an unexpected pass fails,
@@ -78,15 +82,11 @@ struct CKnownCut
 };
 
 const CKnownCut KnownCuts[] = {
-    {"shell", "Радиаторная арматура", "the valve editor's columns are being fitted"},
-
     {"QuorelHeatLoss", "m_pTreeWallsWidget", "the construction tree's layer names are being fitted"},
 
     {"QuorelHeatLoss", "m_pLayersTable", "the construction dialog's layer table is being fitted"},
 
     {"QuorelWaterExpenceSnip", "sectionsTable", "the sections table is being fitted"},
-
-    {"QuorelWarmWall", "m_pLayerBeforeTable", "the wall-heating dialog's layer table is being fitted"},
 
     {"QuorelHeatingDevices", "(popup)", "the flow-in coefficient dialog's valve lists are being fitted"},
 
@@ -142,10 +142,11 @@ bool LeftAlone(const QAbstractButton* button, bool inDialog)
     return closing.contains(text, Qt::CaseInsensitive);
 }
 
-// Dialogs of Qt's own, sized by Qt: cancelled unchecked.
+// Dialogs of Qt's own, sized by Qt: cancelled unchecked. Input dialogs
+// carry the program's titles and texts and are measured.
 bool StockDialog(QDialog* dialog)
 {
-    return qobject_cast<QFileDialog*>(dialog) || qobject_cast<QInputDialog*>(dialog)
+    return qobject_cast<QFileDialog*>(dialog)
         || qobject_cast<QProgressDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog)
         || qobject_cast<QFontDialog*>(dialog) || dialog->inherits("QPrintDialog")
         || dialog->inherits("QPrintPreviewDialog") || dialog->inherits("QPageSetupDialog");
@@ -279,6 +280,9 @@ public:
         m_phase = previous;
     }
     int Checked() const { return m_checked; }
+    // Whether the windows the sweep opens are checked to open with their
+    // frame on the screen (the reference editors and tools).
+    void CheckPlacement(bool check) { m_checkPlacement = check; }
 
     // Clicks each button of top worth a click; every dialog it opens is
     // handled by the sweep.
@@ -363,6 +367,9 @@ private:
             + (dialog->windowTitle().isEmpty() ? dialog->objectName() : dialog->windowTitle());
         ++m_checked;
         const QSize opening = dialog->size();
+        if (m_checkPlacement && dialog->isWindow() && !qobject_cast<QInputDialog*>(dialog))
+            for (const QString& line : QuorelTest::PlacementFaults(dialog, WindowSize))
+                m_cut << place + QStringLiteral(": ") + line;
         During(EPhase::Opening, [&] {
             const QString previous = m_place;
             m_place = place;
@@ -371,6 +378,15 @@ private:
                 m_cut << place + QStringLiteral(": ") + line;
             m_place = previous;
         });
+        // An input dialog asks for one text: its title, label and field are
+        // measured, its buttons only close it.
+        if (qobject_cast<QInputDialog*>(dialog))
+        {
+            const QString title = QuorelTest::TitleCut(dialog);
+            if (!title.isEmpty())
+                m_cut << place + QStringLiteral(": ") + title;
+            return;
+        }
         if (++m_depth <= 2)
             ClickButtons(dialog, place, true);
         --m_depth;
@@ -385,6 +401,7 @@ private:
     QTimer m_timer;
     int m_checked = 0;
     int m_depth = 0;
+    bool m_checkPlacement = false;
 };
 
 // Each text that does not fit on a line of its own (Qt Test cuts a long
@@ -474,6 +491,7 @@ private slots:
     {
         QStringList cut;
         CDialogSweep sweep(cut);
+        sweep.CheckPlacement(true);
         Quorel::CMainWindow* window = m_window.get();
         for (const QString& line : QuorelTest::CutTexts(window, LargeWindowSize, {}, false))
             cut << QStringLiteral("main window at 1600 x 1000: ") + line;
@@ -510,7 +528,8 @@ private slots:
 
     // Every plug-in's pages open from the main window's own module tree: a
     // double click on the module's name shows its pages under their captions,
-    // and no message box comes.
+    // and no message box comes. The window, maximised on a 1280 x 800 screen,
+    // keeps its size whichever page shows.
     void pagesFromTheModuleTree()
     {
         QStringList cut;
@@ -518,6 +537,10 @@ private slots:
         auto* tree = m_window->findChild<QTreeWidget*>(QStringLiteral("m_pTreeWidget"));
         QTabWidget* tabs = m_window->m_pTabWidget;
         QVERIFY(tree && tabs);
+        m_window->resize(MaximisedSize);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->size(), MaximisedSize);
+        QStringList grown;
         for (const auto& key : *m_manager->GetModules())
         {
             const QString name = key.module->GetName();
@@ -544,7 +567,33 @@ private slots:
             QCOMPARE(shown, captions);
             QCOMPARE(tabs->currentIndex(), 0);
             QVERIFY2(tabs->currentWidget() && tabs->currentWidget()->isVisible(), qPrintable(name));
+            // Every page fits the maximised window: the window keeps its
+            // size whichever page shows.
+            for (int i = 0; i < tabs->count(); ++i)
+            {
+                sweep.During(CDialogSweep::EPhase::Opening, [&] {
+                    tabs->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                });
+                const QSize needed = m_window->minimumSizeHint();
+                const QSize page = tabs->currentWidget()->minimumSizeHint();
+                if (needed.width() > MaximisedSize.width() || needed.height() > MaximisedSize.height()
+                    || m_window->size() != MaximisedSize)
+                    grown << QStringLiteral("%1 / %2: the window needs %3 x %4 (the page %5 x %6) and is %7 x %8")
+                                 .arg(name, tabs->tabText(i))
+                                 .arg(needed.width())
+                                 .arg(needed.height())
+                                 .arg(page.width())
+                                 .arg(page.height())
+                                 .arg(m_window->width())
+                                 .arg(m_window->height());
+            }
+            tabs->setCurrentIndex(0);
+            QCoreApplication::processEvents();
         }
+        m_window->resize(WindowSize);
+        QCoreApplication::processEvents();
+        QVERIFY2(grown.isEmpty(), qPrintable(grown.join(QLatin1Char('\n'))));
         const QStringList boxes = sweep.Boxes();
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
     }
