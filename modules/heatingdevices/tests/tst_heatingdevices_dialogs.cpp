@@ -645,11 +645,11 @@ private slots:
         CBranchData branch(QStringLiteral("Ветка 1"));
         branch.branchTypeIdx = BranchTwoPipeVertical;
         branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
-        CDeviceData device(1);
-        device.common.t1_prib = 90.0;
-        device.common.t_pom = 20.0;
-        device.common.moshprib = 1000.0;
-        branch.devices = {device};
+        branch.devices.resize(1, CDeviceData(1));
+        CDeviceCommonData& given = branch.devices.front().common;
+        given.t1_prib = 90.0;
+        given.t_pom = 20.0;
+        given.moshprib = 1000.0;
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
         dialog->Form()->calcButton->click();
