@@ -342,7 +342,7 @@ void CKLeakingDialog::slotCalculate()
 {
     // Fields on their way to a number count as 0 until they are one.
     // (A number outside its field's range counts as 0 as well; OK names it.)
-    // A field still showing the record's value (two decimals) gives the
+    // A field still showing the record's value as it was shown gives the
     // value with all its digits.
     const auto take = [](const QLineEdit* edit, double& value) {
         if (edit->text() != QuorelAuxiliary::InputText(value, 2))
@@ -379,8 +379,8 @@ void CKLeakingDialog::slotOkClicked()
     }
     if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), m_pUi->widgetLeaking, value))
         return;
-    // The record's coefficient shown as it was (two decimals) stays with
-    // all its digits.
+    // The record's coefficient shown as it was (four significant digits at
+    // most) stays with all its digits.
     if (m_storedOwn && m_data.kLeaking == m_stored.kLeaking && text == QuorelAuxiliary::ResultText(m_stored.kLeaking, 2))
         value = m_stored.kLeaking;
     if (value == 0.0)

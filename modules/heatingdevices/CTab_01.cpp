@@ -179,7 +179,7 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
                              QuorelAuxiliary::InputText(branch.branchHeatLoad, 0),
-                             QuorelAuxiliary::InputText(branch.branchTempIn, 0), branch.branchTypeName};
+                             QuorelAuxiliary::ResultText(branch.branchTempIn, 0), branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {
         QTableWidgetItem* item = table->item(row, column);
