@@ -36,7 +36,7 @@ const QColor OddRow(255, 255, 191);
 // A temperature as its field shows it: two decimals, more where it has more.
 QString Number2(double value)
 {
-    return QuorelAuxiliary::InputText(value, 2);
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
 // c and ro of a coolant group; false for a group the module does not know.
@@ -178,8 +178,8 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
-                             QuorelAuxiliary::InputText(branch.branchHeatLoad, 0),
-                             QuorelAuxiliary::ResultText(branch.branchTempIn, 0), branch.branchTypeName};
+                             QuorelAuxiliary::ShownNumber(branch.branchHeatLoad, 0),
+                             QuorelAuxiliary::ShownNumber(branch.branchTempIn, 0), branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {
         QTableWidgetItem* item = table->item(row, column);
