@@ -167,8 +167,8 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     BlockBranchInputs(true);
     m_pUi->widgetVetkaId->setText(m_branch.branchId);
     m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
-    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ResultText(m_branch.branchTempIn, 2));
-    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::InputText(m_branch.branchHeatLoad, 2));
+    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ShownNumber(m_branch.branchTempIn, 2));
+    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::ShownNumber(m_branch.branchHeatLoad, 2));
     const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
     m_pDeviceTable->Clear();
@@ -267,7 +267,7 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
     m_branch.sections = GroupSectionsDialog()->GetData(temperature);
     m_branch.branchTempIn = temperature;
     const bool blocked = m_pUi->widgetT1Vet->blockSignals(true);
-    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ResultText(m_branch.branchTempIn, 2));
+    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ShownNumber(m_branch.branchTempIn, 2));
     m_pUi->widgetT1Vet->blockSignals(blocked);
 }
 
@@ -590,7 +590,7 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
         if (!item)
             return;
         const QSignalBlocker blocker(table);
-        item->setText(QuorelAuxiliary::InputText(*target, 2));
+        item->setText(QuorelAuxiliary::ShownNumber(*target, 2));
     };
     const QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
     const QuorelAuxiliary::CValueRange range = RowRange(row);
@@ -625,7 +625,7 @@ void CBranchHeatingDialog::UpdateBranchLoad()
     bool complete = false;
     const double sum = m_pDeviceTable->LoadSum(complete);
     m_branch.branchHeatLoad = sum;
-    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::InputText(sum, 2));
+    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::ShownNumber(sum, 2));
     if (!complete)
         return;
     const double tReturn = m_pModule ? m_pModule->GetData().coolantTempIn : CHeatingDevicesData().coolantTempIn;

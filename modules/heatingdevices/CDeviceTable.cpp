@@ -223,7 +223,7 @@ void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
             const double value = row == RowRoomTemp ? device.common.t_pom
                 : row == RowLoad                    ? device.common.moshprib
                                                     : device.common.kPipe;
-            item->setText(QuorelAuxiliary::InputText(value, 2));
+            item->setText(QuorelAuxiliary::ShownNumber(value, 2));
             item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
         }
         else if (row == RowSecond)
@@ -275,14 +275,14 @@ void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
     direction->blockSignals(false);
 
     // Rows 13, 12 and 17: button cells.
-    QWidget* inlet = MakeButtonCell(column, QuorelAuxiliary::ResultText(device.common.t1_prib, 2), inletButton);
+    QWidget* inlet = MakeButtonCell(column, QuorelAuxiliary::ShownNumber(device.common.t1_prib, 2), inletButton);
     table->setCellWidget(RowInletTemp, column, inlet);
     connect(inlet->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this, &CDeviceTable::inletClicked);
     QWidget* leaking = MakeButtonCell(column, QString(), true);
     table->setCellWidget(RowLeaking, column, leaking);
     connect(leaking->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CDeviceTable::leakingClicked);
-    QWidget* pipes = MakeButtonCell(column, QuorelAuxiliary::ResultText(device.heatFlux.heatFluxSum, 2), pipeHeatButton);
+    QWidget* pipes = MakeButtonCell(column, QuorelAuxiliary::ShownNumber(device.heatFlux.heatFluxSum, 2), pipeHeatButton);
     table->setCellWidget(RowPipeHeat, column, pipes);
     connect(pipes->findChild<PushButtonSelf*>(), &PushButtonSelf::tableCellClicked, this,
             &CDeviceTable::pipeHeatClicked);
@@ -348,34 +348,34 @@ void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int col
     ShowInletTemperature(device.common.t1_prib, column);
     ShowFlowInCoefficient(flowIn, column);
     ShowPipeHeat(device.heatFlux.heatFluxSum, column);
-    SetItemText(RowFlow, column, QuorelAuxiliary::ResultText(device.common.rasprib, 2));
-    SetItemText(RowOutletTemp, column, QuorelAuxiliary::ResultText(device.common.t2_prib, 2));
-    SetItemText(RowHead, column, QuorelAuxiliary::ResultText(device.common.napor, 2));
+    SetItemText(RowFlow, column, QuorelAuxiliary::ShownNumber(device.common.rasprib, 2));
+    SetItemText(RowOutletTemp, column, QuorelAuxiliary::ShownNumber(device.common.t2_prib, 2));
+    SetItemText(RowHead, column, QuorelAuxiliary::ShownNumber(device.common.napor, 2));
     SetItemText(RowSections, column, QString::number(device.common.kol_sek));
-    SetItemText(RowLength, column, QuorelAuxiliary::ResultText(device.common.rek_dlina, 2));
+    SetItemText(RowLength, column, QuorelAuxiliary::ShownNumber(device.common.rek_dlina, 2));
 }
 
 void CDeviceTable::ShowInletTemperature(double temperature, int column)
 {
-    SetLabelText(RowInletTemp, column, QuorelAuxiliary::ResultText(temperature, 2));
+    SetLabelText(RowInletTemp, column, QuorelAuxiliary::ShownNumber(temperature, 2));
 }
 
 void CDeviceTable::ShowFlowInCoefficient(double coefficient, int column)
 {
-    SetLabelText(RowLeaking, column, QuorelAuxiliary::ResultText(coefficient, 2));
+    SetLabelText(RowLeaking, column, QuorelAuxiliary::ShownNumber(coefficient, 2));
 }
 
 void CDeviceTable::ShowPipeHeat(double heat, int column)
 {
-    SetLabelText(RowPipeHeat, column, QuorelAuxiliary::ResultText(heat, 2));
+    SetLabelText(RowPipeHeat, column, QuorelAuxiliary::ShownNumber(heat, 2));
 }
 
 void CDeviceTable::ShowCatalogueValues(const CDeviceCommonData& device, int column)
 {
-    SetItemText(RowQr70, column, QuorelAuxiliary::InputText(device.qr70, 4));
-    SetItemText(RowQz70, column, QuorelAuxiliary::InputText(device.qz70, 4));
-    SetItemText(RowNr, column, QuorelAuxiliary::InputText(device.nr, 4));
-    SetItemText(RowNz, column, QuorelAuxiliary::InputText(device.nz, 4));
+    SetItemText(RowQr70, column, QuorelAuxiliary::ShownNumber(device.qr70, 4));
+    SetItemText(RowQz70, column, QuorelAuxiliary::ShownNumber(device.qz70, 4));
+    SetItemText(RowNr, column, QuorelAuxiliary::ShownNumber(device.nr, 4));
+    SetItemText(RowNz, column, QuorelAuxiliary::ShownNumber(device.nz, 4));
 }
 
 void CDeviceTable::ShowStoredDevice(const CDeviceCommonData& device,

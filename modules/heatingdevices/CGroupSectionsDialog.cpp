@@ -61,8 +61,8 @@ void CGroupSectionsDialog::UpdateTableRow(int row, const CSectionData& section)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     SetRowItem(table, row, 0, QString::number(section.id));
-    SetRowItem(table, row, 1, QuorelAuxiliary::InputText(section.tempBeg, 2));
-    SetRowItem(table, row, 2, QuorelAuxiliary::ResultText(section.tempEnd, 2));
+    SetRowItem(table, row, 1, QuorelAuxiliary::ShownNumber(section.tempBeg, 2));
+    SetRowItem(table, row, 2, QuorelAuxiliary::ShownNumber(section.tempEnd, 2));
 }
 
 void CGroupSectionsDialog::AddTableRow(const CSectionData& section)
@@ -92,14 +92,14 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     if (m_sections.empty())
     {
         m_pUi->radioButton->setChecked(true);
-        m_pUi->widgetInputTemp->setText(QuorelAuxiliary::ResultText(temperature, 2));
+        m_pUi->widgetInputTemp->setText(QuorelAuxiliary::ShownNumber(temperature, 2));
         m_pUi->widgetCalcTemp->setText(QString());
     }
     else
     {
         m_pUi->radioButton_2->setChecked(true);
         m_pUi->widgetInputTemp->setText(QString());
-        m_pUi->widgetCalcTemp->setText(QuorelAuxiliary::ResultText(temperature, 2));
+        m_pUi->widgetCalcTemp->setText(QuorelAuxiliary::ShownNumber(temperature, 2));
     }
     m_pUi->widgetInputTemp->blockSignals(blocked);
 }
@@ -125,7 +125,7 @@ CSectionData CGroupSectionsDialog::MakeNewSection() const
     {
         const CSectionData& last = m_sections.back();
         // The last section's end temperature as it is shown.
-        section.tempBeg = QuorelAuxiliary::UserDoubleOr(QuorelAuxiliary::ResultText(last.tempEnd, 2), last.tempEnd);
+        section.tempBeg = QuorelAuxiliary::UserDoubleOr(QuorelAuxiliary::ShownNumber(last.tempEnd, 2), last.tempEnd);
         section.pipeType = last.pipeType;
         section.pipeDiamO = last.pipeDiamO;
         section.pipeDiamI = last.pipeDiamI;

@@ -46,9 +46,9 @@ void CHeatFluxDialog::SetData(double t1, double tRoom, double kPipe, const CHeat
                                 m_pUi->widgetPipeCmb};
     for (QWidget* widget : widgets)
         widget->blockSignals(true);
-    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ResultText(m_run.heatFlux, 2));
-    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::InputText(m_run.lenHorz, 2));
-    m_pUi->widgetLenVert->setText(QuorelAuxiliary::InputText(m_run.lenVert, 2));
+    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownNumber(m_run.heatFlux, 2));
+    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::ShownNumber(m_run.lenHorz, 2));
+    m_pUi->widgetLenVert->setText(QuorelAuxiliary::ShownNumber(m_run.lenVert, 2));
     CCommonDatabaseSet* databases = m_pModule ? m_pModule->GetDatabases() : nullptr;
     if (databases && databases->GetPipeDatabase())
         FillPipeCombo(m_pUi->widgetPipeCmb, databases->GetPipeDatabase()->GetPipes(), m_run.pipeType, StoredPipe());
@@ -83,9 +83,9 @@ void CHeatFluxDialog::slotPipeComboChanged(QString text)
         m_run.pipeDiamI = QuorelAuxiliary::UserDoubleOr(pipe->d_inside, 0.0);
         m_run.pipeLambda = QuorelAuxiliary::UserDoubleOr(pipe->lamda, 0.0);
     }
-    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::InputText(m_run.pipeDiamO, 2));
-    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::InputText(m_run.pipeDiamI, 2));
-    m_pUi->widgetLambda->setText(QuorelAuxiliary::InputText(m_run.pipeLambda, 2));
+    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownNumber(m_run.pipeDiamO, 2));
+    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownNumber(m_run.pipeDiamI, 2));
+    m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownNumber(m_run.pipeLambda, 2));
     slotCalculateResults();
 }
 
@@ -96,7 +96,7 @@ void CHeatFluxDialog::slotCalculateResults()
     m_run.lenHorz = QuorelModuleSkeleton::GuardedFieldValueOr(m_pUi->widgetLenHorz, 0.0);
     m_run.lenVert = QuorelModuleSkeleton::GuardedFieldValueOr(m_pUi->widgetLenVert, 0.0);
     calcPipeHeatFlux(m_t1, m_tRoom, m_kPipe, m_run);
-    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ResultText(m_run.heatFlux, 2));
+    m_pUi->widgetHeatFlux->setText(QuorelAuxiliary::ShownNumber(m_run.heatFlux, 2));
 }
 
 void CHeatFluxDialog::slotOkClicked()

@@ -165,7 +165,7 @@ void CKLeakingDialog::FillValves(bool input, bool stored)
     {
         SetEditable(edit, true);
         if (stored)
-            edit->setText(QuorelAuxiliary::InputText(capacity, 2));
+            edit->setText(QuorelAuxiliary::ShownNumber(capacity, 2));
         return;
     }
     SetEditable(edit, false);
@@ -175,7 +175,7 @@ void CKLeakingDialog::FillValves(bool input, bool stored)
         // chosen.
         if (mark.isEmpty())
             combo->setCurrentIndex(-1);
-        edit->setText(QuorelAuxiliary::InputText(capacity, 2));
+        edit->setText(QuorelAuxiliary::ShownNumber(capacity, 2));
         return;
     }
     if (input)
@@ -192,11 +192,11 @@ void CKLeakingDialog::ShowStoredNode(const std::vector<QuorelConnectionNodesData
     ResetWidgets();
     m_pUi->widgetCalcLeaking->setChecked(m_data.wasCalculated);
     m_pUi->widgetCalcLeaking->setEnabled(m_data.canCalculated);
-    m_pUi->widgetRate->setText(QuorelAuxiliary::InputText(m_data.rate, 2));
-    m_pUi->widgetInnerDiam1->setText(QuorelAuxiliary::InputText(m_data.diamInsideBranch, 2));
-    m_pUi->widgetInnerDiam2->setText(QuorelAuxiliary::InputText(m_data.diamInsideDevice, 2));
-    m_pUi->widgetInnerDiam3->setText(QuorelAuxiliary::InputText(m_data.diamInsideBypass, 2));
-    m_pUi->widgetLeaking->setText(QuorelAuxiliary::ResultText(m_data.kLeaking, 2));
+    m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(m_data.rate, 2));
+    m_pUi->widgetInnerDiam1->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBranch, 2));
+    m_pUi->widgetInnerDiam2->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideDevice, 2));
+    m_pUi->widgetInnerDiam3->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBypass, 2));
+    m_pUi->widgetLeaking->setText(QuorelAuxiliary::ShownNumber(m_data.kLeaking, 2));
     FillValves(true, true);
     FillValves(false, true);
     UpdateLeakingState();
@@ -235,10 +235,10 @@ void CKLeakingDialog::SetData(int systemType, int group, const CKLeakingData& da
         ShowStoredNode(nodes);
     else
     {
-        m_pUi->widgetRate->setText(QuorelAuxiliary::InputText(m_data.rate, 2));
-        m_pUi->widgetInnerDiam1->setText(QuorelAuxiliary::InputText(m_data.diamInsideBranch, 2));
-        m_pUi->widgetInnerDiam2->setText(QuorelAuxiliary::InputText(m_data.diamInsideDevice, 2));
-        m_pUi->widgetInnerDiam3->setText(QuorelAuxiliary::InputText(m_data.diamInsideBypass, 2));
+        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(m_data.rate, 2));
+        m_pUi->widgetInnerDiam1->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBranch, 2));
+        m_pUi->widgetInnerDiam2->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideDevice, 2));
+        m_pUi->widgetInnerDiam3->setText(QuorelAuxiliary::ShownNumber(m_data.diamInsideBypass, 2));
         slotNodeChanged(m_pUi->widgetConnectionNode->currentText());
     }
     BlockInputs(false);
@@ -275,7 +275,7 @@ void CKLeakingDialog::slotNodeChanged(QString text)
         ShowNodeImage(node);
         m_data.rate = node.rate;
         m_data.nodeKey = node.id + 1;
-        m_pUi->widgetRate->setText(QuorelAuxiliary::InputText(node.rate, 2));
+        m_pUi->widgetRate->setText(QuorelAuxiliary::ShownNumber(node.rate, 2));
         if (node.leaking == 0.0)
         {
             m_pUi->widgetCalcLeaking->setEnabled(true);
@@ -284,7 +284,7 @@ void CKLeakingDialog::slotNodeChanged(QString text)
         }
         else
         {
-            m_pUi->widgetLeaking->setText(QuorelAuxiliary::InputText(node.leaking, 2));
+            m_pUi->widgetLeaking->setText(QuorelAuxiliary::ShownNumber(node.leaking, 2));
             m_data.kLeaking = node.leaking;
         }
         UpdateLeakingState();
@@ -306,7 +306,7 @@ void CKLeakingDialog::slotKInputChanged(QString text)
     }
     m_data.valveInputK = m_pUi->widgetKInput->itemData(index, ValveCapacityRole).toDouble();
     m_data.valveInputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKInput, index);
-    m_pUi->widgetKInput2->setText(QuorelAuxiliary::InputText(m_data.valveInputK, 2));
+    m_pUi->widgetKInput2->setText(QuorelAuxiliary::ShownNumber(m_data.valveInputK, 2));
 }
 
 void CKLeakingDialog::slotKOutputChanged(QString text)
@@ -319,7 +319,7 @@ void CKLeakingDialog::slotKOutputChanged(QString text)
     }
     m_data.valveOutputK = m_pUi->widgetKOutput->itemData(index, ValveCapacityRole).toDouble();
     m_data.valveOutputMark = QuorelDatabase::ReferenceComboName(m_pUi->widgetKOutput, index);
-    m_pUi->widgetKOutput2->setText(QuorelAuxiliary::InputText(m_data.valveOutputK, 2));
+    m_pUi->widgetKOutput2->setText(QuorelAuxiliary::ShownNumber(m_data.valveOutputK, 2));
 }
 
 void CKLeakingDialog::slotKLeakingChanged(QString text)
@@ -342,10 +342,10 @@ void CKLeakingDialog::slotCalculate()
 {
     // Fields on their way to a number count as 0 until they are one.
     // (A number outside its field's range counts as 0 as well; OK names it.)
-    // A field still showing the record's value (two decimals) gives the
+    // A field still showing the record's value as it was shown gives the
     // value with all its digits.
     const auto take = [](const QLineEdit* edit, double& value) {
-        if (edit->text() != QuorelAuxiliary::InputText(value, 2))
+        if (edit->text() != QuorelAuxiliary::ShownNumber(value, 2))
             value = QuorelModuleSkeleton::GuardedFieldValueOr(edit, 0.0);
     };
     take(m_pUi->widgetInnerDiam1, m_data.diamInsideBranch);
@@ -354,7 +354,7 @@ void CKLeakingDialog::slotCalculate()
     take(m_pUi->widgetKInput2, m_data.valveInputK);
     take(m_pUi->widgetKOutput2, m_data.valveOutputK);
     m_data.kLeaking = calcFlowInCoefficient(m_data, m_group);
-    m_pUi->widgetLeaking->setText(QuorelAuxiliary::ResultText(m_data.kLeaking, 2));
+    m_pUi->widgetLeaking->setText(QuorelAuxiliary::ShownNumber(m_data.kLeaking, 2));
 }
 
 void CKLeakingDialog::slotOkClicked()
@@ -379,9 +379,9 @@ void CKLeakingDialog::slotOkClicked()
     }
     if (!QuorelModuleSkeleton::ReadGuardedNumber(this, FieldTexts(*m_pMessages), m_pUi->widgetLeaking, value))
         return;
-    // The record's coefficient shown as it was (two decimals) stays with
-    // all its digits.
-    if (m_storedOwn && m_data.kLeaking == m_stored.kLeaking && text == QuorelAuxiliary::ResultText(m_stored.kLeaking, 2))
+    // The record's coefficient shown as it was (four significant digits at
+    // most) stays with all its digits.
+    if (m_storedOwn && m_data.kLeaking == m_stored.kLeaking && text == QuorelAuxiliary::ShownNumber(m_stored.kLeaking, 2))
         value = m_stored.kLeaking;
     if (value == 0.0)
     {

@@ -67,13 +67,13 @@ void CSectionHeatingDialog::BlockAllSignals(bool block)
 void CSectionHeatingDialog::ShowInputs()
 {
     m_pUi->widgetSectionId->setText(QString::number(m_section.id));
-    m_pUi->widgetTempBeg->setText(QuorelAuxiliary::InputText(m_section.tempBeg, 2));
-    m_pUi->widgetHeatLoad->setText(QuorelAuxiliary::InputText(m_section.heatLoad, 2));
-    m_pUi->widgetTempEnv->setText(QuorelAuxiliary::InputText(m_section.tempEnv, 2));
-    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::InputText(m_section.lenHorz, 2));
-    m_pUi->widgetLenVert->setText(QuorelAuxiliary::InputText(m_section.lenVert, 2));
-    m_pUi->widgetLenComm->setText(QuorelAuxiliary::InputText(m_section.lenComm, 2));
-    m_pUi->widgetWIzolation->setText(QuorelAuxiliary::InputText(m_section.izolationWidth, 2));
+    m_pUi->widgetTempBeg->setText(QuorelAuxiliary::ShownNumber(m_section.tempBeg, 2));
+    m_pUi->widgetHeatLoad->setText(QuorelAuxiliary::ShownNumber(m_section.heatLoad, 2));
+    m_pUi->widgetTempEnv->setText(QuorelAuxiliary::ShownNumber(m_section.tempEnv, 2));
+    m_pUi->widgetLenHorz->setText(QuorelAuxiliary::ShownNumber(m_section.lenHorz, 2));
+    m_pUi->widgetLenVert->setText(QuorelAuxiliary::ShownNumber(m_section.lenVert, 2));
+    m_pUi->widgetLenComm->setText(QuorelAuxiliary::ShownNumber(m_section.lenComm, 2));
+    m_pUi->widgetWIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationWidth, 2));
 }
 
 bool CSectionHeatingDialog::ReadSectionId(int& id)
@@ -175,9 +175,9 @@ void CSectionHeatingDialog::slotPipeComboChanged(QString text)
 
 void CSectionHeatingDialog::ShowPipe()
 {
-    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::InputText(m_section.pipeDiamO, 2));
-    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::InputText(m_section.pipeDiamI, 2));
-    m_pUi->widgetLambda->setText(QuorelAuxiliary::InputText(m_section.pipeLambda, 2));
+    m_pUi->widgetDiamOutside->setText(QuorelAuxiliary::ShownNumber(m_section.pipeDiamO, 2));
+    m_pUi->widgetDiamInside->setText(QuorelAuxiliary::ShownNumber(m_section.pipeDiamI, 2));
+    m_pUi->widgetLambda->setText(QuorelAuxiliary::ShownNumber(m_section.pipeLambda, 2));
     slotDropResults();
 }
 
@@ -188,7 +188,7 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
     if (text == m_stored.izolationType && m_stored.izolationLamda != 0.0)
     {
         m_section.izolationLamda = m_stored.izolationLamda;
-        m_pUi->widgetKIzolation->setText(QuorelAuxiliary::InputText(m_section.izolationLamda, 3));
+        m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationLamda, 3));
         slotDropResults();
         return;
     }
@@ -202,7 +202,7 @@ void CSectionHeatingDialog::slotHeaterComboChanged(QString text)
         const QuorelMaterialDatabase::CMaterialEntry* material = group->FindMaterial(text);
         m_section.izolationLamda = material ? QuorelAuxiliary::UserDoubleOr(material->GetK2(), 0.0) : 0.0;
     }
-    m_pUi->widgetKIzolation->setText(QuorelAuxiliary::InputText(m_section.izolationLamda, 3));
+    m_pUi->widgetKIzolation->setText(QuorelAuxiliary::ShownNumber(m_section.izolationLamda, 3));
     slotDropResults();
 }
 
@@ -212,9 +212,9 @@ void CSectionHeatingDialog::slotCalculateResults()
         return;
     m_section.tempEnd = m_section.flow = m_section.velocity = 0.0;
     calcPipeSection(m_pModule ? m_pModule->GetData() : CHeatingDevicesData(), m_section);
-    m_pUi->widgetFlow->setText(QuorelAuxiliary::ResultText(m_section.flow, 3));
-    m_pUi->widgetVelocity->setText(QuorelAuxiliary::ResultText(m_section.velocity, 3));
-    m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ResultText(m_section.tempEnd, 2));
+    m_pUi->widgetFlow->setText(QuorelAuxiliary::ShownNumber(m_section.flow, 3));
+    m_pUi->widgetVelocity->setText(QuorelAuxiliary::ShownNumber(m_section.velocity, 3));
+    m_pUi->widgetTempEnd->setText(QuorelAuxiliary::ShownNumber(m_section.tempEnd, 2));
 }
 
 void CSectionHeatingDialog::slotOkClicked()

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 // The module's own button icons, compiled into its static library.
 static void InitHeatingDevicesResources()
 {
@@ -33,10 +35,18 @@ const QColor EvenRow(255, 255, 222);
 const int StoredCoolantRole = Qt::UserRole + 1;
 const QColor OddRow(255, 255, 191);
 
-// A temperature as its field shows it: two decimals, more where it has more.
+// A temperature as its field shows it: two decimals, a value below 1 with
+// its significant digits.
 QString Number2(double value)
 {
-    return QuorelAuxiliary::InputText(value, 2);
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+// A load or temperature in the branch table: no decimals where it has none,
+// at most two, no exponent.
+QString BranchNumber(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', QuorelAuxiliary::ShownDecimals(value, 0, 2)) : QString();
 }
 
 // c and ro of a coolant group; false for a group the module does not know.
@@ -178,8 +188,8 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
-                             QuorelAuxiliary::InputText(branch.branchHeatLoad, 0),
-                             QuorelAuxiliary::InputText(branch.branchTempIn, 0), branch.branchTypeName};
+                             BranchNumber(branch.branchHeatLoad), BranchNumber(branch.branchTempIn),
+                             branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {
         QTableWidgetItem* item = table->item(row, column);

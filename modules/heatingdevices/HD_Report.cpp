@@ -93,7 +93,7 @@ private:
     {
         if (m_pManager)
             m_pManager->WriteNumber(border, range, value,
-                                    decimals > 0 ? QuorelAuxiliary::ResultDecimals(value, decimals) : decimals, 8,
+                                    decimals > 0 ? QuorelAuxiliary::ShownNumberDecimals(value, decimals) : decimals, 8,
                                     true, false, false);
     }
 

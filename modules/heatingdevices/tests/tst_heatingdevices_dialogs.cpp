@@ -637,30 +637,29 @@ private slots:
 
     // Small values keep their significant digits: water (c 4187) from 90 °C
     // to the return 70 °C through a 1000 W device is 1000 / (20 · 4187) =
-    // 0.011942 kg/s, shown as 0.01194 (not 0.01); a typed load of
-    // 1000.125 W is shown with its three decimals when the branch is opened
-    // again, and the page shows a branch of 1.5 MW without an exponent.
+    // 0.011942 kg/s, shown as 0.01194 (not 0.01); a share of the pipes'
+    // heat of 0.875 is shown as 0.875 when the branch is opened again, and
+    // the page shows a branch of 1.5 MW without an exponent.
     void smallValuesKeepTheirDigits()
     {
         CBranchData branch(QStringLiteral("Ветка 1"));
         branch.branchTypeIdx = BranchTwoPipeVertical;
         branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
-        CDeviceData device(1);
-        device.common.t1_prib = 90.0;
-        device.common.t_pom = 20.0;
-        device.common.moshprib = 1000.0;
-        branch.devices = {device};
+        branch.devices.resize(1, CDeviceData(1));
+        CDeviceCommonData& given = branch.devices.front().common;
+        given.t1_prib = 90.0;
+        given.t_pom = 20.0;
+        given.moshprib = 1000.0;
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
         dialog->Form()->calcButton->click();
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowFlow, 0), QStringLiteral("0.01194"));
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowOutletTemp, 0), QStringLiteral("70.00"));
 
-        branch.devices[0].common.moshprib = 1000.125;
-        branch.branchHeatLoad = 1000.125;
+        branch.devices[0].common.kPipe = 0.875;
         dialog->SetBranch(branch);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000.125"));
-        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("1000.125"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.875"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000.00"));
 
         CHeatingDevicesData data = m_module->GetData();
         branch.branchHeatLoad = 1500000.0;
@@ -723,13 +722,13 @@ private slots:
         QCOMPARE(expected.diamInsideBranch, 21.2);
         const double alpha = calcFlowInCoefficient(expected, 3);
         QVERIFY(alpha > 0.0 && alpha < 1.0);
-        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ResultText(alpha, 2));
+        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(alpha, 2));
         QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         const CKLeakingData stored = dialog->GetData();
         QVERIFY(stored.wasCalculated);
         // The coefficient taken is the shown text, with its significant digits.
-        QCOMPARE(stored.kLeaking, QuorelAuxiliary::ResultText(alpha, 2).toDouble());
+        QCOMPARE(stored.kLeaking, QuorelAuxiliary::ShownNumber(alpha, 2).toDouble());
 
         // Reopened: the stored valves are selected, not the first ones.
         dialog->SetData(3, 3, CKLeakingData());
@@ -811,10 +810,10 @@ private slots:
         Ui_DH_CKLeakingDialog* form = dialog->Form();
         dialog->SetData(3, 3, stored);
         QCOMPARE(form->widgetConnectionNode->currentText(), shownNode);
-        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ResultText(coefficient, 2));
+        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(coefficient, 2));
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKInput), stored.valveInputMark);
         QCOMPARE(QuorelDatabase::ReferenceComboName(form->widgetKOutput), stored.valveOutputMark);
-        QCOMPARE(form->widgetKInput2->text(), QStringLiteral("9.125"));
+        QCOMPARE(form->widgetKInput2->text(), QString::number(9.125, 'f', 2));
         QuorelTest::AnswerNextDialog([form](QDialog*) { form->okButton->click(); });
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         QCOMPARE(values(dialog->GetData()), values(stored));
@@ -826,7 +825,7 @@ private slots:
         QVERIFY(!dialog->GetData().wasEntered && !dialog->GetData().wasCalculated);
         form->widgetConnectionNode->setCurrentText(shownNode);
         QCOMPARE(values(dialog->GetData()), values(stored));
-        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ResultText(coefficient, 2));
+        QCOMPARE(form->widgetLeaking->text(), QuorelAuxiliary::ShownNumber(coefficient, 2));
 
         // A calculated coefficient calculated again after one diameter is
         // typed: the other inputs with all their digits (the coefficient's
