@@ -184,15 +184,12 @@ bool DecodeWith(QTextCodec* codec, const QByteArray& bytes, QString* text)
 
 } // namespace
 
-namespace
+// Stops at the first sequence that is not UTF-8, which in a Windows-1251
+// file with Cyrillic text comes at once.
+bool IsUtf8(const char* data, qsizetype size)
 {
-
-// Whether the bytes are well-formed UTF-8; stops at the first sequence that
-// is not, which in a Windows-1251 file with Cyrillic text comes at once.
-bool IsUtf8(const QByteArray& bytes)
-{
-    const uchar* p = reinterpret_cast<const uchar*>(bytes.constData());
-    const uchar* end = p + bytes.size();
+    const uchar* p = reinterpret_cast<const uchar*>(data);
+    const uchar* end = p + size;
     while (p < end)
     {
         const uchar c = *p;
@@ -238,6 +235,9 @@ bool IsUtf8(const QByteArray& bytes)
     }
     return true;
 }
+
+namespace
+{
 
 bool IsAscii(const QByteArray& bytes)
 {

@@ -42,6 +42,14 @@ private:
     bool m_stopped = false;
 };
 
+// Whether bytes are well-formed UTF-8: no byte out of its sequence, no
+// overlong form, no surrogate, nothing above U+10FFFF.
+QUOREL_COMMON_EXPORT bool IsUtf8(const char* data, qsizetype size);
+inline bool IsUtf8(const QByteArray& bytes)
+{
+    return IsUtf8(bytes.constData(), bytes.size());
+}
+
 // Whether the bytes are Windows-1251 text that does not name its encoding
 // (no byte-order mark, no encoding in the XML declaration, not UTF-8 with
 // Cyrillic words), as this program writes project files: such a file is

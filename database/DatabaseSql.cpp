@@ -136,6 +136,22 @@ std::optional<double> ParseDatabaseNumber(const char* begin, const char* end, bo
 
 std::optional<double> ParseDatabaseNumber(const QString& text, bool* nonFinite)
 {
+    // A number begins with a digit, a sign or a point ("inf" and "nan" with
+    // their letters): any other text is none, however long, and is not
+    // converted first.
+    const QChar* first = text.constData();
+    const QChar* end = first + text.size();
+    while (first < end && first->unicode() < 0x80 && IsBlank(char(first->unicode())))
+        ++first;
+    const ushort c = first < end ? first->unicode() : ushort('0');
+    const bool mayBeNumber = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'i' || c == 'I'
+        || c == 'n' || c == 'N';
+    if (!mayBeNumber)
+    {
+        if (nonFinite)
+            *nonFinite = false;
+        return std::nullopt;
+    }
     const QByteArray bytes = text.toUtf8();
     return ParseDatabaseNumber(bytes.constData(), bytes.constData() + bytes.size(), nonFinite);
 }
@@ -336,58 +352,6 @@ void reportValueProblem(const QString& table, int row, const QString& record, co
                           .arg(table)
                           .arg(row)
                           .arg(where, column, what));
-}
-
-bool IsValidUtf8(const char* data, qsizetype size)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(data);
-    const auto* end = p + size;
-    while (p < end)
-    {
-        const unsigned char lead = *p;
-        if (lead < 0x80)
-        {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-        {
-            length = 2;
-            code = lead & 0x1F;
-            least = 0x80;
-        }
-        else if (lead >= 0xE0 && lead <= 0xEF)
-        {
-            length = 3;
-            code = lead & 0x0F;
-            least = 0x800;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4)
-        {
-            length = 4;
-            code = lead & 0x07;
-            least = 0x10000;
-        }
-        else
-        {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i)
-        {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += length;
-    }
-    return true;
 }
 
 void reportDamagedText(const QString& table, int row, const QString& column, const QString& text)

@@ -117,9 +117,6 @@ QUOREL_DATABASE_EXPORT void reportLoadProblem(const QString& line);
 // the value are quoted cut short (ShortValue).
 QUOREL_DATABASE_EXPORT void reportValueProblem(const QString& table, int row, const QString& record,
                                                const QString& column, const QString& text, const QString& fault);
-// Whether bytes are a valid UTF-8 text: no byte out of its sequence, no
-// overlong form, no surrogate, nothing above U+10FFFF.
-QUOREL_DATABASE_EXPORT bool IsValidUtf8(const char* data, qsizetype size);
 // A text cell whose bytes are not valid UTF-8 (a name with a damaged byte):
 // reported as a fault of its row like a value that does not fit; text is
 // the cell as the program shows it, each damaged byte a replacement

@@ -2,6 +2,7 @@
 
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
+#include "ProjectFileEncoding.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -56,7 +57,7 @@ std::vector<CDamagedText> FindDamagedTexts(const QString& table)
             // In a UTF-8 database the text comes as stored, unconverted.
             const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             const int size = sqlite3_column_bytes(statement, column);
-            if (!IsValidUtf8(bytes, size))
+            if (!QuorelAuxiliary::IsUtf8(bytes, size))
                 damaged.push_back({row, column, QString::fromUtf8(bytes, size)});
         }
     }
@@ -173,7 +174,7 @@ QString CSqliteTableReader::CheckedText(int column) const
     if (column < 0 || !m_statement || sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
         return text;
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    if (!IsValidUtf8(bytes, sqlite3_column_bytes(m_statement, column)))
+    if (!QuorelAuxiliary::IsUtf8(bytes, sqlite3_column_bytes(m_statement, column)))
         reportDamagedText(m_table, m_row, ColumnName(column), text);
     return text;
 }

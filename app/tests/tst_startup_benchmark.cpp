@@ -102,6 +102,40 @@ bool Start(const QString& program, CStart* result, QString* failure)
     return reported;
 }
 
+// Starts program and anchor in turn, runs times each after one start of
+// each that is not counted (the files are in the cache afterwards for both
+// alike). Each goes first and second in turn (anchor, program, program,
+// anchor, ...): on some machines one start after another comes alternately
+// quicker and slower, which a fixed order would give to one of the two only.
+bool StartsInTurn(const QString& program, const QString& anchor, int runs, std::vector<CStart>* programStarts,
+                  std::vector<CStart>* anchorStarts, QString* failure)
+{
+    for (int i = 0; i <= runs; ++i)
+    {
+        CStart anchorStart, programStart;
+        const bool anchorFirst = i % 2 == 0;
+        if (anchorFirst && !Start(anchor, &anchorStart, failure))
+            return false;
+        if (!Start(program, &programStart, failure))
+            return false;
+        if (!anchorFirst && !Start(anchor, &anchorStart, failure))
+            return false;
+        if (i == 0)
+            continue;
+        anchorStarts->push_back(anchorStart);
+        programStarts->push_back(programStart);
+    }
+    return true;
+}
+
+std::vector<double> Samples(const std::vector<CStart>& starts, double CStart::*field)
+{
+    std::vector<double> values;
+    for (const CStart& start : starts)
+        values.push_back(start.*field);
+    return values;
+}
+
 // An application folder of its own with the program's database file as
 // given: the program copied (its folder is the application directory), every
 // other file and folder of the build's application directory linked.
@@ -187,57 +221,33 @@ private slots:
             if (!name.contains(QLatin1String("ReportManager")) && !name.contains(QLatin1String("Database")))
                 ++plugins;
 
-        // One start of each first, not counted: the files are in the cache
-        // afterwards for both alike. Then each goes first and second in turn
-        // (anchor, program, program, anchor, ...): on some machines one start
-        // after another comes alternately quicker and slower, which a fixed
-        // order would give to one of the two only.
         const int runs = QuorelTest::BenchRuns(16, 2);
         std::vector<CStart> programStarts, anchorStarts;
         QString failure;
-        for (int i = 0; i <= runs; ++i)
-        {
-            CStart anchor, started;
-            const bool anchorFirst = i % 2 == 0;
-            if (anchorFirst)
-                QVERIFY2(Start(Anchor, &anchor, &failure), qPrintable(failure));
-            QVERIFY2(Start(program, &started, &failure), qPrintable(failure));
-            if (!anchorFirst)
-                QVERIFY2(Start(Anchor, &anchor, &failure), qPrintable(failure));
-            if (i == 0)
-                continue;
-            anchorStarts.push_back(anchor);
-            programStarts.push_back(started);
-        }
+        QVERIFY2(StartsInTurn(program, Anchor, runs, &programStarts, &anchorStarts, &failure), qPrintable(failure));
 
-        auto samples = [](const std::vector<CStart>& starts, double CStart::*field) {
-            std::vector<double> values;
-            for (const CStart& start : starts)
-                values.push_back(start.*field);
-            return values;
-        };
         const QString what = QStringLiteral("start-up, %1 plug-ins: ").arg(plugins);
         // To the first frame the window shows; to the idle loop after it,
         // with what the program puts off until after the first frame.
         QuorelTest::ReportBench(what + QStringLiteral("process start to main()"),
-                                samples(programStarts, &CStart::main), samples(anchorStarts, &CStart::main));
-        QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), samples(programStarts, &CStart::frame),
-                                samples(anchorStarts, &CStart::frame));
+                                Samples(programStarts, &CStart::main), Samples(anchorStarts, &CStart::main));
+        QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), Samples(programStarts, &CStart::frame),
+                                Samples(anchorStarts, &CStart::frame));
         QuorelTest::ReportBench(what + QStringLiteral("first painted and idle main window"),
-                                samples(programStarts, &CStart::idle), samples(anchorStarts, &CStart::idle));
+                                Samples(programStarts, &CStart::idle), Samples(anchorStarts, &CStart::idle));
         // What the program reads after its first frame (the reference data
         // its first page does not show) read in full; the bare window puts
         // nothing off.
         QuorelTest::ReportBench(what + QStringLiteral("idle window with every reference table read"),
-                                samples(programStarts, &CStart::ready), samples(anchorStarts, &CStart::ready));
+                                Samples(programStarts, &CStart::ready), Samples(anchorStarts, &CStart::ready));
         // The processor time the process used by then: on a busy machine it
         // varies less than the time on the clock.
         QuorelTest::ReportBench(what + QStringLiteral("processor time to the first frame"),
-                                samples(programStarts, &CStart::frameProcessor),
-                                samples(anchorStarts, &CStart::frameProcessor));
+                                Samples(programStarts, &CStart::frameProcessor),
+                                Samples(anchorStarts, &CStart::frameProcessor));
         QuorelTest::ReportBench(what + QStringLiteral("processor time to the idle window"),
-                                samples(programStarts, &CStart::idleProcessor),
-                                samples(anchorStarts, &CStart::idleProcessor));
+                                Samples(programStarts, &CStart::idleProcessor),
+                                Samples(anchorStarts, &CStart::idleProcessor));
         std::vector<double> programWidgets, anchorWidgets;
         for (const CStart& start : programStarts)
             programWidgets.push_back(start.widgets);
@@ -269,39 +279,22 @@ private slots:
                             &failure),
                  qPrintable(failure));
 
-        // As above: one start of each not counted (it also checks each file
-        // once), then each first and second in turn.
         const int runs = QuorelTest::BenchRuns(16, 2);
         std::vector<CStart> damagedStarts, goodStarts;
-        for (int i = 0; i <= runs; ++i)
-        {
-            CStart goodStart, damagedStart;
-            const bool goodFirst = i % 2 == 0;
-            if (goodFirst)
-                QVERIFY2(Start(good + QStringLiteral("/QuorelCalc"), &goodStart, &failure), qPrintable(failure));
-            QVERIFY2(Start(damaged + QStringLiteral("/QuorelCalc"), &damagedStart, &failure), qPrintable(failure));
-            if (!goodFirst)
-                QVERIFY2(Start(good + QStringLiteral("/QuorelCalc"), &goodStart, &failure), qPrintable(failure));
-            // The damaged start said its fault in one box; the good one said
-            // nothing.
-            QCOMPARE(damagedStart.boxes, 1);
-            QCOMPARE(goodStart.boxes, 0);
-            if (i == 0)
-                continue;
-            damagedStarts.push_back(damagedStart);
-            goodStarts.push_back(goodStart);
-        }
-        auto samples = [](const std::vector<CStart>& starts, double CStart::*field) {
-            std::vector<double> values;
-            for (const CStart& start : starts)
-                values.push_back(start.*field);
-            return values;
-        };
+        QVERIFY2(StartsInTurn(damaged + QStringLiteral("/QuorelCalc"), good + QStringLiteral("/QuorelCalc"), runs,
+                              &damagedStarts, &goodStarts, &failure),
+                 qPrintable(failure));
+        // Each damaged start said its fault in one box; the good ones said
+        // nothing.
+        for (const CStart& start : damagedStarts)
+            QCOMPARE(start.boxes, 1);
+        for (const CStart& start : goodStarts)
+            QCOMPARE(start.boxes, 0);
         const QString what = QStringLiteral("start-up, 1 MB of text in a number cell against a good database: ");
-        QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), samples(damagedStarts, &CStart::frame),
-                                samples(goodStarts, &CStart::frame));
+        QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), Samples(damagedStarts, &CStart::frame),
+                                Samples(goodStarts, &CStart::frame));
         QuorelTest::ReportBench(what + QStringLiteral("every reference table read and its faults said"),
-                                samples(damagedStarts, &CStart::ready), samples(goodStarts, &CStart::ready));
+                                Samples(damagedStarts, &CStart::ready), Samples(goodStarts, &CStart::ready));
     }
 };
 

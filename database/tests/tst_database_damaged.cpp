@@ -81,6 +81,23 @@ private:
     std::unique_ptr<CFixtureCopy> m_copy;
 };
 
+namespace
+{
+
+// The holder's box of load problems, answered: whether it was shown, and
+// its details.
+bool ShowLoadProblems(CCommonDatabaseSet& holder, QString* details)
+{
+    QuorelTest::AnswerNextDialog([details](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            *details = box->detailedText();
+        dialog->accept();
+    });
+    return holder.ShowLoadProblems();
+}
+
+} // namespace
+
 void TestDatabaseDamaged::init()
 {
     QuorelTest::ClearAnswers();
@@ -744,12 +761,7 @@ void TestDatabaseDamaged::manyFaultsAreSummed()
     QCOMPARE(problems.first(), QStringLiteral("Нет таблицы KMS."));
 
     QString details;
-    QuorelTest::AnswerNextDialog([&details](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
-            details = box->detailedText();
-        dialog->accept();
-    });
-    QVERIFY(holder->ShowLoadProblems());
+    QVERIFY(ShowLoadProblems(*holder, &details));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще 5 (полный список - в подробностях).")),
@@ -871,12 +883,7 @@ void TestDatabaseDamaged::megabyteInNumberCellIsQuotedCut()
     QVERIFY(!group->GetOpenings().front().IsUsable());
 
     QString details;
-    QuorelTest::AnswerNextDialog([&details](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
-            details = box->detailedText();
-        dialog->accept();
-    });
-    QVERIFY(holder->ShowLoadProblems());
+    QVERIFY(ShowLoadProblems(*holder, &details));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].text.endsWith(QStringLiteral("\n\n") + problem), qPrintable(shown[0].text));
@@ -910,12 +917,7 @@ void TestDatabaseDamaged::veryManyFaultsAreListedInPart()
     QCOMPARE(errorOutput.filter(QStringLiteral("further problems are counted, not listed")).size(), 1);
 
     QString details;
-    QuorelTest::AnswerNextDialog([&details](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
-            details = box->detailedText();
-        dialog->accept();
-    });
-    QVERIFY(holder->ShowLoadProblems());
+    QVERIFY(ShowLoadProblems(*holder, &details));
     const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
     QCOMPARE(shown.size(), 1);
     // Ten in the box, 390 more of which 300 are in the details (the ten among them).

@@ -458,6 +458,12 @@ void TestDatabaseLoading::databaseNumbersAreFinite_data()
     QTest::newRow("-infinity") << "-infinity" << false << 0.0 << true;
     QTest::newRow("1e999") << "1e999" << false << 0.0 << true;
     QTest::newRow("-1e999") << "-1e999" << false << 0.0 << true;
+    QTest::newRow("plus") << "+5" << true << 5.0 << false;
+    QTest::newRow("point first") << "\t.5" << true << 0.5 << false;
+    // A text that cannot begin a number is none however long; a long run of
+    // digits is still a number (here too large for a double).
+    QTest::newRow("a megabyte of letters") << QString(1000000, QLatin1Char('x')) << false << 0.0 << false;
+    QTest::newRow("a megabyte of digits") << QString(1000000, QLatin1Char('9')) << false << 0.0 << true;
 }
 
 void TestDatabaseLoading::databaseNumbersAreFinite()
