@@ -186,26 +186,17 @@ bool CConsumerRedactorDialog::refuseUnusableConsumer()
             if (m_pComboBox2->currentText() != sub.SubCategory)
                 QuorelRedactor::ChooseComboItem(m_pComboBox2, sub.SubCategory);
             if (m_pDataTableWidget->rowCount() != 1)
-                return true;
+                continue;
             for (int field = UnitColumn + 2; field < CConsumerSubCategory::FieldCount; ++field)
             {
-                const QString fault = QuorelDatabase::NumberFault(sub.Field(field), *CConsumerSubCategory::FieldRange(field));
-                if (fault.isEmpty())
-                    continue;
-                const QuorelDatabase::CNumberRange& range = *CConsumerSubCategory::FieldRange(field);
-                const QuorelRedactor::CMessage& messages = QuorelRedactor::CMessage::Instance();
-                QuorelRedactor::MarkCellRefused(
-                    m_pDataTableWidget, 0, field - 1,
-                    messages.GetText(QuorelRedactor::MsgOutOfRange)
-                        .arg(sub.Field(field).trimmed(), QuorelRedactor::RangeText(range)));
-                return QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget);
+                if (QuorelRedactor::RefuseStoredText(this, m_pDataTableWidget, 0, field - 1, sub.Field(field),
+                                                     *CConsumerSubCategory::FieldRange(field)))
+                    return true;
             }
             const auto [part, total] = sub.PartAboveTotal();
             if (part >= 0)
-            {
-                QuorelRedactor::MarkCellRefused(m_pDataTableWidget, 0, part - 1, partAboveTotal(sub, part, total));
-                return QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget);
-            }
+                return QuorelRedactor::RefuseStoredCell(this, m_pDataTableWidget, 0, part - 1,
+                                                        partAboveTotal(sub, part, total));
         }
     }
     return false;

@@ -39,7 +39,10 @@ void CDINRedactorDialog::fillFirstCombo()
 
 void CDINRedactorDialog::slotClickedOk()
 {
-    if (!m_level1.RefuseWhileCellsRefused())
+    if (m_level1.RefuseWhileCellsRefused())
+        return;
+    // A record the next load would not take is shown and refused.
+    if (!m_level1.RefuseUnusableRecord(m_records, [](const CDeviceDINEntry& entry) { return entry.IsUsable(); }))
         accept();
 }
 

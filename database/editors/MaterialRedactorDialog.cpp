@@ -82,8 +82,36 @@ CMaterialEntry* CMaterialRedactorDialog::currentMaterial(CMaterialGroup& group)
 
 void CMaterialRedactorDialog::slotClickedOk()
 {
-    if (!QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+        return;
+    if (!refuseUnusableMaterial())
         accept();
+}
+
+// A material the next load would not take (a conductivity not given, a
+// value out of its range) is shown and refused.
+bool CMaterialRedactorDialog::refuseUnusableMaterial()
+{
+    for (const CMaterialGroup& group : m_records)
+    {
+        for (const CMaterialEntry& material : group.GetMaterials())
+        {
+            if (material.IsUsable())
+                continue;
+            if (m_pComboBox1->currentText() != group.MaterialGroup)
+                QuorelRedactor::ChooseComboItem(m_pComboBox1, group.MaterialGroup);
+            if (m_pComboBox2->currentText() != material.GetName())
+                QuorelRedactor::ChooseComboItem(m_pComboBox2, material.GetName());
+            if (m_pDataTableWidget->rowCount() != 1)
+                continue;
+            if (QuorelRedactor::RefuseStoredText(this, m_pDataTableWidget, 0, 0, material.GetK1(),
+                                                 QuorelDatabase::Ranges::MaterialDensity)
+                || QuorelRedactor::RefuseStoredText(this, m_pDataTableWidget, 0, 1, material.GetK2(),
+                                                    QuorelDatabase::Ranges::MaterialConductivity))
+                return true;
+        }
+    }
+    return false;
 }
 
 void CMaterialRedactorDialog::slotAddToCombo1()

@@ -50,6 +50,8 @@ private:
     void fillFirstCombo();
     CMaterialGroup* currentGroup();
     CMaterialEntry* currentMaterial(CMaterialGroup& group);
+    // OK is refused while a material is one the next load would not take.
+    bool refuseUnusableMaterial();
 
     std::vector<CMaterialGroup> m_records;
     QuorelRedactor::CLevelTexts m_level1;

@@ -58,7 +58,10 @@ void CPipeRedactorDialog::fillFirstCombo()
 
 void CPipeRedactorDialog::slotClickedOk()
 {
-    if (!m_level1.RefuseWhileCellsRefused())
+    if (m_level1.RefuseWhileCellsRefused())
+        return;
+    // A record the next load would not take is shown and refused.
+    if (!m_level1.RefuseUnusableRecord(m_records, [](const CPipeEntry& entry) { return entry.IsUsable(); }))
         accept();
 }
 

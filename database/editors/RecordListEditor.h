@@ -111,6 +111,32 @@ public:
     // OK is refused while a cell keeps a refused text.
     bool RefuseWhileCellsRefused() const { return QuorelRedactor::RefuseWhileCellsRefused(m_dialog, m_table); }
 
+    // OK is refused while a record is one the next load would not take
+    // (isUsable false): it is shown and its first wrong value named.
+    template <class IsUsable>
+    bool RefuseUnusableRecord(std::vector<Entry>& records, IsUsable isUsable) const
+    {
+        for (const Entry& entry : records)
+        {
+            if (isUsable(entry))
+                continue;
+            if (m_combo->currentText() != entry.*m_key)
+                ChooseComboItem(m_combo, entry.*m_key);
+            if (m_table->rowCount() != 1)
+                continue;
+            for (int column = 0; column < int(m_columns.size()); ++column)
+            {
+                const CColumn& shown = m_columns[size_t(column)];
+                if (RefuseStoredText(m_dialog, m_table, 0, column, entry.*shown.field, *shown.range))
+                    return true;
+                const QString reason = m_check ? m_check(entry, column) : QString();
+                if (!reason.isEmpty())
+                    return RefuseStoredCell(m_dialog, m_table, 0, column, reason);
+            }
+        }
+        return false;
+    }
+
     void Add(std::vector<Entry>& records) const
     {
         AddNamedEntry(

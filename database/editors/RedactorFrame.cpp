@@ -274,6 +274,30 @@ bool RefuseStoredNumber(QWidget* parent, QTableWidget* table, int row, int colum
     return RefuseWhileCellsRefused(parent, table);
 }
 
+bool RefuseStoredText(QWidget* parent, QTableWidget* table, int row, int column, const QString& text,
+                      const QuorelDatabase::CNumberRange& range)
+{
+    if (QuorelDatabase::NumberFits(text, range))
+        return false;
+    const CMessage& messages = CMessage::Instance();
+    const QString trimmed = text.trimmed();
+    double number = 0.0;
+    QString reason;
+    if (trimmed.isEmpty())
+        reason = messages.GetText(MsgValueRequired).arg(RangeText(range));
+    else if (!ReadDouble(trimmed, number))
+        reason = messages.GetText(MsgNotANumber).arg(trimmed, RangeText(range));
+    else
+        reason = messages.GetText(MsgOutOfRange).arg(trimmed, RangeText(range));
+    return RefuseStoredCell(parent, table, row, column, reason);
+}
+
+bool RefuseStoredCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason)
+{
+    MarkCellRefused(table, row, column, reason);
+    return RefuseWhileCellsRefused(parent, table);
+}
+
 void MarkChanged(QWidget* editor)
 {
     if (QWidget* window = editor ? editor->window() : nullptr)

@@ -132,6 +132,11 @@ bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table);
 // refused.
 bool RefuseStoredNumber(QWidget* parent, QTableWidget* table, int row, int column, double value,
                         const QuorelDatabase::CNumberRange& range);
+// The same for a number kept as text (an empty text is a value not given).
+bool RefuseStoredText(QWidget* parent, QTableWidget* table, int row, int column, const QString& text,
+                      const QuorelDatabase::CNumberRange& range);
+// OK's refusal of a cell for a check of the editor's own, as above.
+bool RefuseStoredCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
 
 // Unsaved changes. The editor is marked changed whenever its records
 // change; Cancel, Escape or closing the window then asks before the changes

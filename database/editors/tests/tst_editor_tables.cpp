@@ -10,6 +10,8 @@
 #include "ConnectionNodesRedactorDialog.h"
 #include "CoolantRedactorDialog.h"
 #include "KMSRedactorDialog.h"
+#include "MaterialRedactorDialog.h"
+#include "PipeRedactorDialog.h"
 #include "RadiatorValvesRedactorDialog.h"
 
 #include <QApplication>
@@ -30,6 +32,8 @@ using QuorelKmsDatabase::CKmsDevice;
 using QuorelKmsDatabase::CKmsEntry;
 using QuorelKmsDatabase::CKmsMark;
 using QuorelKmsDatabase::CKMSRedactorDialog;
+using QuorelMaterialDatabase::CMaterialRedactorDialog;
+using QuorelPipeDatabase::CPipeRedactorDialog;
 using QuorelRadiatorValvesDatabase::CRadiatorValveEntry;
 using QuorelRadiatorValvesDatabase::CRadiatorValveGroup;
 using QuorelRadiatorValvesDatabase::CRadiatorValvesRedactorDialog;
@@ -210,6 +214,8 @@ private slots:
     void newValveWithoutCapacityIsRefused();
     void newCoolantRowWithoutPropertiesIsRefused();
     void newNodeWithoutSystemIsRefused();
+    void newPipeWithoutDiametersIsRefused();
+    void newMaterialWithoutConductivityIsRefused();
 };
 
 void TestEditorTables::rowHeaderSelectsTheRowThatIsDeleted_data()
@@ -481,6 +487,59 @@ void TestEditorTables::newNodeWithoutSystemIsRefused()
     QCOMPARE(int(nodes.size()), 4);
     QCOMPARE(nodes[3].description, QStringLiteral("Проточный узел"));
     QCOMPARE(nodes[3].sysNum, 3);
+    QCOMPARE(fixture.Holder().GetLoadProblems(), QStringList());
+}
+
+// A new pipe type has no sizes: OK names the outer diameter first; with
+// every value typed the pipe is stored.
+void TestEditorTables::newPipeWithoutDiametersIsRefused()
+{
+    CEditorFixture fixture;
+    QString refusal;
+    QVERIFY(RunEditor<CPipeRedactorDialog>(fixture.Holder().GetPipeDatabase().data(), [&](CPipeRedactorDialog* d) {
+        QuorelTest::AnswerNextInputDialog(QStringLiteral("PP-R 20x2.8"));
+        d->m_pAdd1->click();
+        QuorelTest::AnswerNextMessageBox();
+        d->m_pOKBtn->click();
+        QVERIFY(d->isVisible());
+        refusal = MessageBoxTexts().value(0);
+        TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("20"));
+        TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("14,4"));
+        TypeIntoCell(d->m_pDataTableWidget, 0, 2, QStringLiteral("0.007"));
+        TypeIntoCell(d->m_pDataTableWidget, 0, 3, QStringLiteral("0.24"));
+    }));
+    QCOMPARE(refusal, QStringLiteral("Значение в строке 1, столбце \"Наружный Ø, мм\" не принято. Значение не задано. "
+                                     "Введите число больше 0 и не больше 10000."));
+    const auto* pipe = fixture.Reopen().GetPipeDatabase()->FindPipe(QStringLiteral("PP-R 20x2.8"));
+    QVERIFY(pipe);
+    QCOMPARE(pipe->d_inside, QStringLiteral("14.4"));
+    QCOMPARE(fixture.Holder().GetLoadProblems(), QStringList());
+}
+
+// A new material has no conductivity: OK names it; the density may stay
+// empty.
+void TestEditorTables::newMaterialWithoutConductivityIsRefused()
+{
+    CEditorFixture fixture;
+    QString refusal;
+    QString group;
+    QVERIFY(RunEditor<CMaterialRedactorDialog>(
+        fixture.Holder().GetMaterialDatabase().data(), [&](CMaterialRedactorDialog* d) {
+            group = d->m_pComboBox1->currentText();
+            QuorelTest::AnswerNextInputDialog(QStringLiteral("Пенополистирол"));
+            d->m_pAdd2->click();
+            QuorelTest::AnswerNextMessageBox();
+            d->m_pOKBtn->click();
+            QVERIFY(d->isVisible());
+            refusal = MessageBoxTexts().value(0);
+            TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("0,041"));
+        }));
+    QCOMPARE(refusal, QStringLiteral("Значение в строке 1, столбце \"К теплопроводности, Вт/м К\" не принято. "
+                                     "Значение не задано. Введите число больше 0 и не больше 1000."));
+    const auto* material =
+        fixture.Reopen().GetMaterialDatabase()->FindGroup(group)->FindMaterial(QStringLiteral("Пенополистирол"));
+    QVERIFY(material);
+    QCOMPARE(material->GetK2(), QStringLiteral("0.041"));
     QCOMPARE(fixture.Holder().GetLoadProblems(), QStringList());
 }
 

@@ -29,13 +29,19 @@ const std::vector<CCase>& PipeCases()
              QuorelTest::AnswerNextInputDialog(QStringLiteral("PP-R 25x3.5"));
              d->m_pAdd1->click();
              TypeIntoCell(d->m_pDataTableWidget, 0, 1, QStringLiteral("18"));
+             // A pipe is stored with the values the next load needs.
+             TypeIntoCell(d->m_pDataTableWidget, 0, 0, QStringLiteral("25"));
+             TypeIntoCell(d->m_pDataTableWidget, 0, 2, QStringLiteral("0,007"));
+             TypeIntoCell(d->m_pDataTableWidget, 0, 3, QStringLiteral("0.24"));
          },
          [](CCommonDatabaseSet& h) {
              const auto& pipes = h.GetPipeDatabase()->GetPipes();
              QCOMPARE(int(pipes.size()), 6);
              QCOMPARE(pipes.back().pipeType, QStringLiteral("PP-R 25x3.5"));
-             QCOMPARE(pipes.back().d_outside, QString());
+             QCOMPARE(pipes.back().d_outside, QStringLiteral("25"));
              QCOMPARE(pipes.back().d_inside, QStringLiteral("18"));
+             QCOMPARE(pipes.back().roughness, QStringLiteral("0.007"));
+             QCOMPARE(pipes.back().lamda, QStringLiteral("0.24"));
          }},
         {"rename",
          [](CPipeRedactorDialog* d) {
