@@ -48,6 +48,9 @@ struct CValueRange
 {
     double minimum;
     double maximum;
+    // Only whole numbers (a count of pieces): a field bound to the range
+    // refuses a fraction where it is typed.
+    bool whole = false;
 };
 // Bounds shared by the plug-ins: a magnitude no stored value of a building
 // reaches, so sums of many values stay finite.
@@ -56,9 +59,14 @@ constexpr CValueRange AnyValue{-MaxProjectMagnitude, MaxProjectMagnitude};
 constexpr CValueRange NonNegative{0.0, MaxProjectMagnitude};
 constexpr CValueRange AreaRange{0.0, 1e6};        // m2
 constexpr CValueRange LengthRange{0.0, 1e4};      // m
-constexpr CValueRange CountRange{0.0, 1e6};       // pieces
+constexpr CValueRange CountRange{0.0, 1e6, true}; // pieces
 constexpr CValueRange TemperatureRange{-100.0, 200.0}; // degC
 constexpr CValueRange PercentRange{0.0, 100.0};
+// A construction layer, wherever it is typed or read back: thickness up to
+// 10 m, thermal conductivity up to 1000 W/(m K) (beyond every building
+// material and metal).
+constexpr CValueRange LayerThicknessRange{0.0, 1000.0};    // cm
+constexpr CValueRange LayerConductivityRange{0.0, 1000.0}; // W/(m K)
 
 QUOREL_COMMON_EXPORT double ReadValueDoubleInRange(const QDomElement& parent, const QString& name, CValueRange range,
                                                    bool* wellFormed, double fallback = 0.0);

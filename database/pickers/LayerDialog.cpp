@@ -296,8 +296,8 @@ void CLayerDialog::slotClickedBtnOk()
         QLineEdit* field;
         double value;
         QuorelAuxiliary::CValueRange range;
-    } bounded[] = {{m_pForm->m_pK, lambda, QuorelAuxiliary::NonNegative},
-                   {m_pForm->m_pThickness, thickness, QuorelAuxiliary::LengthRange}};
+    } bounded[] = {{m_pForm->m_pK, lambda, QuorelAuxiliary::LayerConductivityRange},
+                   {m_pForm->m_pThickness, thickness, QuorelAuxiliary::LayerThicknessRange}};
     for (const auto& entry : bounded)
         if (entry.value > entry.range.maximum)
         {

@@ -35,9 +35,7 @@ double FieldValue(const QLineEdit* edit, double previous)
         return 0.0;
     if (text == ShownInput(previous))
         return previous;
-    double value = previous;
-    QuorelModuleSkeleton::ReadNumberInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
-    return value;
+    return QuorelModuleSkeleton::GuardedFieldValueOr(edit, previous);
 }
 
 int CountValue(const QLineEdit* edit, int previous)
@@ -46,7 +44,7 @@ int CountValue(const QLineEdit* edit, int previous)
     if (text.isEmpty())
         return 0;
     int value = previous;
-    QuorelModuleSkeleton::ReadIntInRange(text, QuorelModuleSkeleton::GetFieldRange(edit), value);
+    QuorelModuleSkeleton::GuardedFieldCount(edit, value);
     return value;
 }
 
@@ -78,7 +76,6 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     guard.title = m_messages->GetTitle();
     guard.emptyAllowed = true;
     guard.checkOnOk = true;
-    guard.critical = true;
     for (const InputField& field : inputFields())
     {
         guard.wholeNumber = field.count;

@@ -59,7 +59,6 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
     {
         QuorelModuleSkeleton::CFieldGuard guard;
         guard.title = m_messages->GetTitle();
-        guard.critical = true;
         guard.emptyAllowed = InRange(0.0, field.range);
         guard.message = [messages = m_messages, caption = FieldCaption(field.label)](
                             QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
@@ -69,6 +68,7 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
                 return messages->GetText(CMessage::NotGiven, caption);
             case QuorelModuleSkeleton::FieldRefusal::NotNumber:
                 return messages->GetText(CMessage::NotANumber, caption);
+            case QuorelModuleSkeleton::FieldRefusal::NotWhole:
             case QuorelModuleSkeleton::FieldRefusal::OutOfRange:
                 break;
             }
@@ -236,14 +236,9 @@ bool CTab_01::checkInputs()
             critical(check.message);
             return false;
         }
-        const QString refused = QuorelModuleSkeleton::GuardedFieldMessage(check.edit, text);
-        if (!refused.isEmpty())
-        {
-            QMessageBox::critical(this, m_messages->GetTitle(), refused, QMessageBox::Ok);
-            return false;
-        }
         double value = 0.0;
-        QuorelModuleSkeleton::GuardedFieldValue(check.edit, value);
+        if (!QuorelModuleSkeleton::CheckGuardedField(check.edit, value))
+            return false;
         if (check.positive && !(value > 0.0))
         {
             critical(check.message);

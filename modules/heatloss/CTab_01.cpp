@@ -95,6 +95,22 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_4, Ranges::SeasonDays);
 
     QTableWidget* table = m_pUi->m_pModesTableWidget;
+    // A mode's temperature and humidity take the ranges the project reader
+    // takes back, refused where they are typed: the cell shows the value in
+    // force again.
+    for (int column : {kColumnTemperature, kColumnHumidity})
+    {
+        QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessage);
+        guard.cellInForce = [this, column](int row) {
+            const QTableWidgetItem* number = m_pUi->m_pModesTableWidget->item(row, kColumnNumber);
+            const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
+            const double stored = it == m_Tab1Data.Modes.end()
+                                      ? 0.0
+                                      : (column == kColumnTemperature ? it->TempInside : it->Humidity);
+            return QString::number(stored, 'f', 3);
+        };
+        QuorelModuleSkeleton::GuardNumberColumn(table, column, ColumnRange(column), guard);
+    }
     table->setColumnHidden(kColumnNumber, true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->resizeColumnsToContents();
@@ -266,10 +282,8 @@ void CTab_01::UpdateData(bool save)
             if (it == m_Tab1Data.Modes.end())
                 continue;
             CModeData mode = *it;
-            if (const QTableWidgetItem* item = table->item(row, kColumnTemperature))
-                QuorelModuleSkeleton::ReadNumberInRange(item->text(), ColumnRange(kColumnTemperature), mode.TempInside);
-            if (const QTableWidgetItem* item = table->item(row, kColumnHumidity))
-                QuorelModuleSkeleton::ReadNumberInRange(item->text(), ColumnRange(kColumnHumidity), mode.Humidity);
+            QuorelModuleSkeleton::GuardedCellValue(table, row, kColumnTemperature, mode.TempInside);
+            QuorelModuleSkeleton::GuardedCellValue(table, row, kColumnHumidity, mode.Humidity);
             m_Tab1Data.Modes.erase(it);
             m_Tab1Data.Modes.insert(mode);
         }
@@ -432,22 +446,15 @@ void CTab_01::OnCellChanged(int nRow, int nCol)
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     if (nCol == kColumnTemperature || nCol == kColumnHumidity)
     {
-        QTableWidgetItem* item = table->item(nRow, nCol);
-        const QString message = item ? QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), item->text(), ColumnRange(nCol)) : QString();
-        if (!message.isEmpty())
-        {
-            // Put the stored value back before saying so.
-            const QTableWidgetItem* number = table->item(nRow, kColumnNumber);
-            const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
-            const double stored = it == m_Tab1Data.Modes.end()
-                                      ? 0.0
-                                      : (nCol == kColumnTemperature ? it->TempInside : it->Humidity);
-            m_bBusy = true;
-            item->setText(QString::number(stored, 'f', 3));
-            m_bBusy = false;
-            ShowRefused(message);
+        // The column's guard has put back and said a text it refuses; a
+        // value put back, or typed again as it was, is no change.
+        double value = 0.0;
+        if (!QuorelModuleSkeleton::GuardedCellValue(table, nRow, nCol, value))
             return;
-        }
+        const QTableWidgetItem* number = table->item(nRow, kColumnNumber);
+        const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
+        if (it != m_Tab1Data.Modes.end() && value == (nCol == kColumnTemperature ? it->TempInside : it->Humidity))
+            return;
     }
     OnModeRowChanged(nRow);
 }
@@ -481,7 +488,8 @@ void CTab_01::DataChanged()
 
 void CTab_01::ShowRefused(const QString& message)
 {
-    QMessageBox::critical(this, m_pMessage->GetTitle(), message);
+    // The kind of box every refused number gets.
+    QMessageBox::warning(this, m_pMessage->GetTitle(), message);
 }
 
 void CTab_01::OnBnClickedBtnModeAdd()

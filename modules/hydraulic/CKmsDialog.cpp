@@ -55,9 +55,15 @@ CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* pa
     connect(m_pUi->m_pTypeNumberCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CKmsDialog::OnCbnSelchangeComboTypeNumber);
     connect(m_pUi->lineEdit, &QLineEdit::textChanged, this, &CKmsDialog::OnEnChangeQuantityHomogeneousElement);
-    // The count takes the range the project reader reads it with.
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit, Ranges::ElementCount, m_pMessage->GetTitle(),
-                                           m_pMessage->GetText(30));
+    // The count takes the range the project reader reads it with: a whole
+    // number, refused where it is typed and again at OK in one way.
+    QuorelModuleSkeleton::CFieldGuard guard = QuorelModuleSkeleton::ModuleFieldTexts(*m_pMessage, 30);
+    guard.wholeNumber = true;
+    guard.message = [notWhole = guard.notANumber](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
+                                                  QuorelAuxiliary::CValueRange) {
+        return refusal == QuorelModuleSkeleton::FieldRefusal::NotWhole ? notWhole.arg(text.trimmed()) : QString();
+    };
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit, Ranges::ElementCount, guard);
 }
 
 CKmsDialog::~CKmsDialog() = default;
@@ -369,10 +375,8 @@ void CKmsDialog::OnCbnSelchangeComboTypeNumber(int nPos)
 
 void CKmsDialog::OnEnChangeQuantityHomogeneousElement(QString sText)
 {
-    int count = 0;
-    if (QuorelModuleSkeleton::ReadIntInRange(sText, Ranges::ElementCount, count)
-        == QuorelModuleSkeleton::FieldNumber::Ok)
-        m_Element.QuantityHomogeneousElement = count;
+    Q_UNUSED(sText);
+    QuorelModuleSkeleton::GuardedFieldCount(m_pUi->lineEdit, m_Element.QuantityHomogeneousElement);
     // A group the picker does not know has no coefficient: it shows as
     // undetermined rather than the previous element's.
     Coefficient();
@@ -381,22 +385,8 @@ void CKmsDialog::OnEnChangeQuantityHomogeneousElement(QString sText)
 void CKmsDialog::OnBnClickedBtnOK()
 {
     const QString& title = m_pMessage->GetTitle();
-    int count = 0;
-    const QString typed = m_pUi->lineEdit->text();
-    const QuorelModuleSkeleton::FieldNumber status =
-        QuorelModuleSkeleton::ReadIntInRange(typed, Ranges::ElementCount, count);
-    if (status == QuorelModuleSkeleton::FieldNumber::NotNumber)
-    {
-        QMessageBox::critical(this, title, m_pMessage->GetText(30, typed), QMessageBox::Ok);
+    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit}))
         return;
-    }
-    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
-    {
-        QMessageBox::critical(this, title,
-                              QuorelModuleSkeleton::FieldNumberMessage(status, typed, Ranges::ElementCount),
-                              QMessageBox::Ok);
-        return;
-    }
     // An element the database does not hold at every level has no
     // coefficient of its own: it is not stored under these texts (the
     // element's own choice keeps its own).

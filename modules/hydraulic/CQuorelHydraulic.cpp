@@ -73,7 +73,18 @@ void CQuorelHydraulic::Notify(int code)
 
 CNetworkData CQuorelHydraulic::Network() const
 {
-    return {m_pTab1->SystemType, m_pTab1->ConnectionType, m_pTab1->CoolantType, m_pTab1->IndSteelNew, &m_Branches};
+    // Before the page exists (a module reset or compared without a layout)
+    // the choices are a new page's: no system, connection or coolant yet and
+    // the roughness of new steel pipes.
+    CNetworkData network;
+    network.branches = &m_Branches;
+    if (!m_pTab1)
+        return network;
+    network.systemType = m_pTab1->SystemType;
+    network.connectionType = m_pTab1->ConnectionType;
+    network.coolantType = m_pTab1->CoolantType;
+    network.newSteelRoughness = m_pTab1->IndSteelNew;
+    return network;
 }
 
 void CQuorelHydraulic::WriteModuleData(QDomDocument& document, QDomElement& element)
@@ -83,8 +94,6 @@ void CQuorelHydraulic::WriteModuleData(QDomDocument& document, QDomElement& elem
 
 QString CQuorelHydraulic::ModuleElementText()
 {
-    if (!m_pTab1)
-        return CCalculationModule::ModuleElementText();
     QString text;
     {
         QuorelAuxiliary::CProjectElementWriter writer(&text);
@@ -95,11 +104,6 @@ QString CQuorelHydraulic::ModuleElementText()
 
 void CQuorelHydraulic::WriteModuleElement(QuorelAuxiliary::CProjectElementOutput& output)
 {
-    if (!m_pTab1)
-    {
-        CCalculationModule::WriteModuleElement(output);
-        return;
-    }
     // A piece at a time: a large network is never held whole.
     QuorelAuxiliary::CProjectElementWriter writer(&output);
     WriteHydraulicModuleTo(writer, Network());

@@ -50,11 +50,12 @@ CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& 
     m_ui->velocity->setRange(VelocityRange.minimum, VelocityRange.maximum);
     m_ui->delta->setRange(DeltaRange.minimum, DeltaRange.maximum);
     // A value is taken when its edit is finished, so the digits on the way
-    // to a number out of the range (the "1" of "150") are never taken.
+    // to a number out of the range (the "1" of "150") are never taken; a
+    // number beyond the range is refused then, with the range named.
     for (CNumberSpinBox* box : {m_ui->velocity, m_ui->delta})
     {
         box->setKeyboardTracking(false);
-        connect(box, &QAbstractSpinBox::editingFinished, this, [this, box]() { sayRefused(box); });
+        box->SayRefusals(m_pMessage->GetTitle());
     }
 
     connect(m_ui->systemTypeCheckBox, &QCheckBox::toggled, this, &CTab_01::slotSystemTypeClicked);
@@ -98,18 +99,6 @@ void CTab_01::storeSettings()
         m_pModule->DataChanged();
 }
 
-void CTab_01::sayRefused(CNumberSpinBox* box)
-{
-    const QString refused = box->TakeRefusedText();
-    if (refused.isEmpty())
-        return;
-    const QuorelAuxiliary::CValueRange range{box->minimum(), box->maximum()};
-    QMessageBox::critical(
-        this, m_pMessage->GetTitle(),
-        QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, refused, range),
-        QMessageBox::Ok);
-}
-
 void CTab_01::slotRefillTable()
 {
     storeSettings();
@@ -141,8 +130,12 @@ void CTab_01::addSizeRow(const PipeSize& size)
 
 bool CTab_01::isWaterSupply(const QString& systemType) const
 {
-    return m_ui->systemType->isEnabled()
-        && (systemType == tr("Водопровод холодной воды") || systemType == tr("Водопровод горячей воды"));
+    if (!m_ui->systemType->isEnabled())
+        return false;
+    for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
+        if (system.name == systemType)
+            return system.IsWaterSupply();
+    return false;
 }
 
 void CTab_01::setVelocityFromPreset(bool preset)

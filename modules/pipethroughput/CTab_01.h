@@ -55,7 +55,6 @@ public slots:
 
 private:
     // The message for a number the field refused as out of its range.
-    void sayRefused(CNumberSpinBox* box);
     void storeSettings();
     void addSizeRow(const PipeSize& size);
     bool isWaterSupply(const QString& systemType) const;

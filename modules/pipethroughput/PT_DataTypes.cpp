@@ -1,15 +1,18 @@
 #include "PT_DataTypes.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 namespace QuorelPipeThroughput
 {
 
 namespace
 {
-QString Tr(const char* text)
+// The names of the system and pipe types are keys: projects store them and
+// the page and the calculation compare with them, so a translation of the
+// program's texts must not change them.
+QString Key(const char* text)
 {
-    return QCoreApplication::translate("QApplication", text);
+    return QString::fromUtf8(text);
 }
 
 PipeTypeInfo Type(int id, double roughness, const char* name, std::initializer_list<PipeSize> sizes)
@@ -17,7 +20,7 @@ PipeTypeInfo Type(int id, double roughness, const char* name, std::initializer_l
     PipeTypeInfo type;
     type.id = id;
     type.roughness = roughness;
-    type.name = Tr(name);
+    type.name = Key(name);
     for (const PipeSize& size : sizes)
         type.sizes.append(size);
     return type;
@@ -33,14 +36,14 @@ PipeSize S(const char* designation, double diameter)
 QVector<SystemTypeInfo> BuildSystemTypes()
 {
     return {
-        {1, 1.5, Tr("Водопровод холодной воды")},
-        {2, 1.5, Tr("Водопровод горячей воды")},
-        {3, 1.5, Tr("Отопление жилых зданий на участках без регулировочной арматуры")},
-        {4, 0.5, Tr("Отопление жилых зданий на участках с золотниковой регулировочной арматурой")},
-        {5, 1.0, Tr("Отопление жилых зданий на участках с беззолотниковой регулировочной арматурой")},
-        {6, 0.5, Tr("Системы встроенного обогрева")},
-        {7, 2.0, Tr("Отопление административно-бытовых зданий")},
-        {8, 3.0, Tr("Отопление производственных зданий")},
+        {1, 1.5, Key("Водопровод холодной воды")},
+        {2, 1.5, Key("Водопровод горячей воды")},
+        {3, 1.5, Key("Отопление жилых зданий на участках без регулировочной арматуры")},
+        {4, 0.5, Key("Отопление жилых зданий на участках с золотниковой регулировочной арматурой")},
+        {5, 1.0, Key("Отопление жилых зданий на участках с беззолотниковой регулировочной арматурой")},
+        {6, 0.5, Key("Системы встроенного обогрева")},
+        {7, 2.0, Key("Отопление административно-бытовых зданий")},
+        {8, 3.0, Key("Отопление производственных зданий")},
     };
 }
 

@@ -20,6 +20,9 @@ struct SystemTypeInfo
     int id = 0;
     double velocity = 0.0;
     QString name;
+
+    // The two water-supply types (cold and hot water) carry no heat.
+    bool IsWaterSupply() const { return id == 1 || id == 2; }
 };
 
 // One size of a pipe type: designation, inner diameter (mm) and the results

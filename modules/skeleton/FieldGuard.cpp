@@ -24,6 +24,7 @@ namespace
 
 const char* const GuardProperty = "quorelFieldGuard";
 const int InForceRole = Qt::UserRole + 0x51f;
+const int RefusedRole = Qt::UserRole + 0x520;
 
 const char* const RefusedProperty = "quorelFieldRefused";
 
@@ -44,18 +45,19 @@ bool Refusal(const QString& text, QuorelAuxiliary::CValueRange range, const CFie
     }
     double read = 0.0;
     int whole = 0;
-    const FieldNumber status = guard.wholeNumber ? ReadIntInRange(text, range, whole)
-                                                 : ReadNumberInRange(text, range, read);
-    if (guard.wholeNumber)
-        read = whole;
+    const bool wholeOnly = guard.wholeNumber || IsWholeQuantity(range);
+    const FieldNumber status = wholeOnly ? ReadIntInRange(text, range, whole) : ReadNumberInRange(text, range, read);
     switch (status)
     {
     case FieldNumber::Ok:
         if (value)
-            *value = read;
+            *value = wholeOnly ? whole : read;
         return false;
     case FieldNumber::NotNumber:
         refusal = FieldRefusal::NotNumber;
+        return true;
+    case FieldNumber::NotWhole:
+        refusal = FieldRefusal::NotWhole;
         return true;
     case FieldNumber::OutOfRange:
         break;
@@ -73,27 +75,45 @@ QString RefusalText(const CFieldGuard& guard, FieldRefusal refusal, const QStrin
         if (!own.isEmpty())
             return own;
     }
-    if (refusal == FieldRefusal::OutOfRange)
+    switch (refusal)
+    {
+    case FieldRefusal::OutOfRange:
         return FieldNumberMessage(FieldNumber::OutOfRange, text, range);
+    case FieldRefusal::NotWhole:
+        return FieldNumberMessage(FieldNumber::NotWhole, text, range);
+    case FieldRefusal::NotGiven:
+    case FieldRefusal::NotNumber:
+        break;
+    }
     if (!guard.notANumber.isEmpty())
         return guard.notANumber.arg(text.trimmed());
     return FieldNumberMessage(FieldNumber::NotNumber, text, range);
 }
 
-QString MessageFor(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range)
+// The message a text gets: empty when it is taken, and then *value is its
+// number (left alone otherwise).
+QString MessageFor(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range,
+                   double* value = nullptr)
 {
     FieldRefusal refusal = FieldRefusal::NotNumber;
-    if (!Refusal(text, range, guard, refusal))
-        return QString();
-    return RefusalText(guard, refusal, text, range);
+    double read = 0.0;
+    if (Refusal(text, range, guard, refusal, &read))
+        return RefusalText(guard, refusal, text, range);
+    if (guard.refuse && !text.trimmed().isEmpty())
+    {
+        const QString own = guard.refuse(read, text.trimmed());
+        if (!own.isEmpty())
+            return own;
+    }
+    if (value)
+        *value = read;
+    return QString();
 }
 
+// One kind of box for every refused number, where it is typed and at OK.
 void Say(QWidget* parent, const CFieldGuard& guard, const QString& message)
 {
-    if (guard.critical)
-        QMessageBox::critical(parent, guard.title, message, QMessageBox::Ok);
-    else
-        QMessageBox::warning(parent, guard.title, message, QMessageBox::Ok);
+    QMessageBox::warning(parent, guard.title, message, QMessageBox::Ok);
 }
 
 // Red text while a field checked at OK holds a refused text.
@@ -127,10 +147,16 @@ public:
     }
 
     QString Message(const QString& text) const { return MessageFor(m_guard, text, m_range); }
+    // The message where an empty text is no value.
+    QString GivenMessage(const QString& text) const
+    {
+        CFieldGuard given = m_guard;
+        given.emptyAllowed = false;
+        return MessageFor(given, text, m_range);
+    }
     bool Value(const QString& text, double& value) const
     {
-        FieldRefusal refusal = FieldRefusal::NotNumber;
-        return !Refusal(text, m_range, m_guard, refusal, &value);
+        return MessageFor(m_guard, text, m_range, &value).isEmpty();
     }
 
     void Remember()
@@ -212,12 +238,16 @@ public:
 
     std::map<int, CColumnRule> rules;
 
-    QString Message(int column, const QString& text) const
+    const CColumnRule* Rule(int column) const
     {
         const auto rule = rules.find(column);
-        if (rule == rules.end())
-            return QString();
-        return MessageFor(rule->second.guard, text, rule->second.range);
+        return rule == rules.end() ? nullptr : &rule->second;
+    }
+
+    QString Message(int column, const QString& text) const
+    {
+        const CColumnRule* rule = Rule(column);
+        return rule ? MessageFor(rule->guard, text, rule->range) : QString();
     }
 
     // Every cell of a guarded column takes its text as its text in force.
@@ -227,29 +257,82 @@ public:
         for (const auto& rule : rules)
             for (int row = 0; row < m_table->rowCount(); ++row)
                 if (QTableWidgetItem* item = m_table->item(row, rule.first))
+                {
                     item->setData(InForceRole, item->text());
+                    if (rule.second.guard.checkOnOk)
+                        MarkCell(item, !Message(rule.first, item->text()).isEmpty());
+                }
+    }
+
+    // OK's check: the first refused cell becomes current and is said.
+    bool Check()
+    {
+        for (int row = 0; row < m_table->rowCount(); ++row)
+            for (const auto& rule : rules)
+            {
+                const QTableWidgetItem* item = m_table->item(row, rule.first);
+                const QString message = Message(rule.first, item ? item->text() : QString());
+                if (message.isEmpty())
+                    continue;
+                m_table->setCurrentCell(row, rule.first);
+                m_table->setFocus();
+                Warn(rule.second.guard, message);
+                return false;
+            }
+        return true;
     }
 
 private:
+    // Red text while a cell checked at OK holds a refused text.
+    void MarkCell(QTableWidgetItem* item, bool refused)
+    {
+        if (item->data(RefusedRole).toBool() == refused)
+            return;
+        const QSignalBlocker blocker(m_table);
+        item->setData(RefusedRole, refused);
+        if (refused)
+            item->setForeground(QColor(Qt::red));
+        else
+            item->setData(Qt::ForegroundRole, QVariant());
+    }
+
+    void Warn(const CFieldGuard& guard, const QString& message)
+    {
+        m_warning = true;
+        Say(m_table->window(), guard, message);
+        m_warning = false;
+    }
+
     void Changed(QTableWidgetItem* item)
     {
         if (!item || m_warning)
             return;
-        const auto rule = rules.find(item->column());
-        if (rule == rules.end())
+        const CColumnRule* rule = Rule(item->column());
+        if (!rule)
             return;
         const QString text = item->text();
         const QString message = Message(item->column(), text);
+        if (rule->guard.checkOnOk)
+        {
+            MarkCell(item, !message.isEmpty());
+            return;
+        }
         if (message.isEmpty())
         {
             if (item->data(InForceRole).toString() != text)
+            {
+                const QSignalBlocker blocker(m_table);
                 item->setData(InForceRole, text);
+            }
             return;
         }
         const QVariant inForce = item->data(InForceRole);
         m_warning = true;
-        item->setText(inForce.isValid() ? inForce.toString() : QString());
-        Say(m_table->window(), rule->second.guard, message);
+        if (rule->guard.cellInForce)
+            item->setText(rule->guard.cellInForce(item->row()));
+        else
+            item->setText(inForce.isValid() ? inForce.toString() : QString());
+        Say(m_table->window(), rule->guard, message);
         m_warning = false;
     }
 
@@ -286,8 +369,17 @@ void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const
 
 void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard)
 {
-    if (!edit || GuardOf(edit))
+    if (!edit)
         return;
+    // Guarded again (a page that takes over a field of the page it derives
+    // from): the later guard replaces the earlier one.
+    if (CLineGuard* earlier = GuardOf(edit))
+    {
+        MarkRefused(edit, false);
+        edit->setProperty(GuardProperty, QVariant());
+        edit->removeEventFilter(earlier);
+        delete earlier;
+    }
     SetFieldRange(edit, range);
     auto* lineGuard = new CLineGuard(edit, range, guard);
     edit->setProperty(GuardProperty, QVariant::fromValue<QObject*>(lineGuard));
@@ -299,10 +391,16 @@ void RememberFieldTexts(QWidget* parent)
 {
     if (!parent)
         return;
-    for (QLineEdit* edit : parent->findChildren<QLineEdit*>())
+    QList<QLineEdit*> edits = parent->findChildren<QLineEdit*>();
+    if (auto* edit = qobject_cast<QLineEdit*>(parent))
+        edits.prepend(edit);
+    for (QLineEdit* edit : edits)
         if (CLineGuard* guard = GuardOf(edit))
             guard->Remember();
-    for (QTableWidget* table : parent->findChildren<QTableWidget*>())
+    QList<QTableWidget*> tables = parent->findChildren<QTableWidget*>();
+    if (auto* table = qobject_cast<QTableWidget*>(parent))
+        tables.prepend(table);
+    for (QTableWidget* table : tables)
         if (CTableGuard* guard = TableGuardOf(table))
             guard->Remember();
 }
@@ -330,6 +428,22 @@ bool CheckGuardedField(QLineEdit* edit, double& value)
     return true;
 }
 
+bool CheckGivenField(QLineEdit* edit, double& value)
+{
+    CLineGuard* guard = GuardOf(edit);
+    if (!edit || !guard)
+        return false;
+    const QString message = guard->GivenMessage(edit->text());
+    if (!message.isEmpty())
+    {
+        edit->setFocus();
+        guard->Warn(message);
+        return false;
+    }
+    guard->Value(edit->text(), value);
+    return true;
+}
+
 bool CheckGuardedFields(const std::vector<QLineEdit*>& edits)
 {
     for (QLineEdit* edit : edits)
@@ -354,7 +468,7 @@ bool GuardedFieldValue(const QLineEdit* edit, double& value)
         return false;
     if (const CLineGuard* guard = GuardOf(edit))
         return guard->Value(edit->text(), value);
-    return ReadNumberInRange(edit->text(), GetFieldRange(edit), value) == FieldNumber::Ok;
+    return MessageFor(CFieldGuard(), edit->text(), GetFieldRange(edit), &value).isEmpty();
 }
 
 double GuardedFieldValueOr(const QLineEdit* edit, double fallback)
@@ -380,10 +494,10 @@ QString RefusedNumberMessage(const CFieldGuard& guard, const QString& text, Quor
 bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString& text,
                        QuorelAuxiliary::CValueRange range, double& value)
 {
-    FieldRefusal refusal = FieldRefusal::NotNumber;
-    if (!Refusal(text, range, guard, refusal, &value))
+    const QString message = MessageFor(guard, text, range, &value);
+    if (message.isEmpty())
         return true;
-    Say(parent, guard, RefusalText(guard, refusal, text, range));
+    Say(parent, guard, message);
     return false;
 }
 
@@ -395,18 +509,23 @@ bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdi
 void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const QString& title,
                        const QString& notANumber)
 {
-    if (!table)
-        return;
-    CTableGuard* guard = TableGuardOf(table);
-    if (!guard)
-    {
-        guard = new CTableGuard(table);
-        table->setProperty(GuardProperty, QVariant::fromValue<QObject*>(guard));
-    }
     CFieldGuard rule;
     rule.title = title;
     rule.notANumber = notANumber;
-    guard->rules[column] = CColumnRule{range, rule};
+    GuardNumberColumn(table, column, range, rule);
+}
+
+void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard)
+{
+    if (!table)
+        return;
+    CTableGuard* tableGuard = TableGuardOf(table);
+    if (!tableGuard)
+    {
+        tableGuard = new CTableGuard(table);
+        table->setProperty(GuardProperty, QVariant::fromValue<QObject*>(tableGuard));
+    }
+    tableGuard->rules[column] = CColumnRule{range, guard};
 }
 
 QuorelAuxiliary::CValueRange GetColumnRange(const QTableWidget* table, int column, bool* bound)
@@ -423,6 +542,24 @@ QString GuardedCellMessage(const QTableWidget* table, int column, const QString&
 {
     const CTableGuard* guard = TableGuardOf(table);
     return guard ? guard->Message(column, text) : QString();
+}
+
+bool GuardedCellValue(const QTableWidget* table, int row, int column, double& value)
+{
+    const QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+    if (!item)
+        return false;
+    const CTableGuard* guard = TableGuardOf(table);
+    const CColumnRule* rule = guard ? guard->Rule(column) : nullptr;
+    if (!rule)
+        return ReadNumberInRange(item->text(), QuorelAuxiliary::AnyValue, value) == FieldNumber::Ok;
+    return MessageFor(rule->guard, item->text(), rule->range, &value).isEmpty();
+}
+
+bool CheckGuardedColumns(QTableWidget* table)
+{
+    CTableGuard* guard = TableGuardOf(table);
+    return !guard || guard->Check();
 }
 
 } // namespace QuorelModuleSkeleton

@@ -25,11 +25,13 @@ enum class FieldRefusal
     NotGiven,   // empty, where the field must hold a number
     NotNumber,  // no finite number
     OutOfRange, // a number outside the field's range
+    NotWhole,   // a fraction where the field takes whole numbers only
 };
 
 // The module's own message for a refused text (as typed; the field's range);
 // an empty result gives the skeleton's message ("Значение \"%1\" не является
-// числом!", "Значение %1 вне допустимых пределов: от %2 до %3.").
+// числом!", "Значение %1 вне допустимых пределов: от %2 до %3.", "Значение
+// \"%1\" не является целым числом!").
 using TFieldMessage = std::function<QString(FieldRefusal refusal, const QString& text,
                                             QuorelAuxiliary::CValueRange range)>;
 
@@ -46,15 +48,27 @@ struct CFieldGuard
     // shown in red while it is refused, and OK refuses it
     // (CheckGuardedFields).
     bool checkOnOk = false;
-    // Only a whole number is taken (a fraction is no number).
+    // Only a whole number is taken: 2.5 is refused (NotWhole), 2.00 is 2. A
+    // field bound to a range of whole numbers (CValueRange::whole, as the
+    // shared count range) takes whole numbers without being told.
     bool wholeNumber = false;
-    // The warning is a critical box (for modules that say every refusal so).
+    // No longer used: every refusal of a typed number, where it is typed
+    // and at OK alike, is a warning box. Kept so that code setting it
+    // still compiles.
     bool critical = false;
     // The text a refused field shows again; none: the text it had when it
     // took the focus.
     std::function<QString()> inForce;
+    // For a table column: the text a refused cell of the row shows again
+    // (the value the module holds); none: the cell's text when the table was
+    // remembered or when it last took a number.
+    std::function<QString(int row)> cellInForce;
     // Runs after a finished edit the field took (not with checkOnOk).
     std::function<void()> taken;
+    // The module's own refusal of a number its range takes (a temperature
+    // difference the loops would see as none): the message (given the
+    // number and the text as typed), empty when the number is taken.
+    std::function<QString(double value, const QString& text)> refuse;
 };
 
 // A guard with the module's texts: the title of its message table and its
@@ -75,8 +89,9 @@ void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const
                       const QString& notANumber = QString(), bool emptyAllowed = false);
 void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard);
 
-// Every guarded field and guarded table cell under parent takes what it
-// shows now as its text in force (after the dialog filled its fields and
+// Every guarded field and guarded table cell of parent (itself a field or
+// a table, or the widgets under it) takes what it shows now as its text in
+// force (after the dialog filled its fields and
 // tables with their signals blocked); a field checked at OK shows in red
 // whether what it shows is refused.
 void RememberFieldTexts(QWidget* parent);
@@ -90,6 +105,9 @@ QString GuardedFieldMessage(const QLineEdit* edit, const QString& text);
 // focus) when it is no number or outside the range. An empty field allowed
 // empty reads 0.
 bool CheckGuardedField(QLineEdit* edit, double& value);
+// The same for a value OK or a calculation needs: a field left empty is
+// refused (NotGiven) even where typing may empty it.
+bool CheckGivenField(QLineEdit* edit, double& value);
 // OK's check of several fields: false after the warning of the first
 // enabled guarded field whose text is refused (it takes the focus, its text
 // selected).
@@ -118,11 +136,24 @@ bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdi
 
 // The same for the number cells of a table: every cell of the column is
 // bound to the range; a cell edited to a text that is no number or outside
-// the range shows its text in force again, and the warning names the range.
+// the range shows its text in force again (the text it had when the table
+// was remembered, RememberFieldTexts, or when it last took a number), and
+// the warning names the range. The guard's title, texts, emptyAllowed and
+// wholeNumber apply as to a field; with checkOnOk a refused cell keeps its
+// text, shown in red, and OK refuses it (CheckGuardedColumns).
 void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const QString& title,
                        const QString& notANumber = QString());
+void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range,
+                       const CFieldGuard& guard);
 QuorelAuxiliary::CValueRange GetColumnRange(const QTableWidget* table, int column, bool* bound = nullptr);
 // The message the text of a cell of a guarded column gets (empty: accepted).
 QString GuardedCellMessage(const QTableWidget* table, int column, const QString& text);
+// The number a cell shows now, without a word: true and value set when the
+// text is a number its column takes (an unguarded column: any finite
+// number); value is left alone otherwise (also for a missing cell).
+bool GuardedCellValue(const QTableWidget* table, int row, int column, double& value);
+// OK's check of a table: false after the warning for the first cell of a
+// guarded column whose text is refused (it becomes the current cell).
+bool CheckGuardedColumns(QTableWidget* table);
 
 } // namespace QuorelModuleSkeleton

@@ -16,6 +16,7 @@ namespace
 {
 const char* const MinimumProperty = "quorelRangeMinimum";
 const char* const MaximumProperty = "quorelRangeMaximum";
+const char* const WholeProperty = "quorelRangeWhole";
 
 QString Translate(const char* text)
 {
@@ -34,6 +35,7 @@ void SetFieldRange(QLineEdit* edit, QuorelAuxiliary::CValueRange range)
         return;
     edit->setProperty(MinimumProperty, range.minimum);
     edit->setProperty(MaximumProperty, range.maximum);
+    edit->setProperty(WholeProperty, range.whole);
 }
 
 QuorelAuxiliary::CValueRange GetFieldRange(const QLineEdit* edit, bool* bound)
@@ -45,7 +47,8 @@ QuorelAuxiliary::CValueRange GetFieldRange(const QLineEdit* edit, bool* bound)
         *bound = known;
     if (!known)
         return QuorelAuxiliary::AnyValue;
-    return QuorelAuxiliary::CValueRange{minimum.toDouble(), maximum.toDouble()};
+    return QuorelAuxiliary::CValueRange{minimum.toDouble(), maximum.toDouble(),
+                                        edit->property(WholeProperty).toBool()};
 }
 
 FieldNumber ReadNumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value)
@@ -61,13 +64,24 @@ FieldNumber ReadNumberInRange(const QString& text, QuorelAuxiliary::CValueRange 
 
 FieldNumber ReadIntInRange(const QString& text, QuorelAuxiliary::CValueRange range, int& value)
 {
-    int read = 0;
-    if (!QuorelAuxiliary::ReadUserInt(text, read))
-        return FieldNumber::NotNumber;
-    if (!InRange(read, range))
+    double read = 0.0;
+    const FieldNumber status = ReadNumberInRange(text, range, read);
+    if (status == FieldNumber::NotNumber)
+        return status;
+    if (read != std::trunc(read))
+        return FieldNumber::NotWhole;
+    if (status != FieldNumber::Ok)
+        return status;
+    // Only a whole number an int holds is a count.
+    if (std::fabs(read) > 2147483647.0)
         return FieldNumber::OutOfRange;
-    value = read;
+    value = static_cast<int>(read);
     return FieldNumber::Ok;
+}
+
+bool IsWholeQuantity(QuorelAuxiliary::CValueRange range)
+{
+    return range.whole;
 }
 
 QString RangeBoundText(double bound)
@@ -83,6 +97,8 @@ QString FieldNumberMessage(FieldNumber status, const QString& text, QuorelAuxili
         return QString();
     case FieldNumber::NotNumber:
         return Translate("Значение \"%1\" не является числом!").arg(text.trimmed());
+    case FieldNumber::NotWhole:
+        return Translate("Значение \"%1\" не является целым числом!").arg(text.trimmed());
     case FieldNumber::OutOfRange:
         break;
     }

@@ -60,9 +60,9 @@ bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer)
     layer.LayerMaterial = element.attribute(QStringLiteral("LayerMaterial"));
     bool wellFormed = true;
     layer.Thickness = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Thickness"),
-                                                                  QuorelAuxiliary::LengthRange, &wellFormed);
+                                                                  LayerThicknessRange, &wellFormed);
     layer.Lambda = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Lambda"),
-                                                               QuorelAuxiliary::NonNegative, &wellFormed);
+                                                               LayerConductivityRange, &wellFormed);
     return wellFormed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "XmlValue.h"
+
 #include <QString>
 
 #include <set>
@@ -29,6 +31,11 @@ public:
 };
 
 typedef std::set<CLayerData> TLayerSet;
+
+// One range per quantity of a layer, wherever a layer is typed or read back
+// (the layer picker, the layer tables, the project readers).
+constexpr QuorelAuxiliary::CValueRange LayerThicknessRange = QuorelAuxiliary::LayerThicknessRange;
+constexpr QuorelAuxiliary::CValueRange LayerConductivityRange = QuorelAuxiliary::LayerConductivityRange;
 
 // Thermal resistance of one layer, m2 K/W; 0 for a layer without a usable
 // conductivity (see IsLayerUsable).

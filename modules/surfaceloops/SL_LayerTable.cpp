@@ -2,12 +2,10 @@
 
 #include "CommonDatabaseSet.h"
 #include "FieldGuard.h"
-#include "FieldRange.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
-#include "UserNumber.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -40,6 +38,8 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
     // read back into the record, and a value shown must come back as it was.
     table->setItem(row, 1, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(thickness, 3)));
     table->setItem(row, 2, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(lambda, 3)));
+    // What a refused cell shows again.
+    QuorelModuleSkeleton::RememberFieldTexts(table);
     ColourRow(table, row);
     FitLayerColumns(table);
     table->resizeRowsToContents();
@@ -77,19 +77,6 @@ void GuardLayerTable(QTableWidget* table, const QString& title, const QString& n
     QuorelModuleSkeleton::GuardNumberColumn(table, 2, Ranges::LayerConductivity, title, notANumber);
 }
 
-QString LayerCellMessage(const QTableWidget* table, int row, int column, const QString& notANumber)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    const QString text = item ? item->text() : QString();
-    const QuorelAuxiliary::CValueRange range =
-        column == 1 ? Ranges::LayerThickness : Ranges::LayerConductivity;
-    double value = 0.0;
-    const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-    if (status == QuorelModuleSkeleton::FieldNumber::NotNumber)
-        return notANumber.arg(text.trimmed());
-    return QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
-}
-
 bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow,
                      int* badColumn)
 {
@@ -101,13 +88,8 @@ bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSe
         layer.LayerMaterial = table->item(row, 0) ? table->item(row, 0)->text() : QString();
         for (int column : {1, 2})
         {
-            const QTableWidgetItem* item = table->item(row, column);
             double value = 0.0;
-            const QuorelAuxiliary::CValueRange range =
-                column == 1 ? Ranges::LayerThickness : Ranges::LayerConductivity;
-            if (!item
-                || QuorelModuleSkeleton::ReadNumberInRange(item->text(), range, value)
-                       != QuorelModuleSkeleton::FieldNumber::Ok)
+            if (!QuorelModuleSkeleton::GuardedCellValue(table, row, column, value))
             {
                 if (badRow)
                     *badRow = row;
@@ -148,8 +130,7 @@ bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, doub
     // number leaves its field empty for the user to fill.
     const auto cellValue = [table, row](int column) {
         double value = std::numeric_limits<double>::quiet_NaN();
-        if (const QTableWidgetItem* item = table->item(row, column))
-            QuorelAuxiliary::ReadUserDouble(item->text(), value);
+        QuorelModuleSkeleton::GuardedCellValue(table, row, column, value);
         return value;
     };
     const QString storedName = table->item(row, 0) ? table->item(row, 0)->text() : QString();

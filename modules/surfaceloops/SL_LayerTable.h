@@ -33,9 +33,11 @@ void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet
 // text that is no number) and lets a click select a whole row.
 void GuardLayerTable(QTableWidget* table, const QString& title, const QString& notANumber);
 
-// The layers of a table, numbered 0, 1, 2 ... in row order. False when a
-// thickness or conductivity cell is not a number or lies outside the range
-// of its column (row and column of the first such cell are given back).
+// The layers of a guarded table, numbered 0, 1, 2 ... in row order, read
+// by the rules of their columns. False when a thickness or conductivity cell
+// is not a number or lies outside the range of its column (row and column
+// of the first such cell are given back; QuorelModuleSkeleton::
+// CheckGuardedColumns says what is wrong with it).
 bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSet& layers, int* badRow = nullptr,
                      int* badColumn = nullptr);
 
@@ -44,10 +46,6 @@ bool LayersFromTable(const QTableWidget* table, QuorelMaterialDatabase::TLayerSe
 // thickness and conductivity, and a row accepted without a change stays as
 // it is. lambdaLimit -1 offers every material. True when the table changed.
 bool PickLayer(CCommonDatabaseSet* databases, QTableWidget* table, int row, double lambdaLimit);
-
-// The message for the first cell LayersFromTable refused: the range of its
-// column, or notANumber (with %1) for a text that is no number.
-QString LayerCellMessage(const QTableWidget* table, int row, int column, const QString& notANumber);
 
 // The first of names ("group: material", as the layer picker writes a
 // layer) that the material database holds with a usable conductivity, as a

@@ -2,6 +2,7 @@
 
 #include "CalculationModule.h"
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
 #include "LoopsDialog.h"
@@ -79,8 +80,30 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
         m_pUi->m_pTempDiff->setEnabled(false);
     }
     SetReadOnlyColours(m_pUi->m_pCommonPipeLength);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pTempDiff, Ranges::TemperatureDifference);
     m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
+    // The loops' temperature difference: a number within the range the
+    // project reader takes, and one the loops see as at least 1 K (they work
+    // with whole kelvins), refused where it is typed; the difference in
+    // force is shown again. A finished edit recalculates the loops once, not
+    // every typed character.
+    QuorelModuleSkeleton::CFieldGuard tempDiff;
+    tempDiff.title = m_pMessage->GetTitle();
+    tempDiff.message = [this](QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
+                              QuorelAuxiliary::CValueRange) {
+        double value = 0.0;
+        if (refusal == QuorelModuleSkeleton::FieldRefusal::OutOfRange)
+            return QuorelAuxiliary::ReadUserDouble(text, value) && !(LoopTempDiff(value) > 0.0)
+                       ? TempDiffText(text.trimmed())
+                       : QString();
+        return MessageText(m_numbers.notANumber, text.trimmed(),
+                           QCoreApplication::translate("SL_CLoopsPage", "Значение \"%1\" не является числом!"));
+    };
+    tempDiff.refuse = [this](double value, const QString& text) {
+        return LoopTempDiff(value) > 0.0 ? QString() : TempDiffText(text);
+    };
+    tempDiff.inForce = [this] { return Number(Settings().TempDiff); };
+    tempDiff.taken = [this] { OnTempDiffChanged(m_pUi->m_pTempDiff->text()); };
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->m_pTempDiff, Ranges::TemperatureDifference, tempDiff);
     m_pUi->m_pCommonPipeLength->setText(QStringLiteral("0"));
     for (QTableWidget* table : {m_pUi->m_pLoopsTable, m_pUi->m_pCollectorsTable})
     {
@@ -103,9 +126,6 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
             &CLoopsPage::OnWallNameChanged);
     connect(m_pUi->m_pCoolantTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CLoopsPage::OnCoolantTypeComboChanged);
-    // A finished edit recalculates the loops once, not every typed character.
-    connect(m_pUi->m_pTempDiff, &QLineEdit::editingFinished, this,
-            [this] { OnTempDiffChanged(m_pUi->m_pTempDiff->text()); });
     connect(this, &QDialog::finished, this, &CLoopsPage::OnActivated);
 }
 
@@ -117,18 +137,27 @@ void CLoopsPage::Critical(int number, QWidget* parent)
 }
 
 // A module without a text of its own for the message gets the page's.
+QString CLoopsPage::MessageText(int number, const QString& argument, const QString& fallback) const
+{
+    return number != 0 && m_pMessage->Contains(number) ? m_pMessage->GetText(number, argument)
+                                                       : fallback.arg(argument);
+}
+
 void CLoopsPage::ShowCritical(int number, const QString& argument, const QString& fallback)
 {
-    const QString text = number != 0 && m_pMessage->Contains(number) ? m_pMessage->GetText(number, argument)
-                                                                     : fallback.arg(argument);
-    QMessageBox::critical(this, m_pMessage->GetTitle(), text, QMessageBox::Ok);
+    QMessageBox::critical(this, m_pMessage->GetTitle(), MessageText(number, argument, fallback), QMessageBox::Ok);
+}
+
+QString CLoopsPage::TempDiffText(const QString& argument) const
+{
+    return MessageText(m_numbers.noTempDiff, argument,
+                       QCoreApplication::translate("SL_CLoopsPage", "Расчётный перепад температур \"%1\" меньше 1 °C!\n"
+                                                                    "Расход теплоносителя в петлях был бы равен нулю."));
 }
 
 void CLoopsPage::RefuseTempDiff(const QString& argument)
 {
-    ShowCritical(m_numbers.noTempDiff, argument,
-                 QCoreApplication::translate("SL_CLoopsPage", "Расчётный перепад температур \"%1\" меньше 1 °C!\n"
-                                                              "Расход теплоносителя в петлях был бы равен нулю."));
+    QMessageBox::critical(this, m_pMessage->GetTitle(), TempDiffText(argument), QMessageBox::Ok);
 }
 
 void CLoopsPage::RefuseNoFlow(const CSurface& surface)
@@ -534,6 +563,7 @@ void CLoopsPage::OnCoolantTypeComboChanged(int nIndex)
 
 void CLoopsPage::OnTempDiffChanged(const QString& text)
 {
+    Q_UNUSED(text);
     if (m_walls)
         return;
     const double previous = Settings().TempDiff;
@@ -542,35 +572,10 @@ void CLoopsPage::OnTempDiffChanged(const QString& text)
         m_pUi->m_pTempDiff->setText(Number(previous));
         m_pUi->m_pTempDiff->blockSignals(blocked);
     };
-    // A text that is not a number, or a difference the loops would see as 0
-    // (they would have no flow), is refused and changes nothing. The box
-    // shows the kept value before the message, so the focus the message
-    // takes finishes no second edit.
-    double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(text, value))
-    {
-        restore();
-        ShowCritical(m_numbers.notANumber, text,
-                     QCoreApplication::translate("SL_CLoopsPage", "Значение \"%1\" не является числом!"));
+    // The field's guard has refused what it does not take.
+    double value = previous;
+    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempDiff, value))
         return;
-    }
-    if (!(LoopTempDiff(value) > 0.0))
-    {
-        restore();
-        RefuseTempDiff(text.trimmed());
-        return;
-    }
-    // Beyond the range the project reader takes back.
-    const QuorelAuxiliary::CValueRange range = Ranges::TemperatureDifference;
-    if (value > range.maximum)
-    {
-        restore();
-        QMessageBox::critical(this, m_pMessage->GetTitle(),
-                              QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange,
-                                                                       text, range),
-                              QMessageBox::Ok);
-        return;
-    }
     if (value == previous)
         return;
     Settings().TempDiff = value;

@@ -139,6 +139,10 @@ private:
     void RefuseNoFlow(const CSurface& surface);
     void RefuseTempDiff(const QString& argument);
     void ShowCritical(int number, const QString& argument, const QString& fallback);
+    // The module's text of that number, or the page's fallback, with %1 the argument.
+    QString MessageText(int number, const QString& argument, const QString& fallback) const;
+    // The refusal of a temperature difference the loops would see as none.
+    QString TempDiffText(const QString& argument) const;
     void Report(QuorelInterfaces::ReportOutput kind);
 
     QScopedPointer<Ui::SL_CLoopsPage> m_pUi;

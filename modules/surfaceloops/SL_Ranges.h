@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayerData.h"
 #include "XmlValue.h"
 
 namespace QuorelSurfaceLoops
@@ -34,10 +35,11 @@ constexpr CValueRange PipeConductivity{0.0, 10000.0};
 constexpr CValueRange SlabAlpha{0.0, 1e6};
 // Upward heat flux of a floor zone, W/m2.
 constexpr CValueRange UpwardFlux{0.0, 100000.0};
-// A layer of a layer table: thickness in cm, conductivity in W/(m K) (the
-// reader of the layer element reads them with these).
-constexpr CValueRange LayerThickness = QuorelAuxiliary::LengthRange;
-constexpr CValueRange LayerConductivity = QuorelAuxiliary::NonNegative;
+// A layer of a layer table: thickness in cm, conductivity in W/(m K), the
+// ranges of every layer (the reader of the layer element reads them with
+// these).
+constexpr CValueRange LayerThickness = QuorelMaterialDatabase::LayerThicknessRange;
+constexpr CValueRange LayerConductivity = QuorelMaterialDatabase::LayerConductivityRange;
 // A switch or mode stored as 0 or 1.
 constexpr CValueRange Switch{0.0, 1.0};
 // Number of a loop and of its collector.

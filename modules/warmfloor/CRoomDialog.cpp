@@ -32,13 +32,8 @@ namespace Ranges = QuorelSurfaceLoops::Ranges;
 // within the range the box is bound to.
 bool TypedNumber(const QLineEdit* box, const QString& text, double& value)
 {
-    if (text.trimmed().isEmpty())
-    {
-        value = 0.0;
-        return true;
-    }
-    return QuorelModuleSkeleton::ReadNumberInRange(text, QuorelModuleSkeleton::GetFieldRange(box), value)
-        == QuorelModuleSkeleton::FieldNumber::Ok;
+    Q_UNUSED(text);
+    return QuorelModuleSkeleton::GuardedFieldValue(box, value);
 }
 
 // The boxes show the room's numbers with two decimals: a box whose text is
@@ -381,21 +376,12 @@ bool CRoomDialog::ReadInputs()
     for (const Box& entry : boxes)
     {
         double value = 0.0;
-        const QString text = entry.box->text();
         // An untouched box keeps the room's value in full precision.
-        if (ShowsValue(text, *entry.value))
+        if (ShowsValue(entry.box->text(), *entry.value))
             continue;
-        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(entry.box);
-        const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-        if (status != QuorelModuleSkeleton::FieldNumber::Ok)
-        {
-            const QString message = status == QuorelModuleSkeleton::FieldNumber::NotNumber
-                                        ? m_pMessage->GetText(26, text)
-                                        : QuorelModuleSkeleton::FieldNumberMessage(status, text, range);
-            QMessageBox::critical(this, m_pMessage->GetTitle(), message, QMessageBox::Ok);
-            entry.box->setFocus();
+        // A box left empty gives no value: the calculation needs one.
+        if (!QuorelModuleSkeleton::CheckGivenField(entry.box, value))
             return false;
-        }
         *entry.value = value;
     }
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
@@ -405,10 +391,7 @@ bool CRoomDialog::ReadInputs()
         int column = 0;
         if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
         {
-            QMessageBox::critical(this, m_pMessage->GetTitle(),
-                                  QuorelSurfaceLoops::LayerCellMessage(table, row, column, m_pMessage->GetText(26)),
-                                  QMessageBox::Ok);
-            table->setCurrentCell(row, column);
+            QuorelModuleSkeleton::CheckGuardedColumns(table);
             return false;
         }
         (table == m_pUi->m_pLayerOverTable ? m_room.LayerMaterialOver : m_room.LayerMaterialUnder) = layers;

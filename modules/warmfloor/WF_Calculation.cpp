@@ -2,7 +2,7 @@
 
 #include "SL_Ranges.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,12 @@ namespace QuorelWarmFloor
 namespace
 {
 
-QString Tr(const char* text)
+// The names of the slab types are keys: projects store them and the room
+// dialog and the calculation compare with them, so a translation of the
+// program's texts must not change them.
+QString Key(const char* text)
 {
-    return QCoreApplication::translate("QApplication", text);
+    return QString::fromUtf8(text);
 }
 
 constexpr double TwoPi = 6.283185307179586;
@@ -67,21 +70,21 @@ void FillZone(CFloorZoneData& zone, const CFloorRoomData& room, double q, const 
 
 QString GroundSlabType()
 {
-    return Tr("Полы по грунту");
+    return Key("Полы по грунту");
 }
 
 const TSlabTable& SlabTypes()
 {
     static const TSlabTable table = [] {
         TSlabTable slabs;
-        slabs[Tr("Межэтажные перекрытия")] = 8.7;
-        slabs[Tr("Перекрытия над неотапл. подвалами без световых проёмов")] = 6.0;
-        slabs[Tr("Перекрытия над неотапл. подвалами со световыми проёмами")] = 12.0;
-        slabs[Tr("Перекрытия над ограждёнными хол. подпольями, сообщ. с наружным воздухом")] = 17.0;
-        slabs[Tr("Перекрытия над проездами и неограждёнными подпольями")] = 23.0;
-        slabs[Tr("Полы по грунту")] = 10000.0;
-        slabs[Tr("Потолки ниж. отапл. эт. при отнош. высоты ребра к расст. между ребрами < 0.3")] = 8.7;
-        slabs[Tr("Потолки ниж. отапл. эт. при отнош. высоты ребра к расст. между ребрами > 0.3")] = 7.6;
+        slabs[Key("Межэтажные перекрытия")] = 8.7;
+        slabs[Key("Перекрытия над неотапл. подвалами без световых проёмов")] = 6.0;
+        slabs[Key("Перекрытия над неотапл. подвалами со световыми проёмами")] = 12.0;
+        slabs[Key("Перекрытия над ограждёнными хол. подпольями, сообщ. с наружным воздухом")] = 17.0;
+        slabs[Key("Перекрытия над проездами и неограждёнными подпольями")] = 23.0;
+        slabs[Key("Полы по грунту")] = 10000.0;
+        slabs[Key("Потолки ниж. отапл. эт. при отнош. высоты ребра к расст. между ребрами < 0.3")] = 8.7;
+        slabs[Key("Потолки ниж. отапл. эт. при отнош. высоты ребра к расст. между ребрами > 0.3")] = 7.6;
         return slabs;
     }();
     return table;

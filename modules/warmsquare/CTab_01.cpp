@@ -197,10 +197,11 @@ CTab_01::CTab_01(CQuorelWarmSquare* module, CMessage* message, QWidget* parent)
     for (QLineEdit* box : {m_pUi->lineEdit_1, m_pUi->lineEdit_9, m_pUi->m_pDiamOutside, m_pUi->m_pDiamInside,
                            m_pUi->m_pUndulation, m_pUi->m_pLambda})
         QuorelSurfaceLoops::SetReadOnlyColours(box);
+    // Thickness and conductivity take the ranges of every layer, refused
+    // where they are typed.
     for (QTableWidget* table : {m_pUi->m_pLayerOverTable, m_pUi->m_pLayerUnderTable})
     {
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        QuorelSurfaceLoops::GuardLayerTable(table, m_pMessage->GetTitle(), QString());
         connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnLayerCellChanged);
     }
 
@@ -488,11 +489,12 @@ void CTab_01::FillLayerRow(QTableWidget* table, int row, const QString& name, do
     const bool blocked = table->blockSignals(true);
     QuorelSurfaceLoops::WriteLayerRow(table, row, name, thickness, lambda);
     MakeRowSelectable(table, row);
-    // The last accepted text of each number cell, to take back a text that
-    // is no number.
+    // The last accepted text of each number cell: a text put back is no
+    // change.
     for (int column : {1, 2})
         if (QTableWidgetItem* item = table->item(row, column))
             item->setData(Qt::UserRole, item->text());
+    QuorelModuleSkeleton::RememberFieldTexts(table);
     table->blockSignals(blocked);
 }
 
@@ -520,20 +522,11 @@ void CTab_01::OnLayerCellChanged(QTableWidgetItem* item)
     if (!item || item->column() == 0)
         return;
     QTableWidget* table = item->tableWidget();
-    // Thickness and conductivity within the ranges the project reader takes.
-    const QuorelAuxiliary::CValueRange range = item->column() == 1 ? Ranges::LayerThickness : Ranges::Conductivity;
-    double value = 0.0;
-    const FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(item->text(), range, value);
-    if (status != FieldNumber::Ok)
-    {
-        const QString text = item->text();
-        const bool blocked = table->blockSignals(true);
-        item->setText(item->data(Qt::UserRole).toString());
-        table->blockSignals(blocked);
-        QMessageBox::warning(this, m_pMessage->GetTitle(),
-                             QuorelModuleSkeleton::FieldNumberMessage(status, text, range), QMessageBox::Ok);
+    // A text the column refuses has been put back and said by the column's
+    // guard; a text put back is no change.
+    if (item->text() == item->data(Qt::UserRole).toString()
+        || !QuorelModuleSkeleton::GuardedCellMessage(table, item->column(), item->text()).isEmpty())
         return;
-    }
     const bool blocked = table->blockSignals(true);
     item->setData(Qt::UserRole, item->text());
     table->blockSignals(blocked);

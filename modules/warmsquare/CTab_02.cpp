@@ -200,9 +200,9 @@ void CTab_02::OnEnChangeEdit24(const QString& sStr)
     // A text on its way to a number is taken once it is one within the
     // range; the field's guard says what it refuses when the edit is
     // finished.
+    Q_UNUSED(sStr);
     double value = 0.0;
-    if (QuorelModuleSkeleton::ReadNumberInRange(sStr, Ranges::CoolantTemperature, value)
-        != QuorelModuleSkeleton::FieldNumber::Ok)
+    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_24, value))
         return;
     m_dTempPrin = value;
     FindCoolantRow(m_pModule->GetDatabases(), Data().CoolantType, value, Data().CoolantParams);

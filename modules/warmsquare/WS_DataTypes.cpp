@@ -210,14 +210,10 @@ void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDa
          element = element.nextSiblingElement(name))
     {
         QuorelMaterialDatabase::CLayerData layer;
-        QuorelMaterialDatabase::ReadLayerAttributes(element, layer);
-        // Thickness and conductivity within the ranges the layer tables take.
-        if (element.hasAttribute(QStringLiteral("Thickness")))
-            layer.Thickness = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Thickness"),
-                                                                          Ranges::LayerThickness, wellFormed);
-        if (element.hasAttribute(QStringLiteral("Lambda")))
-            layer.Lambda = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Lambda"),
-                                                                       Ranges::Conductivity, wellFormed);
+        // Thickness and conductivity within the ranges of every layer, those
+        // the layer tables take.
+        if (!QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && wellFormed)
+            *wellFormed = false;
         layers.insert(layer);
     }
 }

@@ -160,7 +160,8 @@ constexpr CValueRange PipeLength{0.0, 1e6};                                  // 
 constexpr CValueRange PipeDiameter{0.0, 2000.0};                             // mm
 constexpr CValueRange PipeRoughness{0.0, 100.0};                             // mm
 constexpr CValueRange Conductivity{0.0, 1000.0};                             // W/(m K)
-constexpr CValueRange LayerThickness{0.0, 1000.0};                           // cm
+constexpr CValueRange LayerThickness = QuorelAuxiliary::LayerThicknessRange; // cm
+constexpr CValueRange LayerConductivity = QuorelAuxiliary::LayerConductivityRange; // W/(m K)
 constexpr CValueRange TempDiff{0.0, 100.0};                                  // K
 constexpr CValueRange CoolantTemperature = QuorelAuxiliary::TemperatureRange; // °C
 } // namespace Ranges

@@ -109,8 +109,7 @@ void CRoomDialog::slotTempInRoomChanged(const QString& sTempInRoom)
     double temperature = 0.0;
     if (sTempInRoom == Number(m_room.TempInRoom))
         return;
-    if (QuorelModuleSkeleton::ReadNumberInRange(sTempInRoom, QuorelSurfaceLoops::Ranges::Temperature, temperature)
-        != QuorelModuleSkeleton::FieldNumber::Ok)
+    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempInRoom, temperature))
         return;
     m_room.TempInRoom = temperature;
     TWallSet walls;
@@ -252,19 +251,10 @@ void CRoomDialog::slotClickedBtnOk()
         m_pUi->m_pRoomName->setFocus();
         return;
     }
+    // The room's temperature is refused at OK as where it is typed.
     double temperature = 0.0;
-    const QString typed = m_pUi->m_pTempInRoom->text();
-    const QuorelModuleSkeleton::FieldNumber status =
-        QuorelModuleSkeleton::ReadNumberInRange(typed, QuorelSurfaceLoops::Ranges::Temperature, temperature);
-    if (status != QuorelModuleSkeleton::FieldNumber::Ok)
-    {
-        const QString message =
-            status == QuorelModuleSkeleton::FieldNumber::NotNumber
-                ? m_pMessage->GetText(28, typed)
-                : QuorelModuleSkeleton::FieldNumberMessage(status, typed, QuorelSurfaceLoops::Ranges::Temperature);
-        QMessageBox::critical(this, m_pMessage->GetTitle(), message, QMessageBox::Ok);
+    if (!QuorelModuleSkeleton::CheckGuardedField(m_pUi->m_pTempInRoom, temperature))
         return;
-    }
     accept();
 }
 

@@ -21,16 +21,6 @@ namespace QuorelWarmWall
 using QuorelSurfaceLoops::Number;
 namespace Ranges = QuorelSurfaceLoops::Ranges;
 
-namespace
-{
-// A number of a bound field or a guarded cell: false for a text that is no
-// number or lies outside the range.
-bool NumberInRange(const QString& text, QuorelAuxiliary::CValueRange range, double& value)
-{
-    return QuorelModuleSkeleton::ReadNumberInRange(text, range, value) == QuorelModuleSkeleton::FieldNumber::Ok;
-}
-} // namespace
-
 CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::WW_CWallDialog), m_pModule(module), m_pMessage(messages),
       m_pParentWidget(parent)
@@ -84,8 +74,13 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     QuorelModuleSkeleton::SetFieldRange(m_pUi->m_pLambda, Ranges::PipeConductivity);
     for (QTableWidget* table : {m_pUi->m_pLayerBeforeTable, m_pUi->m_pLayerAfterTable})
         QuorelSurfaceLoops::GuardLayerTable(table, title, notANumber);
-    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 0, Ranges::PipeStep, title, notANumber);
-    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 1, Ranges::Area, title, notANumber);
+    // An empty zone cell counts as 0.
+    QuorelModuleSkeleton::CFieldGuard zoneGuard;
+    zoneGuard.title = title;
+    zoneGuard.notANumber = notANumber;
+    zoneGuard.emptyAllowed = true;
+    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 0, Ranges::PipeStep, zoneGuard);
+    QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 1, Ranges::Area, zoneGuard);
 }
 
 CWallDialog::~CWallDialog() = default;
@@ -189,25 +184,18 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
     for (const auto& entry : boxes)
     {
         double value = 0.0;
-        const QString text = entry.box->text();
         // A box still showing the wall's value (two decimals) keeps the
         // value with all its digits.
-        if (text == Number(*entry.value))
+        if (entry.box->text() == Number(*entry.value))
             continue;
-        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(entry.box);
-        const QuorelModuleSkeleton::FieldNumber status = QuorelModuleSkeleton::ReadNumberInRange(text, range, value);
-        if (status == QuorelModuleSkeleton::FieldNumber::Ok)
+        if (QuorelModuleSkeleton::GuardedFieldValue(entry.box, value))
             *entry.value = value;
         else if (ok)
         {
             ok = false;
-            if (status == QuorelModuleSkeleton::FieldNumber::NotNumber)
-                NotANumber(text, interactive);
-            else if (interactive)
-                QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(),
-                                      QuorelModuleSkeleton::FieldNumberMessage(status, text, range), QMessageBox::Ok);
+            // The box's guard says why, in the box's own words.
             if (interactive)
-                entry.box->setFocus();
+                QuorelModuleSkeleton::CheckGuardedField(entry.box, value);
         }
     }
     return ok;
@@ -254,34 +242,27 @@ bool CWallDialog::ReadTables(bool interactive)
         if (!QuorelSurfaceLoops::LayersFromTable(table, layers, &row, &column))
         {
             if (interactive)
-                QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(),
-                                      QuorelSurfaceLoops::LayerCellMessage(table, row, column,
-                                                                           m_pMessage->GetText(28)),
-                                      QMessageBox::Ok);
+                QuorelModuleSkeleton::CheckGuardedColumns(table);
             return false;
         }
         (table == m_pUi->m_pLayerBeforeTable ? m_wallData.LayersUnder : m_wallData.LayersOver) = layers;
     }
-    // Zones: an empty cell counts as no value (the row is dropped); any
-    // other text must be a number.
+    // Zones: an empty cell counts as 0; any other text must be a number its
+    // column takes.
+    QTableWidget* zonesTable = m_pUi->m_pZonesTable;
     TWallZoneSet zones;
-    for (int row = 0; row < m_pUi->m_pZonesTable->rowCount(); ++row)
+    for (int row = 0; row < zonesTable->rowCount(); ++row)
     {
         CWallZoneData zone;
         zone.WallZoneID = static_cast<unsigned int>(row);
         for (int column = 0; column < 2; ++column)
         {
-            const QTableWidgetItem* item = m_pUi->m_pZonesTable->item(row, column);
-            const QString text = item ? item->text() : QString();
             double value = 0.0;
-            const QuorelAuxiliary::CValueRange range = column == 0 ? Ranges::PipeStep : Ranges::Area;
-            if (!text.trimmed().isEmpty() && !NumberInRange(text, range, value))
+            if (zonesTable->item(row, column)
+                && !QuorelModuleSkeleton::GuardedCellValue(zonesTable, row, column, value))
             {
                 if (interactive)
-                    QMessageBox::critical(m_pParentWidget, m_pMessage->GetTitle(),
-                                          QuorelModuleSkeleton::GuardedCellMessage(m_pUi->m_pZonesTable, column,
-                                                                                   text),
-                                          QMessageBox::Ok);
+                    QuorelModuleSkeleton::CheckGuardedColumns(zonesTable);
                 return false;
             }
             (column == 0 ? zone.PipeStep : zone.ZoneSquare) = value;

@@ -389,21 +389,8 @@ void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
     if (m_warning || !item || item->column() != 1)
         return;
     const QVariant inForce = item->data(CountInForceRole);
-    const QString text = item->text();
     int count = 0;
-    QString problem;
-    switch (QuorelModuleSkeleton::ReadIntInRange(text, Ranges::DeviceCount, count))
-    {
-    case QuorelModuleSkeleton::FieldNumber::Ok:
-        break;
-    case QuorelModuleSkeleton::FieldNumber::NotNumber:
-        problem = m_pMessage->GetText(CMessage::CountNotANumber, RowDevice(item->row()));
-        break;
-    case QuorelModuleSkeleton::FieldNumber::OutOfRange:
-        problem = QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange, text,
-                                                           Ranges::DeviceCount);
-        break;
-    }
+    QString problem = countProblem(RowDevice(item->row()), item->text(), count);
     QTableWidget* table = m_ui.m_pDevicesTable;
     if (problem.isEmpty())
     {
@@ -423,6 +410,23 @@ void CTab_01::OnDeviceItemChanged(QTableWidgetItem* item)
     warn(problem);
 }
 
+QString CTab_01::countProblem(const QString& device, const QString& text, int& count) const
+{
+    using QuorelModuleSkeleton::FieldNumber;
+    const FieldNumber status = QuorelModuleSkeleton::ReadIntInRange(text, Ranges::DeviceCount, count);
+    switch (status)
+    {
+    case FieldNumber::Ok:
+        return QString();
+    case FieldNumber::NotNumber:
+    case FieldNumber::NotWhole:
+        return m_pMessage->GetText(CMessage::CountNotANumber, device);
+    case FieldNumber::OutOfRange:
+        break;
+    }
+    return QuorelModuleSkeleton::FieldNumberMessage(status, text, Ranges::DeviceCount);
+}
+
 QString CTab_01::consumersProblem(const QString& text, int& consumers) const
 {
     using QuorelModuleSkeleton::FieldNumber;
@@ -431,6 +435,7 @@ QString CTab_01::consumersProblem(const QString& text, int& consumers) const
     case FieldNumber::Ok:
         return QString();
     case FieldNumber::NotNumber:
+    case FieldNumber::NotWhole:
         return m_pMessage->GetText(CMessage::ConsumersNotANumber);
     case FieldNumber::OutOfRange:
         break;
@@ -517,19 +522,11 @@ bool CTab_01::readDeviceRows(DeviceList& rows, QString* problem) const
         const QString name = RowDevice(r);
         int count = 0;
         const QTableWidgetItem* countItem = table->item(r, 1);
-        const QString countText = countItem ? countItem->text() : QString();
-        switch (QuorelModuleSkeleton::ReadIntInRange(countText, Ranges::DeviceCount, count))
+        const QString countProblemText = countProblem(name, countItem ? countItem->text() : QString(), count);
+        if (!countProblemText.isEmpty())
         {
-        case FieldNumber::Ok:
-            break;
-        case FieldNumber::NotNumber:
             if (problem)
-                *problem = m_pMessage->GetText(CMessage::CountNotANumber, name);
-            return false;
-        case FieldNumber::OutOfRange:
-            if (problem)
-                *problem = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, countText,
-                                                                    Ranges::DeviceCount);
+                *problem = countProblemText;
             return false;
         }
         // A device listed twice counts once, in the place of its first row,

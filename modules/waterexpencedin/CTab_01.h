@@ -101,6 +101,8 @@ private:
     bool readInputs(CDinValues& values, QString* problem) const;
     // The consumers field's text, read: 0 with the number, else the message.
     QString consumersProblem(const QString& text, int& consumers) const;
+    // What is wrong with the typed count of a row's device (empty: count set).
+    QString countProblem(const QString& device, const QString& text, int& count) const;
     // Takes the table's rows as the module's device rows; false with the
     // message when they cannot be taken (nothing changed then).
     bool takeTableRows(QString* problem);

@@ -100,57 +100,6 @@ bool IsCatering(const ConsumerParams& group)
 }
 
 // ---------------------------------------------------------------------------
-// Number fields
-
-QValidator::State CCountSpinBox::validate(QString& text, int&) const
-{
-    if (text.trimmed().isEmpty())
-        return QValidator::Intermediate;
-    int value = 0;
-    if (!QuorelAuxiliary::ReadUserInt(text, value) || value < minimum() || value > maximum())
-        return QValidator::Invalid;
-    return QValidator::Acceptable;
-}
-
-int CCountSpinBox::valueFromText(const QString& text) const
-{
-    int read = value();
-    QuorelAuxiliary::ReadUserInt(text, read);
-    return read;
-}
-
-void CCountSpinBox::fixup(QString& text) const
-{
-    text = textFromValue(value());
-}
-
-QValidator::State CRealSpinBox::validate(QString& text, int&) const
-{
-    if (text.trimmed().isEmpty())
-        return QValidator::Intermediate;
-    double value = 0.0;
-    if (!QuorelAuxiliary::ReadUserDouble(text, value) || value < minimum() || value > maximum())
-        return QValidator::Invalid;
-    // A count takes no fraction, not even a separator.
-    if (decimals() == 0 && (value != std::floor(value) || text.contains(QLatin1Char('.')) ||
-                            text.contains(QLatin1Char(','))))
-        return QValidator::Invalid;
-    return QValidator::Acceptable;
-}
-
-double CRealSpinBox::valueFromText(const QString& text) const
-{
-    double read = value();
-    QuorelAuxiliary::ReadUserDouble(text, read);
-    return read;
-}
-
-void CRealSpinBox::fixup(QString& text) const
-{
-    text = textFromValue(value());
-}
-
-// ---------------------------------------------------------------------------
 // The dialog
 
 CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMessageTable* messages,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ES_DataTypes.h"
+#include "FieldSpinBox.h"
 #include "XmlValue.h"
 
 #include <QDialog>
@@ -61,30 +62,16 @@ bool IsCatering(const ConsumerParams& group);
 // of the suite reads it (decimal comma or point); a text that is no number,
 // or a number outside the field's range, is refused as it is typed, and an
 // entry left empty returns to the value before it.
-class CCountSpinBox : public QSpinBox
+class CCountSpinBox : public QuorelModuleSkeleton::CTypedCountBox
 {
-    Q_OBJECT
-
 public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QValidator::State validate(QString& text, int& pos) const override;
-    int valueFromText(const QString& text) const override;
-    void fixup(QString& text) const override;
+    using QuorelModuleSkeleton::CTypedCountBox::CTypedNumberBox;
 };
 
-class CRealSpinBox : public QDoubleSpinBox
+class CRealSpinBox : public QuorelModuleSkeleton::CTypedRealBox
 {
-    Q_OBJECT
-
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-
-protected:
-    QValidator::State validate(QString& text, int& pos) const override;
-    double valueFromText(const QString& text) const override;
-    void fixup(QString& text) const override;
+    using QuorelModuleSkeleton::CTypedRealBox::CTypedNumberBox;
 };
 
 class CGroupDialog : public QDialog

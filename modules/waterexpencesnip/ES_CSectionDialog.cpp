@@ -89,6 +89,22 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
     connect(m_ui->addCirculationBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnCirculationAdd);
     connect(m_ui->delCirculationBtn, &QPushButton::clicked, this,
             &CSectionDialog::OnBnClickedBtnCirculationDelete);
+    // A run's length, diameter and temperature are refused where they are
+    // typed: the cell shows the value in force again.
+    for (int column = 1; column <= 3; ++column)
+    {
+        QuorelModuleSkeleton::CFieldGuard guard = FieldTexts();
+        guard.cellInForce = [this, column](int row) {
+            SectionCirculation key;
+            const QTableWidgetItem* idItem = m_ui->circulationTable->item(row, 0);
+            key.SectionCirculationId = idItem ? idItem->text().toUInt() : 0u;
+            const auto it = m_section.Circulations.find(key);
+            if (it == m_section.Circulations.end())
+                return QString();
+            return Fixed(column == 1 ? it->Length : column == 2 ? it->DiameterExternal : it->Temp, 2);
+        };
+        QuorelModuleSkeleton::GuardNumberColumn(m_ui->circulationTable, column, RunColumnRange(column), guard);
+    }
     connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
     // A temperature that is no number within its range stays as typed; OK
     // refuses it.
@@ -513,21 +529,9 @@ void CSectionDialog::OnCellChangedC(int row, int column)
     if (column >= 1 && column <= 3)
     {
         double* field = column == 1 ? &run.Length : column == 2 ? &run.DiameterExternal : &run.Temp;
-        const QuorelAuxiliary::CValueRange range = RunColumnRange(column);
-        double value = *field;
-        const QString typed = item->text();
-        const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(), typed, range);
-        if (!refused.isEmpty())
-        {
-            // Refused as typed: the cell shows the value in force again.
-            const bool wasBlocked = table->blockSignals(true);
-            item->setText(Fixed(*field, 2));
-            table->blockSignals(wasBlocked);
-            QMessageBox::warning(this, m_pMessage->GetTitle(), refused, QMessageBox::Ok);
+        // The column's guard has put back and said a text it refuses.
+        if (!QuorelModuleSkeleton::GuardedCellValue(table, row, column, *field))
             return;
-        }
-        QuorelModuleSkeleton::ReadNumberInRange(typed, range, value);
-        *field = value;
     }
     else if (column == 4)
     {
@@ -564,12 +568,14 @@ void CSectionDialog::OnEnChangetempWinter(const QString& sText)
 {
     // A text that is no number, or a number out of the range, keeps the
     // last value; OK says so.
-    QuorelModuleSkeleton::ReadNumberInRange(sText, Ranges::ColdWaterTemperature, m_section.TempWinterXVS);
+    Q_UNUSED(sText);
+    QuorelModuleSkeleton::GuardedFieldValue(m_ui->lineEdit_TempWinter, m_section.TempWinterXVS);
 }
 
 void CSectionDialog::OnEnChangetempSummer(const QString& sText)
 {
-    QuorelModuleSkeleton::ReadNumberInRange(sText, Ranges::ColdWaterTemperature, m_section.TempSummerXVS);
+    Q_UNUSED(sText);
+    QuorelModuleSkeleton::GuardedFieldValue(m_ui->lineEdit_TempSummer, m_section.TempSummerXVS);
 }
 
 QuorelModuleSkeleton::CFieldGuard CSectionDialog::FieldTexts() const

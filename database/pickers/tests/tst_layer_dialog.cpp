@@ -252,13 +252,13 @@ void TestLayerDialog::badNumbersRefused_data()
     QTest::newRow("zero thickness") << QStringLiteral("0.7") << QStringLiteral("0.00") << thicknessMessage;
     QTest::newRow("zero thickness, comma") << QStringLiteral("0.7") << QStringLiteral("0,0") << thicknessMessage;
     QTest::newRow("negative zero thickness") << QStringLiteral("0.7") << QStringLiteral("-0") << thicknessMessage;
-    // Beyond what a project's layer reader takes back (100 m of wall, a
-    // conductivity of 1e308).
+    // Beyond what a project's layer reader takes back (200 m of wall, a
+    // conductivity of 1e308; a layer is at most 1000 cm thick and conducts
+    // at most 1000 W/(m K)).
     QTest::newRow("thickness beyond") << QStringLiteral("0.7") << QStringLiteral("20000")
-                                      << QStringLiteral("Значение 20000 вне допустимых пределов: от 0 до 10000.");
+                                      << QStringLiteral("Значение 20000 вне допустимых пределов: от 0 до 1000.");
     QTest::newRow("conductivity beyond") << QStringLiteral("1e308") << QStringLiteral("5")
-                                         << QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до "
-                                                           "1000000000.");
+                                         << QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до 1000.");
 }
 
 void TestLayerDialog::badNumbersRefused()

@@ -180,7 +180,8 @@ private slots:
         QCOMPARE(skylight.GetEmbrasure().EmbrasureGroup, QStringLiteral("ФОНАРИ"));
     }
 
-    // Width 1,2 (decimal comma), height 1.5, count 2,7 -> 2 pieces, area
+    // Width 1,2 (decimal comma), height 1.5, count 2 (2,7 is no count and
+    // is refused), area
     // 1.2 x 1.5 x 2 = 3.6. By norms k = 1 / 0.5 = 2; north wall, not a
     // corner: 1 + 0.1; loss = 2 x 3.6 x 46 x 1.1 = 364.32. The PVC type
     // (k 3): 3 x 3.6 x 46 x 1.1 = 546.48.
@@ -191,9 +192,12 @@ private slots:
                             QStringLiteral("С"), 15.0);
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2"));
         Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2,7"));
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2"));
         const CEmbrasureData& opening = dialog.GetEmbrasure();
         QCOMPARE(opening.EmbrasureNumber, 2);
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2,7"));
+        QCOMPARE(opening.EmbrasureNumber, 2);
+        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2"));
         QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.60"));
         QCOMPARE(opening.EmbrasureSquare, 3.6);
         QCOMPARE(opening.EmbrasureNormalMode, 1);

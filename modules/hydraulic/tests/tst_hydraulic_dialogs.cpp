@@ -543,7 +543,37 @@ private slots:
         picker->Form()->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Количество однотипных элементов \"два\" не является целым числом!")});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
         QCOMPARE(picker->result(), int(QDialog::Rejected));
+        QCOMPARE(picker->Form()->lineEdit->text(), QStringLiteral("два"));
+    }
+
+    // The count of like elements is whole: 2,5 typed is refused where it is
+    // typed, in the same kind of box as at OK, and the count in force (3)
+    // is shown again and kept.
+    void pickerRefusesAFractionWhereTyped()
+    {
+        CKmsDialog* picker = Picker();
+        CKmsElementData element = Convector(4);
+        element.QuantityHomogeneousElement = 3;
+        picker->SetKmsElement(element);
+        QLineEdit* count = picker->Form()->lineEdit;
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        picker->show();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("2,5"));
+        QuorelTest::AnswerNextMessageBox();
+        QTest::keyClick(count, Qt::Key_Return);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Количество однотипных элементов \"2,5\" не является целым числом!")});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        picker->setResult(QDialog::Rejected);
+        picker->Form()->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        QCOMPARE(picker->GetKmsElement().QuantityHomogeneousElement, 3);
+        picker->hide();
     }
 
     void elementsAddedChangedDeleted()

@@ -360,6 +360,26 @@ private slots:
         QCOMPARE(page->IndSteelNew, 0.2);
     }
 
+    // A module never laid out has no page: a reset, the question whether it
+    // changed and a load or save neither crash nor touch a page.
+    void withoutPagesResetsAndCompares()
+    {
+        ModulePtr module = Created();
+        QVERIFY(module);
+        QVERIFY(!module->GetTab1());
+        module->m_Branches = Network();
+        module->ResetData();
+        QVERIFY(module->m_Branches.empty());
+        QVERIFY(!module->IsModified());
+        QVERIFY(!module->HasChanges());
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><QuorelHydraulic/></root>")));
+        QVERIFY(!module->LoadData(&document));
+        QTemporaryDir folder;
+        QVERIFY(!module->SaveData(folder.filePath(QStringLiteral("project.xml"))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("project.xml"))));
+    }
+
     void failedWriteIsReported()
     {
         ModulePtr module = LaidOut();

@@ -5,6 +5,7 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
+#include "HostileTranslator.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
 #include "TextFit.h"
@@ -154,6 +155,23 @@ private slots:
         QVERIFY(!form->delta->isReadOnly());
         QCOMPARE(form->velocity->value(), 3.0);
         QCOMPARE(m_module->GetSettings().Velocity, 3.0);
+    }
+
+    // The system types are keys a translation leaves alone: under a
+    // translation that renames them, hot water still carries no heat.
+    void hotWaterUnderTranslation()
+    {
+        const QuorelTest::CHostileTranslator translator(
+            {{kColdWater, QStringLiteral("Cold water supply")}, {kHotWater, QStringLiteral("Hot water supply")}});
+        Ui_PT_CTab01* form = Form();
+        form->systemTypeCheckBox->setChecked(false);
+        form->systemType->setCurrentText(kHotWater);
+        form->systemTypeCheckBox->setChecked(true);
+        QCOMPARE(form->systemType->currentText(), kHotWater);
+        QCOMPARE(form->delta->value(), 0.0);
+        QVERIFY(form->delta->isReadOnly());
+        QCOMPARE(Column(form, 3), QStringList({"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(m_module->GetSettings().SystemType, kHotWater);
     }
 
     // A velocity within the field's range is taken as typed; one beyond it

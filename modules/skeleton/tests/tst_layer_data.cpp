@@ -66,6 +66,40 @@ private slots:
         QCOMPARE(layer.Lambda, 0.0);
     }
 
+    // One range per quantity for every layer: thickness 0 to 1000 cm,
+    // conductivity 0 to 1000 W/(m K); a value beyond is read as 0 and
+    // reported.
+    void readerTakesTheLayerRanges_data()
+    {
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("lambda");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<double>("readThickness");
+        QTest::addColumn<double>("readLambda");
+        QTest::newRow("upper bounds") << "1000" << "1000" << true << 1000.0 << 1000.0;
+        QTest::newRow("copper") << "0.5" << "384" << true << 0.5 << 384.0;
+        QTest::newRow("thicker than 10 m") << "1000.5" << "0.81" << false << 0.0 << 0.81;
+        QTest::newRow("conductivity beyond") << "12" << "1001" << false << 12.0 << 0.0;
+        QTest::newRow("negative") << "-1" << "0.81" << false << 0.0 << 0.81;
+    }
+
+    void readerTakesTheLayerRanges()
+    {
+        QFETCH(QString, thickness);
+        QFETCH(QString, lambda);
+        QFETCH(bool, wellFormed);
+        QFETCH(double, readThickness);
+        QFETCH(double, readLambda);
+        QCOMPARE(QuorelMaterialDatabase::LayerThicknessRange.maximum, 1000.0);
+        QCOMPARE(QuorelMaterialDatabase::LayerConductivityRange.maximum, 1000.0);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<Layer Thickness=\"%1\" Lambda=\"%2\"/>").arg(thickness, lambda)));
+        CLayerData layer;
+        QCOMPARE(QuorelMaterialDatabase::ReadLayerAttributes(doc.documentElement(), layer), wellFormed);
+        QCOMPARE(layer.Thickness, readThickness);
+        QCOMPARE(layer.Lambda, readLambda);
+    }
+
     void resistance_data()
     {
         QTest::addColumn<double>("thickness");

@@ -5,6 +5,7 @@
 #include "CalculationModule.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "FieldSpinBox.h"
 #include "ModalAnswerer.h"
 #include "ProjectFileText.h"
 #include "XmlValue.h"
@@ -14,6 +15,7 @@
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -367,8 +369,17 @@ private slots:
 
         int count = 3;
         QCOMPARE(int(QuorelModuleSkeleton::ReadIntInRange(QStringLiteral("2.5"), QuorelAuxiliary::CountRange, count)),
-                 int(QuorelModuleSkeleton::FieldNumber::NotNumber));
+                 int(QuorelModuleSkeleton::FieldNumber::NotWhole));
         QCOMPARE(count, 3);
+        QCOMPARE(int(QuorelModuleSkeleton::ReadIntInRange(QStringLiteral("x"), QuorelAuxiliary::CountRange, count)),
+                 int(QuorelModuleSkeleton::FieldNumber::NotNumber));
+        QCOMPARE(int(QuorelModuleSkeleton::ReadIntInRange(QStringLiteral("-1"), QuorelAuxiliary::CountRange, count)),
+                 int(QuorelModuleSkeleton::FieldNumber::OutOfRange));
+        QCOMPARE(count, 3);
+        // A whole number with zero decimals, as a dialog shows a count, is one.
+        QCOMPARE(int(QuorelModuleSkeleton::ReadIntInRange(QStringLiteral("2,00"), QuorelAuxiliary::CountRange, count)),
+                 int(QuorelModuleSkeleton::FieldNumber::Ok));
+        QCOMPARE(count, 2);
         QCOMPARE(QuorelModuleSkeleton::RangeBoundText(-0.5), QStringLiteral("-0,5"));
         QCOMPARE(QuorelModuleSkeleton::RangeBoundText(1e9), QStringLiteral("1000000000"));
     }
@@ -410,6 +421,7 @@ private slots:
                     return QStringLiteral("Не задано");
                 case FieldRefusal::NotNumber:
                     return QStringLiteral("Не число: %1").arg(typed);
+                case FieldRefusal::NotWhole:
                 case FieldRefusal::OutOfRange:
                     break;
                 }
@@ -487,8 +499,10 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         emit edit.editingFinished();
         QCOMPARE(edit.text(), QStringLiteral("3"));
-        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"2.5\" не является числом!")});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение \"2.5\" не является целым числом!")});
+        // One kind of box for every refused number, whatever the module asked.
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
         QCOMPARE(taken, 0);
         edit.setText(QStringLiteral("4"));
         emit edit.editingFinished();
@@ -502,6 +516,176 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("-1"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(taken, 1);
+    }
+
+    // A whole-number field refuses a fraction where it is typed: a field
+    // told so, and a field bound to the shared count range without being
+    // told (an opening's count, a count of elements). The typed keys finish
+    // the edit with Return; the field shows its text in force again and a
+    // warning names the text. A count shown with zero decimals is taken.
+    void wholeNumberFieldRefusesAFractionWhereTyped_data()
+    {
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("checkOnOk");
+        QTest::newRow("told") << true << false;
+        QTest::newRow("count range") << false << false;
+        QTest::newRow("count range, checked at OK") << false << true;
+    }
+
+    void wholeNumberFieldRefusesAFractionWhereTyped()
+    {
+        QFETCH(bool, told);
+        QFETCH(bool, checkOnOk);
+        QDialog dialog;
+        auto* edit = new QLineEdit(&dialog);
+        edit->setText(QStringLiteral("2.00"));
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = QStringLiteral("Проверка");
+        guard.wholeNumber = told;
+        guard.checkOnOk = checkOnOk;
+        guard.critical = true; // ignored
+        QuorelModuleSkeleton::GuardNumberField(edit, QuorelAuxiliary::CountRange, guard);
+        int count = 0;
+        QVERIFY(QuorelModuleSkeleton::GuardedFieldCount(edit, count));
+        QCOMPARE(count, 2);
+        // An area has the bounds of a count but takes fractions.
+        QVERIFY(QuorelModuleSkeleton::IsWholeQuantity(QuorelAuxiliary::CountRange));
+        QVERIFY(!QuorelModuleSkeleton::IsWholeQuantity(QuorelAuxiliary::AreaRange));
+        auto* area = new QLineEdit(&dialog);
+        QuorelModuleSkeleton::GuardNumberField(area, QuorelAuxiliary::AreaRange, guard.title);
+        area->setText(QStringLiteral("2,5"));
+        QCOMPARE(QuorelModuleSkeleton::GuardedFieldValueOr(area, 0.0), 2.5);
+        QVERIFY(QuorelModuleSkeleton::GetFieldRange(edit).whole);
+        QVERIFY(!QuorelModuleSkeleton::GetFieldRange(area).whole);
+        dialog.show();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("2,5"));
+        const QString refused = QStringLiteral("Значение \"2,5\" не является целым числом!");
+        if (!checkOnOk)
+            QuorelTest::AnswerNextMessageBox();
+        QTest::keyClick(edit, Qt::Key_Return);
+        double value = 7.0;
+        QVERIFY(!QuorelModuleSkeleton::GuardedFieldValue(edit, value) || !checkOnOk);
+        if (!checkOnOk)
+        {
+            QCOMPARE(edit->text(), QStringLiteral("2.00"));
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            return;
+        }
+        // Checked at OK: the text stays, in red, and OK names it in the same
+        // kind of box.
+        QCOMPARE(edit->text(), QStringLiteral("2,5"));
+        QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!QuorelModuleSkeleton::CheckGuardedFields({edit}));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+        QCOMPARE(edit->text(), QStringLiteral("2,5"));
+    }
+
+    // Table cells: a column guarded with the module's guard refuses a
+    // fraction of a whole column and a number beyond the range, showing
+    // the text in force again; a column checked at OK keeps the text in red
+    // and OK makes the first refused cell current. Cells are read by their
+    // column's rules.
+    void guardedColumns()
+    {
+        QTableWidget table(2, 3);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column)
+                table.setItem(row, column, new QTableWidgetItem(QStringLiteral("1")));
+        QuorelModuleSkeleton::CFieldGuard whole;
+        whole.title = QStringLiteral("Проверка");
+        whole.wholeNumber = true;
+        QuorelModuleSkeleton::GuardNumberColumn(&table, 0, QuorelAuxiliary::LengthRange, whole);
+        QuorelModuleSkeleton::CFieldGuard atOk;
+        atOk.title = QStringLiteral("Проверка");
+        atOk.checkOnOk = true;
+        QuorelModuleSkeleton::GuardNumberColumn(&table, 1, QuorelAuxiliary::TemperatureRange, atOk);
+        QuorelModuleSkeleton::RememberFieldTexts(&table);
+
+        QuorelTest::AnswerNextMessageBox();
+        table.item(1, 0)->setText(QStringLiteral("2.5"));
+        QCOMPARE(table.item(1, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение \"2.5\" не является целым числом!")});
+        table.item(1, 0)->setText(QStringLiteral("3"));
+        double value = 0.0;
+        QVERIFY(QuorelModuleSkeleton::GuardedCellValue(&table, 1, 0, value));
+        QCOMPARE(value, 3.0);
+
+        QuorelTest::ClearAnswers();
+        table.item(0, 1)->setText(QStringLiteral("12,5"));
+        table.item(1, 1)->setText(QStringLiteral("-300"));
+        QCOMPARE(table.item(1, 1)->text(), QStringLiteral("-300"));
+        QCOMPARE(table.item(1, 1)->foreground().color(), QColor(Qt::red));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        value = 7.0;
+        QVERIFY(!QuorelModuleSkeleton::GuardedCellValue(&table, 1, 1, value));
+        QCOMPARE(value, 7.0);
+        QVERIFY(QuorelModuleSkeleton::GuardedCellValue(&table, 0, 1, value));
+        QCOMPARE(value, 12.5);
+        // An unguarded column reads any finite number.
+        QVERIFY(QuorelModuleSkeleton::GuardedCellValue(&table, 0, 2, value));
+        QCOMPARE(value, 1.0);
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(!QuorelModuleSkeleton::CheckGuardedColumns(&table));
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение -300 вне допустимых пределов: от -100 до 200.")});
+        QCOMPARE(table.currentRow(), 1);
+        QCOMPARE(table.currentColumn(), 1);
+        table.item(1, 1)->setText(QStringLiteral("20"));
+        QVERIFY(!table.item(1, 1)->data(Qt::ForegroundRole).isValid());
+        QVERIFY(QuorelModuleSkeleton::CheckGuardedColumns(&table));
+
+        // A column whose module says what a refused cell shows again.
+        QuorelModuleSkeleton::CFieldGuard held;
+        held.title = QStringLiteral("Проверка");
+        held.cellInForce = [](int row) { return QStringLiteral("%1.000").arg(row + 7); };
+        QuorelModuleSkeleton::GuardNumberColumn(&table, 2, QuorelAuxiliary::LengthRange, held);
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        table.item(1, 2)->setText(QStringLiteral("-1"));
+        QCOMPARE(table.item(1, 2)->text(), QStringLiteral("8.000"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+    }
+
+    // Spin boxes read a comma as a point. A box of whole numbers refuses
+    // a separator as it is typed; a box that lets a number beyond its range
+    // be typed in full refuses it when left, with a warning naming it.
+    void typedNumberBoxes()
+    {
+        QDialog dialog;
+        auto* count = new QuorelModuleSkeleton::CTypedCountBox(&dialog);
+        count->setRange(0, 100);
+        auto* real = new QuorelModuleSkeleton::CTypedRealBox(&dialog);
+        real->setLocale(QLocale::c());
+        real->setRange(0.5, 5.0);
+        real->setValue(1.5);
+        real->setKeyboardTracking(false);
+        real->SayRefusals(QStringLiteral("Проверка"));
+        dialog.show();
+        const auto type = [](QAbstractSpinBox* box, const QString& text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Enter);
+        };
+        type(count, QStringLiteral("2,5"));
+        QCOMPARE(count->value(), 25);
+        type(real, QStringLiteral("2,5"));
+        QCOMPARE(real->value(), 2.5);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QuorelTest::AnswerNextMessageBox();
+        type(real, QStringLiteral("15"));
+        QCOMPARE(real->value(), 2.5);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение 15 вне допустимых пределов: от 0,5 до 5.")});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
     }
 
     // Pages on demand: CreateLayout checks and keeps its arguments only; the

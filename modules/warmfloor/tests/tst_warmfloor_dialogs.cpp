@@ -9,6 +9,7 @@
 #include "CTab_02.h"
 #include "CoolantDatabase.h"
 #include "FieldGuard.h"
+#include "HostileTranslator.h"
 #include "LoopsDialog.h"
 #include "SL_DialogTest.h"
 #include "SL_LayerTable.h"
@@ -133,6 +134,41 @@ private slots:
         QCOMPARE(room.LayerMaterialUnder.size(), std::size_t(1));
         QCOMPARE(module->GetTab1()->RoomsTable()->rowCount(), 1);
         QCOMPARE(module->GetTab1()->RoomsTable()->item(0, 1)->text(), QStringLiteral("16.000"));
+    }
+
+    // The slab types are keys a translation leaves alone: under a
+    // translation that renames them, the ground slab still adds the ground's
+    // resistance and takes the climate's temperature below, so the room of
+    // the example gives the fluxes it gives untranslated.
+    void groundRoomUnderTranslation()
+    {
+        const QuorelTest::CHostileTranslator translator(
+            {{QStringLiteral("Полы по грунту"), QStringLiteral("Floors on the ground")},
+             {QStringLiteral("Межэтажные перекрытия"), QStringLiteral("Intermediate slabs")}});
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString shownUnder;
+        QString shownUp;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            FillExampleRoom(d, QStringLiteral("Полы по грунту"), QString());
+            QCOMPARE(Child<QComboBox>(d, "m_pOverlapeTypeCmb")->currentText(), QStringLiteral("Полы по грунту"));
+            shownUnder = Text(d, "m_pTempUnder");
+            Type(d, "m_pAverTempCoolant", QStringLiteral("35"));
+            Click(d, "m_pCalculateBtn");
+            shownUp = Text(d, "m_pHeatFluxUpM");
+            Click(d, "okButton");
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(shownUnder, QStringLiteral("-26.00"));
+        QCOMPARE(shownUp, QStringLiteral("82.35"));
+        QCOMPARE(module->GetRooms().size(), std::size_t(1));
+        const CFloorRoomData& room = module->GetRooms().begin()->second;
+        QCOMPARE(room.OverlapeType, QStringLiteral("Полы по грунту"));
+        QCOMPARE(room.OverlapeAlpha, 10000.0);
+        // Without layers under the pipes only the ground's 2.1 m2 K/W remain.
+        CFloorRoomData bare = room;
+        bare.LayerMaterialUnder.clear();
+        QCOMPARE(FloorResistances(bare).Under, GroundSlabResistance);
     }
 
     // Flux mode on an intermediate slab: 50 W/m2 needs 29.22 °C.
@@ -670,7 +706,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         over->item(0, 2)->setText(QStringLiteral("-0.93"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000000000."));
+                 QStringLiteral("Значение -0.93 вне допустимых пределов: от 0 до 1000."));
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
     }
 
