@@ -171,6 +171,13 @@ void TestEditorSaves::addedDeviceKeepsTheGroupsInPlace()
             auto* combo = editor->findChild<QComboBox*>(QStringLiteral("m_pComboBox1"));
             QVERIFY(ChooseItem(combo, QStringLiteral("Радиаторы чугунные секционные")));
             editor->findChild<QPushButton*>(QStringLiteral("m_pAdd2"))->click();
+            // A device is stored with the sizes, heat flow and exponents
+            // the next load needs.
+            auto* cells = editor->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
+            const int row = cells->rowCount() - 1;
+            for (const auto& [column, text] : {std::pair<int, const char*>{5, "500"}, {6, "80"}, {7, "100"},
+                                               {8, "150"}, {10, "0.3"}, {11, "0.3"}})
+                TypeIntoCell(cells, row, column, QLatin1String(text));
             editor->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
         });
         holder.GetHeatingDevicesDatabase()->ShowRedactor();
