@@ -71,58 +71,34 @@ int ShownDecimals(double value, int fewest, int most)
     return std::max(fewest, most);
 }
 
-namespace
+int ShownNumberDecimals(double value, int decimals)
 {
+    if (!std::isfinite(value) || value == 0.0 || std::fabs(value) >= 1.0)
+        return decimals;
+    // Four significant digits: decimals up to 3 - the exponent of the
+    // leading digit (0.0xyz has exponent -2 and needs 5 decimals); trailing
+    // zeros past the field's decimals are left out.
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int most = std::max(decimals, std::min(12, 3 - exponent));
+    int shown = ShownDecimals(value, decimals, most);
+    QString text = QString::number(value, 'f', shown);
+    while (shown > decimals && text.endsWith(QLatin1Char('0')))
+    {
+        text.chop(1);
+        --shown;
+    }
+    return shown;
+}
 
-QString FixedText(double value, int decimals)
+QString ShownNumber(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
+    if (!std::isfinite(value))
+        return QString();
+    QString text = QString::number(value, 'f', ShownNumberDecimals(value, decimals));
     // A negative value that rounds to zero shows as zero.
     if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
         text.remove(0, 1);
     return text;
-}
-
-} // namespace
-
-int ResultDecimals(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return decimals;
-    int most = decimals;
-    if (value != 0.0)
-    {
-        // Four significant digits: decimals up to 3 - the exponent of the
-        // leading digit (0.0xyz has exponent -2 and needs 5 decimals).
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-        most = std::max(decimals, std::min(12, 3 - exponent));
-    }
-    return ShownDecimals(value, decimals, most);
-}
-
-QString ResultText(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return QString();
-    return FixedText(value, ResultDecimals(value, decimals));
-}
-
-QString InputText(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return QString();
-    // The fewest decimals, from the field's own, that give the value back to
-    // ten significant digits: a sum such as 0.1 + 0.2 shows as 0.30, not
-    // with the noise of its binary fraction.
-    const double tolerance = std::fabs(value) * 1e-10;
-    for (int shown = std::max(0, decimals); shown <= 17; ++shown)
-    {
-        const QString fixed = FixedText(value, shown);
-        if (std::fabs(fixed.toDouble() - value) <= tolerance)
-            return fixed;
-    }
-    // The shortest text that reads back as the value, without an exponent.
-    return FixedText(value, QLocale::FloatingPointShortest);
 }
 
 } // namespace QuorelAuxiliary

@@ -25,26 +25,20 @@ QUOREL_COMMON_EXPORT int UserIntOr(const QString& text, int fallback);
 // sign; no infinity and no NaN is zero.
 QUOREL_COMMON_EXPORT bool RoundsToZero(double x);
 
-// Numbers as pages, dialogs and tables show them (a decimal point, no
-// exponent, nothing for a value that is not finite).
+// Numbers as pages, dialogs, tables and reports show them (a decimal point,
+// no exponent, nothing for a value that is not finite).
 //
 // The decimals a value has, between fewest and most: the fewest decimals
 // whose rounding gives the value back (the noise of a binary fraction
 // aside), most when none does.
 QUOREL_COMMON_EXPORT int ShownDecimals(double value, int fewest, int most);
-// A result in a field or column of a fixed number of decimals: with those
-// decimals, and a small value with more, up to four significant digits as
-// far as it has them (0.077 not as 0.08, 0.1335 not as 0.13, 0.01194 not as
-// 0.01; 123.456 stays 123.46 with two decimals).
-QUOREL_COMMON_EXPORT QString ResultText(double value, int decimals);
-// The decimals ResultText shows the value with (for a report cell that
+// A number in a field or column of a fixed number of decimals: with those
+// decimals; a value below 1 with more where it has them, up to four
+// significant digits (0.077 not as 0.08, 0.1335 not as 0.13, 0.005 not as
+// 0.01; 0.69799 as 0.698); 123.456 stays 123.46 with two decimals.
+QUOREL_COMMON_EXPORT QString ShownNumber(double value, int decimals);
+// The decimals ShownNumber shows the value with (for a report cell that
 // formats the number itself).
-QUOREL_COMMON_EXPORT int ResultDecimals(double value, int decimals);
-// A value the user typed or the project holds, in a field that shows it
-// with a number of decimals: with those decimals when they give the value
-// back, otherwise with every digit it has (0.005 not as 0.01, to ten
-// significant digits), so that a value shown and left alone is read back as
-// it was.
-QUOREL_COMMON_EXPORT QString InputText(double value, int decimals);
+QUOREL_COMMON_EXPORT int ShownNumberDecimals(double value, int decimals);
 
 } // namespace QuorelAuxiliary

@@ -733,13 +733,13 @@ private slots:
         QCOMPARE(QuorelAuxiliary::RoundsToZero(value), zero);
     }
 
-    void resultTexts_data()
+    void shownNumbers_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("text");
-        // Four significant digits at most, never fewer decimals than the
-        // column's, never more digits than the value has:
+        // Below 1: up to four significant digits, never fewer decimals than
+        // the column's, never more digits than the value has.
         // 0.077 = 7.7e-2, leading digit at 10^-2, 3 - (-2) = 5 decimals at
         // most, the value has 3.
         QTest::newRow("zeta 0.077") << 0.077 << 2 << "0.077";
@@ -749,16 +749,26 @@ private slots:
         QTest::newRow("flow 0.01194") << 0.01194 << 2 << "0.01194";
         QTest::newRow("height 0.005") << 0.005 << 2 << "0.005";
         QTest::newRow("roughness 0.007") << 0.007 << 2 << "0.007";
+        QTest::newRow("roughness 0.0015") << 0.0015 << 2 << "0.0015";
         // 1/3 = 0.3333...: 4 decimals give four significant digits.
         QTest::newRow("third") << 1.0 / 3.0 << 2 << "0.3333";
+        // 0.69799 to four significant digits is 0.6980: the trailing zero
+        // past the column's decimals is left out.
+        QTest::newRow("trailing zero") << 0.69799 << 2 << "0.698";
+        // 0.99999 to four significant digits is 1.0000: the column's 1.00.
+        QTest::newRow("rounds up to 1") << 0.99999 << 2 << "1.00";
         // 0.000123456: leading digit at 10^-4, 7 decimals: 0.0001235.
         QTest::newRow("small quotient") << 0.000123456 << 2 << "0.0001235";
-        // 123.456: four significant digits would be 1 decimal, the column
-        // keeps its 2.
+        // 0.1 + 0.2 is 0.30000000000000004 in binary: two decimals hold it.
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << 2 << "0.30";
+        QTest::newRow("half") << 0.5 << 2 << "0.50";
+        // From 1 up the column's decimals: 123.456 as 123.46, 4.736 as 4.74.
         QTest::newRow("large keeps the column") << 123.456 << 2 << "123.46";
+        QTest::newRow("above 1 keeps the column") << 4.736 << 2 << "4.74";
         QTest::newRow("whole keeps the column") << 25.0 << 2 << "25.00";
         QTest::newRow("zero") << 0.0 << 2 << "0.00";
         QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
+        QTest::newRow("negative rounding to zero") << -1e-15 << 2 << "0.00";
         QTest::newRow("negative") << -0.077 << 2 << "-0.077";
         QTest::newRow("three decimals") << 0.0005 << 3 << "0.0005";
         QTest::newRow("no decimals") << 0.5 << 0 << "0.5";
@@ -766,47 +776,17 @@ private slots:
         QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2 << "";
     }
 
-    void resultTexts()
+    void shownNumbers()
     {
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        QCOMPARE(QuorelAuxiliary::ResultText(value, decimals), text);
+        QCOMPARE(QuorelAuxiliary::ShownNumber(value, decimals), text);
         if (!text.isEmpty())
         {
             const int point = text.indexOf(QLatin1Char('.'));
-            QCOMPARE(QuorelAuxiliary::ResultDecimals(value, decimals), point < 0 ? 0 : text.size() - point - 1);
+            QCOMPARE(QuorelAuxiliary::ShownNumberDecimals(value, decimals), point < 0 ? 0 : text.size() - point - 1);
         }
-    }
-
-    void inputTexts_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("held by the decimals") << 2.5 << 2 << "2.50";
-        QTest::newRow("height 0.005") << 0.005 << 2 << "0.005";
-        QTest::newRow("roughness 0.007") << 0.007 << 2 << "0.007";
-        QTest::newRow("every digit") << 12.34567 << 2 << "12.34567";
-        QTest::newRow("tiny, no exponent") << 0.00001 << 2 << "0.00001";
-        // 0.1 + 0.2 is 0.30000000000000004 in binary: two decimals give it
-        // back to far more than ten significant digits.
-        QTest::newRow("sum of tenths") << 0.1 + 0.2 << 2 << "0.30";
-        QTest::newRow("negative") << -1.125 << 1 << "-1.125";
-        QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2 << "";
-    }
-
-    void inputTexts()
-    {
-        QFETCH(double, value);
-        QFETCH(int, decimals);
-        QFETCH(QString, text);
-        const QString shown = QuorelAuxiliary::InputText(value, decimals);
-        QCOMPARE(shown, text);
-        // What is shown reads back as the value, to ten significant digits.
-        if (!shown.isEmpty())
-            QVERIFY(std::fabs(shown.toDouble() - value) <= std::fabs(value) * 1e-10);
     }
 
     void shownDecimals()
