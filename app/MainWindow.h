@@ -170,6 +170,9 @@ private:
     QuorelInterfaces::IQuorelModuleManager* m_pModuleManager = nullptr;
     QSharedPointer<CMessage> m_message;
     QString m_projectPath;
+    // The project file being opened, while the modules read it and the
+    // module manager says what it holds: the title names it, unchanged.
+    QString m_openingPath;
     std::vector<QAction*> m_styleActions;
     // The pictures read so far, by file name.
     QHash<QString, QIcon> m_icons;

@@ -64,12 +64,15 @@ void CMainWindow::slotUpdateTitle()
     if (m_pTitleTimer)
         m_pTitleTimer->stop();
     QString title = tr(ProgramTitle);
-    if (!m_projectPath.isEmpty())
-        title = QFileInfo(m_projectPath).fileName() + QStringLiteral(" - ") + title;
+    const QString& path = m_openingPath.isEmpty() ? m_projectPath : m_openingPath;
+    if (!path.isEmpty())
+        title = QFileInfo(path).fileName() + QStringLiteral(" - ") + title;
     // The mark: a module whose data changed since the file was read or
     // written (a module that does not follow its changes compares what a save
     // would write with the file). The question on leaving compares exactly.
-    if (HasAnyChanges())
+    // A project being opened is the file as it is: no mark while the
+    // modules read it and a message on what it holds is open.
+    if (m_openingPath.isEmpty() && HasAnyChanges())
         title = QStringLiteral("*") + title;
     if (windowTitle() != title)
         setWindowTitle(title);
@@ -84,7 +87,13 @@ void CMainWindow::slotOpen()
     if (path.isEmpty())
         return;
     RememberProjectFolder(path);
-    if (!m_pModuleManager->OpenProject(path))
+    // While the file is read, and while a message on what it holds is open,
+    // the title names it without a mark of changes.
+    m_openingPath = path;
+    slotUpdateTitle();
+    const bool opened = m_pModuleManager->OpenProject(path);
+    m_openingPath.clear();
+    if (!opened)
     {
         // The module manager has said what went wrong. A file refused before
         // any module read it leaves the open project as it was: its file,

@@ -187,10 +187,10 @@ void CQuorelReportManager::SetNotes(QString note1, QString note2, QString note3)
 void CQuorelReportManager::SetPipeData(QString material, double outerDiameter, double innerDiameter,
                                        double roughness, double wallConductivity)
 {
-    // Two decimals, or every digit a value has (a roughness of 0.007 mm is
-    // not 0.01). A value that is not a number (NaN) leaves its cell empty,
+    // Two decimals, a small value with its significant digits (a roughness
+    // of 0.007 mm is not 0.01). A value that is not a number (NaN) leaves its cell empty,
     // as a blank form has it for writing by hand.
-    auto text = [](double value) { return QuorelAuxiliary::InputText(value, 2); };
+    auto text = [](double value) { return QuorelAuxiliary::ShownNumber(value, 2); };
     m_bPipeTable = true;
     m_Texts[TextPipeMaterial] = material;
     m_Texts[TextPipeOuter] = text(outerDiameter);

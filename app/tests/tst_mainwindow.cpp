@@ -1020,6 +1020,43 @@ private slots:
         QVERIFY(qApp->property(QuorelInterfaces::ProjectPathProperty).toString().isEmpty());
     }
 
+    // A project holding data of a plug-in the program lacks, opened over a
+    // changed project: while the box that says so is open, the title names
+    // the project being opened, without a mark of changes.
+    void keptDataBoxShowsTheOpenedProjectUnmarked()
+    {
+        Open();
+        QLineEdit* edit = Page(ProjectName)->findChild<QLineEdit*>();
+        QTest::keyClicks(edit, QStringLiteral("changed"));
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*Комплекс Quorel"));
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Котельная.xml");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<root><TestAlpha><Text value=\"a\"/></TestAlpha><QuorelChimneyAerodynamics/></root>");
+        }
+        QuorelTest::ClearAnswers();
+        QString titleWhileSaid;
+        QString said;
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextDialog([&](QDialog* box) {
+            titleWhileSaid = m_window->windowTitle();
+            if (auto* message = qobject_cast<QMessageBox*>(box))
+                said = message->text();
+            box->accept();
+        });
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotOpen");
+        // The element named by its tag, or by its module where an earlier
+        // start of the program saw the plug-in.
+        QVERIFY2(said.startsWith(QStringLiteral("В проекте есть данные модулей, которых в программе нет")),
+                 qPrintable(said));
+        QCOMPARE(titleWhileSaid, QStringLiteral("Котельная.xml - Комплекс Quorel"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Котельная.xml - Комплекс Quorel"));
+    }
+
     void settingsReportFolder()
     {
         // The folder for workbooks: shown as stored, chosen through the

@@ -1,5 +1,7 @@
 #include "CA_Calculation.h"
 
+#include "UserNumber.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -213,6 +215,13 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber)
 
 QString draughtVerdict(const ChimneyData& data, bool* sufficient)
 {
+    // Without a boiler load there is no gas flow to judge: no verdict.
+    if (!(data.Power > 0.0) || QuorelAuxiliary::RoundsToZero(data.Power))
+    {
+        if (sufficient)
+            *sufficient = false;
+        return QString();
+    }
     // Shown with two decimals as every value of the page; + 0.0 turns a
     // negative zero into 0.00.
     const double d = data.SelfDraft - data.PressureLossTotal + 0.0;

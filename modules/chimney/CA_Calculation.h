@@ -70,7 +70,8 @@ double chimneyHeight(const ChimneyData& data);
 // the section with that serial number.
 double sumTempDelta(const ChimneyData& data, bool all, int serialNumber);
 
-// The verdict on the draught: text and whether the draught suffices.
+// The verdict on the draught: text and whether the draught suffices; no text
+// (and not sufficient) while the boiler has no load.
 QString draughtVerdict(const ChimneyData& data, bool* sufficient = nullptr);
 
 } // namespace QuorelChimneyAerodynamics

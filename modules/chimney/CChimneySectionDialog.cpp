@@ -3,6 +3,7 @@
 #include "CA_Calculation.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "UserNumber.h"
 
 #include <QMessageBox>
 
@@ -15,9 +16,11 @@ namespace
 {
 using QuorelModuleSkeleton::FieldNumber;
 
+// A result with the decimals of its field, small values with their
+// significant digits.
 QString Shown(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return QuorelAuxiliary::ShownNumber(value, decimals);
 }
 
 QString ShownInput(double value)

@@ -6,6 +6,7 @@
 #include "CQuorelChimneyAerodynamics.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
+#include "UserNumber.h"
 #include "IReportManager.h"
 
 #include <QMessageBox>
@@ -21,9 +22,10 @@ namespace
 const QColor EvenRowColour(255, 255, 191);
 const QColor OddRowColour(255, 255, 222);
 
+// Two decimals, small values with their significant digits.
 QString Shown(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
 bool InRange(double value, CValueRange range)

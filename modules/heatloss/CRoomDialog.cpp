@@ -9,6 +9,7 @@
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
+#include "UserNumber.h"
 #include "ui_HL_CRoomDialog.h"
 
 #include <QApplication>
@@ -275,7 +276,7 @@ void CRoomDialog::FillTables()
 void CRoomDialog::SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
                               const double& area)
 {
-    SetColouredTableRow(table, row, {QString::number(number), name, QString::number(area, 'f', 3)});
+    SetColouredTableRow(table, row, {QString::number(number), name, QuorelAuxiliary::ShownNumber(area, 3)});
 }
 
 void CRoomDialog::UpdateTotals(bool recalculate)

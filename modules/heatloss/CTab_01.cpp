@@ -49,14 +49,14 @@ double KnownOrMissing(unsigned int duration)
 // A required resistance: empty when there is no result.
 QString NormText(double value)
 {
-    return std::isfinite(value) && value > 0.0 ? QString::number(value, 'f', 2) : QString();
+    return std::isfinite(value) && value > 0.0 ? QuorelAuxiliary::ShownNumber(value, 2) : QString();
 }
 
 } // namespace
 
 QString PageNumber(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
 CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)

@@ -107,8 +107,8 @@ private:
     QString m_reportedMissingPlace;
 };
 
-// The page's number texts: 2 decimals, empty for a value the data does not
-// hold (a missing climate value).
+// The page's number texts: 2 decimals, small values with their significant
+// digits, empty for a value the data does not hold (a missing climate value).
 QString PageNumber(double value);
 
 } // namespace QuorelHeatLoss

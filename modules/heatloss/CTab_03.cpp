@@ -36,9 +36,11 @@ const int kColumnRooms = 2;
 const int kColumnDemand = 3;
 const int kColumnFloor = 4;
 
+// A value of a field the user types in: two decimals, a small value with its
+// significant digits (a height of 0.005 m is not shown as 0.01).
 QString EditNumber(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
 // The outdoor values of step 3 as they stand, to put back when a dialog that
@@ -213,7 +215,7 @@ void CTab_03::ShowData()
         m_pUi->lineEdit_1->setText(EditNumber(ShownStreetTemperature()));
         m_pUi->lineEdit_2->setText(EditNumber(m_Tab3Data.BuildingHeight));
         m_pUi->lineEdit_3->setText(EditNumber(ShownWindVelocity()));
-        m_pUi->lineEdit_4->setText(EditNumber(m_Tab3Data.TotalHeatLoss));
+        m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownNumber(m_Tab3Data.TotalHeatLoss, 2));
         m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
         m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
     }
@@ -232,7 +234,7 @@ void CTab_03::SetRowTexts(int row, const CGroupData& group)
 {
     QTableWidget* table = m_pUi->m_pGroupsTable;
     const QString texts[] = {QString::number(group.GroupId), group.GroupName, QString::number(group.Rooms.size()),
-                             QString::number(GetGroupHeatDemand(group), 'f', 2), group.Floor};
+                             QuorelAuxiliary::ShownNumber(GetGroupHeatDemand(group), 2), group.Floor};
     for (int column = kColumnName; column <= kColumnFloor; ++column)
         if (QTableWidgetItem* item = table->item(row, column))
             item->setText(texts[column]);
@@ -298,7 +300,7 @@ void CTab_03::UpdateTotalHeatLoss()
 {
     // Only groups that exist count; each as the table shows it.
     m_Tab3Data.TotalHeatLoss = GetBuildingHeatLoss(m_Tab3Data);
-    m_pUi->lineEdit_4->setText(EditNumber(m_Tab3Data.TotalHeatLoss));
+    m_pUi->lineEdit_4->setText(QuorelAuxiliary::ShownNumber(m_Tab3Data.TotalHeatLoss, 2));
 }
 
 void CTab_03::DataChanged()

@@ -2,6 +2,7 @@
 
 #include "HL_ListRoutines.h"
 #include "HL_StepPages.h"
+#include "UserNumber.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,7 +58,7 @@ void CentreOnScreen(QWidget* dialog, const QWidget* reference)
 
 QString FormatValue(double value)
 {
-    return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2);
+    return QuorelAuxiliary::ShownNumber(std::isfinite(value) ? value : 0.0, 2);
 }
 
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
@@ -207,7 +208,7 @@ void ShowLayerList(const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabas
     {
         table->setItem(row, 0, new QTableWidgetItem(layer.LayerMaterial));
         table->setItem(row, 1, new QTableWidgetItem(FormatValue(layer.Thickness)));
-        table->setItem(row, 2, new QTableWidgetItem(QString::number(layer.Lambda, 'f', 3)));
+        table->setItem(row, 2, new QTableWidgetItem(QuorelAuxiliary::ShownNumber(layer.Lambda, 3)));
         ++row;
     }
     table->resizeColumnsToContents();

@@ -30,7 +30,8 @@ void PrepareElementTable(QTableWidget* table);
 // Places the dialog, keeping its size, in the middle of the available area
 // of the screen that shows the reference widget (or of the primary screen).
 void CentreOnScreen(QWidget* dialog, const QWidget* reference);
-// Results are shown with two decimals.
+// Results are shown with two decimals, small values with their significant
+// digits (0.005 not as 0.01).
 QString FormatValue(double value);
 
 // The module's texts for a refused number (its title, message

@@ -1,6 +1,7 @@
 #include "HL_ListRoutines.h"
 
 #include "HL_StepPages.h"
+#include "UserNumber.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -128,7 +129,7 @@ void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureD
 {
     SetColouredTableRow(table, row,
                         {QString::number(opening.EmbrasureId), OpeningTypeText(opening.EmbrasureType),
-                         QString::number(opening.EmbrasureSquare, 'f', 3), QString::number(opening.EmbrasureNumber)},
+                         QuorelAuxiliary::ShownNumber(opening.EmbrasureSquare, 3), QString::number(opening.EmbrasureNumber)},
                         fit);
 }
 

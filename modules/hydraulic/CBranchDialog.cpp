@@ -3,6 +3,7 @@
 #include "CQuorelHydraulic.h"
 #include "CSectionDialog.h"
 #include "HD_Widgets.h"
+#include "UserNumber.h"
 #include "ui_HD_CBranchDialog.h"
 
 #include <QIcon>
@@ -13,9 +14,10 @@ namespace QuorelHydraulic
 
 namespace
 {
+// Results with two decimals, small values with their significant digits.
 QString Fixed(double value)
 {
-    return QString::number(value, 'f', 2);
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
+#include "UserNumber.h"
 #include "ui_HD_CSectionDialog.h"
 
 #include <QIcon>
@@ -17,13 +18,7 @@
 namespace QuorelHydraulic
 {
 
-namespace
-{
-QString Fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-} // namespace
+using QuorelAuxiliary::ShownNumber;
 
 CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HD_CSectionDialog), m_pModule(module), m_pMessage(messages)
@@ -131,22 +126,22 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     // written, so a section reopens exactly as it was stored.
     SetBoxesBlocked(true);
     m_pUi->groupBox_6->setChecked(m_Section.CalculateThermalStream != 0);
-    m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, DecimalsOf(m_Section.Asperity, 3, 6)));
+    m_pUi->lineEdit_0->setText(ShownNumber(m_Section.Asperity, 3));
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
-    m_pUi->lineEdit_2->setText(Fixed(m_Section.DiameterInner, 2));
-    m_pUi->lineEdit_3->setText(Fixed(m_Section.Length, 2));
-    m_pUi->lineEdit_4->setText(Fixed(m_Section.DifferenceHeights, 2));
-    m_pUi->lineEdit_5->setText(Fixed(m_Section.Temperature, 2));
-    m_pUi->lineEdit_6->setText(Fixed(m_Section.Speed, 2));
-    m_pUi->lineEdit_7->setText(Fixed(m_Section.ExpenseVolume, 4));
-    m_pUi->lineEdit_8->setText(Fixed(m_Section.ExpenseMass, 4));
-    m_pUi->lineEdit_9->setText(Fixed(m_Section.DynamicPressure, 2));
-    m_pUi->lineEdit_10->setText(Fixed(m_Section.GravitationalLosses, 2));
-    m_pUi->lineEdit_11->setText(Fixed(m_Section.TotalLossesPressure, 2));
-    m_pUi->lineEdit_12->setText(Fixed(m_Section.LinearLossesPressure, 2));
-    m_pUi->lineEdit_13->setText(Fixed(m_Section.LossesLocalResistance, 2));
-    m_pUi->lineEdit_14->setText(Fixed(m_Section.TermalStream, 2));
-    m_pUi->lineEdit_15->setText(Fixed(m_Section.DeltaC, 2));
+    m_pUi->lineEdit_2->setText(ShownNumber(m_Section.DiameterInner, 2));
+    m_pUi->lineEdit_3->setText(ShownNumber(m_Section.Length, 2));
+    m_pUi->lineEdit_4->setText(ShownNumber(m_Section.DifferenceHeights, 2));
+    m_pUi->lineEdit_5->setText(ShownNumber(m_Section.Temperature, 2));
+    m_pUi->lineEdit_6->setText(ShownNumber(m_Section.Speed, 2));
+    m_pUi->lineEdit_7->setText(ShownNumber(m_Section.ExpenseVolume, 4));
+    m_pUi->lineEdit_8->setText(ShownNumber(m_Section.ExpenseMass, 4));
+    m_pUi->lineEdit_9->setText(ShownNumber(m_Section.DynamicPressure, 2));
+    m_pUi->lineEdit_10->setText(ShownNumber(m_Section.GravitationalLosses, 2));
+    m_pUi->lineEdit_11->setText(ShownNumber(m_Section.TotalLossesPressure, 2));
+    m_pUi->lineEdit_12->setText(ShownNumber(m_Section.LinearLossesPressure, 2));
+    m_pUi->lineEdit_13->setText(ShownNumber(m_Section.LossesLocalResistance, 2));
+    m_pUi->lineEdit_14->setText(ShownNumber(m_Section.TermalStream, 2));
+    m_pUi->lineEdit_15->setText(ShownNumber(m_Section.DeltaC, 2));
     SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
     SelectComboText(m_pUi->m_pPipeUndulationCmb, m_Section.AsperityMode);
     SetBoxesBlocked(false);
@@ -165,7 +160,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
 {
     FillTableRow(m_pUi->m_pKMSTable, row,
-                 {QString::number(e.KMSId), e.TypeDevice, e.SubTypeDevice, e.DiameterPass, Fixed(e.KMSElement, 2),
+                 {QString::number(e.KMSId), e.TypeDevice, e.SubTypeDevice, e.DiameterPass, ShownNumber(e.KMSElement, 2),
                   QString::number(e.QuantityHomogeneousElement)},
                  fit);
 }
@@ -174,12 +169,12 @@ void CSectionDialog::calcSectionHydraulics()
 {
     if (!CalcSectionHydraulics(m_Section))
         return;
-    m_pUi->lineEdit_6->setText(Fixed(m_Section.Speed, 2));
-    m_pUi->lineEdit_9->setText(Fixed(m_Section.DynamicPressure, 2));
-    m_pUi->lineEdit_10->setText(Fixed(m_Section.GravitationalLosses, 2));
-    m_pUi->lineEdit_11->setText(Fixed(m_Section.TotalLossesPressure, 2));
-    m_pUi->lineEdit_12->setText(Fixed(m_Section.LinearLossesPressure, 2));
-    m_pUi->lineEdit_13->setText(Fixed(m_Section.LossesLocalResistance, 2));
+    m_pUi->lineEdit_6->setText(ShownNumber(m_Section.Speed, 2));
+    m_pUi->lineEdit_9->setText(ShownNumber(m_Section.DynamicPressure, 2));
+    m_pUi->lineEdit_10->setText(ShownNumber(m_Section.GravitationalLosses, 2));
+    m_pUi->lineEdit_11->setText(ShownNumber(m_Section.TotalLossesPressure, 2));
+    m_pUi->lineEdit_12->setText(ShownNumber(m_Section.LinearLossesPressure, 2));
+    m_pUi->lineEdit_13->setText(ShownNumber(m_Section.LossesLocalResistance, 2));
 }
 
 void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
@@ -195,7 +190,7 @@ void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
     {
         // The box shows the value; the value itself is not read back rounded.
         const QSignalBlocker blocker(m_pUi->lineEdit_0);
-        m_pUi->lineEdit_0->setText(Fixed(m_Section.Asperity, DecimalsOf(m_Section.Asperity, 3, 6)));
+        m_pUi->lineEdit_0->setText(ShownNumber(m_Section.Asperity, 3));
     }
     calcSectionHydraulics();
 }
@@ -204,9 +199,9 @@ void CSectionDialog::ShowFlows(bool volume, bool mass)
 {
     m_bFlowGuard = true;
     if (volume)
-        m_pUi->lineEdit_7->setText(Fixed(m_Section.ExpenseVolume, 4));
+        m_pUi->lineEdit_7->setText(ShownNumber(m_Section.ExpenseVolume, 4));
     if (mass)
-        m_pUi->lineEdit_8->setText(Fixed(m_Section.ExpenseMass, 4));
+        m_pUi->lineEdit_8->setText(ShownNumber(m_Section.ExpenseMass, 4));
     m_bFlowGuard = false;
 }
 

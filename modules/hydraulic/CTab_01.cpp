@@ -5,6 +5,7 @@
 #include "CommonDatabaseSet.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
+#include "UserNumber.h"
 #include "ReferenceCombo.h"
 #include "ui_HD_CTab01.h"
 
@@ -91,7 +92,7 @@ void CTab_01::FillBranchRow(int row, const CBranchData& branch, bool fit)
 {
     FillTableRow(m_pUi->m_pBranchsTable, row,
                  {branch.BranchName, QString::number(branch.Sections.size()),
-                  QString::number(branch.TotalLossesPressureBranch, 'f', 2)},
+                  QuorelAuxiliary::ShownNumber(branch.TotalLossesPressureBranch, 2)},
                  fit);
 }
 

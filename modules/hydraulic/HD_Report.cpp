@@ -4,6 +4,7 @@
 #include "HD_Widgets.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "UserNumber.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -32,12 +33,6 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("QApplication", text);
 }
-
-QString Fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 
 // The range of columns over a pair of rows: "C9:D10".
 QString Pair(const char* first, const char* last, int row)
@@ -98,10 +93,10 @@ void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
                  {"J", "J", s.Viscosity, DecimalsOf(s.Viscosity, 1, 4)},
                  {"K", "L", s.HeatCapacity, DecimalsOf(s.HeatCapacity, 1, 2)},
                  {"M", "M", s.Compactness, DecimalsOf(s.Compactness, 1, 2)},
-                 {"N", "N", s.ExpenseVolume, 3},
-                 {"O", "O", s.ExpenseMass, 3},
-                 {"P", "P", s.Length, 1},
-                 {"Q", "Q", s.Speed, 2},
+                 {"N", "N", s.ExpenseVolume, QuorelAuxiliary::ShownNumberDecimals(s.ExpenseVolume, 3)},
+                 {"O", "O", s.ExpenseMass, QuorelAuxiliary::ShownNumberDecimals(s.ExpenseMass, 3)},
+                 {"P", "P", s.Length, QuorelAuxiliary::ShownNumberDecimals(s.Length, 1)},
+                 {"Q", "Q", s.Speed, QuorelAuxiliary::ShownNumberDecimals(s.Speed, 2)},
                  {"R", "S", s.LinearLossesPressure, 0},
                  {"T", "U", s.LossesLocalResistance, 0},
                  {"V", "W", s.GravitationalLosses, 0},
@@ -253,7 +248,7 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
         return;
     }
     manager->WriteCell(0, QStringLiteral("C4:K5"), Tr("Участок: ") + s.SectionName, 10, false, true, true);
-    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление: ") + Fixed(s.DynamicPressure, 1), 10,
+    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление: ") + QuorelAuxiliary::ShownNumber(s.DynamicPressure, 1), 10,
                        false, true, true);
     manager->WriteCell(3, QStringLiteral("A6:D7"), Tr("Группа"), 10, true, true, false);
     manager->WriteCell(3, QStringLiteral("E6:Q7"), Tr("Элемент"), 10, true, true, false);
@@ -270,13 +265,14 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
         manager->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 10, false, false, false);
         manager->WriteCell(1, Pair("E", "Q", row), e.SubTypeDevice, 10, false, false, false);
         manager->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 10, false, false, false);
-        manager->WriteNumber(1, Pair("W", "W", row), e.KMSElement, 2, 8, true, false, false);
+        manager->WriteNumber(1, Pair("W", "W", row), e.KMSElement, DecimalsOf(e.KMSElement, 2, 4), 8, true, false, false);
         manager->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);
-        manager->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, 2, 8, true, false, false);
+        manager->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, DecimalsOf(e.KMSSumResult, 2, 4), 8, true, false,
+                             false);
     }
     int row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Сумма КМС: "), 10, false, true, true);
-    manager->WriteNumber(3, Pair("W", "Y", row), s.SumKMS, 2, 10, false, true, true);
+    manager->WriteNumber(3, Pair("W", "Y", row), s.SumKMS, DecimalsOf(s.SumKMS, 2, 4), 10, false, true, true);
     row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Потери давления на местные сопротивления, Па: "), 10, false,
                        true, true);

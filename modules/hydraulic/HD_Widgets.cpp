@@ -1,5 +1,7 @@
 #include "HD_Widgets.h"
 
+#include "UserNumber.h"
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -17,16 +19,7 @@ namespace QuorelHydraulic
 
 int DecimalsOf(double value, int fewest, int most)
 {
-    if (!std::isfinite(value))
-        return fewest;
-    for (int decimals = fewest; decimals < most; ++decimals)
-    {
-        const double scale = std::pow(10.0, decimals);
-        const double rounded = std::round(value * scale) / scale;
-        if (std::fabs(rounded - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
-            return decimals;
-    }
-    return most;
+    return QuorelAuxiliary::ShownDecimals(value, fewest, most);
 }
 
 void SetBoxEditable(QLineEdit* box, bool editable)

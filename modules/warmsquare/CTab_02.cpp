@@ -10,6 +10,7 @@
 #include "WS_Calculation.h"
 #include "WS_Message.h"
 #include "WS_Recalculation.h"
+#include "UserNumber.h"
 #include "WS_References.h"
 #include "ui_WS_CTab02.h"
 
@@ -26,11 +27,11 @@ namespace
 // The heat report is section 2 of the module.
 constexpr int HeatReportSection = 2;
 
-// A result as the page shows it; a value that is no finite number stays
-// empty.
+// A result as the page shows it, small values with their significant
+// digits; a value that is no finite number stays empty.
 QString Shown(double value, int decimals)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
+    return QuorelAuxiliary::ShownNumber(value, decimals);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "IReportManager.h"
 #include "WS_Message.h"
 #include "ui_SL_CLoopsPage.h"
+#include "UserNumber.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +38,7 @@ QString AreaName()
 
 QString Shown(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
 // The net pipe length of the area: the one typed, or else (0 stored) the

@@ -134,7 +134,7 @@ QStringList MissingClimateLabels(const CSquareData& d)
     note(Missing(d.TemCalcUnderShowFall), "Снегопад: температура воздуха под площадкой, t°С");
     note(Missing(d.HumiditySnowFall), "Снегопад: влажность воздуха, %");
     note(Missing(d.WinvelocitySnowFall), "Снегопад: скорость ветра, м/с");
-    note(Missing(d.IntensitySnowWind), "Интенсивность метели, м3/ м час");
+    note(Missing(d.IntensitySnowWind), "Интенсивность метели, м3/м час");
     if (d.SnowMoveEnabled)
     {
         note(Missing(d.HumidityTempCalc), "Снегоперенос: влажность воздуха, %");

@@ -97,7 +97,7 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
                   {12, "", "tр - расчетная температура воздуха,°С;"},
                   {14, "", "r c,p - удельная теплота плавления снега, Дж/кг;"},
                   {16, "", "св - удельная теплоемкость воды, Дж/кг К;"},
-                  {18, "", "i - расчетная интенсивность испарения, м/м2 час;"},
+                  {18, "", "i - расчетная интенсивность испарения, м3/м2 час;"},
                   {20, "", "r в,исп - удельная теплота испарения воды, Дж/кг"},
                   {22, "", "vр - расчетная скорость ветра, м/сек;"},
                   {24, "ε", " - степень черноты излучающей поверхности;"},
@@ -125,13 +125,14 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
         {"Температура воздуха", Input(d.TempSnowFall), ShownTransferTemperature(d.TempCalc), "°С"},
         {"Скорость ветра", Input(d.WinvelocitySnowFall), Input(d.WinvelocitySnowMove), "м/с"},
         {"Влажность воздуха", Input(d.HumiditySnowFall), Input(d.HumidityTempCalc), "%"},
-        // Metres of snow an hour, as step 1 takes it.
+        // Metres of snow an hour, as step 1 takes it; the blizzard in cubic
+        // metres of snow per metre of the area's edge an hour.
         {"Интенсивность снегопада", Input(d.IntensitySnowFall), Input(d.IntensitySnowMove), "м/час"},
-        {"Интенсивность метели", Input(d.IntensitySnowWind), Input(d.IntensitySnowWind), "м3/м ч"},
+        {"Интенсивность метели", Input(d.IntensitySnowWind), Input(d.IntensitySnowWind), "м3/м час"},
         {"Темп. под площадкой", Input(d.TemCalcUnderShowFall), ShownTransferTemperature(d.TemCalcUnderShowMove),
          "°С"},
         {"Расчетный слой снега", CReportValue::Number(d.CalcSnowLevelShowFall, 4),
-         CReportValue::Number(d.CalcSnowLevelShowMove, 4), "м"}};
+         CReportValue::Number(d.CalcSnowLevelShowMove, 4), "м/час"}};
     const int first = row(22);
     const int count = static_cast<int>(sizeof(inputs) / sizeof(inputs[0]));
     sheet.Cell(Range('B', row(21), 'E', row(21)), Tr("Населенный пункт"), 1, 8, false, true, false);

@@ -159,13 +159,13 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
             m_pUi->m_pPipeMaterialCmb->setCurrentIndex(pipe);
         m_pUi->m_pAfterWallCmb->setCurrentIndex(m_wallData.StreetAfterWall ? 0 : 1);
         m_pUi->m_pWallName->setText(m_wallData.WallName);
-        m_pUi->m_pTemp1->setText(Number(m_wallData.TempAfterWall));
-        m_pUi->m_pTemp2->setText(Number(m_wallData.TempHeatCarrierIN));
-        m_pUi->m_pTemp3->setText(Number(m_wallData.TempHeatCarrierOUT));
-        m_pUi->m_pHeatFluxBefore->setText(Number(m_wallData.HeatFluxBefore2));
-        m_pUi->m_pHeatFluxAfter->setText(Number(m_wallData.HeatFluxAfter2));
-        m_pUi->m_pPipeSumLength->setText(Number(m_wallData.PipeLengthCommon));
-        m_pUi->m_pWallSquare->setText(Number(m_wallData.WallSquare));
+        m_pUi->m_pTemp1->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempAfterWall, 2));
+        m_pUi->m_pTemp2->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempHeatCarrierIN, 2));
+        m_pUi->m_pTemp3->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempHeatCarrierOUT, 2));
+        m_pUi->m_pHeatFluxBefore->setText(QuorelAuxiliary::ShownNumber(m_wallData.HeatFluxBefore2, 2));
+        m_pUi->m_pHeatFluxAfter->setText(QuorelAuxiliary::ShownNumber(m_wallData.HeatFluxAfter2, 2));
+        m_pUi->m_pPipeSumLength->setText(QuorelAuxiliary::ShownNumber(m_wallData.PipeLengthCommon, 2));
+        m_pUi->m_pWallSquare->setText(QuorelAuxiliary::ShownNumber(m_wallData.WallSquare, 2));
         return true;
     }
     // The pipe's numbers are the record's already (the pipe list sets them).
@@ -184,9 +184,9 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
     for (const auto& entry : boxes)
     {
         double value = 0.0;
-        // A box still showing the wall's value (two decimals) keeps the
-        // value with all its digits.
-        if (entry.box->text() == Number(*entry.value))
+        // A box still showing the wall's value keeps the value with all its
+        // digits.
+        if (entry.box->text() == QuorelAuxiliary::ShownNumber(*entry.value, 2))
             continue;
         if (QuorelModuleSkeleton::GuardedFieldValue(entry.box, value))
             *entry.value = value;
@@ -213,7 +213,7 @@ void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
                               zone.HeatFluxBefore, zone.HeatFluxAfter, zone.TempWallSurfaceBefore,
                               zone.TempWallSurfaceAfter};
     for (int column = 0; column < 7; ++column)
-        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(Number(results[column], 3)));
+        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(QuorelAuxiliary::ShownNumber(results[column], 3)));
     for (QTableWidget* table : {m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
     {
         QuorelSurfaceLoops::ColourRow(table, row);
@@ -343,10 +343,10 @@ void CWallDialog::OnPipeComboChanged(int nIndex)
     m_wallData.PipeDiamInside = pipe.DiamInside;
     m_wallData.PipeUndulation = pipe.Undulation;
     m_wallData.PipeLambda = pipe.Lambda;
-    m_pUi->m_pDiamOutside->setText(QuorelSurfaceLoops::Number(pipe.DiamOutside));
-    m_pUi->m_pDiamInside->setText(QuorelSurfaceLoops::Number(pipe.DiamInside));
-    m_pUi->m_pUndulation->setText(QuorelSurfaceLoops::Number(pipe.Undulation));
-    m_pUi->m_pLambda->setText(QuorelSurfaceLoops::Number(pipe.Lambda));
+    m_pUi->m_pDiamOutside->setText(QuorelAuxiliary::ShownNumber(pipe.DiamOutside, 2));
+    m_pUi->m_pDiamInside->setText(QuorelAuxiliary::ShownNumber(pipe.DiamInside, 2));
+    m_pUi->m_pUndulation->setText(QuorelAuxiliary::ShownNumber(pipe.Undulation, 2));
+    m_pUi->m_pLambda->setText(QuorelAuxiliary::ShownNumber(pipe.Lambda, 2));
 }
 
 void CWallDialog::OnAfterWallComboChanged(int nIndex)

@@ -630,7 +630,7 @@ void CTab_01::showResults()
     QLineEdit* edits[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4,
                           m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
     for (int i = 0; i < 8; ++i)
-        edits[i]->setText(QString::number(shown[i], 'f', 2));
+        edits[i]->setText(QuorelAuxiliary::ShownNumber(shown[i], 2));
 }
 
 bool CTab_01::updateData(bool fromWidgets)

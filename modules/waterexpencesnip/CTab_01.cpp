@@ -5,6 +5,7 @@
 #include "ES_Report.h"
 #include "IReportManager.h"
 #include "ui_ES_CTab01.h"
+#include "UserNumber.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -58,7 +59,7 @@ QString Result(double value)
 
 QString Norm(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 } // namespace
 

@@ -274,7 +274,7 @@ void CGroupDialog::ShowNormFields()
         {m_pUi->lineEdit_12, m_group.Norma_prib_chas_gvs},
     };
     for (const auto& field : fields)
-        field.first->setText(std::isfinite(field.second) ? QString::number(field.second, 'f', 2) : QString());
+        field.first->setText(QuorelAuxiliary::ShownNumber(field.second, 2));
 }
 
 void CGroupDialog::ShowCounts()

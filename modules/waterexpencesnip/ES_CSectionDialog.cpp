@@ -32,9 +32,11 @@ QString Tr(const char* text)
     return QApplication::translate("QApplication", text);
 }
 
+// The decimals, small values with their significant digits; 0 for a value
+// that is no finite number.
 QString Fixed(double value, int decimals)
 {
-    return QString::number(std::isfinite(value) ? value : 0.0, 'f', decimals);
+    return QuorelAuxiliary::ShownNumber(std::isfinite(value) ? value : 0.0, decimals);
 }
 
 void Colour(QTableWidget* table, int row)

@@ -270,6 +270,7 @@ private slots:
         QFETCH(double, draught);
         ChimneyData data;
         data.FuelType = fuel;
+        data.Power = 100.0;
         data.ChimneyHeight = 5.0;
         const double means[3] = {183.4357, 180.0, 170.0};
         const double losses[3] = {0.4155, 0.2, 0.1};
@@ -292,6 +293,7 @@ private slots:
     void totalsWithoutSections()
     {
         ChimneyData data;
+        data.Power = 100.0;
         data.SelfDraft = 3.0;
         QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
         QCOMPARE(data.SelfDraft, 0.0);
@@ -305,6 +307,32 @@ private slots:
         data.PressureLossTotal = 2.5;
         QCOMPARE(draughtVerdict(data),
                  QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.50 мм. вод. ст."));
+    }
+
+    void noVerdictWithoutLoad_data()
+    {
+        QTest::addColumn<double>("power");
+        QTest::addColumn<QString>("verdict");
+        const QString spare =
+            QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 1.50 мм. вод. ст.");
+        QTest::newRow("0 kW") << 0.0 << QString();
+        QTest::newRow("rounds to 0 kW") << 0.000001 << QString();
+        QTest::newRow("negative") << -5.0 << QString();
+        // 3.0 - 1.5 = 1.50 mm of water to spare.
+        QTest::newRow("1 kW") << 1.0 << spare;
+    }
+
+    void noVerdictWithoutLoad()
+    {
+        QFETCH(double, power);
+        QFETCH(QString, verdict);
+        ChimneyData data;
+        data.Power = power;
+        data.SelfDraft = 3.0;
+        data.PressureLossTotal = 1.5;
+        bool sufficient = true;
+        QCOMPARE(draughtVerdict(data, &sufficient), verdict);
+        QCOMPARE(sufficient, !verdict.isEmpty());
     }
 
     void heightAndCooling()

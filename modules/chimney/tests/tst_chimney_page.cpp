@@ -111,9 +111,8 @@ private slots:
         QCOMPARE(page->m_cbFuelType->currentText(), QStringLiteral("Газ природный"));
         QCOMPARE(page->m_cbFuelType->count(), 7);
         QCOMPARE(page->m_pSectionsTable->rowCount(), 0);
-        QCOMPARE(page->m_pAnswerLabel->text(),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0.00 мм. вод. ст."));
-        QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
+        // No load, no verdict.
+        QCOMPARE(page->m_pAnswerLabel->text(), QString());
         for (QPushButton* button : {page->m_pAddSectionBtn, page->m_pModSectionBtn, page->m_pDelSectionBtn,
                                     page->SectionDialog()->m_pOkBtn, page->SectionDialog()->m_pCancelBtn})
             QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
@@ -360,7 +359,7 @@ private slots:
         QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.1286"));
         QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.8714"));
         QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("183.4357"));
-        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.0697"));
+        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06966")); // four significant digits
         QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.2175"));
         QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7536"));
         QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.2000"));
@@ -687,7 +686,7 @@ private slots:
                                              "2.84 мм. вод. ст.");
         const Expected at100[2] = {{24.557854, 187.721073, 0.076092, 2.422097, 0.746612, 0.312541},
                                    {13.081363, 168.901464, 0.072984, 2.323159, 0.778409, 0.385424}};
-        check(at100, "0.70", "178.31", "3.54", spare);
+        check(at100, "0.698", "178.31", "3.54", spare); // 0.312541 + 0.385424 = 0.697965
 
         page->m_ebPower->setText(QStringLiteral("300"));
         const Expected at300[2] = {{8.575965, 195.712018, 0.232237, 7.392321, 0.733883, 2.861658},
@@ -698,7 +697,7 @@ private slots:
 
         // Back to 100 kW: the first results again.
         page->m_ebPower->setText(QStringLiteral("100"));
-        check(at100, "0.70", "178.31", "3.54", spare);
+        check(at100, "0.698", "178.31", "3.54", spare); // 0.312541 + 0.385424 = 0.697965
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
     }
 
@@ -977,6 +976,7 @@ private slots:
     void verdictColours()
     {
         ChimneyData data;
+        data.Power = 100.0;
         data.SelfDraft = 3.0;
         data.PressureLossTotal = 4.5;
         Page()->SetData(data);

@@ -373,6 +373,20 @@ private slots:
         QCOMPARE(page->m_Tab3Data.VelocityPressure, 1.0);
     }
 
+    // Step 3 shows a stored building height with the digits it has: 0.005 m
+    // is not shown as 0.01.
+    void step3HeightKeepsItsDigits()
+    {
+        ModulePtr module = LaidOut();
+        CTab_03* page = module->GetTab3();
+        page->m_Tab3Data.BuildingHeight = 0.005;
+        page->done(1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("0.005"));
+        page->m_Tab3Data.BuildingHeight = 12.5;
+        page->done(1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("12.50"));
+    }
+
     // Opening a project, showing the three pages and printing change
     // nothing: the pages show the settlement's climate where the project
     // lacks it, but a save writes the element as it was read (no place, no

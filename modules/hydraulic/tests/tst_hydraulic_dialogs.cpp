@@ -110,11 +110,11 @@ private slots:
         const CSectionData& s = dialog->GetSectionData();
         // 50 degC water from the table; mass = 0.1 * 988.21 * 0.001 = 0.098821 kg/s
         QCOMPARE(s.Compactness, 988.21);
-        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0988"));
+        QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.09882")); // four significant digits
         // w = 0.1 * 1274 / 400 = 0.3185; Re = 0.00637 / 0.5531e-6 = 11516.9; K = 5.76: Blasius
         // lambda = 0.3164 / 11516.9^0.25 = 0.030542; Pd = 0.3185^2 * 988.21 / 2 = 50.12 Pa
         // R L = 50.1232 * 0.030542 * 1000 * 10 / 20 = 765.44 Pa; dPg = 988.21 * 9.81 * -3 = -29083.02 Pa
-        QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.32"));
+        QCOMPARE(form->lineEdit_6->text(), QStringLiteral("0.3185"));
         QVERIFY(qAbs(s.Re - 11516.9) < 0.1);
         QCOMPARE(form->lineEdit_9->text(), QStringLiteral("50.12"));
         QCOMPARE(form->lineEdit_12->text(), QStringLiteral("765.44"));
@@ -162,7 +162,7 @@ private slots:
         form->lineEdit_15->setText(QStringLiteral("20"));
         // m = 5000 / (20 * 4180.4) = 0.059803 kg/s; V = 0.059803 / 0.98821 = 0.060516 l/s
         QCOMPARE(form->lineEdit_8->text(), QStringLiteral("0.0598"));
-        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.0605"));
+        QCOMPARE(form->lineEdit_7->text(), QStringLiteral("0.06052")); // four significant digits
         QVERIFY(qAbs(dialog->GetSectionData().ExpenseVolume - 0.0605164) < 1e-7);
     }
 
@@ -214,7 +214,7 @@ private slots:
         HydraulicTestData::VerifySame(dialog->GetSectionData(), section);
         QCOMPARE(dialog->Form()->groupBox_6->isChecked(), stored != 0);
         QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("0.1000"));
-        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("0.0988"));
+        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("0.09882"));
     }
 
     void okRefusals_data()
@@ -631,6 +631,43 @@ private slots:
         // Reloaded, the elements come in id order.
         dialog->SetSectionData(dialog->GetSectionData(), 0.5, kWater);
         QCOMPARE(table->item(1, 0)->text(), QStringLiteral("2"));
+    }
+
+    // Values with more digits than a column's decimals keep them: an element
+    // coefficient of 0.077 in the section's element table (as its picker and
+    // the report show it), a flow of 0.1335 l/s and 0.01194 kg/s in the
+    // branch's section table; the section's own boxes show a height of
+    // 0.005 m and a roughness of 0.007 mm whole.
+    void smallValuesKeepTheirDigits()
+    {
+        // A roughness the user typed ("Другой"): kept as typed.
+        CSectionData section = StoredSection(QStringLiteral("Другой"), 0.007, 0);
+        section.DifferenceHeights = 0.005;
+        section.ExpenseVolume = 0.1335;
+        section.ExpenseMass = 0.01194;
+        CKmsElementData element(1);
+        element.TypeDevice = QStringLiteral("Стояки однотрубные отопительные");
+        element.KMSElement = 0.077;
+        element.KMSSumResult = 0.077;
+        section.Elements.insert(element);
+
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(section, 0.5, kWater);
+        QCOMPARE(dialog->Form()->m_pKMSTable->item(0, 4)->text(), QStringLiteral("0.077"));
+        QCOMPARE(dialog->Form()->lineEdit_0->text(), QStringLiteral("0.007"));
+        QCOMPARE(dialog->Form()->lineEdit_4->text(), QStringLiteral("0.005"));
+        QCOMPARE(dialog->Form()->lineEdit_7->text(), QStringLiteral("0.1335"));
+        QCOMPARE(dialog->Form()->lineEdit_8->text(), QStringLiteral("0.01194"));
+
+        CBranchDialog* branchDialog = m_module->GetTab1()->GetBranchDialog();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        branch.Sections = {section};
+        branchDialog->SetBranchData(branch, 0.5, kWater);
+        QTableWidget* table = branchDialog->Form()->m_pSectionsTable;
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.1335"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0.01194"));
+        // A length of 10 m keeps the column's two decimals.
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("10.00"));
     }
 
     void branchDialogSections()

@@ -268,17 +268,17 @@ private slots:
         // Sections at rows 9-10 and 11-12, the total at 13-14, the name over A9:B14.
         QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("Сталь новая"));
-        QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("0.46"));   // 0.456 m/s
+        QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("0.456"));  // 0.456 m/s, three significant digits
         QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("235"));    // 234.6 Pa
         QVERIFY(QuorelTest::CellAt(sheet, "X9")->isNumber);
         // The workbook keeps the numbers themselves and formats their cells:
-        // 0.456 m/s shown with two decimals, 234.6 Pa with none.
+        // 0.456 m/s shown with its three decimals, 234.6 Pa with none.
         QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->number, 0.456);
-        QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->NumberFormat(), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->NumberFormat(), QStringLiteral("0.000"));
         QCOMPARE(QuorelTest::CellAt(sheet, "X9")->number, 234.6);
         QCOMPARE(QuorelTest::CellAt(sheet, "X9")->NumberFormat(), QStringLiteral("0"));
         QCOMPARE(QuorelTest::CellAt(sheet, "N9")->number, first.ExpenseVolume); // 0.1234567 l/s
-        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("0.123"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("0.1235")); // four significant digits
         QCOMPARE(QuorelTest::CellText(sheet, "C11"), QStringLiteral("Участок 2"));
         QCOMPARE(QuorelTest::CellText(sheet, "C13"), QStringLiteral("ИТОГО"));
         QCOMPARE(QuorelTest::CellText(sheet, "X13"), QString::number(ring.TotalLossesPressureBranch, 'f', 0));

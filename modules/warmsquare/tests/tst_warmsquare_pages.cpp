@@ -332,7 +332,7 @@ private slots:
                                               "Интенсивность снегопада, м/час; "
                                               "Снегопад: температура воздуха, t°С; "
                                               "Снегопад: температура воздуха под площадкой, t°С; "
-                                              "Интенсивность метели, м3/ м час\n"
+                                              "Интенсивность метели, м3/м час\n"
                                               "Введите их вручную.")
                                    .arg(m_project.settlementName);
         const QStringList fields = {QStringLiteral("lineEdit_10"), QStringLiteral("lineEdit_11"),
@@ -980,6 +980,10 @@ private slots:
         Ui::WS_CTab01& form = *module->GetTab1()->Form();
         QCOMPARE(form.lineEdit_8->text(), QStringLiteral("0.005"));
         QCOMPARE(form.label_5->text(), QStringLiteral("Интенсивность снегопада, м/час:"));
+        QCOMPARE(form.label_8->text(), QStringLiteral("Интенсивность метели, м3/м час:"));
+        // Step 2's design snow layers are metres of snow an hour as well.
+        for (const char* name : {"label_8", "label_9"})
+            QCOMPARE(module->GetTab2()->findChild<QLabel*>(QLatin1String(name))->text(), QStringLiteral("м/час"));
         // Shown again untouched, the value stays as stored.
         emit form.lineEdit_8->editingFinished();
         QCOMPARE(module->GetData().IntensitySnowFall, 0.005);

@@ -200,7 +200,10 @@ private slots:
         QCOMPARE(CellText(sheet, "I22"), QStringLiteral("-10"));
         QCOMPARE(CellText(sheet, "I24"), QStringLiteral("80.000"));
         QCOMPARE(CellText(sheet, "I25"), QStringLiteral("0.002"));
-        QCOMPARE(CellText(sheet, "L26"), QStringLiteral("м3/м ч"));
+        QCOMPARE(CellText(sheet, "L26"), QStringLiteral("м3/м час"));
+        // Snowfall intensity and the design snow layer are both metres of snow an hour.
+        QCOMPARE(CellText(sheet, "L25"), QStringLiteral("м/час"));
+        QCOMPARE(CellText(sheet, "L28"), QStringLiteral("м/час"));
         // Design snow layers: 1 x 1.0 x 0.003 + 0.12 x 0.2 / 10 and 0.12 x 0.2 / 10.
         QCOMPARE(CellText(sheet, "F28"), QStringLiteral("0.0054"));
         QCOMPARE(CellText(sheet, "I28"), QStringLiteral("0.0024"));

@@ -462,10 +462,25 @@ private slots:
         dialog->SetWallData(wall, 20.0, false, 20.0);
         pipes->setCurrentIndex(pipes->findText(QStringLiteral("Медь 15x1")));
         QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("15.00"));
+        // A roughness of 0.0015 mm with its digits, not as 0.00.
+        QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.0015"));
         QCOMPARE(pipeOf(dialog->GetCalculatedWall()), (QVector<double>{15.0, 13.0, 0.0015, 390.0}));
         pipes->setCurrentIndex(pipes->findText(shown));
         QCOMPARE(dialog->GetCalculatedWall().PipeType, keptType);
         QCOMPARE(pipeOf(dialog->GetCalculatedWall()), kept);
+    }
+
+    // The wall's pipe as the dialog shows it: a roughness of 0.007 mm whole,
+    // the diameters and the conductivity with two decimals.
+    void pipeNumbersKeepTheirDigits()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        dialog->SetWallData(StoredWall(), 20.0, false, 20.0);
+        QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.007"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16.00"));
+        QCOMPARE(Text(dialog, "m_pLambda"), QStringLiteral("0.35"));
     }
 
     // The wall's typed numbers as the project holds them, with more digits
