@@ -5,6 +5,7 @@
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
 #include "FieldRange.h"
+#include "ShortValue.h"
 #include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
 #include "HL_Norms.h"
@@ -244,7 +245,7 @@ void CTab_01::FillClimateAndModes()
         else if (place != m_reportedMissingPlace)
         {
             m_reportedMissingPlace = place;
-            QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(101).arg(place),
+            QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(101).arg(QuorelDatabase::ShortValue(place)),
                                      QMessageBox::Ok);
         }
     }

@@ -6,6 +6,7 @@
 #include "MaterialDatabase.h"
 #include "SL_Ranges.h"
 #include "SL_TableRows.h"
+#include "UserNumber.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "FieldRange.h"
 #include "FieldWidth.h"
 #include "ReferenceCombo.h"
+#include "ShortValue.h"
 #include "SL_Climate.h"
 #include "SL_LayerTable.h"
 #include "SL_Pipes.h"
@@ -450,9 +451,9 @@ void CTab_01::ShowClimateNotice()
     if (!missing.isEmpty())
     {
         if (project && !QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project))
-            notice = m_pMessage->GetText(32).arg(project->settlementName);
+            notice = m_pMessage->GetText(32).arg(QuorelDatabase::ShortValue(project->settlementName));
         else
-            notice = m_pMessage->GetText(31).arg(project ? project->settlementName : d.settlement,
+            notice = m_pMessage->GetText(31).arg(QuorelDatabase::ShortValue(project ? project->settlementName : d.settlement),
                                                  missing.join(QStringLiteral("; ")));
     }
     // The values run on in one paragraph, so the page fits a 1280 x 800
@@ -480,7 +481,7 @@ void CTab_01::ShowPipeNotice()
 {
     const QString pipe = QuorelDatabase::ReferenceComboName(m_pUi->m_pPipeMaterialCmb);
     const bool unusable = m_pUi->m_pPipeMaterialCmb->count() > 0 && PipeUnusable(m_pModule->GetDatabases(), pipe);
-    m_pUi->m_pPipeNotice->setText(unusable ? m_pMessage->GetText(33).arg(pipe) : QString());
+    m_pUi->m_pPipeNotice->setText(unusable ? m_pMessage->GetText(33).arg(QuorelDatabase::ShortValue(pipe)) : QString());
     m_pUi->m_pPipeNotice->setVisible(unusable);
 }
 

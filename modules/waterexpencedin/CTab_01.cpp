@@ -7,6 +7,7 @@
 #include "DIN_Xml.h"
 #include "FieldRange.h"
 #include "IReportManager.h"
+#include "ShortValue.h"
 #include "UserNumber.h"
 
 #include <QApplication>
@@ -420,7 +421,7 @@ QString CTab_01::countProblem(const QString& device, const QString& text, int& c
         return QString();
     case FieldNumber::NotNumber:
     case FieldNumber::NotWhole:
-        return m_pMessage->GetText(CMessage::CountNotANumber, device);
+        return m_pMessage->GetText(CMessage::CountNotANumber, QuorelDatabase::ShortValue(device));
     case FieldNumber::OutOfRange:
         break;
     }
@@ -500,7 +501,7 @@ bool CTab_01::flowsOf(DeviceRow& row, const CDeviceCatalogue& catalogue, QString
     else if (entry)
     {
         if (problem)
-            *problem = m_pMessage->GetText(CMessage::DeviceFlowsUnusable, row.name);
+            *problem = m_pMessage->GetText(CMessage::DeviceFlowsUnusable, QuorelDatabase::ShortValue(row.name));
         return false;
     }
     else
