@@ -163,7 +163,7 @@ int Generate(const QString& path, const QString& schemaFile, int settlementsPerR
                      {QStringLiteral("Прибор %1").arg(i), "1.0", "0.07", "0.07"});
         for (int i = 0; i < 150; ++i)
             g.Insert("CONNECTING_NODES", {"id", "sysNum", "rate", "leaking", "description"},
-                     {i, i % 3, 0.9, 0.35, QStringLiteral("Узел %1").arg(i)});
+                     {i, 1 + i % 4, 0.9, 0.35, QStringLiteral("Узел %1").arg(i)});
         for (int c = 0; c < 6; ++c)
         {
             g.Insert("COOLANTS", {"coolantName", "groupId"}, {QStringLiteral("Теплоноситель %1").arg(c), c});

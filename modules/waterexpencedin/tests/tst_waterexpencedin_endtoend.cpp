@@ -168,8 +168,8 @@ private slots:
         QVERIFY(DinPageDriver::RowText(table, 3).startsWith(kCistern + QLatin1Char(';')));
         QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("1.53"));
         QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.01"));
-        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.69"));
-        QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("0.55"));
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.6858"));
+        QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("0.5451"));
         QCOMPARE(Shown(m_page, "lineEdit_1"), QStringLiteral("1069.80"));
         QCOMPARE(Shown(m_page, "lineEdit_2"), QStringLiteral("850.20"));
         QCOMPARE(Shown(m_page, "lineEdit_3"), QStringLiteral("1782.99"));
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(std::fabs(saved.expColdWaterMin - 1069.796) < 1e-3);
         QVERIFY(std::fabs(saved.expHotWaterMax - 1417.007) < 1e-3);
         // The reopened page shows the same; shown again, it changes nothing.
-        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.69"));
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.6858"));
         QCOMPARE(table->rowCount(), 4);
         QVERIFY(!m_manager->GetModuleByType(15)->IsModified());
         page->done(1);

@@ -174,7 +174,7 @@ private slots:
         // The page shows what was typed and the results the save wrote.
         QCOMPARE(consumers->text(), QStringLiteral("10"));
         QCOMPARE(page->Form().m_pDevicesTable->rowCount(), 2);
-        QCOMPARE(page->Form().lineEdit_5->text(), QStringLiteral("0.35"));
+        QCOMPARE(page->Form().lineEdit_5->text(), QStringLiteral("0.3502"));
         QVERIFY(!module->HasChanges());
         QVERIFY(!module->IsModified());
     }
