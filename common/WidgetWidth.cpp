@@ -1,8 +1,11 @@
 #include "WidgetWidth.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
 #include <QRect>
 #include <QStyle>
@@ -45,9 +48,29 @@ void FitComboToItems(QComboBox* combo)
     if (!combo)
         return;
     int widest = 0;
+    int widestEntry = 0;
+    QAbstractItemView* view = combo->view();
+    // An entry of the popup list is its text (and icon) between the margins
+    // an item view keeps beside it.
+    const int margins = 2 * (combo->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     for (int i = 0; i < combo->count(); ++i)
+    {
         widest = std::max(widest, ComboWidthFor(combo, combo->itemText(i)));
+        QFont font = view->font();
+        const QVariant itemFont = combo->itemData(i, Qt::FontRole);
+        if (itemFont.canConvert<QFont>())
+            font = qvariant_cast<QFont>(itemFont);
+        int entry = QFontMetrics(font).horizontalAdvance(combo->itemText(i)) + margins;
+        if (!combo->itemIcon(i).isNull())
+            entry += combo->iconSize().width() + 4;
+        widestEntry = std::max(widestEntry, entry);
+    }
     combo->setMinimumWidth(widest);
+    // The popup shows every entry whole beside the scroll bar a long list
+    // brings.
+    if (view && widestEntry > 0)
+        view->setMinimumWidth(widestEntry + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
+                              + 2 * view->frameWidth());
 }
 
 int TitleBarWidth(const QString& title)

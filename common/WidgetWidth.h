@@ -20,8 +20,9 @@ QUOREL_COMMON_EXPORT int LineEditWidthFor(const QLineEdit* edit, const QString& 
 
 // The width a closed combo box needs to show a text whole, beside its arrow.
 QUOREL_COMMON_EXPORT int ComboWidthFor(const QComboBox* combo, const QString& text);
-// Makes a combo box at least as wide as its widest entry needs (called
-// again whenever its entries change).
+// Makes a combo box at least as wide as its widest entry needs, and its
+// popup list wide enough for every entry beside a scroll bar (called again
+// whenever its entries change).
 QUOREL_COMMON_EXPORT void FitComboToItems(QComboBox* combo);
 
 // The width a window needs for the desktop to show its title whole in the

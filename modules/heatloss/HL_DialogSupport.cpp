@@ -4,6 +4,8 @@
 #include "HL_StepPages.h"
 #include "UserNumber.h"
 
+#include "FieldWidth.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -202,16 +204,19 @@ void ShowLayerList(const QSharedPointer<QuorelMaterialDatabase::CMaterialDatabas
     table->setObjectName(QStringLiteral("m_pLayersTable"));
     table->setHorizontalHeaderLabels({tr("Материал"), tr("Толщина, см"), tr("Теплопроводность, Вт/(м К)")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The material takes what the numbers leave; a long name is shortened,
+    // whole in its tool tip.
+    QuorelModuleSkeleton::GiveRestToColumn(table, table->horizontalHeader(), 0);
     int row = 0;
     for (const QuorelMaterialDatabase::CLayerData& layer : layers)
     {
-        table->setItem(row, 0, new QTableWidgetItem(layer.LayerMaterial));
+        auto* name = new QTableWidgetItem(layer.LayerMaterial);
+        name->setToolTip(layer.LayerMaterial);
+        table->setItem(row, 0, name);
         table->setItem(row, 1, new QTableWidgetItem(FormatValue(layer.Thickness)));
         table->setItem(row, 2, new QTableWidgetItem(QuorelAuxiliary::ShownNumber(layer.Lambda, 3)));
         ++row;
     }
-    table->resizeColumnsToContents();
     layout->addWidget(table);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);

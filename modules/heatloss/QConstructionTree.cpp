@@ -7,6 +7,8 @@
 #include "MaterialDatabase.h"
 #include "ui_HL_CConstructionInputDialog.h"
 
+#include "FieldWidth.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -118,11 +120,10 @@ void QConstructionTree::SetHeaderWidths()
             headers << QStringLiteral("R") << QStringLiteral("K");
         setHeaderLabels(headers);
     }
-    const int reserved = kind == CConstructionData::KindFloor ? 410 : 110;
-    setColumnWidth(0, std::max(100, width() - reserved));
+    // The names take what the values leave; a long layer name is
+    // shortened, whole in its tool tip.
     hideColumn(1);
-    for (int column = kFirstValueColumn; column < kFirstValueColumn + ValueColumns(kind); ++column)
-        setColumnWidth(column, 50);
+    QuorelModuleSkeleton::GiveRestToColumn(this, header(), 0);
 }
 
 void QConstructionTree::ClearConstructions()
@@ -432,6 +433,7 @@ void QConstructionTree::OnModConstruction()
     copy.ConstructionName = name;
     const CConstructionData& stored = StoreConstruction(copy, oldName);
     item->setText(0, name);
+    item->setToolTip(0, name);
     ShowConstructionValues(stored, item);
     emit treeChanged();
 }

@@ -3,6 +3,8 @@
 #include "FieldRange.h"
 #include "WidgetWidth.h"
 
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -22,6 +24,17 @@ void FitFieldToRange(QLineEdit* edit, int decimals)
         if (std::abs(value) <= 1e6)
             widest = std::max(widest, QuorelAuxiliary::LineEditWidthFor(edit, QString::number(value, 'f', decimals)));
     edit->setMinimumWidth(std::max(edit->minimumWidth(), widest));
+}
+
+void GiveRestToColumn(QAbstractItemView* view, QHeaderView* header, int nameColumn)
+{
+    if (!view || !header || nameColumn < 0 || nameColumn >= header->count())
+        return;
+    header->setStretchLastSection(false);
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, column == nameColumn ? QHeaderView::Stretch
+                                                                  : QHeaderView::ResizeToContents);
+    view->setTextElideMode(Qt::ElideRight);
 }
 
 } // namespace QuorelModuleSkeleton

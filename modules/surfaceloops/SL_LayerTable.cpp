@@ -2,6 +2,8 @@
 
 #include "CommonDatabaseSet.h"
 #include "FieldGuard.h"
+#include "FieldRange.h"
+#include "FieldWidth.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
 #include "SL_Ranges.h"
@@ -48,14 +50,9 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
 
 void FitLayerColumns(QTableWidget* table)
 {
-    QHeaderView* header = table->horizontalHeader();
-    if (header->count() < 3)
+    if (table->horizontalHeader()->count() < 3)
         return;
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table->setTextElideMode(Qt::ElideRight);
+    QuorelModuleSkeleton::GiveRestToColumn(table, table->horizontalHeader(), 0);
 }
 
 void FillLayerTable(QTableWidget* table, const QuorelMaterialDatabase::TLayerSet& layers)

@@ -2,6 +2,7 @@
 
 #include "CQuorelWarmFloor.h"
 #include "CRoomDialog.h"
+#include "SL_LayerTable.h"
 #include "SL_TableRows.h"
 #include "ui_WF_CTab01.h"
 
@@ -84,8 +85,15 @@ void CTab_01::OnBnClickedBtnRoomAdd()
     }
     else
     {
-        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(
-            0, QCoreApplication::translate("QApplication", "РАСТВОРЫ: Раствор цементно-песчаный 1800"), 0.0, 0.93));
+        // The first room starts with 5 cm of cement-sand screed over the
+        // pipes, as the material database holds it; a database without that
+        // mortar leaves the room without layers over the pipes.
+        const QStringList screed = {
+            QCoreApplication::translate("QApplication", "Цементные, известковые и гипсовые растворы: Цементно-песчаный 1800"),
+            QCoreApplication::translate("QApplication", "РАСТВОРЫ: Раствор цементно-песчаный 1800")};
+        QuorelMaterialDatabase::CLayerData layer;
+        if (QuorelSurfaceLoops::DatabaseLayer(m_pModule->GetDatabases(), screed, 5.0, layer))
+            room.LayerMaterialOver.insert(layer);
     }
     int largest = 0;
     for (const auto& entry : rooms)

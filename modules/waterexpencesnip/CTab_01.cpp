@@ -3,6 +3,7 @@
 #include "CQuorelWaterExpenceSnip.h"
 #include "ES_CSectionDialog.h"
 #include "ES_Report.h"
+#include "FieldWidth.h"
 #include "IReportManager.h"
 #include "ui_ES_CTab01.h"
 #include "UserNumber.h"
@@ -83,6 +84,9 @@ CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* p
             &CTab_01::OnCbnSelchangeComboSectionNum);
 
     m_ui->sectionsTable->hideColumn(0);
+    // The group names take what the numbers leave; a long name is
+    // shortened, whole in its tool tip.
+    QuorelModuleSkeleton::GiveRestToColumn(m_ui->sectionsTable, m_ui->sectionsTable->horizontalHeader(), 1);
     m_ui->sectionsTable->resizeColumnsToContents();
     m_ui->sectionsTable->resizeRowsToContents();
     m_ui->sectionsTable2->resizeColumnsToContents();
@@ -206,6 +210,8 @@ void CTab_01::SetGroupRow(QTableWidget* table, int row, const ConsumerParams& gr
     {
         auto* item = new QTableWidgetItem(texts[column]);
         item->setBackground(colour);
+        if (column == 1)
+            item->setToolTip(texts[column]);
         table->setItem(row, column, item);
     }
 }

@@ -1,5 +1,7 @@
 #include "ES_CSectionDialog.h"
 
+#include "FieldWidth.h"
+
 #include "CQuorelWaterExpenceSnip.h"
 #include "ES_Ranges.h"
 #include "FieldGuard.h"
@@ -131,6 +133,9 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
         edit->setMinimumWidth(QuorelAuxiliary::LineEditWidthFor(edit, NormSample()));
 
     m_ui->groupsTable->hideColumn(0);
+    // The group names take what the numbers leave; a long name is
+    // shortened, whole in its tool tip.
+    QuorelModuleSkeleton::GiveRestToColumn(m_ui->groupsTable, m_ui->groupsTable->horizontalHeader(), 1);
     m_ui->circulationTable->hideColumn(0);
     m_ui->groupsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->groupsTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -235,6 +240,7 @@ void CSectionDialog::FillGroupRow(QTableWidget* table, int row, const ConsumerPa
                               QString::number(group.UserBase), group.Unit, QString::number(group.NumberDevice)};
     for (int column = 0; column < 5; ++column)
         table->setItem(row, column, new QTableWidgetItem(texts[column]));
+    table->item(row, 1)->setToolTip(texts[1]);
     Colour(table, row);
     if (!fit)
         return;

@@ -70,58 +70,6 @@ const QSize MaximisedSize(WindowSize.width(), WindowSize.height() - QuorelAuxili
 const QStringList NotFittedYet = {
 };
 
-// Single texts known not to fit yet, by the row of the sweep ("shell" or the
-// plug-in's library) and a piece of the failure line that names the text.
-// Each is an expected failure of its own, and the row's other texts must fit;
-// once the text fits its entry fails as an unexpected pass and goes.
-struct CKnownCut
-{
-    const char* row;
-    const char* text;
-    const char* reason;
-};
-
-const CKnownCut KnownCuts[] = {
-    {"QuorelHeatLoss", "m_pTreeWallsWidget", "the construction tree's layer names are being fitted"},
-
-    {"QuorelHeatLoss", "m_pLayersTable", "the construction dialog's layer table is being fitted"},
-
-    {"QuorelWaterExpenceSnip", "sectionsTable", "the sections table is being fitted"},
-
-    {"QuorelHeatingDevices", "(popup)", "the flow-in coefficient dialog's valve lists are being fitted"},
-
-    {"QuorelWaterExpenceSP", "consumersTable", "the section dialog's consumer table is being fitted"},
-};
-
-// The lines of cut that name the known text of the row are taken out and
-// checked on their own, as an expected failure.
-void CheckKnownCuts(const QString& row, QStringList& cut)
-{
-    for (const CKnownCut& known : KnownCuts)
-    {
-        if (row != QLatin1String(known.row))
-            continue;
-        const QString text = QString::fromUtf8(known.text);
-        QStringList lines;
-        for (auto it = cut.begin(); it != cut.end();)
-        {
-            if (it->contains(text))
-            {
-                lines << *it;
-                it = cut.erase(it);
-            }
-            else
-            {
-                ++it;
-            }
-        }
-        for (const QString& line : lines)
-            qInfo("known: %s", qPrintable(line));
-        QEXPECT_FAIL("", known.reason, Continue);
-        QVERIFY2(lines.isEmpty(), qPrintable(text));
-    }
-}
-
 // Buttons the sweep leaves alone: they print, delete, start or stop
 // something, or close the dialog they are in, and open no dialog of their own
 // to check (a confirmation box at most).
@@ -520,7 +468,6 @@ private slots:
         QVERIFY(triggered >= 5);
         QVERIFY2(sweep.Checked() >= 5, qPrintable(QString::number(sweep.Checked())));
         QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
-        CheckKnownCuts(QStringLiteral("shell"), cut);
         if (NotFittedYet.contains(QStringLiteral("shell")))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
@@ -665,7 +612,6 @@ private slots:
         QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
 
         const QString row = QString::fromLatin1(QTest::currentDataTag());
-        CheckKnownCuts(row, cut);
         if (NotFittedYet.contains(row))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));

@@ -5,8 +5,9 @@
 // buttons, check and radio boxes, group-box titles, line edits (their text or
 // the largest text they may have to show), the entries of combo-box popups,
 // the sections of table and tree headers (in their section and in the part
-// of the view shown without scrolling), the texts of tree columns and list
-// entries are measured with the font metrics of their own font against the
+// of the view shown without scrolling), the texts of tree columns (a text
+// the tree shortens with "…" in a column it shows whole counts as read when
+// its tool tip holds it) and list entries are measured with the font metrics of their own font against the
 // room their widget has. Hidden widgets are skipped. TitleCut measures a
 // window's title against the title bar a desktop draws.
 
@@ -34,6 +35,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTreeView>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -105,37 +107,56 @@ inline int SectionTextWidth(QHeaderView* header, int section, QString* text)
 }
 
 // Section texts fit in their sections. Where the view is wide enough for
-// every section's text side by side, each is also shown without scrolling:
-// a column laid out wider than that (a long entry sized to its contents)
-// must not push the others out of view.
+// every column side by side (its header text and, in a table, its cells),
+// each is also shown without scrolling, and so are the cells of a table's
+// column: a column laid out wider than that (a long entry sized to its
+// contents) must not push the others out of view.
 inline void CheckHeader(QHeaderView* header, QStringList& cut)
 {
     if (!header || !header->isVisible() || !header->model())
         return;
-    int allTexts = 0;
+    auto* table = header->orientation() == Qt::Horizontal ? qobject_cast<QTableView*>(header->parentWidget()) : nullptr;
+    const int room = header->viewport()->width();
+    QVector<int> needs(header->count(), 0);
+    QVector<int> cellNeeds(header->count(), 0);
+    int textNeeds = 0;
+    int allNeeds = 0;
     for (int section = 0; section < header->count(); ++section)
     {
+        if (header->isSectionHidden(section))
+            continue;
         QString text;
-        if (!header->isSectionHidden(section))
-            allTexts += SectionTextWidth(header, section, &text);
+        needs[section] = SectionTextWidth(header, section, &text);
+        if (table && table->model() && table->model()->rowCount(table->rootIndex()) > 0)
+            cellNeeds[section] = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(section);
+        textNeeds += needs[section];
+        allNeeds += std::max(needs[section], cellNeeds[section]);
     }
-    const bool allFit = header->orientation() == Qt::Horizontal && allTexts <= header->viewport()->width();
+    const bool horizontal = header->orientation() == Qt::Horizontal;
+    const bool textsFit = horizontal && textNeeds <= room;
+    const bool allFit = horizontal && allNeeds <= room;
     for (int section = 0; section < header->count(); ++section)
     {
         if (header->isSectionHidden(section))
             continue;
         QString text;
         const int needed = SectionTextWidth(header, section, &text);
+        const int shown = textsFit ? ShownOfSection(header, section) : header->sectionSize(section);
+        const int cellsShown = ShownOfSection(header, section);
+        // The cells of a column shown only in part: what the column holds for
+        // them lies beyond the view.
+        const bool stretched = header->sectionResizeMode(section) == QHeaderView::Stretch
+            || (header->stretchLastSection() && header->visualIndex(section) == header->count() - 1);
+        if (allFit && table && !stretched && cellsShown < std::min(cellNeeds[section], header->sectionSize(section)))
+            cut.append(Describe(table, text, std::min(cellNeeds[section], header->sectionSize(section)), cellsShown)
+                       + QStringLiteral(" (cells beyond the view)"));
         if (text.isEmpty())
             continue;
         // A header may draw the names of its sections from one on turned up
         // (property quorelTurnedFrom): those are measured along its height.
         const QVariant turnedFrom = header->property("quorelTurnedFrom");
         const bool turned = turnedFrom.isValid() && section >= turnedFrom.toInt();
-        const int has = turned ? header->height()
-            : header->orientation() == Qt::Horizontal
-            ? (allFit ? ShownOfSection(header, section) : header->sectionSize(section))
-            : header->width();
+        const int has = turned ? header->height() : header->orientation() == Qt::Horizontal ? shown : header->width();
         if (needed > has)
             cut.append(Describe(header->parentWidget(), text, needed, has)
                        + (header->orientation() == Qt::Horizontal && has < header->sectionSize(section)
@@ -161,6 +182,13 @@ inline int EntryWidth(QAbstractItemView* view, const QModelIndex& index)
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     QAbstractItemDelegate* delegate = view->itemDelegate(index);
     return delegate ? delegate->sizeHint(option, index).width() : 0;
+}
+
+// Whether an entry too long for its column is shortened with "…" by its
+// view and held whole in its tool tip.
+inline bool ElidedWithToolTip(const QAbstractItemView* view, const QModelIndex& index, const QString& text)
+{
+    return view->textElideMode() != Qt::ElideNone && index.data(Qt::ToolTipRole).toString().contains(text);
 }
 
 // Every entry of a combo box's popup list is shown whole in the popup as it
@@ -250,6 +278,11 @@ inline void CheckTreeColumns(QTreeView* tree, QStringList& cut)
             const QRect rect = tree->visualRect(index);
             const int left = rect.isValid() ? rect.left() + tree->horizontalScrollBar()->value() : start;
             const int needed = EntryWidth(tree, index);
+            // A text shortened with "…" inside a column the tree shows
+            // whole is read whole in its tool tip.
+            const bool columnShown = start + tree->header()->sectionSize(column) <= viewport;
+            if (left + needed > end && columnShown && ElidedWithToolTip(tree, index, text))
+                continue;
             if (left + needed > end)
             {
                 cut.append(Describe(tree, text, needed, std::max(0, end - left))
@@ -429,8 +462,23 @@ inline QStringList CutTexts(QWidget* top, QSize opening, const QHash<const QLine
         }
         else if (auto* table = qobject_cast<QTableView*>(widget))
         {
+            // Measured with the vertical scroll bar the table shows once it
+            // has more rows (the table refits its columns as it comes), so
+            // no column hides behind it.
+            const bool bar = table->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                && !table->verticalScrollBar()->isVisible();
+            if (bar)
+            {
+                table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                QApplication::processEvents();
+            }
             CheckHeader(table->horizontalHeader(), cut);
             CheckHeader(table->verticalHeader(), cut);
+            if (bar)
+            {
+                table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                QApplication::processEvents();
+            }
         }
         else if (auto* tree = qobject_cast<QTreeView*>(widget))
         {

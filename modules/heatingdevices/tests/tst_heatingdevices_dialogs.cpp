@@ -1146,7 +1146,6 @@ private slots:
             }
         }
         QVERIFY(shown);
-        QEXPECT_FAIL("section", "the insulation list's popup is narrower than its longest entry", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 

@@ -9,7 +9,9 @@
 #include "CTab_02.h"
 #include "CoolantDatabase.h"
 #include "FieldGuard.h"
+#include "FixtureDatabase.h"
 #include "HostileTranslator.h"
+#include "MaterialDatabase.h"
 #include "LoopsDialog.h"
 #include "SL_DialogTest.h"
 #include "SL_LayerTable.h"
@@ -25,6 +27,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 using namespace QuorelWarmFloor;
 using namespace SurfaceTest;
@@ -49,7 +52,8 @@ void FillExampleRoom(QWidget* d, const QString& slab, const QString& tempUnder)
     Child<QGroupBox>(d, "m_pRegionalZoneGB")->setChecked(true);
     Type(d, "m_pFloorSquareR", QStringLiteral("4"));
     QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
-    over->item(0, 1)->setText(QStringLiteral("5")); // the default mortar layer, thickness typed in place
+    over->setRowCount(1);
+    QuorelSurfaceLoops::WriteLayerRow(over, 0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93);
     QTableWidget* under = Child<QTableWidget>(d, "m_pLayerUnderTable");
     under->setRowCount(1);
     QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
@@ -358,7 +362,58 @@ private slots:
         QCOMPARE(underRemark, QStringLiteral("Используются только материалы с λ < 1.2"));
         QVERIFY(overRemark.isEmpty());
         QCOMPARE(underRows, 1);
-        QCOMPARE(overRows, 2); // the default mortar layer and the new one
+        QCOMPARE(overRows, 1); // the fixture database holds no mortar for a first layer
+    }
+
+    void firstRoomLayerFromTheDatabase_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("material");
+        // The shipped database holds the cement-sand mortar (1800 kg/m3,
+        // conductivity under conditions Б 0.93 W/(m K)); the fixture
+        // database holds no mortar at all.
+        QTest::newRow("shipped database") << true
+                                          << QStringLiteral("Цементные, известковые и гипсовые растворы: Цементно-песчаный 1800");
+        QTest::newRow("database without mortar") << false << QString();
+    }
+
+    // The first room starts with a screed the material database holds,
+    // 5 cm thick, or without layers over the pipes where it holds no
+    // mortar: never with a layer the picker calls missing from the
+    // database, nor 0 cm.
+    void firstRoomLayerFromTheDatabase()
+    {
+        QFETCH(bool, program);
+        QFETCH(QString, material);
+        std::unique_ptr<CCommonDatabaseSet> shipped;
+        if (program)
+        {
+            shipped = QuorelTest::OpenProgramDatabase();
+            QVERIFY(shipped->IsOpen());
+        }
+        ModulePtr module = program ? LaidOutWith(m_project, shipped.get()) : LaidOut();
+        QVERIFY(module);
+        QStringList rows;
+        int underRows = -1;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            const QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
+            for (int row = 0; row < over->rowCount(); ++row)
+                rows << over->item(row, 0)->text() + QLatin1Char('|') + over->item(row, 1)->text() + QLatin1Char('|')
+                        + over->item(row, 2)->text();
+            underRows = Child<QTableWidget>(d, "m_pLayerUnderTable")->rowCount();
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(underRows, 0);
+        if (material.isEmpty())
+        {
+            QVERIFY2(rows.isEmpty(), qPrintable(rows.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(rows, QStringList{material + QStringLiteral("|5.000|0.930")});
+        const QStringList parts = material.split(QStringLiteral(": "));
+        QCOMPARE(shipped->GetMaterialDatabase()->GetMaterialState(parts.at(0), parts.at(1)),
+                 QuorelDatabase::ERecordState::Usable);
     }
 
     // Change: a room with loops asks whether to drop them (Yes drops), a

@@ -63,7 +63,9 @@ private slots:
             Type(d, "m_pFloorSquare", QStringLiteral("20"));
             Child<QGroupBox>(d, "m_pRegionalZoneGB")->setChecked(true);
             Type(d, "m_pFloorSquareR", QStringLiteral("4"));
-            Child<QTableWidget>(d, "m_pLayerOverTable")->item(0, 1)->setText(QStringLiteral("5"));
+            QTableWidget* over = Child<QTableWidget>(d, "m_pLayerOverTable");
+            over->setRowCount(1);
+            QuorelSurfaceLoops::WriteLayerRow(over, 0, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93);
             QTableWidget* under = Child<QTableWidget>(d, "m_pLayerUnderTable");
             under->setRowCount(1);
             QuorelSurfaceLoops::WriteLayerRow(under, 0, QStringLiteral("УТЕПЛИТЕЛИ: Пенополистирол"), 3.0, 0.04);
