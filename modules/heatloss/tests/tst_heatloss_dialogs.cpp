@@ -518,7 +518,7 @@ private slots:
     }
 
     // In a corner room with a west and a north wall (each "Стена 1", 15 m2),
-    // turning the north wall south makes the room's corner part 0.1: the
+    // turning the north wall south makes the room's corner addition 0.1: the
     // west wall goes from 1380 x 1.10 = 1518 to 1380 x 1.15 = 1587 without
     // being opened; the south wall takes 1380 x (1 + 0 + 0.1) = 1518.
     void roomRecalculatesOtherWallsOnADirectionChange()
