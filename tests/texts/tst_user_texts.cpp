@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -62,11 +63,11 @@ bool IsTextFile(const QString& path)
     return false;
 }
 
-// Every hit of pattern in the text files under the given folders of root,
-// as "file:line: text".
-QStringList Hits(const QString& root, const QStringList& folders, const QRegularExpression& pattern)
+// Calls visit(path relative to root, line number, line) for every line of
+// the text files under the given folders of root (tests left out).
+void ForEachLine(const QString& root, const QStringList& folders,
+                 const std::function<void(const QString&, int, const QString&)>& visit)
 {
-    QStringList hits;
     for (const QString& folder : folders)
     {
         QDirIterator it(root + QLatin1Char('/') + folder, QDir::Files, QDirIterator::Subdirectories);
@@ -80,11 +81,20 @@ QStringList Hits(const QString& root, const QStringList& folders, const QRegular
                 continue;
             const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i)
-                if (pattern.match(lines.at(i)).hasMatch())
-                    hits << QStringLiteral("%1:%2: %3").arg(path.mid(root.size() + 1)).arg(i + 1).arg(
-                        lines.at(i).trimmed());
+                visit(path.mid(root.size() + 1), i + 1, lines.at(i));
         }
     }
+}
+
+// Every hit of pattern in the text files under the given folders of root,
+// as "file:line: text".
+QStringList Hits(const QString& root, const QStringList& folders, const QRegularExpression& pattern)
+{
+    QStringList hits;
+    ForEachLine(root, folders, [&](const QString& path, int number, const QString& line) {
+        if (pattern.match(line).hasMatch())
+            hits << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(line.trimmed());
+    });
     return hits;
 }
 
@@ -137,24 +147,11 @@ QStringList DoubleBlankHits(const QString& root, const QStringList& folders)
     static const QRegularExpression cyrillic(QStringLiteral("[а-яёА-ЯЁ]"));
     static const QRegularExpression doubleBlank(QStringLiteral("\\S {2,}\\S"));
     QStringList hits;
-    for (const QString& folder : folders)
-    {
-        QDirIterator it(root + QLatin1Char('/') + folder, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-        {
-            const QString path = it.next();
-            if (!IsTextFile(path) || path.contains(QStringLiteral("/tests/")))
-                continue;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-            for (int i = 0; i < lines.size(); ++i)
-                for (const QString& text : UserTexts(path, lines.at(i)))
-                    if (text.contains(cyrillic) && text.contains(doubleBlank) && !DoubleBlankKeys().contains(text))
-                        hits << QStringLiteral("%1:%2: %3").arg(path.mid(root.size() + 1)).arg(i + 1).arg(text);
-        }
-    }
+    ForEachLine(root, folders, [&](const QString& path, int number, const QString& line) {
+        for (const QString& text : UserTexts(path, line))
+            if (text.contains(cyrillic) && text.contains(doubleBlank) && !DoubleBlankKeys().contains(text))
+                hits << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(text);
+    });
     return hits;
 }
 
