@@ -213,7 +213,17 @@ int ReadIntText(const QString* text, CValueRange range, bool* wellFormed, int fa
         NoteReadRefusal(place.element, place.attribute, *text, &bounded);
         return fallback;
     }
-    return static_cast<int>(std::trunc(value));
+    // A count with a fraction is no count: it is refused as said, never cut
+    // to the whole number below it.
+    if (value != std::trunc(value))
+    {
+        if (wellFormed)
+            *wellFormed = false;
+        NoteReadRefusal(place.element, place.attribute, *text, &bounded,
+                        Translate("значение %1 не является целым числом").arg(text->trimmed()));
+        return fallback;
+    }
+    return static_cast<int>(value);
 }
 
 } // namespace

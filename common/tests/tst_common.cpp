@@ -649,6 +649,42 @@ private slots:
         QCOMPARE(fileLargeReason, QStringLiteral("файл больше 0 МБ"));
     }
 
+    // A whole-number value reads back only as the whole number it is: a
+    // fraction is refused and named (the file is not read as 2 for 2.5).
+    void wholeNumberReader_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("whole") << "2" << 2 << "";
+        QTest::newRow("zero decimals") << "2.00" << 2 << "";
+        QTest::newRow("fraction") << "2.5" << 9 << "элемент <N>, атрибут \"value\": значение 2.5 не является целым числом.";
+        QTest::newRow("negative fraction") << "-0.5" << 9 << "элемент <N>, атрибут \"value\": значение -0.5 не является целым числом.";
+        QTest::newRow("beyond") << "100001" << 9
+                                << "элемент <N>, атрибут \"value\": значение 100001 вне допустимых пределов (допустимо от -100000 до 100000).";
+    }
+
+    void wholeNumberReader()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, read);
+        QFETCH(QString, refusal);
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral("<root><N value=\"%1\"/></root>").arg(text)));
+        QuorelAuxiliary::ClearReadRefusal();
+        bool wellFormed = true;
+        const QuorelAuxiliary::CValueRange range{-100000.0, 100000.0};
+        QCOMPARE(QuorelAuxiliary::ReadValueIntInRange(document.documentElement(), QStringLiteral("N"), range,
+                                                      &wellFormed, 9),
+                 read);
+        QCOMPARE(wellFormed, refusal.isEmpty());
+        QuorelAuxiliary::CReadRefusal noted;
+        QCOMPARE(QuorelAuxiliary::LastReadRefusal(&noted), !refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QCOMPARE(QuorelAuxiliary::ReadRefusalText(noted), refusal);
+        QuorelAuxiliary::ClearReadRefusal();
+    }
+
     void valueElements()
     {
         QDomDocument document;

@@ -236,6 +236,35 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
     }
 
+    // A count stored with a fraction (an opening's count of 2.5) is no count:
+    // opening the project says so, naming the value, instead of cutting it
+    // to 2 without a word.
+    void fractionalCountIsSaid()
+    {
+        IQuorelAddonModule* module = m_suite.Module(11);
+        QVERIFY(module);
+        const QString name = ElementName(module, Path(QStringLiteral("element.xml")));
+        QDomDocument scratch;
+        QDomElement element = scratch.importNode(SourceElement(name), true).toElement();
+        scratch.appendChild(element);
+        QDomElement count = element.elementsByTagName(QStringLiteral("EmbrasureNumber")).at(0).toElement();
+        QVERIFY(!count.isNull());
+        count.setAttribute(QStringLiteral("value"), QStringLiteral("2.5"));
+        const QString path = Path(QStringLiteral("fraction.xml"));
+        QVERIFY(WriteAll(path, ProjectWith(name, element)));
+
+        QuorelTest::ClearAnswers();
+        for (int i = 0; i < 8; ++i)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(!m_suite.manager->OpenProject(path));
+        const QStringList said = QuorelTest::AnsweredTexts();
+        QuorelTest::ClearAnswers();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("EmbrasureNumber>"))
+                     && said.first().contains(QStringLiteral("значение 2.5 не является целым числом")),
+                 qPrintable(said.first()));
+    }
+
     void handMadeElementsReopen_data()
     {
         QTest::addColumn<QString>("file");

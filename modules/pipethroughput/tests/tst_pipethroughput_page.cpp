@@ -287,9 +287,12 @@ private slots:
         QCOMPARE(Form()->delta->value(), 12.5);
         QCOMPARE(Form()->delta->text(), QStringLiteral("12.5"));
         QCOMPARE(m_module->GetSettings().Delta, 12.5);
-        // Letters are refused as they are typed.
+        // Letters are refused aloud when the edit is finished; the value stays.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
         Type(Form()->velocity, QStringLiteral("abc"));
         QCOMPARE(Form()->velocity->value(), 1.5);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
     }
 
     // A project saved with a typed velocity and temperature difference opens

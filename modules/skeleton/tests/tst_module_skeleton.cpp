@@ -15,8 +15,10 @@
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace
@@ -653,39 +655,146 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
     }
 
-    // Spin boxes read a comma as a point. A box of whole numbers refuses
-    // a separator as it is typed; a box that lets a number beyond its range
-    // be typed in full refuses it when left, with a warning naming it.
+    // A number box holds what is typed or refuses it aloud when the edit is
+    // finished: a separator in a box of whole numbers, a number past the
+    // range, more decimals than the box keeps and a text that is no number
+    // are said with the guard's message, and the value the box held before
+    // the edit stays (never the digits typed on the way, never 25 for 2.5).
+    void typedNumberBoxes_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("message");
+        // Count box 0..100000 holding 7; real box 0.5..10000 with one decimal holding 1.5.
+        QTest::newRow("count") << true << "42" << 42.0 << "";
+        QTest::newRow("count 2.00") << true << "2.00" << 2.0 << "";
+        QTest::newRow("count point") << true << "2.5" << 7.0 << "Значение \"2.5\" не является целым числом!";
+        QTest::newRow("count comma") << true << "2,5" << 7.0 << "Значение \"2,5\" не является целым числом!";
+        QTest::newRow("count past range") << true << "1000005" << 7.0
+                                          << "Значение 1000005 вне допустимых пределов: от 0 до 100000.";
+        QTest::newRow("count negative") << true << "-3" << 7.0 << "Значение -3 вне допустимых пределов: от 0 до 100000.";
+        QTest::newRow("count letters") << true << "2a5" << 7.0 << "Значение \"2a5\" не является числом!";
+        QTest::newRow("real comma") << false << "2,5" << 2.5 << "";
+        QTest::newRow("real trailing zero") << false << "1000.20" << 1000.2 << "";
+        QTest::newRow("real too precise") << false << "1000.25" << 1.5
+                                          << "Значение \"1000.25\" задано слишком точно: после запятой допускается не более 1 знака.";
+        QTest::newRow("real past range") << false << "10005" << 1.5
+                                         << "Значение 10005 вне допустимых пределов: от 0,5 до 10000.";
+        QTest::newRow("real two separators") << false << "1.2.3" << 1.5 << "Значение \"1.2.3\" не является числом!";
+    }
+
     void typedNumberBoxes()
     {
+        QFETCH(bool, whole);
+        QFETCH(QString, typed);
+        QFETCH(double, held);
+        QFETCH(QString, message);
+
         QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Проверка"));
         auto* count = new QuorelModuleSkeleton::CTypedCountBox(&dialog);
-        count->setRange(0, 100);
+        count->setRange(0, 100000);
+        count->setValue(7);
         auto* real = new QuorelModuleSkeleton::CTypedRealBox(&dialog);
         real->setLocale(QLocale::c());
-        real->setRange(0.5, 5.0);
+        real->setDecimals(1);
+        real->setRange(0.5, 10000.0);
         real->setValue(1.5);
-        real->setKeyboardTracking(false);
-        real->SayRefusals(QStringLiteral("Проверка"));
+        QAbstractSpinBox* box = whole ? static_cast<QAbstractSpinBox*>(count) : real;
+        QVERIFY(box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool());
+        QList<double> seen;
+        connect(count, QOverload<int>::of(&QSpinBox::valueChanged), [&seen](int value) { seen << value; });
+        connect(real, QOverload<double>::of(&QDoubleSpinBox::valueChanged), [&seen](double value) { seen << value; });
         dialog.show();
-        const auto type = [](QAbstractSpinBox* box, const QString& text) {
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClick(box, Qt::Key_Backspace);
-            QTest::keyClicks(box, text);
-            QTest::keyClick(box, Qt::Key_Enter);
-        };
-        type(count, QStringLiteral("2,5"));
-        QCOMPARE(count->value(), 25);
-        type(real, QStringLiteral("2,5"));
-        QCOMPARE(real->value(), 2.5);
-        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QuorelTest::ClearAnswers();
+        if (!message.isEmpty())
+            QuorelTest::AnswerNextMessageBox();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Enter);
+
+        const double value = whole ? double(count->value()) : real->value();
+        QCOMPARE(value, held);
+        if (message.isEmpty())
+        {
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        }
+        else
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            // The box shows the value in force again, and whatever it took on
+            // the way it ends where it began.
+            QCOMPARE(box->text(), whole ? QStringLiteral("7") : QStringLiteral("1.5"));
+            if (!seen.isEmpty())
+                QCOMPARE(seen.last(), held);
+        }
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    }
+
+    // Enter that brings a refusal is the refusal's: the dialog's default
+    // button is not pressed, and the box keeps the value in force. Enter after
+    // a number the box holds reaches the dialog as usual. A box's own title
+    // names the warning.
+    void typedNumberBoxEnter()
+    {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Окно"));
+        auto* count = new QuorelModuleSkeleton::CTypedCountBox(&dialog);
+        count->setRange(1, 24);
+        count->setValue(8);
+        count->SayRefusals(QStringLiteral("Водопотребление"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(count);
+        layout->addWidget(ok);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
-        type(real, QStringLiteral("15"));
-        QCOMPARE(real->value(), 2.5);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("245"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QCOMPARE(count->value(), 8);
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Значение 15 вне допустимых пределов: от 0,5 до 5.")});
-        QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+                 QStringList{QStringLiteral("Значение 245 вне допустимых пределов: от 1 до 24.")});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Водопотребление"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        // Left by the focus, a refused text is said all the same.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        count->setFocus();
+        QVERIFY(count->hasFocus());
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("8.5"));
+        ok->setFocus();
+        QCOMPARE(count->value(), 8);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение \"8.5\" не является целым числом!")});
+
+        QuorelTest::ClearAnswers();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("12"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QCOMPARE(count->value(), 12);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // Pages on demand: CreateLayout checks and keeps its arguments only; the

@@ -20,6 +20,8 @@
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QScreen>
+#include "TypedNumberBox.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -287,10 +289,18 @@ private slots:
             }
             QCOMPARE(boxMinimum, minimum);
             QCOMPARE(boxMaximum, maximum);
+            // Typed beyond the range: not held, and refused with the range
+            // named when the edit is finished.
             for (QString typed : {below, above})
             {
                 int position = typed.size();
-                QCOMPARE(box->validate(typed, position), QValidator::Invalid);
+                QVERIFY(box->validate(typed, position) != QValidator::Acceptable);
+                QString said;
+                if (auto* whole = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(box))
+                    said = whole->RefusalMessage(typed);
+                else if (auto* real = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(box))
+                    said = real->RefusalMessage(typed);
+                QCOMPARE(said, message(typed));
             }
             QString bound = text(maximum);
             int position = bound.size();

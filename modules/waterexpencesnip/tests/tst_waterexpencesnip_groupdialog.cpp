@@ -8,6 +8,8 @@
 #include "ES_CGroupDialog.h"
 #include "ES_Calculation.h"
 #include "ES_Message.h"
+#include "ES_Ranges.h"
+#include "FieldRange.h"
 #include "FixtureDatabase.h"
 #include "ModalAnswerer.h"
 #include "TextFit.h"
@@ -113,7 +115,9 @@ void Type(QAbstractSpinBox* box, const QString& text)
 {
     box->selectAll();
     QTest::keyClicks(box, text);
+    // Left as the focus leaves it.
     box->interpretText();
+    emit box->editingFinished();
 }
 
 QStringList Norms(const Ui_ES_CGroupDialog* ui)
@@ -522,47 +526,71 @@ private slots:
         auto dialog = Dialog();
         dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
         Ui_ES_CGroupDialog* ui = dialog->Form();
-        Type(ui->numDevices, QStringLiteral("abc"));
-        QCOMPARE(ui->numDevices->value(), 0);
-        Type(ui->numDevices, QStringLiteral("1x2"));
+        // A text a box cannot hold as typed is refused aloud, and the value
+        // in force stays: never the digits joined around a separator, never
+        // the number cut to the range.
+        const auto refused = [](QAbstractSpinBox* box, const QString& typed, const QString& said) {
+            const QString before = box->text();
+            QuorelTest::ClearAnswers();
+            QuorelTest::AnswerNextMessageBox();
+            Type(box, typed);
+            return QuorelTest::AnsweredTexts() == QStringList{said} && box->text() == before
+                && QuorelTest::PendingAnswers() == 0;
+        };
+        Type(ui->numDevices, QStringLiteral("12"));
+        QCOMPARE(dialog->GetGroup().NumberDevice, 12);
+        QVERIFY(refused(ui->numDevices, QStringLiteral("abc"), QStringLiteral("Значение \"abc\" не является числом!")));
+        QVERIFY(refused(ui->numDevices, QStringLiteral("1x2"), QStringLiteral("Значение \"1x2\" не является числом!")));
+        QVERIFY(refused(ui->numDevices, QStringLiteral("2.5"),
+                        QStringLiteral("Значение \"2.5\" не является целым числом!")));
+        QVERIFY(refused(ui->numDevices, QStringLiteral("1000005"),
+                        QStringLiteral("Значение 1000005 вне допустимых пределов: от 0 до 1000000.")));
         QCOMPARE(ui->numDevices->value(), 12);
         QCOMPARE(dialog->GetGroup().NumberDevice, 12);
-        // One digit too many: the last one is refused.
-        Type(ui->numDevices, QStringLiteral("2000000"));
-        QCOMPARE(ui->numDevices->value(), 200000);
         Type(ui->numDevices, QString::number(MaxGroupCount));
         QCOMPARE(dialog->GetGroup().NumberDevice, MaxGroupCount);
-        Type(ui->numConsumers, QStringLiteral("12,5"));
-        QCOMPARE(ui->numConsumers->value(), 125); // a count takes no decimal separator
-        Type(ui->shift, QStringLiteral("25"));
-        QCOMPARE(ui->shift->value(), 2);
-        // Emptied and left: the value before, never 0.
+        Type(ui->numConsumers, QStringLiteral("3"));
+        QVERIFY(refused(ui->numConsumers, QStringLiteral("2,5"),
+                        QStringLiteral("Значение \"2,5\" не является целым числом!")));
+        QCOMPARE(dialog->GetGroup().UserBase, 3);
+        QVERIFY(refused(ui->shift, QStringLiteral("245"),
+                        QStringLiteral("Значение 245 вне допустимых пределов: от 0 до 24.")));
+        // Emptied and left: the value before, never 0, without a word.
+        QuorelTest::ClearAnswers();
         ui->numConsumers->selectAll();
         QTest::keyClick(ui->numConsumers, Qt::Key_Delete);
         ui->numConsumers->interpretText();
-        QCOMPARE(ui->numConsumers->value(), 125);
-        QCOMPARE(ui->numConsumers->text(), QStringLiteral("125"));
-        // Reals: letters refused, comma or point, no negative values.
+        emit ui->numConsumers->editingFinished();
+        QCOMPARE(ui->numConsumers->value(), 3);
+        QCOMPARE(ui->numConsumers->text(), QStringLiteral("3"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        // Reals: comma or point; no negative values, no letters.
         dialog->SetGroup(Group(QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова")),
                          SwimmingPoolRefill(), 1.0, false);
-        Type(ui->wateringArea1, QStringLiteral("-5"));
-        QCOMPARE(ui->wateringArea1->value(), 5.0);
-        Type(ui->wateringArea1, QStringLiteral("1x,2"));
+        Type(ui->wateringArea1, QStringLiteral("1,2"));
+        QCOMPARE(ui->wateringArea1->value(), 1.2);
+        QVERIFY(refused(ui->wateringArea1, QStringLiteral("-5"),
+                        QuorelModuleSkeleton::FieldNumberMessage(QuorelModuleSkeleton::FieldNumber::OutOfRange,
+                                                                 QStringLiteral("-5"), Ranges::WateringArea)));
+        QVERIFY(refused(ui->wateringArea1, QStringLiteral("1x,2"), QStringLiteral("Значение \"1x,2\" не является числом!")));
         QCOMPARE(ui->wateringArea1->value(), 1.2);
         dialog->SetGroup(Group(QStringLiteral("Предприятия общественного питания"),
                                QStringLiteral("Приготовление пищи, реализуемой в обеденном зале")),
                          SwimmingPoolRefill(), 1.0, false);
         Type(ui->enterprise2, QStringLiteral("2.5"));
         QCOMPARE(ui->enterprise2->value(), 2.5);
-        Type(ui->enterprise1, QStringLiteral("1000001"));
-        QCOMPARE(ui->enterprise1->value(), 100000.0);
-        Type(ui->enterprise1, QStringLiteral("3.5"));
-        QCOMPARE(ui->enterprise1->value(), 35.0); // seats are whole
+        Type(ui->enterprise1, QStringLiteral("35"));
+        QVERIFY(refused(ui->enterprise1, QStringLiteral("1000001"),
+                        QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")));
+        // Seats are whole.
+        QVERIFY(refused(ui->enterprise1, QStringLiteral("3.5"),
+                        QStringLiteral("Значение \"3.5\" не является целым числом!")));
+        QCOMPARE(ui->enterprise1->value(), 35.0);
         dialog->SetGroup(Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна")),
                          SwimmingPoolRefill(), 1.0, false);
-        Type(ui->swimmingPool2, QStringLiteral("1e400"));
+        QVERIFY(refused(ui->swimmingPool2, QStringLiteral("1e400"),
+                        QStringLiteral("Значение \"1e400\" не является числом!")));
         QVERIFY(std::isfinite(ui->swimmingPool2->value()));
-        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // Counts stored beyond the bound show, and are kept, bounded.
