@@ -165,8 +165,12 @@ private slots:
                                             QStringLiteral("162.32"), QStringLiteral("7.12")})
                 QVERIFY2(first.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + first));
             const QString second = QuorelTest::PdfPageText(file, 2);
+            // The section's diameter, and results with the section dialog's digits
+            // (the cooling of the first section 24.5171, its loss 0.3126).
             for (const QString& expected : {QStringLiteral("Участок 3"), QStringLiteral("Гориз."),
-                                            QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная")})
+                                            QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная"),
+                                            QStringLiteral("Ø, м"), QStringLiteral("24.5171"),
+                                            QStringLiteral("0.3126")})
                 QVERIFY2(second.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + second));
         }
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
