@@ -48,6 +48,12 @@ ChimneyStatus calcFuelQuantities(ChimneyData& data)
     return ChimneyStatus::Calculated;
 }
 
+bool hasGasFlow(const FlueGasData& flueGas)
+{
+    return flueGas.BurningVolumeNorm > 0.0 && !QuorelAuxiliary::RoundsToZero(flueGas.BurningVolumeNorm)
+        && flueGas.Expenditory * flueGas.BurningVolumeSpecific > 0.0;
+}
+
 int sectionPosition(double horizontal, double vertical, int previous)
 {
     const bool horizontalGiven = horizontal != 0.0;
@@ -99,27 +105,36 @@ ChimneyStatus calcSectionWithItsMaterial(ChimneySection& s, const FlueGasData& f
     const double length = s.PosLengthTotal;
     const double size = s.SizeTotal;
     const double inlet = flueGas.TemperatureGas - coolingBefore;
-    // Cooling through the wall: (t_in - t_around) / (c V / (k 3.6 A) + 0.5),
-    // A the inner wall surface; no surface, no cooling.
-    const double area = size * Pi * length;
-    const double heat = s.Material.koeff * 3.6 * area;
+    double kms = 0.0;
+    for (int i = 0; i < 9; ++i)
+        kms += LocalResistanceCoefficients[i] * s.KMS[i];
+    s.KMSSum = kms;
+    // No gas flows without a load: no cooling, no gas temperatures, flow,
+    // velocity, specific weight or pressure loss.
     s.TempDelta = 0.0;
-    if (heat > 0.0)
-    {
-        const double x = fuel->capacity * flueGas.BurningVolumeNorm / heat + 0.5;
-        if (x > 0.0)
-            s.TempDelta = Finite((inlet - s.TempAround) / x);
-    }
+    s.TempOut = 0.0;
+    s.TempAver = 0.0;
+    s.ExpenditoryVolume = 0.0;
+    s.GasVelocity = 0.0;
+    s.GasWeight = 0.0;
+    s.PressureLoss = 0.0;
+    if (!hasGasFlow(flueGas))
+        return ChimneyStatus::Calculated;
+
+    // Cooling through the wall, from the heat balance of the gas along the
+    // section, c V dt = -3.6 k (t - t_around) dA, A the inner wall surface:
+    // t_out = t_around + (t_in - t_around) exp(-3.6 k A / (c V)). The gas
+    // approaches the air around and never passes it; no surface, no cooling.
+    const double area = size * Pi * length;
+    const double exponent = s.Material.koeff * 3.6 * area / (fuel->capacity * flueGas.BurningVolumeNorm);
+    if (exponent > 0.0) // exp(-inf) = 0: the gas leaves at the temperature around
+        s.TempDelta = Finite((inlet - s.TempAround) * -std::expm1(-exponent));
     s.TempOut = inlet - s.TempDelta;
     s.TempAver = (s.TempOut + inlet) * 0.5;
     s.ExpenditoryVolume =
         Finite(flueGas.Expenditory * flueGas.BurningVolumeSpecific / 3600.0 * (s.TempAver / 273.0 + 1.0));
     s.GasVelocity = size > 0.0 ? Finite(s.ExpenditoryVolume * 4.0 / (size * Pi * size)) : 0.0;
     s.GasWeight = s.TempAver + 273.0 > 0.0 ? Finite(fuel->density * 273.0 / (273.0 + s.TempAver)) : 0.0;
-    double kms = 0.0;
-    for (int i = 0; i < 9; ++i)
-        kms += LocalResistanceCoefficients[i] * s.KMS[i];
-    s.KMSSum = kms;
     // Pressure loss in mm w.c.: (L/d lambda + sum KMS) w^2 gamma / (2 g)
     s.PressureLoss = size > 0.0
         ? Finite((length / size * s.Material.lamda + s.KMSSum) * s.GasVelocity * s.GasVelocity * s.GasWeight / 19.62)
@@ -175,7 +190,8 @@ ChimneyStatus calcChimneyTotals(ChimneyData& data)
     data.PressureLossTotal = 0.0;
     data.TempAver = 0.0;
     data.SelfDraft = 0.0;
-    if (data.Sections.empty())
+    // No chimney to judge, or no gas in it.
+    if (data.Sections.empty() || !hasGasFlow(data))
         return ChimneyStatus::Calculated;
     double temperatures = 0.0;
     for (const ChimneySection& s : data.Sections)
@@ -213,17 +229,39 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber)
     return sum;
 }
 
+int shownDecimals(double value)
+{
+    return QuorelAuxiliary::ShownNumberDecimals(value, 2);
+}
+
+QString shownValue(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+int shownResultDecimals(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) < 1.0)
+        return shownDecimals(value);
+    return QuorelAuxiliary::ShownDecimals(value, 2, 4);
+}
+
+QString shownResult(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, shownResultDecimals(value));
+}
+
 QString draughtVerdict(const ChimneyData& data, bool* sufficient)
 {
-    // Without a boiler load there is no gas flow to judge: no verdict.
-    if (!(data.Power > 0.0) || QuorelAuxiliary::RoundsToZero(data.Power))
-    {
-        if (sufficient)
-            *sufficient = false;
+    if (sufficient)
+        *sufficient = false;
+    // Without a boiler load, a gas flow or a section there is nothing to
+    // judge: no verdict.
+    if (!(data.Power > 0.0) || QuorelAuxiliary::RoundsToZero(data.Power) || !hasGasFlow(data)
+        || data.Sections.empty())
         return QString();
-    }
-    // Shown with two decimals as every value of the page; + 0.0 turns a
-    // negative zero into 0.00.
+    // Shown with the digits of the page's values; + 0.0 turns a negative
+    // zero into 0.00.
     const double d = data.SelfDraft - data.PressureLossTotal + 0.0;
     const bool enough = d >= 0.0;
     if (sufficient)
@@ -231,10 +269,10 @@ QString draughtVerdict(const ChimneyData& data, bool* sufficient)
     if (enough)
         return QCoreApplication::translate("QApplication", "Самотяга дымовой трубы превышает\nаэродинамическое "
                                                            "сопротивление на %1 мм. вод. ст.")
-            .arg(d, 0, 'f', 2);
+            .arg(shownValue(d));
     return QCoreApplication::translate("QApplication", "Аэродинамическое сопротивление превышает\nсамотягу дымовой "
                                                        "трубы на %1 мм. вод. ст.")
-        .arg(data.PressureLossTotal - data.SelfDraft, 0, 'f', 2);
+        .arg(shownValue(data.PressureLossTotal - data.SelfDraft));
 }
 
 } // namespace QuorelChimneyAerodynamics

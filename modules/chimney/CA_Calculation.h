@@ -30,6 +30,10 @@ struct FuelUnits
 };
 FuelUnits fuelUnits(const QString& fuelName);
 
+// Whether flue gas flows: the boiler burns fuel (a load, an efficiency and
+// a fuel that gives combustion products).
+bool hasGasFlow(const FlueGasData& flueGas);
+
 // Coefficients of the nine local resistances, in the order of the counts.
 extern const double LocalResistanceCoefficients[9];
 
@@ -48,9 +52,11 @@ void calcSectionGeometry(ChimneySection& section);
 
 // The section's cooling, gas temperatures, flow, velocity, specific weight,
 // local-resistance sum and pressure loss for the flue gas entering it after
-// coolingBefore degC of cooling in the sections before. The section's
-// material is looked up by its type. A section without wall surface (zero
-// length or size) does not cool the gas.
+// coolingBefore degC of cooling in the sections before. The gas cools
+// exponentially towards the air around the section and never passes it. The
+// section's material is looked up by its type. A section without wall
+// surface (zero length or size) does not cool the gas; without a gas flow
+// every gas result is 0.
 ChimneyStatus calcSection(ChimneySection& section, const FlueGasData& flueGas, double coolingBefore);
 
 // Every section again for the boiler and fuel of data, in the order of the
@@ -60,7 +66,8 @@ ChimneyStatus calcSection(ChimneySection& section, const FlueGasData& flueGas, d
 ChimneyStatus calcAllSections(ChimneyData& data);
 
 // Total resistance, mean gas temperature (plain mean of the sections) and
-// self-draught of the chimney from the stored section results.
+// self-draught of the chimney from the stored section results; all 0
+// without sections or without a gas flow.
 ChimneyStatus calcChimneyTotals(ChimneyData& data);
 
 // Chimney height: the sum of the sections' vertical projections.
@@ -70,8 +77,19 @@ double chimneyHeight(const ChimneyData& data);
 // the section with that serial number.
 double sumTempDelta(const ChimneyData& data, bool all, int serialNumber);
 
+// How the module shows its numbers, on the page, in the section dialog and
+// in the report alike. Values: two decimals, a value below 1 with up to four
+// significant digits. The section's results: the decimals the value has
+// between two and four (200 as 200.00, 1.2 as 1.20, 2.21746 as 2.2175), a
+// value below 1 with up to four significant digits.
+int shownDecimals(double value);
+QString shownValue(double value);
+int shownResultDecimals(double value);
+QString shownResult(double value);
+
 // The verdict on the draught: text and whether the draught suffices; no text
-// (and not sufficient) while the boiler has no load.
+// (and not sufficient) while there is nothing to judge: no load, no gas flow
+// or no section.
 QString draughtVerdict(const ChimneyData& data, bool* sufficient = nullptr);
 
 } // namespace QuorelChimneyAerodynamics

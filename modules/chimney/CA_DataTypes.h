@@ -33,9 +33,10 @@ constexpr CValueRange HeightRange = QuorelAuxiliary::LengthRange;
 constexpr CValueRange SectionSizeRange{0.0, 20.0}; // sides and diameter, m
 constexpr CValueRange ResistanceCountRange = QuorelAuxiliary::CountRange;
 // Results of the calculation: any finite number, or any that is not negative
-// (lengths, volumes of the fuel, specific weight, resistances). A section
-// that cools the gas below -273 degC on paper gives a negative gas volume
-// and velocity, which a project keeps as calculated.
+// (lengths, volumes of the fuel, specific weight, resistances). Projects
+// saved by earlier versions, whose cooling could take the gas below
+// -273 degC on paper, may hold a negative gas volume and velocity; they are
+// read as stored.
 constexpr CValueRange ResultRange{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 constexpr CValueRange NonNegativeResultRange{0.0, std::numeric_limits<double>::max()};
 

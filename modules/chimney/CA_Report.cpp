@@ -27,9 +27,18 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
-CReportValue Number(double value, int decimals = 2)
+// A value as the page shows it: two decimals, a value below 1 with up to
+// four significant digits.
+CReportValue Number(double value)
 {
-    return CReportValue::Number(value, decimals);
+    return CReportValue::Number(value, shownDecimals(value));
+}
+
+// A section's result as the section dialog shows it, nothing without a gas
+// flow.
+CReportValue Result(double value, bool gas)
+{
+    return gas ? CReportValue::Number(value, shownResultDecimals(value)) : CReportValue();
 }
 
 QString Range(const char* from, int fromRow, const char* to, int toRow)
@@ -122,7 +131,7 @@ struct Column
 };
 
 const Column SectionColumns[] = {
-    {"A", "B", "Название"},      {"C", "C", "L, м"},           {"D", "D", "O, м"},
+    {"A", "B", "Название"},      {"C", "C", "L, м"},           {"D", "D", "Ø, м"},
     {"E", "E", "t_окр, °C"},     {"F", "F", "t_ост, °C"},      {"G", "G", "t_кон, °C"},
     {"H", "H", "t_ср, °C"},      {"I", "J", "V расх, м3/сек"}, {"K", "L", "V д.г., м/с"},
     {"M", "N", "W д.г., кг/м3"}, {"O", "O", "Σ КМС"},          {"P", "Q", "Pv, мм.вод.ст"},
@@ -163,23 +172,23 @@ void WriteSectionHeader(QuorelInterfaces::IReportManager* m, int row)
         m->WriteCell(3, Range(c.from, row, c.to, row + 1), Tr(c.header), 8, true, false, false);
 }
 
-void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const ChimneySection& s)
+void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const ChimneySection& s, bool gas)
 {
     const CReportValue values[] = {s.Name,
-                             Number(s.PosLengthTotal),
-                             Number(s.SizeTotal),
-                             Number(s.TempAround),
-                             Number(s.TempDelta),
-                             Number(s.TempOut),
-                             Number(s.TempAver),
-                             Number(s.ExpenditoryVolume, 3),
-                             Number(s.GasVelocity, 5),
-                             Number(s.GasWeight),
-                             Number(s.KMSSum),
-                             Number(s.PressureLoss, 5),
-                             PositionText(shownSectionPosition(s)),
-                             ShapeText(s.ChimneySize),
-                             s.Material.type};
+                                   Number(s.PosLengthTotal),
+                                   Number(s.SizeTotal),
+                                   Number(s.TempAround),
+                                   Result(s.TempDelta, gas),
+                                   Result(s.TempOut, gas),
+                                   Result(s.TempAver, gas),
+                                   Result(s.ExpenditoryVolume, gas),
+                                   Result(s.GasVelocity, gas),
+                                   Result(s.GasWeight, gas),
+                                   Result(s.KMSSum, true),
+                                   Result(s.PressureLoss, gas),
+                                   PositionText(shownSectionPosition(s)),
+                                   ShapeText(s.ChimneySize),
+                                   s.Material.type};
     int i = 0;
     for (const Column& c : SectionColumns)
         values[i++].Write(m, 1, Range(c.from, row, c.to, row + 1), 8, true, false, false);
@@ -233,7 +242,7 @@ int WriteChimneyReport(QuorelInterfaces::IReportManager* manager, const ChimneyD
         }
         const int row = cursor.Place(2);
         if (manager)
-            WriteSectionLine(manager, row, section);
+            WriteSectionLine(manager, row, section, hasGasFlow(data));
         outlineLast = row + 1;
     }
     closePage();

@@ -3,7 +3,6 @@
 #include "CA_Calculation.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
-#include "UserNumber.h"
 
 #include <QMessageBox>
 
@@ -15,13 +14,6 @@ namespace QuorelChimneyAerodynamics
 namespace
 {
 using QuorelModuleSkeleton::FieldNumber;
-
-// A result with the decimals of its field, small values with their
-// significant digits.
-QString Shown(double value, int decimals)
-{
-    return QuorelAuxiliary::ShownNumber(value, decimals);
-}
 
 QString ShownInput(double value)
 {
@@ -131,23 +123,16 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
     m_ebSectionName->setText(section.Name);
     m_ebLengthHorz->setText(g(section.PosLengthHorz));
     m_ebLengthVert->setText(g(section.PosLengthVert));
-    m_ebLengthTotal->setText(g(section.PosLengthTotal));
     m_ebFormA->setText(g(section.SizeA));
     m_ebFormB->setText(g(section.SizeB));
     m_ebFormD->setText(g(section.SizeD));
-    m_ebFormTotal->setText(g(section.SizeTotal));
     m_ebTempAround->setText(g(section.TempAround));
     QLineEdit* counts[9] = {m_ebKMS1, m_ebKMS2, m_ebKMS3, m_ebKMS4, m_ebKMS5, m_ebKMS6, m_ebKMS7, m_ebKMS8, m_ebKMS9};
     for (int i = 0; i < 9; ++i)
         counts[i]->setText(QString::number(section.KMS[i]));
-    m_ebTempDelta->setText(g(section.TempDelta));
-    m_ebTempOut->setText(g(section.TempOut));
-    m_ebTempAver->setText(g(section.TempAver));
-    m_ebGasVelocity->setText(g(section.GasVelocity));
-    m_ebGasWeight->setText(g(section.GasWeight));
-    m_ebKMSSum->setText(g(section.KMSSum));
-    m_ebPressureLoss->setText(g(section.PressureLoss));
-    m_ebExpenditoryVolume->setText(g(section.ExpenditoryVolume));
+    // The stored length, diameter and results until the section is
+    // calculated again.
+    ShowResults();
     FillMaterialCombo();
     BlockInputSignals(false);
     QuorelModuleSkeleton::RememberFieldTexts(this);
@@ -183,8 +168,8 @@ void CChimneySectionDialog::OnRecalculateData()
                               QMessageBox::Ok);
         return;
     case ChimneyStatus::UnknownFuel:
-        m_ebLengthTotal->setText(Shown(s.PosLengthTotal, 2));
-        m_ebFormTotal->setText(Shown(s.SizeTotal, 2));
+        m_ebLengthTotal->setText(shownValue(s.PosLengthTotal));
+        m_ebFormTotal->setText(shownValue(s.SizeTotal));
         // Once per run of the dialog, not once per typed character.
         if (!m_fuelMessageShown)
         {
@@ -202,16 +187,19 @@ void CChimneySectionDialog::OnRecalculateData()
 void CChimneySectionDialog::ShowResults()
 {
     const ChimneySection& s = m_section;
-    m_ebLengthTotal->setText(Shown(s.PosLengthTotal, 2));
-    m_ebFormTotal->setText(Shown(s.SizeTotal, 2));
-    m_ebTempDelta->setText(Shown(s.TempDelta, 4));
-    m_ebTempOut->setText(Shown(s.TempOut, 4));
-    m_ebTempAver->setText(Shown(s.TempAver, 4));
-    m_ebExpenditoryVolume->setText(Shown(s.ExpenditoryVolume, 4));
-    m_ebGasVelocity->setText(Shown(s.GasVelocity, 4));
-    m_ebGasWeight->setText(Shown(s.GasWeight, 4));
-    m_ebKMSSum->setText(Shown(s.KMSSum, 4));
-    m_ebPressureLoss->setText(Shown(s.PressureLoss, 4));
+    m_ebLengthTotal->setText(shownValue(s.PosLengthTotal));
+    m_ebFormTotal->setText(shownValue(s.SizeTotal));
+    m_ebKMSSum->setText(shownResult(s.KMSSum));
+    // Without a gas flow (no load) there is no gas to show.
+    const bool gas = hasGasFlow(m_flueGas);
+    const auto result = [gas](double value) { return gas ? shownResult(value) : QString(); };
+    m_ebTempDelta->setText(result(s.TempDelta));
+    m_ebTempOut->setText(result(s.TempOut));
+    m_ebTempAver->setText(result(s.TempAver));
+    m_ebExpenditoryVolume->setText(result(s.ExpenditoryVolume));
+    m_ebGasVelocity->setText(result(s.GasVelocity));
+    m_ebGasWeight->setText(result(s.GasWeight));
+    m_ebPressureLoss->setText(result(s.PressureLoss));
 }
 
 std::vector<CChimneySectionDialog::InputField> CChimneySectionDialog::inputFields() const

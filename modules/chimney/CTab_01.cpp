@@ -6,7 +6,6 @@
 #include "CQuorelChimneyAerodynamics.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
-#include "UserNumber.h"
 #include "IReportManager.h"
 
 #include <QMessageBox>
@@ -21,12 +20,6 @@ namespace
 {
 const QColor EvenRowColour(255, 255, 191);
 const QColor OddRowColour(255, 255, 222);
-
-// Two decimals, small values with their significant digits.
-QString Shown(double value)
-{
-    return QuorelAuxiliary::ShownNumber(value, 2);
-}
 
 bool InRange(double value, CValueRange range)
 {
@@ -49,6 +42,7 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    reserveVerdictSpace();
 
     connect(this, &QDialog::finished, this, &CTab_01::OnActivated);
     connect(m_pReportBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnReport);
@@ -76,7 +70,7 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
             }
             return QString();
         };
-        guard.inForce = [this, value = field.value] { return Shown(m_data.*value); };
+        guard.inForce = [this, value = field.value] { return shownValue(m_data.*value); };
         if (field.edit == m_ebKPD)
             guard.taken = [this] {
                 if (!(m_data.KPD > 0.0))
@@ -138,7 +132,7 @@ void CTab_01::OnUpdateData()
             continue; // a value the page works out (the height of the sections)
         double& value = m_data.*field.value;
         const QString text = field.edit->text().trimmed();
-        if (text == Shown(value))
+        if (text == shownValue(value))
             continue;
         if (text.isEmpty())
         {
@@ -183,10 +177,10 @@ void CTab_01::showFuelQuantities()
     label_3->setText(tr("Расход топлива котельной, %1:").arg(units.consumption));
     label_5->setText(tr("Удельная потребность в воздухе для горения, %1:").arg(units.specific));
     label_7->setText(tr("Удельный объем продуктов сгорания, %1:").arg(units.specific));
-    m_ebExpenditory->setText(Shown(m_data.Expenditory));
-    m_ebAirRequirement->setText(Shown(m_data.AirRequirement));
-    m_ebBurningVolumeSpecific->setText(Shown(m_data.BurningVolumeSpecific));
-    m_ebBurningVolumeNorm->setText(Shown(m_data.BurningVolumeNorm));
+    m_ebExpenditory->setText(shownValue(m_data.Expenditory));
+    m_ebAirRequirement->setText(shownValue(m_data.AirRequirement));
+    m_ebBurningVolumeSpecific->setText(shownValue(m_data.BurningVolumeSpecific));
+    m_ebBurningVolumeNorm->setText(shownValue(m_data.BurningVolumeNorm));
 }
 
 void CTab_01::calcChimneyTotals()
@@ -202,10 +196,39 @@ void CTab_01::calcChimneyTotals()
         critical(CMessage::UnknownFuel);
         return;
     }
-    m_ebFullResistance->setText(Shown(m_data.PressureLossTotal));
-    m_ebAverageTemp->setText(Shown(m_data.TempAver));
-    m_ebSelfDraft->setText(Shown(m_data.SelfDraft));
+    showTotals();
+}
+
+void CTab_01::showTotals()
+{
+    m_ebFullResistance->setText(shownValue(m_data.PressureLossTotal));
+    m_ebAverageTemp->setText(shownValue(m_data.TempAver));
+    m_ebSelfDraft->setText(shownValue(m_data.SelfDraft));
     showDraughtVerdict();
+}
+
+void CTab_01::reserveVerdictSpace()
+{
+    // The verdict comes and goes with the load and the sections, and its
+    // number changes its width: the label keeps the room of the wider of its
+    // two texts with a number of nine characters, and its own size never
+    // moves the columns or rows of the page.
+    ChimneyData sample;
+    sample.Power = 1.0;
+    sample.Expenditory = 1.0;
+    sample.BurningVolumeSpecific = 1.0;
+    sample.BurningVolumeNorm = 1.0;
+    sample.Sections.insert(ChimneySection(QStringLiteral("1")));
+    QSize room;
+    for (const double draught : {999999.99, -999999.99})
+    {
+        sample.SelfDraft = draught;
+        m_pAnswerLabel->setText(draughtVerdict(sample));
+        room = room.expandedTo(m_pAnswerLabel->sizeHint());
+    }
+    m_pAnswerLabel->clear();
+    m_pAnswerLabel->setMinimumSize(room);
+    m_pAnswerLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void CTab_01::showDraughtVerdict()
@@ -294,7 +317,7 @@ void CTab_01::calcChimneyHeight()
 {
     m_data.ChimneyHeight = chimneyHeight(m_data);
     const QSignalBlocker blocker(m_ebChimneyHeight);
-    m_ebChimneyHeight->setText(Shown(m_data.ChimneyHeight));
+    m_ebChimneyHeight->setText(shownValue(m_data.ChimneyHeight));
     showHeightField();
 }
 
@@ -417,17 +440,14 @@ void CTab_01::updateControls()
     for (QWidget* input : inputs)
         input->blockSignals(true);
     m_cbFuelType->clear();
-    m_ebKPD->setText(Shown(m_data.KPD));
-    m_ebPower->setText(Shown(m_data.Power));
-    m_ebAirExcess->setText(Shown(m_data.AirExcess));
-    m_ebChimneyHeight->setText(Shown(m_data.ChimneyHeight));
-    m_ebFullResistance->setText(Shown(m_data.PressureLossTotal));
-    m_ebAverageTemp->setText(Shown(m_data.TempAver));
-    m_ebSelfDraft->setText(Shown(m_data.SelfDraft));
-    m_ebTemperature->setText(Shown(m_data.TemperatureGas));
-    m_ebTemperatureEnv->setText(Shown(m_data.TemperatureEnv));
+    m_ebKPD->setText(shownValue(m_data.KPD));
+    m_ebPower->setText(shownValue(m_data.Power));
+    m_ebAirExcess->setText(shownValue(m_data.AirExcess));
+    m_ebChimneyHeight->setText(shownValue(m_data.ChimneyHeight));
+    m_ebTemperature->setText(shownValue(m_data.TemperatureGas));
+    m_ebTemperatureEnv->setText(shownValue(m_data.TemperatureEnv));
     showFuelQuantities();
-    showDraughtVerdict();
+    showTotals();
     fillFuelCombo(m_cbFuelType, m_data.FuelType);
     fillSectionRows();
     showHeightField();

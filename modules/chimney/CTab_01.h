@@ -69,7 +69,11 @@ private:
     // One row per section in name order, the table measured once.
     void fillSectionRows();
     void calcChimneyTotals();
+    // The total resistance, mean gas temperature, self-draught and verdict.
+    void showTotals();
     void showDraughtVerdict();
+    // Keeps the verdict's place on the page whether or not it is shown.
+    void reserveVerdictSpace();
     bool checkInputs();
     int nextSerialNumber() const;
     void addSectionRow(const QString& name);

@@ -122,27 +122,32 @@ private slots:
         QCOMPARE(calcFuelQuantities(data), ChimneyStatus::UnknownFuel);
     }
 
+    // The gas cools along the section by the heat balance of the wall,
+    // c V dt = -3.6 k (t - t_around) dA, whose solution is
+    // t_out = t_around + (t_in - t_around) exp(-3.6 k A / (c V)).
     void workedSection()
     {
         FlueGasData gas;
         ChimneySection s = WorkedSection(gas);
         QCOMPARE(calcSection(s, gas, 0.0), ChimneyStatus::Calculated);
-        // A = 0.2 pi 5 = 3.14159; X = 1.38 * 150 / (3.71 * 3.6 * 3.14159) + 0.5 = 4.93346 + 0.5 = 5.43346
-        // cooling (200 - 20) / 5.43346 = 33.1286; end 166.8714; mean 183.4357
+        // A = 0.2 pi 5 = 3.1415927; 3.6 k A / (c V) = 3.6 * 3.71 * 3.1415927 / (1.38 * 150)
+        //   = 41.959111 / 207 = 0.2027010; exp(-0.2027010) = 0.8165223
+        // end 20 + 180 * 0.8165223 = 166.9740; cooling 33.0260; mean (200 + 166.9740) / 2 = 183.4870
+        // (the linear form (200 - 20) / (1 / 0.2027010 + 0.5) gave 33.1286, 166.8714, 183.4357)
         QVERIFY(Near(s.PosLengthTotal, 5.0));
         QVERIFY(Near(s.SizeTotal, 0.2));
-        QVERIFY(Near(s.TempDelta, 33.1286));
-        QVERIFY(Near(s.TempOut, 166.8714));
-        QVERIFY(Near(s.TempAver, 183.4357));
-        // flow 10 * 15 / 3600 * (183.4357 / 273 + 1) = 0.041667 * 1.67193 = 0.069664
-        QVERIFY(Near(s.ExpenditoryVolume, 0.0697));
-        // velocity 0.069664 * 4 / (0.04 pi) = 2.21746
-        QVERIFY(Near(s.GasVelocity, 2.2175));
-        // weight 1.26 * 273 / 456.4357 = 0.75362
-        QVERIFY(Near(s.GasWeight, 0.7536));
+        QVERIFY(Near(s.TempDelta, 33.0260));
+        QVERIFY(Near(s.TempOut, 166.9740));
+        QVERIFY(Near(s.TempAver, 183.4870));
+        // flow 10 * 15 / 3600 * (183.4870 / 273 + 1) = 0.0416667 * 1.6721136 = 0.0696714
+        QVERIFY(Near(s.ExpenditoryVolume, 0.069671, 5e-6));
+        // velocity 0.0696714 * 4 / (0.04 pi) = 2.21771
+        QVERIFY(Near(s.GasVelocity, 2.2177));
+        // weight 1.26 * 273 / 456.4870 = 0.75354
+        QVERIFY(Near(s.GasWeight, 0.75354, 5e-5));
         QVERIFY(Near(s.KMSSum, 1.2));
-        // loss (25 * 0.04 + 1.2) * 2.21746^2 * 0.75362 / 19.62 = 2.2 * 4.91713 * 0.75362 / 19.62 = 0.41552
-        QVERIFY(Near(s.PressureLoss, 0.4155));
+        // loss (25 * 0.04 + 1.2) * 2.21771^2 * 0.75354 / 19.62 = 2.2 * 4.918236 * 0.75354 / 19.62 = 0.41556
+        QVERIFY(Near(s.PressureLoss, 0.41556, 5e-5));
         QVERIFY(s.Material.koeff == 3.71);
     }
 
@@ -150,10 +155,178 @@ private slots:
     {
         FlueGasData gas;
         ChimneySection s = WorkedSection(gas);
-        // inlet 200 - 30 = 170: cooling (170 - 20) / 5.43346 = 27.6067, end 142.3933
+        // inlet 200 - 30 = 170: end 20 + 150 * 0.8165223 = 142.4783, cooling 27.5217
         QCOMPARE(calcSection(s, gas, 30.0), ChimneyStatus::Calculated);
-        QVERIFY(Near(s.TempDelta, 27.6067));
-        QVERIFY(Near(s.TempOut, 142.3933));
+        QVERIFY(Near(s.TempDelta, 27.5217));
+        QVERIFY(Near(s.TempOut, 142.4783));
+    }
+
+    // A 5 kW gas boiler (0.92, excess air 1.4, 200 degC, 20 degC outdoors)
+    // with one vertical section of 10 m, brick 12 cm (k 2.55, lambda 0.04),
+    // round 0.2 m, 20 degC around, no local resistance:
+    //   fuel 5 * 858 / (0.92 * 8000) = 0.5828804 m3/h; 1.11 * 1.4 * 8.96 = 13.92384 m3/m3;
+    //   V = 0.5828804 * 13.92384 = 8.1159339 m3/h
+    //   A = 0.2 pi 10 = 6.2831853; 3.6 * 2.55 * 6.2831853 / (1.38 * 8.1159339) = 57.679641 / 11.199989
+    //     = 5.149973; exp(-5.149973) = 0.0057996
+    //   end 20 + 180 * 0.0057996 = 21.0439 (the linear form gave 180 / (1 / 5.149973 + 0.5)
+    //     = 259.30 of cooling and -59.30 at the end); cooling 178.9561; mean 110.5220
+    //   flow 0.5828804 * 13.92384 / 3600 * (110.5220 / 273 + 1) = 0.0022544 * 1.4048423 = 0.0031671 m3/s
+    //   velocity 0.0031671 * 4 / (0.04 pi) = 0.100812 m/s; weight 1.26 * 273 / 383.5220 = 0.896898
+    //   loss (50 * 0.04) * 0.100812^2 * 0.896898 / 19.62 = 0.00092918
+    //   draught (352.989 / 293 - 273 / 383.5220 * 1.26) * 10 = (1.2047406 - 0.8968978) * 10 = 3.078428;
+    //   3.078428 - 0.000929 = 3.0775 to spare.
+    void fiveKilowattBoiler()
+    {
+        ChimneyData data;
+        data.Power = 5.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
+        QVERIFY(Near(data.BurningVolumeNorm, 8.1159339, 1e-6));
+        ChimneySection s(QStringLiteral("Участок 1"));
+        s.Material.type = QStringLiteral("Кирпич толщиной 12 см");
+        s.SizeD = 0.2;
+        s.PosLengthVert = 10.0;
+        s.SerialNumber = 0;
+        data.Sections.insert(s);
+        data.ChimneyHeight = chimneyHeight(data);
+        QCOMPARE(calcAllSections(data), ChimneyStatus::Calculated);
+        QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
+        const ChimneySection& r = *data.Sections.begin();
+        QVERIFY2(Near(r.TempOut, 21.0439), qPrintable(QString::number(r.TempOut, 'f', 6)));
+        QVERIFY(Near(r.TempDelta, 178.9561));
+        QVERIFY(Near(r.TempAver, 110.5220));
+        QVERIFY(Near(r.ExpenditoryVolume, 0.0031671, 5e-8));
+        QVERIFY(Near(r.GasVelocity, 0.100812, 5e-6));
+        QVERIFY(Near(r.GasWeight, 0.896898, 5e-6));
+        QVERIFY(Near(r.PressureLoss, 0.00092918, 5e-8));
+        QVERIFY(Near(data.TempAver, 110.5220));
+        QVERIFY(Near(data.SelfDraft, 3.078428, 5e-6));
+        QCOMPARE(draughtVerdict(data),
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 3.08 мм. вод. ст."));
+    }
+
+    // However small the load or long the section, the gas approaches the
+    // air around and never passes it: 1 kW down to a 1000 m section of
+    // uninsulated steel, air around at 20, -30 and 60 degC.
+    void coolingNeverPassesTheAir_data()
+    {
+        QTest::addColumn<double>("power");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("around");
+        QTest::newRow("100 kW, 5 m") << 100.0 << 5.0 << 20.0;
+        QTest::newRow("5 kW, 10 m") << 5.0 << 10.0 << 20.0;
+        QTest::newRow("1 kW, 50 m, frost") << 1.0 << 50.0 << -30.0;
+        QTest::newRow("0.01 kW, 1000 m") << 0.01 << 1000.0 << 20.0;
+        QTest::newRow("hot air around") << 1.0 << 30.0 << 60.0;
+    }
+
+    void coolingNeverPassesTheAir()
+    {
+        QFETCH(double, power);
+        QFETCH(double, length);
+        QFETCH(double, around);
+        ChimneyData data;
+        data.Power = power;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
+        ChimneySection s(QStringLiteral("Участок 1"));
+        s.Material.type = QStringLiteral("Сталь неутепленная");
+        s.SizeD = 0.2;
+        s.PosLengthVert = length;
+        s.TempAround = around;
+        QCOMPARE(calcSection(s, data, 0.0), ChimneyStatus::Calculated);
+        QVERIFY2(s.TempOut >= around && s.TempOut <= 200.0, qPrintable(QString::number(s.TempOut)));
+        QVERIFY(s.TempDelta >= 0.0 && s.TempDelta <= 200.0 - around);
+        QVERIFY(s.TempAver >= around && s.TempAver <= 200.0);
+        QVERIFY(s.GasWeight > 0.0 && s.GasVelocity > 0.0 && s.PressureLoss > 0.0);
+        // A second section after it starts where the first ended and ends
+        // no colder than the air around.
+        ChimneySection next = s;
+        QCOMPARE(calcSection(next, data, s.TempDelta), ChimneyStatus::Calculated);
+        QVERIFY(next.TempOut >= around && next.TempOut <= s.TempOut + 1e-9);
+    }
+
+    // Without a load no gas flows: the section keeps its length, diameter
+    // and local resistances, and nothing is computed as if gas flowed (no
+    // cooling, temperatures, flow, velocity, weight or loss); the totals are
+    // 0 and there is no verdict. Also without an efficiency.
+    void noLoadNoGas_data()
+    {
+        QTest::addColumn<double>("power");
+        QTest::addColumn<double>("efficiency");
+        QTest::newRow("0 kW") << 0.0 << 0.92;
+        QTest::newRow("rounds to 0 kW") << 0.000001 << 0.92;
+        QTest::newRow("no efficiency") << 100.0 << 0.0;
+    }
+
+    void noLoadNoGas()
+    {
+        QFETCH(double, power);
+        QFETCH(double, efficiency);
+        ChimneyData data;
+        data.Power = power;
+        data.KPD = efficiency;
+        if (calcFuelQuantities(data) == ChimneyStatus::EfficiencyNotGiven)
+            data.Expenditory = data.BurningVolumeSpecific = data.BurningVolumeNorm = 0.0; // as the page does
+        QVERIFY(!hasGasFlow(data));
+        data.ChimneyHeight = 10.0;
+        ChimneySection s(QStringLiteral("Участок 1"));
+        s.Material.type = QStringLiteral("Кирпич толщиной 12 см");
+        s.SizeD = 0.2;
+        s.PosLengthVert = 10.0;
+        s.KMS[7] = 1;
+        // Results of an earlier load are not kept.
+        s.TempDelta = s.TempOut = s.TempAver = s.GasWeight = s.PressureLoss = 99.0;
+        data.Sections.insert(s);
+        QCOMPARE(calcAllSections(data), ChimneyStatus::Calculated);
+        const ChimneySection& r = *data.Sections.begin();
+        QCOMPARE(r.PosLengthTotal, 10.0);
+        QCOMPARE(r.SizeTotal, 0.2);
+        QCOMPARE(r.KMSSum, 1.5);
+        for (double value : {r.TempDelta, r.TempOut, r.TempAver, r.ExpenditoryVolume, r.GasVelocity, r.GasWeight,
+                             r.PressureLoss})
+            QCOMPARE(value, 0.0);
+        data.SelfDraft = 5.0;
+        data.PressureLossTotal = 1.0;
+        data.TempAver = 100.0;
+        QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
+        QCOMPARE(data.PressureLossTotal, 0.0);
+        QCOMPARE(data.TempAver, 0.0);
+        QCOMPARE(data.SelfDraft, 0.0);
+        bool sufficient = true;
+        QCOMPARE(draughtVerdict(data, &sufficient), QString());
+        QVERIFY(!sufficient);
+    }
+
+    // The module's numbers: values with two decimals, results with the
+    // decimals they have between two and four, a value below 1 with up to
+    // four significant digits; no tail of zeros a value does not have.
+    void shownNumbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shownAsValue");
+        QTest::addColumn<QString>("shownAsResult");
+        QTest::newRow("200") << 200.0 << "200.00" << "200.00";
+        QTest::newRow("1.2") << 1.2 << "1.20" << "1.20";
+        QTest::newRow("7.33") << 7.33 << "7.33" << "7.33";
+        QTest::newRow("0") << 0.0 << "0.00" << "0.00";
+        QTest::newRow("-0") << -0.0 << "0.00" << "0.00";
+        QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.9740";
+        QTest::newRow("2.21771") << 2.21771 << "2.22" << "2.2177";
+        QTest::newRow("12.125") << 12.125 << "12.13" << "12.125";
+        QTest::newRow("0.0696714") << 0.0696714 << "0.06967" << "0.06967";
+        QTest::newRow("0.75354") << 0.75354 << "0.7535" << "0.7535";
+        QTest::newRow("0.5") << 0.5 << "0.50" << "0.50";
+        QTest::newRow("0.005") << 0.005 << "0.005" << "0.005";
+        QTest::newRow("0.00092918") << 0.00092918 << "0.0009292" << "0.0009292";
+        QTest::newRow("-59.3") << -59.3 << "-59.30" << "-59.30";
+    }
+
+    void shownNumbers()
+    {
+        QFETCH(double, value);
+        QTEST(shownValue(value), "shownAsValue");
+        QTEST(shownResult(value), "shownAsResult");
+        QCOMPARE(shownValue(value).section(QLatin1Char('.'), 1).size(), shownDecimals(value));
+        QCOMPARE(shownResult(value).section(QLatin1Char('.'), 1).size(), shownResultDecimals(value));
     }
 
     void geometry_data()
@@ -271,6 +444,7 @@ private slots:
         ChimneyData data;
         data.FuelType = fuel;
         data.Power = 100.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated); // gas flows
         data.ChimneyHeight = 5.0;
         const double means[3] = {183.4357, 180.0, 170.0};
         const double losses[3] = {0.4155, 0.2, 0.1};
@@ -290,49 +464,61 @@ private slots:
         QVERIFY(sufficient);
     }
 
+    // With a load but no section there is nothing to judge: totals of 0 and
+    // no verdict, as without a load.
     void totalsWithoutSections()
     {
         ChimneyData data;
         data.Power = 100.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
         data.SelfDraft = 3.0;
+        data.PressureLossTotal = 2.5;
         QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
         QCOMPARE(data.SelfDraft, 0.0);
-        // d = 0: draught suffices, shown as 0.00
-        QCOMPARE(draughtVerdict(data),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0.00 мм. вод. ст."));
-        // No height: a draught of -0 is no shortfall and shows no sign.
-        data.SelfDraft = -0.0;
-        QCOMPARE(draughtVerdict(data),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 0.00 мм. вод. ст."));
-        data.PressureLossTotal = 2.5;
-        QCOMPARE(draughtVerdict(data),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.50 мм. вод. ст."));
+        QCOMPARE(data.PressureLossTotal, 0.0);
+        bool sufficient = true;
+        QCOMPARE(draughtVerdict(data, &sufficient), QString());
+        QVERIFY(!sufficient);
+        data.SelfDraft = 3.0;
+        QCOMPARE(draughtVerdict(data), QString());
     }
 
     void noVerdictWithoutLoad_data()
     {
         QTest::addColumn<double>("power");
+        QTest::addColumn<double>("draught");
         QTest::addColumn<QString>("verdict");
         const QString spare =
             QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 1.50 мм. вод. ст.");
-        QTest::newRow("0 kW") << 0.0 << QString();
-        QTest::newRow("rounds to 0 kW") << 0.000001 << QString();
-        QTest::newRow("negative") << -5.0 << QString();
+        QTest::newRow("0 kW") << 0.0 << 3.0 << QString();
+        QTest::newRow("rounds to 0 kW") << 0.000001 << 3.0 << QString();
+        QTest::newRow("negative") << -5.0 << 3.0 << QString();
         // 3.0 - 1.5 = 1.50 mm of water to spare.
-        QTest::newRow("1 kW") << 1.0 << spare;
+        QTest::newRow("1 kW") << 1.0 << 3.0 << spare;
+        // Even: none to spare; -0 shows no sign.
+        QTest::newRow("even") << 1.0 << 1.5
+                              << QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на "
+                                                "0.00 мм. вод. ст.");
+        // 1.5 - 1.495 = 0.005 short: the digits it has, not 0.01.
+        QTest::newRow("short by 0.005") << 1.0 << 1.495
+                                        << QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу "
+                                                          "дымовой трубы на 0.005 мм. вод. ст.");
     }
 
     void noVerdictWithoutLoad()
     {
         QFETCH(double, power);
+        QFETCH(double, draught);
         QFETCH(QString, verdict);
         ChimneyData data;
         data.Power = power;
-        data.SelfDraft = 3.0;
+        calcFuelQuantities(data);
+        data.Sections.insert(ChimneySection(QStringLiteral("Участок 1")));
+        data.SelfDraft = draught;
         data.PressureLossTotal = 1.5;
         bool sufficient = true;
         QCOMPARE(draughtVerdict(data, &sufficient), verdict);
-        QCOMPARE(sufficient, !verdict.isEmpty());
+        QCOMPARE(sufficient, verdict.startsWith(QStringLiteral("Самотяга")));
     }
 
     void heightAndCooling()

@@ -72,23 +72,25 @@ private slots:
     // the boiler, -25 degC outdoors:
     //   consumption 100 * 858 / (0.92 * 8000) = 11.657609 kg/h; air 1.12 * 8 = 8.96 m3/kg;
     //   specific volume 1.11 * 1.4 * 8.96 = 13.92384 m3/kg; normal volume 162.318678 m3/h.
-    // Three sections of insulated steel (k 2.9, lambda 0.02), 0.2 m across,
-    // cooling X = 1.38 * 162.318678 / (2.9 * 3.6 * pi * d * L) + 0.5:
-    //   1: vertical 5 m, 20 degC around, one 90° bend (0.9): A = 3.14159, X = 7.32963,
-    //      cooling 180 / 7.32963 = 24.5579, mean 187.7211,
-    //      flow 11.657609 * 13.92384 / 3600 * (187.7211 / 273 + 1) = 0.0760924 m3/s,
-    //      velocity 0.0760924 * 4 / (pi * 0.04) = 2.42210, weight 1.26 * 273 / 460.7211 = 0.746612,
-    //      loss (25 * 0.02 + 0.9) * 2.42210^2 * 0.746612 / 19.62 = 0.312541
+    // Three sections of insulated steel (k 2.9, lambda 0.02), 0.2 m across;
+    // the gas cools towards the air around, end = t_around + (t_in - t_around)
+    // exp(-2.9 * 3.6 * A / (1.38 * 162.318678)), A = pi d L:
+    //   1: vertical 5 m, 20 degC around, one 90° bend (0.9): A = 3.14159, exponent 0.1464208,
+    //      exp 0.8637941, end 20 + 180 * 0.8637941 = 175.4829, cooling 24.5171, mean 187.7415,
+    //      flow 11.657609 * 13.92384 / 3600 * (187.7415 / 273 + 1) = 0.0760958 m3/s,
+    //      velocity 0.0760958 * 4 / (pi * 0.04) = 2.42220, weight 1.26 * 273 / 460.7415 = 0.746579,
+    //      loss (25 * 0.02 + 0.9) * 2.42220^2 * 0.746579 / 19.62 = 0.312555
     //   2: horizontal 2 m, square 0.2 x 0.2 (d = 0.2), 20 degC, widening bend (1.2):
-    //      inlet 175.4421, X = 17.57408, cooling 155.4421 / 17.57408 = 8.84497, mean 171.0197,
-    //      flow 0.0733340, velocity 2.33429, weight 0.774695, loss (10 * 0.02 + 1.2) * ... = 0.301211
-    //   3: vertical 6 m, -10 degC around, exit (1.5): inlet 166.5972, X = 6.19136,
-    //      cooling 176.5972 / 6.19136 = 28.5232, mean 152.3356, flow 0.0702482, velocity 2.23607,
-    //      weight 0.808726, loss (30 * 0.02 + 1.5) * ... = 0.432805
-    // Height 5 + 6 = 11 m; resistance 0.312541 + 0.301211 + 0.432805 = 1.046557;
-    // mean (187.7211 + 171.0197 + 152.3356) / 3 = 170.3588;
-    // draught (352.989 / 248 - 273 / 443.3588 * 1.26) * 11 = (1.423343 - 0.775849) * 11 = 7.122418;
-    // margin 7.122418 - 1.046557 = 6.07586.
+    //      A = 1.25664, exponent 0.0585683, end 20 + 155.4829 * 0.9431138 = 166.6381, cooling 8.8448,
+    //      mean 171.0605, flow 0.0733408, velocity 2.33451, weight 0.774624,
+    //      loss (10 * 0.02 + 1.2) * ... = 0.301239
+    //   3: vertical 6 m, -10 degC around, exit (1.5): A = 3.76991, exponent 0.1757050,
+    //      end -10 + 176.6381 * 0.8388654 = 138.1756, cooling 28.4625, mean 152.4069, flow 0.0702600,
+    //      velocity 2.23644, weight 0.808591, loss (30 * 0.02 + 1.5) * ... = 0.432877
+    // Height 5 + 6 = 11 m; resistance 0.312555 + 0.301239 + 0.432877 = 1.046672;
+    // mean (187.7415 + 171.0605 + 152.4069) / 3 = 170.4030;
+    // draught (352.989 / 248 - 273 / 443.4030 * 1.26) * 11 = (1.423343 - 0.775773) * 11 = 7.123268;
+    // margin 7.123268 - 1.046672 = 6.07660.
     void userPath()
     {
         if (!QuorelTest::ProjectManagerBuilt())
@@ -120,7 +122,7 @@ private slots:
 
         QCOMPARE(Child<QLineEdit>(page, "m_ebChimneyHeight")->text(), QStringLiteral("11.00"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebFullResistance")->text(), QStringLiteral("1.05"));
-        QCOMPARE(Child<QLineEdit>(page, "m_ebAverageTemp")->text(), QStringLiteral("170.36"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebAverageTemp")->text(), QStringLiteral("170.40"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
         QLabel* verdict = Child<QLabel>(page, "m_pAnswerLabel");
         QCOMPARE(verdict->text(),
@@ -163,8 +165,12 @@ private slots:
                                             QStringLiteral("162.32"), QStringLiteral("7.12")})
                 QVERIFY2(first.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + first));
             const QString second = QuorelTest::PdfPageText(file, 2);
+            // The section's diameter, and results with the section dialog's digits
+            // (the cooling of the first section 24.5171, its loss 0.3126).
             for (const QString& expected : {QStringLiteral("Участок 3"), QStringLiteral("Гориз."),
-                                            QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная")})
+                                            QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная"),
+                                            QStringLiteral("Ø, м"), QStringLiteral("24.5171"),
+                                            QStringLiteral("0.3126")})
                 QVERIFY2(second.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + second));
         }
         QCOMPARE(QuorelTest::PendingAnswers(), 0);

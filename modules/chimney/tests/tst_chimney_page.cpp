@@ -5,6 +5,7 @@
 
 #include "CChimneySectionDialog.h"
 #include "CQuorelChimneyAerodynamics.h"
+#include "CA_Calculation.h"
 #include "CTab_01.h"
 #include "FieldRange.h"
 #include "ModalAnswerer.h"
@@ -333,11 +334,14 @@ private slots:
     // The worked section: natural gas, 200 degC at the boiler, 10 kg/h,
     // 15 m3/kg, 150 m3/h; brick 25x25 (k 3.71, lambda 0.04), round 0.2 m,
     // vertical 5 m, 20 degC around, one sudden contraction and one 90° bend.
-    //   A = 0.2 * pi * 5 = 3.14159; X = 1.38 * 150 / (3.71 * 3.6 * 3.14159) + 0.5 = 5.43337
-    //   cooling (200 - 20) / 5.43337 = 33.1286; end 166.8714; mean 183.4357
-    //   flow 10 * 15 / 3600 * (183.4357 / 273 + 1) = 0.069664 m3/s
-    //   velocity 0.069664 * 4 / (pi * 0.04) = 2.21746 m/s; weight 1.26 * 273 / 456.4357 = 0.75362
-    //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.21746^2 * 0.75362 / 19.62 = 0.41552
+    //   A = 0.2 * pi * 5 = 3.14159; 3.6 k A / (c V) = 3.6 * 3.71 * 3.14159 / (1.38 * 150) = 0.2027010
+    //   end 20 + 180 * exp(-0.2027010) = 20 + 180 * 0.8165223 = 166.9740189; cooling 33.0259811;
+    //   mean 183.4870095
+    //   flow 10 * 15 / 3600 * (183.4870095 / 273 + 1) = 0.0696714 m3/s
+    //   velocity 0.0696714 * 4 / (pi * 0.04) = 2.2177095 m/s; weight 1.26 * 273 / 456.4870095 = 0.7535373
+    //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.2177095^2 * 0.7535373 / 19.62 = 0.4155638
+    // Shown with the decimals they have, two to four, below 1 with four
+    // significant digits: no tail of zeros (1.20, not 1.2000).
     void dialogWorkedSection()
     {
         CChimneySectionDialog* d = Page()->SectionDialog();
@@ -356,18 +360,19 @@ private slots:
         d->m_ebKMS3->setText(QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.1286"));
-        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.8714"));
-        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("183.4357"));
-        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06966")); // four significant digits
-        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.2175"));
-        QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7536"));
-        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.2000"));
-        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4155"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.0260"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.9740"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("183.4870"));
+        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06967")); // four significant digits
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.2177"));
+        QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7535"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.20"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4156"));
         QCOMPARE(d->m_section.SectionPosition, 0);
-        // 10 degC of cooling before: inlet 190, cooling 170 / 5.43337 = 31.2881.
+        // 10 degC of cooling before: inlet 190, end 20 + 170 * 0.8165223 = 158.8088, cooling 31.1912.
         d->SetSectionData(d->m_section, gas, 10.0);
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("31.2881"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("31.1912"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("158.8088"));
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
@@ -422,11 +427,15 @@ private slots:
         QVERIFY(d->m_ebFormA->isEnabled());
         QVERIFY(!d->m_ebFormD->isEnabled());
         QCOMPARE(d->m_section.ChimneySize, 1);
-        // No size yet: no velocity and no loss, nothing divided by zero.
+        // No size yet: no velocity and no loss, nothing divided by zero; no
+        // wall, no cooling: the gas leaves at 200 degC, shown without a
+        // tail of zeros it does not have.
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0.0000"));
-        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.0000"));
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0.0000"));
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0.00"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.00"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0.00"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("200.00"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("200.00"));
         // 2 * 0.2 * 0.3 / 0.5 = 0.24
         d->m_ebFormA->setText(QStringLiteral("0.2"));
         d->m_ebFormB->setText(QStringLiteral("0.3"));
@@ -435,7 +444,7 @@ private slots:
         for (QLineEdit* e : {d->m_ebKMS1, d->m_ebKMS2, d->m_ebKMS3, d->m_ebKMS4, d->m_ebKMS5, d->m_ebKMS6,
                              d->m_ebKMS7, d->m_ebKMS8, d->m_ebKMS9})
             e->setText(QStringLiteral("1"));
-        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("7.3300"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("7.33"));
         // A section of another material name opens on the first material.
         ChimneySection other(QStringLiteral("y"));
         other.Material.type = QStringLiteral("Бетон");
@@ -625,20 +634,20 @@ private slots:
     //   air 1.12 * 8000 / 1000 = 8.96; specific 1.11 * 1.4 * 8.96 = 13.92384 m3/kg
     //   100 kW: fuel 85800 / 7360 = 11.657609 kg/h, V = 162.318678 m3/h
     //   300 kW: fuel 257400 / 7360 = 34.972826 kg/h, V = 486.956035 m3/h
-    //   X = 1.38 V / (2.9 * 3.6 * pi * 0.2 * L) + 0.5; cooling = (t_in - 20) / X
+    //   end = 20 + (t_in - 20) exp(-2.9 * 3.6 * pi * 0.2 * L / (1.38 V)); cooling = t_in - end
     //   flow = fuel * 13.92384 / 3600 * (t_m / 273 + 1); w = flow * 4 / (pi * 0.04)
     //   weight = 1.26 * 273 / (273 + t_m); loss = (L / 0.2 * 0.02 + KMS) w^2 weight / 19.62
-    // 100 kW, first: X = 7.329631, cooling 24.557854, t_m 187.721073, flow 0.076092,
-    //   w 2.422097, weight 0.746612, loss 0.312541;
-    //   second (t_in 175.442146): X = 11.882718, cooling 13.081363, t_m 168.901464,
-    //   flow 0.072984, w 2.323159, weight 0.778409, loss 0.385424.
-    //   Total 0.697965, mean 178.311268, draught (352.989 / 293 - 273 / 451.311268 * 1.26) * 8
-    //   = 3.540492: 2.842527 to spare.
-    // 300 kW, first: X = 20.988892, cooling 8.575965, t_m 195.712018, flow 0.232237,
-    //   w 7.392321, weight 0.733883, loss 2.861658;
-    //   second (t_in 191.424035): X = 34.648153, cooling 4.947566, t_m 188.950252,
-    //   flow 0.228886, w 7.285677, weight 0.744626, loss 3.626197.
-    //   Total 6.487855, mean 192.331135, draught 3.724201: 2.763654 short.
+    // 100 kW, first: exponent 0.1464208, exp 0.8637941, cooling 24.517055, t_m 187.741472,
+    //   flow 0.076096, w 2.422204, weight 0.746579, loss 0.312555;
+    //   second (t_in 175.482945): exponent 0.0878525, exp 0.9158960, cooling 13.076741,
+    //   t_m 168.944574, flow 0.072991, w 2.323386, weight 0.778333, loss 0.385462.
+    //   Total 0.698017, mean 178.343023, draught (352.989 / 293 - 273 / 451.343023 * 1.26) * 8
+    //   = 3.540921: 2.842904 to spare.
+    // 300 kW, first: exponent 0.0488069, exp 0.9523650, cooling 8.574303, t_m 195.712848,
+    //   flow 0.232237, w 7.392334, weight 0.733882, loss 2.861663;
+    //   second (t_in 191.425697): exponent 0.0292842, exp 0.9711405, cooling 4.947266,
+    //   t_m 188.952064, flow 0.228887, w 7.285706, weight 0.744623, loss 3.626211.
+    //   Total 6.487874, mean 192.332456, draught 3.724217: 2.763657 short.
     void boilerChangeRecalculatesSections()
     {
         NewBoiler();
@@ -684,20 +693,20 @@ private slots:
         };
         const QString spare = QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на "
                                              "2.84 мм. вод. ст.");
-        const Expected at100[2] = {{24.557854, 187.721073, 0.076092, 2.422097, 0.746612, 0.312541},
-                                   {13.081363, 168.901464, 0.072984, 2.323159, 0.778409, 0.385424}};
-        check(at100, "0.698", "178.31", "3.54", spare); // 0.312541 + 0.385424 = 0.697965
+        const Expected at100[2] = {{24.517055, 187.741472, 0.076096, 2.422204, 0.746579, 0.312555},
+                                   {13.076741, 168.944574, 0.072991, 2.323386, 0.778333, 0.385462}};
+        check(at100, "0.698", "178.34", "3.54", spare); // 0.312555 + 0.385462 = 0.698017
 
         page->m_ebPower->setText(QStringLiteral("300"));
-        const Expected at300[2] = {{8.575965, 195.712018, 0.232237, 7.392321, 0.733883, 2.861658},
-                                   {4.947566, 188.950252, 0.228886, 7.285677, 0.744626, 3.626197}};
+        const Expected at300[2] = {{8.574303, 195.712848, 0.232237, 7.392334, 0.733882, 2.861663},
+                                   {4.947266, 188.952064, 0.228887, 7.285706, 0.744623, 3.626211}};
         check(at300, "6.49", "192.33", "3.72",
               QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.76 мм. вод. ст."));
         QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
 
         // Back to 100 kW: the first results again.
         page->m_ebPower->setText(QStringLiteral("100"));
-        check(at100, "0.698", "178.31", "3.54", spare); // 0.312541 + 0.385424 = 0.697965
+        check(at100, "0.698", "178.34", "3.54", spare);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
     }
 
@@ -977,6 +986,8 @@ private slots:
     {
         ChimneyData data;
         data.Power = 100.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
+        data.Sections.insert(ChimneySection(QStringLiteral("Участок 1")));
         data.SelfDraft = 3.0;
         data.PressureLossTotal = 4.5;
         Page()->SetData(data);
@@ -989,6 +1000,118 @@ private slots:
         Page()->updateControls();
         QVERIFY(Page()->m_pAnswerLabel->text().endsWith(QStringLiteral("на 0.00 мм. вод. ст.")));
         QVERIFY(Page()->m_pAnswerLabel->styleSheet().contains(QStringLiteral("black")));
+    }
+
+    // With a load but no section, or with sections but no load, there is
+    // nothing to judge: no verdict. Without a load the sections' gas results
+    // are none: the page's totals are 0.
+    void verdictOnlyWithLoadAndSections()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        QCOMPARE(page->m_ebBurningVolumeNorm->text(), QStringLiteral("162.32"));
+        QCOMPARE(page->m_pAnswerLabel->text(), QString());
+        AnswerSection(Vertical(QStringLiteral("5"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Самотяга дымовой трубы превышает")));
+        page->m_ebPower->setText(QStringLiteral("0"));
+        QCOMPARE(page->m_pAnswerLabel->text(), QString());
+        QCOMPARE(page->m_ebFullResistance->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebAverageTemp->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->m_ebSelfDraft->text(), QStringLiteral("0.00"));
+        const ChimneySection& s = *page->GetData().Sections.begin();
+        QCOMPARE(s.TempOut, 0.0);
+        QCOMPARE(s.PressureLoss, 0.0);
+        QCOMPARE(s.PosLengthTotal, 5.0);
+        page->m_ebPower->setText(QStringLiteral("100"));
+        QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Самотяга дымовой трубы превышает")));
+        QVERIFY(page->GetData().Sections.begin()->TempOut > 20.0);
+        QVERIFY(QuorelTest::AnsweredDialogs().size() == 1); // the section dialog, no message
+    }
+
+    // The section dialog without a load: no gas flows, so the gas results
+    // are empty; the length, the diameter and the sum of the local
+    // resistances are shown.
+    void dialogWithoutLoad()
+    {
+        CTab_01* page = Page();
+        m_module->ResetData(); // 0 kW
+        CChimneySectionDialog* d = page->SectionDialog();
+        d->SetSectionData(ChimneySection(QStringLiteral("x")), page->GetData(), 0.0);
+        d->m_ebLengthVert->setText(QStringLiteral("10"));
+        d->m_ebFormD->setText(QStringLiteral("0.2"));
+        d->m_ebKMS8->setText(QStringLiteral("1"));
+        QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("10.00"));
+        QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.50"));
+        for (const QLineEdit* gas : {d->m_ebTempDelta, d->m_ebTempOut, d->m_ebTempAver, d->m_ebExpenditoryVolume,
+                                     d->m_ebGasVelocity, d->m_ebGasWeight, d->m_ebPressureLoss})
+            QVERIFY2(gas->text().isEmpty(), qPrintable(gas->objectName() + QLatin1Char(' ') + gas->text()));
+        QCOMPARE(d->m_section.TempOut, 0.0);
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // The size a section is calculated with is a diameter (the equivalent
+    // one of a square section), and the dialog says so.
+    void diameterIsNamedSo()
+    {
+        CChimneySectionDialog* d = Page()->SectionDialog();
+        QCOMPARE(d->label_5->text(), QStringLiteral("Итоговый диаметр дымохода, м:"));
+        QVERIFY(d->m_ebFormTotal->toolTip().contains(QStringLiteral("эквивалентный диаметр")));
+    }
+
+    // The verdict comes and goes with the load; the page keeps its place, so
+    // nothing under the pointer moves: the divider, the fields beside and
+    // below it and the sections' group stay where they are, at the opening
+    // size and at the smallest the page takes, whether the verdict is shown
+    // or not, black or red, with a short or a long number.
+    void verdictKeepsThePageStill_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("opening size") << QSize(980, 700);
+        QTest::newRow("smallest") << QSize(400, 300);
+    }
+
+    void verdictKeepsThePageStill()
+    {
+        QFETCH(QSize, size);
+        NewBoiler();
+        CTab_01* page = Page();
+        AnswerSection(Vertical(QStringLiteral("5"), QStringLiteral("0.2")));
+        page->m_pAddSectionBtn->click();
+        QWidget* window = page->window();
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto geometries = [page]() {
+            QApplication::processEvents();
+            if (page->layout())
+                page->layout()->activate();
+            QList<QRect> rects;
+            for (const QWidget* widget :
+                 {static_cast<const QWidget*>(page->line), static_cast<const QWidget*>(page->m_pAnswerLabel),
+                  static_cast<const QWidget*>(page->m_ebPower), static_cast<const QWidget*>(page->m_ebFullResistance),
+                  static_cast<const QWidget*>(page->m_ebSelfDraft), static_cast<const QWidget*>(page->label_15),
+                  static_cast<const QWidget*>(page->groupBox), static_cast<const QWidget*>(page->groupBox_3),
+                  static_cast<const QWidget*>(page->m_pSectionsTable)})
+                rects << QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+            return rects;
+        };
+        QVERIFY(!page->m_pAnswerLabel->text().isEmpty());
+        const QList<QRect> shown = geometries();
+        page->m_ebPower->setText(QStringLiteral("0"));
+        QCOMPARE(page->m_pAnswerLabel->text(), QString());
+        QCOMPARE(geometries(), shown);
+        // Red, with a long number: a tall chimney of a huge boiler.
+        page->m_ebPower->setText(QStringLiteral("90000"));
+        QVERIFY(page->m_pAnswerLabel->text().startsWith(QStringLiteral("Аэродинамическое сопротивление")));
+        QCOMPARE(geometries(), shown);
+        // The verdict is whole in its place.
+        QVERIFY(page->m_pAnswerLabel->width() >= page->m_pAnswerLabel->sizeHint().width());
+        QVERIFY(page->m_pAnswerLabel->height() >= page->m_pAnswerLabel->sizeHint().height());
+        page->m_ebPower->setText(QStringLiteral("100"));
+        QCOMPARE(geometries(), shown);
+        window->hide();
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "CA_Report.h"
 #include "CQuorelChimneyAerodynamics.h"
+#include "CChimneySectionDialog.h"
 #include "CTab_01.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
@@ -43,20 +44,24 @@ ChimneyData Boiler()
     return data;
 }
 
+// A section as calculated: the first section of the end-to-end chimney
+// (insulated steel, round 0.2 m, vertical 5 m, 20 degC around, a 90° bend)
+// below a 100 kW gas boiler: exponent 2.9 * 3.6 * pi * 0.2 * 5 / (1.38 * 162.318678)
+// = 0.1464208, cooling 180 * (1 - exp(-0.1464208)) = 24.5170550.
 ChimneySection Section(const QString& name, int position, int shape)
 {
     ChimneySection s(name);
     s.PosLengthTotal = 5.0;
     s.SizeTotal = 0.2;
     s.TempAround = 20.0;
-    s.TempDelta = 24.5578543;
-    s.TempOut = 175.4421457;
-    s.TempAver = 187.7210728;
-    s.ExpenditoryVolume = 0.0760924;
-    s.GasVelocity = 2.42209712;
-    s.GasWeight = 0.74661226;
+    s.TempDelta = 24.5170550;
+    s.TempOut = 175.4829450;
+    s.TempAver = 187.7414725;
+    s.ExpenditoryVolume = 0.0760958;
+    s.GasVelocity = 2.4222044;
+    s.GasWeight = 0.7465792;
     s.KMSSum = 0.9;
-    s.PressureLoss = 0.31254119;
+    s.PressureLoss = 0.3125550;
     s.SectionPosition = position;
     s.ChimneySize = shape;
     s.Material.type = QStringLiteral("Сталь утепленная");
@@ -178,20 +183,126 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "P33"), QStringLiteral("162.32"));
         QCOMPARE(QuorelTest::CellText(sheet, "B39"), QStringLiteral("Самотяга"));
         QCOMPARE(QuorelTest::CellText(sheet, "P39"), QStringLiteral("3.00"));
-        // 3.0 of draught against 4.5 of resistance: 1.5 short.
-        QCOMPARE(QuorelTest::CellText(sheet, "S16"),
-                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.50 мм. вод. ст."));
+        // No section: nothing to judge, no verdict.
+        QVERIFY(QuorelTest::CellText(sheet, "S16").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A41").isEmpty());
         QVERIFY(QuorelTest::CellText(sheet, "A54").isEmpty());
 
+        // With a section, 3.0 of draught against 4.5 of resistance: 1.5 short.
+        ChimneyData withSection = Boiler();
+        withSection.Sections.insert(Section(QStringLiteral("Участок 1"), 0, 0));
+        CRecorder recorder2(Manager());
+        sheet = Workbook(withSection, recorder2);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "S16"),
+                 QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 1.50 мм. вод. ст."));
+
         // Draught equal to the resistance: the first text, on one line, with 0.00.
-        ChimneyData even = Boiler();
+        ChimneyData even = withSection;
         even.SelfDraft = 4.5;
         CRecorder again(Manager());
         sheet = Workbook(even, again);
         QVERIFY(sheet);
         QCOMPARE(QuorelTest::CellText(sheet, "S16"),
                  QStringLiteral("Самотяга дымовой трубы превышает аэродинамическое сопротивление на 0.00 мм. вод. ст."));
+    }
+
+    // The report shows the numbers as the page and the section dialog show
+    // them: a 100 kW gas boiler at -25 degC outdoors entered on the page,
+    // a vertical section of 5 m, 0.2 m across, and a short wide one whose
+    // small loss and velocity need their significant digits; without a load
+    // the sections' gas cells are empty, as the dialog's fields are.
+    void digitsAsThePageShowsThem()
+    {
+        CTab_01* page = Page();
+        m_module->ResetData();
+        page->m_ebPower->setText(QStringLiteral("100"));
+        page->m_ebTemperatureEnv->setText(QStringLiteral("-25"));
+        auto section = [](const char* vertical, const char* diameter) {
+            QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
+                auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+                d->m_ebLengthHorz->clear();
+                d->m_ebLengthVert->setText(QLatin1String(vertical));
+                d->m_ebFormD->setText(QLatin1String(diameter));
+                d->m_cbMaterial->setCurrentText(QStringLiteral("Сталь утепленная"));
+                d->m_ebKMS3->setText(QStringLiteral("1"));
+                d->m_pOkBtn->click();
+            });
+        };
+        section("5", "0.2");
+        page->m_pAddSectionBtn->click();
+        section("0.5", "0.6");
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(page->GetData().Sections.size(), std::size_t(2));
+
+        // What the section dialog shows of each section, in name order.
+        const char* columns[] = {"C", "D", "F", "G", "H", "I", "K", "M", "O", "P"};
+        auto cellText = [](const CWorkbookSheet* sheet, const char* column, int row) {
+            return QuorelTest::CellText(sheet, (QByteArray(column) + QByteArray::number(row)).constData());
+        };
+        auto dialogTexts = [page](int row) {
+            QStringList texts;
+            page->m_pSectionsTable->setCurrentCell(row, 0);
+            QuorelTest::AnswerNextDialog([&texts](QDialog* dialog) {
+                auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+                for (const QLineEdit* e : {d->m_ebLengthTotal, d->m_ebFormTotal, d->m_ebTempDelta, d->m_ebTempOut,
+                                           d->m_ebTempAver, d->m_ebExpenditoryVolume, d->m_ebGasVelocity,
+                                           d->m_ebGasWeight, d->m_ebKMSSum, d->m_ebPressureLoss})
+                    texts << e->text();
+                dialog->reject();
+            });
+            page->m_pModSectionBtn->click();
+            return texts;
+        };
+        const QStringList first = dialogTexts(0);
+        const QStringList second = dialogTexts(1);
+        // 0.5 m of 0.6 m across: a loss below 0.01 mm w.c. with its four significant digits.
+        QVERIFY2(second.last().startsWith(QStringLiteral("0.00")) && second.last().size() > 5,
+                 qPrintable(second.join(QLatin1Char(' '))));
+        QVERIFY(first.at(3).contains(QLatin1Char('.')));
+
+        CRecorder recorder(Manager());
+        const CWorkbookSheet* sheet = Workbook(page->GetData(), recorder);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        page->updateControls(); // the inputs as the page shows the values stored, not as typed
+        const std::pair<const char*, const QLineEdit*> pageCells[] = {
+            {"P8", page->m_ebPower},
+            {"P10", page->m_ebChimneyHeight},
+            {"P12", page->m_ebAirExcess},
+            {"P14", page->m_ebTemperature},
+            {"P16", page->m_ebTemperatureEnv},
+            {"P18", page->m_ebKPD},
+            {"P27", page->m_ebExpenditory},
+            {"P29", page->m_ebAirRequirement},
+            {"P31", page->m_ebBurningVolumeSpecific},
+            {"P33", page->m_ebBurningVolumeNorm},
+            {"P35", page->m_ebFullResistance},
+            {"P37", page->m_ebAverageTemp},
+            {"P39", page->m_ebSelfDraft}};
+        for (const auto& cell : pageCells)
+            QCOMPARE(QuorelTest::CellText(sheet, cell.first), cell.second->text());
+        // 0.2 x 0.2: a resistance below 1 with its significant digits, as the page.
+        QVERIFY2(page->m_ebFullResistance->text().size() > 4, qPrintable(page->m_ebFullResistance->text()));
+        QCOMPARE(QuorelTest::CellText(sheet, "S16"),
+                 QString(page->m_pAnswerLabel->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        for (int i = 0; i < 10; ++i)
+        {
+            QCOMPARE(cellText(sheet, columns[i], 56), first.at(i));
+            QCOMPARE(cellText(sheet, columns[i], 58), second.at(i));
+        }
+
+        // No load: the gas results are none, on the page, in the dialog and in the report.
+        page->m_ebPower->setText(QStringLiteral("0"));
+        const QStringList none = dialogTexts(0);
+        CRecorder again(Manager());
+        sheet = Workbook(page->GetData(), again);
+        QVERIFY(sheet);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(cellText(sheet, columns[i], 56), none.at(i));
+        QCOMPARE(none.at(0), QStringLiteral("5.00"));
+        QVERIFY(none.at(2).isEmpty() && none.at(9).isEmpty());
+        QVERIFY(QuorelTest::CellText(sheet, "S16").isEmpty());
     }
 
     // The units of the fuel quantities follow the fuel: a gas from the main
@@ -240,11 +351,19 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "O54"), QStringLiteral("Σ КМС"));
         QCOMPARE(QuorelTest::CellText(sheet, "V54"), QStringLiteral("Материал дымохода"));
         QCOMPARE(QuorelTest::CellText(sheet, "A56"), QStringLiteral("Участок 1"));
+        QCOMPARE(QuorelTest::CellText(sheet, "D54"), QStringLiteral("Ø, м")); // the diameter
         QCOMPARE(QuorelTest::CellText(sheet, "C56"), QStringLiteral("5.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.56"));
-        QCOMPARE(QuorelTest::CellText(sheet, "I56"), QStringLiteral("0.076"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.42210"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P56"), QStringLiteral("0.31254"));
+        QCOMPARE(QuorelTest::CellText(sheet, "D56"), QStringLiteral("0.20"));
+        // The section dialog's digits: two to four decimals, below 1 four
+        // significant digits, no tail of zeros.
+        QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.5171"));
+        QCOMPARE(QuorelTest::CellText(sheet, "G56"), QStringLiteral("175.4829"));
+        QCOMPARE(QuorelTest::CellText(sheet, "H56"), QStringLiteral("187.7415"));
+        QCOMPARE(QuorelTest::CellText(sheet, "I56"), QStringLiteral("0.0761"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.4222"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M56"), QStringLiteral("0.7466"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O56"), QStringLiteral("0.90"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P56"), QStringLiteral("0.3126"));
         QCOMPARE(QuorelTest::CellText(sheet, "R56"), QStringLiteral("Верт."));
         QCOMPARE(QuorelTest::CellText(sheet, "T56"), QStringLiteral("Круг"));
         QCOMPARE(QuorelTest::CellText(sheet, "V56"), QStringLiteral("Сталь утепленная"));
