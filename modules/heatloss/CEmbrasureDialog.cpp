@@ -104,7 +104,8 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     BlockInputSignals(true);
     m_pUi->lineEdit_1->setText(FormatValue(m_embrasure.EmbrasureWidth));
     m_pUi->lineEdit_2->setText(FormatValue(m_embrasure.EmbrasureHeight));
-    m_pUi->lineEdit_3->setText(FormatValue(m_embrasure.EmbrasureNumber));
+    // A count is whole: 2, not 2.00.
+    m_pUi->lineEdit_3->setText(QString::number(m_embrasure.EmbrasureNumber));
     m_pUi->lineEdit_4->setText(FormatValue(m_embrasure.EmbrasureUpperHeight));
     m_pUi->lineEdit_5->setText(FormatValue(m_embrasure.EmbrasureSquare));
     QuorelModuleSkeleton::RememberFieldTexts(this);
@@ -254,9 +255,11 @@ void CEmbrasureDialog::Recalculate()
     ShowResults();
 }
 
-bool CEmbrasureDialog::LacksUpperHeight() const
+OpeningHeights CEmbrasureDialog::Heights() const
 {
-    return m_pModule && m_pModule->IsInfiltrationOn() && !IsUpperHeightGiven(m_embrasure);
+    if (!m_pModule || !m_pModule->IsInfiltrationOn())
+        return OpeningHeights::Given;
+    return CheckOpeningHeights(m_embrasure, m_pModule->GetTab3Data().BuildingHeight);
 }
 
 void CEmbrasureDialog::ShowResults()
@@ -265,9 +268,10 @@ void CEmbrasureDialog::ShowResults()
     m_pUi->lineEdit_6->setText(FormatValue(m_embrasure.EmbrasureHeatTransfer));
     m_pUi->lineEdit_7->setText(FormatValue(m_embrasure.EmbrasureHeatLoss));
     m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
-    // Without the height of its top the opening's infiltration is no value
-    // yet: shown empty, never as 0.
-    const bool unknown = LacksUpperHeight();
+    // Without the height of its top or of the building, or with its top
+    // above the building, the opening's infiltration is no value yet: shown
+    // empty, never as 0.
+    const bool unknown = Heights() != OpeningHeights::Given;
     m_pUi->lineEdit_8->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureDifference));
     m_pUi->lineEdit_10->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureInfiltration));
     m_pUi->lineEdit_11->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureExpenditure));
@@ -369,11 +373,27 @@ void CEmbrasureDialog::OnBnClickedBtnOk()
         ShowInformation(this, *m_pMessage, m_isWall ? 44 : 45);
         return;
     }
-    if (LacksUpperHeight())
+    switch (Heights())
     {
+    case OpeningHeights::NoUpperHeight:
+        // Given here: refused until it is.
         ShowInformation(this, *m_pMessage, kMessageNoUpperHeight);
         m_pUi->lineEdit_4->setFocus();
         return;
+    case OpeningHeights::NoBuildingHeight:
+        // Given on step 3, not here: said, and the opening is kept.
+        ShowInformation(this, *m_pMessage, kMessageNoBuildingHeight);
+        break;
+    case OpeningHeights::AboveBuilding:
+        // Either height may be the wrong one: said, and the opening is kept.
+        QMessageBox::information(this, m_pMessage->GetTitle(),
+                                 m_pMessage->GetText(kMessageOpeningAboveBuilding)
+                                     .arg(FormatValue(m_embrasure.EmbrasureUpperHeight),
+                                          FormatValue(m_pModule->GetTab3Data().BuildingHeight)),
+                                 QMessageBox::Ok);
+        break;
+    case OpeningHeights::Given:
+        break;
     }
     accept();
 }

@@ -62,8 +62,9 @@ public slots:
 private:
     void Recalculate();
     void ShowResults();
-    // Infiltration is on and the opening's top height is not given.
-    bool LacksUpperHeight() const;
+    // What the heights allow of the opening's infiltration (given while
+    // infiltration is off: nothing of it is shown then).
+    OpeningHeights Heights() const;
     // The opening type chosen in the two combos; null when the catalogue
     // does not hold it.
     const CEmbrasureTypeValues* ChosenTypeValues() const;

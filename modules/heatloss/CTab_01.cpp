@@ -60,6 +60,17 @@ QString PageNumber(double value)
     return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
+namespace
+{
+// A climate value as its field shows it: the heating season's days whole.
+QString ClimateText(double CTab1Data::*field, double value)
+{
+    if (field != &CTab1Data::HeatingSeason)
+        return PageNumber(value);
+    return std::isfinite(value) ? QString::number(value, 'f', SeasonDaysDecimals(value)) : QString();
+}
+} // namespace
+
 CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HL_CTab01), m_pModule(module), m_pMessage(messages)
 {
@@ -73,6 +84,12 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pAddModeBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnModeAdd);
     connect(m_pUi->m_pDelModeBtn, &QPushButton::clicked, this, &CTab_01::OnBnClickedBtnModeDelete);
     connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellClicked, this, &CTab_01::OnCellClicked);
+    // A mode made current by the keyboard shows its results as a click does.
+    connect(m_pUi->m_pModesTableWidget, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previousRow) {
+                if (row != previousRow)
+                    UpdateData(false);
+            });
     connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellChanged, this, &CTab_01::OnCellChanged);
     connect(m_pUi->lineEdit_2, &QLineEdit::textEdited, this,
             [this] { OnClimateTyped(m_pUi->lineEdit_2, &CTab1Data::CalculatedTemp); });
@@ -132,25 +149,33 @@ void CTab_01::ResetPage()
     m_Tab1Data.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;
     m_Tab1Data.HeatingSeason = QuorelClimateDatabase::MissingClimateValue;
     // No mode is left: its results go from the screen too.
-    for (QLineEdit* edit : {m_pUi->lineEdit_19, m_pUi->lineEdit_20, m_pUi->lineEdit_5, m_pUi->lineEdit_6,
-                            m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
-                            m_pUi->lineEdit_11, m_pUi->lineEdit_12, m_pUi->lineEdit_13, m_pUi->lineEdit_14,
-                            m_pUi->lineEdit_15, m_pUi->lineEdit_16, m_pUi->lineEdit_17, m_pUi->lineEdit_18})
-        edit->clear();
     UpdateData(false);
 }
 
 void CTab_01::Refresh()
 {
     // A project just read shows what it holds; the climate of its settlement
-    // is taken when the page is opened.
+    // is taken when the page is opened. The mode that was current stays so
+    // (the first one after a project was opened), with its dew point,
+    // degree-days and required resistances shown at once as stored.
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    const QTableWidgetItem* current = table->currentRow() >= 0 ? table->item(table->currentRow(), kColumnNumber)
+                                                               : nullptr;
+    const QString currentNumber = current ? current->text() : QString();
     const bool busy = m_bBusy;
     m_bBusy = true;
-    ClearTableRows(m_pUi->m_pModesTableWidget);
+    ClearTableRows(table);
     int row = 0;
+    int currentRow = 0;
     for (const CModeData& mode : m_Tab1Data.Modes)
+    {
+        if (QString::number(mode.ModeId) == currentNumber)
+            currentRow = row;
         AddModeRow(row++, mode);
+    }
     FitModesTable();
+    if (table->rowCount() > 0)
+        table->setCurrentCell(currentRow, kColumnTemperature);
     m_bBusy = busy;
     UpdateData(false);
 }
@@ -295,10 +320,18 @@ void CTab_01::UpdateData(bool save)
     m_pUi->lineEdit_1->setText(shown.BuildingRegion);
     m_pUi->lineEdit_2->setText(PageNumber(shown.CalculatedTemp));
     m_pUi->lineEdit_3->setText(PageNumber(shown.AverTempHeatingSeason));
-    m_pUi->lineEdit_4->setText(PageNumber(shown.HeatingSeason));
+    m_pUi->lineEdit_4->setText(ClimateText(&CTab1Data::HeatingSeason, shown.HeatingSeason));
     const int row = table->currentRow();
     if (row < 0 || !table->item(row, kColumnNumber))
+    {
+        // No mode is current: no mode's results on the screen.
+        for (QLineEdit* edit : {m_pUi->lineEdit_19, m_pUi->lineEdit_20, m_pUi->lineEdit_5, m_pUi->lineEdit_6,
+                                m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
+                                m_pUi->lineEdit_11, m_pUi->lineEdit_12, m_pUi->lineEdit_13, m_pUi->lineEdit_14,
+                                m_pUi->lineEdit_15, m_pUi->lineEdit_16, m_pUi->lineEdit_17, m_pUi->lineEdit_18})
+            edit->clear();
         return;
+    }
     const QString numberText = table->item(row, kColumnNumber)->text();
     const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
     if (it == m_Tab1Data.Modes.end())
@@ -477,7 +510,7 @@ void CTab_01::OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field)
         m_Tab1Data.*field = typedFrom.toDouble();
         DataChanged();
     }
-    edit->setText(PageNumber(ShownClimate().*field));
+    edit->setText(ClimateText(field, ShownClimate().*field));
     ShowRefused(message);
 }
 
@@ -535,6 +568,8 @@ void CTab_01::OnBnClickedBtnModeDelete()
         DataChanged();
     }
     m_bBusy = false;
+    // The mode now current, or none, shows its results.
+    UpdateData(false);
 }
 
 void CTab_01::MakeReport(QuorelInterfaces::ReportOutput kind)

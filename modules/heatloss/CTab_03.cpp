@@ -99,6 +99,14 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
             [this] { OnEditFinished(m_pUi->lineEdit_3, &CTab3Data::WindVelocity); });
 
     SetResultEditColours(m_pUi->lineEdit_4);
+    // The wind row keeps its place while hidden: ticking the infiltration
+    // shows it without moving the groups table under the pointer.
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pUi->label_5, m_pUi->lineEdit_3})
+    {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     // The building's fields take what the project reader takes back.
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_1, Ranges::Temperature);
     QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_2, Ranges::Length);
@@ -219,6 +227,7 @@ void CTab_03::ShowData()
         m_pUi->m_pInfiltrationChB->setChecked(m_Tab3Data.Infiltration != 0);
         m_pUi->m_pPanelBuildingChB->setChecked(m_Tab3Data.PanelBuilding != 0);
     }
+    m_heightsSaidFor = m_Tab3Data.BuildingHeight;
     ShowWindRow();
     UpdateTotalHeatLoss();
 }
@@ -349,6 +358,14 @@ void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
 {
     const QString text = edit->text().trimmed();
     const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), text, QuorelModuleSkeleton::GetFieldRange(edit));
+    if (refused.isEmpty() && edit == m_pUi->lineEdit_2)
+    {
+        // A building height the user changed while infiltration is on: the
+        // openings it leaves without a result are said once it is typed.
+        if (m_Tab3Data.Infiltration != 0 && m_Tab3Data.BuildingHeight != m_heightsSaidFor)
+            SayInfiltrationHeights(false);
+        return;
+    }
     if (refused.isEmpty() && edit != m_pUi->lineEdit_3)
         return;
     // The wind velocity as it is used (limited), or the value in force in
@@ -376,33 +393,54 @@ void CTab_03::slotClickedCheckInfiltration(int nState)
     RecalculateGroups();
     DataChanged();
     if (m_Tab3Data.Infiltration != 0)
-        SayOpeningsWithoutHeight();
+        SayInfiltrationHeights(true);
 }
 
-void CTab_03::SayOpeningsWithoutHeight()
+void CTab_03::SayInfiltrationHeights(bool openingTops)
 {
+    m_heightsSaidFor = m_Tab3Data.BuildingHeight;
     // Openings entered while infiltration was off have no height of their
-    // top (the field was hidden): their infiltration stays uncalculated until
-    // the user gives it, and they are named here.
-    const std::vector<COpeningPlace> places = OpeningsWithoutUpperHeight(m_Tab3Data);
-    if (places.empty())
-        return;
+    // top (the field was hidden); a building height never given, or one below
+    // an opening's top, leaves openings without a pressure difference too.
+    // Their infiltration stays uncalculated until the heights are given, and
+    // they are named here, never counted silently as 0.
     const std::size_t listed = 20;
-    QStringList lines;
-    for (std::size_t i = 0; i < places.size() && i < listed; ++i)
+    auto lines = [this, listed](const std::vector<COpeningPlace>& places, bool withTop) {
+        QStringList texts;
+        for (std::size_t i = 0; i < places.size() && i < listed; ++i)
+        {
+            const COpeningPlace& place = places[i];
+            // The element as the room dialog lists it: its type, a wall's direction.
+            const QString element =
+                place.InWall ? tr("стена «%1», %2").arg(ShownName(place.ElementName), ShownName(place.Direction))
+                             : tr("потолок «%1»").arg(ShownName(place.ElementName));
+            QString line = QStringLiteral("%1; %2; %3: %4")
+                               .arg(place.GroupName, place.RoomName, element, OpeningTypeText(place.OpeningType));
+            if (withTop)
+                line += tr(", верх %1 м").arg(EditNumber(place.UpperHeight));
+            texts << line;
+        }
+        if (places.size() > listed)
+            texts << m_pMessage->GetText(kMessageMoreRenamed).arg(places.size() - listed);
+        return texts.join(QLatin1Char('\n'));
+    };
+
+    QStringList parts;
+    if (!IsBuildingHeightGiven(m_Tab3Data.BuildingHeight))
+        parts << m_pMessage->GetText(kMessageNoBuildingHeight);
+    if (openingTops)
     {
-        const COpeningPlace& place = places[i];
-        // The element as the room dialog lists it: its type, a wall's direction.
-        const QString element =
-            place.InWall ? tr("стена «%1», %2").arg(ShownName(place.ElementName), ShownName(place.Direction))
-                         : tr("потолок «%1»").arg(ShownName(place.ElementName));
-        lines << QStringLiteral("%1; %2; %3: %4")
-                     .arg(place.GroupName, place.RoomName, element, OpeningTypeText(place.OpeningType));
+        const std::vector<COpeningPlace> withoutTop = OpeningsWithoutUpperHeight(m_Tab3Data);
+        if (!withoutTop.empty())
+            parts << m_pMessage->GetText(kMessageOpeningsWithoutHeight).arg(lines(withoutTop, false));
     }
-    if (places.size() > listed)
-        lines << m_pMessage->GetText(kMessageMoreRenamed).arg(places.size() - listed);
-    QMessageBox::information(this, m_pMessage->GetTitle(),
-                             m_pMessage->GetText(kMessageOpeningsWithoutHeight).arg(lines.join(QLatin1Char('\n'))));
+    const std::vector<COpeningPlace> above = OpeningsAboveBuilding(m_Tab3Data);
+    if (!above.empty())
+        parts << m_pMessage->GetText(kMessageOpeningsAboveBuilding)
+                     .arg(EditNumber(m_Tab3Data.BuildingHeight), lines(above, true));
+    if (parts.isEmpty())
+        return;
+    QMessageBox::information(this, m_pMessage->GetTitle(), parts.join(QStringLiteral("\n\n")));
 }
 
 void CTab_03::slotClickedCheckPanelBuilding(int nState)

@@ -59,9 +59,11 @@ public:
     void TakeShownOutdoorValues();
     // Recalculates every group of the table and shows the building total.
     void RecalculateGroups();
-    // Names, in one information box, the openings whose top height is not
-    // given (their infiltration is not calculated).
-    void SayOpeningsWithoutHeight();
+    // Names, in one information box, the heights that keep openings without
+    // an infiltration result: the building height not given, the openings
+    // whose top lies above the building and, with openingTops, the openings
+    // whose top height is not given. Nothing is shown when none is missing.
+    void SayInfiltrationHeights(bool openingTops);
     // The page's group dialog, built when first used.
     CGroupDialog* GroupDialog();
     // Sets the building total from the groups (each rounded as shown).
@@ -108,6 +110,9 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CGroupDialog* m_pGroupDialog = nullptr; // child of the page
+    // The building height the page last showed or said the heights for: a
+    // height typed and left unchanged is not said again.
+    double m_heightsSaidFor = 0.0;
 };
 
 } // namespace QuorelHeatLoss

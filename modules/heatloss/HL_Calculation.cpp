@@ -150,18 +150,42 @@ bool IsUpperHeightGiven(const CEmbrasureData& opening)
     return opening.EmbrasureUpperHeight > 0.0;
 }
 
-std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building)
+bool IsBuildingHeightGiven(double buildingHeight)
+{
+    return buildingHeight > 0.0;
+}
+
+OpeningHeights CheckOpeningHeights(const CEmbrasureData& opening, double buildingHeight)
+{
+    if (!IsUpperHeightGiven(opening))
+        return OpeningHeights::NoUpperHeight;
+    if (!IsBuildingHeightGiven(buildingHeight))
+        return OpeningHeights::NoBuildingHeight;
+    // Not finite counts as above: no result rather than a NaN.
+    if (!(opening.EmbrasureUpperHeight <= buildingHeight))
+        return OpeningHeights::AboveBuilding;
+    return OpeningHeights::Given;
+}
+
+namespace
+{
+
+// The openings of the building that `wanted` picks, in the order of groups,
+// rooms, walls then ceilings, openings.
+template <class Wanted>
+std::vector<COpeningPlace> OpeningPlaces(const CTab3Data& building, Wanted wanted)
 {
     std::vector<COpeningPlace> places;
-    auto note = [&places](const CGroupData& group, const CRoomData& room, COpeningPlace place,
-                          const TEmbrasureSet& openings) {
+    auto note = [&places, &wanted](const CGroupData& group, const CRoomData& room, COpeningPlace place,
+                                   const TEmbrasureSet& openings) {
         place.GroupName = group.GroupName;
         place.RoomName = room.RoomName;
         for (const CEmbrasureData& opening : openings)
-            if (!IsUpperHeightGiven(opening))
+            if (wanted(opening))
             {
                 place.OpeningId = opening.EmbrasureId;
                 place.OpeningType = opening.EmbrasureType;
+                place.UpperHeight = opening.EmbrasureUpperHeight;
                 places.push_back(place);
             }
     };
@@ -186,6 +210,21 @@ std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building)
             }
         }
     return places;
+}
+
+} // namespace
+
+std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building)
+{
+    return OpeningPlaces(building, [](const CEmbrasureData& opening) { return !IsUpperHeightGiven(opening); });
+}
+
+std::vector<COpeningPlace> OpeningsAboveBuilding(const CTab3Data& building)
+{
+    const double height = building.BuildingHeight;
+    return OpeningPlaces(building, [height](const CEmbrasureData& opening) {
+        return CheckOpeningHeights(opening, height) == OpeningHeights::AboveBuilding;
+    });
 }
 
 double CoefficientFromResistance(double resistance)
@@ -247,11 +286,13 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
     opening.EmbrasureHeight2 = opening.EmbrasureTypeKHeight;
 
     // 5-6. Pressure difference; wind only on the street side. Without the
-    // height of its top the opening has none (and lets no air in).
+    // height of its top or of the building, or with its top above the
+    // building, the opening has none (and lets no air in) until the heights
+    // are put right: never one found from a height of 0.
     const double wind =
         IsStreetTemperature(outerTemperature, context.CalculatedTempStreet) ? context.WindVelocity : 0.0;
     const double difference =
-        IsUpperHeightGiven(opening)
+        CheckOpeningHeights(opening, context.BuildingHeight) == OpeningHeights::Given
             ? Finite((context.BuildingHeight - opening.EmbrasureUpperHeight)
                          * (context.AirSpecificGravityOut - indoorSpecificWeight)
                      + 0.7 * context.AirDensityOut * wind * wind * context.VelocityPressure)
@@ -329,9 +370,10 @@ void CalculateWall(CWallData& wall, const CCalculationContext& context, const in
     // 7.
     wall.WallHeatLoss = Finite(wall.WallSquareWithEmbrasure * deltaT * k * (1.0 + beta));
 
-    // 8-10. Air through the joints of a panel building's street wall.
+    // 8-10. Air through the joints of a panel building's street wall; none
+    // found from a building height never given.
     double difference = 0.0;
-    if (floorNumber != 0)
+    if (floorNumber != 0 && IsBuildingHeightGiven(context.BuildingHeight))
         difference = (context.BuildingHeight - 3.0 * floorNumber - 1.5)
                          * (context.AirSpecificGravityOut - indoorSpecificWeight)
                      + 0.7 * context.AirDensityOut * context.WindVelocity * context.WindVelocity

@@ -64,6 +64,24 @@ CCornerAddition RoomCornerAddition(const CCalculationContext& context, bool corn
 // hidden then).
 bool IsUpperHeightGiven(const CEmbrasureData& opening);
 
+// The building height to the eaves counts as given when it is above 0 m: a
+// new project holds 0 until the user types it.
+bool IsBuildingHeightGiven(double buildingHeight);
+
+// What the heights allow of an opening's pressure difference. It takes the
+// opening's top height and the building height, and the top must not lie
+// above the building (the building height reaches the highest point air
+// leaves the building by); otherwise the opening has no infiltration result
+// until the heights are put right.
+enum class OpeningHeights
+{
+    Given,            // both heights given, the top at or below the building height
+    NoUpperHeight,    // the opening's top height is not given
+    NoBuildingHeight, // the building height is not given
+    AboveBuilding,    // the top lies above the building height
+};
+OpeningHeights CheckOpeningHeights(const CEmbrasureData& opening, double buildingHeight);
+
 // Where an opening is in the building: its group, room, element and number.
 struct COpeningPlace
 {
@@ -75,11 +93,15 @@ struct COpeningPlace
     QString Direction;       // WallDirection (empty for a ceiling)
     unsigned OpeningId = 0;
     QString OpeningType;     // EmbrasureType
+    double UpperHeight = 0.0; // EmbrasureUpperHeight, m
 };
 
 // The openings of the building whose top height is not given, in the order
 // of groups, rooms, walls then ceilings, openings.
 std::vector<COpeningPlace> OpeningsWithoutUpperHeight(const CTab3Data& building);
+// The openings whose top height is given and lies above the building height
+// (none while the building height is not given), in the same order.
+std::vector<COpeningPlace> OpeningsAboveBuilding(const CTab3Data& building);
 
 // The reciprocal of a required resistance or of a layered resistance; 0 for
 // a resistance that is 0 (not yet computed), negative or not finite.
@@ -96,8 +118,8 @@ double AirSpecificWeight(double temperature);
 // coefficient, loss with additions, pressure difference, infiltration and its
 // heat. An opening in an outer wall takes the room's corner part once for its
 // row, whatever its count. A pressure difference at or below zero lets no
-// air in; an opening whose top height is not given has no pressure
-// difference and no infiltration until it has one.
+// air in; an opening whose heights do not allow one (CheckOpeningHeights) has
+// no pressure difference and no infiltration until they do.
 void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& context, const CModeData& mode,
                         const double& outerTemperature, const int& floorNumber,
                         const double& indoorSpecificWeight, const int& buildingTypeId,
@@ -105,7 +127,8 @@ void CalculateEmbrasure(CEmbrasureData& opening, const CCalculationContext& cont
 
 // One wall with its openings; an outer wall takes the room's corner part. A
 // wall whose construction does not exist contributes nothing (all its results
-// and those of its openings are 0).
+// and those of its openings are 0). The joints of a panel building's street
+// wall let air in only once the building height is given.
 void CalculateWall(CWallData& wall, const CCalculationContext& context, const int& buildingTypeId,
                    const CCornerAddition& corner, const CModeData& mode, const int& floorNumber,
                    const double& indoorSpecificWeight);

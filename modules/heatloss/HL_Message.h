@@ -23,6 +23,15 @@ constexpr int kMessageNoUpperHeight = 109;
 // Infiltration turned on while openings have no height of their top: %1 the
 // openings, one a line.
 constexpr int kMessageOpeningsWithoutHeight = 110;
+// Infiltration turned on, or the building height changed with it on, while
+// the building height is not given; also OK in the opening dialog then.
+constexpr int kMessageNoBuildingHeight = 111;
+// Openings whose top lies above the building: %1 the building height, %2 the
+// openings, one a line.
+constexpr int kMessageOpeningsAboveBuilding = 112;
+// OK in the opening dialog with infiltration on and the top above the
+// building: %1 the top height, %2 the building height.
+constexpr int kMessageOpeningAboveBuilding = 113;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UserNumber.h"
 #include "XmlValue.h"
 
 namespace QuorelHeatLoss
@@ -50,5 +51,13 @@ constexpr CValueRange PressureDifference = QuorelAuxiliary::AnyValue;
 constexpr CValueRange DegreeDays = QuorelAuxiliary::AnyValue;
 
 } // namespace Ranges
+
+// The length of the heating season is a count of days: pages and reports
+// show it whole (220, not 220.00), a fraction typed with its digits (two
+// decimals at most).
+inline int SeasonDaysDecimals(double days)
+{
+    return QuorelAuxiliary::ShownDecimals(days, 0, 2);
+}
 
 } // namespace QuorelHeatLoss

@@ -2,6 +2,7 @@
 
 #include "HL_Report.h"
 
+#include "HL_Ranges.h"
 #include "HL_ReportCells.h"
 #include "ReportCursor.h"
 
@@ -60,10 +61,12 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         const char* name;
         const char* unit;
         double value;
+        int decimals;
     } climate[] = {
-        {"2", "Расчетная (для отопления) температура наружного воздуха", "°С", data.CalculatedTemp},
-        {"3", "Средняя температура отопительного периода", "°С", data.AverTempHeatingSeason},
-        {"4", "Продолжительность отопительного периода", "сутки", data.HeatingSeason},
+        {"2", "Расчетная (для отопления) температура наружного воздуха", "°С", data.CalculatedTemp, 2},
+        {"3", "Средняя температура отопительного периода", "°С", data.AverTempHeatingSeason, 2},
+        {"4", "Продолжительность отопительного периода", "сутки", data.HeatingSeason,
+         SeasonDaysDecimals(data.HeatingSeason)},
     };
     int row = r + 4;
     for (const auto& line : climate)
@@ -71,7 +74,7 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         cell(3, QStringLiteral("A:A"), row, row + 1, Tr(line.number), 8, true);
         cell(1, QStringLiteral("B:M"), row, row + 1, Tr(line.name), 8, true);
         cell(1, QStringLiteral("N:O"), row, row + 1, Tr(line.unit), 8, true);
-        cell.Number(1, QStringLiteral("P:Q"), row, row + 1, line.value, 2, 8, true);
+        cell.Number(1, QStringLiteral("P:Q"), row, row + 1, line.value, line.decimals, 8, true);
         row += 2;
     }
     const QString explanation[] = {

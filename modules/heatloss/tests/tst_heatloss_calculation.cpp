@@ -109,6 +109,31 @@ bool AllFinite(const CEmbrasureData& o)
         && std::isfinite(o.EmbrasureExpenditure);
 }
 
+// A building of one group and one room with a wall by the norms facing "С"
+// (number 3) and a ceiling (number 6), holding the openings given.
+CTab3Data OneRoomBuilding(const QString& groupName, unsigned roomId, const QString& roomName,
+                          const std::vector<CEmbrasureData>& wallOpenings, const QString& ceilingName,
+                          const std::vector<CEmbrasureData>& ceilingOpenings)
+{
+    CTab3Data building;
+    CGroupData group(1);
+    group.GroupName = groupName;
+    CRoomData room(roomId);
+    room.RoomName = roomName;
+    CWallData wall(3);
+    wall.WallName = QStringLiteral("По нормам");
+    wall.WallDirection = QStringLiteral("С");
+    wall.Embrasures.insert(wallOpenings.begin(), wallOpenings.end());
+    room.Walls.insert(wall);
+    CCeilingData ceiling(6);
+    ceiling.CeilingName = ceilingName;
+    ceiling.Embrasures.insert(ceilingOpenings.begin(), ceilingOpenings.end());
+    room.Ceilings.insert(ceiling);
+    group.Rooms.insert(room);
+    building.Groups.insert(group);
+    return building;
+}
+
 #define COMPARE_NEAR(actual, expected)                                                                   \
     do                                                                                                   \
     {                                                                                                    \
@@ -133,6 +158,7 @@ private slots:
     void cornerRooms();
     void cornerPartFollowsTheRoomsWalls();
     void openingWithoutTopHeight();
+    void buildingHeightNotGiven();
     void walls_data();
     void walls();
     void floors_data();
@@ -239,12 +265,28 @@ void TestHeatLossCalculation::openings_data()
     QTest::newRow("no temperature difference") << Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0)
                                                << 20.0 << 20.0 << 3 << 1 << false << QStringLiteral("С") << 2.0
                                                << 6.0 << 20.0 << 0.0 << 19.28968316152733 << 0.0 << 3;
-    // New project: H = 0, the opening top at 10 m, dp = (0 - 10) * 2 + 24.5 = 4.5 > 0 ...
-    // ... but without wind (unheated side) dp = -20: no infiltration, never NaN.
-    // loss = 2 * 2 * 15 * 1.1 = 66 (the height addition is 0 * KHeight)
-    QTest::newRow("negative pressure difference") << Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0)
-                                                  << 0.0 << 5.0 << 3 << 1 << false << QStringLiteral("С") << 2.0
-                                                  << 6.0 << -20.0 << 66.0 << 0.0 << 0.0 << 3;
+    // New project: H = 0 is a building height never given. Taken as given, the
+    // opening with its top at 10 m would have had dp = (0 - 10) * 2 + 24.5 = 4.5
+    // on the street side; it gets no pressure difference and no infiltration
+    // until the height is given. loss = 2 * 2 * 48 * 1.1 = 211.2
+    QTest::newRow("building height not given") << Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0)
+                                               << 0.0 << -28.0 << 3 << 1 << false << QStringLiteral("С") << 2.0
+                                               << 6.0 << 0.0 << 211.2 << 0.0 << 0.0 << 3;
+    // The top (10 m) above a building of 8 m: taken as given it would have had
+    // dp = (8 - 10) * 2 + 24.5 = 20.5; no infiltration until one height is put
+    // right. Without wind (unheated side) it would have been -4: never NaN.
+    // loss = 2 * 2 * 15 * 1.1 = 66 (the height addition is 8 * KHeight 0)
+    QTest::newRow("top above the building") << Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0) << 8.0
+                                            << -28.0 << 3 << 1 << false << QStringLiteral("С") << 2.0 << 6.0 << 0.0
+                                            << 211.2 << 0.0 << 0.0 << 3;
+    QTest::newRow("top above the building, no wind") << Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0)
+                                                     << 8.0 << 5.0 << 3 << 1 << false << QStringLiteral("С") << 2.0
+                                                     << 6.0 << 0.0 << 66.0 << 0.0 << 0.0 << 3;
+    // The top exactly at the building height: dp = wind only, 24.5;
+    // G = 0.216 * 2 * 24.5^0.67 * 6 = 22.0991858, heat = 0.28 * G * 48 = 297.0130575
+    QTest::newRow("top at the building height") << Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0) << 10.0
+                                                << -28.0 << 3 << 1 << false << QStringLiteral("С") << 2.0 << 6.0
+                                                << 24.5 << 211.2 << 22.099185822826392 << 297.01305745878676 << 3;
     // Norms not computed yet (Doors2 = 0 in this row's mode): coefficient 0, no loss, no inf.
     QTest::newRow("zero norm") << Opening(kGates, kByNorms, 1.0, 1.5, 2.5, 3.5, 0, 1, 12.0, 4.0) << 20.0 << -28.0
                                << 1 << 7 << false << QStringLiteral("Ю") << 0.0 << 2.5 << 56.5 << 0.0
@@ -445,27 +487,13 @@ void TestHeatLossCalculation::openingWithoutTopHeight()
     // Its transmission loss does not depend on the height: 2 * 2 * 48 * 1.1 = 211.2.
     COMPARE_NEAR(window.EmbrasureHeatLoss, 211.2);
 
-    CTab3Data building;
-    CGroupData group(1);
-    group.GroupName = QStringLiteral("Этаж 2");
-    CRoomData room(4);
-    room.RoomName = QStringLiteral("Спальня");
-    CWallData wall(3);
-    wall.WallName = QStringLiteral("По нормам");
-    wall.WallDirection = QStringLiteral("С");
-    wall.Embrasures.insert(window);
     CEmbrasureData given = window;
     given.EmbrasureId = 2;
     given.EmbrasureUpperHeight = 5.5;
-    wall.Embrasures.insert(given);
-    room.Walls.insert(wall);
-    CCeilingData roof(6);
     CEmbrasureData skylight = window;
     skylight.EmbrasureId = 8;
-    roof.Embrasures.insert(skylight);
-    room.Ceilings.insert(roof);
-    group.Rooms.insert(room);
-    building.Groups.insert(group);
+    const CTab3Data building =
+        OneRoomBuilding(QStringLiteral("Этаж 2"), 4, QStringLiteral("Спальня"), {window, given}, QString(), {skylight});
     const std::vector<COpeningPlace> places = OpeningsWithoutUpperHeight(building);
     QCOMPARE(places.size(), std::size_t(2));
     QCOMPARE(places[0].GroupName, QStringLiteral("Этаж 2"));
@@ -484,6 +512,73 @@ void TestHeatLossCalculation::openingWithoutTopHeight()
     COMPARE_NEAR(window.EmbrasureDifference, 43.5);
     COMPARE_NEAR(window.EmbrasureInfiltration, 32.46555259318804);
     COMPARE_NEAR(window.EmbrasureExpenditure, 436.3370268524473);
+}
+
+// The building height never given (0) and an opening's top above the
+// building leave openings without a pressure difference, and the joints of a
+// panel building's street wall without air, instead of values found from a
+// height of 0; the building lists the openings above it.
+// Panel wall on storey 2 (5 x 3 m, t_in 20, street -28, wind term 24.5):
+//   H 0: taken as given dp_w = (0 - 6 - 1.5) * 2 + 24.5 = 9.5 would have let
+//        8 * 0.05 * 9.5 = 3.8 kg/h in; none now.
+//   H 30: dp_w = (30 - 6 - 1.5) * 2 + 24.5 = 69.5; air = 8 * 0.05 * 69.5 = 27.8;
+//         heat = 27.8 * 0.28 * 48 = 373.632.
+void TestHeatLossCalculation::buildingHeightNotGiven()
+{
+    CEmbrasureData window = Opening(kWindows, kByNorms, 0, 6, 10, 12, 0, 1, 2.0, 10.0);
+    QVERIFY(!IsBuildingHeightGiven(0.0));
+    QVERIFY(!IsBuildingHeightGiven(-3.0));
+    QVERIFY(IsBuildingHeightGiven(0.005));
+    QCOMPARE(CheckOpeningHeights(window, 0.0), OpeningHeights::NoBuildingHeight);
+    QCOMPARE(CheckOpeningHeights(window, 9.99), OpeningHeights::AboveBuilding);
+    QCOMPARE(CheckOpeningHeights(window, 10.0), OpeningHeights::Given);
+    QCOMPARE(CheckOpeningHeights(window, std::nan("")), OpeningHeights::NoBuildingHeight);
+    CEmbrasureData noTop = window;
+    noTop.EmbrasureUpperHeight = 0.0;
+    // The opening's own height is said first: it is typed in its dialog.
+    QCOMPARE(CheckOpeningHeights(noTop, 0.0), OpeningHeights::NoUpperHeight);
+    QCOMPARE(CheckOpeningHeights(noTop, 20.0), OpeningHeights::NoUpperHeight);
+
+    CFixture f;
+    f.context.PanelBuilding = true;
+    CWallData wall(4);
+    wall.WallName = QStringLiteral("Стена 1");
+    wall.WallDirection = QStringLiteral("Ю");
+    wall.WallLength = 5.0;
+    wall.WallHeight = 3.0;
+    wall.WallSquareWithoutEmbrasure = 15.0;
+    wall.CalculatedTemperatureOuter = -28.0;
+    wall.WallAirLoss = wall.WallHeatExpenditure = 1234.0;
+    f.context.BuildingHeight = 0.0;
+    CalculateWall(wall, f.context, 1, CCornerAddition(), Mode(), 2, 12.0);
+    QCOMPARE(wall.WallAirLoss, 0.0);
+    QCOMPARE(wall.WallHeatExpenditure, 0.0);
+    f.context.BuildingHeight = 30.0;
+    CalculateWall(wall, f.context, 1, CCornerAddition(), Mode(), 2, 12.0);
+    COMPARE_NEAR(wall.WallAirLoss, 27.8);
+    COMPARE_NEAR(wall.WallHeatExpenditure, 373.632);
+
+    // Tops of 10 m (wall) and 14 m (ceiling), one without a top: a building
+    // of 12 m lists the skylight only; without a building height none.
+    noTop.EmbrasureId = 2;
+    CEmbrasureData skylight = Opening(kSkylight, QStringLiteral("Фонарь"), 0.5, 5, 6, 7, 3.0, 1, 2.0, 14.0);
+    skylight.EmbrasureId = 5;
+    CTab3Data building = OneRoomBuilding(QStringLiteral("Этаж 4"), 2, QStringLiteral("Зал"), {window, noTop},
+                                         QStringLiteral("Покрытие"), {skylight});
+    QVERIFY(OpeningsAboveBuilding(building).empty());
+    building.BuildingHeight = 12.0;
+    const std::vector<COpeningPlace> above = OpeningsAboveBuilding(building);
+    QCOMPARE(above.size(), std::size_t(1));
+    QCOMPARE(above[0].GroupName, QStringLiteral("Этаж 4"));
+    QCOMPARE(above[0].RoomName, QStringLiteral("Зал"));
+    QVERIFY(!above[0].InWall);
+    QCOMPARE(above[0].ElementId, 6u);
+    QCOMPARE(above[0].ElementName, QStringLiteral("Покрытие"));
+    QCOMPARE(above[0].OpeningId, 5u);
+    QCOMPARE(above[0].UpperHeight, 14.0);
+    building.BuildingHeight = 14.0;
+    QVERIFY(OpeningsAboveBuilding(building).empty());
+    QCOMPARE(OpeningsWithoutUpperHeight(building).size(), std::size_t(1));
 }
 
 void TestHeatLossCalculation::openings()
@@ -562,7 +657,8 @@ void TestHeatLossCalculation::walls_data()
     QTest::newRow("panel wall, unheated side") << QStringLiteral("Стена 1") << QStringLiteral("Ю") << 5.0 << 2
                                                << false << true << 30.0 << false << 15.0 << 112.5 << 0.0 << 0.0
                                                << 112.5 << 0.0 << -1;
-    // New project height 0: dp_w = (0 - 6 - 1.5) * 2 < 0 lets no air in (never a negative flow).
+    // New project height 0: a building height never given lets no air in
+    // (taken as given, dp_w = (0 - 6 - 1.5) * 2 < 0; never a negative flow).
     QTest::newRow("panel wall, negative pressure") << QStringLiteral("Стена 1") << QStringLiteral("Ю") << -28.0 << 2
                                                    << false << true << 0.0 << false << 15.0 << 360.0 << 0.0 << 0.0
                                                    << 360.0 << 0.0 << -1;
@@ -1132,7 +1228,9 @@ void TestHeatLossCalculation::newProjectGivesNoNaN()
     wall.WallDirection = QStringLiteral("С");
     wall.WallSquareWithoutEmbrasure = 10.0;
     wall.CalculatedTemperatureOuter = -28.0;
-    // Window top at 10 m: dp = (0 - 10) * (14.1347 - 11.8191) = -23.16 Pa
+    // Window top at 10 m: with the height taken as given dp would have been
+    // (0 - 10) * (14.1347 - 11.8191) = -23.16 Pa; the building height is not
+    // given, so no opening has a pressure difference.
     wall.Embrasures.insert(Opening(kWindows, kByNorms, 0.2, 6, 10, 12, 0, 1, 2.0, 10.0));
     CEmbrasureData open = Opening(kOpen, QStringLiteral("Проем"), 0, 0, 0, 0, 1.0, 1, 2.0, 3.0);
     open.EmbrasureId = 2;
@@ -1148,7 +1246,7 @@ void TestHeatLossCalculation::newProjectGivesNoNaN()
     for (const CEmbrasureData& o : room.Walls.begin()->Embrasures)
     {
         QVERIFY(AllFinite(o));
-        QVERIFY(o.EmbrasureDifference < 0.0);
+        QCOMPARE(o.EmbrasureDifference, 0.0);
         COMPARE_NEAR(o.EmbrasureInfiltration, 0.0);
         COMPARE_NEAR(o.EmbrasureExpenditure, 0.0);
     }

@@ -115,6 +115,23 @@ CFloorData FloorOnGroundByNorms()
     return floor;
 }
 
+// Group 1 of the residential type on `storey` with room 1 of the residential
+// mode holding the wall.
+CGroupData OneWallGroup(const QString& groupName, int storey, const QString& roomName, const CWallData& wall)
+{
+    CGroupData group(1);
+    group.GroupName = groupName;
+    group.Floor = QString::number(storey);
+    group.FloorNumber = storey;
+    group.BuildingTypeId = 1;
+    CRoomData room(1);
+    room.RoomName = roomName;
+    room.Mode = ResidentialMode();
+    room.Walls.insert(wall);
+    group.Rooms.insert(room);
+    return group;
+}
+
 QString LastText()
 {
     const QStringList texts = QuorelTest::AnsweredTexts();
@@ -139,6 +156,21 @@ private:
     QSharedPointer<CMessage> m_messages;
 
     CMessage& Messages() { return *m_messages; }
+
+    // The module's building emptied, `height` m high, with 5 m/s of wind
+    // (k_v 1) at the street temperature; `before` keeps it as it was, to be
+    // put back for the other tests.
+    CTab3Data& EmptyBuilding(double height, CTab3Data& before)
+    {
+        CTab3Data& building = m_module->GetTab3Data();
+        before = building;
+        building.Groups.clear();
+        building.BuildingHeight = height;
+        building.WindVelocity = 5.0;
+        building.VelocityPressure = 1.0;
+        QuorelHeatLoss::SetStreetTemperature(building, kStreet);
+        return building;
+    }
 
 private slots:
     void initTestCase()
@@ -218,6 +250,44 @@ private slots:
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x")));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // A count is whole wherever it is shown: the opening dialog shows a stored
+    // count of 2 as "2" (not "2.00"), and so do the wall's and the ceiling's
+    // tables of openings.
+    void openingCountShownWhole()
+    {
+        CEmbrasureData pair = Opening(1, 3.6);
+        pair.EmbrasureWidth = 1.2;
+        pair.EmbrasureHeight = 1.5;
+        pair.EmbrasureNumber = 2;
+        CEmbrasureDialog dialog(m_module.get(), m_messages);
+        dialog.SetEmbrasure(pair, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                            QStringLiteral("С"), 15.0);
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("2"));
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.60"));
+        CEmbrasureDialog fresh(m_module.get(), m_messages);
+        fresh.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                           QStringLiteral("С"), 15.0);
+        QCOMPARE(Edit(&fresh, "lineEdit_3")->text(), QStringLiteral("0"));
+
+        CWallData wall = NorthWall();
+        wall.Embrasures.insert(pair);
+        CWallDialog wallDialog(m_module.get(), m_messages);
+        wallDialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+        auto* wallTable = Child<QTableWidget>(&wallDialog, "m_pEmbrasuresTableWidget");
+        QCOMPARE(wallTable->item(0, 3)->text(), QStringLiteral("2"));
+
+        CCeilingData ceiling(1);
+        ceiling.CeilingSquareWithoutEmbrasure = 20.0;
+        CEmbrasureData skylights = pair;
+        skylights.EmbrasureGroup = QStringLiteral("ФОНАРИ");
+        skylights.EmbrasureType = QStringLiteral("ФОНАРИ: ") + ByNorms();
+        ceiling.Embrasures.insert(skylights);
+        CCeilingDialog ceilingDialog(m_module.get(), m_messages);
+        ceilingDialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+        QCOMPARE(Child<QTableWidget>(&ceilingDialog, "m_pEmbrasuresTableWidget")->item(0, 3)->text(),
+                 QStringLiteral("2"));
     }
 
     void openingRefusals_data()
@@ -573,13 +643,8 @@ private slots:
     // (at 0 m it would have been 58.03).
     void openingEnteredWithoutInfiltrationThenTurnedOn()
     {
-        CTab3Data& building = m_module->GetTab3Data();
-        const CTab3Data before = building; // put back at the end for the other tests
-        building.Groups.clear();
-        building.BuildingHeight = 15.0;
-        building.WindVelocity = 5.0;
-        building.VelocityPressure = 1.0;
-        QuorelHeatLoss::SetStreetTemperature(building, kStreet);
+        CTab3Data before;
+        CTab3Data& building = EmptyBuilding(15.0, before);
         QVERIFY(!m_module->IsInfiltrationOn());
 
         CEmbrasureDialog dialog(m_module.get(), m_messages);
@@ -595,23 +660,13 @@ private slots:
         window.EmbrasureId = 1;
         QCOMPARE(window.EmbrasureUpperHeight, 0.0);
 
-        CGroupData group(1);
-        group.GroupName = QStringLiteral("Этаж 2");
-        group.Floor = QStringLiteral("2");
-        group.FloorNumber = 2;
-        group.BuildingTypeId = 1;
-        CRoomData room(1);
-        room.RoomName = QStringLiteral("Спальня");
-        room.Mode = ResidentialMode();
         CWallData wall(3);
         wall.WallName = QStringLiteral("Стена 1");
         wall.WallDirection = QStringLiteral("С");
         wall.WallSquareWithoutEmbrasure = 15.0;
         wall.CalculatedTemperatureOuter = kStreet;
         wall.Embrasures.insert(window);
-        room.Walls.insert(wall);
-        group.Rooms.insert(room);
-        building.Groups.insert(group);
+        building.Groups.insert(OneWallGroup(QStringLiteral("Этаж 2"), 2, QStringLiteral("Спальня"), wall));
         CTab_03* step3 = m_module->GetTab3();
         step3->Refresh();
 
@@ -649,6 +704,145 @@ private slots:
         step3->Refresh();
     }
 
+    // The building height to the eaves is an input infiltration needs, as an
+    // opening's top height is: never given (0, as a new project holds it),
+    // it is named when infiltration is turned on, and no opening gets a
+    // pressure difference found from it; an opening whose top lies above the
+    // building is named when the height is typed and gets none either.
+    // A room of a residential building (20 °C inside, -26 °C outside), a
+    // north wall with two windows by the norms (k 2, a = K1 = 6), each
+    // 1.2 x 1.5 = 1.8 m2, their tops at 2.5 m and 20 m; no sanitary air.
+    // gamma_out = 3463 / 247 = 14.0202429, gamma_in = 3463 / 293 = 11.8191126,
+    // difference 2.2011303; rho_out = 14.0202429 / 9.81 = 1.4291787; v = 5.
+    //   H 0 (not given): no result. (Taken as given, the lower window would
+    //     have had dp = -2.5 x 2.2011303 + 0.7 x 1.4291787 x 25 x 1 = 19.51 Pa
+    //     and 219.90 W, the upper one a negative dp and 0 W, silently.)
+    //   H 12: k_v = 1 + (12 - 10) / 90 x (1.8 - 1) = 1.0177778;
+    //     wind term 0.7 x 1.4291787 x 25 x 1.0177778 = 25.4552604;
+    //     lower: dp = 9.5 x 2.2011303 + 25.4552604 = 46.3659981,
+    //     G = 0.216 x 1.8 x 46.3659981^0.67 x 6 = 30.4951833 kg/h,
+    //     Q = 0.28 x G x 46 = 392.7779603 W; upper (20 m > 12 m): no result.
+    //   H 25: k_v = 1 + 15 / 90 x 0.8 = 1.1333333; wind term 28.3453773;
+    //     upper: dp = 5 x 2.2011303 + 28.3453773 = 39.3510287,
+    //     G = 27.3210941 kg/h, Q = 351.8956920 W;
+    //     lower: dp = 22.5 x 2.2011303 + 28.3453773 = 77.8708087,
+    //     G = 43.1617004 kg/h, Q = 555.9227010 W; together 907.8183930 W.
+    void buildingHeightNotGivenOrBelowAnOpening()
+    {
+        CTab3Data before;
+        CTab3Data& building = EmptyBuilding(0.0, before);
+
+        auto window = [](unsigned id, double top) {
+            CEmbrasureData opening = Opening(id, 1.8);
+            opening.EmbrasureWidth = 1.2;
+            opening.EmbrasureHeight = 1.5;
+            opening.SetTypeValues(ByNorms(), OpeningType(0.0));
+            opening.EmbrasureUpperHeight = top;
+            return opening;
+        };
+        CWallData wall = NorthWall(); // 10 x 3 m here
+        wall.WallLength = 10.0;
+        wall.WallSquareWithoutEmbrasure = 30.0;
+        wall.CalculatedTemperatureOuter = kStreet;
+        wall.Embrasures = {window(1, 2.5), window(2, 20.0)};
+        building.Groups.insert(OneWallGroup(QStringLiteral("Этаж 1"), 1, QStringLiteral("Гостиная"), wall));
+        CTab_03* step3 = m_module->GetTab3();
+        step3->Refresh();
+
+        const auto lower = [&]() -> const CEmbrasureData& {
+            return *building.Groups.begin()->Rooms.begin()->Walls.begin()->Embrasures.begin();
+        };
+        const auto upper = [&]() -> const CEmbrasureData& {
+            return *std::next(building.Groups.begin()->Rooms.begin()->Walls.begin()->Embrasures.begin());
+        };
+        const auto roomAir = [&] { return building.Groups.begin()->Rooms.begin()->ExpenditureInfiltration; };
+        // The opening dialog on an opening: its infiltration fields, then OK.
+        auto openingShown = [&](const CEmbrasureData& opening, QString* said) {
+            CEmbrasureDialog dialog(m_module.get(), m_messages);
+            dialog.SetEmbrasure(opening, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                                QStringLiteral("С"), 30.0);
+            const QString shown = QStringList{Edit(&dialog, "lineEdit_8")->text(), Edit(&dialog, "lineEdit_10")->text(),
+                                              Edit(&dialog, "lineEdit_11")->text()}
+                                      .join(QLatin1Char('|'));
+            const int answered = QuorelTest::AnsweredDialogs().size();
+            if (said)
+                QuorelTest::AnswerNextMessageBox();
+            dialog.OnBnClickedBtnOk();
+            if (said)
+                *said = QuorelTest::AnsweredDialogs().size() > answered ? LastText() : QString();
+            else if (QuorelTest::AnsweredDialogs().size() != answered)
+                return QStringLiteral("a box was shown");
+            return dialog.result() == int(QDialog::Accepted) ? shown : QStringLiteral("refused");
+        };
+        auto typeHeight = [step3](const QString& text) {
+            QLineEdit* edit = Edit(step3, "lineEdit_2");
+            edit->setText(text);
+            emit edit->editingFinished();
+        };
+
+        // Turned on: the building height is named, nothing is computed from 0.
+        QuorelTest::AnswerNextMessageBox();
+        Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(LastText(), Messages().GetText(kMessageNoBuildingHeight));
+        for (const CEmbrasureData* opening : {&lower(), &upper()})
+        {
+            QCOMPARE(opening->EmbrasureDifference, 0.0);
+            QCOMPARE(opening->EmbrasureInfiltration, 0.0);
+            QCOMPARE(opening->EmbrasureExpenditure, 0.0);
+            // Its transmission loss needs no height: 2 x 1.8 x 46 x 1.1 = 182.16 W.
+            QVERIFY(std::fabs(opening->EmbrasureHeatLoss - 182.16) < 1e-9);
+        }
+        QCOMPARE(roomAir(), 0.0);
+        // The dialog shows no infiltration result, says why at OK and keeps the opening.
+        QString said;
+        QCOMPARE(openingShown(lower(), &said), QStringLiteral("||"));
+        QCOMPARE(said, Messages().GetText(kMessageNoBuildingHeight));
+
+        // 12 m typed: the window above it is named with both heights.
+        QuorelTest::AnswerNextMessageBox();
+        typeHeight(QStringLiteral("12"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 3);
+        QCOMPARE(LastText(), Messages().GetText(kMessageOpeningsAboveBuilding)
+                                 .arg(QStringLiteral("12.00"),
+                                      QStringLiteral("Этаж 1; Гостиная; стена «Стена 1», С: ") + WindowsGroup()
+                                          + QStringLiteral(": По нормам, верх 20.00 м")));
+        QVERIFY(std::fabs(building.VelocityPressure - (1.0 + 2.0 / 90.0 * 0.8)) < 1e-12);
+        QVERIFY(std::fabs(lower().EmbrasureDifference - 46.36599811007375) < 1e-9);
+        QVERIFY(std::fabs(lower().EmbrasureInfiltration - 30.495183251787598) < 1e-9);
+        QVERIFY(std::fabs(lower().EmbrasureExpenditure - 392.7779602830243) < 1e-9);
+        QCOMPARE(upper().EmbrasureDifference, 0.0);
+        QCOMPARE(upper().EmbrasureInfiltration, 0.0);
+        QVERIFY(std::fabs(roomAir() - 392.7779602830243) < 1e-9);
+        QCOMPARE(openingShown(lower(), nullptr), QStringLiteral("46.37|30.50|392.78"));
+        QCOMPARE(openingShown(upper(), &said), QStringLiteral("||"));
+        QCOMPARE(said, Messages().GetText(kMessageOpeningAboveBuilding)
+                           .arg(QStringLiteral("20.00"), QStringLiteral("12.00")));
+        // Left unchanged, the height is not said again.
+        const int answered = QuorelTest::AnsweredDialogs().size();
+        emit Edit(step3, "lineEdit_2")->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), answered);
+
+        // 25 m: every opening has its heights, nothing to say.
+        typeHeight(QStringLiteral("25"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), answered);
+        QVERIFY(std::fabs(upper().EmbrasureDifference - 39.351028718055574) < 1e-9);
+        QVERIFY(std::fabs(upper().EmbrasureExpenditure - 351.8956919846692) < 1e-9);
+        QVERIFY(std::fabs(lower().EmbrasureExpenditure - 555.9227009779182) < 1e-9);
+        QVERIFY(std::fabs(roomAir() - 907.8183929625875) < 1e-9);
+        QCOMPARE(openingShown(upper(), nullptr), QStringLiteral("39.35|27.32|351.90"));
+
+        // Back to nothing: the building height is named again.
+        QuorelTest::AnswerNextMessageBox();
+        typeHeight(QStringLiteral("0"));
+        QCOMPARE(LastText(), Messages().GetText(kMessageNoBuildingHeight));
+        QCOMPARE(roomAir(), 0.0);
+
+        QSignalBlocker blocker(Child<QCheckBox>(step3, "m_pInfiltrationChB"));
+        building = before;
+        step3->Refresh();
+    }
+
     // A new opening copies the last one, but not a top height the user cannot
     // see: with infiltration off the new opening holds none; with it on the
     // copied 5.50 is shown in the field and kept when accepted.
@@ -658,6 +852,7 @@ private slots:
         CEmbrasureData first = Opening(1, 1.0);
         first.EmbrasureUpperHeight = 5.5;
         wall.Embrasures.insert(first);
+        m_module->GetTab3Data().BuildingHeight = 20.0;
         for (bool infiltration : {false, true})
         {
             m_module->GetTab3Data().Infiltration = infiltration ? 1 : 0;
@@ -675,6 +870,7 @@ private slots:
             QCOMPARE(shown, infiltration ? QStringLiteral("5.50") : QStringLiteral("0.00"));
         }
         m_module->GetTab3Data().Infiltration = 0;
+        m_module->GetTab3Data().BuildingHeight = 0.0;
     }
 
     // A translation of the program's texts changes what the lists show, never

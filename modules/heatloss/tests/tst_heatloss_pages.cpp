@@ -17,6 +17,7 @@
 #include "QConstructionTree.h"
 #include "ReportTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -139,6 +140,29 @@ CGroupData FloorRoomGroup(unsigned id, double square, double k, double sanitaryA
     return group;
 }
 
+// A project holding the module's element with the step-1 and step-3 data given.
+QDomDocument ModuleDocument(const CTab1Data* tab1, const CTab3Data* tab3)
+{
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("root"));
+    document.appendChild(root);
+    QDomElement element = document.createElement(XmlNames::Module());
+    root.appendChild(element);
+    if (tab1)
+    {
+        QDomElement tab1Element = document.createElement(XmlNames::Tab1());
+        element.appendChild(tab1Element);
+        WriteTab1Data(document, tab1Element, *tab1);
+    }
+    if (tab3)
+    {
+        QDomElement tab3Element = document.createElement(XmlNames::Tab3());
+        element.appendChild(tab3Element);
+        WriteTab3Data(document, tab3Element, *tab3);
+    }
+    return document;
+}
+
 } // namespace
 
 // Laid out on the fixture database without the report manager, its box
@@ -165,8 +189,9 @@ private slots:
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("mean");
         QTest::addColumn<QString>("days");
-        QTest::newRow("1999") << 0 << "-26.00" << "-1.80" << "220.00";
-        QTest::newRow("2013") << 1 << "-24.00" << "-1.30" << "213.00";
+        // The heating season is a count of days: shown whole.
+        QTest::newRow("1999") << 0 << "-26.00" << "-1.80" << "220";
+        QTest::newRow("2013") << 1 << "-24.00" << "-1.30" << "213";
     }
 
     void step1Climate()
@@ -344,6 +369,55 @@ private slots:
         QVERIFY(Child<QLineEdit>(page, "lineEdit_19")->text().isEmpty());
     }
 
+    // A project opened shows the current mode's dew point, degree-days and
+    // required resistances at once, as stored (nothing recalculated: the
+    // stored dew point 9.30 is not what 20 °C and 55 % give), without a
+    // click and without a change; the mode made current by the keyboard
+    // shows its own, and a refresh keeps the current mode.
+    void step1ResultsShownOnOpening()
+    {
+        CTab1Data tab1;
+        tab1.BuildingRegion = QStringLiteral("Санкт-Петербург");
+        tab1.CalculatedTemp = -26.0;
+        tab1.AverTempHeatingSeason = -1.8;
+        tab1.HeatingSeason = 220.0;
+        for (unsigned id : {1u, 2u})
+        {
+            CModeData mode(id);
+            mode.TempInside = 20.0;
+            mode.Humidity = 55.0;
+            mode.DewPoint = id == 1 ? 9.3 : 7.25;
+            mode.DayDegreesHeatingSeason = id == 1 ? 4796.0 : 4356.0;
+            mode.Norms.BuildingType = QStringLiteral("Жилое многоквартирное");
+            mode.Norms.Walls = id == 1 ? 3.0786 : 2.9246;
+            mode.Norms.Windows = 0.5097;
+            tab1.Modes.insert(mode);
+        }
+        QDomDocument document = ModuleDocument(&tab1, nullptr);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QVERIFY(module->LoadData(&document));
+        CTab_01* page = module->GetTab1();
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_19")->text(), QStringLiteral("9.30"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4796.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("3.08"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_7")->text(), QStringLiteral("0.5097"));
+        QVERIFY(!module->IsModified());
+        QCOMPARE(page->m_Tab1Data.Modes.begin()->DewPoint, 9.3);
+
+        table->setCurrentCell(1, 2);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_19")->text(), QStringLiteral("7.25"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_5")->text(), QStringLiteral("2.92"));
+        page->done(1);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_20")->text(), QStringLiteral("4356.00"));
+        QVERIFY(!module->IsModified());
+        QCOMPARE(std::next(page->m_Tab1Data.Modes.begin())->DewPoint, 7.25);
+    }
+
     // Step 3: the settlement's wind (2.7 m/s in 1999, limited to 5), step 1's
     // design temperature, the wind row hidden without infiltration.
     void step3Refresh()
@@ -358,7 +432,10 @@ private slots:
         QCOMPARE(page->ShownWindVelocity(), 5.0);
         QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab3Data.WindVelocity));
         QVERIFY(Child<QLineEdit>(page, "lineEdit_3")->isHidden());
+        // A new project has no building height: infiltration turned on names it.
+        QuorelTest::AnswerNextMessageBox();
         Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{module->GetMessage()->GetText(kMessageNoBuildingHeight)});
         QCOMPARE(page->m_Tab3Data.Infiltration, 1);
         // The first change takes them in: 3463 / 247 = 14.0202 N/m3.
         QCOMPARE(page->m_Tab3Data.WindVelocity, 5.0);
@@ -371,6 +448,41 @@ private slots:
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("6"));
         QCOMPARE(page->m_Tab3Data.BuildingHeight, 6.0);
         QCOMPARE(page->m_Tab3Data.VelocityPressure, 1.0);
+    }
+
+    // Ticking the infiltration shows the wind row in the place it kept while
+    // hidden: the groups table, its buttons and the total do not move.
+    void step3TableStaysWhenInfiltrationTicked()
+    {
+        ModulePtr module = LaidOut();
+        CTab_03* page = module->GetTab3();
+        page->m_Tab3Data.BuildingHeight = 12.0; // nothing missing to say
+        page->Refresh();
+        page->resize(980, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        auto* table = Child<QTableWidget>(page, "m_pGroupsTable");
+        auto* add = Child<QPushButton>(page, "m_pAddGroupBtn");
+        auto* total = Child<QLineEdit>(page, "lineEdit_4");
+        auto* wind = Child<QLineEdit>(page, "lineEdit_3");
+        auto place = [page](QWidget* widget) { return QRect(widget->mapTo(page, QPoint()), widget->size()); };
+        const QRect tableBefore = place(table);
+        const QRect addBefore = place(add);
+        const QRect totalBefore = place(total);
+        QVERIFY(wind->isHidden());
+        auto* box = Child<QCheckBox>(page, "m_pInfiltrationChB");
+        for (bool ticked : {true, false, true})
+        {
+            box->setChecked(ticked);
+            QApplication::processEvents();
+            QCOMPARE(wind->isVisible(), ticked);
+            QCOMPARE(place(table), tableBefore);
+            QCOMPARE(place(add), addBefore);
+            QCOMPARE(place(total), totalBefore);
+        }
+        // The wind row shown lies above the groups, not over them.
+        QVERIFY(place(wind).bottom() < tableBefore.top());
+        page->hide();
     }
 
     // Step 3 shows a stored building height with the digits it has: 0.005 m
@@ -439,7 +551,9 @@ private slots:
         QVERIFY(module->IsModified());
         QCOMPARE(step1->m_Tab1Data.BuildingRegion, QStringLiteral("Санкт-Петербург"));
         QCOMPARE(step1->m_Tab1Data.CalculatedTemp, -26.0);
-        // The infiltration ticked: step 3's outdoor values are the project's.
+        // The infiltration ticked: step 3's outdoor values are the project's
+        // (the building height not given is said).
+        QuorelTest::AnswerNextMessageBox();
         Child<QCheckBox>(step3, "m_pInfiltrationChB")->setChecked(true);
         QCOMPARE(step3->m_Tab3Data.CalculatedTempStreet, -26.0);
         QCOMPARE(step3->m_Tab3Data.WindVelocity, 5.0);
@@ -657,7 +771,10 @@ private slots:
         CCellRecorder report;
         for (bool ticked : {true, false, true})
         {
+            if (ticked) // the building height not given is said
+                QuorelTest::AnswerNextMessageBox();
             box->setChecked(ticked);
+            QCOMPARE(QuorelTest::PendingAnswers(), 0);
             QCOMPARE(page->m_Tab3Data.Infiltration, ticked ? 1 : 0);
             const CRoomData& room2 = *page->m_Tab3Data.Groups.find(CGroupData(2))->Rooms.begin();
             QVERIFY(std::fabs(room2.ExpenditureInfiltration - (ticked ? 552.2346445 : 0.0)) < 1e-6);
@@ -717,14 +834,7 @@ private slots:
         building.Groups.insert(group);
         building.TotalHeatLoss = 793.5;
 
-        QDomDocument document;
-        QDomElement root = document.createElement(QStringLiteral("root"));
-        document.appendChild(root);
-        QDomElement element = document.createElement(XmlNames::Module());
-        root.appendChild(element);
-        QDomElement tab3 = document.createElement(XmlNames::Tab3());
-        element.appendChild(tab3);
-        WriteTab3Data(document, tab3, building);
+        QDomDocument document = ModuleDocument(nullptr, &building);
 
         ModulePtr module = LaidOut();
         QVERIFY(module);
@@ -769,6 +879,7 @@ private slots:
         ModulePtr module = LaidOut();
         CTab_03* page = module->GetTab3();
         page->done(1);
+        QuorelTest::AnswerNextMessageBox(); // the building height not given
         Child<QCheckBox>(page, "m_pInfiltrationChB")->setChecked(true);
         TypeInto(Child<QLineEdit>(page, "lineEdit_2"), QStringLiteral("100"));
         auto* wind = Child<QLineEdit>(page, "lineEdit_3");
@@ -803,7 +914,7 @@ private slots:
         QTest::newRow("street temperature -273")
             << 3 << "lineEdit_1" << "-273" << "Значение -273 вне допустимых пределов: от -100 до 200." << "-26.00";
         QTest::newRow("heating season 400 days")
-            << 1 << "lineEdit_4" << "400" << "Значение 400 вне допустимых пределов: от 0 до 366." << "220.00";
+            << 1 << "lineEdit_4" << "400" << "Значение 400 вне допустимых пределов: от 0 до 366." << "220";
         QTest::newRow("design temperature inf")
             << 1 << "lineEdit_2" << "inf" << "Значение \"inf\" не является числом!" << "-26.00";
     }

@@ -234,7 +234,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "N6"), QStringLiteral("Санкт-Петербург"));
         QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("-26.00"));
         QVERIFY(QuorelTest::CellAt(sheet, "P8")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("220.00"));
+        // The heating season is a count of days: whole.
+        QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("220"));
+        QVERIFY(QuorelTest::CellAt(sheet, "P12")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "A15"), norm);
         QCOMPARE(QuorelTest::CellText(sheet, "A21"),
                  QStringLiteral("находится в зависимости от ГСОП по таблицам СНиП II-3-79* и СНиП 23-02-2003, "));
