@@ -87,8 +87,8 @@ private:
     // A table row for a device and its count (signals of the table blocked
     // by the caller).
     void setDeviceRow(int row, const QString& name, int count, const CDeviceCatalogue& catalogue);
-    // Which results the page shows: all of them, or the design flows
-    // without the daily demand.
+    // Which results stay shown while an input is typed: none (a count), or
+    // the design flows without the daily demand (the consumers).
     enum class ResultsShown
     {
         None,
