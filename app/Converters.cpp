@@ -30,6 +30,11 @@ QString CCalcResult::Text() const
     return state == Value ? QString::number(value, 'f', 2) : QString();
 }
 
+QString CCalcResult::ShownText() const
+{
+    return state == Value ? QuorelAuxiliary::ShownNumber(value, 2) : QString();
+}
+
 CCalcResult CCalcResult::MakeEmpty()
 {
     return CCalcResult();

@@ -49,14 +49,14 @@ void KvConversionDialog::slotKV(const QString&)
 {
     m_lastTyped = lineEdit_2;
     const CCalcResult zeta = CKvConversion::ZetaFromKv(lineEdit_1->text(), lineEdit_2->text());
-    WriteResults(lineEdit_2->text(), zeta.Text(), zeta.message);
+    WriteResults(lineEdit_2->text(), zeta.ShownText(), zeta.message);
 }
 
 void KvConversionDialog::slotKMS(const QString&)
 {
     m_lastTyped = lineEdit_3;
     const CCalcResult kv = CKvConversion::KvFromZeta(lineEdit_1->text(), lineEdit_3->text());
-    WriteResults(kv.Text(), lineEdit_3->text(), kv.message);
+    WriteResults(kv.ShownText(), lineEdit_3->text(), kv.message);
 }
 
 } // namespace Quorel

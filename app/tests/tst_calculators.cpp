@@ -77,6 +77,16 @@ private slots:
         QTest::newRow("diameter 0, no result") << false << "0" << "5" << "" << false;
         // 0.001597·20⁴/2.5² = 255.52/6.25 = 40.88
         QTest::newRow("decimal comma") << true << "20" << "2,5" << "40.88" << false;
+        // Below 1 the result keeps four significant digits:
+        // 0.001597·15⁴ = 0.001597·50625 = 80.848125; /40² = 80.848125/1600 = 0.050530078
+        QTest::newRow("d 15, Kv 40") << true << "15" << "40" << "0.05053" << false;
+        // 80.848125/150² = 80.848125/22500 = 0.003593250
+        QTest::newRow("d 15, Kv 150") << true << "15" << "150" << "0.003593" << false;
+        // 0.04·5²/√10 = 1/3.16227766 = 0.316227766
+        QTest::newRow("d 5, ζ 10") << false << "5" << "10" << "0.3162" << false;
+        // ... and no more digits than it has: 0.04·2²/√4 = 0.16/2 = 0.08, 0.04·5²/√4 = 0.5
+        QTest::newRow("d 2, ζ 4") << false << "2" << "4" << "0.08" << false;
+        QTest::newRow("d 5, ζ 4") << false << "5" << "4" << "0.50" << false;
         QTest::newRow("negative ζ") << false << "20" << "-4" << "" << true;
         QTest::newRow("negative Kv") << true << "20" << "-5" << "" << true;
         QTest::newRow("negative diameter") << true << "-20" << "5" << "" << true;
@@ -93,7 +103,7 @@ private slots:
         QFETCH(bool, hasMessage);
         const CCalcResult result = fromKv ? Quorel::CKvConversion::ZetaFromKv(diameter, value)
                                           : Quorel::CKvConversion::KvFromZeta(diameter, value);
-        QCOMPARE(result.Text(), shown);
+        QCOMPARE(result.ShownText(), shown);
         QCOMPARE(!result.message.isEmpty(), hasMessage);
     }
 
@@ -144,6 +154,25 @@ private slots:
         QCOMPARE(dialog.lineEdit_2->text(), QString());
         QVERIFY(!dialog.m_pMessageLabel->text().isEmpty());
         QCOMPARE(dialog.lineEdit_2->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    }
+
+    // A small coefficient is shown with its digits, not cut to two
+    // decimals: d 15 mm, 0.001597·15⁴ = 80.848125;
+    // Kv 40: ζ = 80.848125/1600 = 0.050530; Kv 150: ζ = 80.848125/22500 = 0.0035933;
+    // ζ 0.05053 back: Kv = 0.04·225/√0.05053 = 9/0.224789 = 40.04.
+    void kvDialogShowsSmallValuesWhole()
+    {
+        Quorel::KvConversionDialog dialog;
+        QTest::keyClicks(dialog.lineEdit_1, QStringLiteral("15"));
+        QTest::keyClicks(dialog.lineEdit_2, QStringLiteral("40"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("0.05053"));
+        dialog.lineEdit_2->clear();
+        QTest::keyClicks(dialog.lineEdit_2, QStringLiteral("150"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("0.003593"));
+        dialog.lineEdit_3->clear();
+        QTest::keyClicks(dialog.lineEdit_3, QStringLiteral("0.05053"));
+        QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("40.04"));
+        QVERIFY(dialog.m_pMessageLabel->text().isEmpty());
     }
 
     void qtTextsInRussian()

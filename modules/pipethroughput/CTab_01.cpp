@@ -4,6 +4,7 @@
 #include "IReportManager.h"
 #include "PT_Calculation.h"
 #include "PT_Report.h"
+#include "UserNumber.h"
 #include "ui_PT_CTab01.h"
 
 #include <QMessageBox>
@@ -122,10 +123,9 @@ void CTab_01::addSizeRow(const PipeSize& size)
     const int row = table->rowCount();
     table->insertRow(row);
     SetStripedCell(table, row, 0, size.designation);
-    SetStripedCell(table, row, 1, QString::number(size.innerDiameter, 'f', 1));
-    SetStripedCell(table, row, 2, QString::number(size.flow, 'f', 2));
-    SetStripedCell(table, row, 3, QString::number(size.power, 'f', 2));
-    SetStripedCell(table, row, 4, QString::number(size.pressureLoss, 'f', 2));
+    int column = 1;
+    for (const SizeNumber& number : SizeNumbers(size))
+        SetStripedCell(table, row, column++, QuorelAuxiliary::ShownNumber(number.value, number.decimals));
 }
 
 bool CTab_01::isWaterSupply(const QString& systemType) const

@@ -33,6 +33,11 @@ PipeSize S(const char* designation, double diameter)
 }
 } // namespace
 
+std::array<SizeNumber, 4> SizeNumbers(const PipeSize& size)
+{
+    return {{{size.innerDiameter, 1}, {size.flow, 2}, {size.power, 2}, {size.pressureLoss, 2}}};
+}
+
 QVector<SystemTypeInfo> BuildSystemTypes()
 {
     return {

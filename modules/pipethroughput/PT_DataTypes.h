@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 namespace QuorelPipeThroughput
 {
 
@@ -38,6 +40,19 @@ struct PipeSize
     PipeSize() = default;
     PipeSize(const QString& size, double diameter) : designation(size), innerDiameter(diameter) {}
 };
+
+// A number of a size's table line with the decimals its column shows.
+struct SizeNumber
+{
+    double value = 0.0;
+    int decimals = 0;
+};
+
+// The numbers of a size's line after its designation, as the page's table
+// and the report show them: inner diameter with one decimal, flow, power
+// and pressure loss with two (a value below 1 keeps its significant digits
+// where it is shown).
+std::array<SizeNumber, 4> SizeNumbers(const PipeSize& size);
 
 // One pipe type with its equivalent roughness (mm) and sizes in table order.
 struct PipeTypeInfo

@@ -2,10 +2,9 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "UserNumber.h"
 
 #include <QCoreApplication>
-
-#include <utility>
 
 namespace QuorelPipeThroughput
 {
@@ -44,12 +43,12 @@ void WriteHeader(QuorelInterfaces::IReportManager* manager, int row)
 void WriteSize(QuorelInterfaces::IReportManager* manager, int row, const PipeSize& size)
 {
     manager->WriteCell(1, Range(ColumnRanges[0], row), size.designation, 9, true, false, false);
-    // Diameter with one decimal, flow, power and loss with two.
-    const std::pair<double, int> numbers[] = {
-        {size.innerDiameter, 1}, {size.flow, 2}, {size.power, 2}, {size.pressureLoss, 2}};
-    for (int column = 1; column < 5; ++column)
-        manager->WriteNumber(1, Range(ColumnRanges[column], row), numbers[column - 1].first,
-                             numbers[column - 1].second, 9, true, false, false);
+    // With the digits the page's table shows.
+    int column = 1;
+    for (const SizeNumber& number : SizeNumbers(size))
+        manager->WriteNumber(1, Range(ColumnRanges[column++], row), number.value,
+                             QuorelAuxiliary::ShownNumberDecimals(number.value, number.decimals), 9, true, false,
+                             false);
 }
 
 void WriteInput(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings)

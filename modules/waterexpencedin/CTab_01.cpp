@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <functional>
 
 // The icon of the delete button, compiled into the module's static library
 // (the add icon comes with the database library).
@@ -155,6 +156,28 @@ private:
 
     CTab_01* m_page;
 };
+
+// The count column: an editor that says when the user types into it.
+class CCountDelegate : public QStyledItemDelegate
+{
+public:
+    CCountDelegate(std::function<void()> typed, QObject* parent)
+        : QStyledItemDelegate(parent), m_typed(std::move(typed))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            connect(edit, &QLineEdit::textEdited, edit, m_typed);
+        return editor;
+    }
+
+private:
+    std::function<void()> m_typed;
+};
 } // namespace
 
 // The devices of the database, each found by its name at once (the first
@@ -192,15 +215,26 @@ public:
                                                                               entry.ExpenditureHot);
     }
 
-    // The device a new row gets: the first one whose flows can be used (the
-    // first of all when none can); empty without devices.
-    QString NewRowDevice() const
+    // The device a new row gets: the first one whose flows can be used and
+    // that the rows do not list yet, so the new row is a row of its own;
+    // when every usable device is listed, the first usable one (the first
+    // of all when none can be used); empty without devices.
+    QString NewRowDevice(const DeviceList& listed) const
     {
         double cold = 0.0;
         double hot = 0.0;
+        QString firstUsable;
         for (const CDeviceDINEntry& entry : Devices())
-            if (UsableFlows(entry, cold, hot))
+        {
+            if (!UsableFlows(entry, cold, hot))
+                continue;
+            if (listed.find(entry.Type) == listed.end())
                 return entry.Type;
+            if (firstUsable.isEmpty())
+                firstUsable = entry.Type;
+        }
+        if (!firstUsable.isEmpty())
+            return firstUsable;
         return Devices().empty() ? QString() : Devices().front().Type;
     }
 
@@ -241,10 +275,18 @@ CTab_01::CTab_01(CQuorelWaterExpenceDin* module, const QSharedPointer<CMessage>&
             table->edit(index);
     });
     connect(table, &QTableWidget::itemChanged, this, &CTab_01::OnDeviceItemChanged);
+    // A count being typed is not taken yet: no results are shown for it
+    // until its edit ends (taken, refused or cancelled).
+    auto* counts = new CCountDelegate([this] { hideResults(ResultsShown::None); }, table);
+    table->setItemDelegateForColumn(1, counts);
+    connect(counts, &QAbstractItemDelegate::closeEditor, this, [this] { showResults(); });
     table->resizeColumnsToContents();
 
     QuorelModuleSkeleton::SetFieldRange(m_ui.m_pNumConsumers, Ranges::Consumers);
     connect(m_ui.m_pNumConsumers, &QLineEdit::editingFinished, this, &CTab_01::OnConsumersFinished);
+    // The daily demand follows the consumers: none is shown for a number
+    // being typed.
+    connect(m_ui.m_pNumConsumers, &QLineEdit::textEdited, this, [this] { hideResults(ResultsShown::FlowsOnly); });
     connect(m_ui.m_pBuildingPurposeCmb, QOverload<int>::of(&QComboBox::activated), this,
             &CTab_01::OnPurposeChosen);
 }
@@ -465,6 +507,7 @@ void CTab_01::OnConsumersFinished()
         return;
     }
     field->setText(QString::number(m_values.consumerNumber));
+    showResults();
     warn(problem);
 }
 
@@ -584,10 +627,14 @@ bool CTab_01::takeTableRows(QString* problem)
 void CTab_01::takeInputs(CDinValues values)
 {
     if (SameInputs(values, m_values))
+    {
+        showResults();
         return;
+    }
     switch (calculateWaterExpence(values))
     {
     case DinStatus::NegativeConsumers:
+        showResults();
         return;
     case DinStatus::NoDevices:
     case DinStatus::UnknownPurpose:
@@ -622,8 +669,26 @@ void CTab_01::CollectValues()
     OnConsumersFinished();
 }
 
+void CTab_01::hideResults(ResultsShown shown)
+{
+    QLineEdit* daily[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4};
+    for (QLineEdit* edit : daily)
+        edit->clear();
+    if (shown == ResultsShown::FlowsOnly)
+        return;
+    QLineEdit* flows[] = {m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
+    for (QLineEdit* edit : flows)
+        edit->clear();
+}
+
 void CTab_01::showResults()
 {
+    // No rows (or no purpose) to calculate: no result.
+    if (!HasRowResults(m_values))
+    {
+        hideResults(ResultsShown::None);
+        return;
+    }
     const double shown[] = {m_values.expColdWaterMin,     m_values.expHotWaterMin,
                             m_values.expColdWaterMax,     m_values.expHotWaterMax,
                             m_values.expenditureCalcCold, m_values.expenditureCalcHot,
@@ -707,20 +772,23 @@ void CTab_01::OnBnClickedCalculateWaterExpence()
         updateData(false);
         break;
     }
+    // The results in force, also where a typed input had hidden them.
+    showResults();
     if (m_pModule && !(m_values == before))
         m_pModule->DataChanged();
 }
 
 void CTab_01::OnBnClickedBtnDeviceAdd()
 {
-    finishTableEdit();
+    // What is being typed is taken first, as when the button takes the focus.
+    CollectValues();
     QTableWidget* table = m_ui.m_pDevicesTable;
     const int row = table->rowCount();
     {
         const QSignalBlocker blocker(table);
         table->insertRow(row);
         const CDeviceCatalogue catalogue(m_pModule);
-        setDeviceRow(row, catalogue.NewRowDevice(), 0, catalogue);
+        setDeviceRow(row, catalogue.NewRowDevice(m_values.devices), 0, catalogue);
     }
     table->resizeColumnToContents(0);
     QString problem;
@@ -735,7 +803,7 @@ void CTab_01::OnBnClickedBtnDeviceAdd()
 
 void CTab_01::OnBnClickedBtnDeviceDelete()
 {
-    finishTableEdit();
+    CollectValues();
     const int row = m_ui.m_pDevicesTable->currentRow();
     if (row < 0)
         return;

@@ -87,7 +87,17 @@ private:
     // A table row for a device and its count (signals of the table blocked
     // by the caller).
     void setDeviceRow(int row, const QString& name, int count, const CDeviceCatalogue& catalogue);
+    // Which results stay shown while an input is typed: none (a count), or
+    // the design flows without the daily demand (the consumers).
+    enum class ResultsShown
+    {
+        None,
+        FlowsOnly
+    };
+    // The results of the values in force.
     void showResults();
+    // Clears the results an input being typed changes.
+    void hideResults(ResultsShown shown);
     void report(int kind);
     // The device rows the table holds, with their flows; false with the
     // user's message in problem (when given) for a row that cannot be taken.

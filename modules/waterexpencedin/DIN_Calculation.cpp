@@ -122,6 +122,11 @@ CDailySplit splitDailyDemand(double total, double designCold, double designHot)
     return split;
 }
 
+bool HasRowResults(const CDinValues& values)
+{
+    return !values.devices.empty() && FindPurpose(values.buildingType);
+}
+
 DinStatus calculateWaterExpence(CDinValues& values)
 {
     if (values.consumerNumber < 0)

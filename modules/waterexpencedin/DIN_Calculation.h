@@ -38,6 +38,11 @@ enum class DinStatus
     NegativeConsumers   // nothing changed
 };
 
+// Whether the results held in values are those of its device rows: there
+// are rows to calculate and the purpose is one of the table's. Without, the
+// results stored stay as stored but are neither shown nor printed.
+bool HasRowResults(const CDinValues& values);
+
 // The whole calculation on the stored values: sums, design flows and daily
 // demand of the devices, the consumers and the purpose held in values.
 DinStatus calculateWaterExpence(CDinValues& values);

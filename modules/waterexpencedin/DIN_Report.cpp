@@ -1,7 +1,9 @@
 #include "DIN_Report.h"
 
+#include "DIN_Calculation.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "UserNumber.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +54,7 @@ void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& v
         {"Сум. расх. хол. воды всеми приборами", "л/сек", values.sumCold},
         {"Сум. расх. гор. воды всеми приборами", "л/сек", values.sumHot},
     };
+    const bool rowResults = HasRowResults(values);
     int row = 8;
     int number = 1;
     for (const Line& line : lines)
@@ -59,7 +62,12 @@ void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& v
         manager->WriteCell(1, Range("O", row, "O", row + 1), QString::number(number), 8, true, false, false);
         manager->WriteCell(1, Range("P", row, "S", row + 1), Tr(line.name), 8, true, false, false);
         manager->WriteCell(1, Range("T", row, "U", row + 1), Tr(line.unit), 8, true, false, false);
-        manager->WriteNumber(1, Range("V", row, "W", row + 1), line.value, 2, 8, true, false, false);
+        // As the page shows it: with its digits, or none without device rows.
+        if (rowResults)
+            manager->WriteNumber(1, Range("V", row, "W", row + 1), line.value,
+                                 QuorelAuxiliary::ShownNumberDecimals(line.value, 2), 8, true, false, false);
+        else
+            manager->WriteCell(1, Range("V", row, "W", row + 1), QString(), 8, true, false, false);
         row += 2;
         ++number;
     }

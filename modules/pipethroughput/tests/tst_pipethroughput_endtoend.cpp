@@ -80,7 +80,7 @@ private slots:
         // b = 1 + lg Re / lg(500 d / 0.2); A = lg(3.7 d / 0.2);
         // lambda = (0.5 (b/2 + (2 - b) 1.312 A / (lg Re - 1)) / A)^2; loss = lambda * 1000 * 1125 / d
         // 1/2", d 15.7: flow 0.290242, power 24.3049, Re 23316.8, b 1.95077, A 2.46307, lambda 0.043094, loss 3087.97
-        QCOMPARE(Row(table, 0), (QStringList{"1/2", "15.7", "0.29", "24.30", "3087.97"}));
+        QCOMPARE(Row(table, 0), (QStringList{"1/2", "15.7", "0.2902", "24.30", "3087.97"}));
         // 1 1/4", d 35.9: flow 1.517574, power 127.0816, Re 53316.8, b 1.95434, A 2.82227, lambda 0.032817, loss 1028.40
         QCOMPARE(Row(table, 3), (QStringList{"1 1/4", "35.9", "1.52", "127.08", "1028.40"}));
         // 2", d 53.0: flow 3.307598, power 276.9782, Re 78712.9, b 1.95585, A 2.99145, lambda 0.029203, loss 619.87
@@ -114,7 +114,7 @@ private slots:
         Type(delta, QStringLiteral("30"));
         // 1/2": flow 0.024649 * 7.85 * 1.2 = 0.232194, power * 4.187 * 30 = 29.1659; Re 18653.5, lg Re 4.27076,
         // b = 1 + 4.27076 / 4.59384 = 1.92967, A 2.46307, lambda 0.044086, loss 0.044086 * 1000 * 720 / 15.7 = 2021.76
-        QCOMPARE(Row(table, 0), (QStringList{"1/2", "15.7", "0.23", "29.17", "2021.76"}));
+        QCOMPARE(Row(table, 0), (QStringList{"1/2", "15.7", "0.2322", "29.17", "2021.76"}));
         const QString typed = dir.filePath(QStringLiteral("typed.xml"));
         QVERIFY(manager->SaveProject(typed));
         manager->NewProject();
@@ -140,7 +140,8 @@ private slots:
             QCOMPARE(QuorelTest::PdfPageCount(file), 1);
             const QString text = QuorelTest::PdfPageText(file, 1);
             for (const QString& expected : {QStringLiteral("Пропускная способность труб"), kSteel,
-                                            QStringLiteral("2021.76"), QStringLiteral("766.77")})
+                                            QStringLiteral("0.2322"), QStringLiteral("2021.76"),
+                                            QStringLiteral("766.77")})
                 QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         }
         QuorelTest::AnswerNextMessageBox();

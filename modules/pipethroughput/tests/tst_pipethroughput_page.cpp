@@ -106,13 +106,13 @@ private slots:
         QCOMPARE(form->delta->styleSheet(), kGreyStyle);
         QCOMPARE(form->pipeExposuresTable->columnCount(), 5);
         QCOMPARE(form->pipeExposuresTable->horizontalHeaderItem(4)->text(), QStringLiteral("Потери давления, Па/м"));
-        // 16х2.0, d 12, k 0.01, v 1.5: flow (0.12)^2 * 7.85 * 1.5 = 0.16956 -> 0.17; Re = 1.5 * 0.012 / 1.01e-6
+        // 16х2.0, d 12, k 0.01, v 1.5: flow (0.12)^2 * 7.85 * 1.5 = 0.16956; Re = 1.5 * 0.012 / 1.01e-6
         // = 17821.78; b = 1 + 4.25096 / 5.77815 = 1.73569; A = lg 4440 = 3.64738;
         // lambda = (0.5 * (0.86785 + 0.26431 * 1.312 * 3.64738 / 3.25096) / 3.64738)^2 = 0.029688;
         // loss = 0.029688 * 1000 * 1125 / 12 = 2783.25; water supply: no power.
         QCOMPARE(Cell(form, 0, 0), QStringLiteral("16\u04452.0"));
         QCOMPARE(Cell(form, 0, 1), QStringLiteral("12.0"));
-        QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.17"));
+        QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.1696"));
         QCOMPARE(Cell(form, 0, 3), QStringLiteral("0.00"));
         QCOMPARE(Cell(form, 0, 4), QStringLiteral("2783.25"));
         // Striped rows.
@@ -182,15 +182,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("velocity");
         QTest::addColumn<QString>("message"); // empty: taken
+        // 16х2.0: flow = 0.0144 * 7.85 * v = 0.11304 v, shown with four
+        // significant digits below 1 l/s.
+        QTest::addColumn<QString>("flow");
         QTest::newRow("below the range") << "0.2" << 1.5
-                                         << "Значение 0.2 вне допустимых пределов: от 0,5 до 5.";
-        QTest::newRow("above the range") << "6" << 1.5 << "Значение 6 вне допустимых пределов: от 0,5 до 5.";
-        QTest::newRow("negative") << "-5" << 1.5 << "Значение -5 вне допустимых пределов: от 0,5 до 5.";
-        QTest::newRow("huge") << "1e308" << 1.5 << "Значение 1e308 вне допустимых пределов: от 0,5 до 5.";
-        QTest::newRow("decimal point") << "2.5" << 2.5 << "";
-        QTest::newRow("decimal comma") << "3,5" << 3.5 << "";
-        QTest::newRow("lower bound") << "0,5" << 0.5 << "";
-        QTest::newRow("upper bound") << "5" << 5.0 << "";
+                                         << "Значение 0.2 вне допустимых пределов: от 0,5 до 5." << "0.1696";
+        QTest::newRow("above the range") << "6" << 1.5 << "Значение 6 вне допустимых пределов: от 0,5 до 5."
+                                         << "0.1696";
+        QTest::newRow("negative") << "-5" << 1.5 << "Значение -5 вне допустимых пределов: от 0,5 до 5."
+                                  << "0.1696";
+        QTest::newRow("huge") << "1e308" << 1.5 << "Значение 1e308 вне допустимых пределов: от 0,5 до 5."
+                              << "0.1696";
+        QTest::newRow("decimal point") << "2.5" << 2.5 << "" << "0.2826";   // 0.28260
+        QTest::newRow("decimal comma") << "3,5" << 3.5 << "" << "0.3956";   // 0.39564
+        QTest::newRow("lower bound") << "0,5" << 0.5 << "" << "0.05652";    // 0.05652
+        QTest::newRow("upper bound") << "5" << 5.0 << "" << "0.5652";       // 0.56520
     }
 
     void typedVelocity()
@@ -198,6 +204,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, velocity);
         QFETCH(QString, message);
+        QFETCH(QString, flow);
         Form()->systemTypeCheckBox->setChecked(false);
         QCOMPARE(Form()->velocity->value(), 1.5);
         if (!message.isEmpty())
@@ -207,8 +214,7 @@ private slots:
         QCOMPARE(Form()->velocity->value(), velocity);
         QCOMPARE(Form()->velocity->text(), QString::number(velocity, 'f', 1));
         QCOMPARE(m_module->GetSettings().Velocity, velocity);
-        // 16х2.0: flow = 0.0144 * 7.85 * v
-        QCOMPARE(Cell(Form(), 0, 2), QString::number(0.0144 * 7.85 * velocity, 'f', 2));
+        QCOMPARE(Cell(Form(), 0, 2), flow);
     }
 
     void typedDeltaOutOfRange()
@@ -302,9 +308,16 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<double>("velocity");
         QTest::addColumn<double>("delta");
-        QTest::newRow("heating") << kHeating << 2.4 << 25.0;
-        QTest::newRow("water supply") << kColdWater << 0.8 << 0.0;
-        QTest::newRow("industrial") << QStringLiteral("Отопление производственных зданий") << 0.5 << 35.5;
+        // Copper 8х1, d 6: flow = 0.0036 * 7.85 * v = 0.02826 v, power = flow * 4.187 * dt.
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("power");
+        // flow 0.067824; power 0.067824 * 4.187 * 25 = 7.0994
+        QTest::newRow("heating") << kHeating << 2.4 << 25.0 << "0.06782" << "7.10";
+        // flow 0.022608; no power
+        QTest::newRow("water supply") << kColdWater << 0.8 << 0.0 << "0.02261" << "0.00";
+        // flow 0.01413; power 0.01413 * 4.187 * 35.5 = 2.1002
+        QTest::newRow("industrial") << QStringLiteral("Отопление производственных зданий") << 0.5 << 35.5
+                                    << "0.01413" << "2.10";
     }
 
     void loadingTypedValuesKeepsThem()
@@ -312,6 +325,8 @@ private slots:
         QFETCH(QString, system);
         QFETCH(double, velocity);
         QFETCH(double, delta);
+        QFETCH(QString, flow);
+        QFETCH(QString, power);
         QVERIFY(Load(Project(QString::number(velocity), QString::number(delta), QStringLiteral("Медные"), system,
                              false)));
         Ui_PT_CTab01* form = Form();
@@ -327,10 +342,9 @@ private slots:
         QCOMPARE(settings.Delta, delta);
         QVERIFY(!settings.AutoSystemType);
         QVERIFY(!m_module->IsModified());
-        // Copper 8х1, d 6: flow = 0.0036 * 7.85 * v, power = flow * 4.187 * dt.
         QCOMPARE(form->pipeExposuresTable->rowCount(), 14);
-        QCOMPARE(Cell(form, 0, 2), QString::number(0.0036 * 7.85 * velocity, 'f', 2));
-        QCOMPARE(Cell(form, 0, 3), QString::number(0.0036 * 7.85 * velocity * 4.187 * delta, 'f', 2));
+        QCOMPARE(Cell(form, 0, 2), flow);
+        QCOMPARE(Cell(form, 0, 3), power);
     }
 
     void loadingPresetShowsStoredValues()

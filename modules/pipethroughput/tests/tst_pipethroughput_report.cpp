@@ -183,12 +183,13 @@ private slots:
         // loss = 0.043094 * 1000 * 1125 / 15.7 = 3087.97
         QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("1/2"));
         QCOMPARE(QuorelTest::CellText(sheet, "E11"), QStringLiteral("15.7"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("0.29"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("0.2902"));
         QCOMPARE(QuorelTest::CellText(sheet, "P11"), QStringLiteral("24.30"));
         QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("3087.97"));
         QVERIFY(QuorelTest::CellAt(sheet, "T11")->isNumber);
         // The workbook keeps the numbers themselves: the flow of 0.290242 l/s
-        // formatted with two decimals, the diameter with one.
+        // formatted with its four significant digits, power and loss with
+        // two decimals, the diameter with one.
         const QString diameter = QuorelTest::NumberCellMismatch(sheet, "E11", 15.7, 1);
         QVERIFY2(diameter.isEmpty(), qPrintable(diameter));
         const struct
@@ -196,13 +197,14 @@ private slots:
             const char* cell;
             double value;
             double tolerance;
-        } numbers[] = {{"K11", 0.290242, 1e-5}, {"P11", 24.3049, 1e-3}, {"T11", 3087.97, 0.05}};
+            const char* format;
+        } numbers[] = {{"K11", 0.290242, 1e-5, "0.0000"}, {"P11", 24.3049, 1e-3, "0.00"}, {"T11", 3087.97, 0.05, "0.00"}};
         for (const auto& n : numbers)
         {
             const auto* cell = QuorelTest::CellAt(sheet, n.cell);
             QVERIFY2(cell && cell->isNumber, n.cell);
             QVERIFY2(std::abs(cell->number - n.value) < n.tolerance, n.cell);
-            QCOMPARE(cell->NumberFormat(), QStringLiteral("0.00"));
+            QCOMPARE(cell->NumberFormat(), QString::fromLatin1(n.format));
         }
         // 3": d 80.5: flow 0.648025 * 11.775 = 7.630494; power 638.9776; loss 362.62
         QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("3"));
@@ -427,6 +429,57 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
         // The column captions wrap; none is cut short.
         QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(text));
+    }
+
+    // Flows below 1 l/s keep their four significant digits on the page and
+    // in the report alike. New project: PEX-AL-PEX, cold water, v 1.5 m/s,
+    // no temperature difference; flow = (d/100)^2 * 7.85 * 1.5:
+    // 16х2.0, d 12: 0.0144 * 11.775 = 0.16956; 20х2.0, d 16: 0.0256 * 11.775
+    // = 0.30144; 26х3.0, d 20: 0.04 * 11.775 = 0.471 (three digits, no tail of
+    // zeros); 40х3.5, d 33: 0.1089 * 11.775 = 1.28230. No power: 0.00.
+    void smallFlowsKeepTheirDigits()
+    {
+        m_module->ResetData();
+        const QStringList flows{QStringLiteral("0.1696"), QStringLiteral("0.3014"), QStringLiteral("0.471")};
+        for (int row = 0; row < flows.size(); ++row)
+            QCOMPARE(Form()->pipeExposuresTable->item(row, 2)->text(), flows[row]);
+        QCOMPARE(Form()->pipeExposuresTable->item(4, 2)->text(), QStringLiteral("1.28"));
+        QCOMPARE(Form()->pipeExposuresTable->item(0, 3)->text(), QStringLiteral("0.00"));
+
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        Form()->reportExcelBtn->click();
+        const CWorkbookSheet* sheet = ModuleManager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(ModuleManager()->GetLastWorkbookPath());
+        // The sizes stand below the two header rows 9 and 10; every number
+        // as the page's table shows it.
+        for (int row = 0; row < Form()->pipeExposuresTable->rowCount(); ++row)
+        {
+            for (const char* column : {"E", "K", "P", "T"})
+            {
+                const QByteArray cell = column + QByteArray::number(row + 11);
+                const int pageColumn = QByteArray("EKPT").indexOf(*column) + 1;
+                QCOMPARE(QuorelTest::CellText(sheet, cell.constData()),
+                         Form()->pipeExposuresTable->item(row, pageColumn)->text());
+            }
+        }
+        QCOMPARE(QuorelTest::CellText(sheet, "K11"), QStringLiteral("0.1696"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K12"), QStringLiteral("0.3014"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K13"), QStringLiteral("0.471"));
+        for (const QString& problem : {QuorelTest::NumberCellMismatch(sheet, "K11", 0.16956, 4),
+                                       QuorelTest::NumberCellMismatch(sheet, "K13", 0.471, 3)})
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("расходы"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        Form()->reportPDFBtn->click();
+        const QString text = QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1);
+        for (const QString& flow : flows)
+            QVERIFY2(text.contains(flow), qPrintable(flow + QStringLiteral(" missing in:\n") + text));
     }
 
     void printPreviewFromThePage()

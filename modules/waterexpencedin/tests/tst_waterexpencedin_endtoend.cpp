@@ -82,7 +82,8 @@ private:
         QVERIFY(m_manager->SaveProject(path));
         QVERIFY(!ModuleElement(ReadAll(path), kElement).isEmpty());
         m_manager->NewProject();
-        QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("0.00"));
+        // A new project has no device rows: no results.
+        QCOMPARE(Shown(m_page, "lineEdit_5"), QString());
         QVERIFY(m_manager->OpenProject(path));
         const QString again = m_dir.filePath(name + QStringLiteral("-again.xml"));
         QVERIFY(m_manager->SaveProject(again));
@@ -198,7 +199,7 @@ private slots:
         if (text.isEmpty())
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
         for (const QString& expected : {QStringLiteral("Жилое с ванными"), QStringLiteral("человек"),
-                                        QStringLiteral("WC-Spülkasten"), QStringLiteral("0.69"),
+                                        QStringLiteral("WC-Spülkasten"), QStringLiteral("0.6858"),
                                         QStringLiteral("1069.80")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     }

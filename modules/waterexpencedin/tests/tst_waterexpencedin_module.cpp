@@ -674,6 +674,132 @@ private slots:
                               QStringLiteral("Подтверждаете удаление прибора?")}));
     }
 
+    // "Добавить" lists the first device not yet listed, counted 0: a row of
+    // its own that a save writes, so the title's mark follows at once. Once
+    // every device is listed, the new row shows the first one again; counted
+    // 0 it adds nothing to that device's row and the project stays as saved,
+    // until a count typed in it adds to the row.
+    void addingRowMarksTheChange()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        QSignalSpy said(QuorelAuxiliary::CProjectChanges::Instance(), &QuorelAuxiliary::CProjectChanges::Changed);
+        QTemporaryDir dir;
+        const QStringList devices{QStringLiteral("Умывальник"), QStringLiteral("Ванна"), QStringLiteral("Смывной бак")};
+        for (int row = 0; row < devices.size(); ++row)
+        {
+            QVERIFY(module->SaveData(dir.filePath(QStringLiteral("before %1.xml").arg(row))));
+            QVERIFY(!module->HasChanges());
+            const int saidBefore = said.count();
+            page->Form().m_pAddDeviceBtn->click();
+            QCOMPARE(page->RowDevice(row), devices[row]);
+            QVERIFY(module->HasChanges());
+            QVERIFY(said.count() > saidBefore);
+            QCOMPARE(int(page->GetValues().devices.size()), row + 1);
+            QVERIFY(module->IsModified());
+        }
+        const QString path = dir.filePath(QStringLiteral("rows.xml"));
+        QVERIFY(module->SaveData(path));
+        QCOMPARE(ReadAll(path).count("Count=\"0\""), 3);
+
+        page->Form().m_pAddDeviceBtn->click();
+        QTableWidget* table = page->Form().m_pDevicesTable;
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(page->RowDevice(3), devices[0]);
+        QCOMPARE(int(page->GetValues().devices.size()), 3);
+        QVERIFY(!module->HasChanges());
+        QVERIFY(!module->IsModified());
+        table->item(3, 1)->setText(QStringLiteral("2"));
+        QCOMPARE(page->GetValues().devices.begin()->count, 2);
+        QVERIFY(module->HasChanges());
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // The results shown are those of the rows and the consumers shown: none
+    // without rows, none while a count or the consumers are being typed,
+    // those of the values in force again once the edit is taken, refused
+    // or cancelled. Dwelling with baths, 120 to 200 l/day a resident; the
+    // basin draws 0.07 l/s cold and hot.
+    void shownResultsBelongToShownRows()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetPage();
+        page->activatePage();
+        Ui_ED_CTab01& form = page->Form();
+        QLineEdit* const results[] = {form.lineEdit_1, form.lineEdit_2, form.lineEdit_3, form.lineEdit_4,
+                                      form.lineEdit_5, form.lineEdit_6, form.lineEdit_7, form.lineEdit_8};
+        auto shown = [&results] {
+            QStringList texts;
+            for (const QLineEdit* edit : results)
+                texts << edit->text();
+            return texts;
+        };
+        const QStringList none{"", "", "", "", "", "", "", ""};
+        QCOMPARE(shown(), none);
+        QLineEdit* consumers = form.m_pNumConsumers;
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("4"));
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QCOMPARE(shown(), none);
+
+        // A basin counted 0: 4 x 120 = 480 and 4 x 200 = 800 l/day, with no
+        // flow at all every litre of it cold.
+        form.m_pAddDeviceBtn->click();
+        QCOMPARE(shown(), (QStringList{"480.00", "0.00", "800.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+
+        // Typing a count hides the results until it is taken.
+        QTableWidget* table = form.m_pDevicesTable;
+        QLineEdit* editor = DinPageDriver::TypeCount(table, 0, QStringLiteral("1"));
+        QVERIFY(editor);
+        QCOMPARE(shown(), none);
+        QCOMPARE(page->GetValues().devices.begin()->count, 0);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // One basin, x = 0.07: q = 0.682 * 0.07^0.45 - 0.14 = 0.682 * 0.302200 - 0.14 = 0.066100 l/s, cold
+        // and hot alike, so the day splits in halves: 240 / 240 and 400 / 400.
+        const QStringList oneBasin{"240.00", "240.00", "400.00", "400.00", "0.0661", "0.0661", "0.07", "0.07"};
+        QCOMPARE(shown(), oneBasin);
+
+        // Cancelled: the results of the count in force come back.
+        editor = DinPageDriver::TypeCount(table, 0, QStringLiteral("3"));
+        QVERIFY(editor);
+        QCOMPARE(shown(), none);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(shown(), oneBasin);
+
+        // "Рассчитать" takes a count still being typed: two basins, x = 0.14:
+        // q = 0.682 * 0.14^0.45 - 0.14 = 0.682 * 0.412817 - 0.14 = 0.141541 l/s.
+        QVERIFY(DinPageDriver::TypeCount(table, 0, QStringLiteral("2")));
+        form.m_pCalculateBtn->click();
+        const QStringList twoBasins{"240.00", "240.00", "400.00", "400.00", "0.1415", "0.1415", "0.14", "0.14"};
+        QCOMPARE(shown(), twoBasins);
+
+        // The consumers being typed hide the daily demand only.
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("6"));
+        QCOMPARE(shown(), (QStringList{"", "", "", "", "0.1415", "0.1415", "0.14", "0.14"}));
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        // 6 x 120 = 720 and 6 x 200 = 1200 l/day, in halves.
+        QCOMPARE(shown(), (QStringList{"360.00", "360.00", "600.00", "600.00", "0.1415", "0.1415", "0.14", "0.14"}));
+        consumers->selectAll();
+        QTest::keyClicks(consumers, QStringLiteral("x"));
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(QMetaObject::invokeMethod(consumers, "editingFinished"));
+        QCOMPARE(consumers->text(), QStringLiteral("6"));
+        QCOMPARE(shown().first(), QStringLiteral("360.00"));
+
+        // The last row deleted: no results shown; the results stored stay.
+        table->setCurrentCell(0, 1);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        form.m_pDelDeviceBtn->click();
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(shown(), none);
+        QCOMPARE(page->GetValues().expColdWaterMin, 360.0);
+    }
+
     void projectWithoutElementKeepsNewProjectValues()
     {
         ModulePtr module = LaidOut();

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace QuorelWaterExpenceDin;
 using QuorelReportManager::CQuorelReportManager;
 using QuorelReportManager::CWorkbookSheet;
@@ -163,6 +165,60 @@ private slots:
         QCOMPARE(QuorelTest::CellAt(sheet, "M12")->format.borderBottom, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "W26")->format.borderRight, medium);
         VerifyStampRowsUntouched();
+    }
+
+    // The report shows the results as the page does, a design flow below
+    // 1 l/s with its four significant digits. Ten residents (120 to 200
+    // l/day each), two basins and a bath of the fixture database (0.07 and
+    // 0.15 l/s, cold and hot alike): x = 2 x 0.07 + 0.15 = 0.29 l/s,
+    // q = 0.682 * 0.29^0.45 - 0.14 = 0.682 * 0.572900 - 0.14 = 0.250718 l/s;
+    // the day splits in halves: 600 / 600 and 1000 / 1000 l.
+    void designFlowsKeepTheirDigits()
+    {
+        CDinValues values;
+        values.buildingType = QStringLiteral("Жилое с ванными");
+        values.consumerNumber = 10;
+        values.devices.insert({QStringLiteral("Умывальник"), 2, 0.0, 0.0});
+        values.devices.insert({QStringLiteral("Ванна"), 1, 0.0, 0.0});
+        Page()->SetValues(values);
+        Page()->activatePage();
+        Ui_ED_CTab01& form = Page()->Form();
+        QCOMPARE(form.lineEdit_5->text(), QStringLiteral("0.2507"));
+        QCOMPARE(form.lineEdit_6->text(), QStringLiteral("0.2507"));
+        QCOMPARE(form.lineEdit_7->text(), QStringLiteral("0.29"));
+        QCOMPARE(form.lineEdit_3->text(), QStringLiteral("1000.00"));
+
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        form.m_pReportExcelBtn->click();
+        const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(Manager()->GetLastWorkbookPath());
+        // Lines 1 to 8 of the results against the page's fields.
+        const struct
+        {
+            const char* cell;
+            QLineEdit* field;
+        } lines[] = {{"V8", form.lineEdit_5},  {"V10", form.lineEdit_6}, {"V12", form.lineEdit_3},
+                     {"V14", form.lineEdit_4}, {"V16", form.lineEdit_1}, {"V18", form.lineEdit_2},
+                     {"V20", form.lineEdit_7}, {"V22", form.lineEdit_8}};
+        for (const auto& line : lines)
+            QCOMPARE(QuorelTest::CellText(sheet, line.cell), line.field->text());
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("0.2507"));
+        const QString problem =
+            QuorelTest::NumberCellMismatch(sheet, "V8", Page()->GetValues().expenditureCalcCold, 4);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(std::fabs(Page()->GetValues().expenditureCalcCold - 0.250718) < 5e-7);
+
+        if (!QuorelTest::HaveTool(QStringLiteral("pdfinfo")) || !QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("расходы"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        form.m_pReportPDFBtn->click();
+        const QString text = QuorelTest::PdfPageText(base + QStringLiteral(".pdf"), 1).simplified();
+        QVERIFY2(text.contains(QStringLiteral("л/сек 0.2507")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("0.25 ")), qPrintable(text));
     }
 
     void unknownPurposeWritesTheHeadingsOnly()

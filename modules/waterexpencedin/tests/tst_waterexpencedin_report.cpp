@@ -126,8 +126,14 @@ private slots:
     void noDevicesAndUnknownPurpose()
     {
         CRecordingManager manager;
-        WriteDinReport(&manager, WithDevices(0));
+        CDinValues stale = WithDevices(0);
+        stale.expenditureCalcCold = 0.25;
+        WriteDinReport(&manager, stale);
         QVERIFY(manager.borders.contains(QStringLiteral("A7:M9")));
+        // Without rows the results block has no values, as the page shows none.
+        QCOMPARE(manager.TextAt(QStringLiteral("P8:S9")), QStringLiteral("Расчетный расход холодной воды"));
+        QVERIFY(manager.TextAt(QStringLiteral("V8:W9")).isEmpty());
+        QVERIFY(manager.TextAt(QStringLiteral("V22:W23")).isEmpty());
         CRecordingManager other;
         CDinValues values = WithDevices(2);
         values.buildingType = QStringLiteral("Склад");
