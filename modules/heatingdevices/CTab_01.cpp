@@ -35,11 +35,10 @@ const QColor EvenRow(255, 255, 222);
 const int StoredCoolantRole = Qt::UserRole + 1;
 const QColor OddRow(255, 255, 191);
 
-// A temperature as its field shows it: two decimals, a value below 1 with
-// its significant digits.
+// A temperature as its field shows it: the decimals it has, two at most.
 QString Number2(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return GivenNumber(value);
 }
 
 // A load or temperature in the branch table: no decimals where it has none,
