@@ -852,7 +852,7 @@ private slots:
         Ui_CGroupSectionsDialog* form = dialog->Form();
         dialog->SetData({}, 70.0);
         QVERIFY(form->radioButton->isChecked());
-        QCOMPARE(form->widgetInputTemp->text(), QStringLiteral("70.00"));
+        QCOMPARE(form->widgetInputTemp->text(), QStringLiteral("70"));
         QVERIFY(form->widgetCalcTemp->text().isEmpty());
 
         // Direct mode with an empty field: message 26.
