@@ -207,11 +207,17 @@ bool CBranchHeatingDialog::HasChanges() const
 
 void CBranchHeatingDialog::reject()
 {
-    if (HasChanges()
-        && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(CMessage::DiscardBranchChanges),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
+    if (HasChanges())
+    {
+        // The question takes the focus: an edit of the start temperature
+        // left open is not finished (and taken) behind it.
+        const QSignalBlocker blocker(m_pUi->widgetT1Vet);
+        if (QMessageBox::question(this, m_pMessages->GetTitle(),
+                                  m_pMessages->GetText(CMessage::DiscardBranchChanges),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
     QDialog::reject();
 }
 
@@ -227,10 +233,18 @@ bool CBranchHeatingDialog::TakeStartTemperature()
         return false;
     if (value == m_branch.branchTempIn)
         return true;
-    if (!m_branch.sections.empty()
-        && QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
-                                 QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+    if (m_askingStart)
+        return false;
+    bool keepSections = false;
+    if (!m_branch.sections.empty())
+    {
+        m_askingStart = true;
+        keepSections = QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
+                                             QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes;
+        m_askingStart = false;
+    }
+    if (keepSections)
     {
         const QSignalBlocker blocker(field);
         field->setText(GivenNumber(m_branch.branchTempIn));

@@ -137,6 +137,9 @@ private:
     CBranchData m_branch;
     // The branch as SetBranch left it, as the project file would hold it.
     QString m_openedText;
+    // The question before a typed start temperature replaces a calculated
+    // one is open (the field's focus leaving for it finishes the edit again).
+    bool m_askingStart = false;
 };
 
 } // namespace QuorelHeatingDevices

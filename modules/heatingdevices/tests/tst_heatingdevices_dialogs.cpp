@@ -2115,6 +2115,40 @@ private slots:
         QVERIFY(m_module->GetData().branches.front().sections.empty());
     }
 
+    // A start temperature typed over a calculated one and Escape pressed
+    // before the edit is finished: only the closing question is asked; No
+    // keeps the typed text, Yes closes and the page keeps its branch.
+    void escapeWithAnOpenStartTemperature()
+    {
+        CBranchData branch(QStringLiteral("Ст-5"));
+        branch.branchTempIn = 86.8731;
+        branch.sections = {CSectionData(1)};
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {branch};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+        QString kept;
+        QuorelTest::AnswerNextDialog([&kept](QDialog* opened) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+            QLineEdit* field = dialog->Form()->widgetT1Vet;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("80"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            kept = field->text();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Page()->Form()->m_pModBranchBtn->click();
+        const QString question = QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList({question, question}));
+        QCOMPARE(kept, QStringLiteral("80"));
+        QCOMPARE(m_module->GetData().branches.front().branchTempIn, 86.8731);
+        QCOMPARE(m_module->GetData().branches.front().sections.size(), std::size_t(1));
+    }
+
     // A refused cell of the device table names the quantity (its row) and
     // the device (its column), and keeps its text as typed: room temperature
     // 1000 °C for device 2. The device keeps its 20 °C; the calculation and
