@@ -13,6 +13,7 @@
 #include "HD_DialogSupport.h"
 #include "UserNumber.h"
 #include "HD_Ranges.h"
+#include "HD_Xml.h"
 #include "HeatingDevicesDatabase.h"
 #include "ui_DH_CBranchHeatingDialog.h"
 
@@ -55,6 +56,14 @@ QuorelModuleSkeleton::CFieldGuard CountGuard(CMessage& messages)
     return guard;
 }
 
+// A branch as the project file holds it.
+QString BranchText(const CBranchData& branch)
+{
+    CHeatingDevicesData data;
+    data.branches.push_back(branch);
+    return HeatingDevicesElementText(data);
+}
+
 } // namespace
 
 CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& messages,
@@ -65,7 +74,6 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     m_pUi->setupUi(this);
     EmphasiseGroupTitlesOnly(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetReadOnlyLook(m_pUi->widgetT1Vet, 213);
     SetReadOnlyLook(m_pUi->widgetMoshVet, 213);
     for (int type = 1; type <= 4; ++type)
         m_pUi->widgetTypVet->addItem(BranchTypeName(type));
@@ -123,8 +131,13 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     CreateSameValueButtons();
     // The count is checked as it is typed (slotKolPribChanged).
     QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetKolPrib, Ranges::DeviceCount, CountGuard(*m_pMessages));
-    // The start temperature shown whole, whatever the temperature.
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetT1Vet, Ranges::Temperature);
+    // The start temperature is typed (a finished edit taken, one the guard
+    // refuses shows the temperature in force again), or calculated from the
+    // pipe sections before the branch ("Рассчитать").
+    QuorelModuleSkeleton::CFieldGuard start = FieldTexts(*m_pMessages);
+    start.inForce = [this] { return GivenNumber(m_branch.branchTempIn); };
+    start.taken = [this] { TakeStartTemperature(); };
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetT1Vet, Ranges::Temperature, start);
     QuorelModuleSkeleton::FitFieldToRange(m_pUi->widgetT1Vet);
 }
 
@@ -167,8 +180,8 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     BlockBranchInputs(true);
     m_pUi->widgetVetkaId->setText(m_branch.branchId);
     m_pUi->widgetKolPrib->setText(QString::number(m_branch.branchNumDevices));
-    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ShownNumber(m_branch.branchTempIn, 2));
-    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::ShownNumber(m_branch.branchHeatLoad, 2));
+    m_pUi->widgetT1Vet->setText(GivenNumber(m_branch.branchTempIn));
+    m_pUi->widgetMoshVet->setText(GivenNumber(m_branch.branchHeatLoad));
     const int typeIndex = m_pUi->widgetTypVet->findText(m_branch.branchTypeName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     m_pUi->widgetTypVet->setCurrentIndex(typeIndex >= 0 ? typeIndex : 0);
     m_pDeviceTable->Clear();
@@ -177,6 +190,69 @@ void CBranchHeatingDialog::SetBranch(const CBranchData& branch)
     BlockBranchInputs(false);
     slotTypVetChanged(m_branch.branchTypeIdx - 1);
     FitToScreen();
+    m_openedText = BranchText(m_branch);
+}
+
+bool CBranchHeatingDialog::HasChanges() const
+{
+    int row = 0;
+    int column = 0;
+    if (m_pDeviceTable->FirstRefused(row, column))
+        return true;
+    if (m_pUi->widgetT1Vet->text() != GivenNumber(m_branch.branchTempIn)
+        || m_pUi->widgetKolPrib->text() != QString::number(m_branch.branchNumDevices))
+        return true;
+    return BranchText(m_branch) != m_openedText;
+}
+
+void CBranchHeatingDialog::reject()
+{
+    if (HasChanges())
+    {
+        // The question takes the focus: an edit of the start temperature
+        // left open is not finished (and taken) behind it.
+        const QSignalBlocker blocker(m_pUi->widgetT1Vet);
+        if (QMessageBox::question(this, m_pMessages->GetTitle(),
+                                  m_pMessages->GetText(CMessage::DiscardBranchChanges),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    QDialog::reject();
+}
+
+bool CBranchHeatingDialog::TakeStartTemperature()
+{
+    QLineEdit* field = m_pUi->widgetT1Vet;
+    // The temperature in force as it is shown is no change (showing never
+    // rounds what is stored).
+    if (field->text() == GivenNumber(m_branch.branchTempIn))
+        return true;
+    double value = 0.0;
+    if (!QuorelModuleSkeleton::CheckGuardedField(field, value))
+        return false;
+    if (value == m_branch.branchTempIn)
+        return true;
+    if (m_askingStart)
+        return false;
+    bool keepSections = false;
+    if (!m_branch.sections.empty())
+    {
+        m_askingStart = true;
+        keepSections = QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(12),
+                                             QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes;
+        m_askingStart = false;
+    }
+    if (keepSections)
+    {
+        const QSignalBlocker blocker(field);
+        field->setText(GivenNumber(m_branch.branchTempIn));
+        return false;
+    }
+    m_branch.sections.clear();
+    m_branch.branchTempIn = value;
+    return true;
 }
 
 void CBranchHeatingDialog::FitToScreen()
@@ -260,6 +336,8 @@ void CBranchHeatingDialog::slotKolPribChanged(QString text)
 
 void CBranchHeatingDialog::slotCalcT1VetClicked()
 {
+    if (!TakeStartTemperature())
+        return;
     GroupSectionsDialog()->SetData(m_branch.sections, m_branch.branchTempIn);
     if (GroupSectionsDialog()->exec() != QDialog::Accepted)
         return;
@@ -267,19 +345,31 @@ void CBranchHeatingDialog::slotCalcT1VetClicked()
     m_branch.sections = GroupSectionsDialog()->GetData(temperature);
     m_branch.branchTempIn = temperature;
     const bool blocked = m_pUi->widgetT1Vet->blockSignals(true);
-    m_pUi->widgetT1Vet->setText(QuorelAuxiliary::ShownNumber(m_branch.branchTempIn, 2));
+    m_pUi->widgetT1Vet->setText(GivenNumber(m_branch.branchTempIn));
     m_pUi->widgetT1Vet->blockSignals(blocked);
 }
 
 bool CBranchHeatingDialog::CheckDeviceInputs()
 {
-    return CheckDeviceRow(RowRoomTemp) && CheckDeviceRow(RowLoad);
+    return CheckRefusedCells() && CheckDeviceRow(RowRoomTemp) && CheckDeviceRow(RowLoad);
+}
+
+bool CBranchHeatingDialog::CheckRefusedCells(int onlyRow)
+{
+    int row = 0;
+    int column = 0;
+    if (!m_pDeviceTable->FirstRefused(row, column, onlyRow))
+        return true;
+    m_pUi->tableWidget->setCurrentCell(row, column);
+    QMessageBox::warning(this, m_pMessages->GetTitle(), m_pDeviceTable->RefusalReason(row, column), QMessageBox::Ok);
+    return false;
 }
 
 void CBranchHeatingDialog::slotCalcClicked()
 {
-    // A room temperature or load never given is said, not calculated as 0.
-    if (!CheckDeviceInputs())
+    // A start temperature or a cell refused, a room temperature or load
+    // never given is said, not calculated as 0.
+    if (!TakeStartTemperature() || !CheckDeviceInputs())
         return;
     const CHeatingDevicesData module = m_pModule ? m_pModule->GetData() : CHeatingDevicesData();
     const std::vector<int> problems = calcBranchDevices(module, m_branch);
@@ -292,9 +382,10 @@ void CBranchHeatingDialog::slotCalcClicked()
 
 void CBranchHeatingDialog::slotOkClicked()
 {
-    // The dialog stays open with everything typed while a device lacks its
-    // room temperature or load.
-    if (!CheckDeviceInputs())
+    // The dialog stays open with everything typed while the start
+    // temperature or a cell holds a refused text, or a device lacks its room
+    // temperature or load.
+    if (!TakeStartTemperature() || !CheckDeviceInputs())
         return;
     accept();
 }
@@ -563,6 +654,8 @@ bool CBranchHeatingDialog::CheckDeviceRow(int row)
     // a flow-in coefficient.
     if (row == RowLeaking && !IsOnePipeBranch(m_branch.branchTypeIdx))
         return true;
+    if (!CheckRefusedCells(row))
+        return false;
     int missing = -1;
     for (int column = 0; column < m_pUi->tableWidget->columnCount(); ++column)
         if (RowValueMissing(row, column))
@@ -583,31 +676,28 @@ void CBranchHeatingDialog::slotTableChanged(int row, int column)
     QTableWidget* table = m_pUi->tableWidget;
     CDeviceCommonData& d = m_branch.devices[column].common;
     double* const target = row == RowRoomTemp ? &d.t_pom : row == RowLoad ? &d.moshprib : &d.kPipe;
-    QTableWidgetItem* item = table->item(row, column);
+    const QTableWidgetItem* item = table->item(row, column);
     const QString text = item ? item->text() : QString();
-    // Puts the value in force back into the cell (no new change).
-    auto restore = [&] {
-        if (!item)
-            return;
-        const QSignalBlocker blocker(table);
-        item->setText(QuorelAuxiliary::ShownNumber(*target, 2));
-    };
-    const QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessages);
-    const QuorelAuxiliary::CValueRange range = RowRange(row);
-    double value = 0.0;
-    if (!QuorelModuleSkeleton::RefusedNumberMessage(guard, text, range).isEmpty())
+    const QString refused =
+        QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessages), text, RowRange(row));
+    if (!refused.isEmpty())
     {
         // Text that is no number, or a number outside the row's range, is
-        // said and never taken: the cell shows the value in force again.
-        restore();
+        // said, naming the quantity and the device, and never taken: the
+        // cell keeps it as typed, marked, and the device its value in force
+        // until the cell takes a number; the calculation and OK refuse it.
+        const QTableWidgetItem* caption = table->verticalHeaderItem(row);
+        const QString message = m_pMessages->GetText(CMessage::DeviceValueRefused)
+                                    .arg(QString::number(column + 1), caption ? caption->text() : QString(), refused);
+        m_pDeviceTable->MarkRefused(row, column, message);
         m_pDeviceTable->Settle(row, column);
-        QuorelModuleSkeleton::ReadGuardedNumber(this, guard, text, range, value);
+        QMessageBox::warning(this, m_pMessages->GetTitle(), message, QMessageBox::Ok);
         return;
     }
     // Taken as typed, whatever other cells still lack: what is missing is
     // said when the branch is calculated or accepted.
-    QuorelModuleSkeleton::ReadGuardedNumber(this, guard, text, range, value);
-    *target = value;
+    m_pDeviceTable->ClearRefused(row, column);
+    *target = QuorelAuxiliary::UserDoubleOr(text, 0.0);
     if (row == RowLoad)
         UpdateBranchLoad();
 }
@@ -622,10 +712,19 @@ bool CBranchHeatingDialog::eventFilter(QObject* watched, QEvent* event)
 
 void CBranchHeatingDialog::UpdateBranchLoad()
 {
-    bool complete = false;
-    const double sum = m_pDeviceTable->LoadSum(complete);
+    // The loads in force; the inlets follow once every device has a load
+    // of 1 W or more and no load cell holds a refused text.
+    double sum = 0.0;
+    bool complete = true;
+    for (std::size_t i = 0; i < m_branch.devices.size(); ++i)
+    {
+        const double load = m_branch.devices[i].common.moshprib;
+        sum += load;
+        if (std::trunc(load) == 0.0 || m_pDeviceTable->IsRefused(RowLoad, int(i)))
+            complete = false;
+    }
     m_branch.branchHeatLoad = sum;
-    m_pUi->widgetMoshVet->setText(QuorelAuxiliary::ShownNumber(sum, 2));
+    m_pUi->widgetMoshVet->setText(GivenNumber(sum));
     if (!complete)
         return;
     const double tReturn = m_pModule ? m_pModule->GetData().coolantTempIn : CHeatingDevicesData().coolantTempIn;
@@ -734,7 +833,9 @@ void CBranchHeatingDialog::FollowDeviceTable()
 
 void CBranchHeatingDialog::slotMakeAsFirstButton(int row)
 {
-    if (m_branch.devices.size() < 2)
+    // The columns are rebuilt from the devices: a text refused in a cell is
+    // said first, never thrown away.
+    if (m_branch.devices.size() < 2 || !CheckRefusedCells())
         return;
     if (QMessageBox::question(this, m_pMessages->GetTitle(), m_pMessages->GetText(13),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)

@@ -40,6 +40,9 @@ public:
 
     void SetBranch(const CBranchData& branch);
     CBranchData& GetBranch() { return m_branch; }
+    // Whether the user changed the branch since SetBranch: its record would
+    // be saved otherwise, or a field or cell holds a text not yet taken.
+    bool HasChanges() const;
 
     Ui_DH_CBranchHeatingDialog* Form() const { return m_pUi.get(); }
     // Built when first used.
@@ -58,6 +61,9 @@ public:
     QComboBox* CellCombo(int row, int column) const;
 
 public slots:
+    // Cancel, Escape and the window's close button: after a change the user
+    // is asked before the changes are thrown away.
+    void reject() override;
     void slotOkClicked();
     void slotCalcClicked();
     void slotMakeAsFirstButton(int row);
@@ -84,6 +90,14 @@ private:
     void SetDeviceCount(int n);
     void UpdateBranchLoad();
     bool CheckDeviceRow(int row);
+    // A typed cell that keeps a refused text (of `onlyRow` alone when it is
+    // not -1) is said again and made current; true when there is none.
+    bool CheckRefusedCells(int onlyRow = -1);
+    // The start temperature as its field shows it, taken into the branch
+    // (a changed temperature drops the pipe sections it was calculated
+    // from, after the user's yes). False while the field holds a refused
+    // text (said) or the user keeps the sections.
+    bool TakeStartTemperature();
     // Every device has its room temperature and load; otherwise the first
     // row that lacks one is said (CheckDeviceRow).
     bool CheckDeviceInputs();
@@ -121,6 +135,11 @@ private:
     QSharedPointer<CMessage> m_pMessages;
     CDeviceTable* m_pDeviceTable = nullptr;
     CBranchData m_branch;
+    // The branch as SetBranch left it, as the project file would hold it.
+    QString m_openedText;
+    // The question before a typed start temperature replaces a calculated
+    // one is open (the field's focus leaving for it finishes the edit again).
+    bool m_askingStart = false;
 };
 
 } // namespace QuorelHeatingDevices

@@ -1,5 +1,7 @@
 #include "CDeviceTable.h"
 
+#include "HD_Calculation.h"
+
 #include "HD_CellWidgets.h"
 #include "HD_DialogSupport.h"
 #include "HD_Ranges.h"
@@ -58,6 +60,8 @@ QStringList RowCaptions()
 // Entries of the type, model and size combos that stand for a stored text
 // the database does not hold carry that text under this role.
 const int StoredTextRole = Qt::UserRole + 1;
+// A typed cell whose text was refused carries true under this role.
+const int RefusedRole = Qt::UserRole + 2;
 
 // Selects the entry of the text; a text the combo does not offer is added
 // marked as not in the database.
@@ -223,7 +227,7 @@ void CDeviceTable::InsertColumn(const CDeviceData& device, int column,
             const double value = row == RowRoomTemp ? device.common.t_pom
                 : row == RowLoad                    ? device.common.moshprib
                                                     : device.common.kPipe;
-            item->setText(QuorelAuxiliary::ShownNumber(value, 2));
+            item->setText(GivenNumber(value));
             item->setBackground(QBrush(LightYellow, Qt::SolidPattern));
         }
         else if (row == RowSecond)
@@ -351,8 +355,12 @@ void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int col
     SetItemText(RowFlow, column, QuorelAuxiliary::ShownNumber(device.common.rasprib, 2));
     SetItemText(RowOutletTemp, column, QuorelAuxiliary::ShownNumber(device.common.t2_prib, 2));
     SetItemText(RowHead, column, QuorelAuxiliary::ShownNumber(device.common.napor, 2));
-    SetItemText(RowSections, column, QString::number(device.common.kol_sek));
-    SetItemText(RowLength, column, QuorelAuxiliary::ShownNumber(device.common.rek_dlina, 2));
+    // A sectional device has sections and no length, a panel device or a
+    // convector a length and no sections: the row it lacks stays empty.
+    const DeviceSize size = deviceSizeOf(device.common.deviceGroupId);
+    SetItemText(RowSections, column, size == DeviceSize::Sections ? QString::number(device.common.kol_sek) : QString());
+    SetItemText(RowLength, column,
+                size == DeviceSize::Length ? QuorelAuxiliary::ShownNumber(device.common.rek_dlina, 2) : QString());
 }
 
 void CDeviceTable::ShowInletTemperature(double temperature, int column)
@@ -372,10 +380,11 @@ void CDeviceTable::ShowPipeHeat(double heat, int column)
 
 void CDeviceTable::ShowCatalogueValues(const CDeviceCommonData& device, int column)
 {
-    SetItemText(RowQr70, column, QuorelAuxiliary::ShownNumber(device.qr70, 4));
-    SetItemText(RowQz70, column, QuorelAuxiliary::ShownNumber(device.qz70, 4));
-    SetItemText(RowNr, column, QuorelAuxiliary::ShownNumber(device.nr, 4));
-    SetItemText(RowNz, column, QuorelAuxiliary::ShownNumber(device.nz, 4));
+    // Catalogue values with the digits they have (180, 0.3), no tail of zeros.
+    SetItemText(RowQr70, column, GivenNumber(device.qr70, 4));
+    SetItemText(RowQz70, column, GivenNumber(device.qz70, 4));
+    SetItemText(RowNr, column, GivenNumber(device.nr, 4));
+    SetItemText(RowNz, column, GivenNumber(device.nz, 4));
 }
 
 void CDeviceTable::ShowStoredDevice(const CDeviceCommonData& device,
@@ -449,24 +458,51 @@ double CDeviceTable::Value(int row, int column) const
     return item ? QuorelAuxiliary::UserDoubleOr(item->text(), 0.0) : 0.0;
 }
 
-double CDeviceTable::LoadSum(bool& complete) const
+void CDeviceTable::MarkRefused(int row, int column, const QString& reason)
 {
-    double sum = 0.0;
-    complete = true;
-    for (int column = 0; column < m_pTable->columnCount(); ++column)
-    {
-        QTableWidgetItem* item = m_pTable->item(RowLoad, column);
-        double value = 0.0;
-        if (!item || !QuorelAuxiliary::ReadUserDouble(item->text(), value))
-        {
-            complete = false;
-            continue;
-        }
-        sum += value;
-        if (std::trunc(value) == 0.0)
-            complete = false;
-    }
-    return sum;
+    QTableWidgetItem* item = m_pTable->item(row, column);
+    if (!item)
+        return;
+    const QSignalBlocker blocker(m_pTable);
+    item->setData(RefusedRole, true);
+    item->setForeground(QColor(Qt::red));
+    item->setToolTip(reason);
+}
+
+void CDeviceTable::ClearRefused(int row, int column)
+{
+    QTableWidgetItem* item = m_pTable->item(row, column);
+    if (!item || !item->data(RefusedRole).toBool())
+        return;
+    const QSignalBlocker blocker(m_pTable);
+    item->setData(RefusedRole, QVariant());
+    item->setData(Qt::ForegroundRole, QVariant());
+    item->setToolTip(QString());
+}
+
+bool CDeviceTable::IsRefused(int row, int column) const
+{
+    const QTableWidgetItem* item = m_pTable->item(row, column);
+    return item && item->data(RefusedRole).toBool();
+}
+
+QString CDeviceTable::RefusalReason(int row, int column) const
+{
+    const QTableWidgetItem* item = m_pTable->item(row, column);
+    return item && item->data(RefusedRole).toBool() ? item->toolTip() : QString();
+}
+
+bool CDeviceTable::FirstRefused(int& row, int& column, int onlyRow) const
+{
+    for (int c = 0; c < m_pTable->columnCount(); ++c)
+        for (int r : {int(RowRoomTemp), int(RowLoad), int(RowKPipe)})
+            if ((onlyRow < 0 || r == onlyRow) && IsRefused(r, c))
+            {
+                row = r;
+                column = c;
+                return true;
+            }
+    return false;
 }
 
 void CDeviceTable::Settle(int row, int column)

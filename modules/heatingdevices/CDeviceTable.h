@@ -146,9 +146,16 @@ public:
     // The number a cell shows (a button cell: its label); 0 when it shows
     // none.
     double Value(int row, int column) const;
-    // The sum of the loads of all devices; complete is false when a load
-    // cell shows no number or a load below 1 W.
-    double LoadSum(bool& complete) const;
+
+    // A typed cell whose text was refused keeps the text as typed, shown in
+    // red with the reason as its tool tip, until it takes a number.
+    void MarkRefused(int row, int column, const QString& reason);
+    void ClearRefused(int row, int column);
+    bool IsRefused(int row, int column) const;
+    QString RefusalReason(int row, int column) const;
+    // The first refused cell, column by column (of `onlyRow` alone when it
+    // is not -1); false when there is none.
+    bool FirstRefused(int& row, int& column, int onlyRow = -1) const;
 
     // See CCellEditorDelegate::Settle.
     void Settle(int row, int column);

@@ -92,7 +92,7 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     if (m_sections.empty())
     {
         m_pUi->radioButton->setChecked(true);
-        m_pUi->widgetInputTemp->setText(QuorelAuxiliary::ShownNumber(temperature, 2));
+        m_pUi->widgetInputTemp->setText(GivenNumber(temperature));
         m_pUi->widgetCalcTemp->setText(QString());
     }
     else

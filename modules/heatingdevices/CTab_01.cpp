@@ -15,8 +15,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 // The module's own button icons, compiled into its static library.
 static void InitHeatingDevicesResources()
 {
@@ -34,20 +32,6 @@ const QColor EvenRow(255, 255, 222);
 // the stored name under this role.
 const int StoredCoolantRole = Qt::UserRole + 1;
 const QColor OddRow(255, 255, 191);
-
-// A temperature as its field shows it: two decimals, a value below 1 with
-// its significant digits.
-QString Number2(double value)
-{
-    return QuorelAuxiliary::ShownNumber(value, 2);
-}
-
-// A load or temperature in the branch table: no decimals where it has none,
-// at most two, no exponent.
-QString BranchNumber(double value)
-{
-    return std::isfinite(value) ? QString::number(value, 'f', QuorelAuxiliary::ShownDecimals(value, 0, 2)) : QString();
-}
 
 // c and ro of a coolant group; false for a group the module does not know.
 bool CoolantConstants(int group, double& c, double& ro)
@@ -92,8 +76,8 @@ CTab_01::CTab_01(CQuorelHeatingDevices* module, const QSharedPointer<CMessage>& 
     // temperature in force again.
     QuorelModuleSkeleton::CFieldGuard supply = FieldTexts(*m_pMessages);
     QuorelModuleSkeleton::CFieldGuard ret = supply;
-    supply.inForce = [this] { return Number2(m_data.coolantTempOut); };
-    ret.inForce = [this] { return Number2(m_data.coolantTempIn); };
+    supply.inForce = [this] { return GivenNumber(m_data.coolantTempOut); };
+    ret.inForce = [this] { return GivenNumber(m_data.coolantTempIn); };
     QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEditTemp1, Ranges::Temperature, supply);
     QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEditTemp2, Ranges::Temperature, ret);
 
@@ -170,8 +154,8 @@ void CTab_01::UpdateView()
                                 m_pUi->checkBoxAccount, m_pUi->m_pBranchesTable};
     for (QWidget* widget : blocked)
         widget->blockSignals(true);
-    m_pUi->lineEditTemp1->setText(Number2(m_data.coolantTempOut));
-    m_pUi->lineEditTemp2->setText(Number2(m_data.coolantTempIn));
+    m_pUi->lineEditTemp1->setText(GivenNumber(m_data.coolantTempOut));
+    m_pUi->lineEditTemp2->setText(GivenNumber(m_data.coolantTempIn));
     m_pUi->checkBoxAccount->setChecked(m_data.heatFluxConsider);
     FillCoolantCombo();
     QTableWidget* table = m_pUi->m_pBranchesTable;
@@ -188,7 +172,7 @@ void CTab_01::UpdateBranchRow(int row, const CBranchData& branch)
 {
     QTableWidget* table = m_pUi->m_pBranchesTable;
     const QString texts[] = {branch.branchId, QString::number(branch.branchNumDevices),
-                             BranchNumber(branch.branchHeatLoad), BranchNumber(branch.branchTempIn),
+                             GivenNumber(branch.branchHeatLoad), GivenNumber(branch.branchTempIn),
                              branch.branchTypeName};
     for (int column = 0; column < 5; ++column)
     {

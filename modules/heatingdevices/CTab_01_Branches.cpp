@@ -16,7 +16,9 @@ CBranchHeatingDialog* CTab_01::BranchDialog()
 
 void CTab_01::slotClickedBtnBranchAdd()
 {
-    const CBranchData branch(NextDefaultBranchName(m_data.branches));
+    // A new branch starts at the supply temperature of the heat point.
+    CBranchData branch(NextDefaultBranchName(m_data.branches));
+    branch.branchTempIn = m_data.coolantTempOut;
     BranchDialog()->SetBranch(branch);
     if (BranchDialog()->exec() != QDialog::Accepted)
         return;

@@ -68,6 +68,13 @@ bool isSectionalGroup(int group)
     return group == 1 || group == 2 || group == 3 || group == 4 || group == 6;
 }
 
+DeviceSize deviceSizeOf(int group)
+{
+    if (isSectionalGroup(group))
+        return DeviceSize::Sections;
+    return group == 5 || group == 7 ? DeviceSize::Length : DeviceSize::None;
+}
+
 double nodeTypeFactor(int group)
 {
     static const double factors[] = {6, 12, 9, 5, 15, 6, 5};

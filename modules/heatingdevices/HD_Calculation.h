@@ -18,6 +18,16 @@ using QuorelAuxiliary::RoundsToZero;
 
 // Groups 1, 2, 3, 4 and 6 are sized by their number of sections.
 bool isSectionalGroup(int group);
+// How a device of a group is sized: by its sections (groups 1 to 4 and 6),
+// by its length (convectors, group 5, and panel devices, group 7), or not
+// at all (any other group).
+enum class DeviceSize
+{
+    None,
+    Sections,
+    Length
+};
+DeviceSize deviceSizeOf(int group);
 // Resistance factor of a device by its group; -1 outside 1 to 7.
 double nodeTypeFactor(int group);
 // Exponent of the flow term by flow band, coolant direction and device group;

@@ -4,6 +4,7 @@
 #include "MaterialDatabase.h"
 #include "PipeDatabase.h"
 #include "ReferenceCombo.h"
+#include "UserNumber.h"
 #include "WidgetWidth.h"
 
 #include <QApplication>
@@ -12,8 +13,24 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace QuorelHeatingDevices
 {
+
+int GivenDecimals(double value, int most)
+{
+    if (std::fabs(value) < 1.0)
+        return QuorelAuxiliary::ShownNumberDecimals(value, 0);
+    return QuorelAuxiliary::ShownDecimals(value, 0, most);
+}
+
+QString GivenNumber(double value, int most)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return QuorelAuxiliary::ShownNumber(value, GivenDecimals(value, most));
+}
 
 void EmphasiseGroupTitlesOnly(QWidget* root)
 {

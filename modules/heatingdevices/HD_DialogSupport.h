@@ -38,6 +38,14 @@ inline QString Fixed(double value, int decimals = 2)
     return QString::number(value, 'f', decimals);
 }
 
+// A value the user gave or the catalogue holds (a temperature, a load, a
+// nominal heat flux, an exponent) with the decimals it has, at most `most`,
+// and no tail of zeros it does not have (180, 0.3, 86.87); a value below 1
+// with up to four significant digits. Results keep the decimals of their
+// field (QuorelAuxiliary::ShownNumber).
+int GivenDecimals(double value, int most = 2);
+QString GivenNumber(double value, int most = 2);
+
 // Group-box titles bold italic, everything inside them in the normal font.
 void EmphasiseGroupTitlesOnly(QWidget* root);
 

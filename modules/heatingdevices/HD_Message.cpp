@@ -38,6 +38,9 @@ CMessage::CMessage()
                              "прибору не остаётся тепла, прибор не рассчитан.");
     Add(BranchStartNotAboveReturn, "Температура в начале ветки не выше температуры обратной воды: приборы ветки "
                                    "не рассчитаны.");
+    // %1 the device's number, %2 the row's caption, %3 why the text is refused.
+    Add(DeviceValueRefused, "Прибор № %1, «%2»:\n%3");
+    Add(DiscardBranchChanges, "Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
 }
 
 } // namespace QuorelHeatingDevices

@@ -25,7 +25,9 @@ public:
         UnknownDirection = 31,
         NoInletTemperature = 32,
         SectionsLeaveNoHeat = 33,
-        BranchStartNotAboveReturn = 34
+        BranchStartNotAboveReturn = 34,
+        DeviceValueRefused = 35,
+        DiscardBranchChanges = 36
     };
 };
 

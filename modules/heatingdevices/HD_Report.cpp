@@ -1,5 +1,7 @@
 #include "HD_Report.h"
 
+#include "HD_Calculation.h"
+#include "HD_DialogSupport.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
 #include "UserNumber.h"
@@ -97,6 +99,14 @@ private:
                                     true, false, false);
     }
 
+    // A value the user gave or the catalogue holds: the decimals it has, no
+    // tail of zeros (180, 20, 1500).
+    void Given(int border, const QString& range, double value)
+    {
+        if (m_pManager)
+            m_pManager->WriteNumber(border, range, value, GivenDecimals(value), 8, true, false, false);
+    }
+
     void Count(int border, const QString& range, double value)
     {
         Number(border, range, std::isfinite(value) ? std::round(value) : value, 0);
@@ -155,8 +165,8 @@ private:
         Cell(3, QStringLiteral("B44:H45"), Tr("Расчетная температура теплоносителя"));
         Cell(3, QStringLiteral("B46:E46"), Tr("на выходе из ИТП"));
         Cell(3, QStringLiteral("F46:H46"), Tr("на входе в ИТП"));
-        Number(3, QStringLiteral("B47:E47"), m_data.coolantTempOut);
-        Number(3, QStringLiteral("F47:H47"), m_data.coolantTempIn);
+        Given(3, QStringLiteral("B47:E47"), m_data.coolantTempOut);
+        Given(3, QStringLiteral("F47:H47"), m_data.coolantTempIn);
         Cell(3, QStringLiteral("B48:H48"), Tr("Тип теплоносителя"));
         Cell(3, QStringLiteral("B49:H49"), m_data.coolantType);
     }
@@ -169,20 +179,33 @@ private:
         for (const auto& cell : texts)
             Cell(1, QString::fromLatin1(cell.first).arg(r), cell.second);
         Number(1, QStringLiteral("E%1:E%1").arg(r), d.nomprib, 0);
-        const std::pair<const char*, double> numbers[] = {
-            {"M%1:M%1", d.qr70},    {"N%1:N%1", d.moshprib}, {"O%1:O%1", device.heatFlux.heatFluxSum},
-            {"P%1:P%1", d.t_pom},   {"Q%1:Q%1", d.t1_prib},  {"R%1:R%1", d.t2_prib},
-            {"S%1:U%1", d.rasprib}, {"X%1:Y%1", d.rek_dlina}};
-        for (const auto& cell : numbers)
+        const std::pair<const char*, double> given[] = {
+            {"M%1:M%1", d.qr70}, {"N%1:N%1", d.moshprib}, {"P%1:P%1", d.t_pom}};
+        for (const auto& cell : given)
+            Given(1, QString::fromLatin1(cell.first).arg(r), cell.second);
+        const std::pair<const char*, double> results[] = {
+            {"O%1:O%1", device.heatFlux.heatFluxSum}, {"Q%1:Q%1", d.t1_prib}, {"R%1:R%1", d.t2_prib},
+            {"S%1:U%1", d.rasprib}};
+        for (const auto& cell : results)
             Number(1, QString::fromLatin1(cell.first).arg(r), cell.second);
-        Count(1, QStringLiteral("V%1:W%1").arg(r), d.kol_sek);
+        // A sectional device has no length, a convector or panel device no
+        // sections: the cell it lacks stays empty.
+        const DeviceSize size = deviceSizeOf(d.deviceGroupId);
+        if (size == DeviceSize::Sections)
+            Count(1, QStringLiteral("V%1:W%1").arg(r), d.kol_sek);
+        else
+            Cell(1, QStringLiteral("V%1:W%1").arg(r), QString());
+        if (size == DeviceSize::Length)
+            Number(1, QStringLiteral("X%1:Y%1").arg(r), d.rek_dlina);
+        else
+            Cell(1, QStringLiteral("X%1:Y%1").arg(r), QString());
     }
 
     void WriteTotalRow(int r, const QString& caption, bool emphasised, double load, double pipes, double sections)
     {
         Cell(3, QStringLiteral("A%1:E%1").arg(r), caption, emphasised, emphasised);
         Cell(3, QStringLiteral("F%1:M%1").arg(r), QString());
-        Number(3, QStringLiteral("N%1:N%1").arg(r), load);
+        Given(3, QStringLiteral("N%1:N%1").arg(r), load);
         Number(3, QStringLiteral("O%1:O%1").arg(r), pipes);
         Cell(3, QStringLiteral("P%1:U%1").arg(r), QString());
         Count(3, QStringLiteral("V%1:W%1").arg(r), sections);

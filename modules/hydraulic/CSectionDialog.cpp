@@ -4,6 +4,7 @@
 #include "CQuorelHydraulic.h"
 #include "CommonDatabaseSet.h"
 #include "FieldGuard.h"
+#include "FieldRange.h"
 #include "HD_Calculation.h"
 #include "HD_Ranges.h"
 #include "HD_Report.h"
@@ -14,6 +15,8 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QSignalBlocker>
+
+#include <map>
 
 namespace QuorelHydraulic
 {
@@ -66,26 +69,63 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     connect(m_pUi->groupBox_6, &QGroupBox::toggled, this, &CSectionDialog::OnBnClickedCheckExpenseMV);
 
     // Every number box takes the range the project reader reads its value
-    // with; a finished edit beyond it is refused where it is typed. An empty
-    // box passes: OK says what is missing.
-    const struct
+    // with; a finished edit beyond it is refused where it is typed, and the
+    // message names the box. An empty box passes: OK says what is missing.
+    const std::map<const QLineEdit*, QuorelAuxiliary::CValueRange> ranges = {
+        {m_pUi->lineEdit_0, Ranges::Roughness},   {m_pUi->lineEdit_2, Ranges::Diameter},
+        {m_pUi->lineEdit_3, Ranges::Length},      {m_pUi->lineEdit_4, Ranges::Rise},
+        {m_pUi->lineEdit_5, Ranges::Temperature}, {m_pUi->lineEdit_7, Ranges::Flow},
+        {m_pUi->lineEdit_8, Ranges::Flow},        {m_pUi->lineEdit_14, Ranges::HeatFlow},
+        {m_pUi->lineEdit_15, Ranges::TemperatureDifference}};
+    for (const CNumberBox& number : NumberBoxes())
     {
-        QLineEdit* box;
-        QuorelAuxiliary::CValueRange range;
-    } numbers[] = {{m_pUi->lineEdit_0, Ranges::Roughness},    {m_pUi->lineEdit_2, Ranges::Diameter},
-                   {m_pUi->lineEdit_3, Ranges::Length},       {m_pUi->lineEdit_4, Ranges::Rise},
-                   {m_pUi->lineEdit_5, Ranges::Temperature},  {m_pUi->lineEdit_7, Ranges::Flow},
-                   {m_pUi->lineEdit_8, Ranges::Flow},         {m_pUi->lineEdit_14, Ranges::HeatFlow},
-                   {m_pUi->lineEdit_15, Ranges::TemperatureDifference}};
-    for (const auto& number : numbers)
-        QuorelModuleSkeleton::GuardNumberField(number.box, number.range, m_pMessage->GetTitle(),
-                                               m_pMessage->GetText(SectionMessages::NotANumber), true);
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = m_pMessage->GetTitle();
+        guard.emptyAllowed = true;
+        guard.message = [this, label = number.label](QuorelModuleSkeleton::FieldRefusal refusal,
+                                                     const QString& text, QuorelAuxiliary::CValueRange range) {
+            using QuorelModuleSkeleton::FieldNumber;
+            using QuorelModuleSkeleton::FieldRefusal;
+            QString reason;
+            if (refusal == FieldRefusal::OutOfRange || refusal == FieldRefusal::NotWhole)
+                reason = QuorelModuleSkeleton::FieldNumberMessage(
+                    refusal == FieldRefusal::OutOfRange ? FieldNumber::OutOfRange : FieldNumber::NotWhole, text,
+                    range);
+            else
+                reason = m_pMessage->GetText(SectionMessages::NotANumber).arg(text.trimmed());
+            return NamedRefusal(label, reason);
+        };
+        QuorelModuleSkeleton::GuardNumberField(number.box, ranges.at(number.box), guard);
+    }
 
     m_pKmsDialog = new CKmsDialog(module, messages, this);
     CentreOnScreen(m_pKmsDialog, parent);
 }
 
 CSectionDialog::~CSectionDialog() = default;
+
+std::vector<CSectionDialog::CNumberBox> CSectionDialog::NumberBoxes() const
+{
+    return {{m_pUi->lineEdit_0, m_pUi->label_0, &CSectionBoxTexts::Asperity},
+            {m_pUi->lineEdit_2, m_pUi->label_2, &CSectionBoxTexts::Diameter},
+            {m_pUi->lineEdit_3, m_pUi->label_3, &CSectionBoxTexts::Length},
+            {m_pUi->lineEdit_4, m_pUi->label_4, &CSectionBoxTexts::Height},
+            {m_pUi->lineEdit_5, m_pUi->label_5, &CSectionBoxTexts::Temperature},
+            {m_pUi->lineEdit_7, m_pUi->label_7, &CSectionBoxTexts::Volume},
+            {m_pUi->lineEdit_8, m_pUi->label_8, &CSectionBoxTexts::Mass},
+            {m_pUi->lineEdit_14, m_pUi->label_14, &CSectionBoxTexts::HeatFlow},
+            {m_pUi->lineEdit_15, m_pUi->label_15, &CSectionBoxTexts::DeltaT}};
+}
+
+QString CSectionDialog::NamedRefusal(const QLabel* label, const QString& reason) const
+{
+    // The label's text without its closing colon and footnote mark.
+    QString caption = label ? label->text().simplified() : QString();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('*'))
+           || caption.endsWith(QLatin1Char(' ')))
+        caption.chop(1);
+    return m_pMessage->GetText(SectionMessages::FieldRefused).arg(caption, reason);
+}
 
 void CSectionDialog::showEvent(QShowEvent* event)
 {
@@ -327,17 +367,23 @@ void CSectionDialog::OnBnClickedBtnOK()
         return;
     }
     const CSectionRefusal refusal = CheckSectionInputs(texts, m_Section);
-    if (!refusal.Explanation.isEmpty())
+    if (refusal.Message == 0)
     {
-        QMessageBox::critical(this, m_pMessage->GetTitle(), refusal.Explanation, QMessageBox::Ok);
+        accept();
         return;
     }
-    if (refusal.Message != 0)
-    {
-        Critical(refusal.Message, refusal.Text);
-        return;
-    }
-    accept();
+    QString message = !refusal.Explanation.isEmpty() ? refusal.Explanation
+        : refusal.Text.isNull()                      ? m_pMessage->GetText(refusal.Message)
+                                                     : m_pMessage->GetText(refusal.Message).arg(refusal.Text);
+    // A text refused as it stands is named by its box, which takes the focus.
+    for (const CNumberBox& number : NumberBoxes())
+        if (refusal.Box && number.text == refusal.Box)
+        {
+            message = NamedRefusal(number.label, message);
+            number.box->setFocus();
+            number.box->selectAll();
+        }
+    QMessageBox::critical(this, m_pMessage->GetTitle(), message, QMessageBox::Ok);
 }
 
 void CSectionDialog::OnBnClickedBtnKMSAdd()

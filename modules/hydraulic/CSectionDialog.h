@@ -1,11 +1,17 @@
 #pragma once
 
+#include "HD_Calculation.h"
 #include "HD_DataTypes.h"
 #include "IReportManager.h"
 
 #include <QDialog>
 #include <QStringList>
 #include <QScopedPointer>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
 
 namespace Ui
 {
@@ -87,6 +93,16 @@ private:
     void SetBoxesBlocked(bool blocked);
     void Report(QuorelInterfaces::ReportOutput kind);
     void Critical(int message, const QString& argument = QString());
+    // The number boxes with the labels that name them.
+    struct CNumberBox
+    {
+        QLineEdit* box;
+        QLabel* label;
+        QString CSectionBoxTexts::*text;
+    };
+    std::vector<CNumberBox> NumberBoxes() const;
+    // A refusal of a box's text named by the box's caption (its label).
+    QString NamedRefusal(const QLabel* label, const QString& reason) const;
 
     QScopedPointer<Ui::HD_CSectionDialog> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;

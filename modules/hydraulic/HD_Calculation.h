@@ -91,6 +91,10 @@ struct CSectionRefusal
     // A number outside its range: the message that names the range (shown
     // in place of the numbered one).
     QString Explanation;
+    // The box of a text that is no number, not above 0 or outside its range
+    // (the dialog names its field); null for the other refusals, whose
+    // messages name what is missing.
+    QString CSectionBoxTexts::*Box = nullptr;
 };
 
 // Message numbers of the checks.
@@ -107,6 +111,8 @@ constexpr int NoCoolantProperties = 27;
 constexpr int NotANumber = 29;
 constexpr int NotPositive = 31;
 constexpr int OutOfRange = 32;
+// A refusal of one field: "«<field>»:" and the reason on a line of its own.
+constexpr int FieldRefused = 33;
 } // namespace SectionMessages
 
 // The checks of OK in their order: a box that is empty or 0 gets its "not

@@ -248,7 +248,7 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
         return;
     }
     manager->WriteCell(0, QStringLiteral("C4:K5"), Tr("Участок: ") + s.SectionName, 10, false, true, true);
-    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление: ") + QuorelAuxiliary::ShownNumber(s.DynamicPressure, 1), 10,
+    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + QuorelAuxiliary::ShownNumber(s.DynamicPressure, 1), 10,
                        false, true, true);
     manager->WriteCell(3, QStringLiteral("A6:D7"), Tr("Группа"), 10, true, true, false);
     manager->WriteCell(3, QStringLiteral("E6:Q7"), Tr("Элемент"), 10, true, true, false);

@@ -279,10 +279,13 @@ private:
     {
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
         {
-            // A reference editor asks before it throws away what the
-            // sweep's own clicks changed (an added row): the changes go.
-            if (m_phase == EPhase::Closing && box->button(QMessageBox::Yes)
-                && box->text() == QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"))
+            // A reference editor or a module's dialog asks before it throws
+            // away what the sweep's own clicks changed (an added row, a
+            // calculated branch): the changes go.
+            static const QStringList discardQuestions = {
+                QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"),
+                QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?")};
+            if (m_phase == EPhase::Closing && box->button(QMessageBox::Yes) && discardQuestions.contains(box->text()))
             {
                 box->button(QMessageBox::Yes)->click();
                 return;

@@ -81,9 +81,10 @@ private slots:
         QCOMPARE(table.ColumnCount(), 2);
 
         QCOMPARE(Text(widget, CDeviceTable::RowNumber, 1), QStringLiteral("2"));
-        QCOMPARE(Text(widget, CDeviceTable::RowRoomTemp, 0), QStringLiteral("20.00"));
-        QCOMPARE(Text(widget, CDeviceTable::RowLoad, 0), QStringLiteral("1500.00"));
-        QCOMPARE(Text(widget, CDeviceTable::RowKPipe, 0), QStringLiteral("0.90"));
+        // Typed values with the digits they have, no tail of zeros.
+        QCOMPARE(Text(widget, CDeviceTable::RowRoomTemp, 0), QStringLiteral("20"));
+        QCOMPARE(Text(widget, CDeviceTable::RowLoad, 0), QStringLiteral("1500"));
+        QCOMPARE(Text(widget, CDeviceTable::RowKPipe, 0), QStringLiteral("0.9"));
         QVERIFY(widget.cellWidget(CDeviceTable::RowSecond, 0)->findChild<QCheckBox*>()->isChecked());
         QCOMPARE(table.CellCombo(CDeviceTable::RowDirection, 0)->currentData().toInt(), 2);
         QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("90.00"));
@@ -120,8 +121,9 @@ private slots:
         QCOMPARE(widget.columnCount(), 0);
     }
 
-    // Results and what the cells read back. Loads 1500 and 0.4 W: 1500.4 W,
-    // not complete (a load below 1 W is none); 1500 and 800 W: 2300 W.
+    // Results and what the cells read back; a convector (group 5) is sized
+    // by its length, a sectional radiator (group 3) by its sections, and the
+    // row a device lacks stays empty.
     void resultsAndValues()
     {
         QTableWidget widget;
@@ -136,6 +138,7 @@ private slots:
         device.common.kol_sek = 9;
         device.common.rek_dlina = 1200.0;
         device.heatFlux.heatFluxSum = 291.39;
+        device.common.deviceGroupId = 5;
         table.ShowResults(device, 0.5, 0);
         QCOMPARE(table.CellLabel(CDeviceTable::RowInletTemp, 0)->text(), QStringLiteral("86.87"));
         QCOMPARE(table.CellLabel(CDeviceTable::RowLeaking, 0)->text(), QStringLiteral("0.50"));
@@ -144,20 +147,53 @@ private slots:
         QCOMPARE(Text(widget, CDeviceTable::RowFlow, 0), QStringLiteral("0.0143"));
         QCOMPARE(Text(widget, CDeviceTable::RowOutletTemp, 0), QStringLiteral("70.25"));
         QCOMPARE(Text(widget, CDeviceTable::RowHead, 0), QStringLiteral("58.30"));
-        QCOMPARE(Text(widget, CDeviceTable::RowSections, 0), QStringLiteral("9"));
+        QCOMPARE(Text(widget, CDeviceTable::RowSections, 0), QString());
         QCOMPARE(Text(widget, CDeviceTable::RowLength, 0), QStringLiteral("1200.00"));
+        CDeviceData radiator = device;
+        radiator.common.deviceGroupId = 3;
+        radiator.common.rek_dlina = 0.0;
+        table.ShowResults(radiator, 0.5, 1);
+        QCOMPARE(Text(widget, CDeviceTable::RowSections, 1), QStringLiteral("9"));
+        QCOMPARE(Text(widget, CDeviceTable::RowLength, 1), QString());
         QCOMPARE(table.Value(CDeviceTable::RowInletTemp, 0), 86.87);
         QCOMPARE(table.Value(CDeviceTable::RowRoomTemp, 1), 20.0);
+    }
 
-        bool complete = false;
-        QCOMPARE(table.LoadSum(complete), 3000.0);
-        QVERIFY(complete);
-        widget.item(CDeviceTable::RowLoad, 1)->setText(QStringLiteral("0,4"));
-        QCOMPARE(table.LoadSum(complete), 1500.4);
-        QVERIFY(!complete);
-        widget.item(CDeviceTable::RowLoad, 1)->setText(QStringLiteral("800"));
-        QCOMPARE(table.LoadSum(complete), 2300.0);
-        QVERIFY(complete);
+    // A refused text stays in its cell, marked red with its reason, until
+    // the cell takes a number; the first refused cell is found column by
+    // column, or in one row.
+    void refusedCellsKeepTheirText()
+    {
+        QTableWidget widget;
+        CDeviceTable table(&widget);
+        table.InsertColumn(Device(1), 0, nullptr, true, true);
+        table.InsertColumn(Device(2), 1, nullptr, true, true);
+        const QColor usual = widget.item(CDeviceTable::RowLoad, 1)->foreground().color();
+        int row = -1;
+        int column = -1;
+        QVERIFY(!table.FirstRefused(row, column));
+
+        widget.item(CDeviceTable::RowLoad, 1)->setText(QStringLiteral("много"));
+        table.MarkRefused(CDeviceTable::RowLoad, 1, QStringLiteral("нагрузка"));
+        widget.item(CDeviceTable::RowKPipe, 1)->setText(QStringLiteral("2"));
+        table.MarkRefused(CDeviceTable::RowKPipe, 1, QStringLiteral("доля"));
+        QCOMPARE(Text(widget, CDeviceTable::RowLoad, 1), QStringLiteral("много"));
+        QVERIFY(table.IsRefused(CDeviceTable::RowLoad, 1));
+        QVERIFY(!table.IsRefused(CDeviceTable::RowLoad, 0));
+        QCOMPARE(widget.item(CDeviceTable::RowLoad, 1)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(table.RefusalReason(CDeviceTable::RowLoad, 1), QStringLiteral("нагрузка"));
+        QVERIFY(table.FirstRefused(row, column));
+        QCOMPARE(row, int(CDeviceTable::RowLoad));
+        QCOMPARE(column, 1);
+        QVERIFY(table.FirstRefused(row, column, CDeviceTable::RowKPipe));
+        QCOMPARE(row, int(CDeviceTable::RowKPipe));
+        QVERIFY(!table.FirstRefused(row, column, CDeviceTable::RowRoomTemp));
+
+        table.ClearRefused(CDeviceTable::RowLoad, 1);
+        table.ClearRefused(CDeviceTable::RowKPipe, 1);
+        QVERIFY(!table.FirstRefused(row, column));
+        QCOMPARE(widget.item(CDeviceTable::RowLoad, 1)->foreground().color(), usual);
+        QCOMPARE(table.RefusalReason(CDeviceTable::RowLoad, 1), QString());
     }
 
     // A device the database does not hold shows its stored texts marked so,
@@ -177,8 +213,8 @@ private slots:
         QSignalSpy types(&table, &CDeviceTable::typeChanged);
         table.ShowStoredDevice(stored, &groups.front(), 0);
         QCOMPARE(types.count(), 0);
-        QCOMPARE(Text(widget, CDeviceTable::RowQr70, 0), QStringLiteral("199.5000"));
-        QCOMPARE(Text(widget, CDeviceTable::RowNr, 0), QStringLiteral("0.3200"));
+        QCOMPARE(Text(widget, CDeviceTable::RowQr70, 0), QStringLiteral("199.5"));
+        QCOMPARE(Text(widget, CDeviceTable::RowNr, 0), QStringLiteral("0.32"));
         QComboBox* type = table.CellCombo(CDeviceTable::RowType, 0);
         QComboBox* model = table.CellCombo(CDeviceTable::RowModel, 0);
         QComboBox* marka = table.CellCombo(CDeviceTable::RowMarka, 0);

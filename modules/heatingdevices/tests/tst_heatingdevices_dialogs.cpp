@@ -257,7 +257,7 @@ private slots:
     void pageCoolantAndTemperatures()
     {
         Ui_DH_CTab01* form = Page()->Form();
-        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("90.00"));
+        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("90"));
         QCOMPARE(form->coolantTypeCmb->currentText(), QStringLiteral("Вода"));
         // A coolant of group 3: c 3320, ro 1043.
         QString group3;
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"9x\" не является числом!")});
         // Enter in the field presses no button of the page.
         QVERIFY(!form->m_pAddBranchBtn->autoDefault());
-        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("95.50"));
+        QCOMPARE(form->lineEditTemp1->text(), QStringLiteral("95.5"));
 
         // Every keystroke recalculates every branch.
         CHeatingDevicesData data = m_module->GetData();
@@ -386,9 +386,10 @@ private slots:
         QCOMPARE(d.deviceMarka, QStringLiteral("500/80"));
         QCOMPARE(d.deviceGroupId, 3);
         QCOMPARE(d.qr70, 180.0);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 2), QStringLiteral("180.0000"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 2), QStringLiteral("180")); // no tail of zeros
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNr, 2), QStringLiteral("0.3"));
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNumber, 2), QStringLiteral("3"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.90"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.9"));
         // One-pipe: no inlet button.
         QVERIFY(dialog->CellButton(CBranchHeatingDialog::RowInletTemp, 0)->isHidden());
         QVERIFY(!dialog->CellButton(CBranchHeatingDialog::RowLeaking, 0)->isHidden());
@@ -396,7 +397,7 @@ private slots:
         // Choosing the second size of the model takes its catalogue values (135 W).
         dialog->CellCombo(CBranchHeatingDialog::RowMarka, 1)->setCurrentText(QStringLiteral("350/80"));
         QCOMPARE(dialog->GetBranch().devices[1].common.qr70, 135.0);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 1), QStringLiteral("135.0000"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 1), QStringLiteral("135"));
         // Another type: its first model and size.
         dialog->CellCombo(CBranchHeatingDialog::RowType, 1)->setCurrentText(QStringLiteral("Конвекторы"));
         QCOMPARE(dialog->GetBranch().devices[1].common.deviceGroupId, 5);
@@ -488,16 +489,19 @@ private slots:
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("0.00")); // not all loads yet
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("800,0"));
         QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
-        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("3000.00"));
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("3000"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 0), QStringLiteral("95.00"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 1), QStringLiteral("86.87"));
         QCOMPARE(Label(dialog, CBranchHeatingDialog::RowInletTemp, 2), QStringLiteral("77.11"));
 
-        // Text that is no number is said and never read as 0.
+        // Text that is no number is said and never read as 0: it stays in
+        // its cell, and the device keeps its load until the cell holds one.
         QuorelTest::AnswerNextMessageBox();
         Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("много"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("800.00"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 2), QStringLiteral("много"));
         QCOMPARE(dialog->GetBranch().devices[2].common.moshprib, 800.0);
+        Type(dialog, CBranchHeatingDialog::RowLoad, 2, QStringLiteral("800"));
+        QCOMPARE(dialog->GetBranch().branchHeatLoad, 3000.0);
 
         // The share of the pipes' heat is taken while no flow-in
         // coefficient is given yet.
@@ -570,7 +574,7 @@ private slots:
                                         QStringLiteral("Не заполнена строка нагрузок на приборы (прибор № 2)!")}));
         QVERIFY(openAfterRefusal);
         QCOMPARE(keptTexts, QStringList({QStringLiteral("20"), QStringLiteral("1000"), QStringLiteral("0,7"),
-                                         QStringLiteral("1000.00")}));
+                                         QStringLiteral("1000")}));
         // The page's branch is the one typed: 1000 + 500 = 1500 W.
         QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
         const CBranchData& branch = m_module->GetData().branches.front();
@@ -659,7 +663,7 @@ private slots:
         branch.devices[0].common.kPipe = 0.875;
         dialog->SetBranch(branch);
         QCOMPARE(Item(dialog, CBranchHeatingDialog::RowKPipe, 0), QStringLiteral("0.875"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000.00"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1000"));
 
         CHeatingDevicesData data = m_module->GetData();
         branch.branchHeatLoad = 1500000.0;
@@ -848,7 +852,7 @@ private slots:
         Ui_CGroupSectionsDialog* form = dialog->Form();
         dialog->SetData({}, 70.0);
         QVERIFY(form->radioButton->isChecked());
-        QCOMPARE(form->widgetInputTemp->text(), QStringLiteral("70.00"));
+        QCOMPARE(form->widgetInputTemp->text(), QStringLiteral("70"));
         QVERIFY(form->widgetCalcTemp->text().isEmpty());
 
         // Direct mode with an empty field: message 26.
@@ -1517,8 +1521,8 @@ private slots:
         QCOMPARE(d.qz70, 12.25);
         QCOMPARE(d.nr, 0.32);
         QCOMPARE(d.nz, 0.31);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("199.5000"));
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNr, 0), QStringLiteral("0.3200"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("199.5"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNr, 0), QStringLiteral("0.32"));
         const QString marked = QStringLiteral("%1 (нет в базе)");
         QCOMPARE(dialog->CellCombo(CBranchHeatingDialog::RowType, 0)->currentText(),
                  typeKnown ? type : marked.arg(type));
@@ -1540,7 +1544,7 @@ private slots:
         dialog->CellCombo(CBranchHeatingDialog::RowMarka, 0)->setCurrentText(QStringLiteral("500/80"));
         QCOMPARE(dialog->GetBranch().devices[0].common.deviceModel, QStringLiteral("Образец биметаллический"));
         QCOMPARE(dialog->GetBranch().devices[0].common.qr70, 180.0);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("180.0000"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("180"));
         for (int row : {int(CBranchHeatingDialog::RowModel), int(CBranchHeatingDialog::RowMarka)})
         {
             QComboBox* combo = dialog->CellCombo(row, 0);
@@ -1578,7 +1582,9 @@ private slots:
                                 "воды: прибор не рассчитан."));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowFlow, 1), QStringLiteral("0.00"));
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 1), QStringLiteral("0"));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 2), QStringLiteral("0.00"));
+        // A device of an unknown group is sized neither way: both rows empty.
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 2), QString());
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 2), QString());
         QVERIFY(Item(Branch(), CBranchHeatingDialog::RowSections, 0).toInt() > 0);
     }
 
@@ -1708,10 +1714,11 @@ private slots:
         emit form->lineEditTemp2->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение 1e308 вне допустимых пределов: от -100 до 200."));
-        QCOMPARE(form->lineEditTemp2->text(), QStringLiteral("70.00"));
+        QCOMPARE(form->lineEditTemp2->text(), QStringLiteral("70"));
         QCOMPARE(m_module->GetData().coolantTempIn, 70.0);
 
-        // A load beyond 10 MW in the device table: refused, the old value shown.
+        // A load beyond 10 MW in the device table: refused, named by its row
+        // and device, kept as typed; the device keeps its load.
         CBranchData branch(QStringLiteral("Ветка 1"));
         branch.devices = {CDeviceData(1)};
         branch.devices[0].common.t_pom = 20.0;
@@ -1720,8 +1727,9 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         Type(Branch(), CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1e308"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение 1e308 вне допустимых пределов: от 0 до 10000000."));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLoad, 0), QStringLiteral("800.00"));
+                 QStringLiteral("Прибор № 1, «Теплопотери комп. прибором и трубами, Вт»:\n"
+                                "Значение 1e308 вне допустимых пределов: от 0 до 10000000."));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLoad, 0), QStringLiteral("1e308"));
         QCOMPARE(Branch()->GetBranch().devices[0].common.moshprib, 800.0);
     }
 
@@ -1778,7 +1786,7 @@ private slots:
         QCoreApplication::processEvents(); // the delegate commits queued
         QCOMPARE(calculated.count(), 0);
         QCOMPARE(dialog->GetBranch().devices[0].common.moshprib, 1200.0);
-        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("1200.00"));
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("1200"));
         // Return on the table with no cell open presses no button either.
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Return);
@@ -1805,19 +1813,20 @@ private slots:
         QLineEdit* editor = OpenEditor(table);
         QVERIFY(editor);
         editor->setText(QStringLiteral("1200"));
-        // Another cell committed with a text that is no number: refused.
+        // Another cell committed with a text that is no number: refused,
+        // kept as typed.
         QuorelTest::AnswerNextMessageBox();
         Type(dialog, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("двадцать"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
-        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("20.00"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("двадцать"));
         QCOMPARE(dialog->GetBranch().devices[0].common.t_pom, 20.0);
         // The 1200 typed into the second device's load is the branch's:
         // 800 + 1200 = 2000 W.
         QCOMPARE(dialog->GetBranch().devices[1].common.moshprib, 1200.0);
-        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("2000.00"));
+        QCOMPARE(dialog->Form()->widgetMoshVet->text(), QStringLiteral("2000"));
 
-        // The refused cell's own editor shows the value in force again, so
-        // the box's focus change cannot commit the refused text twice.
+        // The refused cell's own editor keeps the text as typed, which the
+        // cell holds, so the box's focus change cannot commit it twice.
         table->setCurrentCell(CBranchHeatingDialog::RowRoomTemp, 1);
         table->editItem(table->item(CBranchHeatingDialog::RowRoomTemp, 1));
         editor = OpenEditor(table);
@@ -1826,7 +1835,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         QMetaObject::invokeMethod(table->itemDelegate(), "commitData", Q_ARG(QWidget*, editor));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
-        QCOMPARE(editor->text(), QStringLiteral("20.00"));
+        QCOMPARE(editor->text(), QStringLiteral("1e308"));
         QCOMPARE(dialog->GetBranch().devices[1].common.t_pom, 20.0);
     }
 
@@ -1913,8 +1922,322 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Тепловой поток от труб покрывает нагрузку прибора № 1: секции и длина прибора не "
                                 "требуются."));
+        // A sectional radiator: no sections needed, and no length at all.
         QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowSections, 0), QStringLiteral("0"));
-        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 0), QStringLiteral("0.00"));
+        QCOMPARE(Item(Branch(), CBranchHeatingDialog::RowLength, 0), QString());
+    }
+
+    // Cancel, Escape and the window's close button of the branch dialog: a
+    // load of 1234 typed in "Изменить ветку" is thrown away only after the
+    // user's yes (No keeps the dialog open with the 1234 in its cell); the
+    // page's branch keeps its load of 800 W. A branch opened and closed, or
+    // a load typed back as it was ("800,0"), asks nothing.
+    void closingAsksAfterAChange_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("typed");
+        const char* ways[] = {"Cancel", "Escape", "close button"};
+        for (int way = 0; way < 3; ++way)
+        {
+            QTest::newRow(qPrintable(QStringLiteral("%1, load changed").arg(QLatin1String(ways[way]))))
+                << way << QStringLiteral("1234");
+            QTest::newRow(qPrintable(QStringLiteral("%1, load typed back").arg(QLatin1String(ways[way]))))
+                << way << QStringLiteral("800,0");
+            QTest::newRow(qPrintable(QStringLiteral("%1, nothing typed").arg(QLatin1String(ways[way])))) << way
+                                                                                                           << QString();
+        }
+    }
+
+    void closingAsksAfterAChange()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, typed);
+        const bool changed = typed == QStringLiteral("1234");
+        CHeatingDevicesData data = m_module->GetData();
+        CBranchData stored(QStringLiteral("Ст-1"));
+        stored.devices = {CDeviceData(1)};
+        stored.devices[0].common.t_pom = 20.0;
+        stored.devices[0].common.moshprib = 800.0;
+        stored.branchHeatLoad = 800.0;
+        data.branches = {stored};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+        const auto close = [way](CBranchHeatingDialog* dialog) {
+            if (way == 0)
+                dialog->Form()->cancelButton->click();
+            else if (way == 1)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+        };
+
+        bool typedIn = true;
+        bool openAfterNo = false;
+        QString keptText;
+        bool askedWithoutChange = false;
+        bool closed = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* shown) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
+            QTableWidget* table = dialog->Form()->tableWidget;
+            if (!typed.isEmpty())
+                typedIn = TypeInCell(table, CBranchHeatingDialog::RowLoad, 0, typed);
+            if (changed)
+            {
+                QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+                close(dialog);
+                openAfterNo = dialog->isVisible();
+                keptText = Item(dialog, CBranchHeatingDialog::RowLoad, 0);
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                close(dialog);
+            }
+            else
+            {
+                // Answers a question that should not come.
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                close(dialog);
+                askedWithoutChange = QuorelTest::PendingAnswers() == 0;
+                QuorelTest::ClearAnswers();
+            }
+            closed = !dialog->isVisible();
+        });
+        Page()->Form()->m_pModBranchBtn->click();
+        QVERIFY(typedIn);
+        QVERIFY(closed);
+        if (changed)
+        {
+            QVERIFY(openAfterNo);
+            QCOMPARE(keptText, QStringLiteral("1234"));
+            const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+            QCOMPARE(shown.size(), 3);
+            for (int i : {1, 2})
+            {
+                QCOMPARE(shown[i].text,
+                         QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?"));
+                QCOMPARE(shown[i].title, QStringLiteral("Отопительные приборы"));
+            }
+        }
+        else
+        {
+            QVERIFY(!askedWithoutChange);
+        }
+        QCOMPARE(m_module->GetData().branches.front().devices.front().common.moshprib, 800.0);
+        QCOMPARE(m_module->GetData().branches.front().branchHeatLoad, 800.0);
+    }
+
+    // A new branch starts at the page's supply temperature (95 °C typed on
+    // the page), and so does the branch the page then holds.
+    void newBranchStartsAtTheSupplyTemperature()
+    {
+        Page()->Form()->lineEditTemp1->setText(QStringLiteral("95"));
+        QString shown;
+        QuorelTest::AnswerNextDialog([&shown](QDialog* opened) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+            shown = dialog->Form()->widgetT1Vet->text();
+            dialog->Form()->okButton->click();
+        });
+        Page()->Form()->m_pAddBranchBtn->click();
+        QCOMPARE(shown, QStringLiteral("95"));
+        QCOMPARE(m_module->GetData().branches.size(), std::size_t(1));
+        QCOMPARE(m_module->GetData().branches.front().branchTempIn, 95.0);
+        QCOMPARE(Page()->Form()->m_pBranchesTable->item(0, 3)->text(), QStringLiteral("95"));
+    }
+
+    // The start temperature takes a typed value through the field's guard:
+    // a temperature beyond -100 to 200 °C is refused with the guard's
+    // message and the temperature in force shown again; one calculated from
+    // pipe sections (86.8731 °C, shown 86.87) stays as calculated when the
+    // field is left unchanged; a typed 80 asks before the sections it was
+    // calculated from go (No keeps both), Yes takes it; "75,5" typed and OK
+    // pressed at once is the branch's.
+    void startTemperatureTakesATypedValue()
+    {
+        CBranchData branch(QStringLiteral("Ст-2"));
+        branch.branchTempIn = 86.8731;
+        branch.sections = {CSectionData(1)};
+        branch.sections[0].tempBeg = 90.0;
+        branch.sections[0].tempEnd = 86.8731;
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {branch};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+
+        QStringList shownTexts;
+        bool editable = false;
+        bool whiteBase = false;
+        std::vector<double> starts;
+        std::vector<std::size_t> sections;
+        QuorelTest::AnswerNextDialog([&](QDialog* opened) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+            QLineEdit* field = dialog->Form()->widgetT1Vet;
+            editable = !field->isReadOnly();
+            whiteBase = field->palette().color(QPalette::Active, QPalette::Base)
+                == dialog->Form()->widgetVetkaId->palette().color(QPalette::Active, QPalette::Base);
+            shownTexts << field->text();
+            emit field->editingFinished(); // left unchanged
+            starts.push_back(dialog->GetBranch().branchTempIn);
+            sections.push_back(dialog->GetBranch().sections.size());
+
+            field->setText(QStringLiteral("1000"));
+            QuorelTest::AnswerNextMessageBox();
+            emit field->editingFinished();
+            shownTexts << field->text();
+
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("80"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            emit field->editingFinished();
+            shownTexts << field->text();
+            starts.push_back(dialog->GetBranch().branchTempIn);
+            sections.push_back(dialog->GetBranch().sections.size());
+
+            field->setText(QStringLiteral("80"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            emit field->editingFinished();
+            starts.push_back(dialog->GetBranch().branchTempIn);
+            sections.push_back(dialog->GetBranch().sections.size());
+
+            field->setText(QStringLiteral("75,5"));
+            dialog->Form()->okButton->click();
+        });
+        Page()->Form()->m_pModBranchBtn->click();
+        QVERIFY(editable);
+        QVERIFY(whiteBase);
+        QCOMPARE(shownTexts, QStringList({QStringLiteral("86.87"), QStringLiteral("86.87"), QStringLiteral("86.87")}));
+        QCOMPARE(starts, std::vector<double>({86.8731, 86.8731, 80.0}));
+        QCOMPARE(sections, std::vector<std::size_t>({1, 1, 0}));
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
+                 QStringList({QStringLiteral("Значение 1000 вне допустимых пределов: от -100 до 200."),
+                              QStringLiteral("Подтверждаете изменение температуры?\nРасчетная часть будет удалена!"),
+                              QStringLiteral("Подтверждаете изменение температуры?\nРасчетная часть будет удалена!")}));
+        QCOMPARE(m_module->GetData().branches.front().branchTempIn, 75.5);
+        QVERIFY(m_module->GetData().branches.front().sections.empty());
+    }
+
+    // A start temperature typed over a calculated one and Escape pressed
+    // before the edit is finished: only the closing question is asked; No
+    // keeps the typed text, Yes closes and the page keeps its branch.
+    void escapeWithAnOpenStartTemperature()
+    {
+        CBranchData branch(QStringLiteral("Ст-5"));
+        branch.branchTempIn = 86.8731;
+        branch.sections = {CSectionData(1)};
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {branch};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+        QString kept;
+        QuorelTest::AnswerNextDialog([&kept](QDialog* opened) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+            QLineEdit* field = dialog->Form()->widgetT1Vet;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("80"));
+            QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            kept = field->text();
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Page()->Form()->m_pModBranchBtn->click();
+        const QString question = QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?");
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList({question, question}));
+        QCOMPARE(kept, QStringLiteral("80"));
+        QCOMPARE(m_module->GetData().branches.front().branchTempIn, 86.8731);
+        QCOMPARE(m_module->GetData().branches.front().sections.size(), std::size_t(1));
+    }
+
+    // A refused cell of the device table names the quantity (its row) and
+    // the device (its column), and keeps its text as typed: room temperature
+    // 1000 °C for device 2. The device keeps its 20 °C; the calculation and
+    // OK say the refusal again and the dialog stays open with the 1000;
+    // 22 typed over it is taken and the branch accepted.
+    void tableRefusalNamesQuantityAndDevice()
+    {
+        CBranchData stored(QStringLiteral("Ст-3"));
+        stored.branchTypeIdx = BranchTwoPipeVertical;
+        stored.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
+        stored.devices = {CDeviceData(1), CDeviceData(2)};
+        for (CDeviceData& device : stored.devices)
+        {
+            device.common.t1_prib = 90.0;
+            device.common.t_pom = 20.0;
+            device.common.moshprib = 800.0;
+        }
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {stored};
+        Page()->SetData(data);
+        Page()->UpdateView();
+        Page()->Form()->m_pBranchesTable->setCurrentCell(0, 0);
+
+        bool typed = true;
+        QString kept;
+        QColor colour;
+        double inForce = 0.0;
+        bool openAfterOk = false;
+        QPoint current;
+        QuorelTest::AnswerNextDialog([&](QDialog* opened) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+            QTableWidget* table = dialog->Form()->tableWidget;
+            QuorelTest::AnswerNextMessageBox();
+            typed = TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("1000"));
+            kept = Item(dialog, CBranchHeatingDialog::RowRoomTemp, 1);
+            colour = table->item(CBranchHeatingDialog::RowRoomTemp, 1)->foreground().color();
+            inForce = dialog->GetBranch().devices[1].common.t_pom;
+            QuorelTest::AnswerNextMessageBox();
+            dialog->Form()->calcButton->click();
+            table->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextMessageBox();
+            dialog->Form()->okButton->click();
+            openAfterOk = dialog->isVisible();
+            current = QPoint(table->currentColumn(), table->currentRow());
+            typed = typed && TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 1, QStringLiteral("22"));
+            dialog->Form()->okButton->click();
+        });
+        Page()->Form()->m_pModBranchBtn->click();
+        QVERIFY(typed);
+        const QString refusal =
+            QStringLiteral("Прибор № 2, «Расчетная температура воздуха в помещении, °С»:\n"
+                           "Значение 1000 вне допустимых пределов: от -100 до 200.");
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1), QStringList({refusal, refusal, refusal}));
+        QCOMPARE(QuorelTest::AnsweredDialogs().at(1).title, QStringLiteral("Отопительные приборы"));
+        QCOMPARE(kept, QStringLiteral("1000"));
+        QCOMPARE(colour, QColor(Qt::red));
+        QCOMPARE(inForce, 20.0);
+        QVERIFY(openAfterOk);
+        QCOMPARE(current, QPoint(1, int(CBranchHeatingDialog::RowRoomTemp)));
+        QCOMPARE(m_module->GetData().branches.front().devices[1].common.t_pom, 22.0);
+    }
+
+    // Each device shows the size it is chosen by: a sectional radiator its
+    // sections and no length, a convector its length and no sections; the
+    // catalogue values without a tail of zeros (180 W, exponent 0.3).
+    void eachDeviceShowsItsOwnSize()
+    {
+        CBranchData branch(QStringLiteral("Ст-4"));
+        branch.branchTypeIdx = BranchTwoPipeVertical;
+        branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
+        branch.devices = {CDeviceData(1), CDeviceData(2)};
+        for (CDeviceData& device : branch.devices)
+        {
+            device.common.t1_prib = 90.0;
+            device.common.t_pom = 20.0;
+            device.common.moshprib = 1000.0;
+        }
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(branch);
+        dialog->CellCombo(CBranchHeatingDialog::RowType, 1)->setCurrentText(QStringLiteral("Конвекторы"));
+        QCOMPARE(dialog->GetBranch().devices[1].common.deviceGroupId, 5);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowQr70, 0), QStringLiteral("180"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowNr, 0), QStringLiteral("0.3"));
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowRoomTemp, 0), QStringLiteral("20"));
+        dialog->Form()->calcButton->click();
+        QVERIFY(Item(dialog, CBranchHeatingDialog::RowSections, 0).toInt() > 0);
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowLength, 0), QString());
+        QCOMPARE(Item(dialog, CBranchHeatingDialog::RowSections, 1), QString());
+        QVERIFY(Item(dialog, CBranchHeatingDialog::RowLength, 1).toDouble() > 0.0);
     }
 };
 

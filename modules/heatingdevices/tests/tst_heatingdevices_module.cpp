@@ -118,8 +118,8 @@ private slots:
         ModulePtr module = LaidOut();
         QVERIFY(module);
         CTab_01* page = module->GetPage();
-        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"))->text(), QStringLiteral("90.00"));
-        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(), QStringLiteral("70.00"));
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp1"))->text(), QStringLiteral("90"));
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(), QStringLiteral("70"));
         QComboBox* combo = page->findChild<QComboBox*>(QStringLiteral("coolantTypeCmb"));
         QCOMPARE(combo->currentText(), QStringLiteral("Вода"));
         // Showing the coolant changes nothing in the data: not modified.
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(module->GetData().c, 4187.0);
         QVERIFY(module->GetData().branches.empty());
         QCOMPARE(module->GetPage()->findChild<QLineEdit*>(QStringLiteral("lineEditTemp2"))->text(),
-                 QStringLiteral("70.00"));
+                 QStringLiteral("70"));
     }
 
     void failedWriteIsReported()

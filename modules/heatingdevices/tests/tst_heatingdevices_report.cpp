@@ -27,6 +27,7 @@ namespace
 CDeviceData Device(int number)
 {
     CDeviceData device(number);
+    device.common.deviceGroupId = 3; // a sectional radiator
     device.common.deviceModel = QStringLiteral("Образец биметаллический");
     device.common.deviceMarka = QStringLiteral("500/80");
     device.common.qr70 = 180;
@@ -117,14 +118,15 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("Расположение прибора"));
         QCOMPARE(QuorelTest::CellText(sheet, "M5"), QStringLiteral("Qн"));
         QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("ВСЕГО"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N7"), QStringLiteral("0.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N7"), QStringLiteral("0"));
         QVERIFY(QuorelTest::CellAt(sheet, "N7")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "V7"), QStringLiteral("0"));
         // The coolant block beside the stamp of the first page.
         QCOMPARE(QuorelTest::CellText(sheet, "B44"), QStringLiteral("Расчетная температура теплоносителя"));
         QCOMPARE(QuorelTest::CellText(sheet, "B46"), QStringLiteral("на выходе из ИТП"));
-        QCOMPARE(QuorelTest::CellText(sheet, "B47"), QStringLiteral("90.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "F47"), QStringLiteral("70.00"));
+        // The temperatures as given, no tail of zeros.
+        QCOMPARE(QuorelTest::CellText(sheet, "B47"), QStringLiteral("90"));
+        QCOMPARE(QuorelTest::CellText(sheet, "F47"), QStringLiteral("70"));
         QCOMPARE(QuorelTest::CellText(sheet, "B49"), QStringLiteral("Вода"));
     }
 
@@ -138,18 +140,19 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("2"));
         QCOMPARE(QuorelTest::CellText(sheet, "F8"), QStringLiteral("Образец биметаллический"));
         QVERIFY(!QuorelTest::CellAt(sheet, "K8")->isNumber); // "500/80" stays text
-        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("1002.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("1002"));
         QCOMPARE(QuorelTest::CellText(sheet, "S8"), QStringLiteral("0.0125"));
         // The workbook keeps the numbers themselves, their cells show the
         // decimals of the page, a small value with its significant digits: a
-        // flow of 0.0125 kg/s as 0.0125.
+        // flow of 0.0125 kg/s as 0.0125; values given (loads, the catalogue's
+        // heat flux, room temperatures) with the decimals they have.
         const struct
         {
             const char* cell;
             double value;
             const char* format;
-        } numbers[] = {{"S8", 0.0125, "0.0000"}, {"N9", 1002, "0.00"}, {"M8", 180, "0.00"},
-                       {"O10", 3, "0.00"},     {"V10", 14, "0"},     {"E9", 2, "0"}};
+        } numbers[] = {{"S8", 0.0125, "0.0000"}, {"N9", 1002, "0"}, {"M8", 180, "0"}, {"P8", 20, "0"},
+                       {"Q8", 90, "0.00"},      {"O10", 3, "0.00"}, {"V10", 14, "0"}, {"E9", 2, "0"}};
         for (const auto& n : numbers)
         {
             const auto* cell = QuorelTest::CellAt(sheet, n.cell);
@@ -165,7 +168,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("Итого"));
         QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.bold);
         QVERIFY(QuorelTest::CellAt(sheet, "A10")->format.italic);
-        QCOMPARE(QuorelTest::CellText(sheet, "N10"), QStringLiteral("2003.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N10"), QStringLiteral("2003"));
         QCOMPARE(QuorelTest::CellText(sheet, "O10"), QStringLiteral("3.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "V10"), QStringLiteral("14"));
         QCOMPARE(QuorelTest::CellText(sheet, "A12"), QStringLiteral("ВСЕГО"));
@@ -176,6 +179,50 @@ private slots:
         QCOMPARE(QuorelTest::CellAt(sheet, "Y9")->format.borderRight, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "M8")->format.borderTop, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "M8")->format.borderLeft, int(QuorelReportManager::BorderThin));
+    }
+
+    // A sectional radiator is sized by its sections and has no length, a
+    // convector (group 5) by its length and has no sections: the cell a
+    // device lacks stays empty in the workbook and in the PDF file (no
+    // "0.00 mm"); values given show no tail of zeros (Qн 180, not 180.00).
+    void eachDeviceItsOwnSize()
+    {
+        CBranchData branch = Branch(2);
+        CDeviceCommonData& convector = branch.devices[1].common;
+        convector.deviceGroupId = 5;
+        convector.deviceModel = QStringLiteral("Образец конвектор");
+        convector.qr70 = 1200.5;
+        convector.kol_sek = 0;
+        convector.rek_dlina = 1300.0;
+        SetBranches({branch});
+        const CWorkbookSheet* sheet = Workbook();
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "V8"), QStringLiteral("7"));
+        QVERIFY(QuorelTest::CellText(sheet, "X8").isEmpty());
+        QVERIFY(QuorelTest::CellText(sheet, "V9").isEmpty());
+        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("1300.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M8"), QStringLiteral("180"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M9"), QStringLiteral("1200.5"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("20"));
+        // The frame still closes the rows, empty cells included.
+        QCOMPARE(QuorelTest::CellAt(sheet, "Y9")->format.borderRight, int(QuorelReportManager::BorderMedium));
+
+        if (!QuorelTest::HaveTool(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("размеры"));
+        QuorelTest::AnswerNextFileDialog(base);
+        QuorelTest::AnswerNextMessageBox();
+        Page()->Form()->m_pReportPDFBtn->click();
+        const QString text = QuorelTest::RunTool(QStringLiteral("pdftotext"),
+                                                 {QStringLiteral("-layout"), base + QStringLiteral(".pdf"),
+                                                  QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("1300.00")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1200.5")), qPrintable(text));
+        // No zero length and no tail of zeros on a given value.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("(^|[^\\d.])0\\.00($|[^\\d])"))), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("180.00")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("1001.00")), qPrintable(text));
     }
 
     // One branch of 100 devices: 33 device rows on the first page (8 to 40),

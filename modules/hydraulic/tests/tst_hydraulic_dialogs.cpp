@@ -128,7 +128,8 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         form->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение \"2o\" не является числом. Введите число, например 0,5 или 0.5."));
+                 QStringLiteral("«Внутренний Ø, мм»:\n"
+                                "Значение \"2o\" не является числом. Введите число, например 0,5 или 0.5."));
         form->lineEdit_2->setText(QStringLiteral("20"));
         form->m_pOkBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -227,18 +228,25 @@ private slots:
         QTest::newRow("length") << 3 << "" << "Не введена длина участка!";
         QTest::newRow("temperature 0") << 5 << "0" << "Не введена температура теплоносителя!";
         QTest::newRow("volume") << 7 << "0" << "Не введен объемный расход!";
-        QTest::newRow("diameter negative") << 2 << "-20" << "Значение \"-20\" должно быть больше нуля!";
-        QTest::newRow("length negative") << 3 << "-10" << "Значение \"-10\" должно быть больше нуля!";
-        QTest::newRow("volume negative") << 7 << "-0,123" << "Значение \"-0,123\" должно быть больше нуля!";
+        // A text refused as it stands is named by its field.
+        QTest::newRow("diameter negative")
+            << 2 << "-20" << "«Внутренний Ø, мм»:\nЗначение \"-20\" должно быть больше нуля!";
+        QTest::newRow("length negative")
+            << 3 << "-5" << "«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!";
+        QTest::newRow("volume negative")
+            << 7 << "-0,123" << "«Объемный, л/сек»:\nЗначение \"-0,123\" должно быть больше нуля!";
         // Beyond the range the project reader reads the value back with.
-        QTest::newRow("diameter 1e308") << 2 << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000.";
-        QTest::newRow("length beyond") << 3 << "20000" << "Значение 20000 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("diameter 1e308")
+            << 2 << "1e308" << "«Внутренний Ø, мм»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("length beyond")
+            << 3 << "20000" << "«Длина участка, м»:\nЗначение 20000 вне допустимых пределов: от 0 до 10000.";
         QTest::newRow("temperature beyond")
-            << 5 << "1000" << "Значение 1000 вне допустимых пределов: от -100 до 200.";
+            << 5 << "1000" << "«Температура, °С»:\nЗначение 1000 вне допустимых пределов: от -100 до 200.";
         QTest::newRow("volume beyond")
-            << 7 << "2e6" << "Значение 2e6 вне допустимых пределов: от 0 до 1000000.";
-        QTest::newRow("volume nan") << 7 << "nan"
-                                    << "Значение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
+            << 7 << "2e6" << "«Объемный, л/сек»:\nЗначение 2e6 вне допустимых пределов: от 0 до 1000000.";
+        QTest::newRow("volume nan")
+            << 7 << "nan"
+            << "«Объемный, л/сек»:\nЗначение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
     }
 
     void okRefusals()
@@ -338,12 +346,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("1e308") << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000.";
-        QTest::newRow("negative") << "-20" << "Значение -20 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("1e308") << "1e308" << "«Внутренний Ø, мм»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000.";
+        QTest::newRow("negative") << "-20" << "«Внутренний Ø, мм»:\nЗначение -20 вне допустимых пределов: от 0 до 10000.";
         QTest::newRow("inf") << "inf"
-                             << "Значение \"inf\" не является числом. Введите число, например 0,5 или 0.5.";
+                             << "«Внутренний Ø, мм»:\n"
+                                "Значение \"inf\" не является числом. Введите число, например 0,5 или 0.5.";
         QTest::newRow("nan") << "nan"
-                             << "Значение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
+                             << "«Внутренний Ø, мм»:\n"
+                                "Значение \"nan\" не является числом. Введите число, например 0,5 или 0.5.";
     }
 
     void numberBeyondTheRangeRefusedWhereTyped()
@@ -373,6 +383,36 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Значение 2000000 вне допустимых пределов: от 0 до 1000000."));
         QCOMPARE(count->text(), shown);
+    }
+
+    // A length of -5 typed into the section dialog: the box's refusal where
+    // it is typed names the field, the box shows the length in force again
+    // and the section keeps it; typed again and OK pressed at once, OK names
+    // the field too and the text stays as typed.
+    void lengthRefusalNamesTheField()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        dialog->setResult(QDialog::Rejected);
+        QLineEdit* length = dialog->Form()->lineEdit_3;
+        const QString shown = length->text();
+        const double inForce = dialog->GetSectionData().Length;
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("-5"));
+        QuorelTest::AnswerNextMessageBox();
+        emit length->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("«Длина участка, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000."));
+        QCOMPARE(length->text(), shown);
+        QCOMPARE(dialog->GetSectionData().Length, inForce);
+
+        length->setText(QStringLiteral("-5"));
+        QuorelTest::AnswerNextMessageBox();
+        dialog->Form()->m_pOkBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(),
+                 QStringLiteral("«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!"));
+        QCOMPARE(length->text(), QStringLiteral("-5"));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     // A section whose coolant has no properties is refused at OK; no box shows inf or NaN.
@@ -860,6 +900,24 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         page->Form()->m_pReportPDFBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
+    }
+
+    // Every pressure loss the page and the branch dialog list is named with
+    // its unit, in the module's style ("…, Па"), the branch total on the page
+    // among them.
+    void lossColumnsNameTheirUnit()
+    {
+        QStringList losses;
+        for (QTableWidget* table : {m_module->GetTab1()->Form()->m_pBranchsTable,
+                                    m_module->GetTab1()->GetBranchDialog()->Form()->m_pSectionsTable})
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem* header = table->horizontalHeaderItem(column))
+                    if (header->text().contains(QStringLiteral("потери"), Qt::CaseInsensitive))
+                        losses << header->text();
+        QVERIFY(losses.contains(QStringLiteral("Общие потери давления в ветке (кольце), Па")));
+        QCOMPARE(losses.size(), 5);
+        for (const QString& loss : losses)
+            QVERIFY2(loss.endsWith(QStringLiteral(", Па")), qPrintable(loss));
     }
 
     // The local-resistance table of the section dialog shows its captions

@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(m_recorder->page, 3);
         QCOMPARE(QuorelTest::CellText(sheet, "C4"), QStringLiteral("Участок: Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "L4"),
-                 QStringLiteral("Динамическое давление: ") + QString::number(section.DynamicPressure, 'f', 1));
+                 QStringLiteral("Динамическое давление, Па: ") + QString::number(section.DynamicPressure, 'f', 1));
         QCOMPARE(QuorelTest::CellText(sheet, "R6"), QStringLiteral("Соед. Ø, мм"));
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Приборы отопительные"));
         QCOMPARE(QuorelTest::CellText(sheet, "W8"), QStringLiteral("3.50"));
@@ -496,6 +496,7 @@ private slots:
         QCOMPARE(QuorelTest::PdfPageCount(file), 3);
         const QString page1 = QuorelTest::PdfPageText(file, 1);
         QVERIFY2(page1.contains(QStringLiteral("Участок: Участок 1")), qPrintable(page1));
+        QVERIFY2(page1.contains(QStringLiteral("Динамическое давление, Па: ")), qPrintable(page1));
         QVERIFY(page1.contains(QStringLiteral("Приборы отопительные")));
         QVERIFY(QuorelTest::PdfPageText(file, 3).contains(QStringLiteral("Потери давления на местные сопротивления")));
     }
