@@ -688,10 +688,12 @@ void TestHeatLossRecords::readingRules_data()
     QTest::addColumn<bool>("flag");
     QTest::addColumn<double>("value");
 
+    // A count with a fraction is refused (and said when the project opens),
+    // never cut to the count below it.
     QTest::newRow("fractional count and number")
         << "<r><EmbrasureNumber value=\"3.7\"/><FloorId value=\"3.7\"/><NormalFloor value=\"1\"/>"
            "<FloorSquare value=\"12.5\"/></r>"
-        << 3 << 0u << true << 12.5;
+        << 0 << 0u << true << 12.5;
     QTest::newRow("bool written as true reads false")
         << "<r><EmbrasureNumber value=\"-2.9\"/><FloorId value=\"7\"/><NormalFloor value=\"true\"/>"
            "<FloorSquare value=\"abc\"/></r>"

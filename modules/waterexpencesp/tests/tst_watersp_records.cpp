@@ -173,7 +173,7 @@ void TestWaterSPRecords::readingRules()
     const ConsumerParams& c = *section.Consumers.begin();
     QCOMPARE(c.ConsumerParamId, 4u);
     QCOMPARE(c.NumDevices, 0);
-    QCOMPARE(c.WateringData.QuantityTap, 2);
+    QCOMPARE(c.WateringData.QuantityTap, 1); // a count with a fraction is refused: a new record's value
     QCOMPARE(c.WateringData.Quantity, 0);
     const SectionCirculation& p = *section.Circulations.begin();
     QCOMPARE(p.Isolation, true);
