@@ -216,6 +216,7 @@ void CCommonDatabaseSet::Build(const QString& databaseFile)
     m_databaseFile = databaseFile;
     QuorelDatabase::takeReadFailure();
     QuorelDatabase::takeLoadProblems();
+    m_moreProblemsWritten = false;
     if (m_read == ReadAtOnce)
         Open();
 
@@ -343,12 +344,25 @@ void CCommonDatabaseSet::FinishReading()
     int more = 0;
     const QStringList found = QuorelDatabase::takeLoadProblems(&more);
     const int room = std::max(0, QuorelDatabase::kListedLoadProblems - int(m_loadProblems.size()));
-    m_loadProblems << found.mid(0, room);
+    const QStringList listed = found.mid(0, room);
+    m_loadProblems << listed;
     m_moreLoadProblems += more + std::max(0, int(found.size()) - room);
     if (!m_open)
     {
         m_loadProblems.clear();
         m_moreLoadProblems = 0;
+        return;
+    }
+    // The error output lists what the details of the box list, as they are
+    // found, and once every table is read, how many more there are.
+    for (const QString& line : listed)
+        qWarning().noquote() << QStringLiteral("Reference database:") << line;
+    if (m_unread.empty() && m_moreLoadProblems > 0 && !m_moreProblemsWritten)
+    {
+        m_moreProblemsWritten = true;
+        qWarning().noquote() << QStringLiteral("Reference database:")
+                             << QuorelDatabase::CMessage::Instance().GetText(
+                                    QuorelDatabase::MsgLoadProblemsNotListed, QString::number(m_moreLoadProblems));
     }
 }
 

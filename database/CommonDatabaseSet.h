@@ -172,6 +172,8 @@ private:
     QString m_databaseFile;
     QStringList m_loadProblems;
     bool m_problemsShown = false;
-    // Faults found beyond those listed.
+    // Faults found beyond those listed, and whether the error output has
+    // said how many.
     int m_moreLoadProblems = 0;
+    bool m_moreProblemsWritten = false;
 };

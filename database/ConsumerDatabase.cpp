@@ -243,7 +243,9 @@ void CConsumerDatabase::LoadTable()
         }
         if (category->FindSubCategory(sub.SubCategory))
         {
-            qCritical() << "[ERROR] Consumer subcategory not found!" << QuorelDatabase::ShortValue(sub.SubCategory);
+            // Without the name column (said once) every row would repeat.
+            if (columns[0] >= 0)
+                QuorelDatabase::reportRepeatedRow(m_tableName, reader.Row(), sub.SubCategory);
             continue;
         }
         category->AddSubCategory(sub);

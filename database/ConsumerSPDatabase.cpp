@@ -176,7 +176,9 @@ void CConsumerSPDatabase::LoadTable()
         CConsumerSPSubCategory* sub = category ? category->FindSubCategory(currentSub) : nullptr;
         if (!sub)
         {
-            qCritical() << "[ERROR] ConsumerSP subcategory not found!" << QuorelDatabase::ShortValue(currentSub);
+            // Without the name columns (said once) no row has a group.
+            if (categoryColumn >= 0 && subColumn >= 0)
+                QuorelDatabase::reportRowWithoutGroup(m_tableName, reader.Row());
             continue;
         }
         const CConsumerSPSubDevice device(reader.Text(deviceColumn).trimmed(), reader.NumberText(xvsColumn).trimmed(),
@@ -184,7 +186,8 @@ void CConsumerSPDatabase::LoadTable()
                                           reader.NumberText(separateColumn).trimmed());
         if (sub->FindSubDevice(device.SubDevice))
         {
-            qCritical() << "[ERROR] ConsumerSP subdevice already found!" << QuorelDatabase::ShortValue(device.SubDevice);
+            if (deviceColumn >= 0)
+                QuorelDatabase::reportRepeatedRow(m_tableName, reader.Row(), device.SubDevice);
             continue;
         }
         const QString name = currentSub + QStringLiteral(": ") + device.SubDevice;

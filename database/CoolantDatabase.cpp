@@ -106,7 +106,8 @@ void CCoolantDatabase::LoadTable()
         const auto it = m_coolants.find(CCoolantEntry(current, -1));
         if (it == m_coolants.end())
         {
-            qCritical() << "[ERROR] Coolant group not found!" << QuorelDatabase::ShortValue(current);
+            if (nameColumn >= 0)
+                QuorelDatabase::reportRowWithoutGroup(m_tableName, reader.Row());
             continue;
         }
         // The rows are not part of the set's key.

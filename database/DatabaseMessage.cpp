@@ -35,6 +35,9 @@ CMessage::CMessage()
     Add(MsgLoadProblemsMoreListed, "...и еще %1 (первые %2 - в подробностях).");
     Add(MsgLoadProblemsNotListed, "...и еще %1.");
     Add(MsgFaultDamagedText, "текст с повреждённым знаком");
+    Add(MsgFaultNoFlow, "нет ни расхода холодной, ни расхода горячей воды");
+    Add(MsgFaultNoGroup, "Таблица %1, строка %2: строка не относится ни к одной группе и не прочитана.");
+    Add(MsgFaultRepeatedRow, "Таблица %1, строка %2: \"%3\" уже есть в своей группе, строка не прочитана.");
     Add(MsgCollectorDiameterZero, "Диаметр коллектора не может быть равен 0!");
     Add(MsgLayerLambdaInvalid, "Коэффициент теплопроводности слоя должен быть числом больше нуля!");
     Add(MsgLayerThicknessInvalid, "Толщина слоя должна быть числом больше нуля!");

@@ -37,6 +37,9 @@ enum MessageNumber
     MsgLoadProblemsMoreListed = 53,
     MsgLoadProblemsNotListed = 54,
     MsgFaultDamagedText = 55,
+    MsgFaultNoFlow = 56,
+    MsgFaultNoGroup = 57,
+    MsgFaultRepeatedRow = 58,
     // Construction pickers.
     MsgCollectorDiameterZero = 30,
     MsgLayerLambdaInvalid = 31,

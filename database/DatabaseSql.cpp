@@ -202,14 +202,6 @@ QString takeReadFailure(bool* busy)
     return reason;
 }
 
-void logNonFiniteNumber(const QString& table, int row, const QString& column, const QString& text)
-{
-    qWarning().noquote() << QStringLiteral("Table %1, row %2, column %3: \"%4\" is no finite number and reads as empty.")
-                                .arg(table)
-                                .arg(row)
-                                .arg(column, ShortValue(text));
-}
-
 namespace
 {
 
@@ -330,15 +322,11 @@ CLoadProblems& LoadProblems()
 void reportLoadProblem(const QString& line)
 {
     CLoadProblems& problems = LoadProblems();
+    // A file with very many faults: the rest are counted, not listed.
     if (problems.lines.size() >= kListedLoadProblems)
-    {
-        // A file with very many faults: the rest are counted, not listed.
-        if (problems.more++ == 0)
-            qWarning().noquote() << QStringLiteral("Reference database: further problems are counted, not listed.");
-        return;
-    }
-    qWarning().noquote() << QStringLiteral("Reference database:") << line;
-    problems.lines.append(line);
+        ++problems.more;
+    else
+        problems.lines.append(line);
 }
 
 void reportValueProblem(const QString& table, int row, const QString& record, const QString& column,
@@ -357,6 +345,16 @@ void reportValueProblem(const QString& table, int row, const QString& record, co
 void reportDamagedText(const QString& table, int row, const QString& column, const QString& text)
 {
     reportValueProblem(table, row, QString(), column, text, CMessage::Instance().GetText(MsgFaultDamagedText));
+}
+
+void reportRowWithoutGroup(const QString& table, int row)
+{
+    reportLoadProblem(CMessage::Instance().GetText(MsgFaultNoGroup).arg(table).arg(row));
+}
+
+void reportRepeatedRow(const QString& table, int row, const QString& name)
+{
+    reportLoadProblem(CMessage::Instance().GetText(MsgFaultRepeatedRow).arg(table).arg(row).arg(ShortValue(name)));
 }
 
 QStringList takeLoadProblems(int* more)
@@ -630,12 +628,7 @@ std::optional<double> CTableReader::CheckedNumber(int column, const CNumberRange
 
 std::optional<double> CTableReader::Number(int column) const
 {
-    const QVariant value = Value(column);
-    bool nonFinite = false;
-    const std::optional<double> number = CellNumber(value, &nonFinite);
-    if (nonFinite)
-        logNonFiniteNumber(m_table, m_row, m_record.fieldName(column), value.toString());
-    return number;
+    return CellNumber(Value(column));
 }
 
 QString CTableReader::NumberText(int column) const
@@ -643,10 +636,7 @@ QString CTableReader::NumberText(int column) const
     const QString text = Text(column);
     bool nonFinite = false;
     if (!ParseDatabaseNumber(text, &nonFinite) && nonFinite)
-    {
-        logNonFiniteNumber(m_table, m_row, m_record.fieldName(column), text);
         return QString();
-    }
     return text;
 }
 

@@ -65,11 +65,6 @@ QUOREL_DATABASE_EXPORT QString takeReadFailure(bool* busy = nullptr);
 QUOREL_DATABASE_EXPORT bool isBusyCode(int code);
 QUOREL_DATABASE_EXPORT bool isDamagedCode(int code);
 
-// Logs a value that reads as a number that is not finite, with where it
-// stands (row counts from 1); the value is then read as empty.
-QUOREL_DATABASE_EXPORT void logNonFiniteNumber(const QString& table, int row, const QString& column,
-                                               const QString& text);
-
 // The number a cell read through Qt holds: a numeric cell's value, a text
 // cell read as above; no value for NULL, for empty text, for text that is no
 // number and for a number that is not finite (nonFinite tells that case).
@@ -106,9 +101,9 @@ QUOREL_DATABASE_EXPORT std::optional<double> FittingNumber(const QString& text, 
 // Faults of the database file that the holder finds while loading: a table
 // or column that is missing, a value that is no number or out of range. The
 // readers report them here; the holder collects them after loading and says
-// them to the user once (CCommonDatabaseSet::ShowLoadProblems). Each line
-// names the table and, for a value, the row. The first kListedLoadProblems
-// lines are kept and written to the error output; further ones are only
+// them to the user once (CCommonDatabaseSet::ShowLoadProblems) and writes
+// them to the error output. Each line names the table and, for a value, the
+// row. The first kListedLoadProblems lines are kept; further ones are only
 // counted.
 constexpr int kListedLoadProblems = 300;
 QUOREL_DATABASE_EXPORT void reportLoadProblem(const QString& line);
@@ -123,6 +118,11 @@ QUOREL_DATABASE_EXPORT void reportValueProblem(const QString& table, int row, co
 // character (U+FFFD).
 QUOREL_DATABASE_EXPORT void reportDamagedText(const QString& table, int row, const QString& column,
                                               const QString& text);
+// Rows the load leaves out, said like a value that does not fit: one that
+// belongs to no group of its table (one before the first group), and one
+// whose name the group it belongs to already holds (quoted cut short).
+QUOREL_DATABASE_EXPORT void reportRowWithoutGroup(const QString& table, int row);
+QUOREL_DATABASE_EXPORT void reportRepeatedRow(const QString& table, int row, const QString& name);
 // The problems reported since the last call, oldest first; more, when
 // given, receives how many more were reported than kept.
 QUOREL_DATABASE_EXPORT QStringList takeLoadProblems(int* more = nullptr);
@@ -145,16 +145,18 @@ public:
     bool Next();
     // Whether the table was there to be read.
     bool TableFound() const { return m_found; }
+    const QString& Table() const { return m_table; }
     // The position of the current row in the table, from 1.
     int Row() const { return m_row; }
 
     QVariant Value(int column) const;
     QString Text(int column) const { return Value(column).toString(); }
     // The text of a column that holds a number: a value that is not finite
-    // is logged and reads as empty text; any other text is kept as it is.
+    // reads as empty text (where the column is checked, as it is checked,
+    // the fault is said); any other text is kept as it is.
     QString NumberText(int column) const;
     // The value as a finite number; no value for an empty cell, text that is
-    // no number, or a number that is not finite (logged).
+    // no number, or a number that is not finite.
     std::optional<double> Number(int column) const;
     // Number() where no value reads 0; a whole number keeps its decimal
     // part out ("20.0" reads 20).

@@ -1,5 +1,6 @@
 #include "DeviceDINDatabase.h"
 
+#include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "ReferenceRanges.h"
 #include "DeferredRead.h"
@@ -38,10 +39,15 @@ CDeviceDINDatabase::CDeviceDINDatabase()
 
 CDeviceDINDatabase::~CDeviceDINDatabase() = default;
 
+bool CDeviceDINEntry::HasFlow() const
+{
+    return !ExpenditureCold.trimmed().isEmpty() || !ExpenditureHot.trimmed().isEmpty();
+}
+
 bool CDeviceDINEntry::IsUsable() const
 {
-    return QuorelDatabase::NumberFits(ExpenditureCold, kFlow) && QuorelDatabase::NumberFits(ExpenditureHot, kFlow)
-        && QuorelDatabase::NumberFits(Pressure, kPressure);
+    return HasFlow() && QuorelDatabase::NumberFits(ExpenditureCold, kFlow)
+        && QuorelDatabase::NumberFits(ExpenditureHot, kFlow) && QuorelDatabase::NumberFits(Pressure, kPressure);
 }
 
 int CDeviceDINDatabase::GetDatabaseType() const
@@ -91,6 +97,12 @@ void CDeviceDINDatabase::LoadTable()
         const QString name = reader.Text(type);
         m_devices.emplace_back(name, reader.CheckedText(cold, kFlow, name), reader.CheckedText(hot, kFlow, name),
                                reader.CheckedText(pressure, kPressure, name));
+        // A device with neither flow draws no water.
+        if (cold >= 0 && hot >= 0 && !m_devices.back().HasFlow())
+            QuorelDatabase::reportValueProblem(m_tableName, reader.Row(), name, QStringLiteral("ExpenditureCold"),
+                                               QString(),
+                                               QuorelDatabase::CMessage::Instance().GetText(
+                                                   QuorelDatabase::MsgFaultNoFlow));
     }
 }
 

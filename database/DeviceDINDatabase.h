@@ -25,9 +25,12 @@ struct QUOREL_DATABASE_EXPORT CDeviceDINEntry
     CDeviceDINEntry(const QString& type, const QString& expenditureCold, const QString& expenditureHot,
                     const QString& pressure);
 
-    // Whether every value is empty or a number within its range (flows from
-    // 0 to 100 l/s, pressure from 0 to 100): only such a device is computed
-    // with.
+    // Whether the device draws water: a cold or a hot flow is given (an
+    // empty flow is one the device does not have).
+    bool HasFlow() const;
+    // Whether it has a flow and every value is empty or a number within its
+    // range (flows from 0 to 100 l/s, pressure from 0 to 100): only such a
+    // device is computed with.
     bool IsUsable() const;
 
     // Devices are equal when their types are equal.

@@ -169,7 +169,8 @@ void CEmbrasureDatabase::LoadTable()
         CEmbrasureGroup* group = FindGroup(current);
         if (!group)
         {
-            qCritical() << "[ERROR] Embrasure group not found!" << QuorelDatabase::ShortValue(current);
+            if (groupColumn >= 0)
+                QuorelDatabase::reportRowWithoutGroup(m_tableName, reader.Row());
             continue;
         }
         // A value that does not fit is reported with the opening type's name

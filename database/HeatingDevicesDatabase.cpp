@@ -115,8 +115,7 @@ void CHeatingDevicesDatabase::LoadTable()
     const int model = reader.RequiredColumn("model");
     const int brand = reader.RequiredColumn("brand");
     const int image = reader.RequiredColumn("image");
-    QuorelDatabase::ReadNumberedGroups(reader, groups, &CHeatingDeviceGroup::devices,
-                                       "[ERROR] Heating device group not found!", [&] {
+    QuorelDatabase::ReadNumberedGroups(reader, groups, &CHeatingDeviceGroup::devices, [&] {
                                            // A value out of its range is said with the device's
                                            // name; the device is then held back.
                                            const QString name =

@@ -136,7 +136,7 @@ void CMaterialDatabase::LoadTable()
         CMaterialGroup* group = FindGroup(current);
         if (!group)
         {
-            qCritical() << "[ERROR] Material group not found!" << QuorelDatabase::ShortValue(composed);
+            QuorelDatabase::reportRowWithoutGroup(m_tableName, reader.Row());
             continue;
         }
         if (!group->FindMaterial(composed))

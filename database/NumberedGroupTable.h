@@ -3,7 +3,6 @@
 #include "DatabaseSearch.h"
 #include "DatabaseSql.h"
 
-#include <QDebug>
 #include <QString>
 
 #include <vector>
@@ -24,10 +23,10 @@ auto FindGroupNamed(List& groups, const QString& name)
 
 // Reads the groups in table order; readItem() gives the item of the current
 // row. A group named twice is read as one; an item row before any group is
-// logged (lostGroup: the log text) and left out.
+// reported as a load problem and left out.
 template <class Group, class Item, class ReadItem>
 void ReadNumberedGroups(CTableReader& reader, std::vector<Group>& groups, std::vector<Item> Group::*items,
-                        const char* lostGroup, ReadItem readItem)
+                        ReadItem readItem)
 {
     const int nameColumn = reader.RequiredColumn("groupName");
     const int groupIdColumn = reader.RequiredColumn("groupId");
@@ -45,7 +44,9 @@ void ReadNumberedGroups(CTableReader& reader, std::vector<Group>& groups, std::v
         Group* group = FindGroupNamed(groups, current);
         if (!group)
         {
-            qCritical() << lostGroup << ShortValue(current);
+            // Without the name column (said once) no row has a group.
+            if (nameColumn >= 0)
+                reportRowWithoutGroup(reader.Table(), reader.Row());
             continue;
         }
         ((*group).*items).push_back(readItem());

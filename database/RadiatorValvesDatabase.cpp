@@ -97,8 +97,7 @@ void CRadiatorValvesDatabase::LoadTable()
     const int setupColumn = reader.RequiredColumn("setupType");
     const int descriptionColumn = reader.RequiredColumn("description");
     std::vector<CRadiatorValveGroup> groups;
-    QuorelDatabase::ReadNumberedGroups(reader, groups, &CRadiatorValveGroup::valves,
-                                       "[ERROR] Radiator group not found!", [&] {
+    QuorelDatabase::ReadNumberedGroups(reader, groups, &CRadiatorValveGroup::valves, [&] {
                                            // A capacity out of its range is said with the valve's
                                            // name; the valve is then held back.
                                            reader.CheckedNumber(koefColumn, QuorelDatabase::Ranges::ValveCapacity,

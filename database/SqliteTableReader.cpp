@@ -183,8 +183,6 @@ std::optional<double> CSqliteTableReader::Number(int column) const
 {
     if (column < 0 || !m_statement)
         return std::nullopt;
-    std::optional<double> value;
-    bool nonFinite = false;
     switch (sqlite3_column_type(m_statement, column))
     {
     case SQLITE_NULL:
@@ -192,21 +190,16 @@ std::optional<double> CSqliteTableReader::Number(int column) const
     case SQLITE_INTEGER:
         return double(sqlite3_column_int64(m_statement, column));
     case SQLITE_FLOAT:
-        value = sqlite3_column_double(m_statement, column);
-        nonFinite = !std::isfinite(*value);
-        if (nonFinite)
-            value.reset();
-        break;
+    {
+        const double value = sqlite3_column_double(m_statement, column);
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
     default:
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        value = ParseDatabaseNumber(text, text + sqlite3_column_bytes(m_statement, column), &nonFinite);
-        break;
+        return ParseDatabaseNumber(text, text + sqlite3_column_bytes(m_statement, column));
     }
     }
-    if (nonFinite)
-        logNonFiniteNumber(m_table, m_row, QString::fromUtf8(m_names[std::size_t(column)]), Text(column));
-    return value;
 }
 
 QString CSqliteTableReader::ColumnName(int column) const

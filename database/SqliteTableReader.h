@@ -61,8 +61,7 @@ public:
     // Whether the value's text would be empty (NULL, missing or "").
     bool IsEmpty(int column) const;
     // The value as a finite number; no value for an empty cell, text that is
-    // no number, or a number that is not finite (logged with the table and
-    // row).
+    // no number, or a number that is not finite.
     std::optional<double> Number(int column) const;
     // Number() where no value reads 0.
     double Double(int column) const;

@@ -4,6 +4,7 @@
 #include "ClimateValueColumns.h"
 #include "ClimateValuePages.h"
 #include "ProjectFileText.h"
+#include "ShortTextDelegate.h"
 #include "WidgetWidth.h"
 #include "ui_CClimateFormDialog.h"
 
@@ -137,7 +138,11 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnClickTree(current, 0); });
     // Long region names are shown whole: the column is as wide as its names
-    // and the tree as wide as the column (fitTreeToNames).
+    // and the tree as wide as the column (fitTreeToNames). A name longer
+    // than a message quotes is measured, and one too long to be read shown,
+    // as a message quotes it, so a damaged name of any length is laid out
+    // as fast as a good one.
+    tree->setItemDelegate(new QuorelRedactor::CShortTextDelegate(tree));
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(false);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -288,7 +293,7 @@ void CClimateDatabaseViewer::fitTreeToNames()
         for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
             ++depth;
         const int width = depth * tree->indentation() + iconSize + 4 * margin
-            + metrics.horizontalAdvance((*it)->text(0));
+            + metrics.horizontalAdvance(QuorelRedactor::MeasuredText((*it)->text(0)));
         widest = std::max(widest, width);
     }
     const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);

@@ -115,6 +115,7 @@ void CChemicalResistanceRedactorDialog::slotAddToTable()
     appendRecordRow(CChemicalResistanceEntry(QStringLiteral("")));
     QuorelRedactor::MarkChanged(this);
     m_pDataTableWidget->resizeRowsToContents();
+    QuorelRedactor::EditFirstCell(m_pDataTableWidget, m_pDataTableWidget->rowCount() - 1);
 }
 
 // The selected rows go, after a question that names their substances.

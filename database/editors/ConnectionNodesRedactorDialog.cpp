@@ -65,24 +65,27 @@ void CConnectionNodesRedactorDialog::clearTable()
 
 void CConnectionNodesRedactorDialog::fillTable()
 {
+    for (int row = 0; row < int(m_records.size()); ++row)
+        appendRow(m_records[row]);
+    m_pDataTableWidget->resizeColumnsToContents();
+}
+
+void CConnectionNodesRedactorDialog::appendRow(const CConnectionNodeEntry& node)
+{
     QTableWidget* table = m_pDataTableWidget;
     const bool blocked = table->blockSignals(true);
-    for (int row = 0; row < int(m_records.size()); ++row)
-    {
-        const CConnectionNodeEntry& node = m_records[row];
-        table->insertRow(row);
-        table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(node.id)));
-        // A new node has no system yet (0): its cell is empty until one is typed.
-        table->setItem(row, ColumnSysNum, new QTableWidgetItem(node.sysNum == 0 ? QString()
-                                                                                  : QString::number(node.sysNum)));
-        table->setItem(row, ColumnRate, new QTableWidgetItem(QuorelRedactor::NumberText(node.rate)));
-        table->setItem(row, ColumnLeaking, new QTableWidgetItem(QuorelRedactor::NumberText(node.leaking)));
-        table->setItem(row, ColumnDescription, new QTableWidgetItem(node.description));
-        QuorelRedactor::SetSketchCell(table, row, ColumnSketch, node.image);
-        table->setRowHeight(row, RowHeight);
-    }
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(node.id)));
+    // A new node has no system yet (0): its cell is empty until one is typed.
+    table->setItem(row, ColumnSysNum, new QTableWidgetItem(node.sysNum == 0 ? QString()
+                                                                              : QString::number(node.sysNum)));
+    table->setItem(row, ColumnRate, new QTableWidgetItem(QuorelRedactor::NumberText(node.rate)));
+    table->setItem(row, ColumnLeaking, new QTableWidgetItem(QuorelRedactor::NumberText(node.leaking)));
+    table->setItem(row, ColumnDescription, new QTableWidgetItem(node.description));
+    QuorelRedactor::SetSketchCell(table, row, ColumnSketch, node.image);
+    table->setRowHeight(row, RowHeight);
     table->blockSignals(blocked);
-    table->resizeColumnsToContents();
 }
 
 CConnectionNodeEntry* CConnectionNodesRedactorDialog::nodeOfRow(int row)
@@ -153,7 +156,9 @@ void CConnectionNodesRedactorDialog::slotTableCellChanged(int row, int column)
     }
 }
 
-// A new node gets the next number after the highest one in use.
+// A new node gets the next number after the highest one in use; its row is
+// added below the others (what they show stays) and its first cell opened
+// for typing.
 void CConnectionNodesRedactorDialog::slotAddToTable()
 {
     int id = 0;
@@ -161,9 +166,8 @@ void CConnectionNodesRedactorDialog::slotAddToTable()
         id = std::max(id, node.id + 1);
     m_records.push_back(CConnectionNodeEntry(id));
     QuorelRedactor::MarkChanged(this);
-    clearTable();
-    fillTable();
-    m_pDataTableWidget->setCurrentCell(int(m_records.size()) - 1, ColumnDescription);
+    appendRow(m_records.back());
+    QuorelRedactor::EditFirstCell(m_pDataTableWidget, m_pDataTableWidget->rowCount() - 1);
 }
 
 // The selected rows go, after a question that names their nodes.
@@ -181,13 +185,17 @@ void CConnectionNodesRedactorDialog::slotDelToTable()
         if (!nodeOfRow(row))
             return;
     }
-    // The other nodes keep their numbers: the heating-device module chooses
-    // its calculation scheme by a node's number.
+    // The other nodes keep their numbers (the heating-device module chooses
+    // its calculation scheme by a node's number) and their rows what they
+    // show.
+    const bool blocked = m_pDataTableWidget->blockSignals(true);
     for (int i = rows.size() - 1; i >= 0; --i)
+    {
         m_records.erase(m_records.begin() + rows[i]);
+        m_pDataTableWidget->removeRow(rows[i]);
+    }
+    m_pDataTableWidget->blockSignals(blocked);
     QuorelRedactor::MarkChanged(this);
-    clearTable();
-    fillTable();
 }
 
 void CConnectionNodesRedactorDialog::slotAddImage()

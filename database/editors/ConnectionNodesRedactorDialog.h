@@ -40,6 +40,8 @@ private slots:
 private:
     void clearTable();
     void fillTable();
+    // One row of the table, below the others.
+    void appendRow(const CConnectionNodeEntry& node);
     // The node of a row, or null after the not-found message.
     CConnectionNodeEntry* nodeOfRow(int row);
 

@@ -99,6 +99,8 @@ void CConsumerRedactorDialog::slotClickedOk()
 
 void CConsumerRedactorDialog::slotComboChanged1(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     QuorelRedactor::ClearCombo(m_pComboBox2);
     clearTable();
     if (m_records.empty())
@@ -112,6 +114,8 @@ void CConsumerRedactorDialog::slotComboChanged1(int)
 
 void CConsumerRedactorDialog::slotComboChanged2(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     clearTable();
     if (m_records.empty())
         return;

@@ -208,6 +208,8 @@ void CConsumerSPRedactorDialog::slotClickedOk()
 
 void CConsumerSPRedactorDialog::slotComboChanged1(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     fillSecondCombo();
     m_pMod1->setEnabled(true);
     m_pDel1->setEnabled(true);
@@ -216,6 +218,8 @@ void CConsumerSPRedactorDialog::slotComboChanged1(int)
 
 void CConsumerSPRedactorDialog::slotComboChanged2(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     clearTable();
     if (m_records.empty())
         return;
@@ -243,6 +247,8 @@ void CConsumerSPRedactorDialog::slotComboChanged2(int)
 
 void CConsumerSPRedactorDialog::slotComboChanged3(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     CConsumerSPSubCategory* sub = currentSubCategory(currentCategory());
     if (!sub)
         return;
@@ -341,11 +347,14 @@ void CConsumerSPRedactorDialog::slotAddToCombo2()
         QuorelRedactor::ShowInformation(this, m_level2.duplicate);
         return;
     }
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     category->AddSubCategory(CConsumerSPSubCategory(name));
     copyTemplateDevices(name);
     QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox2, name);
     slotComboChanged2(-1);
+    QuorelRedactor::FocusAddedEntry(this);
 }
 
 void CConsumerSPRedactorDialog::slotAddToCombo3()

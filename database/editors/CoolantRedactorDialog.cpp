@@ -166,10 +166,13 @@ void CCoolantRedactorDialog::slotAddToCombo1()
         QuorelRedactor::ShowInformation(this, m_level1.duplicate);
         return;
     }
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     m_records.insert(CCoolantEntry(name, -1));
     QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox1, name);
     slotComboChanged1(-1);
+    QuorelRedactor::FocusAddedEntry(this);
 }
 
 void CCoolantRedactorDialog::slotDelToCombo1()
@@ -181,6 +184,7 @@ void CCoolantRedactorDialog::slotDelToCombo1()
         return;
     m_records.erase(it);
     QuorelRedactor::MarkChanged(this);
+    QuorelRedactor::ForgetRefusedTexts(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox1);
     slotComboChanged1(-1);
 }
@@ -215,12 +219,20 @@ void CCoolantRedactorDialog::slotAddToTable()
         QuorelRedactor::ShowInformation(this, m_strDuplicateTemperature.arg(0));
         return;
     }
-    // The new row has no properties until they are typed.
+    // The new row has no properties until they are typed. It stands where
+    // 0 °C stands among the rows (the others keep what they show) and its
+    // first cell is opened for typing.
     const double none = std::numeric_limits<double>::quiet_NaN();
+    const CCoolantRow values(0, none, none, none);
     CCoolantEntry copy = *it;
-    copy.AddRow(CCoolantRow(0, none, none, none));
+    copy.AddRow(values);
     replace(it, copy);
-    slotComboChanged1(-1);
+    int row = 0;
+    while (row < m_pDataTableWidget->rowCount() && m_pDataTableWidget->item(row, ColumnT)
+           && m_pDataTableWidget->item(row, ColumnT)->data(KeyRole).toInt() < 0)
+        ++row;
+    insertPropertyRow(row, values);
+    QuorelRedactor::EditFirstCell(m_pDataTableWidget, row);
 }
 
 // The selected rows go, after a question that names their temperatures.
@@ -244,11 +256,17 @@ void CCoolantRedactorDialog::slotDelToTable()
             copy.RemoveRow(CCoolantRow(key->data(KeyRole).toInt(), 0.0, 0.0, 0.0));
     }
     replace(it, copy);
-    slotComboChanged1(-1);
+    // The rows go with their properties; the others keep what they show.
+    const bool blocked = m_pDataTableWidget->blockSignals(true);
+    for (int i = rows.size() - 1; i >= 0; --i)
+        m_pDataTableWidget->removeRow(rows[i]);
+    m_pDataTableWidget->blockSignals(blocked);
 }
 
 void CCoolantRedactorDialog::slotComboChanged1(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     QuorelRedactor::ClearTable(m_pDataTableWidget);
     if (m_records.empty())
         return;
@@ -256,22 +274,25 @@ void CCoolantRedactorDialog::slotComboChanged1(int)
     if (it == m_records.end())
         return;
     QTableWidget* table = m_pDataTableWidget;
-    const bool blocked = table->blockSignals(true);
     int row = 0;
     for (const CCoolantRow& values : it->rows)
-    {
-        table->insertRow(row);
-        auto* key = new QTableWidgetItem(QString::number(values.T));
-        key->setData(KeyRole, values.T);
-        table->setItem(row, ColumnT, key);
-        table->setItem(row, ColumnC, new QTableWidgetItem(QuorelRedactor::NumberText(values.C)));
-        table->setItem(row, ColumnRO, new QTableWidgetItem(QuorelRedactor::NumberText(values.RO)));
-        table->setItem(row, ColumnVZK, new QTableWidgetItem(QuorelRedactor::NumberText(values.VZK)));
-        ++row;
-    }
-    table->blockSignals(blocked);
+        insertPropertyRow(row++, values);
     QuorelRedactor::ShowGroupId(m_lineEditId, it->groupId);
     QuorelRedactor::FitTable(table);
+}
+
+void CCoolantRedactorDialog::insertPropertyRow(int row, const CCoolantRow& values)
+{
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    table->insertRow(row);
+    auto* key = new QTableWidgetItem(QString::number(values.T));
+    key->setData(KeyRole, values.T);
+    table->setItem(row, ColumnT, key);
+    table->setItem(row, ColumnC, new QTableWidgetItem(QuorelRedactor::NumberText(values.C)));
+    table->setItem(row, ColumnRO, new QTableWidgetItem(QuorelRedactor::NumberText(values.RO)));
+    table->setItem(row, ColumnVZK, new QTableWidgetItem(QuorelRedactor::NumberText(values.VZK)));
+    table->blockSignals(blocked);
 }
 
 // Only the changed cell is read: the other values of the row keep their
@@ -320,6 +341,8 @@ void CCoolantRedactorDialog::slotTableCellChanged(int row, int column)
     replace(it, copy);
 }
 
+// The type number is the kind of coolant (water, one glycol or another):
+// solutions of one glycol share it.
 void CCoolantRedactorDialog::slotChangedGroupId(const QString& text)
 {
     const auto it = currentCoolant();

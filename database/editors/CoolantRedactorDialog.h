@@ -43,6 +43,8 @@ private slots:
 
 private:
     void fillFirstCombo();
+    // The row of a coolant's properties at that place of the table.
+    void insertPropertyRow(int row, const CCoolantRow& values);
     // The coolant named by combo 1, or end() after the not-found message.
     std::set<CCoolantEntry>::iterator currentCoolant();
     void replace(std::set<CCoolantEntry>::iterator it, const CCoolantEntry& copy);

@@ -5,11 +5,35 @@
 namespace QuorelDeviceDINDatabase
 {
 
+namespace
+{
+
+enum Column
+{
+    ColumnPressure = 0,
+    ColumnCold = 1,
+    ColumnHot = 2
+};
+
+// A device draws cold or hot water: a flow column is refused while neither
+// flow is given.
+QString CheckFlows(const CDeviceDINEntry& device, int column)
+{
+    if ((column != ColumnCold && column != ColumnHot) || device.HasFlow())
+        return QString();
+    return QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgNoDinFlow,
+                                                          QuorelRedactor::RangeText(QuorelDatabase::Ranges::DinFlow));
+}
+
+} // namespace
+
 CDINRedactorDialog::CDINRedactorDialog(QWidget* parent)
     : QDialog(parent),
-      m_level1(&CDeviceDINEntry::Type, {{&CDeviceDINEntry::Pressure, &QuorelDatabase::Ranges::DinPressure},
-                                        {&CDeviceDINEntry::ExpenditureCold, &QuorelDatabase::Ranges::DinFlow},
-                                        {&CDeviceDINEntry::ExpenditureHot, &QuorelDatabase::Ranges::DinFlow}})
+      m_level1(&CDeviceDINEntry::Type,
+               {{&CDeviceDINEntry::Pressure, &QuorelDatabase::Ranges::DinPressure},
+                {&CDeviceDINEntry::ExpenditureCold, &QuorelDatabase::Ranges::DinFlow},
+                {&CDeviceDINEntry::ExpenditureHot, &QuorelDatabase::Ranges::DinFlow}},
+               CheckFlows)
 {
     setupUi(this);
     QuorelRedactor::SetupRedactorWindow(this);
@@ -41,7 +65,8 @@ void CDINRedactorDialog::slotClickedOk()
 {
     if (m_level1.RefuseWhileCellsRefused())
         return;
-    // A record the next load would not take is shown and refused.
+    // A record the next load would not take (a value out of its range, no
+    // flow at all) is shown and refused.
     if (!m_level1.RefuseUnusableRecord(m_records, [](const CDeviceDINEntry& entry) { return entry.IsUsable(); }))
         accept();
 }

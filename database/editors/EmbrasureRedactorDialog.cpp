@@ -237,10 +237,13 @@ void CEmbrasureRedactorDialog::slotAddToCombo2()
         QuorelRedactor::ShowInformation(this, m_level2.duplicate);
         return;
     }
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     group->AddOpening(opening);
     QuorelRedactor::MarkChanged(this);
     QuorelRedactor::AppendComboItem(m_pComboBox2, opening.GetName());
     slotComboChanged2(-1);
+    QuorelRedactor::FocusAddedEntry(this);
 }
 
 void CEmbrasureRedactorDialog::slotModToCombo2()
@@ -287,12 +290,15 @@ void CEmbrasureRedactorDialog::slotDelToCombo2()
         return;
     group->RemoveOpening(m_pComboBox2->currentText());
     QuorelRedactor::MarkChanged(this);
+    QuorelRedactor::ForgetRefusedTexts(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox2);
     slotComboChanged2(-1);
 }
 
 void CEmbrasureRedactorDialog::slotComboChanged1(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     QuorelRedactor::ClearCombo(m_pComboBox2);
     clearTable();
     if (m_records.empty())
@@ -309,6 +315,8 @@ void CEmbrasureRedactorDialog::slotComboChanged1(int)
 
 void CEmbrasureRedactorDialog::slotComboChanged2(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     clearTable();
     if (m_records.empty())
         return;

@@ -85,6 +85,25 @@ CHeatingDevicesRedactorDialog::CHeatingDevicesRedactorDialog(QWidget* parent)
         device.exponentLast = std::numeric_limits<double>::quiet_NaN();
         return device;
     };
+    m_level1.showRow = [this](int row, CHeatingDeviceEntry& device) {
+        QTableWidget* table = m_pDataTableWidget;
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(device.id)));
+        for (int column = 1; column < ColumnSketch; ++column)
+        {
+            QString text;
+            if (const QString* field = TextField(device, column))
+                text = *field;
+            else if (const int* number = IntField(device, column))
+                // A size not given yet (0 where 0 is no size) shows empty.
+                text = *number == 0 && !QuorelDatabase::NumberFault(0.0, RangeOf(column)).isEmpty()
+                           ? QString()
+                           : QString::number(*number);
+            else if (const double* value = DoubleField(device, column))
+                text = QuorelRedactor::NumberText(*value);
+            table->setItem(row, column, new QTableWidgetItem(text));
+        }
+        QuorelRedactor::SetSketchCell(table, row, ColumnSketch, device.image);
+    };
     m_level1.refuseRow = [this](int row, CHeatingDeviceEntry device) {
         for (int column = FirstIntColumn; column < ColumnSketch; ++column)
         {
@@ -120,13 +139,14 @@ void CHeatingDevicesRedactorDialog::fillFirstCombo()
     slotComboChanged1(-1);
 }
 
-// A device type without a number cannot be told apart by the heating-device
-// module: it is refused until a number is typed.
+// A device type without a number, or with the number of another type, cannot
+// be told apart by the heating-device module: it is refused until a number
+// of its own is typed.
 void CHeatingDevicesRedactorDialog::slotClickedOk()
 {
     if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
         return;
-    if (m_level1.RefuseGroupWithoutNumber(m_records))
+    if (m_level1.RefuseGroupNumbers(m_records, true))
         return;
     // A device the next load would not take is shown and refused.
     if (!m_level1.RefuseUnusableItem(m_records, [](const CHeatingDeviceEntry& device) { return device.IsUsable(); }))
@@ -150,37 +170,17 @@ void CHeatingDevicesRedactorDialog::slotModToCombo1()
 
 void CHeatingDevicesRedactorDialog::slotAddToTable()
 {
-    if (m_level1.AddRow(m_records))
-        slotComboChanged1(-1);
+    m_level1.AddRow(m_records);
 }
 
 void CHeatingDevicesRedactorDialog::slotDelToTable()
 {
-    if (m_level1.DeleteRow(m_records))
-        slotComboChanged1(-1);
+    m_level1.DeleteRow(m_records);
 }
 
 void CHeatingDevicesRedactorDialog::slotComboChanged1(int)
 {
-    QTableWidget* table = m_pDataTableWidget;
-    m_level1.Show(m_records, [table](int row, CHeatingDeviceEntry& device) {
-        table->setItem(row, 0, new QTableWidgetItem(QString::number(device.id)));
-        for (int column = 1; column < ColumnSketch; ++column)
-        {
-            QString text;
-            if (const QString* field = TextField(device, column))
-                text = *field;
-            else if (const int* number = IntField(device, column))
-                // A size not given yet (0 where 0 is no size) shows empty.
-                text = *number == 0 && !QuorelDatabase::NumberFault(0.0, RangeOf(column)).isEmpty()
-                           ? QString()
-                           : QString::number(*number);
-            else if (const double* value = DoubleField(device, column))
-                text = QuorelRedactor::NumberText(*value);
-            table->setItem(row, column, new QTableWidgetItem(text));
-        }
-        QuorelRedactor::SetSketchCell(table, row, ColumnSketch, device.image);
-    });
+    m_level1.Show(m_records);
 }
 
 // Only the changed cell is read: the other values keep their precision and

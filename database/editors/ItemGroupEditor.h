@@ -54,6 +54,8 @@ public:
     std::function<QString(int row)> rowName;
     // A new item of the given number, its required values not given yet.
     std::function<Item(int id)> newItem = [](int id) { return Item(id); };
+    // How the cells of one row show an item.
+    std::function<void(int row, Item&)> showRow;
     // OK's check of the item of a shown row: refuses (RefuseStoredNumber) the
     // first value that the next load would not take. True when refused.
     std::function<bool(int row, const Item&)> refuseRow;
@@ -84,11 +86,14 @@ public:
         return &((*group).*m_items)[cell->row()];
     }
 
-    // The table lists the current group's items; showRow fills the cells of
-    // one row. The id field then shows the group's number.
-    template <class ShowRow>
-    void Show(std::vector<Group>& records, ShowRow showRow) const
+    // The table lists the current group's items (showRow fills the cells of
+    // each row). The id field then shows the group's number. A refused text
+    // the table or the id field shows is asked about first (No keeps it and
+    // shows nothing else).
+    void Show(std::vector<Group>& records) const
     {
+        if (!MayDropRefusedText(m_dialog))
+            return;
         ClearTable(m_table);
         if (records.empty())
             return;
@@ -117,7 +122,8 @@ public:
         return &((*group).*m_items)[row];
     }
 
-    // A new group has no number (-1); refresh shows it.
+    // A new group has no number (-1); refresh shows it, and the id field
+    // takes the keyboard.
     void Add(std::vector<Group>& records, const std::function<void()>& refresh) const
     {
         AddNamedEntry(
@@ -135,43 +141,52 @@ public:
         DeleteNamedEntry(m_dialog, texts, m_combo, [&] { return &records; }, GroupName(), refresh);
     }
 
-    // A new item gets the next number after the highest one of the group. True when the group
-    // changed (the table is then to be shown again).
-    bool AddRow(std::vector<Group>& records) const
+    // A new item gets the next number after the highest one of the group;
+    // its row is added below the others (what they show stays, refused
+    // texts too) and its first cell opened for typing.
+    void AddRow(std::vector<Group>& records) const
     {
         Group* group = Current(records);
         if (!group)
-            return false;
+            return;
         std::vector<Item>& items = (*group).*m_items;
         int id = 0;
         for (const Item& item : items)
             id = std::max(id, item.id + 1);
         items.push_back(newItem(id));
         MarkChanged(m_dialog);
-        return true;
+        const int row = m_table->rowCount();
+        const bool blocked = m_table->blockSignals(true);
+        m_table->insertRow(row);
+        showRow(row, items.back());
+        m_table->blockSignals(blocked);
+        EditFirstCell(m_table, row);
     }
 
     // The items of the selected rows go, whatever their numbers, after the
-    // delete question that names them; the rest keep their numbers. True
-    // when the group changed.
-    bool DeleteRow(std::vector<Group>& records) const
+    // delete question that names them, and so do their rows; the rest keep
+    // their numbers and what their rows show.
+    void DeleteRow(std::vector<Group>& records) const
     {
         const QList<int> rows = SelectedRows(m_table);
         if (rows.isEmpty())
-            return false;
+            return;
         if (!ConfirmRowsDelete(m_dialog, deleteRowQuestion, rows, rowName))
-            return false;
+            return;
         Group* group = Current(records);
         if (!group)
-            return false;
+            return;
         std::vector<Item>& items = (*group).*m_items;
+        const bool blocked = m_table->blockSignals(true);
         for (int i = rows.size() - 1; i >= 0; --i)
         {
-            if (rows[i] < int(items.size()))
-                items.erase(items.begin() + rows[i]);
+            if (rows[i] >= int(items.size()))
+                continue;
+            items.erase(items.begin() + rows[i]);
+            m_table->removeRow(rows[i]);
         }
+        m_table->blockSignals(blocked);
         MarkChanged(m_dialog);
-        return true;
     }
 
     // OK is refused while an item is one the next load would not take
@@ -197,21 +212,38 @@ public:
         return false;
     }
 
+    // The number typed into the id field becomes the group's, unless another
+    // group holds it: the field then keeps it refused (said when the edit
+    // ends) and the group keeps its number.
     void WriteGroupId(std::vector<Group>& records, const QString& text) const
     {
         Group* group = Current(records);
-        if (group && group->groupId != ReadGroupId(text))
+        if (!group)
+            return;
+        const int number = ReadGroupId(text);
+        if (const Group* holder = GroupHoldingNumber(records, group, number))
         {
-            group->groupId = ReadGroupId(text);
+            MarkGroupIdTaken(m_idField, number, holder->groupName);
+            return;
+        }
+        MarkGroupIdTaken(m_idField, -1, QString());
+        if (group->groupId != number)
+        {
+            group->groupId = number;
             MarkChanged(m_dialog);
         }
     }
 
-    // OK is refused while a group has no number: the first such group is
-    // shown, named in a message, and the id field gets the focus.
-    bool RefuseGroupWithoutNumber(const std::vector<Group>& records) const
+    // OK is refused while the id field keeps a refused number, a group has a
+    // number another group holds or, where numbers are required, a group
+    // has none: the group is shown, named in a message, and the id field
+    // gets the focus.
+    bool RefuseGroupNumbers(const std::vector<Group>& records, bool required) const
     {
-        return QuorelRedactor::RefuseGroupWithoutNumber(m_dialog, m_combo, m_idField, records, GroupName());
+        return RefuseWhileGroupIdRefused(m_dialog, m_idField)
+            || (required
+                && QuorelRedactor::RefuseGroupWithoutNumber(m_dialog, m_combo, m_idField, records, GroupName()))
+            || RefuseRepeatedGroupNumber(m_dialog, m_combo, m_idField, records, GroupName());
     }
 
 private:

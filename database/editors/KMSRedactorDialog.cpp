@@ -179,16 +179,22 @@ void CKMSRedactorDialog::slotClickedOk()
 
 void CKMSRedactorDialog::slotComboChanged1(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     fillSecondCombo();
 }
 
 void CKMSRedactorDialog::slotComboChanged2(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     fillThirdCombo();
 }
 
 void CKMSRedactorDialog::slotComboChanged3(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     clearTable();
     if (m_records.empty())
         return;
@@ -205,18 +211,22 @@ void CKMSRedactorDialog::slotComboChanged3(int)
     label_1->setPixmap(QuorelRedactor::DecodeSketch(mark->DevicesHeatingImage));
 
     QTableWidget* table = m_pDataTableWidget;
-    const bool blocked = table->blockSignals(true);
     for (const CKmsEntry& entry : mark->entries)
-    {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        table->setItem(row, ColumnBore, new QTableWidgetItem(entry.DUP));
-        table->setItem(row, ColumnKms, new QTableWidgetItem(FormatKms(entry.KMS)));
-        QuorelRedactor::SetSketchCell(table, row, ColumnComment, entry.Image, entry.Comment);
-    }
-    table->blockSignals(blocked);
+        appendEntryRow(entry);
     table->resizeRowsToContents();
     table->resizeColumnsToContents();
+}
+
+void CKMSRedactorDialog::appendEntryRow(const CKmsEntry& entry)
+{
+    QTableWidget* table = m_pDataTableWidget;
+    const bool blocked = table->blockSignals(true);
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, ColumnBore, new QTableWidgetItem(entry.DUP));
+    table->setItem(row, ColumnKms, new QTableWidgetItem(FormatKms(entry.KMS)));
+    QuorelRedactor::SetSketchCell(table, row, ColumnComment, entry.Image, entry.Comment);
+    table->blockSignals(blocked);
 }
 
 void CKMSRedactorDialog::slotTableCellChanged(int row, int column)
@@ -273,10 +283,11 @@ void CKMSRedactorDialog::slotAddToTable()
             this, QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, QString()));
         return;
     }
+    // The new row goes below the others, which keep what they show.
     mark->AddEntry(CKmsEntry(QString(), 0.0, QByteArray(), QString()));
     QuorelRedactor::MarkChanged(this);
-    slotComboChanged3(-1);
-    m_pDataTableWidget->setCurrentCell(m_pDataTableWidget->rowCount() - 1, ColumnBore);
+    appendEntryRow(mark->entries.back());
+    QuorelRedactor::EditFirstCell(m_pDataTableWidget, m_pDataTableWidget->rowCount() - 1);
 }
 
 // The selected rows go, after a question that names their bores, even when
@@ -294,13 +305,17 @@ void CKMSRedactorDialog::slotDelToTable()
     CKmsMark* mark = currentMark();
     if (!mark)
         return;
+    // The rows go with their entries; the others keep what they show.
+    const bool blocked = m_pDataTableWidget->blockSignals(true);
     for (int i = rows.size() - 1; i >= 0; --i)
     {
-        if (rows[i] < int(mark->entries.size()))
-            mark->entries.erase(mark->entries.begin() + rows[i]);
+        if (rows[i] >= int(mark->entries.size()))
+            continue;
+        mark->entries.erase(mark->entries.begin() + rows[i]);
+        m_pDataTableWidget->removeRow(rows[i]);
     }
+    m_pDataTableWidget->blockSignals(blocked);
     QuorelRedactor::MarkChanged(this);
-    slotComboChanged3(-1);
 }
 
 void CKMSRedactorDialog::slotAddPicture()

@@ -63,6 +63,8 @@ private:
     void fillFirstCombo();
     void fillSecondCombo();
     void fillThirdCombo();
+    // One row of the table, below the others.
+    void appendEntryRow(const CKmsEntry& entry);
 
     // The entries named by the combos, or null after the not-found message.
     CKmsCategory* currentCategory();

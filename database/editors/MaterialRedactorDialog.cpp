@@ -188,6 +188,8 @@ void CMaterialRedactorDialog::slotModToCombo2()
 
 void CMaterialRedactorDialog::slotComboChanged1(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     QuorelRedactor::ClearCombo(m_pComboBox2);
     if (m_records.empty())
     {
@@ -203,6 +205,8 @@ void CMaterialRedactorDialog::slotComboChanged1(int)
 
 void CMaterialRedactorDialog::slotComboChanged2(int)
 {
+    if (!QuorelRedactor::MayDropRefusedText(this))
+        return;
     QuorelRedactor::ClearTable(m_pDataTableWidget);
     if (m_records.empty())
         return;

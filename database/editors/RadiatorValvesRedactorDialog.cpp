@@ -45,6 +45,15 @@ CRadiatorValvesRedactorDialog::CRadiatorValvesRedactorDialog(QWidget* parent)
         valve.koef = std::numeric_limits<double>::quiet_NaN();
         return valve;
     };
+    m_level1.showRow = [this](int row, const CRadiatorValveEntry& valve) {
+        QTableWidget* table = m_pDataTableWidget;
+        table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(valve.id)));
+        table->setItem(row, ColumnVendor, new QTableWidgetItem(valve.vendor));
+        table->setItem(row, ColumnModel, new QTableWidgetItem(valve.model));
+        table->setItem(row, ColumnSetupType, new QTableWidgetItem(valve.setupType));
+        table->setItem(row, ColumnDescription, new QTableWidgetItem(valve.description));
+        table->setItem(row, ColumnKoef, new QTableWidgetItem(QuorelRedactor::NumberText(valve.koef)));
+    };
     m_level1.refuseRow = [this](int row, const CRadiatorValveEntry& valve) {
         return QuorelRedactor::RefuseStoredNumber(this, m_pDataTableWidget, row, ColumnKoef, valve.koef,
                                                   QuorelDatabase::Ranges::ValveCapacity);
@@ -74,10 +83,12 @@ void CRadiatorValvesRedactorDialog::fillFirstCombo()
 }
 
 // A valve the next load would not take (no capacity, or one out of range)
-// is shown and refused.
+// is shown and refused, and so is the number of a group that another group
+// has.
 void CRadiatorValvesRedactorDialog::slotClickedOk()
 {
-    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget))
+    if (QuorelRedactor::RefuseWhileCellsRefused(this, m_pDataTableWidget)
+        || m_level1.RefuseGroupNumbers(m_records, false))
         return;
     if (!m_level1.RefuseUnusableItem(m_records, [](const CRadiatorValveEntry& valve) { return valve.IsUsable(); }))
         accept();
@@ -100,27 +111,17 @@ void CRadiatorValvesRedactorDialog::slotModToCombo1()
 
 void CRadiatorValvesRedactorDialog::slotAddToTable()
 {
-    if (m_level1.AddRow(m_records))
-        slotComboChanged1(-1);
+    m_level1.AddRow(m_records);
 }
 
 void CRadiatorValvesRedactorDialog::slotDelToTable()
 {
-    if (m_level1.DeleteRow(m_records))
-        slotComboChanged1(-1);
+    m_level1.DeleteRow(m_records);
 }
 
 void CRadiatorValvesRedactorDialog::slotComboChanged1(int)
 {
-    QTableWidget* table = m_pDataTableWidget;
-    m_level1.Show(m_records, [table](int row, const CRadiatorValveEntry& valve) {
-        table->setItem(row, ColumnId, new QTableWidgetItem(QString::number(valve.id)));
-        table->setItem(row, ColumnVendor, new QTableWidgetItem(valve.vendor));
-        table->setItem(row, ColumnModel, new QTableWidgetItem(valve.model));
-        table->setItem(row, ColumnSetupType, new QTableWidgetItem(valve.setupType));
-        table->setItem(row, ColumnDescription, new QTableWidgetItem(valve.description));
-        table->setItem(row, ColumnKoef, new QTableWidgetItem(QuorelRedactor::NumberText(valve.koef)));
-    });
+    m_level1.Show(m_records);
 }
 
 // Only the changed cell is read; the row is the valve of that place.

@@ -63,8 +63,12 @@ public:
         return FindCurrent(m_dialog, texts, records, m_combo, NameOf());
     }
 
+    // The current record as the table's row; a refused text the table shows
+    // is asked about first (No keeps it and shows nothing else).
     void Show(std::vector<Entry>& records) const
     {
+        if (!MayDropRefusedText(m_dialog))
+            return;
         ClearTable(m_table);
         if (records.empty())
             return;

@@ -1,6 +1,7 @@
 #include "RedactorFrame.h"
 
 #include "ProjectFileText.h"
+#include "ShortTextDelegate.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 #include "XmlValue.h"
@@ -29,7 +30,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -61,6 +64,9 @@ CMessage::CMessage()
                            "расход горячей или холодной воды не может быть больше общего.");
     Add(MsgNotAMark, "Значение \"%1\" недопустимо. Введите \"+\" (стойкий), \"-\" (не устойчивый) или "
                      "оставьте ячейку пустой.");
+    Add(MsgDropRefused, "Значение \"%1\" не принято и не сохранено. Перейти к другой записи и отказаться от него?");
+    Add(MsgGroupNumberTaken, "Номер %1 уже задан для \"%2\"! Введите другой номер.");
+    Add(MsgNoDinFlow, "Не задан ни расход холодной, ни расход горячей воды. Введите хотя бы один расход, число %1.");
     Add(MsgEmptyName, "Название не может быть пустым!");
     Add(MsgNotAPicture, "Файл %1 не является изображением!");
     Add(MsgGroupNumberMissing, "Не задан номер типа \"%1\"! Введите номер типа (целое число от 0).");
@@ -191,6 +197,58 @@ namespace
 // The mark of a cell whose typed text was refused.
 const int RefusedRole = Qt::UserRole + 81;
 const char* const ChangedProperty = "quorelEditorChanged";
+// The id field's refused number (its reason) and the combo item shown when
+// a text was refused.
+const char* const RefusedGroupIdProperty = "quorelRefusedGroupId";
+const char* const ShownIndexProperty = "quorelShownIndex";
+
+// The widgets of an editor window that every editor names alike.
+QTableWidget* RecordTable(QWidget* window)
+{
+    return window ? window->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget")) : nullptr;
+}
+
+QLineEdit* IdField(QWidget* window)
+{
+    return window ? window->findChild<QLineEdit*>(QStringLiteral("m_lineEditId")) : nullptr;
+}
+
+// The level combos (m_pComboBox1 to m_pComboBox3) of the window itself.
+QList<QComboBox*> LevelCombos(QWidget* window)
+{
+    QList<QComboBox*> combos;
+    if (!window)
+        return combos;
+    for (const char* name : {"m_pComboBox1", "m_pComboBox2", "m_pComboBox3"})
+    {
+        auto* combo = window->findChild<QComboBox*>(QLatin1String(name));
+        if (combo && combo->window() == window)
+            combos << combo;
+    }
+    return combos;
+}
+
+// The entry the table shows when a text is refused: the combos' items.
+void RememberShownEntry(QWidget* window)
+{
+    for (QComboBox* combo : LevelCombos(window))
+        combo->setProperty(ShownIndexProperty, combo->currentIndex());
+}
+
+// The combos show again the entry whose text was refused.
+void RestoreShownEntry(QWidget* window)
+{
+    for (QComboBox* combo : LevelCombos(window))
+    {
+        bool ok = false;
+        const int index = combo->property(ShownIndexProperty).toInt(&ok);
+        if (!ok || index == combo->currentIndex() || index < 0 || index >= combo->count())
+            continue;
+        const bool blocked = combo->blockSignals(true);
+        combo->setCurrentIndex(index);
+        combo->blockSignals(blocked);
+    }
+}
 
 bool InRange(double value, const QuorelDatabase::CNumberRange& range)
 {
@@ -205,10 +263,31 @@ void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const
     // A refused text is typed text: closing the editor asks before it goes.
     MarkChanged(parent);
     ShowInformation(parent, reason);
+    ReturnToCell(table, row, column);
+}
+
+void ReturnToCell(QTableWidget* table, int row, int column)
+{
+    QPointer<QTableWidget> guarded(table);
+    auto go = [guarded, row, column] {
+        if (!guarded || row < 0 || column < 0 || row >= guarded->rowCount() || column >= guarded->columnCount())
+            return;
+        guarded->setCurrentCell(row, column);
+        guarded->setFocus(Qt::OtherFocusReason);
+    };
+    go();
+    // Once the committed edit has closed, unless the keyboard has left the
+    // table since.
+    QTimer::singleShot(0, table, [guarded, go] {
+        QWidget* focus = QApplication::focusWidget();
+        if (guarded && focus && (focus == guarded || guarded->isAncestorOf(focus)))
+            go();
+    });
 }
 
 void MarkCellRefused(QTableWidget* table, int row, int column, const QString& reason)
 {
+    RememberShownEntry(table->window());
     const bool blocked = table->blockSignals(true);
     QTableWidgetItem* item = table->item(row, column);
     if (!item)
@@ -240,6 +319,55 @@ bool IsCellRefused(const QTableWidget* table, int row, int column)
     return item && item->data(RefusedRole).toBool();
 }
 
+bool MayDropRefusedText(QWidget* editor)
+{
+    QWidget* window = editor ? editor->window() : nullptr;
+    QTableWidget* table = RecordTable(window);
+    QLineEdit* idField = IdField(window);
+    int refusedRow = -1;
+    int refusedColumn = -1;
+    for (int row = 0; table && refusedRow < 0 && row < table->rowCount(); ++row)
+    {
+        for (int column = 0; column < table->columnCount(); ++column)
+        {
+            if (IsCellRefused(table, row, column))
+            {
+                refusedRow = row;
+                refusedColumn = column;
+                break;
+            }
+        }
+    }
+    const bool idRefused = idField && IsGroupIdRefused(idField);
+    if (refusedRow < 0 && !idRefused)
+        return true;
+    const QString text = refusedRow >= 0 ? CellText(table, refusedRow, refusedColumn) : idField->text();
+    if (Confirm(editor, CMessage::Instance().GetText(MsgDropRefused, QuorelDatabase::ShortValue(text.trimmed()))))
+    {
+        ForgetRefusedTexts(window);
+        return true;
+    }
+    RestoreShownEntry(window);
+    if (refusedRow >= 0)
+        ReturnToCell(table, refusedRow, refusedColumn);
+    else
+        idField->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void ForgetRefusedTexts(QWidget* editor)
+{
+    QWidget* window = editor ? editor->window() : nullptr;
+    if (QTableWidget* table = RecordTable(window))
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                ClearCellRefusal(table, row, column);
+    }
+    if (QLineEdit* idField = IdField(window))
+        MarkGroupIdTaken(idField, -1, QString());
+}
+
 bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table)
 {
     for (int row = 0; row < table->rowCount(); ++row)
@@ -255,6 +383,7 @@ bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table)
                                         .arg(row + 1)
                                         .arg(header ? header->text() : QString::number(column + 1),
                                              table->item(row, column)->toolTip()));
+            ReturnToCell(table, row, column);
             return true;
         }
     }
@@ -391,34 +520,45 @@ bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int colum
 namespace
 {
 
-// Enter in a record table: the item delegate has already committed an open
-// cell edit; outside an edit the current cell moves one row down. The key
-// goes no further, so the dialog's default button is never pressed.
-class CTableEnterFilter : public QObject
+// Enter in a widget of an editor ends there: onEnter handles it and the key
+// goes no further, so no button of the dialog is pressed. onLeave, when
+// given, runs when the keyboard leaves the widget for another one of the
+// same window (not for a message box or a popup).
+class CEnterFilter : public QObject
 {
 public:
-    explicit CTableEnterFilter(QTableWidget* table) : QObject(table), m_table(table) {}
+    CEnterFilter(QWidget* widget, std::function<void()> onEnter, std::function<void()> onLeave = {})
+        : QObject(widget), m_widget(widget), m_onEnter(std::move(onEnter)), m_onLeave(std::move(onLeave))
+    {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_table || event->type() != QEvent::KeyPress)
+        if (watched != m_widget)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if (QApplication::focusWidget() == m_table)
+        if (event->type() == QEvent::KeyPress)
         {
-            const int row = m_table->currentRow();
-            const int column = m_table->currentColumn();
-            if (row >= 0 && row + 1 < m_table->rowCount() && column >= 0)
-                m_table->setCurrentCell(row + 1, column);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+                return false;
+            m_onEnter();
+            return true;
         }
-        return true;
+        if (event->type() == QEvent::FocusOut && m_onLeave)
+        {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_onLeave();
+        }
+        return false;
     }
 
 private:
-    QTableWidget* m_table;
+    QWidget* m_widget;
+    std::function<void()> m_onEnter;
+    std::function<void()> m_onLeave;
 };
 
 // The most rows the delete question names one by one.
@@ -430,7 +570,72 @@ void SetupRecordTable(QTableWidget* table)
 {
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->verticalHeader()->setSectionsClickable(true);
-    table->installEventFilter(new CTableEnterFilter(table));
+    // The item delegate has already committed an open cell edit; outside an
+    // edit the current cell moves one row down.
+    new CEnterFilter(table, [table] {
+        if (QApplication::focusWidget() != table)
+            return;
+        const int row = table->currentRow();
+        const int column = table->currentColumn();
+        if (row >= 0 && row + 1 < table->rowCount() && column >= 0)
+            table->setCurrentCell(row + 1, column);
+    });
+    table->setItemDelegate(new CShortTextDelegate(table));
+    // No button of the editor is pressed by Enter: wherever the keyboard is
+    // left (a message box closed, a button clicked), Enter goes nowhere but
+    // into the table.
+    QWidget* window = table->window();
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+    {
+        if (button->window() != window)
+            continue;
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+void EditCell(QTableWidget* table, int row, int column)
+{
+    if (row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount())
+        return;
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item)
+    {
+        const bool blocked = table->blockSignals(true);
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+        table->blockSignals(blocked);
+    }
+    table->setCurrentCell(row, column);
+    table->scrollToItem(item);
+    table->setFocus(Qt::OtherFocusReason);
+    if (item->flags() & Qt::ItemIsEditable)
+        table->editItem(item);
+}
+
+void EditFirstCell(QTableWidget* table, int row)
+{
+    for (int column = 0; column < table->columnCount(); ++column)
+    {
+        if (!table->isColumnHidden(column))
+        {
+            EditCell(table, row, column);
+            return;
+        }
+    }
+}
+
+void FocusAddedEntry(QWidget* editor)
+{
+    QWidget* window = editor ? editor->window() : nullptr;
+    QTableWidget* table = RecordTable(window);
+    if (table && table->rowCount() > 0)
+    {
+        EditFirstCell(table, 0);
+        return;
+    }
+    if (QLineEdit* idField = IdField(window))
+        idField->setFocus(Qt::OtherFocusReason);
 }
 
 QList<int> SelectedRows(const QTableWidget* table)
@@ -620,9 +825,34 @@ bool ChooseComboItem(QComboBox* combo, const QString& name)
     return true;
 }
 
+namespace
+{
+
+// "Номер 1 уже задан для ...".
+QString GroupNumberTakenText(int number, const QString& holder)
+{
+    return CMessage::Instance().GetText(MsgGroupNumberTaken).arg(number).arg(QuorelDatabase::ShortValue(holder));
+}
+
+// The refused number of an id field said (once, while no box of it is open).
+void SayGroupIdRefused(QLineEdit* edit)
+{
+    static bool saying = false;
+    if (!IsGroupIdRefused(edit) || saying)
+        return;
+    QScopedValueRollback<bool> once(saying, true);
+    ShowInformation(edit->window(), edit->property(RefusedGroupIdProperty).toString());
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
 void SetupGroupIdField(QLineEdit* edit)
 {
     edit->setValidator(new QIntValidator(0, INT_MAX, edit));
+    // The end of an edit (Enter, or the keyboard leaving the field) says a
+    // refused number.
+    new CEnterFilter(edit, [edit] { SayGroupIdRefused(edit); }, [edit] { SayGroupIdRefused(edit); });
 }
 
 void ShowGroupId(QLineEdit* edit, int groupId)
@@ -630,6 +860,49 @@ void ShowGroupId(QLineEdit* edit, int groupId)
     const bool blocked = edit->blockSignals(true);
     edit->setText(groupId < 0 ? QString() : QString::number(groupId));
     edit->blockSignals(blocked);
+    MarkGroupIdTaken(edit, -1, QString());
+}
+
+void MarkGroupIdTaken(QLineEdit* edit, int groupId, const QString& groupName)
+{
+    if (groupName.isEmpty())
+    {
+        if (!IsGroupIdRefused(edit))
+            return;
+        edit->setProperty(RefusedGroupIdProperty, QVariant());
+        edit->setToolTip(QString());
+        edit->setStyleSheet(QString());
+        return;
+    }
+    RememberShownEntry(edit->window());
+    const QString reason = GroupNumberTakenText(groupId, groupName);
+    edit->setProperty(RefusedGroupIdProperty, reason);
+    edit->setToolTip(reason);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 214, 214); }"));
+    // A refused number is typed text: closing the editor asks before it goes.
+    MarkChanged(edit);
+}
+
+bool IsGroupIdRefused(const QLineEdit* edit)
+{
+    return edit && edit->property(RefusedGroupIdProperty).isValid();
+}
+
+bool RefuseWhileGroupIdRefused(QWidget* parent, QLineEdit* idField)
+{
+    if (!IsGroupIdRefused(idField))
+        return false;
+    ShowInformation(parent, idField->property(RefusedGroupIdProperty).toString());
+    idField->setFocus(Qt::OtherFocusReason);
+    idField->selectAll();
+    return true;
+}
+
+void ShowGroupNumberTaken(QWidget* parent, QLineEdit* idField, int number, const QString& holder)
+{
+    ShowInformation(parent, GroupNumberTakenText(number, holder));
+    idField->setFocus(Qt::OtherFocusReason);
+    idField->selectAll();
 }
 
 void ShowGroupNumberMissing(QWidget* parent, QComboBox* combo, QLineEdit* idField, const QString& name)

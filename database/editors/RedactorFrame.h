@@ -42,6 +42,9 @@ enum MessageNumber
     MsgMoreRows = 20,
     MsgPartAboveTotal = 21,
     MsgNotAMark = 22,
+    MsgDropRefused = 23,
+    MsgGroupNumberTaken = 24,
+    MsgNoDinFlow = 25,
     MsgEmptyName = 3,
     MsgNotAPicture = 4,
     MsgGroupNumberMissing = 5,
@@ -113,8 +116,13 @@ bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, cons
 bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column,
                         const QuorelDatabase::CNumberRange& range, QString& value);
 // Refuses the cell's text with that reason (the mark, the tooltip and the
-// message as above) for a check of the editor's own.
+// message as above) for a check of the editor's own. After the message the
+// refused cell is current and the table has the keyboard.
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
+// Makes a cell current and gives the table the keyboard, now and once the
+// cell edit that is being committed has closed (an edit closed with Tab
+// would move on).
+void ReturnToCell(QTableWidget* table, int row, int column);
 // Marks the cell's text refused with that reason without a message (a value
 // found wrong when OK checks the records).
 void MarkCellRefused(QTableWidget* table, int row, int column, const QString& reason);
@@ -122,6 +130,18 @@ void MarkCellRefused(QTableWidget* table, int row, int column, const QString& re
 void ClearCellRefusal(QTableWidget* table, int row, int column);
 // Whether the cell keeps a refused text.
 bool IsCellRefused(const QTableWidget* table, int row, int column);
+
+// A refused text is typed text: before the editor shows another entry in
+// its table (another entry chosen in a combo, or an entry added), which
+// would drop it, the user is asked, as closing asks. True when the table
+// may change (nothing refused, or the answer Yes, which forgets the refused
+// texts); on No the combos show the entry they showed when the text was
+// refused, the refused cell (or the id field) has the keyboard and the
+// result is false.
+bool MayDropRefusedText(QWidget* editor);
+// Forgets the refused texts of the editor's table and id field (the entry
+// they were typed for is gone).
+void ForgetRefusedTexts(QWidget* editor);
 // OK is refused while a cell of the table keeps a refused text: the first
 // such cell is made current and its reason said again. True when refused.
 bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table);
@@ -148,8 +168,22 @@ bool MayDiscardChanges(QDialog* editor);
 // The record table acts on what the user selected: a click on a row header
 // selects that row (Ctrl and Shift add rows), and Enter commits the cell
 // being edited or, outside an edit, moves to the cell below; Enter never
-// reaches the dialog's buttons.
+// reaches the dialog's buttons (no button of the editor is a default
+// button). Long texts are measured and shown cut short (CShortTextDelegate).
 void SetupRecordTable(QTableWidget* table);
+
+// Opens a cell for typing: it becomes current and is scrolled into view,
+// the table takes the keyboard and the cell's editor opens (where the cell
+// can be edited).
+void EditCell(QTableWidget* table, int row, int column);
+// The first shown column of a row, opened for typing (a new row's first
+// cell).
+void EditFirstCell(QTableWidget* table, int row);
+// Where typing goes on after an entry was added on a level: the first cell
+// of the record table's first row (an editor whose entries are records
+// shows the new one as that row), or, with an empty table, the id field of
+// an editor whose groups carry a number.
+void FocusAddedEntry(QWidget* editor);
 // The rows the user selected, ascending: every row with a selected cell (a
 // row header selects all of its cells).
 QList<int> SelectedRows(const QTableWidget* table);
@@ -178,13 +212,62 @@ void RemoveCurrentComboItem(QComboBox* combo);
 bool ChooseComboItem(QComboBox* combo, const QString& name);
 
 // The id field of a group: only digits can be typed; an empty field reads as
-// no number (-1).
+// no number (-1). Enter in it ends the edit and presses no button; the end
+// of an edit (Enter, or the keyboard leaving the field) says a refused
+// number.
 void SetupGroupIdField(QLineEdit* edit);
 void ShowGroupId(QLineEdit* edit, int groupId);
 int ReadGroupId(const QString& text);
+// A number typed into the id field that another group holds (groupName: the
+// first such group): the field keeps the text, marked, with the reason as
+// its tooltip, and the group keeps its number. With an empty name the mark
+// goes.
+void MarkGroupIdTaken(QLineEdit* edit, int groupId, const QString& groupName);
+// Whether the id field keeps a refused number; its reason.
+bool IsGroupIdRefused(const QLineEdit* edit);
+// OK is refused while the id field keeps a refused number: it is said
+// again and the field gets the keyboard. True when refused.
+bool RefuseWhileGroupIdRefused(QWidget* parent, QLineEdit* idField);
 // The group without a number that refuses OK: it is made current in the
 // combo, a message names it and the id field gets the focus.
 void ShowGroupNumberMissing(QWidget* parent, QComboBox* combo, QLineEdit* idField, const QString& name);
+// The message on a number another group holds; the id field then gets the
+// keyboard.
+void ShowGroupNumberTaken(QWidget* parent, QLineEdit* idField, int number, const QString& holder);
+// The first group other than `self` that holds the number, or null.
+template <class List, class Self>
+auto GroupHoldingNumber(List& list, const Self* self, int number) -> decltype(&*list.begin())
+{
+    if (number < 0)
+        return nullptr;
+    for (auto& group : list)
+    {
+        if (&group != self && group.groupId == number)
+            return &group;
+    }
+    return nullptr;
+}
+// OK is refused while two groups hold one number: the second of them is
+// made current, a message names both and the id field gets the keyboard.
+template <class List, class Name>
+bool RefuseRepeatedGroupNumber(QWidget* parent, QComboBox* combo, QLineEdit* idField, const List& list,
+                               Name nameOf)
+{
+    for (auto second = list.begin(); second != list.end(); ++second)
+    {
+        if (second->groupId < 0)
+            continue;
+        for (auto first = list.begin(); first != second; ++first)
+        {
+            if (first->groupId != second->groupId)
+                continue;
+            ChooseComboItem(combo, nameOf(*second));
+            ShowGroupNumberTaken(parent, idField, second->groupId, nameOf(*first));
+            return true;
+        }
+    }
+    return false;
+}
 // True, after ShowGroupNumberMissing for the first of them, when a group
 // has no number (an id below 0).
 template <class List, class Name>
@@ -281,19 +364,22 @@ auto AskFreeName(QWidget* parent, const CLevelTexts& texts, const QString& title
 
 // Adds an entry named by the user at the end of the list that getList finds
 // (null: it has shown its message) and makes it current in the combo;
-// refresh then shows it.
+// refresh then shows it, and the keyboard goes where typing goes on
+// (FocusAddedEntry). A refused text the editor shows is asked about before
+// the entry is added.
 template <class GetList, class Name, class Make>
 bool AddNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, GetList getList, Name nameOf,
                    Make make, const std::function<void()>& refresh)
 {
     QString name;
     auto* list = AskFreeName(parent, texts, texts.addTitle, QString(), getList, nameOf, name);
-    if (!list)
+    if (!list || !MayDropRefusedText(parent))
         return false;
     list->push_back(make(name));
     MarkChanged(parent);
     AppendComboItem(combo, name);
     refresh();
+    FocusAddedEntry(parent);
     return true;
 }
 
@@ -337,6 +423,8 @@ bool DeleteNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
     }
     list->erase(it);
     MarkChanged(parent);
+    // What was refused went with the entry.
+    ForgetRefusedTexts(parent);
     RemoveCurrentComboItem(combo);
     refresh();
     return true;

@@ -71,6 +71,7 @@ private slots:
     void shortValue();
     void megabyteInNumberCellIsQuotedCut();
     void veryManyFaultsAreListedInPart();
+    void errorOutputListsWhatTheDetailsList();
     void damagedTextIsSaidAndShown_data();
     void damagedTextIsSaidAndShown();
 
@@ -152,6 +153,11 @@ void TestDatabaseDamaged::faultIsListedAndTheRecordNotUsed_data()
     QTest::newRow("DIN flow negative")
         << QStringList{"UPDATE DEVICES_DIN SET ExpenditureHot = -0.15 WHERE Type = 'Ванна'"}
         << "Таблица DEVICES_DIN, строка 3 (\"Ванна\"), столбец ExpenditureHot: \"-0.15\" - вне пределов от 0 до 100."
+        << DinUnusable;
+    QTest::newRow("DIN device without a flow")
+        << QStringList{"UPDATE DEVICES_DIN SET ExpenditureCold = NULL, ExpenditureHot = '' WHERE Type = 'Ванна'"}
+        << "Таблица DEVICES_DIN, строка 3 (\"Ванна\"), столбец ExpenditureCold: нет ни расхода холодной, ни "
+           "расхода горячей воды."
         << DinUnusable;
     QTest::newRow("DIN column missing")
         << QStringList{"ALTER TABLE DEVICES_DIN DROP COLUMN ExpenditureHot"}
@@ -914,7 +920,8 @@ void TestDatabaseDamaged::veryManyFaultsAreListedInPart()
              QStringLiteral("Таблица PIPES, строка 305 (\"Труба 300\"), столбец lamda: \"x\" - не число."));
     // The first 300 faults and one line for the rest.
     QCOMPARE(errorOutput.filter(QStringLiteral("столбец lamda")).size(), 300);
-    QCOMPARE(errorOutput.filter(QStringLiteral("further problems are counted, not listed")).size(), 1);
+    QCOMPARE(errorOutput.size(), 301);
+    QCOMPARE(errorOutput.last(), QStringLiteral("Reference database: ...и еще 100."));
 
     QString details;
     QVERIFY(ShowLoadProblems(*holder, &details));
@@ -924,6 +931,59 @@ void TestDatabaseDamaged::veryManyFaultsAreListedInPart()
     QVERIFY2(shown[0].text.endsWith(QStringLiteral("...и еще 390 (первые 300 - в подробностях).")),
              qPrintable(shown[0].text));
     QCOMPARE(details, problems.join(QLatin1Char('\n')) + QStringLiteral("\n...и еще 100."));
+}
+
+// Faults in every table read on first use, as the program reads them after
+// its window shows: 250 pipes whose conductivity is no number, a coolant
+// row before the first coolant, settlements whose values are no finite
+// number, a material row before the first group, 100 materials whose
+// conductivity is no number, DIN pressures "inf". The error output
+// lists what the details of the box list, one line each, and says how many
+// more there are; nothing else, however many cells are damaged.
+void TestDatabaseDamaged::errorOutputListsWhatTheDetailsList()
+{
+    m_copy.reset(new CFixtureCopy);
+    QString failed;
+    QVERIFY2(ExecOnFile(m_copy->Path(),
+                        {"INSERT INTO PIPES (pipeType, d_outside, d_inside, roughness, lamda) "
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+                         "SELECT 'Труба ' || i, '21.3', '15.7', '0.2', 'x' FROM n",
+                         "INSERT INTO MATERIALS (MaterialName, K1, K2) "
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                         "SELECT 'Материал ' || i, '100', 'x' FROM n",
+                         "UPDATE TABLE1 SET AbsoluteCold = '1e999', Supply94 = '-inf' WHERE MostColdDay_Supply98 "
+                         "IS NOT NULL",
+                         "UPDATE CLIMATE_TABLE1_2013 SET AbsoluteCold = 'nan' WHERE MostColdDay_Supply98 IS NOT NULL",
+                         "UPDATE DEVICES_DIN SET Pressure = 'inf'",
+                         "INSERT INTO MATERIALS (SortID, MaterialName, K1, K2) VALUES (-1, 'Без группы', '1', '1')",
+                         "INSERT INTO COOLANTS (SortID, T, C, RO, VZK) VALUES (-1, '0', '4200', '1000', '1.8')"},
+                        &failed),
+             qPrintable(failed));
+    std::unique_ptr<CCommonDatabaseSet> holder;
+    QStringList errorOutput;
+    {
+        CErrorOutput output;
+        holder.reset(new CCommonDatabaseSet(m_copy->Path(), CCommonDatabaseSet::ReadOnFirstUse));
+        holder->ReadAll();
+        errorOutput = CErrorOutput::Lines();
+    }
+    const QStringList problems = holder->GetLoadProblems();
+    QCOMPARE(problems.size(), 300);
+    const int more = holder->GetLoadProblemCount() - 300;
+    QVERIFY2(more > 50, qPrintable(QString::number(more)));
+    QStringList expected;
+    for (const QString& problem : problems)
+        expected << QStringLiteral("Reference database: ") + problem;
+    expected << QStringLiteral("Reference database: ...и еще %1.").arg(more);
+    QCOMPARE(errorOutput, expected);
+
+    QString details;
+    QVERIFY(ShowLoadProblems(*holder, &details));
+    QCOMPARE(details, problems.join(QLatin1Char('\n')) + QStringLiteral("\n...и еще %1.").arg(more));
+    // The rows before the first group are said among the first faults.
+    QVERIFY2(problems.contains(QStringLiteral("Таблица COOLANTS, строка 1: строка не относится ни к одной группе "
+                                              "и не прочитана.")),
+             qPrintable(problems.mid(0, 20).join('\n')));
 }
 
 void TestDatabaseDamaged::damagedTextIsSaidAndShown_data()

@@ -74,8 +74,8 @@ class TestDatabaseLoading : public QObject
 private slots:
     void loadFilesRowsAsTheTableSays_data();
     void loadFilesRowsAsTheTableSays();
-    void loaderLogsDroppedRows_data();
-    void loaderLogsDroppedRows();
+    void loaderReportsDroppedRows_data();
+    void loaderReportsDroppedRows();
     void openingNamesAreSplitAndWrittenWhole_data();
     void openingNamesAreSplitAndWrittenWhole();
     void materialNamesAreSplitOnSave_data();
@@ -260,50 +260,55 @@ void TestDatabaseLoading::loadFilesRowsAsTheTableSays()
     QCOMPARE(DumperOf(table)(holder), expected);
 }
 
-void TestDatabaseLoading::loaderLogsDroppedRows_data()
+void TestDatabaseLoading::loaderReportsDroppedRows_data()
 {
     QTest::addColumn<QStringList>("statements");
-    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<QString>("problem");
+    const QString noGroup = QStringLiteral("Таблица %1, строка %2: строка не относится ни к одной группе и не прочитана.");
+    const QString repeated = QStringLiteral("Таблица %1, строка %2: \"%3\" уже есть в своей группе, строка не прочитана.");
     QTest::newRow("coolant") << QStringList{SchemaOf("COOLANTS"), "INSERT INTO COOLANTS (T) VALUES (1)"}
-                             << "[ERROR] Coolant group not found! \"\"";
+                             << noGroup.arg("COOLANTS").arg(1);
     QTest::newRow("opening") << QStringList{SchemaOf("EMBRASURES"), "INSERT INTO EMBRASURES (Typ) VALUES ('A')"}
-                             << "[ERROR] Embrasure group not found! \"\"";
+                             << noGroup.arg("EMBRASURES").arg(1);
     QTest::newRow("material") << QStringList{SchemaOf("MATERIALS"),
                                              "INSERT INTO MATERIALS (MaterialName, K1) VALUES ('Кирпич', '1800')"}
-                              << "[ERROR] Material group not found! \"Кирпич 1800\"";
+                              << noGroup.arg("MATERIALS").arg(1);
     QTest::newRow("valve") << QStringList{SchemaOf("RADIATOR_VALVES"), "INSERT INTO RADIATOR_VALVES (id) VALUES (1)"}
-                           << "[ERROR] Radiator group not found! \"\"";
+                           << noGroup.arg("RADIATOR_VALVES").arg(1);
     QTest::newRow("consumer") << QStringList{SchemaOf("CONSUMERS"), "INSERT INTO CONSUMERS (Category) VALUES ('К')",
                                              "INSERT INTO CONSUMERS (SubCategory) VALUES ('П')",
                                              "INSERT INTO CONSUMERS (SubCategory) VALUES ('П')"}
-                              << "[ERROR] Consumer subcategory not found! \"П\"";
+                              << repeated.arg("CONSUMERS").arg(3).arg("П");
+    // A device after a category, before any consumer of it.
     QTest::newRow("SP device") << QStringList{SchemaOf("SPCONSUMERS"),
                                               "INSERT INTO SPCONSUMERS (Category) VALUES ('К')",
                                               "INSERT INTO SPCONSUMERS (SubCategory) VALUES ('П')",
                                               "INSERT INTO SPCONSUMERS (Category) VALUES ('Л')",
                                               "INSERT INTO SPCONSUMERS (SubDevice) VALUES ('У')"}
-                               << "[ERROR] ConsumerSP subcategory not found! \"П\"";
+                               << noGroup.arg("SPCONSUMERS").arg(4);
     QTest::newRow("SP duplicate device")
         << QStringList{SchemaOf("SPCONSUMERS"), "INSERT INTO SPCONSUMERS (Category) VALUES ('К')",
                        "INSERT INTO SPCONSUMERS (SubCategory) VALUES ('П')",
                        "INSERT INTO SPCONSUMERS (SubDevice) VALUES ('У')",
                        "INSERT INTO SPCONSUMERS (SubDevice) VALUES ('У')"}
-        << "[ERROR] ConsumerSP subdevice already found! \"У\"";
+        << repeated.arg("SPCONSUMERS").arg(4).arg("У");
     QTest::newRow("heating device") << QStringList{SchemaOf("HEATING_DEVICES"),
                                                    "INSERT INTO HEATING_DEVICES (id) VALUES (1)"}
-                                    << "[ERROR] Heating device group not found! \"\"";
+                                    << noGroup.arg("HEATING_DEVICES").arg(1);
 }
 
-void TestDatabaseLoading::loaderLogsDroppedRows()
+// A row the load leaves out is said at start with the other faults of the
+// file (the tables this file lacks are said too).
+void TestDatabaseLoading::loaderReportsDroppedRows()
 {
     QFETCH(QStringList, statements);
-    QFETCH(QString, logLine);
+    QFETCH(QString, problem);
     CBuiltDatabase built(statements);
     QVERIFY2(built.Ok(), qPrintable(built.Error()));
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(logLine));
-    // The other tables are missing; their failed SELECTs are logged too.
+    // The other tables are missing; their failed SELECTs are logged.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(".*")));
     CCommonDatabaseSet holder(built.Path());
+    QVERIFY2(holder.GetLoadProblems().contains(problem), qPrintable(holder.GetLoadProblems().join('\n')));
 }
 
 void TestDatabaseLoading::openingNamesAreSplitAndWrittenWhole_data()
@@ -508,8 +513,6 @@ void TestDatabaseLoading::nonFiniteNumbersAreNotUsed()
                           "INSERT INTO TABLE1 VALUES ('РОССИЯ', NULL)", "INSERT INTO TABLE1 VALUES ('Область', NULL)",
                           QStringLiteral("INSERT INTO TABLE1 VALUES ('Город', '%1')").arg(text)});
     QVERIFY2(built.Ok(), qPrintable(built.Error()));
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Table TABLE1, row 3, column MostCold5Days_Supply92: ")));
     CCommonDatabaseSet holder(built.Path());
     const QStringList problems = holder.GetLoadProblems().filter(QStringLiteral("Таблица"));
     QCOMPARE(problems,

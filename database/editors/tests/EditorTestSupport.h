@@ -90,6 +90,17 @@ inline void TypeIntoCell(QTableWidget* table, int row, int column, const QString
         table->setItem(row, column, new QTableWidgetItem(text));
 }
 
+// The record table and a button of an editor, by their object names.
+inline QTableWidget* Table(QWidget* editor)
+{
+    return editor->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
+}
+
+inline QPushButton* Button(QWidget* editor, const char* name)
+{
+    return editor->findChild<QPushButton*>(QLatin1String(name));
+}
+
 inline QString Cell(const QTableWidget* table, int row, int column)
 {
     const QTableWidgetItem* item = table->item(row, column);

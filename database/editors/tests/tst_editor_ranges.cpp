@@ -247,16 +247,6 @@ const std::vector<CRefusal>& Refusals()
     return refusals;
 }
 
-QTableWidget* Table(QDialog* editor)
-{
-    return editor->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
-}
-
-QPushButton* Button(QDialog* editor, const char* name)
-{
-    return editor->findChild<QPushButton*>(QLatin1String(name));
-}
-
 } // namespace
 
 class TestEditorRanges : public QObject

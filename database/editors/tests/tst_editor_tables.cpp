@@ -41,16 +41,6 @@ using QuorelRadiatorValvesDatabase::CRadiatorValvesRedactorDialog;
 namespace
 {
 
-QTableWidget* Table(QDialog* editor)
-{
-    return editor->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
-}
-
-QPushButton* Button(QDialog* editor, const char* name)
-{
-    return editor->findChild<QPushButton*>(QLatin1String(name));
-}
-
 // Ten nodes "Узел 1" .. "Узел 10": more than the table shows at once.
 std::vector<CConnectionNodeEntry> TenNodes()
 {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStyledItemDelegate>
+
+// Texts of the reference database in the cells of tables and trees: a text
+// longer than a message quotes is measured for the width of its column as
+// the message quotes it (QuorelDatabase::ShortValue), and a text too long to
+// be read in a cell is shown so, so that a damaged value of a megabyte takes
+// no longer to lay out than a name. The cell's editor takes the whole text.
+namespace QuorelRedactor
+{
+
+// The longest text a cell shows whole.
+constexpr int kShownTextLength = 1000;
+
+// The text a cell's width is measured on.
+QString MeasuredText(const QString& text);
+// The text a cell shows.
+QString ShownText(const QString& text);
+
+class CShortTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+} // namespace QuorelRedactor
