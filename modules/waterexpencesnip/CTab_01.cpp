@@ -3,10 +3,10 @@
 #include "CQuorelWaterExpenceSnip.h"
 #include "ES_CSectionDialog.h"
 #include "ES_Report.h"
+#include "ES_Shown.h"
 #include "FieldWidth.h"
 #include "IReportManager.h"
 #include "ui_ES_CTab01.h"
-#include "UserNumber.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -53,14 +53,15 @@ private:
     bool m_secondWas;
 };
 
+// Results and norms as the report shows them; a cell with no value is empty.
 QString Result(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 5) : QString();
+    return ShownValue(value, ResultDecimals);
 }
 
 QString Norm(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return ShownValue(value, NormDecimals);
 }
 } // namespace
 

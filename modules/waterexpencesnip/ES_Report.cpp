@@ -1,5 +1,7 @@
 #include "ES_Report.h"
 
+#include "ES_Shown.h"
+
 #include "IReportManager.h"
 #include "ReportCursor.h"
 
@@ -127,25 +129,26 @@ private:
         m_pManager->WriteCell(style.border, range, text, style.size, style.centred, style.italic, style.bold);
     }
 
-    // Numbers: counts whole, norms with two decimals, results with three. A
-    // value that is no finite number is left empty rather than printed as
-    // nan or inf; a workbook keeps the number itself.
-    void Number(const char* pattern, int first, int last, double value, int decimals, const CCellStyle& style)
+    // Numbers as the page shows them: counts whole, norms with the decimals
+    // they have up to two, results up to three, a value below 1 with its
+    // significant digits. A value that is no finite number is left empty
+    // rather than printed as nan or inf; a workbook keeps the number itself.
+    void Number(const char* pattern, int first, int last, double value, int most, const CCellStyle& style)
     {
         if (!m_pManager)
             return;
         const QString range = Tr(pattern).arg(first).arg(last);
-        m_pManager->WriteNumber(style.border, range, value, decimals, style.size, style.centred, style.italic,
-                                style.bold);
+        m_pManager->WriteNumber(style.border, range, value, ShownDecimalsOf(value, most), style.size, style.centred,
+                                style.italic, style.bold);
     }
 
-    void Number(const char* pattern, int row, double value, int decimals, const CCellStyle& style)
+    void Number(const char* pattern, int row, double value, int most, const CCellStyle& style)
     {
         if (!m_pManager)
             return;
         const QString range = Tr(pattern).arg(row);
-        m_pManager->WriteNumber(style.border, range, value, decimals, style.size, style.centred, style.italic,
-                                style.bold);
+        m_pManager->WriteNumber(style.border, range, value, ShownDecimalsOf(value, most), style.size, style.centred,
+                                style.italic, style.bold);
     }
 
     template <std::size_t N>
@@ -224,7 +227,7 @@ private:
             {"Y%1:Y%2", group.Norma_prib_chas_gvs},
         };
         for (const auto& norm : norms)
-            Number(norm.first, g, last, norm.second, 2, ValueStyle);
+            Number(norm.first, g, last, norm.second, NormDecimals, ValueStyle);
     }
 
     void WriteResults(int s, const SnipSection& section)
@@ -279,7 +282,7 @@ private:
             for (int k = 0; k < 5; ++k)
             {
                 if (column.values[k])
-                    Number(column.range, s + 2 + k, *column.values[k], 3, ValueStyle);
+                    Number(column.range, s + 2 + k, *column.values[k], ResultDecimals, ValueStyle);
                 else
                     Cell(column.range, s + 2 + k, QString(), ValueStyle);
             }
