@@ -58,11 +58,6 @@ QString Result(double value)
 {
     return ShownValue(value, ResultDecimals);
 }
-
-QString Norm(double value)
-{
-    return ShownValue(value, NormDecimals);
-}
 } // namespace
 
 CTab_01::CTab_01(CQuorelWaterExpenceSnip* module, CMessage* messages, QWidget* parent)
@@ -274,19 +269,12 @@ void CTab_01::OnCellClickedS(int row, int column)
                                                key.CategoryName + QStringLiteral("; ") + key.SubCategoryName));
         return;
     }
-    const ConsumerParams& g = *it;
-    m_ui->lineEdit_1->setText(Norm(g.qutot));
-    m_ui->lineEdit_2->setText(Norm(g.Norma_cold_max_sut));
-    m_ui->lineEdit_3->setText(Norm(g.Norma_gvs_max_sut));
-    m_ui->lineEdit_4->setText(Norm(g.qhrutot));
-    m_ui->lineEdit_5->setText(Norm(g.Norma_cold_max_chas));
-    m_ui->lineEdit_6->setText(Norm(g.Norma_gvs_chas));
-    m_ui->lineEdit_7->setText(Norm(g.Norma_prib_sec_tot));
-    m_ui->lineEdit_8->setText(Norm(g.Norma_prib_sec_cold));
-    m_ui->lineEdit_9->setText(Norm(g.Norma_prib_sec_gvs));
-    m_ui->lineEdit_10->setText(Norm(g.q0hrtot));
-    m_ui->lineEdit_11->setText(Norm(g.q0hrc));
-    m_ui->lineEdit_12->setText(Norm(g.Norma_prib_chas_gvs));
+    const QStringList texts = GroupNormTexts(*it);
+    QLineEdit* const edits[] = {m_ui->lineEdit_1, m_ui->lineEdit_2,  m_ui->lineEdit_3,  m_ui->lineEdit_4,
+                                m_ui->lineEdit_5, m_ui->lineEdit_6,  m_ui->lineEdit_7,  m_ui->lineEdit_8,
+                                m_ui->lineEdit_9, m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12};
+    for (int i = 0; i < texts.size(); ++i)
+        edits[i]->setText(texts.at(i));
 }
 
 void CTab_01::OnBnClickedBtnSectionAdd()

@@ -276,22 +276,12 @@ void CGroupDialog::ShowNormFields()
 {
     m_pUi->label_20->setText(QApplication::translate("QApplication", "* ед. изм: ") + m_group.Unit);
     m_pUi->label_20->adjustSize();
-    const std::pair<QLineEdit*, double> fields[] = {
-        {m_pUi->lineEdit_1, m_group.qutot},
-        {m_pUi->lineEdit_2, m_group.Norma_cold_max_sut},
-        {m_pUi->lineEdit_3, m_group.Norma_gvs_max_sut},
-        {m_pUi->lineEdit_4, m_group.qhrutot},
-        {m_pUi->lineEdit_5, m_group.Norma_cold_max_chas},
-        {m_pUi->lineEdit_6, m_group.Norma_gvs_chas},
-        {m_pUi->lineEdit_7, m_group.Norma_prib_sec_tot},
-        {m_pUi->lineEdit_8, m_group.Norma_prib_sec_cold},
-        {m_pUi->lineEdit_9, m_group.Norma_prib_sec_gvs},
-        {m_pUi->lineEdit_10, m_group.q0hrtot},
-        {m_pUi->lineEdit_11, m_group.q0hrc},
-        {m_pUi->lineEdit_12, m_group.Norma_prib_chas_gvs},
-    };
-    for (const auto& field : fields)
-        field.first->setText(ShownValue(field.second, NormDecimals));
+    const QStringList texts = GroupNormTexts(m_group);
+    QLineEdit* const fields[] = {m_pUi->lineEdit_1, m_pUi->lineEdit_2,  m_pUi->lineEdit_3,  m_pUi->lineEdit_4,
+                                 m_pUi->lineEdit_5, m_pUi->lineEdit_6,  m_pUi->lineEdit_7,  m_pUi->lineEdit_8,
+                                 m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11, m_pUi->lineEdit_12};
+    for (int i = 0; i < texts.size(); ++i)
+        fields[i]->setText(texts.at(i));
 }
 
 void CGroupDialog::ShowCounts()

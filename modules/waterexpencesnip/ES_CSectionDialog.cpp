@@ -463,19 +463,12 @@ void CSectionDialog::OnCellClickedG(int row, int column)
     const ConsumerParams* found = GroupOfRow(row);
     if (!found)
         return;
-    const ConsumerParams& g = *found;
-    m_ui->lineEdit_1->setText(Shown(g.qutot, NormDecimals));
-    m_ui->lineEdit_2->setText(Shown(g.Norma_cold_max_sut, NormDecimals));
-    m_ui->lineEdit_3->setText(Shown(g.Norma_gvs_max_sut, NormDecimals));
-    m_ui->lineEdit_4->setText(Shown(g.qhrutot, NormDecimals));
-    m_ui->lineEdit_5->setText(Shown(g.Norma_cold_max_chas, NormDecimals));
-    m_ui->lineEdit_6->setText(Shown(g.Norma_gvs_chas, NormDecimals));
-    m_ui->lineEdit_7->setText(Shown(g.Norma_prib_sec_tot, NormDecimals));
-    m_ui->lineEdit_8->setText(Shown(g.Norma_prib_sec_cold, NormDecimals));
-    m_ui->lineEdit_9->setText(Shown(g.Norma_prib_sec_gvs, NormDecimals));
-    m_ui->lineEdit_10->setText(Shown(g.q0hrtot, NormDecimals));
-    m_ui->lineEdit_11->setText(Shown(g.q0hrc, NormDecimals));
-    m_ui->lineEdit_12->setText(Shown(g.Norma_prib_chas_gvs, NormDecimals));
+    const QStringList texts = GroupNormTexts(*found);
+    QLineEdit* const edits[] = {m_ui->lineEdit_1, m_ui->lineEdit_2,  m_ui->lineEdit_3,  m_ui->lineEdit_4,
+                                m_ui->lineEdit_5, m_ui->lineEdit_6,  m_ui->lineEdit_7,  m_ui->lineEdit_8,
+                                m_ui->lineEdit_9, m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12};
+    for (int i = 0; i < texts.size(); ++i)
+        edits[i]->setText(texts.at(i));
 }
 
 void CSectionDialog::OnBnClickedBtnCirculationAdd()

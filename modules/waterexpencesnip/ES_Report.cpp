@@ -212,22 +212,12 @@ private:
         Number("K%1:K%2", g, last, group.UserBase, 0, ValueStyle);
         Cell("L%1:L%2", g, last, group.Unit, ValueStyle);
         Number("M%1:M%2", g, last, group.NumberDevice, 0, ValueStyle);
-        const std::pair<const char*, double> norms[] = {
-            {"N%1:N%2", group.qutot},
-            {"O%1:O%2", group.Norma_cold_max_sut},
-            {"P%1:P%2", group.Norma_gvs_max_sut},
-            {"Q%1:Q%2", group.qhrutot},
-            {"R%1:R%2", group.Norma_cold_max_chas},
-            {"S%1:S%2", group.Norma_gvs_chas},
-            {"T%1:T%2", group.Norma_prib_sec_tot},
-            {"U%1:U%2", group.Norma_prib_sec_cold},
-            {"V%1:V%2", group.Norma_prib_sec_gvs},
-            {"W%1:W%2", group.q0hrtot},
-            {"X%1:X%2", group.q0hrc},
-            {"Y%1:Y%2", group.Norma_prib_chas_gvs},
-        };
-        for (const auto& norm : norms)
-            Number(norm.first, g, last, norm.second, NormDecimals, ValueStyle);
+        // The norms in columns N to Y, in the order of the page's norm boxes.
+        static const char* const columns[12] = {"N%1:N%2", "O%1:O%2", "P%1:P%2", "Q%1:Q%2", "R%1:R%2", "S%1:S%2",
+                                                "T%1:T%2", "U%1:U%2", "V%1:V%2", "W%1:W%2", "X%1:X%2", "Y%1:Y%2"};
+        const std::array<double, 12> norms = GroupNorms(group);
+        for (std::size_t i = 0; i < norms.size(); ++i)
+            Number(columns[i], g, last, norms[i], NormDecimals, ValueStyle);
     }
 
     void WriteResults(int s, const SnipSection& section)

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace QuorelWaterExpenceSnip
 {
+
+struct ConsumerParams;
 
 // The most decimals of each kind of value.
 constexpr int NormDecimals = 2;   // norms of a consumer group (l/day, l/h, l/s)
@@ -21,5 +26,12 @@ int ShownDecimalsOf(double value, int most);
 // The value with those decimals and a decimal point; empty for a value that
 // is no finite number.
 QString ShownValue(double value, int most);
+
+// The twelve norms of a group in the order of the norm boxes of the page and
+// the dialogs and of the report's norm columns: a day, an hour, a device per
+// second, a device per hour; each total, cold, hot.
+std::array<double, 12> GroupNorms(const ConsumerParams& group);
+// Their texts, as shown.
+QStringList GroupNormTexts(const ConsumerParams& group);
 
 } // namespace QuorelWaterExpenceSnip

@@ -153,6 +153,20 @@ class TestWaterSnipReport : public QObject
         return m_manager->GetWorkbookSheet();
     }
 
+    // The report as a PDF file, recorded; its page count.
+    int MakePdf(CRecordingManager& recorder, const std::set<SnipSection>& sections, const QString& file)
+    {
+        const int pages = CountSnipReportPages(sections);
+        CReportSource source;
+        source.sections = &sections;
+        source.recorder = &recorder;
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -337,13 +351,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("хвосты.pdf"));
         CRecordingManager pdfRecorder(m_manager);
-        CReportSource source;
-        source.sections = &sections;
-        source.recorder = &pdfRecorder;
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        m_manager->Reset();
-        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, CountSnipReportPages(sections), true);
+        MakePdf(pdfRecorder, sections, file);
         QVERIFY(QFileInfo(file).size() > 0);
         if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))))
             QSKIP("poppler-utils is not installed");
@@ -422,17 +430,10 @@ private slots:
     void fortySectionsPdf()
     {
         const std::set<SnipSection> sections = Sections(40, 1);
-        const int pages = CountSnipReportPages(sections);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("расходы.pdf"));
         CRecordingManager recorder(m_manager);
-        CReportSource source;
-        source.sections = &sections;
-        source.recorder = &recorder;
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        m_manager->Reset();
-        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
+        const int pages = MakePdf(recorder, sections, file);
         QVERIFY(QFileInfo(file).size() > 0);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         QCOMPARE(recorder.page, pages);
