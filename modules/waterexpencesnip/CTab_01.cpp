@@ -3,10 +3,10 @@
 #include "CQuorelWaterExpenceSnip.h"
 #include "ES_CSectionDialog.h"
 #include "ES_Report.h"
+#include "ES_Shown.h"
 #include "FieldWidth.h"
 #include "IReportManager.h"
 #include "ui_ES_CTab01.h"
-#include "UserNumber.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -53,14 +53,10 @@ private:
     bool m_secondWas;
 };
 
+// Results and norms as the report shows them; a cell with no value is empty.
 QString Result(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 5) : QString();
-}
-
-QString Norm(double value)
-{
-    return QuorelAuxiliary::ShownNumber(value, 2);
+    return ShownValue(value, ResultDecimals);
 }
 } // namespace
 
@@ -273,19 +269,12 @@ void CTab_01::OnCellClickedS(int row, int column)
                                                key.CategoryName + QStringLiteral("; ") + key.SubCategoryName));
         return;
     }
-    const ConsumerParams& g = *it;
-    m_ui->lineEdit_1->setText(Norm(g.qutot));
-    m_ui->lineEdit_2->setText(Norm(g.Norma_cold_max_sut));
-    m_ui->lineEdit_3->setText(Norm(g.Norma_gvs_max_sut));
-    m_ui->lineEdit_4->setText(Norm(g.qhrutot));
-    m_ui->lineEdit_5->setText(Norm(g.Norma_cold_max_chas));
-    m_ui->lineEdit_6->setText(Norm(g.Norma_gvs_chas));
-    m_ui->lineEdit_7->setText(Norm(g.Norma_prib_sec_tot));
-    m_ui->lineEdit_8->setText(Norm(g.Norma_prib_sec_cold));
-    m_ui->lineEdit_9->setText(Norm(g.Norma_prib_sec_gvs));
-    m_ui->lineEdit_10->setText(Norm(g.q0hrtot));
-    m_ui->lineEdit_11->setText(Norm(g.q0hrc));
-    m_ui->lineEdit_12->setText(Norm(g.Norma_prib_chas_gvs));
+    const QStringList texts = GroupNormTexts(*it);
+    QLineEdit* const edits[] = {m_ui->lineEdit_1, m_ui->lineEdit_2,  m_ui->lineEdit_3,  m_ui->lineEdit_4,
+                                m_ui->lineEdit_5, m_ui->lineEdit_6,  m_ui->lineEdit_7,  m_ui->lineEdit_8,
+                                m_ui->lineEdit_9, m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12};
+    for (int i = 0; i < texts.size(); ++i)
+        edits[i]->setText(texts.at(i));
 }
 
 void CTab_01::OnBnClickedBtnSectionAdd()

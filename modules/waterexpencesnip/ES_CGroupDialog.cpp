@@ -6,7 +6,7 @@
 #include "ES_Calculation.h"
 #include "ES_Message.h"
 #include "ES_Ranges.h"
-#include "UserNumber.h"
+#include "ES_Shown.h"
 #include "ui_ES_CGroupDialog.h"
 
 #include <QApplication>
@@ -114,16 +114,25 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
     // Every field takes the range of its quantity, the range with which the
     // project reader reads it back; every count of a group is bounded, so
     // sums over groups and sections stay exact.
+    // A text a field refuses is said under the module's title.
+    const QString title = m_pMessage ? m_pMessage->GetTitle() : QString();
     for (const auto& field : CountFields())
+    {
         field.first->setRange(int(field.second.minimum), int(field.second.maximum));
+        field.first->SayRefusals(title);
+    }
     for (const auto& field : RealFields())
+    {
         field.first->setRange(field.second.minimum, field.second.maximum);
+        field.first->SayRefusals(title);
+    }
     const QLocale c(QLocale::C, QLocale::AnyCountry);
     for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->wateringArea1),
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool1),
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool2),
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3),
-                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise2)})
+                                static_cast<QDoubleSpinBox*>(m_pUi->enterprise2),
+                                static_cast<QDoubleSpinBox*>(m_pUi->shift)})
         box->setLocale(c);
 
     connect(m_pUi->okBtn, &QPushButton::clicked, this, &CGroupDialog::slotClickedBtnOK);
@@ -140,7 +149,8 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
             &CGroupDialog::slotChangeUserBase);
     connect(m_pUi->numDevicesWithoutGVS, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &CGroupDialog::slotChangeNumberDeviceWithoutGVS);
-    connect(m_pUi->shift, QOverload<int>::of(&QSpinBox::valueChanged), this, &CGroupDialog::slotChangeShift);
+    connect(m_pUi->shift, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &CGroupDialog::slotChangeShift);
     for (QDoubleSpinBox* box : {static_cast<QDoubleSpinBox*>(m_pUi->enterprise1),
                                 static_cast<QDoubleSpinBox*>(m_pUi->enterprise2)})
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
@@ -154,30 +164,37 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
                                 static_cast<QDoubleSpinBox*>(m_pUi->swimmingPool3)})
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &CGroupDialog::slotSwimmingPoolChanged);
-    // The counts of the group line up, each as wide as the widest count
+    // The characteristics of the group line up, each as wide as the widest
     // needs (a shift of 24 h as a million devices).
+    const std::initializer_list<QAbstractSpinBox*> characteristics = {
+        m_pUi->numDevices, m_pUi->numDevicesWithoutGVS, m_pUi->numConsumers, m_pUi->shift};
     int countWidth = 0;
-    for (const auto& field : CountFields())
-        countWidth = std::max(countWidth, field.first->minimumSizeHint().width());
-    for (const auto& field : CountFields())
-        field.first->setMinimumWidth(countWidth);
+    for (QAbstractSpinBox* box : characteristics)
+        countWidth = std::max(countWidth, box->minimumSizeHint().width());
+    for (QAbstractSpinBox* box : characteristics)
+        box->setMinimumWidth(countWidth);
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 }
 
 CGroupDialog::~CGroupDialog() = default;
 
-std::vector<std::pair<QSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::CountFields() const
+QString CRealSpinBox::textFromValue(double value) const
+{
+    return ShownValue(value, decimals());
+}
+
+std::vector<std::pair<CCountSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::CountFields() const
 {
     return {{m_pUi->numDevices, Ranges::GroupCount},
             {m_pUi->numDevicesWithoutGVS, Ranges::GroupCount},
-            {m_pUi->numConsumers, Ranges::GroupCount},
-            {m_pUi->shift, Ranges::Shift}};
+            {m_pUi->numConsumers, Ranges::GroupCount}};
 }
 
-std::vector<std::pair<QDoubleSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::RealFields() const
+std::vector<std::pair<CRealSpinBox*, QuorelAuxiliary::CValueRange>> CGroupDialog::RealFields() const
 {
-    return {{m_pUi->enterprise1, Ranges::GroupCount},   {m_pUi->enterprise2, Ranges::Seatings},
+    return {{m_pUi->shift, Ranges::Shift},
+            {m_pUi->enterprise1, Ranges::GroupCount},   {m_pUi->enterprise2, Ranges::Seatings},
             {m_pUi->enterprise3, Ranges::GroupCount},   {m_pUi->wateringArea1, Ranges::WateringArea},
             {m_pUi->wateringArea2, Ranges::GroupCount}, {m_pUi->wateringArea3, Ranges::GroupCount},
             {m_pUi->swimmingPool1, Ranges::PoolPercent}, {m_pUi->swimmingPool2, Ranges::PoolVolume},
@@ -259,22 +276,12 @@ void CGroupDialog::ShowNormFields()
 {
     m_pUi->label_20->setText(QApplication::translate("QApplication", "* ед. изм: ") + m_group.Unit);
     m_pUi->label_20->adjustSize();
-    const std::pair<QLineEdit*, double> fields[] = {
-        {m_pUi->lineEdit_1, m_group.qutot},
-        {m_pUi->lineEdit_2, m_group.Norma_cold_max_sut},
-        {m_pUi->lineEdit_3, m_group.Norma_gvs_max_sut},
-        {m_pUi->lineEdit_4, m_group.qhrutot},
-        {m_pUi->lineEdit_5, m_group.Norma_cold_max_chas},
-        {m_pUi->lineEdit_6, m_group.Norma_gvs_chas},
-        {m_pUi->lineEdit_7, m_group.Norma_prib_sec_tot},
-        {m_pUi->lineEdit_8, m_group.Norma_prib_sec_cold},
-        {m_pUi->lineEdit_9, m_group.Norma_prib_sec_gvs},
-        {m_pUi->lineEdit_10, m_group.q0hrtot},
-        {m_pUi->lineEdit_11, m_group.q0hrc},
-        {m_pUi->lineEdit_12, m_group.Norma_prib_chas_gvs},
-    };
-    for (const auto& field : fields)
-        field.first->setText(QuorelAuxiliary::ShownNumber(field.second, 2));
+    const QStringList texts = GroupNormTexts(m_group);
+    QLineEdit* const fields[] = {m_pUi->lineEdit_1, m_pUi->lineEdit_2,  m_pUi->lineEdit_3,  m_pUi->lineEdit_4,
+                                 m_pUi->lineEdit_5, m_pUi->lineEdit_6,  m_pUi->lineEdit_7,  m_pUi->lineEdit_8,
+                                 m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11, m_pUi->lineEdit_12};
+    for (int i = 0; i < texts.size(); ++i)
+        fields[i]->setText(texts.at(i));
 }
 
 void CGroupDialog::ShowCounts()
@@ -379,7 +386,12 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     m_group.NumberDevice = m_pUi->numDevices->value();
     m_group.UserBase = m_pUi->numConsumers->value();
     m_group.WithoutGVS = m_pUi->numDevicesWithoutGVS->value();
-    m_group.Shift = m_pUi->shift->value();
+    // A shift beyond its bound takes the bound the box shows; within it the
+    // shift stays as stored, whatever digits the box shows.
+    if (!(m_group.Shift >= Ranges::Shift.minimum))
+        m_group.Shift = Ranges::Shift.minimum;
+    else if (m_group.Shift > Ranges::Shift.maximum)
+        m_group.Shift = Ranges::Shift.maximum;
     m_group.QuantitySeats = Truncated(m_pUi->enterprise1->value());
     m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->value());
     m_group.QuantityTap = Truncated(m_pUi->wateringArea3->value());
@@ -470,7 +482,7 @@ void CGroupDialog::slotChangeUserBase(int value)
     slotSelchangeComboSubCategory();
 }
 
-void CGroupDialog::slotChangeShift(int value)
+void CGroupDialog::slotChangeShift(double value)
 {
     m_group.Shift = value;
     slotSelchangeComboSubCategory();

@@ -58,20 +58,26 @@ bool IsWatering(const ConsumerParams& group);
 bool IsPoolRefill(const ConsumerParams& group);
 bool IsCatering(const ConsumerParams& group);
 
-// Number fields of the dialog: a typed number is read as every number field
-// of the suite reads it (decimal comma or point); a text that is no number,
-// or a number outside the field's range, is refused as it is typed, and an
-// entry left empty returns to the value before it.
+// Number fields of the dialog, the suite's typed boxes: a typed number is
+// read as every number field of the suite reads it (decimal comma or point);
+// a text the box cannot hold as typed (no number, a fraction in a box of
+// whole numbers, a number outside the range, more decimals than the box
+// keeps) is refused aloud when the edit is finished, and the value in force
+// stays; an entry left empty returns to the value before it.
 class CCountSpinBox : public QuorelModuleSkeleton::CTypedCountBox
 {
 public:
     using QuorelModuleSkeleton::CTypedCountBox::CTypedNumberBox;
 };
 
+// A real shows the decimals it has, up to the box's, with a decimal point:
+// 24 h, 8.5 h, 10 %, never 24.00.
 class CRealSpinBox : public QuorelModuleSkeleton::CTypedRealBox
 {
 public:
     using QuorelModuleSkeleton::CTypedRealBox::CTypedNumberBox;
+
+    QString textFromValue(double value) const override;
 };
 
 class CGroupDialog : public QDialog
@@ -98,9 +104,11 @@ public:
 
     Ui_ES_CGroupDialog* Form() const { return m_pUi.get(); }
 
-    // The number fields with the ranges of their quantities (the reader's).
-    std::vector<std::pair<QSpinBox*, QuorelAuxiliary::CValueRange>> CountFields() const;
-    std::vector<std::pair<QDoubleSpinBox*, QuorelAuxiliary::CValueRange>> RealFields() const;
+    // The number fields with the ranges of their quantities (the reader's):
+    // the counts of the group, and the reals (among them the counts of the
+    // special kinds, boxes without decimals).
+    std::vector<std::pair<CCountSpinBox*, QuorelAuxiliary::CValueRange>> CountFields() const;
+    std::vector<std::pair<CRealSpinBox*, QuorelAuxiliary::CValueRange>> RealFields() const;
 
 public slots:
     void slotClickedBtnOK();
@@ -110,7 +118,7 @@ public slots:
     void slotEnterpriseChanged();
     void slotChangeNumberDevice(int value);
     void slotChangeUserBase(int value);
-    void slotChangeShift(int value);
+    void slotChangeShift(double value);
     void slotChangeNumberDeviceWithoutGVS(int value);
     void slotSwimmingPoolChanged();
     void slotWateringChanged();

@@ -4,9 +4,9 @@
 
 #include "CQuorelWaterExpenceSnip.h"
 #include "ES_Ranges.h"
+#include "ES_Shown.h"
 #include "FieldGuard.h"
 #include "FieldRange.h"
-#include "UserNumber.h"
 #include "WidgetWidth.h"
 #include "ui_ES_CSectionDialog.h"
 
@@ -34,11 +34,11 @@ QString Tr(const char* text)
     return QApplication::translate("QApplication", text);
 }
 
-// The decimals, small values with their significant digits; 0 for a value
-// that is no finite number.
-QString Fixed(double value, int decimals)
+// The digits the value has, up to most decimals; 0 for a value that is no
+// finite number.
+QString Shown(double value, int most)
 {
-    return QuorelAuxiliary::ShownNumber(std::isfinite(value) ? value : 0.0, decimals);
+    return ShownValue(std::isfinite(value) ? value : 0.0, most);
 }
 
 void Colour(QTableWidget* table, int row)
@@ -105,7 +105,7 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
             const auto it = m_section.Circulations.find(key);
             if (it == m_section.Circulations.end())
                 return QString();
-            return Fixed(column == 1 ? it->Length : column == 2 ? it->DiameterExternal : it->Temp, 2);
+            return Shown(column == 1 ? it->Length : column == 2 ? it->DiameterExternal : it->Temp, GivenDecimals);
         };
         QuorelModuleSkeleton::GuardNumberColumn(m_ui->circulationTable, column, RunColumnRange(column), guard);
     }
@@ -252,8 +252,9 @@ void CSectionDialog::AddCirculationRow(QTableWidget* table, int row, const Secti
 {
     m_fillingRow = true;
     table->insertRow(row);
-    const QString texts[6] = {QString::number(run.SectionCirculationId), Fixed(run.Length, 2),
-                              Fixed(run.DiameterExternal, 2), Fixed(run.Temp, 2), QString(), Fixed(run.Waste, 3)};
+    const QString texts[6] = {QString::number(run.SectionCirculationId), Shown(run.Length, GivenDecimals),
+                              Shown(run.DiameterExternal, GivenDecimals), Shown(run.Temp, GivenDecimals), QString(),
+                              Shown(run.Waste, ResultDecimals)};
     for (int column = 0; column < 6; ++column)
     {
         auto* item = new QTableWidgetItem(texts[column]);
@@ -326,7 +327,7 @@ void CSectionDialog::RefreshCirculationLosses()
         if (it == m_section.Circulations.end())
             continue;
         const bool wasBlocked = table->blockSignals(true);
-        lossItem->setText(Fixed(it->Waste, 3));
+        lossItem->setText(Shown(it->Waste, ResultDecimals));
         table->blockSignals(wasBlocked);
     }
 }
@@ -462,19 +463,12 @@ void CSectionDialog::OnCellClickedG(int row, int column)
     const ConsumerParams* found = GroupOfRow(row);
     if (!found)
         return;
-    const ConsumerParams& g = *found;
-    m_ui->lineEdit_1->setText(Fixed(g.qutot, 2));
-    m_ui->lineEdit_2->setText(Fixed(g.Norma_cold_max_sut, 2));
-    m_ui->lineEdit_3->setText(Fixed(g.Norma_gvs_max_sut, 2));
-    m_ui->lineEdit_4->setText(Fixed(g.qhrutot, 2));
-    m_ui->lineEdit_5->setText(Fixed(g.Norma_cold_max_chas, 2));
-    m_ui->lineEdit_6->setText(Fixed(g.Norma_gvs_chas, 2));
-    m_ui->lineEdit_7->setText(Fixed(g.Norma_prib_sec_tot, 2));
-    m_ui->lineEdit_8->setText(Fixed(g.Norma_prib_sec_cold, 2));
-    m_ui->lineEdit_9->setText(Fixed(g.Norma_prib_sec_gvs, 2));
-    m_ui->lineEdit_10->setText(Fixed(g.q0hrtot, 2));
-    m_ui->lineEdit_11->setText(Fixed(g.q0hrc, 2));
-    m_ui->lineEdit_12->setText(Fixed(g.Norma_prib_chas_gvs, 2));
+    const QStringList texts = GroupNormTexts(*found);
+    QLineEdit* const edits[] = {m_ui->lineEdit_1, m_ui->lineEdit_2,  m_ui->lineEdit_3,  m_ui->lineEdit_4,
+                                m_ui->lineEdit_5, m_ui->lineEdit_6,  m_ui->lineEdit_7,  m_ui->lineEdit_8,
+                                m_ui->lineEdit_9, m_ui->lineEdit_10, m_ui->lineEdit_11, m_ui->lineEdit_12};
+    for (int i = 0; i < texts.size(); ++i)
+        edits[i]->setText(texts.at(i));
 }
 
 void CSectionDialog::OnBnClickedBtnCirculationAdd()
@@ -550,7 +544,7 @@ void CSectionDialog::OnCellChangedC(int row, int column)
     if (QTableWidgetItem* loss = table->item(row, 5))
     {
         const bool wasBlocked = table->blockSignals(true);
-        loss->setText(Fixed(run.Waste, 3));
+        loss->setText(Shown(run.Waste, ResultDecimals));
         table->blockSignals(wasBlocked);
     }
     m_section.Circulations.erase(it);

@@ -185,7 +185,7 @@ void CalcWeightedNorms(SnipSection& section, SectionCalcParams& params)
         const double u = g.UserBase;
         params.SumDevices += g.NumberDevice;
         params.SumDevicesGVS += static_cast<qint64>(g.NumberDevice) - g.WithoutGVS;
-        params.Period = std::max(params.Period, static_cast<double>(g.Shift));
+        params.Period = std::max(params.Period, g.Shift);
         params.DailyNormGeneral += u * g.qutot;
         params.DailyNormXVS += u * g.Norma_cold_max_sut;
         params.DailyNormGVS += u * g.Norma_gvs_max_sut;

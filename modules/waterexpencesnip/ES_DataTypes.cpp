@@ -40,7 +40,7 @@ namespace QuorelWaterExpenceSnip
     REAL(SwimmingPoolVolume)
 
 #define ES_GROUP_FIELDS(ID, COUNT, TEXT, REAL)                                                                      \
-    ID(ConsumerParamId) COUNT(NumberDevice) COUNT(WithoutGVS) COUNT(UserBase) COUNT(Shift) TEXT(CategoryName)       \
+    ID(ConsumerParamId) COUNT(NumberDevice) COUNT(WithoutGVS) COUNT(UserBase) REAL(Shift) TEXT(CategoryName)        \
     TEXT(SubCategoryName) TEXT(Unit) REAL(Norma_gvs_sred_sut) REAL(Norma_gvs_max_sut) REAL(Norma_gvs_chas)          \
     REAL(Norma_prib_sec_tot) REAL(Norma_prib_sec_cold) REAL(Norma_prib_sec_gvs) REAL(Norma_prib_chas_gvs)           \
     REAL(Norma_cold_max_sut) REAL(Norma_cold_max_chas) REAL(qumtot) REAL(qumh) REAL(qutot) REAL(quh) REAL(qhrutot)  \

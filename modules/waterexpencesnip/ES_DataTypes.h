@@ -33,7 +33,9 @@ struct ConsumerParams
     int NumberDevice = 0;
     int WithoutGVS = 0;
     int UserBase = 0;
-    int Shift = 0;
+    // Hours of the group's period of water use (a shift, a working day); a
+    // period need not be whole hours (8.5 h).
+    double Shift = 0.0;
     QString CategoryName;
     QString SubCategoryName;
     QString Unit;

@@ -1,5 +1,7 @@
 #include "ES_Report.h"
 
+#include "ES_Shown.h"
+
 #include "IReportManager.h"
 #include "ReportCursor.h"
 
@@ -127,25 +129,26 @@ private:
         m_pManager->WriteCell(style.border, range, text, style.size, style.centred, style.italic, style.bold);
     }
 
-    // Numbers: counts whole, norms with two decimals, results with three. A
-    // value that is no finite number is left empty rather than printed as
-    // nan or inf; a workbook keeps the number itself.
-    void Number(const char* pattern, int first, int last, double value, int decimals, const CCellStyle& style)
+    // Numbers as the page shows them: counts whole, norms with the decimals
+    // they have up to two, results up to three, a value below 1 with its
+    // significant digits. A value that is no finite number is left empty
+    // rather than printed as nan or inf; a workbook keeps the number itself.
+    void Number(const char* pattern, int first, int last, double value, int most, const CCellStyle& style)
     {
         if (!m_pManager)
             return;
         const QString range = Tr(pattern).arg(first).arg(last);
-        m_pManager->WriteNumber(style.border, range, value, decimals, style.size, style.centred, style.italic,
-                                style.bold);
+        m_pManager->WriteNumber(style.border, range, value, ShownDecimalsOf(value, most), style.size, style.centred,
+                                style.italic, style.bold);
     }
 
-    void Number(const char* pattern, int row, double value, int decimals, const CCellStyle& style)
+    void Number(const char* pattern, int row, double value, int most, const CCellStyle& style)
     {
         if (!m_pManager)
             return;
         const QString range = Tr(pattern).arg(row);
-        m_pManager->WriteNumber(style.border, range, value, decimals, style.size, style.centred, style.italic,
-                                style.bold);
+        m_pManager->WriteNumber(style.border, range, value, ShownDecimalsOf(value, most), style.size, style.centred,
+                                style.italic, style.bold);
     }
 
     template <std::size_t N>
@@ -209,22 +212,12 @@ private:
         Number("K%1:K%2", g, last, group.UserBase, 0, ValueStyle);
         Cell("L%1:L%2", g, last, group.Unit, ValueStyle);
         Number("M%1:M%2", g, last, group.NumberDevice, 0, ValueStyle);
-        const std::pair<const char*, double> norms[] = {
-            {"N%1:N%2", group.qutot},
-            {"O%1:O%2", group.Norma_cold_max_sut},
-            {"P%1:P%2", group.Norma_gvs_max_sut},
-            {"Q%1:Q%2", group.qhrutot},
-            {"R%1:R%2", group.Norma_cold_max_chas},
-            {"S%1:S%2", group.Norma_gvs_chas},
-            {"T%1:T%2", group.Norma_prib_sec_tot},
-            {"U%1:U%2", group.Norma_prib_sec_cold},
-            {"V%1:V%2", group.Norma_prib_sec_gvs},
-            {"W%1:W%2", group.q0hrtot},
-            {"X%1:X%2", group.q0hrc},
-            {"Y%1:Y%2", group.Norma_prib_chas_gvs},
-        };
-        for (const auto& norm : norms)
-            Number(norm.first, g, last, norm.second, 2, ValueStyle);
+        // The norms in columns N to Y, in the order of the page's norm boxes.
+        static const char* const columns[12] = {"N%1:N%2", "O%1:O%2", "P%1:P%2", "Q%1:Q%2", "R%1:R%2", "S%1:S%2",
+                                                "T%1:T%2", "U%1:U%2", "V%1:V%2", "W%1:W%2", "X%1:X%2", "Y%1:Y%2"};
+        const std::array<double, 12> norms = GroupNorms(group);
+        for (std::size_t i = 0; i < norms.size(); ++i)
+            Number(columns[i], g, last, norms[i], NormDecimals, ValueStyle);
     }
 
     void WriteResults(int s, const SnipSection& section)
@@ -279,7 +272,7 @@ private:
             for (int k = 0; k < 5; ++k)
             {
                 if (column.values[k])
-                    Number(column.range, s + 2 + k, *column.values[k], 3, ValueStyle);
+                    Number(column.range, s + 2 + k, *column.values[k], ResultDecimals, ValueStyle);
                 else
                     Cell(column.range, s + 2 + k, QString(), ValueStyle);
             }

@@ -58,6 +58,7 @@ private slots:
     void zeroDevices();
     void sectionFlows();
     void poolRefillInCubicMetres();
+    void fractionalPeriod();
     void drainsAddition_data();
     void drainsAddition();
     void drainsPublishedExample_data();
@@ -278,6 +279,32 @@ void TestWaterSnipCalculation::sectionFlows()
     // 4.187 * 2.0184444 * 40 = 338.049 kW
     QNEAR(section.GVSWithCirculation, section.SecondExpenseGVS, 1e-12);
     QNEAR(section.TermalStreamSecondGVSSummer, 4.187 * 2.0184444444 * 40.0, 1e-6);
+}
+
+// A period of water use of part of an hour counts as it is: the apartments
+// over 7.5 h give the average hour 250 x 300 / (1000 x 7.5) = 10 m3/h, cold
+// 250 x 180 / 7500 = 6, hot 250 x 120 / 7500 = 4; the longest period of the
+// groups counts (7.5 h against 6.25 h).
+void TestWaterSnipCalculation::fractionalPeriod()
+{
+    SnipSection section = ApartmentSection();
+    ConsumerParams apartments = *section.Groups.begin();
+    section.Groups.clear();
+    apartments.Shift = 7.5;
+    section.Groups.insert(apartments);
+    ConsumerParams idle(2);
+    idle.NumberDevice = 1;
+    idle.UserBase = 0;
+    idle.Shift = 6.25;
+    section.Groups.insert(idle);
+    SectionCalcParams params;
+    QCOMPARE(CalculateSection(section, params, false), SectionCalcResult::Done);
+    QCOMPARE(params.Period, 7.5);
+    QNEAR(section.AverageHourExpenseGeneral, 10.0, 1e-9);
+    QNEAR(section.AverageHourExpenseXVS, 6.0, 1e-9);
+    QNEAR(section.AverageHourExpenseGVS, 4.0, 1e-9);
+    // The day does not depend on the period: 75 m3.
+    QNEAR(section.DailyGeneral, 75.0, 1e-9);
 }
 
 void TestWaterSnipCalculation::poolRefillInCubicMetres()

@@ -173,7 +173,7 @@ private slots:
             << "numDevicesWithoutGVS" << group + "WithoutGVS" << "<NumberDevice value=\"1000000\"/>" << true << 0.0
             << 1e6;
         QTest::newRow("consumers") << "numConsumers" << group + "UserBase" << "" << true << 0.0 << 1e6;
-        QTest::newRow("shift") << "shift" << group + "Shift" << "" << true << 0.0 << 24.0;
+        QTest::newRow("shift") << "shift" << group + "Shift" << "" << false << 0.0 << 24.0;
         QTest::newRow("seats") << "enterprise1" << group + "QuantitySeats" << "" << true << 0.0 << 1e6;
         QTest::newRow("seatings") << "enterprise2" << group + "QuantityPlantings" << "" << false << 0.0 << 1e6;
         QTest::newRow("dishes") << "enterprise3" << group + "UserBase" << "" << true << 0.0 << 1e6;
@@ -264,7 +264,7 @@ private slots:
                 QuorelTest::AnswerNextMessageBox();
                 SetCell(table, 0, column, typed);
                 QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message(typed)});
-                QCOMPARE(table->item(0, column)->text(), QString::number(maximum, 'f', 2));
+                QCOMPARE(table->item(0, column)->text(), text(maximum));
                 const SectionCirculation kept = *dialog->GetSection().Circulations.begin();
                 QCOMPARE(column == 1 ? kept.Length : column == 2 ? kept.DiameterExternal : kept.Temp, maximum);
             }
@@ -392,10 +392,11 @@ private slots:
         QTableWidget* table = ui->circulationTable;
         ui->addCirculationBtn->click();
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.00"));
-        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0.00"));
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("18.00"));
-        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("0.000"));
+        // The digits the values have, no tail of zeros.
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("0"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("18"));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("0"));
         QCheckBox* box = table->cellWidget(0, 4)->findChild<QCheckBox*>();
         QVERIFY(box && !box->isChecked());
         QVERIFY(!(table->item(0, 5)->flags() & Qt::ItemIsEditable));
@@ -405,13 +406,17 @@ private slots:
         SetCell(table, 0, 3, QStringLiteral("20,0"));
         QCOMPARE(table->item(0, 5)->text(), QStringLiteral("257.166"));
         box->setChecked(true);
-        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("102.866"));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("102.866")); // 102.8664
+        // A length typed with its millimetres keeps them.
+        SetCell(table, 0, 1, QStringLiteral("10.125"));
+        QCOMPARE(dialog->GetSection().Circulations.begin()->Length, 10.125);
+        SetCell(table, 0, 1, QStringLiteral("10"));
         QCOMPARE(dialog->GetSection().Circulations.begin()->Isolation, 0.6);
         // Text that is no number: named, the cell keeps its value.
         QuorelTest::AnswerNextMessageBox();
         SetCell(table, 0, 1, QStringLiteral("ten"));
         QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"ten\" не является числом!"));
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10.00"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10"));
         QCOMPARE(dialog->GetSection().Circulations.begin()->Length, 10.0);
 
         // Runs 1, 2, 3; deleting 2 and adding gives id 2 as the last row.
@@ -429,8 +434,9 @@ private slots:
         // The losses are refreshed by id, not by row: run 1 keeps its loss.
         ui->checkBox->setChecked(true); // direct from the network: 65 degC
         QCOMPARE(dialog->GetCalcParams().HotWaterTemp, 65.0);
-        QCOMPARE(table->item(0, 5)->text(), QString::number(dialog->GetSection().Circulations.begin()->Waste, 'f', 3));
-        QCOMPARE(table->item(2, 5)->text(), QStringLiteral("0.000"));
+        // 20 x 0.036738 x 10 x 0.4 x (65 - 20) = 132.2568 W.
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("132.257"));
+        QCOMPARE(table->item(2, 5)->text(), QStringLiteral("0"));
     }
 
     // Only the pool group sets the section's pool values, and its deletion
@@ -505,11 +511,11 @@ private slots:
         ConsumerParams hostel = Group(1, QStringLiteral("Общежития"), QStringLiteral("с общими душевыми"));
         hostel.qutot = 120;
         QVERIFY(empty->AddGroup(hostel, SwimmingPoolRefill()));
-        QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("120.00"));
+        QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("120"));
         QCOMPARE(empty->form()->groupsTable->currentRow(), 0);
         hostel.qutot = 140;
         empty->ReplaceGroup(0, hostel, SwimmingPoolRefill());
-        QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("140.00"));
+        QCOMPARE(empty->form()->lineEdit_1->text(), QStringLiteral("140"));
         empty->form()->groupsTable->setCurrentCell(0, 1);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         empty->OnBnClickedBtnGroupDelete();
@@ -518,12 +524,12 @@ private slots:
         SnipSection section(QStringLiteral("1"));
         section.Groups.insert(WaterSnipTestData::Apartments(4));
         auto dialog = Dialog(section);
-        QCOMPARE(dialog->form()->lineEdit_1->text(), QStringLiteral("300.00"));
+        QCOMPARE(dialog->form()->lineEdit_1->text(), QStringLiteral("300"));
         dialog->OnCellClickedG(0, 1);
         // qutot 300 l/day, q0hrtot 300 l/h, cold per hour of the apartments
         // computed by the group norms (hot factor 1): 15.6 - 10 = 5.6 l/h.
-        QCOMPARE(dialog->form()->lineEdit_1->text(), QStringLiteral("300.00"));
-        QCOMPARE(dialog->form()->lineEdit_10->text(), QStringLiteral("300.00"));
+        QCOMPARE(dialog->form()->lineEdit_1->text(), QStringLiteral("300"));
+        QCOMPARE(dialog->form()->lineEdit_10->text(), QStringLiteral("300"));
     }
 
     // A calculation that is refused keeps the dialog open; "Без циркуляции
@@ -647,7 +653,7 @@ private slots:
         QCOMPARE(page.form()->sectionNumCmb->count(), 2);
         QCOMPARE(page.form()->sectionNumCmb->currentText(), QStringLiteral("8"));
         QVERIFY(!page.form()->sectionsTable2->item(4, 0)->text().isEmpty());
-        QVERIFY(page.form()->sectionsTable2->item(4, 0)->text() != QStringLiteral("0.00000"));
+        QVERIFY(page.form()->sectionsTable2->item(4, 0)->text() != QStringLiteral("0"));
 
         // Renaming "8" to the name of the other section is refused where it
         // is typed: the dialog stays open with its name and its new group,

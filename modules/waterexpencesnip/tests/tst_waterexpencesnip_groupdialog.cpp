@@ -120,6 +120,13 @@ void Type(QAbstractSpinBox* box, const QString& text)
     emit box->editingFinished();
 }
 
+// The boxes of the dialog that take typing.
+QStringList TypedBoxes()
+{
+    return {"numDevices",    "numDevicesWithoutGVS", "numConsumers",  "shift",         "enterprise1",   "enterprise2",
+            "wateringArea1", "wateringArea2",        "wateringArea3", "swimmingPool1", "swimmingPool2", "swimmingPool3"};
+}
+
 QStringList Norms(const Ui_ES_CGroupDialog* ui)
 {
     QStringList texts;
@@ -180,7 +187,9 @@ private slots:
         QCOMPARE(ui->numDevices->maximum(), MaxGroupCount);
         QCOMPARE(ui->numDevicesWithoutGVS->maximum(), MaxGroupCount);
         QCOMPARE(ui->numConsumers->maximum(), MaxGroupCount);
-        QCOMPARE(ui->shift->maximum(), 24);
+        // A shift is in hours, not only whole ones (8.5 h).
+        QCOMPARE(ui->shift->maximum(), 24.0);
+        QCOMPARE(ui->shift->decimals(), 2);
         QCOMPARE(ui->enterprise1->maximum(), double(MaxGroupCount));
         QCOMPARE(ui->wateringArea3->maximum(), double(MaxGroupCount));
         QCOMPARE(ui->numDevices->buttonSymbols(), QAbstractSpinBox::NoButtons);
@@ -221,6 +230,7 @@ private slots:
         // number of devices (up to a million).
         for (const auto& field : dialog->CountFields())
             QCOMPARE(field.first->width(), ui->numDevices->width());
+        QCOMPARE(ui->shift->width(), ui->numDevices->width());
         QVERIFY(ui->shift->width() >= ui->numDevices->minimumSizeHint().width());
     }
 
@@ -233,14 +243,14 @@ private slots:
         QTest::addColumn<bool>("washTaps");
         QTest::addColumn<QStringList>("norms");
         QTest::newRow("factor 1") << 1.0 << false
-                                  << QStringList{"300.00", "180.00", "120.00", "15.60", "5.60", "10.00",
-                                                 "0.30",   "0.20",   "0.20",   "300.00", "200.00", "200.00"};
+                                  << QStringList{"300", "180", "120", "15.6", "5.6", "10",
+                                                 "0.3", "0.2", "0.2", "300",  "200", "200"};
         // 1.1 x 120 = 132, 300 - 132 = 168; 1.1 x 10 = 11, 15.6 - 11 = 4.6;
         // 1.1 x 0.2 = 0.22; 1.1 x 200 = 220.
         QTest::newRow("factor 1.1 with flush valves")
             << 1.1 << true
-            << QStringList{"300.00", "168.00", "132.00", "15.60", "4.60", "11.00",
-                           "1.40",   "1.40",   "0.22",   "300.00", "200.00", "220.00"};
+            << QStringList{"300", "168", "132", "15.6", "4.6", "11",
+                           "1.4", "1.4", "0.22", "300", "200", "220"};
     }
 
     void ordinaryGroupNorms()
@@ -295,7 +305,7 @@ private slots:
         QCOMPARE(g.NumberDevice, 100);
         QCOMPARE(g.UserBase, 250);
         QCOMPARE(g.WithoutGVS, 4);
-        QCOMPARE(g.Shift, 24);
+        QCOMPARE(g.Shift, 24.0);
         // P = U qhr,u / (3600 N q0): 250 x 15.6 / (3600 x 100 x 0.3) = 0.0361111;
         // hot: 250 x 10 / (3600 x 96 x 0.2) = 0.0361690.
         QVERIFY(Near(g.ProbabilityActionGeneral, 3900.0 / 108000.0));
@@ -372,8 +382,8 @@ private slots:
         QCOMPARE(ui->numConsumers->value(), users);
         QCOMPARE(int(ui->enterprise3->value()), users);
         // Hot 4 l a dish with the factor 1, not 1.2: cold 12 - 4 = 8.
-        QCOMPARE(ui->lineEdit_3->text(), QStringLiteral("4.00"));
-        QCOMPARE(ui->lineEdit_2->text(), QStringLiteral("8.00"));
+        QCOMPARE(ui->lineEdit_3->text(), QStringLiteral("4"));
+        QCOMPARE(ui->lineEdit_2->text(), QStringLiteral("8"));
         QCOMPARE(ui->label_20->text(), QStringLiteral("* ед. изм: 1 условное блюдо"));
         // The consumer count cannot be typed.
         Type(ui->numConsumers, QStringLiteral("5"));
@@ -415,11 +425,11 @@ private slots:
         QCOMPARE(g.NumberDevice, 4);
         QCOMPARE(g.UserBase, 4);
         QCOMPARE(g.WithoutGVS, 4);
-        QCOMPARE(g.Shift, 24);
+        QCOMPARE(g.Shift, 24.0);
         QCOMPARE(ui->numDevices->value(), 4);
-        QCOMPARE(ui->shift->value(), 24);
-        QCOMPARE(Norms(ui), (QStringList{"1500.00", "1500.00", "0.00", "62.50", "1080.00", "0.00", "0.30", "0.30",
-                                         "0.00", "1080.00", "1080.00", "0.00"}));
+        QCOMPARE(ui->shift->value(), 24.0);
+        QCOMPARE(Norms(ui), (QStringList{"1500", "1500", "0", "62.5", "1080", "0", "0.3", "0.3", "0", "1080", "1080",
+                                         "0"}));
         ui->okBtn->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         // P = 4 x 62.5 / (3600 x 4 x 0.3) = 0.0578704.
@@ -461,7 +471,7 @@ private slots:
         QVERIFY(Near(pool.Sec, 10000.0 / 86400.0));
         QCOMPARE(dialog->GetGroup().NumberDevice, 1);
         QCOMPARE(dialog->GetGroup().UserBase, 1);
-        QCOMPARE(dialog->GetGroup().Shift, 24);
+        QCOMPARE(dialog->GetGroup().Shift, 24.0);
         // No percentage: 33; no refill time: 34, and no flow per hour rather
         // than an infinite one.
         Type(ui->swimmingPool1, QStringLiteral("0"));
@@ -593,6 +603,183 @@ private slots:
         QVERIFY(std::isfinite(ui->swimmingPool2->value()));
     }
 
+    // Every number box of the dialog is the suite's typed box, and every one
+    // but the computed count of dishes takes typing.
+    void everyBoxIsTyped()
+    {
+        auto dialog = Dialog();
+        QStringList typed;
+        for (QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>())
+        {
+            QVERIFY2(box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool(),
+                     qPrintable(box->objectName()));
+            if (!box->isReadOnly())
+                typed << box->objectName();
+        }
+        typed.sort();
+        QStringList expected = TypedBoxes();
+        expected.sort();
+        QCOMPARE(typed, expected);
+        QVERIFY(dialog->Form()->enterprise3->isReadOnly());
+    }
+
+    // «2.5», «2,5» and a number one digit past the range typed by keys into
+    // every box that takes typing, the edit finished by Enter or by leaving
+    // the box: a box that keeps decimals holds 2.5 and so does the group; a
+    // box of whole numbers (a count, seats, waterings, taps) refuses it, and
+    // a number past the range is refused with the range, in a warning titled
+    // as the module's messages; the value in force stays in the box and in
+    // the group, and the dialog stays open.
+    void everyBoxTypedByKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said"); // empty: held as 2.5
+        struct CBox
+        {
+            const char* name;
+            bool whole;
+            const char* pastRange; // the largest value and one digit more
+            const char* range;
+        };
+        const CBox boxes[] = {
+            {"numDevices", true, "10000005", "от 0 до 1000000"},
+            {"numDevicesWithoutGVS", true, "10000005", "от 0 до 1000000"},
+            {"numConsumers", true, "10000005", "от 0 до 1000000"},
+            {"shift", false, "245", "от 0 до 24"},
+            {"enterprise1", true, "10000005", "от 0 до 1000000"},
+            {"enterprise2", false, "10000005", "от 0 до 1000000"},
+            {"wateringArea1", false, "10000005", "от 0 до 1000000"},
+            {"wateringArea2", true, "10000005", "от 0 до 1000000"},
+            {"wateringArea3", true, "10000005", "от 0 до 1000000"},
+            {"swimmingPool1", false, "1005", "от 0 до 100"},
+            {"swimmingPool2", false, "10000005", "от 0 до 1000000"},
+            {"swimmingPool3", false, "245", "от 0 до 24"},
+        };
+        for (const CBox& box : boxes)
+        {
+            const QString name = QLatin1String(box.name);
+            for (const QString& typed : {QStringLiteral("2.5"), QStringLiteral("2,5")})
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + typed))
+                    << name << typed
+                    << (box.whole ? QStringLiteral("Значение \"%1\" не является целым числом!").arg(typed) : QString());
+            QTest::newRow(qPrintable(name + QStringLiteral(" past the range")))
+                << name << QString::fromLatin1(box.pastRange)
+                << QStringLiteral("Значение %1 вне допустимых пределов: %2.")
+                       .arg(QString::fromLatin1(box.pastRange), QString::fromUtf8(box.range));
+        }
+    }
+
+    void everyBoxTypedByKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        auto dialog = Dialog();
+        // The kind of group whose inputs hold the box.
+        ConsumerParams group(1);
+        if (box.startsWith(QLatin1String("enterprise")))
+            group = Group(QStringLiteral("Предприятия общественного питания"),
+                          QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
+        else if (box.startsWith(QLatin1String("watering")))
+            group = Group(QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова"));
+        else if (box.startsWith(QLatin1String("swimming")))
+            group = Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна"));
+        group.Shift = 8;
+        dialog->SetGroup(group, SwimmingPoolRefill(), 1.0, false);
+        auto* field = dialog->findChild<QAbstractSpinBox*>(box);
+        QVERIFY(field);
+        QVERIFY(field->isEnabled());
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        // What the group holds of the box.
+        const auto held = [&]() {
+            const ConsumerParams& g = dialog->GetGroup();
+            const SwimmingPoolRefill& pool = dialog->GetPoolRefill();
+            const std::map<QString, double> values = {
+                {"numDevices", g.NumberDevice},          {"numDevicesWithoutGVS", g.WithoutGVS},
+                {"numConsumers", g.UserBase},            {"shift", g.Shift},
+                {"enterprise1", g.QuantitySeats},        {"enterprise2", g.QuantityPlantings},
+                {"wateringArea1", g.AreaWatering},       {"wateringArea2", g.QuantityWatering},
+                {"wateringArea3", g.QuantityTap},        {"swimmingPool1", pool.ProcentFilling},
+                {"swimmingPool2", pool.Volume},          {"swimmingPool3", pool.TimeFilling}};
+            return values.at(box);
+        };
+        const QString textBefore = field->text();
+        const double before = held();
+
+        QuorelTest::ClearAnswers();
+        if (!said.isEmpty())
+            QuorelTest::AnswerNextMessageBox();
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        // A refusal is the answer to Enter; a number held is left by Tab, so
+        // that Enter does not press the dialog's button.
+        QTest::keyClick(field, said.isEmpty() ? Qt::Key_Tab : Qt::Key_Enter);
+
+        if (said.isEmpty())
+        {
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QVERIFY(!field->hasFocus());
+            QCOMPARE(held(), 2.5);
+            QCOMPARE(field->text(), QStringLiteral("2.5"));
+        }
+        else
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, Shown(0));
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            QCOMPARE(held(), before);
+            QCOMPARE(field->text(), textBefore);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        }
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        dialog->hide();
+    }
+
+    // A shift of part of an hour is kept as typed and read back from the
+    // project as stored; a project that stored whole hours reads them and
+    // writes them back as they were.
+    void fractionalShift()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        Type(ui->shift, QStringLiteral("8,5"));
+        QCOMPARE(dialog->GetGroup().Shift, 8.5);
+        QCOMPARE(ui->shift->text(), QStringLiteral("8.5"));
+        Type(ui->shift, QStringLiteral("12"));
+        QCOMPARE(dialog->GetGroup().Shift, 12.0);
+        QCOMPARE(ui->shift->text(), QStringLiteral("12"));
+        // A stored shift with more digits than the box shows stays as stored.
+        ConsumerParams stored(1);
+        stored.Shift = 7.125;
+        dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
+        QCOMPARE(dialog->GetGroup().Shift, 7.125);
+
+        for (const QString& value : {QStringLiteral("8"), QStringLiteral("8.5"), QStringLiteral("24")})
+        {
+            QDomDocument document;
+            QVERIFY(document.setContent(
+                QStringLiteral("<ConsumerParams><ConsumerParamId value=\"1\"/><Shift value=\"%1\"/></ConsumerParams>")
+                    .arg(value)));
+            ConsumerParams read(0);
+            bool wellFormed = true;
+            ReadConsumerParams(document.documentElement(), read, &wellFormed);
+            QVERIFY(wellFormed);
+            QCOMPARE(read.Shift, value.toDouble());
+            QDomDocument out;
+            QDomElement element = out.createElement(QStringLiteral("ConsumerParams"));
+            out.appendChild(element);
+            WriteConsumerParams(out, element, read);
+            QCOMPARE(element.firstChildElement(QStringLiteral("Shift")).attribute(QStringLiteral("value")), value);
+        }
+    }
+
     // Counts stored beyond the bound show, and are kept, bounded.
     void storedCountsBounded()
     {
@@ -641,7 +828,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         dialog.SetGroup(g, SwimmingPoolRefill(), 1.0, false);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не удалось найти группу потребителей !")});
-        QCOMPARE(dialog.Form()->lineEdit_1->text(), QStringLiteral("300.00"));
+        QCOMPARE(dialog.Form()->lineEdit_1->text(), QStringLiteral("300"));
     }
 
     void kinds()

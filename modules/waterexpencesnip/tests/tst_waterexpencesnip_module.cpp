@@ -9,6 +9,7 @@
 #include "CTab_01.h"
 #include "ES_Calculation.h"
 #include "ES_Report.h"
+#include "ES_Shown.h"
 #include "ModuleChecks.h"
 #include "WaterSnipTestData.h"
 #include "ui_ES_CTab01.h"
@@ -387,20 +388,49 @@ private slots:
         QCOMPARE(ui->sectionsTable2->rowCount(), 13);
         QCOMPARE(ui->sectionsTable2->columnCount(), 5);
         const SnipSection& shown = *module->GetSections().begin();
-        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QString::number(shown.SecondExpenseGeneral, 'f', 5));
-        QCOMPARE(ui->sectionsTable2->item(8, 3)->text(), QString::number(shown.CirculatingGVS, 'f', 5));
+        // Results with the digits they have, up to three decimals, as the
+        // report shows them.
+        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), ShownValue(shown.SecondExpenseGeneral, ResultDecimals));
+        QCOMPARE(ui->sectionsTable2->item(8, 3)->text(), ShownValue(shown.CirculatingGVS, ResultDecimals));
         QVERIFY(ui->sectionsTable2->item(8, 0)->text().isEmpty());
         QVERIFY(ui->sectionsTable2->item(0, 4)->text().isEmpty());
-        QCOMPARE(ui->sectionsTable2->item(0, 0)->text().split('.').last().size(), 5);
+        // P = U qhr,u / (3600 N q0) = 250 x 15.6 / (3600 x 100 x 0.3) = 0.0361111:
+        // four significant digits.
+        QCOMPARE(ui->sectionsTable2->item(0, 0)->text(), QStringLiteral("0.03611"));
         QVERIFY(ui->lineEdit_1->text().isEmpty());
         module->GetPage()->OnCellClickedS(0, 1);
         // Apartments: qutot 300 l/day, q0hrtot 300 l/h.
-        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300.00"));
-        QCOMPARE(ui->lineEdit_10->text(), QStringLiteral("300.00"));
+        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300"));
+        QCOMPARE(ui->lineEdit_10->text(), QStringLiteral("300"));
         // Choosing the other section shows it and empties the norms.
         ui->sectionNumCmb->setCurrentIndex(1);
         QCOMPARE(ui->sectionsTable->rowCount(), 1);
         QVERIFY(ui->lineEdit_1->text().isEmpty());
+    }
+
+    // The page shows results with the digits they have, as the report does:
+    // a second flow of 7.5 l/s as 7.5, a daily flow of 50.8544 m3 as 50.854,
+    // a probability of 0.0108333 as 0.01083, a heat flow of 0 as 0; norms
+    // of 15.6 and 300 l as 15.6 and 300.
+    void pageResultsWithoutTails()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        SnipSection section(QStringLiteral("1"));
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        section.SecondExpenseGeneral = 7.5;
+        section.DailyGeneral = 50.8544;
+        section.ProbabilityActionGeneral = 0.0108333;
+        module->GetSections().insert(section);
+        module->GetPage()->RefreshSections();
+        Ui_ES_CTab01* ui = module->GetPage()->form();
+        QCOMPARE(ui->sectionsTable2->item(0, 0)->text(), QStringLiteral("0.01083"));
+        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QStringLiteral("7.5"));
+        QCOMPARE(ui->sectionsTable2->item(5, 0)->text(), QStringLiteral("50.854"));
+        QCOMPARE(ui->sectionsTable2->item(10, 2)->text(), QStringLiteral("0"));
+        module->GetPage()->OnCellClickedS(0, 1);
+        QCOMPARE(ui->lineEdit_1->text(), QStringLiteral("300"));
+        QCOMPARE(ui->lineEdit_4->text(), QStringLiteral("15.6"));
     }
 
     void deleteSection()
@@ -421,7 +451,7 @@ private slots:
         QCOMPARE(ui->sectionNumCmb->count(), 1);
         QCOMPARE(ui->sectionNumCmb->currentText(), QStringLiteral("2"));
         QCOMPARE(ui->sectionsTable->rowCount(), 0);
-        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QStringLiteral("0.00000"));
+        QCOMPARE(ui->sectionsTable2->item(4, 0)->text(), QStringLiteral("0"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         ui->delSectionBtn->click();
         QVERIFY(module->GetSections().empty());

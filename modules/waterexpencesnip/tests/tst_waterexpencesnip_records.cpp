@@ -35,6 +35,7 @@ SnipSection FullSection()
     catering.TypeEnterprise = QStringLiteral("столовая");
     catering.QuantitySeats = 50;
     catering.QuantityPlantings = 3;
+    catering.Shift = 10.5; // a working day of ten and a half hours
     catering.ProbabilityUseGVS = 0.125;
     s.Groups.insert(catering);
     ConsumerParams watering(2);

@@ -153,6 +153,20 @@ class TestWaterSnipReport : public QObject
         return m_manager->GetWorkbookSheet();
     }
 
+    // The report as a PDF file, recorded; its page count.
+    int MakePdf(CRecordingManager& recorder, const std::set<SnipSection>& sections, const QString& file)
+    {
+        const int pages = CountSnipReportPages(sections);
+        CReportSource source;
+        source.sections = &sections;
+        source.recorder = &recorder;
+        QuorelTest::AnswerNextFileDialog(file);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_manager->Reset();
+        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -253,12 +267,13 @@ private slots:
         QVERIFY(QuorelTest::CellAt(sheet, "K59")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "L59"), QStringLiteral("1 житель"));
         QCOMPARE(QuorelTest::CellText(sheet, "M59"), QStringLiteral("40"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N59"), QStringLiteral("300.00"));
-        // A norm of 0.1234 with two decimals.
-        QCOMPARE(QuorelTest::CellText(sheet, "P59"), QStringLiteral("0.12"));
+        // Norms with the digits they have, up to two decimals, as the pages
+        // show them: 300, 15.6; a norm of 0.1234 with four significant digits.
+        QCOMPARE(QuorelTest::CellText(sheet, "N59"), QStringLiteral("300"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P59"), QStringLiteral("0.1234"));
         QVERIFY(QuorelTest::CellAt(sheet, "P59")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "Q59"), QStringLiteral("15.60"));
-        QCOMPARE(QuorelTest::CellText(sheet, "Y59"), QStringLiteral("200.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Q59"), QStringLiteral("15.6"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Y59"), QStringLiteral("200"));
         // Row 63 empty; the results title in 64, heads in 65, values 66 to 70.
         for (const char* cell : {"A63", "C63", "N63"})
             QVERIFY(!QuorelTest::CellAt(sheet, cell) || !QuorelTest::CellAt(sheet, cell)->hasValue);
@@ -268,25 +283,27 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "C65"), QStringLiteral("P"));
         QCOMPARE(QuorelTest::CellText(sheet, "H65"), QStringLiteral("Р hr"));
         QCOMPARE(QuorelTest::CellText(sheet, "X65"), QStringLiteral("Q s"));
-        // A result of 0.1234 with three decimals.
-        QCOMPARE(QuorelTest::CellText(sheet, "C66"), QStringLiteral("0.123"));
+        // A result of 0.1234 with four significant digits.
+        QCOMPARE(QuorelTest::CellText(sheet, "C66"), QStringLiteral("0.1234"));
         // The workbook keeps the numbers themselves, formatted with the
-        // decimals shown: norms with two, results with three, counts whole.
+        // decimals shown: those the value has, norms up to two, results up to
+        // three, below 1 four significant digits, counts whole.
         const struct
         {
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"P59", 0.1234, 2}, {"Q59", 15.6, 2}, {"K59", 12, 0},    {"M59", 40, 0},
-                       {"C66", 0.1234, 3}, {"C67", 0.0111, 3}, {"F66", 2.001, 3}, {"H67", 0.302, 3}};
+        } numbers[] = {{"P59", 0.1234, 4}, {"Q59", 15.6, 1}, {"K59", 12, 0},    {"M59", 40, 0},
+                       {"C66", 0.1234, 4}, {"C67", 0.0111, 4}, {"F66", 2.001, 3}, {"H67", 0.302, 3},
+                       {"F70", 3.6001, 1}};
         for (const auto& n : numbers)
         {
             const QString problem = QuorelTest::NumberCellMismatch(sheet, n.cell, n.value, n.decimals);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QVERIFY(QuorelTest::CellAt(sheet, "C66")->isNumber);
-        QCOMPARE(QuorelTest::CellText(sheet, "C69"), QStringLiteral("0.022")); // hot, winter: as summer
-        QCOMPARE(QuorelTest::CellText(sheet, "F70"), QStringLiteral("3.600")); // sewage second flow
+        QCOMPARE(QuorelTest::CellText(sheet, "C69"), QStringLiteral("0.0222")); // hot, winter: as summer
+        QCOMPARE(QuorelTest::CellText(sheet, "F70"), QStringLiteral("3.6")); // sewage second flow 3.6001
         QCOMPARE(QuorelTest::CellText(sheet, "J70"), QStringLiteral("8.001"));
         QCOMPARE(QuorelTest::CellText(sheet, "N70"), QStringLiteral("8.003"));
         QCOMPARE(QuorelTest::CellText(sheet, "P68"), QStringLiteral("9.001"));
@@ -301,6 +318,49 @@ private slots:
             QCOMPARE(QuorelTest::CellAt(sheet, cell)->format.borderTop, int(QuorelReportManager::BorderThin));
         }
         QVERIFY(QuorelTest::CellText(sheet, "A71").isEmpty());
+    }
+
+    // Results show the digits they have, as the page shows them: a second
+    // flow of 7.5 l/s as 7.5, a daily flow of 50.8544 m3 with three decimals
+    // as 50.854, a probability of 0.0108333 with four significant digits; no
+    // tail of zeros, in the workbook and in the PDF alike.
+    void resultsWithoutTails()
+    {
+        SnipSection section = Section(QStringLiteral("01"), 1);
+        section.SecondExpenseGeneral = 7.5;
+        section.DailyGeneral = 50.8544;
+        section.ProbabilityActionGeneral = 0.0108333;
+        const std::set<SnipSection> sections{section};
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, sections);
+        QVERIFY(sheet);
+        // One group (rows 59-60), an empty row, the results title in 62, the
+        // heads in 63, the total in 64.
+        QCOMPARE(QuorelTest::CellText(sheet, "A62"), QStringLiteral("Результаты расчета по участку 01"));
+        QCOMPARE(QuorelTest::CellText(sheet, "F64"), QStringLiteral("7.5"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N64"), QStringLiteral("50.854"));
+        QCOMPARE(QuorelTest::CellText(sheet, "C64"), QStringLiteral("0.01083"));
+        for (const auto& n : {std::make_tuple("F64", 7.5, 1), std::make_tuple("N64", 50.8544, 3),
+                              std::make_tuple("C64", 0.0108333, 5)})
+        {
+            const QString problem =
+                QuorelTest::NumberCellMismatch(sheet, std::get<0>(n), std::get<1>(n), std::get<2>(n));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("хвосты.pdf"));
+        CRecordingManager pdfRecorder(m_manager);
+        MakePdf(pdfRecorder, sections, file);
+        QVERIFY(QFileInfo(file).size() > 0);
+        if (!(QuorelTest::HaveTool(QStringLiteral("pdfinfo")) && QuorelTest::HaveTool(QStringLiteral("pdftotext"))))
+            QSKIP("poppler-utils is not installed");
+        const QStringList words =
+            QuorelTest::PdfPageText(file, 2).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const char* shown : {"7.5", "50.854", "0.01083", "1.001", "3.6"})
+            QVERIFY2(words.contains(QLatin1String(shown)), shown);
+        for (const char* tail : {"7.500", "7.50000", "50.85440", "3.600"})
+            QVERIFY2(!words.contains(QLatin1String(tail)), tail);
     }
 
     // Forty sections continue over sixteen pages after the legend; no row of
@@ -370,17 +430,10 @@ private slots:
     void fortySectionsPdf()
     {
         const std::set<SnipSection> sections = Sections(40, 1);
-        const int pages = CountSnipReportPages(sections);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("расходы.pdf"));
         CRecordingManager recorder(m_manager);
-        CReportSource source;
-        source.sections = &sections;
-        source.recorder = &recorder;
-        QuorelTest::AnswerNextFileDialog(file);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        m_manager->Reset();
-        m_manager->GenerateReport(&source, ReportPdf, &m_project, 1, pages, true);
+        const int pages = MakePdf(recorder, sections, file);
         QVERIFY(QFileInfo(file).size() > 0);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
         QCOMPARE(recorder.page, pages);

@@ -101,7 +101,7 @@ private slots:
                        QStringLiteral("Жилой дом с ваннами (образец)"));
                 SetInt(g, "numDevices", 200);
                 SetInt(g, "numConsumers", 500);
-                SetInt(g, "shift", 24);
+                SetReal(g, "shift", 24);
             });
             // A restaurant of 50 seats (1.5 seatings): 2.2 x 50 x 1.5 = 165 dishes an hour, 10 devices, 12 h.
             AddGroup(section, [](QDialog* g) {
@@ -111,7 +111,7 @@ private slots:
                 type->setCurrentIndex(type->findText(QStringLiteral("Ресторан")));
                 SetReal(g, "enterprise1", 50);
                 SetInt(g, "numDevices", 10);
-                SetInt(g, "shift", 12);
+                SetReal(g, "shift", 12);
             });
             // Lawn of 1000 m2 watered twice a day from 4 taps: 3 x 1000 x 2 / 4 = 1500 l/day a tap.
             AddGroup(section, [](QDialog* g) {
@@ -138,7 +138,7 @@ private slots:
             runs->item(0, 1)->setText(QStringLiteral("800"));
             runs->item(0, 2)->setText(QStringLiteral("50"));
             runs->item(0, 3)->setText(QStringLiteral("20"));
-            QCOMPARE(runs->item(0, 5)->text(), QStringLiteral("66128.400"));
+            QCOMPARE(runs->item(0, 5)->text(), QStringLiteral("66128.4"));
             Child<QPushButton>(section, "okBtn")->click();
         });
         Child<QPushButton>(page, "addSectionBtn")->click();
@@ -176,20 +176,22 @@ private slots:
         //   -> k = 0.43 - 0.4555 x 0.03 = 0.41633; hot with circulation 1.41633 x 3.48094 = 4.93018
         // Heat: 1.16 x 9.0306 x (65 - 15 | 65 - 5) = 523.7748 | 628.52976; 1.16 x 2.5275 x 50 | 60 =
         //   146.595 | 175.914; 4.187 x 4.93018 x 50 | 60 = 1032.13331 | 1238.55997
+        // Shown as the report shows them: up to three decimals, a value below 1 with four significant
+        // digits, no tail of zeros (2.5275, 16.1535 and 15.9035 lie halfway and round as their doubles do).
         const QStringList expected = {
-            "0.04190", "0.04328", "0.03726", "0.03726", "",
-            "0.14805", "0.10744", "0.13412", "0.13412", "",
-            "3.83078", "3.91967", "3.48094", "3.48094", "",
-            "9.91487", "7.70280", "9.03060", "9.03060", "",
-            "6.02394", "5.03988", "3.48094", "3.48094", "7.14617",
-            "167.98000", "107.32000", "60.66000", "60.66000", "161.98000",
-            "6.99917", "4.47167", "2.52750", "2.52750", "6.74917",
-            "16.15350", "14.57160", "9.03060", "9.03060", "15.90350",
-            "", "", "2.40804", "2.40804", "",
-            "", "", "4.93018", "4.93018", "",
-            "", "", "523.77480", "628.52976", "",
-            "", "", "146.59500", "175.91400", "",
-            "", "", "1032.13331", "1238.55997", ""};
+            "0.0419", "0.04328", "0.03726", "0.03726", "",
+            "0.1481", "0.1074", "0.1341", "0.1341", "",
+            "3.831", "3.92", "3.481", "3.481", "",
+            "9.915", "7.703", "9.031", "9.031", "",
+            "6.024", "5.04", "3.481", "3.481", "7.146",
+            "167.98", "107.32", "60.66", "60.66", "161.98",
+            "6.999", "4.472", "2.527", "2.527", "6.749",
+            "16.154", "14.572", "9.031", "9.031", "15.904",
+            "", "", "2.408", "2.408", "",
+            "", "", "4.93", "4.93", "",
+            "", "", "523.775", "628.53", "",
+            "", "", "146.595", "175.914", "",
+            "", "", "1032.133", "1238.56", ""};
         QTableWidget* results = Child<QTableWidget>(page, "sectionsTable2");
         QCOMPARE(Results(results), expected);
 
@@ -247,7 +249,7 @@ private slots:
                        QStringLiteral("Общежитие с общими душевыми (образец)"));
                 SetInt(g, "numDevices", 20);
                 SetInt(g, "numConsumers", 40);
-                SetInt(g, "shift", 24);
+                SetReal(g, "shift", 24);
             });
             QuorelTest::AnswerNextDialog([](QDialog* g) {
                 Choose(g, QStringLiteral("Предприятия общественного питания"),

@@ -1,0 +1,37 @@
+// How the SNiP water module shows its numbers, alike on the page, in the
+// dialogs and in the report.
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace QuorelWaterExpenceSnip
+{
+
+struct ConsumerParams;
+
+// The most decimals of each kind of value.
+constexpr int NormDecimals = 2;   // norms of a consumer group (l/day, l/h, l/s)
+constexpr int ResultDecimals = 3; // results of a section, heat loss of a run
+constexpr int GivenDecimals = 6;  // what the user typed (a run's length, diameter, air temperature)
+
+// The decimals a value shows with: those it has, up to most, and no tail of
+// zeros (7.5, not 7.50000; 12, not 12.000; 3.91967 with three decimals as
+// 3.92); a value below 1 with up to four significant digits (0.01083, not
+// 0.011).
+int ShownDecimalsOf(double value, int most);
+// The value with those decimals and a decimal point; empty for a value that
+// is no finite number.
+QString ShownValue(double value, int most);
+
+// The twelve norms of a group in the order of the norm boxes of the page and
+// the dialogs and of the report's norm columns: a day, an hour, a device per
+// second, a device per hour; each total, cold, hot.
+std::array<double, 12> GroupNorms(const ConsumerParams& group);
+// Their texts, as shown.
+QStringList GroupNormTexts(const ConsumerParams& group);
+
+} // namespace QuorelWaterExpenceSnip
