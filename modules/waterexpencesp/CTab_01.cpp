@@ -10,7 +10,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -34,14 +36,51 @@ CTab_01::CTab_01(CQuorelWaterExpenceSP* module, const QSharedPointer<CMessage>& 
     connect(m_ui->sectionsTable, &QTableWidget::cellDoubleClicked, this, &CTab_01::slotSectionModify);
     connect(m_ui->sectionsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CTab_01::slotSectionSelectionChanged);
-    // The notes under the design values have a room of their own, four
-    // lines high whether they are there or not (more scroll), so nothing on
-    // the page moves when they come or go.
-    const QFontMetrics noteMetrics(m_ui->reconstructedNote->font());
-    m_ui->notesArea->setFixedHeight(4 * noteMetrics.lineSpacing() + 2 * m_ui->notesArea->frameWidth());
+    // The notes under the design values have a room of their own, as high
+    // as the most notes a section can have take at the page's width, whether
+    // they are there or not: nothing on the page moves when they come or go,
+    // and every note is read whole without scrolling.
+    m_ui->notesArea->installEventFilter(this);
+    layout()->activate();
+    reserveNotesRoom();
     // The columns share the table's width anew whenever it changes.
     m_ui->sectionsTable->viewport()->installEventFilter(this);
     fitColumns();
+}
+
+QString CTab_01::longestNotes()
+{
+    // Every note a section can have at once: the reconstructed rows, each
+    // kind of water beyond the table with the longest numbers, and the
+    // devices counted by devices.
+    SectionResults all;
+    all.reconstructed.set(SectionResults::SecGeneral);
+    all.byDevices = true;
+    for (FlowTableUse& use : all.lookups)
+    {
+        use.fit = FlowTableUse::BeyondTable;
+        use.devices = 17999.0;
+        use.lowestDevices = 1.0;
+        use.highestDevices = 18000.0;
+        use.flow = 88888.88;
+        use.lowestFlow = 4.0;
+        use.highestFlow = 80.0;
+    }
+    return designValueNotes(all).join(QLatin1Char('\n'));
+}
+
+void CTab_01::reserveNotesRoom()
+{
+    QScrollArea* area = m_ui->notesArea;
+    QLabel* note = m_ui->reconstructedNote;
+    const QMargins margins = note->contentsMargins();
+    const int width = std::max(1, area->width() - 2 * area->frameWidth() - margins.left() - margins.right()
+                                      - 2 * note->margin());
+    const QRect text = note->fontMetrics().boundingRect(QRect(0, 0, width, 100000),
+                                                        int(note->alignment()) | Qt::TextWordWrap, longestNotes());
+    const int height = text.height() + margins.top() + margins.bottom() + 2 * note->margin() + 2 * area->frameWidth();
+    if (area->minimumHeight() != height || area->maximumHeight() != height)
+        area->setFixedHeight(height);
 }
 
 CTab_01::~CTab_01() = default;
@@ -179,6 +218,8 @@ void CTab_01::fitColumns()
 
 bool CTab_01::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->notesArea && event->type() == QEvent::Resize)
+        reserveNotesRoom();
     if (watched == m_ui->sectionsTable->viewport() && event->type() == QEvent::Resize)
         fitColumns();
     return QDialog::eventFilter(watched, event);

@@ -49,6 +49,10 @@ public:
 
     Ui_SP_CTab01* form() const { return m_ui.get(); }
 
+    // Every note a section can have under its design values at once, as the
+    // page shows them (the room the notes keep is as high as these).
+    static QString longestNotes();
+
     // The role under which column 0 keeps the row's section name.
     static constexpr int KeyRole = Qt::UserRole + 1;
 
@@ -67,6 +71,8 @@ public slots:
 
 private:
     void runReport(QuorelInterfaces::ReportOutput output);
+    // The notes' room: the height the longest notes take at its width.
+    void reserveNotesRoom();
     // The section of the current row, or none.
     const Section* currentSection(QString* key = nullptr) const;
     void setStripedRow(int row, const Section& section, const ConsumerParams& consumer);

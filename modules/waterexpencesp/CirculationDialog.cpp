@@ -1,5 +1,6 @@
 #include "CirculationDialog.h"
 
+#include "SP_Message.h"
 #include "SP_Ranges.h"
 #include "ui_SP_CirculationDialog.h"
 
@@ -16,6 +17,7 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
     SetSpinRange(m_ui->diamOutside, Ranges::PipeDiameter);
     SetSpinRange(m_ui->length, Ranges::PipeLength);
     SetSpinRange(m_ui->tempOutside, Ranges::AmbientTemperature);
+    PrepareNumberBoxes(this, CMessage().GetTitle());
     m_ui->hasIsolation->setChecked(m_circulation.Isolation);
     m_ui->diamOutside->setValue(m_circulation.DiameterExternal);
     m_ui->length->setValue(m_circulation.Length);
@@ -27,9 +29,11 @@ CirculationDialog::~CirculationDialog() = default;
 void CirculationDialog::slotOkClicked()
 {
     m_circulation.Isolation = m_ui->hasIsolation->isChecked();
-    m_circulation.Length = m_ui->length->value();
-    m_circulation.Temp = m_ui->tempOutside->value();
-    m_circulation.DiameterExternal = m_ui->diamOutside->value();
+    // As stored unless the user set them (a value with more decimals than
+    // its box keeps is not rounded by being shown).
+    m_circulation.Length = HeldValue(m_ui->length, m_circulation.Length);
+    m_circulation.Temp = HeldValue(m_ui->tempOutside, m_circulation.Temp);
+    m_circulation.DiameterExternal = HeldValue(m_ui->diamOutside, m_circulation.DiameterExternal);
     accept();
 }
 

@@ -126,6 +126,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     SetSpinRange(m_ui->swPoolTime, Ranges::PoolTime);
     SetSpinRange(m_ui->entTypeNumPlaces, Ranges::Seats);
     SetSpinRange(m_ui->entTypeSeatsInHr, Ranges::SeatingsPerHour);
+    PrepareNumberBoxes(this, CMessage().GetTitle());
     fillControls();
     // The dishes the enterprise's values give, from the start, so that no
     // later change of another input moves them; the counts stay as stored.
@@ -177,9 +178,9 @@ void ConsumerDialog::fillControls()
     m_ui->numDevices->setValue(m_consumer.NumDevices);
     m_ui->numConsumers->setValue(m_consumer.NumConsumers);
     m_ui->drawDuration->setValue(m_consumer.DrawDuration);
-    m_ui->swPoolTime->setValue(static_cast<int>(std::trunc(std::min(1e6, std::max(-1e6, m_consumer.Pool.TimeFilling)))));
+    m_ui->swPoolTime->setValue(m_consumer.Pool.TimeFilling);
     m_ui->swPoolVolume->setValue(m_consumer.Pool.Volume);
-    m_ui->swPoolPcnt->setValue(static_cast<int>(std::trunc(std::min(1e6, std::max(-1e6, m_consumer.Pool.ProcentFilling)))));
+    m_ui->swPoolPcnt->setValue(m_consumer.Pool.ProcentFilling);
     m_ui->wateringSquare->setValue(m_consumer.WateringData.Area);
     m_ui->wateringCount->setValue(m_consumer.WateringData.Quantity);
     m_ui->wateringTaps->setValue(m_consumer.WateringData.QuantityTap);
@@ -364,13 +365,15 @@ void ConsumerDialog::slotOkClicked()
                               QMessageBox::Ok);
         return;
     }
-    m_consumer.DrawDuration = m_ui->drawDuration->value();
+    // The reals as stored unless the user set them: a value with more
+    // decimals than its box keeps is not rounded by being shown.
+    m_consumer.DrawDuration = HeldValue(m_ui->drawDuration, m_consumer.DrawDuration);
     m_consumer.NumConsumers = m_ui->numConsumers->value();
     m_consumer.NumDevices = m_ui->numDevices->value();
-    m_consumer.Pool.TimeFilling = m_ui->swPoolTime->value();
-    m_consumer.Pool.Volume = m_ui->swPoolVolume->value();
-    m_consumer.Pool.ProcentFilling = m_ui->swPoolPcnt->value();
-    m_consumer.WateringData.Area = m_ui->wateringSquare->value();
+    m_consumer.Pool.TimeFilling = HeldValue(m_ui->swPoolTime, m_consumer.Pool.TimeFilling);
+    m_consumer.Pool.Volume = HeldValue(m_ui->swPoolVolume, m_consumer.Pool.Volume);
+    m_consumer.Pool.ProcentFilling = HeldValue(m_ui->swPoolPcnt, m_consumer.Pool.ProcentFilling);
+    m_consumer.WateringData.Area = HeldValue(m_ui->wateringSquare, m_consumer.WateringData.Area);
     m_consumer.WateringData.Quantity = m_ui->wateringCount->value();
     m_consumer.WateringData.QuantityTap = m_ui->wateringTaps->value();
     m_consumer.WateringData.Expense = m_consumer.ExpenseDayGeneral;

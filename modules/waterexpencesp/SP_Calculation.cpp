@@ -219,6 +219,7 @@ ConsumerRow consumerRow(const ConsumerParams& consumer)
     {
         row.devicesCounted = true;
         row.devices = consumer.NumDevices;
+        row.mean = false;
         row.total = consumer.NumDevices * deviceHourlyTotal(consumer.Device);
         return row;
     }
@@ -310,8 +311,9 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
         r[R::MaxDayGVSCalc] = r[R::DayGVSSum] * dailyPeakCoefficient(d, r[R::SpecHourGVS]) / 1000.0;
         r[R::MaxDayXVSCalc] = r[R::DayXVSSum] * dailyPeakCoefficient(d, r[R::SpecHourXVS]) / 1000.0;
 
-        // The watering is not in the table's flow, so nothing of it is taken
-        // off the sewage.
+        // Sewage from the table's flow of the devices and the largest drain
+        // of one device (the watering is not in the table's flow, so nothing
+        // of it is taken off).
         r[R::SecSewageCalc] = std::max(0.0, r[R::SecGeneralTable] + section.MaxExpense);
 
         // Values taken from reconstructed cells of the flow table, at its
@@ -355,7 +357,10 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     r[R::HourGeneral] = r[R::HourGeneralSum] + ownHour;
     r[R::HourXVS] = r[R::HourXVSSum] + ownHour;
     r[R::HourGVS] = r[R::HourGVSSum];
-    r[R::SecSewage] = r[R::SecSewageCalc];
+    // The pool refill reaches the sewer as it reaches the pool: its own
+    // flow goes into the second flow of the sewage as into its hourly and
+    // daily flows (only the watering stays out of the sewage).
+    r[R::SecSewage] = r[R::SecSewageCalc] + poolSecond;
     r[R::DayGeneral] = r[R::DayGeneralSum] + ownDay;
     r[R::DayXVS] = r[R::DayXVSSum] + ownDay;
     r[R::DayGVS] = r[R::DayGVSSum];
@@ -367,6 +372,16 @@ void calculateSection(const QSharedPointer<ExpensesTableManager>& table, Section
     r[R::MaxHourSewage] = r[R::MaxHourGeneral] - sums.wateringHour / 1000.0;
     r[R::DaySewage] = r[R::DayGeneral] - sums.wateringDay;
     r[R::MaxDaySewage] = r[R::MaxDayGeneral] - sums.wateringDay / 1000.0;
+    // Devices counted by devices draw their hourly flow q0,hr while they
+    // run; the norm gives no mean hourly flow of a device, so the section's
+    // mean hourly, mean daily and maximum daily flows are no values (never
+    // q0,hr over the hours of the day).
+    if (r.byDevices)
+        for (R::Field field : {R::HourGeneral, R::HourXVS, R::HourGVS, R::HourSewage, R::DayXVSSum, R::DayGVSSum,
+                               R::DayGeneralSum, R::MaxDayGeneralCalc, R::MaxDayGVSCalc, R::MaxDayXVSCalc,
+                               R::DayGeneral, R::DayXVS, R::DayGVS, R::DaySewage, R::MaxDayGeneral, R::MaxDayXVS,
+                               R::MaxDayGVS, R::MaxDaySewage})
+            r.undetermined.set(field);
     // A value the table does not give is no value (never an extrapolation).
     for (int field = 0; field < R::FieldCount; ++field)
         if (r.undetermined[std::size_t(field)])

@@ -38,13 +38,15 @@ double deviceHourlyTotal(const ConsumerDevice& device);
 // A consumer's row in the section's consumer table and in the report, as
 // the calculation counted it: a pool refill or a watering neither consumers
 // nor devices (each is a flow of its own), a consumer by devices its devices
-// only; hourly flows in l/h.
+// only; hourly flows in l/h. The flows of a consumer by devices are its
+// devices' hourly flows while they draw (n x q0,hr), no mean ones.
 struct ConsumerRow
 {
     bool consumersCounted = false;
     int consumers = 0;
     bool devicesCounted = false;
     int devices = 0;
+    bool mean = true;
     double total = 0.0;
     double cold = 0.0;
     double hot = 0.0;

@@ -1,5 +1,7 @@
 #include "SP_DataTypes.h"
 
+#include "UserNumber.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
@@ -49,13 +51,19 @@ QString designValueText(const SectionResults& results, int field)
         return QString();
     if (results.isUndetermined(field))
         return undeterminedText();
-    return QString::number(results.values[field], 'f', 2) + designValueMarks(results, field);
+    return flowText(results.values[field]) + designValueMarks(results, field);
+}
+
+QString flowText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
 namespace
 {
 
-// A number as the notes say it: the digits it has, decimal comma.
+// A number as the notes say it: the digits it has, as every number of the
+// page and the report (a decimal point).
 QString noteNumber(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
@@ -66,28 +74,14 @@ QString noteNumber(double value, int decimals)
         if (text.endsWith(QLatin1Char('.')))
             text.chop(1);
     }
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
 }
 
-} // namespace
-
-bool byDevicesBeyondTable(const SectionResults& results)
-{
-    if (!results.byDevices)
-        return false;
-    for (const FlowTableUse& use : results.lookups)
-        if (use.fit == FlowTableUse::BeyondTable && !use.devicesBeyond())
-            return true;
-    return false;
-}
-
-namespace
-{
 // What the norm gives by devices, and what to enter instead.
 QString byDevicesReason()
 {
-    return QStringLiteral("По приборам нормы дают только часовой расход прибора q0,hr (при его работе), а не средний "
-                          "часовой расход на прибор, по которому берётся таблица расчётных расходов.");
+    return QStringLiteral("По приборам нормы дают только часовой расход прибора q0,hr (при его работе), а не "
+                          "средний: средние часовые и суточные расходы не определены, таблица взята по q0,hr.");
 }
 
 QString byDevicesRemedy()
@@ -95,7 +89,20 @@ QString byDevicesRemedy()
     return QStringLiteral("Задайте потребителей участка «По потребителям»: число потребителей (жителей, мест) с их "
                           "нормой и число приборов.");
 }
+
 } // namespace
+
+QString specificFlowName(const SectionResults& results)
+{
+    return results.byDevices ? QStringLiteral("Удельный часовой расход по q0,hr")
+                             : QStringLiteral("Удельный средний часовой расход");
+}
+
+QString specificFlowTitle(const SectionResults& results)
+{
+    return results.byDevices ? QStringLiteral("Удельный часовой по q0,hr, л/ч")
+                             : QStringLiteral("Удельный средний часовой, л/ч");
+}
 
 QStringList byDevicesNotes()
 {
@@ -113,6 +120,7 @@ QStringList designValueNotes(const SectionResults& results)
     if (results.anyReconstructed())
         notes << reconstructedNote();
     static const char* const kinds[SectionResults::LookupCount] = {"общий", "ХВС", "ГВС"};
+    const QString specific = specificFlowName(results);
     bool devicesSaid = false;
     for (int lookup = 0; lookup < SectionResults::LookupCount; ++lookup)
     {
@@ -131,22 +139,21 @@ QStringList designValueNotes(const SectionResults& results)
         else if (use.fit == FlowTableUse::BeyondTable)
         {
             notes << undeterminedText()
-                         + QStringLiteral(" Удельный средний часовой расход (%1) q = %2 л/ч вне таблицы расчётных "
-                                          "расходов (при N = %3 q от %4 до %5 л/ч): секундный и максимальный часовой "
-                                          "расходы (%1) не определены.")
+                         + QStringLiteral(" %6 (%1) q = %2 л/ч вне таблицы расчётных расходов (при N = %3 q от %4 "
+                                          "до %5 л/ч): секундный и максимальный часовой расходы (%1) не определены.")
                                .arg(kind, noteNumber(use.flow, 2), noteNumber(use.devices, 0),
-                                    noteNumber(use.lowestFlow, 2), noteNumber(use.highestFlow, 2));
+                                    noteNumber(use.lowestFlow, 2), noteNumber(use.highestFlow, 2), specific);
         }
         else if (use.fit == FlowTableUse::BelowTable)
         {
             notes << belowTableMark()
-                         + QStringLiteral(" Удельный средний часовой расход (%1) q = %2 л/ч меньше наименьшего в "
-                                          "таблице расчётных расходов (%3 л/ч): секундный и максимальный часовой "
-                                          "расходы (%1) приняты при q = %3 л/ч.")
-                               .arg(kind, noteNumber(use.flow, 2), noteNumber(use.lowestFlow, 2));
+                         + QStringLiteral(" %4 (%1) q = %2 л/ч меньше наименьшего в таблице расчётных расходов "
+                                          "(%3 л/ч): секундный и максимальный часовой расходы (%1) приняты при q = %3 "
+                                          "л/ч.")
+                               .arg(kind, noteNumber(use.flow, 2), noteNumber(use.lowestFlow, 2), specific);
         }
     }
-    if (byDevicesBeyondTable(results))
+    if (results.byDevices)
         notes << byDevicesNotes();
     return notes;
 }

@@ -169,8 +169,10 @@ struct SectionResults
     std::bitset<FieldCount> belowTable;
     std::bitset<FieldCount> undetermined;
     std::array<FlowTableUse, LookupCount> lookups{};
-    // Some devices of the section are counted by devices: their mean hourly
-    // flow is the device's hourly flow (the norm gives no mean one).
+    // Some devices of the section are counted by devices: the norm gives
+    // their hourly flow q0,hr while they draw, no mean one, so the section's
+    // mean hourly and daily flows are no values and the table is entered
+    // with q0,hr.
     bool byDevices = false;
 };
 
@@ -197,22 +199,28 @@ QString reconstructedNote();
 // text of a design value the table gives none for.
 QString belowTableMark();
 QString undeterminedText();
-// The value with two decimals, followed by the footnote signs that apply,
-// or the text of no value.
+// The value with two decimals (a value below 1 with up to four significant
+// digits), followed by the footnote signs that apply, or the text of no
+// value.
 QString designValueText(const SectionResults& results, int field);
+// A flow as the page, the section dialog and the report show it: two
+// decimals, a value below 1 with up to four significant digits.
+QString flowText(double value);
 // The footnote signs of a design value ("" when none applies).
 QString designValueMarks(const SectionResults& results, int field);
-// The note lines under the design values: the reconstructed rows, and each
-// input the table does not hold with the table's range there (with what to
-// enter instead where devices counted by devices take the specific flow
-// past the table).
+// The note lines under the design values: the reconstructed rows, each
+// input the table does not hold with the table's range there, and where
+// devices are counted by devices, why the mean flows are no values and what
+// to enter instead.
 QStringList designValueNotes(const SectionResults& results);
-// True when devices counted by devices take a specific flow past the
-// table's last column.
-bool byDevicesBeyondTable(const SectionResults& results);
-// What the norm gives by devices and what to enter instead for design flows:
-// as two note lines under the design values, and as said in the section
-// dialog.
+// The name of the specific hourly flow the table is entered with: the mean
+// one of the consumers, or, where devices are counted by devices, the one
+// their hourly flows q0,hr give (no mean); in a sentence, and as the title
+// of its fields (with the unit).
+QString specificFlowName(const SectionResults& results);
+QString specificFlowTitle(const SectionResults& results);
+// What the norm gives by devices and what to enter instead: as two note
+// lines under the design values, and as said in the section dialog.
 QStringList byDevicesNotes();
 QString byDevicesAdvice();
 

@@ -1,7 +1,13 @@
 #include "SP_Ranges.h"
 
+#include "FieldSpinBox.h"
+
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace QuorelWaterExpenceSP
 {
@@ -48,6 +54,41 @@ QuorelAuxiliary::CValueRange SpinRange(const QSpinBox* box)
 {
     return box ? QuorelAuxiliary::CValueRange{double(box->minimum()), double(box->maximum())}
                : QuorelAuxiliary::AnyValue;
+}
+
+namespace
+{
+// Set on a number box once the user typed into it.
+const char* const TypedProperty = "quorelTypedInto";
+} // namespace
+
+void PrepareNumberBoxes(QWidget* dialog, const QString& title)
+{
+    if (!dialog)
+        return;
+    for (QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>())
+    {
+        if (auto* count = dynamic_cast<QuorelModuleSkeleton::CTypedCountBox*>(box))
+            count->SayRefusals(title);
+        else if (auto* real = dynamic_cast<QuorelModuleSkeleton::CTypedRealBox*>(box))
+            real->SayRefusals(title);
+        box->setLocale(QLocale::c());
+        // Typed into: what the box then holds is the user's.
+        if (QLineEdit* edit = box->findChild<QLineEdit*>())
+            QObject::connect(edit, &QLineEdit::textEdited, box, [box] { box->setProperty(TypedProperty, true); });
+    }
+}
+
+double HeldValue(const QDoubleSpinBox* box, double stored)
+{
+    if (!box)
+        return stored;
+    // The value as the box shows it, as the box rounds and bounds it.
+    const double shown = std::min(box->maximum(),
+                                  std::max(box->minimum(), QString::number(stored, 'f', box->decimals()).toDouble()));
+    const bool inRange = stored >= box->minimum() && stored <= box->maximum();
+    const bool typed = box->property(TypedProperty).toBool();
+    return inRange && !typed && box->value() == shown ? stored : box->value();
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -6,6 +6,8 @@
 
 class QDoubleSpinBox;
 class QSpinBox;
+class QString;
+class QWidget;
 
 namespace QuorelWaterExpenceSP
 {
@@ -61,5 +63,13 @@ void SetSpinRange(QSpinBox* box, QuorelAuxiliary::CValueRange range);
 // The range a spin box takes.
 QuorelAuxiliary::CValueRange SpinRange(const QDoubleSpinBox* box);
 QuorelAuxiliary::CValueRange SpinRange(const QSpinBox* box);
+
+// The number boxes of a dialog: each refuses what it cannot hold with the
+// module's title, and shows its numbers with a decimal point.
+void PrepareNumberBoxes(QWidget* dialog, const QString& title);
+// The value a real box gives its record: the stored value while the box
+// still shows it (a value with more decimals than the box keeps is not
+// rounded by being shown), else what the user set.
+double HeldValue(const QDoubleSpinBox* box, double stored);
 
 } // namespace QuorelWaterExpenceSP

@@ -3,6 +3,7 @@
 #include "IReportManager.h"
 #include "ReportCursor.h"
 #include "SP_Calculation.h"
+#include "UserNumber.h"
 
 namespace QuorelWaterExpenceSP
 {
@@ -42,7 +43,8 @@ private:
         m_pManager->WriteCell(border, range, text, size, centred, italic, bold);
     }
 
-    // A number shown with `decimals` decimals (a count with none); a
+    // A number shown with `decimals` decimals (a count with none), a value
+    // below 1 with up to four significant digits, as the page shows it; a
     // workbook keeps it whole.
     void number(int border, const char* format, int row, double value, int decimals, int size, bool centred,
                 bool italic, int secondRow = 0)
@@ -52,7 +54,18 @@ private:
         QString range = QString::fromLatin1(format);
         range.replace(QLatin1String("%2"), QString::number(secondRow));
         range.replace(QLatin1String("%1"), QString::number(row));
-        m_pManager->WriteNumber(border, range, value, decimals, size, centred, italic, false);
+        m_pManager->WriteNumber(border, range, value, QuorelAuxiliary::ShownNumberDecimals(value, decimals), size,
+                                centred, italic, false);
+    }
+
+    // A design value of the section, or the text of no value.
+    void designValue(int border, const char* format, int row, const SectionResults& results,
+                     SectionResults::Field field, int size, bool centred, bool italic)
+    {
+        if (results.isUndetermined(field))
+            cell(border, format, row, undeterminedText(), size, centred, italic);
+        else
+            number(border, format, row, results[field], 2, size, centred, italic);
     }
 
     void writeSection(const Section& section, bool first)
@@ -89,9 +102,18 @@ private:
                 number(1, "P%1:Q%2", row, flows.consumers, 0, 10, true, false, row + 1);
             else
                 cell(1, "P%1:Q%2", row, QString(), 10, true, false, false, row + 1);
-            number(1, "T%1:U%2", row, flows.total, 2, 10, true, false, row + 1);
-            number(1, "V%1:W%2", row, flows.cold, 2, 10, true, false, row + 1);
-            number(1, "X%1:Y%2", row, flows.hot, 2, 10, true, false, row + 1);
+            // Devices counted by devices have no mean hourly flow.
+            if (flows.mean)
+            {
+                number(1, "T%1:U%2", row, flows.total, 2, 10, true, false, row + 1);
+                number(1, "V%1:W%2", row, flows.cold, 2, 10, true, false, row + 1);
+                number(1, "X%1:Y%2", row, flows.hot, 2, 10, true, false, row + 1);
+            }
+            else
+            {
+                for (const char* format : {"T%1:U%2", "V%1:W%2", "X%1:Y%2"})
+                    cell(1, format, row, undeterminedText(), 10, true, false, false, row + 1);
+            }
         }
 
         const SectionResults& res = section.Results;
@@ -105,11 +127,11 @@ private:
             cell(1, "P%1:Q%1", r, QString(), 10, true, true);
         number(1, "R%1:S%1", r, res[SectionResults::DevicesCount], 0, 10, true, true);
         // The sums of the rows above, the pool refill included.
-        number(1, "T%1:U%1", r, res[SectionResults::HourGeneral], 2, 10, true, true);
-        number(1, "V%1:W%1", r, res[SectionResults::HourXVS], 2, 10, true, true);
-        number(1, "X%1:Y%1", r, res[SectionResults::HourGVS], 2, 10, true, true);
+        designValue(1, "T%1:U%1", r, res, SectionResults::HourGeneral, 10, true, true);
+        designValue(1, "V%1:W%1", r, res, SectionResults::HourXVS, 10, true, true);
+        designValue(1, "X%1:Y%1", r, res, SectionResults::HourGVS, 10, true, true);
         ++r;
-        cell(1, "A%1:L%1", r, QStringLiteral("Удельный средний часовой расход"), 10, false, true);
+        cell(1, "A%1:L%1", r, specificFlowName(res), 10, false, true);
         cell(1, "M%1:O%1", r, QString(), 10, false, true);
         cell(1, "P%1:Q%1", r, QString(), 10, true, true);
         cell(1, "R%1:S%1", r, QString(), 10, true, true);
@@ -167,15 +189,10 @@ private:
                     cell(1, columns[k], r, QString(), 10, true, false);
                     continue;
                 }
-                if (res.isUndetermined(field))
-                {
-                    cell(1, columns[k], r, undeterminedText(), 10, true, false);
-                    continue;
-                }
                 const QString marks = designValueMarks(res, field);
                 if (marks.isEmpty())
                 {
-                    number(1, columns[k], r, res.values[field], 2, 10, true, false);
+                    designValue(1, columns[k], r, res, R::Field(field), 10, true, false);
                     continue;
                 }
                 number(0, valueColumns[k], r, res.values[field], 2, 10, true, false);

@@ -61,7 +61,8 @@ void readId(const QDomElement& element, const QString& name, unsigned& field, bo
     field = unsigned(value);
 }
 
-// Counts stored as reals by older files: the integer part.
+// Counts stored as reals by older files: a whole number is read, one with a
+// fraction refused (never cut to the number below it).
 void readTruncated(const QDomElement& element, const QString& name, CValueRange range, int& field,
                    bool* wellFormed)
 {

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QMessageBox>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -23,9 +24,16 @@ namespace QuorelWaterExpenceSP
 
 namespace
 {
-QString fixed2(double value)
+// A consumer's hourly flow in its row: a mean one, or, by devices, no value
+// (the devices' hourly flow while they draw is said in the cell's tool tip).
+void setFlowItem(QTableWidget* table, int row, int column, const ConsumerRow& flows, double value)
 {
-    return QString::number(value, 'f', 2);
+    setStripedItem(table, row, column, flows.mean ? flowText(value) : undeterminedText());
+    if (!flows.mean)
+        table->item(row, column)
+            ->setToolTip(QStringLiteral("Часовой расход приборов при их работе n·q0,hr = %1 л/ч; среднего часового "
+                                        "расхода нормы не дают")
+                             .arg(flowText(value)));
 }
 } // namespace
 
@@ -61,24 +69,56 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     const QFontMetrics nameMetrics(m_ui->sectionName->font());
     m_ui->sectionName->setMinimumWidth(nameMetrics.horizontalAdvance(QStringLiteral("Участок 0000")) + 4 * 2
                                        + 2 * m_ui->sectionName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    const QFontMetrics noteMetrics(m_ui->devicesNote->font());
-    m_ui->devicesNote->setMinimumHeight(2 * noteMetrics.lineSpacing());
+    // The consumer table shows at least four rows (a consumer, the blank
+    // row and the totals, and one more) whatever the note above it takes.
+    QTableWidget* consumers = m_ui->consumersTable;
+    consumers->setMinimumHeight(consumers->horizontalHeader()->sizeHint().height()
+                                + 4 * consumers->verticalHeader()->defaultSectionSize() + 2 * consumers->frameWidth()
+                                + consumers->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, consumers));
     SetSpinRange(m_ui->maxExpense, Ranges::DrainFlow);
     SetSpinRange(m_ui->tempDelta, Ranges::TemperatureDrop);
+    PrepareNumberBoxes(this, m_pMessage->GetTitle());
+    // The advice on devices counted by devices has its room whether it is
+    // there or not, so nothing moves when it comes or goes.
+    m_ui->devicesNote->installEventFilter(this);
     calculateSection(m_pModule->GetFlowTable(), m_section);
     fillConsumersTable();
     fillCirculationTable();
-    recalculate();
     m_ui->sectionName->setText(m_section.SectionName);
     m_ui->distributionPipe->setChecked(m_section.DistributionPipe);
-    m_ui->maxExpense->setValue(m_section.MaxExpense);
-    m_ui->tempDelta->setValue(m_section.TempDelta);
-    // The section takes the values as the boxes hold them.
-    m_section.MaxExpense = m_ui->maxExpense->value();
-    m_section.TempDelta = m_ui->tempDelta->value();
+    {
+        // The section keeps its values as stored; the boxes show them and
+        // give the section what the user sets.
+        const QSignalBlocker expense(m_ui->maxExpense);
+        const QSignalBlocker drop(m_ui->tempDelta);
+        m_ui->maxExpense->setValue(m_section.MaxExpense);
+        m_ui->tempDelta->setValue(m_section.TempDelta);
+    }
     recalculate();
-    // Opens at least as large as its texts and tables need.
+    // Opens at least as large as its texts and tables need, the note's room
+    // taken at the width the note has then (with the fonts it is shown with).
+    // (While the dialog is hidden, the group's own layout is laid out on
+    // demand only.)
+    ensurePolished();
+    layout()->activate();
+    m_ui->groupBoxConsumers->layout()->invalidate();
+    m_ui->groupBoxConsumers->layout()->activate();
+    reserveNoteRoom();
     resize(size().expandedTo(minimumSizeHint()));
+}
+
+void SectionDialog::reserveNoteRoom()
+{
+    // The height the advice takes at the note's width, as the label lays
+    // its text out.
+    QLabel* note = m_ui->devicesNote;
+    const QMargins margins = note->contentsMargins();
+    const int width = std::max(1, note->width() - margins.left() - margins.right() - 2 * note->margin());
+    const QRect text = note->fontMetrics().boundingRect(QRect(0, 0, width, 100000),
+                                                        int(note->alignment()) | Qt::TextWordWrap, byDevicesAdvice());
+    const int height = text.height() + margins.top() + margins.bottom() + 2 * note->margin();
+    if (note->minimumHeight() != height || note->maximumHeight() != height)
+        note->setFixedHeight(height);
 }
 
 SectionDialog::~SectionDialog() = default;
@@ -87,12 +127,14 @@ void SectionDialog::recalculate()
 {
     calculateSection(m_pModule->GetFlowTable(), m_section);
     const SectionResults& r = m_section.Results;
-    m_ui->consumerExpenseGeneral->setText(fixed2(r[SectionResults::SpecHourGeneral]));
-    m_ui->consumerExpenseXVS->setText(fixed2(r[SectionResults::SpecHourXVS]));
-    m_ui->consumerExpenseGVS->setText(fixed2(r[SectionResults::SpecHourGVS]));
-    // Devices counted by devices past the table: what to enter instead. The
-    // line keeps its room when empty, so nothing below it moves.
-    m_ui->devicesNote->setText(byDevicesBeyondTable(r) ? byDevicesAdvice() : QString());
+    m_ui->consumerExpenseGeneral->setText(flowText(r[SectionResults::SpecHourGeneral]));
+    m_ui->consumerExpenseXVS->setText(flowText(r[SectionResults::SpecHourXVS]));
+    m_ui->consumerExpenseGVS->setText(flowText(r[SectionResults::SpecHourGVS]));
+    // With devices counted by devices the specific flow is their q0,hr's,
+    // named so, and the note says what to enter instead. The note keeps its
+    // room when empty, so nothing below it moves.
+    m_ui->groupBox->setTitle(specificFlowTitle(r));
+    m_ui->devicesNote->setText(r.byDevices ? byDevicesAdvice() : QString());
 }
 
 void SectionDialog::fillConsumersTable()
@@ -111,9 +153,9 @@ void SectionDialog::fillConsumersTable()
         setStripedItem(table, row, 1, c.ConsumerUnit);
         setStripedItem(table, row, 2, flows.consumersCounted ? QString::number(flows.consumers) : QString());
         setStripedItem(table, row, 3, flows.devicesCounted ? QString::number(flows.devices) : QString());
-        setStripedItem(table, row, 4, fixed2(flows.total));
-        setStripedItem(table, row, 5, fixed2(flows.cold));
-        setStripedItem(table, row, 6, fixed2(flows.hot));
+        setFlowItem(table, row, 4, flows, flows.total);
+        setFlowItem(table, row, 5, flows, flows.cold);
+        setFlowItem(table, row, 6, flows, flows.hot);
     }
     if (m_section.Consumers.empty())
     {
@@ -136,10 +178,10 @@ void SectionDialog::fillConsumersTable()
                                                   : QString());
     setStripedItem(table, row, 3, QString::number(r[SectionResults::DevicesCount], 'g', 6));
     // The sums of the rows above: the consumers' mean hourly flows with the
-    // pool refill.
-    setStripedItem(table, row, 4, fixed2(r[SectionResults::HourGeneral]));
-    setStripedItem(table, row, 5, fixed2(r[SectionResults::HourXVS]));
-    setStripedItem(table, row, 6, fixed2(r[SectionResults::HourGVS]));
+    // pool refill (no value where devices are counted by devices).
+    setStripedItem(table, row, 4, designValueText(r, SectionResults::HourGeneral));
+    setStripedItem(table, row, 5, designValueText(r, SectionResults::HourXVS));
+    setStripedItem(table, row, 6, designValueText(r, SectionResults::HourGVS));
     fitColumns();
 }
 
@@ -153,11 +195,11 @@ void SectionDialog::fillCirculationTable()
         table->insertRow(row);
         setStripedItem(table, row, 0, QString::number(pipe.SectionCirculationId));
         table->item(row, 0)->setData(IdRole, pipe.SectionCirculationId);
-        setStripedItem(table, row, 1, fixed2(pipe.Length));
-        setStripedItem(table, row, 2, fixed2(pipe.DiameterExternal));
-        setStripedItem(table, row, 3, fixed2(pipe.Temp));
+        setStripedItem(table, row, 1, flowText(pipe.Length));
+        setStripedItem(table, row, 2, flowText(pipe.DiameterExternal));
+        setStripedItem(table, row, 3, flowText(pipe.Temp));
         setStripedItem(table, row, 4, pipe.Isolation ? QStringLiteral("Да") : QStringLiteral("Нет"));
-        setStripedItem(table, row, 5, fixed2(circulationHeatLoss(pipe)));
+        setStripedItem(table, row, 5, flowText(circulationHeatLoss(pipe)));
     }
     if (m_section.Circulations.empty())
     {
@@ -173,7 +215,7 @@ void SectionDialog::fillCirculationTable()
     setStripedItem(table, row, 0, QStringLiteral("ИТОГО"));
     for (int column = 1; column < 5; ++column)
         setStripedItem(table, row, column, QString());
-    setStripedItem(table, row, 5, fixed2(m_section.Results[SectionResults::CircHeatLoss]));
+    setStripedItem(table, row, 5, flowText(m_section.Results[SectionResults::CircHeatLoss]));
     fitColumns();
 }
 
@@ -213,6 +255,8 @@ void SectionDialog::fitColumns()
 
 bool SectionDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->devicesNote && event->type() == QEvent::Resize)
+        reserveNoteRoom();
     // The columns share the consumer table's width anew whenever it changes.
     if (watched == m_ui->consumersTable->viewport() && event->type() == QEvent::Resize && !m_fitting)
     {

@@ -53,6 +53,8 @@ protected:
 
 private:
     void recalculate();
+    // The note's room: the height its longest text takes at its width.
+    void reserveNoteRoom();
     // Both tables' columns as wide as their headers and cells, the consumer
     // names sharing the room left.
     void fitColumns();

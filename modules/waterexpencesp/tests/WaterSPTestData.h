@@ -2,6 +2,27 @@
 
 #include "SP_DataTypes.h"
 
+// Consumers by their norms whose mean hourly flows are those of `devices`
+// devices of `cold` and `hot` l/h each over `hours`: `devices` consumers of
+// (cold + hot) x hours l/day, hot x hours of them hot water, with as many
+// devices (the flow table is entered with q = cold + hot, cold and hot).
+inline QuorelWaterExpenceSP::ConsumerParams meanConsumer(unsigned id, int devices, double cold, double hot,
+                                                         double hours)
+{
+    using namespace QuorelWaterExpenceSP;
+    ConsumerParams c(id);
+    c.CalcType = CalcByConsumers;
+    c.ConsumerName = QStringLiteral("Жилые здания: квартиры");
+    c.ConsumerGroup = QStringLiteral("Жилые здания");
+    c.ConsumerUnit = QStringLiteral("1 житель");
+    c.NumConsumers = devices;
+    c.NumDevices = devices;
+    c.ExpenseDayGeneral = (cold + hot) * hours;
+    c.ExpenseDayGVS = hot * hours;
+    c.DrawDuration = hours;
+    return c;
+}
+
 // A section holding every record kind with distinct values.
 inline QuorelWaterExpenceSP::Section fullWaterSection(const QString& name)
 {

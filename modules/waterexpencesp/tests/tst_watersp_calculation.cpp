@@ -1,4 +1,5 @@
 #include "SP_Calculation.h"
+#include "WaterSPTestData.h"
 
 #include <QtTest>
 
@@ -20,6 +21,15 @@ ConsumerParams deviceConsumer(unsigned id, int devices, double cold, double hot,
     c.DrawDuration = hours;
     c.ConsumerUnit = QStringLiteral("шт");
     return c;
+}
+
+// The mean flows of a section with devices counted by devices: no values.
+const QList<int>& meanFields()
+{
+    static const QList<int> fields = {R::HourGeneral,   R::HourXVS,   R::HourGVS,   R::HourSewage,
+                                      R::DayGeneral,    R::DayXVS,    R::DayGVS,    R::DaySewage,
+                                      R::MaxDayGeneral, R::MaxDayXVS, R::MaxDayGVS, R::MaxDaySewage};
+    return fields;
 }
 
 ConsumerParams poolConsumer(unsigned id, double volume, double percent, double hours)
@@ -76,6 +86,7 @@ private slots:
     void byConsumers();
     void poolRefill();
     void poolWithoutFillingTime();
+    void poolRefillReachesTheSewer();
     void wateringShortDrawAndSewage();
     void wateringBesideTheTable();
     void bathsByDevicesAndByConsumers();
@@ -163,6 +174,11 @@ void TestWaterSPCalculation::heatLossAndCirculation()
     QVERIFY(std::fabs(section.Results[R::CircGVS] - 0.00439) < 5e-6);
 }
 
+// Ten devices of 20 l/h cold and 10 l/h hot by devices, 12 h: the devices
+// draw 200 and 100 l/h while they run (n x q0,hr), and the table is entered
+// with q = 300 / 10 = 30 l/h; the norm gives no mean hourly flow of a
+// device, so the section's mean hourly, daily and maximum daily flows are no
+// values (never 300 l/h x 12 h = 3600 l/day).
 void TestWaterSPCalculation::byDevicesSmallGroup()
 {
     Section section(QStringLiteral("1"));
@@ -172,14 +188,42 @@ void TestWaterSPCalculation::byDevicesSmallGroup()
     QCOMPARE(c.Device.ConsumerDeviceQuhrc, 200.0);
     QCOMPARE(c.Device.ConsumerDeviceQuhrh, 100.0);
     const SectionResults& r = section.Results;
+    QVERIFY(r.byDevices);
     QCOMPARE(r[R::DevicesCount], 10.0);
     QCOMPARE(r[R::HourGeneralSum], 300.0);
-    QCOMPARE(r[R::DayGeneralSum], 3600.0);
     QCOMPARE(r[R::SpecHourGeneral], 30.0);
     QCOMPARE(r[R::ConsumersCount], 0.0);
-    // 3600 l x 1.17 (d = 10, q = 30) / 1000
-    QVERIFY(std::fabs(r[R::MaxDayGeneral] - 4.212) < 1e-12);
+    for (int field : meanFields())
+    {
+        QVERIFY2(r.isUndetermined(field), qPrintable(QString::number(field)));
+        QCOMPARE(designValueText(r, field), undeterminedText());
+        QCOMPARE(r.values[std::size_t(field)], 0.0);
+    }
+    QCOMPARE(r[R::DayGeneralSum], 0.0);
+    // The row's flows are no mean ones.
+    QVERIFY(!consumerRow(c).mean);
+    QCOMPARE(consumerRow(c).total, 300.0);
+    // The second flows come from the table (row 10, q 30).
+    QVERIFY(!r.isUndetermined(R::SecGeneral));
+    QCOMPARE(r[R::SecGeneral], table()->lookupFlowTable(10, 30).hotSecond());
+    QCOMPARE(specificFlowName(r), QStringLiteral("Удельный часовой расход по q0,hr"));
+    const QStringList notes = designValueNotes(r);
+    QCOMPARE(notes.mid(notes.size() - 2), byDevicesNotes());
     verifyFinite(section);
+    // The same flows of consumers by their norms: 10 consumers of 360 l/day
+    // (120 hot) over 12 h give 300 l/h, 3600 l/day and, with d = 10 and
+    // q = 30 (1.17), 3600 x 1.17 / 1000 = 4.212 m3/day.
+    Section consumers(QStringLiteral("2"));
+    consumers.Consumers.insert(meanConsumer(1, 10, 20, 10, 12));
+    calculateSection(table(), consumers);
+    const SectionResults& m = consumers.Results;
+    QVERIFY(!m.byDevices);
+    QCOMPARE(m[R::HourGeneral], 300.0);
+    QCOMPARE(m[R::DayGeneral], 3600.0);
+    QVERIFY(std::fabs(m[R::MaxDayGeneral] - 4.212) < 1e-12);
+    QCOMPARE(m[R::SecGeneral], r[R::SecGeneral]);
+    QCOMPARE(specificFlowName(m), QStringLiteral("Удельный средний часовой расход"));
+    QVERIFY(designValueNotes(m).filter(byDevicesNotes().last()).isEmpty());
 }
 
 // 1000 devices: the table row 1000 is published, so every table value is read
@@ -201,14 +245,10 @@ void TestWaterSPCalculation::byDevicesOnPublishedRow()
     QCOMPARE(r[R::MaxHourGVS], 35.5);
     QVERIFY(std::fabs(r[R::SecCircGVS] - 13.2) < 1e-12); // 1.1 x 12 on a distribution pipe
     QVERIFY(std::fabs(r[R::SecSewage] - 17.5) < 1e-12);  // 15.9 + 1.6
-    QCOMPARE(r[R::HourGeneral], 30000.0);
-    QCOMPARE(r[R::HourSewage], 30000.0);
     QCOMPARE(r[R::SeparateDevicesSum], 100.0);
-    // Daily: 30000 l/h x 10 h = 300 m3 x 1.12 (q 30); cold 100 m3 x 1.32 (q 10); hot 200 m3 x 1.2 (q 20).
-    QVERIFY(std::fabs(r[R::MaxDayGeneral] - 336.0) < 1e-9);
-    QVERIFY(std::fabs(r[R::MaxDayXVS] - 132.0) < 1e-9);
-    QVERIFY(std::fabs(r[R::MaxDayGVS] - 240.0) < 1e-9);
-    QCOMPARE(r[R::MaxDaySewage], r[R::MaxDayGeneral]);
+    // No mean flows by devices.
+    for (int field : meanFields())
+        QVERIFY2(r.isUndetermined(field), qPrintable(QString::number(field)));
 }
 
 // 250 residents at 180 l/day (70 hot) over 24 h with 250 devices; one
@@ -244,7 +284,7 @@ void TestWaterSPCalculation::byConsumers()
 void TestWaterSPCalculation::poolRefill()
 {
     Section section(QStringLiteral("1"));
-    section.Consumers.insert(deviceConsumer(1, 1, 2, 2, 10));
+    section.Consumers.insert(meanConsumer(1, 1, 2, 2, 10));
     section.Consumers.insert(poolConsumer(2, 100, 10, 10));
     calculateSection(table(), section);
     const SectionResults& r = section.Results;
@@ -264,19 +304,67 @@ void TestWaterSPCalculation::poolRefill()
     QCOMPARE(r[R::HourGVS], 2.0);
     QCOMPARE(r[R::DayGeneral], 40.0 + 10000.0);
     QCOMPARE(r[R::DayGVS], 20.0);
-    // Sewage second flow: table 0.22 + 1.6, without the pool.
-    QVERIFY(std::fabs(r[R::SecSewage] - 1.82) < 1e-9);
+    // Sewage second flow: the total second flow with the pool's 0.27778
+    // l/s, and the largest drain of a device, 1.6 l/s.
+    QVERIFY(std::fabs(r[R::SecSewage] - (0.22 + 1000.0 / 3600 + 1.6)) < 1e-9);
+    QCOMPARE(r[R::HourSewage], 4.0 + 1000.0);
 }
 
 // A refill time of 0 h is taken as the 1 h minimum: no division by zero.
 void TestWaterSPCalculation::poolWithoutFillingTime()
 {
     Section section(QStringLiteral("1"));
-    section.Consumers.insert(deviceConsumer(1, 1, 2, 2, 10));
+    section.Consumers.insert(meanConsumer(1, 1, 2, 2, 10));
     section.Consumers.insert(poolConsumer(2, 100, 10, 0));
     calculateSection(table(), section);
     verifyFinite(section);
     QCOMPARE(section.Results[R::HourXVS], 2.0 + 10000.0);
+}
+
+// The pool refill reaches the sewer as it reaches the pool, the watering
+// does not. The norm's second flow of the sewage is q_s = q_tot + q0_s: the
+// total design second flow of the section (the refill's own flow in it, the
+// watering's not, as watering water reaches no sewer) and the largest drain
+// of one device; its hourly and daily flows are the total ones less the
+// watering's. So the sewage takes the refill's flow in its second flow as in
+// its hourly flows.
+// Pool: 500 m3 x 10 % = 50000 l/day over 24 h = 2083.333 l/h = 0.5787 l/s.
+// Watering: 3 l/m2 x 500 m2 x 2 = 3000 l/day over 2 h = 1500 l/h.
+// Without devices (no table flow, no drain of a device):
+//   total: 3583.333 l/h, 3583.333 / 3600 = 0.99537 l/s, 3.5833 m3/h,
+//          53000 l/day, 53 m3/day;
+//   sewage: 2083.333 l/h, 0.5787 l/s, 2.0833 m3/h, 50000 l/day, 50 m3/day.
+// With 1000 residents of 300 l/day (200 hot) over 10 h and 1000 devices
+// (the published row 1000, q = 30: 15.9 l/s) and the drain of 1.6 l/s:
+//   sewage second flow 15.9 + 0.5787 + 1.6 = 18.0787 l/s.
+void TestWaterSPCalculation::poolRefillReachesTheSewer()
+{
+    Section section(QStringLiteral("1"));
+    section.Consumers.insert(wateringConsumer(1, 3, 500, 2, 1, 2));
+    section.Consumers.insert(poolConsumer(2, 500, 10, 24));
+    calculateSection(table(), section);
+    const SectionResults& r = section.Results;
+    const double poolHour = 50000.0 / 24;
+    QVERIFY(std::fabs(r[R::HourGeneral] - (poolHour + 1500.0)) < 1e-9);
+    QVERIFY(std::fabs(r[R::SecGeneral] - (poolHour + 1500.0) / 3600) < 1e-12);
+    QVERIFY(std::fabs(r[R::HourSewage] - poolHour) < 1e-9);
+    QVERIFY(std::fabs(r[R::MaxHourSewage] - poolHour / 1000) < 1e-12);
+    QVERIFY(std::fabs(r[R::SecSewage] - poolHour / 3600) < 1e-12);
+    QCOMPARE(designValueText(r, R::SecSewage), QStringLiteral("0.5787"));
+    QCOMPARE(designValueText(r, R::HourSewage), QStringLiteral("2083.33"));
+    QCOMPARE(designValueText(r, R::MaxHourSewage), QStringLiteral("2.08"));
+    QCOMPARE(r[R::DaySewage], 50000.0);
+    QVERIFY(std::fabs(r[R::MaxDaySewage] - 50.0) < 1e-12);
+    QCOMPARE(r[R::DayGeneral], 53000.0);
+    // The sewage's second and hourly flows agree: l/s x 3600 = l/h.
+    QVERIFY(std::fabs(r[R::SecSewage] * 3600 - r[R::HourSewage]) < 1e-9);
+
+    section.Consumers.insert(meanConsumer(3, 1000, 10, 20, 10));
+    calculateSection(table(), section);
+    QCOMPARE(r[R::SecGeneralTable], 15.9);
+    QVERIFY(std::fabs(r[R::SecSewage] - (15.9 + poolHour / 3600 + 1.6)) < 1e-12);
+    QVERIFY(std::fabs(r[R::SecGeneral] - (15.9 + (poolHour + 1500.0) / 3600)) < 1e-12);
+    QVERIFY(std::fabs(r[R::HourSewage] - (30000.0 + poolHour)) < 1e-9);
 }
 
 // Watering 3 l/m2 x 100 m2 x 2 = 600 l/day over half an hour: 1200 l/h (the
@@ -336,7 +424,7 @@ void TestWaterSPCalculation::wateringShortDrawAndSewage()
 void TestWaterSPCalculation::wateringBesideTheTable()
 {
     Section section(QStringLiteral("1"));
-    section.Consumers.insert(deviceConsumer(1, 1000, 10, 20, 10));
+    section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
     section.Consumers.insert(wateringConsumer(2, 3, 1000, 2, 1, 8));
     calculateSection(table(), section);
     const SectionResults& r = section.Results;
@@ -369,9 +457,16 @@ void TestWaterSPCalculation::wateringBesideTheTable()
 // Ten baths with mixers by devices: the norm's device table gives 300 l/h
 // total, 200 cold and 200 hot, the device's flow while it draws, and no
 // mean hourly flow per device. q = 300, 200 and 200 l/h lie past the
-// table's last column (80 l/h): no second and no maximum hourly flow, and
-// the notes say what to enter instead.
+// table's last column (80 l/h): no second and no maximum hourly flow; and
+// no mean hourly, daily or maximum daily flow (never 300 x 10 = 3000 l/h,
+// 3000 x 24 = 72000 l/day or 72 x 1.1 = 79.2 m3/day). The notes say why and
+// what to enter instead.
 // The same flats entered by consumers take q from the consumers' norms:
+// 25 residents at 250 l/day (100 hot) over 24 h with the 10 baths give
+// 6250 l/day (3750 cold, 2500 hot), 6250 / 24 = 260.417 l/h (156.25 cold,
+// 104.167 hot), q = 26.04, 15.63 and 10.42 l/h; maximum daily with d = 10:
+// 6.25 x 1.41 (20 <= q < 30) = 8.8125 m3, cold 3.75 x 1.53 (15 <= q < 20) =
+// 5.7375, hot 2.5 x 1.61 (10 <= q < 15) = 4.025.
 // 2880 residents at 250 l/day (100 hot) over 24 h with 1000 devices give
 // 30000 l/h total, 18000 cold, 12000 hot, q = 30, 18 and 12 l/h, read by
 // hand from the published row 1000: total 15.9 l/s and 48.2 m3/h, cold
@@ -386,20 +481,48 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
     baths.Consumers.insert(bath);
     calculateSection(table(), baths);
     const SectionResults& b = baths.Results;
-    QCOMPARE(b[R::HourGeneral], 3000.0);
     QCOMPARE(b[R::SpecHourGeneral], 300.0);
     QCOMPARE(b[R::SpecHourXVS], 200.0);
     QCOMPARE(b[R::SpecHourGVS], 200.0);
     for (int field : {R::SecGeneral, R::SecXVS, R::SecGVS, R::MaxHourGeneral, R::MaxHourXVS, R::MaxHourGVS})
         QCOMPARE(designValueText(b, field), undeterminedText());
-    QVERIFY(byDevicesBeyondTable(b));
+    for (int field : meanFields())
+        QCOMPARE(designValueText(b, field), undeterminedText());
+    QCOMPARE(b[R::HourGeneral], 0.0);
+    QCOMPARE(b[R::DayGeneral], 0.0);
+    QCOMPARE(b[R::MaxDayGeneral], 0.0);
     const QStringList notes = designValueNotes(b);
     QCOMPARE(notes.size(), 5);
+    QVERIFY(notes.first().contains(QStringLiteral("Удельный часовой расход по q0,hr (общий) q = 300 л/ч")));
     QCOMPARE(notes.mid(3), byDevicesNotes());
+    QVERIFY(byDevicesNotes().first().contains(QStringLiteral("средние часовые и суточные расходы не определены")));
     QVERIFY(byDevicesNotes().last().contains(QStringLiteral("«По потребителям»")));
     QCOMPARE(byDevicesAdvice(), byDevicesNotes().join(QLatin1Char(' ')).mid(2));
 
     Section flats(QStringLiteral("2"));
+    ConsumerParams few(1);
+    few.ConsumerGroup = QStringLiteral("Жилые здания");
+    few.NumConsumers = 25;
+    few.NumDevices = 10;
+    few.ExpenseDayGeneral = 250;
+    few.ExpenseDayGVS = 100;
+    few.DrawDuration = 24;
+    flats.Consumers.insert(few);
+    calculateSection(table(), flats);
+    const SectionResults& t = flats.Results;
+    QVERIFY(!t.byDevices);
+    QCOMPARE(t[R::DayGeneral], 6250.0);
+    QCOMPARE(t[R::DayXVS], 3750.0);
+    QCOMPARE(t[R::DayGVS], 2500.0);
+    QVERIFY(std::fabs(t[R::HourGeneral] - 6250.0 / 24) < 1e-9);
+    QCOMPARE(designValueText(t, R::HourGeneral), QStringLiteral("260.42"));
+    QCOMPARE(t[R::HourXVS], 156.25);
+    QVERIFY(std::fabs(t[R::MaxDayGeneral] - 8.8125) < 1e-12);
+    QVERIFY(std::fabs(t[R::MaxDayXVS] - 5.7375) < 1e-12);
+    QVERIFY(std::fabs(t[R::MaxDayGVS] - 4.025) < 1e-12);
+    QCOMPARE(t[R::DaySewage], 6250.0);
+
+    Section many(QStringLiteral("3"));
     ConsumerParams residents(1);
     residents.ConsumerGroup = QStringLiteral("Жилые здания");
     residents.NumConsumers = 2880;
@@ -407,9 +530,9 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
     residents.ExpenseDayGeneral = 250;
     residents.ExpenseDayGVS = 100;
     residents.DrawDuration = 24;
-    flats.Consumers.insert(residents);
-    calculateSection(table(), flats);
-    const SectionResults& f = flats.Results;
+    many.Consumers.insert(residents);
+    calculateSection(table(), many);
+    const SectionResults& f = many.Results;
     QCOMPARE(f[R::SpecHourGeneral], 30.0);
     QCOMPARE(f[R::SpecHourXVS], 18.0);
     QCOMPARE(f[R::SpecHourGVS], 12.0);
@@ -422,7 +545,6 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
     QVERIFY(std::fabs(f[R::MaxDayGeneral] - 806.4) < 1e-9);
     QVERIFY(std::fabs(f[R::MaxDayXVS] - 544.32) < 1e-9);
     QVERIFY(std::fabs(f[R::MaxDayGVS] - 380.16) < 1e-9);
-    QVERIFY(!byDevicesBeyondTable(f));
     QVERIFY(designValueNotes(f).isEmpty());
 }
 
@@ -430,7 +552,7 @@ void TestWaterSPCalculation::twoWateringConsumersLeaveSewage()
 {
     Section section(QStringLiteral("1"));
     section.Consumers.insert(wateringConsumer(3, 3, 100, 2, 1, 2));   // 600 l/day, 300 l/h
-    section.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));     // 300 l/h, 3600 l/day
+    section.Consumers.insert(meanConsumer(1, 10, 20, 10, 12));       // 300 l/h, 3600 l/day
     section.Consumers.insert(wateringConsumer(2, 5, 40, 1, 2, 4));    // 200 l/day, 50 l/h
     calculateSection(table(), section);
     const SectionResults& r = section.Results;
@@ -488,7 +610,9 @@ void TestWaterSPCalculation::noDevicesGivesOnlyThePool()
     QCOMPARE(r[R::DayGeneral], 10000.0);
     QVERIFY(std::fabs(r[R::SecGeneral] - 1000.0 / 3600) < 1e-12);
     QVERIFY(std::fabs(r[R::MaxDayXVS] - 10.0) < 1e-12);
-    QCOMPARE(r[R::SecSewage], 0.0);
+    // The refill reaches the sewer: 1000 l/h, 0.27778 l/s; without devices
+    // no drain of a device is added.
+    QVERIFY(std::fabs(r[R::SecSewage] - 1000.0 / 3600) < 1e-12);
     QCOMPARE(r[R::HourSewage], 1000.0);
     // A by-consumer consumer without draw duration is skipped.
     ConsumerParams c(3);
@@ -551,7 +675,7 @@ void TestWaterSPCalculation::poolCountedOnce()
 void TestWaterSPCalculation::wateringRowShowsItsFlow()
 {
     Section section(QStringLiteral("1"));
-    section.Consumers.insert(deviceConsumer(1, 10, 20, 10, 12));
+    section.Consumers.insert(meanConsumer(1, 10, 20, 10, 12));
     ConsumerParams watering = wateringConsumer(2, 3, 62.5, 2, 2, 2);
     watering.NumConsumers = 1;
     watering.NumDevices = 1;
@@ -562,7 +686,7 @@ void TestWaterSPCalculation::wateringRowShowsItsFlow()
     QCOMPARE(row.cold, 187.5);
     QCOMPARE(row.hot, 0.0);
     QVERIFY(!row.consumersCounted && !row.devicesCounted);
-    // 300 l/h of the devices and 187.5 of the watering.
+    // 300 l/h of the residents and 187.5 of the watering.
     QCOMPARE(section.Results[R::HourGeneral], 487.5);
     QCOMPARE(section.Results[R::DevicesCount], 10.0);
 }
@@ -595,11 +719,10 @@ void TestWaterSPCalculation::deviceTotalFromTheNorm()
     // Less than the extrapolation of 60 + 60 = 120 l/h beyond the table gave.
     QVERIFY(r[R::SecGeneral] > 0.0 && r[R::SecGeneral] < table()->lookupFlowTable(3, 120).hotSecond());
     QVERIFY(r[R::SecGVS] <= r[R::SecGeneral]);
-    QVERIFY(designValueNotes(r).filter(undeterminedText()).isEmpty());
-    // 8 h of drawing: 240 l/h x 8 = 1920 l/day in all, 180 x 8 = 1440 l of
-    // cold and as much of hot water.
-    QCOMPARE(r[R::DayGeneralSum], 1920.0);
-    QCOMPARE(r[R::DayXVSSum], 1440.0);
+    QVERIFY(designValueNotes(r).filter(QStringLiteral("вне таблицы")).isEmpty());
+    // No mean flows: the devices' 240 l/h are their flow while they draw.
+    QVERIFY(r.isUndetermined(R::HourGeneral));
+    QVERIFY(r.isUndetermined(R::DayGeneral));
     const ConsumerRow row = consumerRow(*section.Consumers.begin());
     QCOMPARE(row.total, 240.0);
     QCOMPARE(row.cold, 180.0);
@@ -634,11 +757,12 @@ void TestWaterSPCalculation::devicesBeyondTheTable()
     for (int field : {R::SecGeneral, R::SecXVS, R::SecGVS, R::SecCircGVS, R::SecSewage, R::MaxHourGeneral,
                       R::MaxHourXVS, R::MaxHourGVS, R::MaxHourSewage})
         QVERIFY2(r.isUndetermined(field), qPrintable(QString::number(field)));
-    QCOMPARE(r[R::HourGeneral], 200000.0);
+    QVERIFY(r.isUndetermined(R::HourGeneral));
     const QStringList notes = designValueNotes(r);
     QCOMPARE(notes, QStringList{undeterminedText()
                                 + QStringLiteral(" Число приборов N = 20000 вне таблицы расчётных расходов (N от 1 до "
-                                                 "18000): секундные и максимальные часовые расходы не определены.")});
+                                                 "18000): секундные и максимальные часовые расходы не определены.")}
+                        + byDevicesNotes());
 }
 
 void TestWaterSPCalculation::allSections()
@@ -683,7 +807,7 @@ void TestWaterSPCalculation::reconstructedRowsMarked()
     QFETCH(double, hot);
     QFETCH(QList<int>, marked);
     Section section(QStringLiteral("1"));
-    section.Consumers.insert(deviceConsumer(1, devices, cold, hot, 10));
+    section.Consumers.insert(meanConsumer(1, devices, cold, hot, 10));
     calculateSection(table(), section);
     const SectionResults& r = section.Results;
     for (int field = 0; field < R::FieldCount; ++field)
@@ -693,9 +817,9 @@ void TestWaterSPCalculation::reconstructedRowsMarked()
             QVERIFY2(r.isReconstructed(field) == marked.contains(field), qPrintable(QString::number(field)));
     }
     QCOMPARE(r.anyReconstructed(), !marked.isEmpty());
-    QCOMPARE(designValueText(r, R::HourGeneral), QString::number(r[R::HourGeneral], 'f', 2));
+    QCOMPARE(designValueText(r, R::HourGeneral), QuorelAuxiliary::ShownNumber(r[R::HourGeneral], 2));
     for (int field : marked)
-        QCOMPARE(designValueText(r, field), QString::number(r.values[field], 'f', 2) + QStringLiteral("*"));
+        QCOMPARE(designValueText(r, field), QuorelAuxiliary::ShownNumber(r.values[field], 2) + QStringLiteral("*"));
     if (devices == 3)
     {
         // Published: row 3, q 10, hot/total second flow 0.42 l/s; row 3, q 4: 0.25 l/s.

@@ -9,6 +9,7 @@
 #include "CTab_01.h"
 #include "CirculationDialog.h"
 #include "ConsumerDialog.h"
+#include "CommonDatabaseSet.h"
 #include "ConsumerSPDatabase.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
@@ -16,6 +17,7 @@
 #include "XmlValue.h"
 #include "TextFit.h"
 #include "SP_Calculation.h"
+#include "TypedNumberBox.h"
 #include "SP_Xml.h"
 #include "SectionDialog.h"
 #include "WaterSPTestData.h"
@@ -27,7 +29,10 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,6 +111,36 @@ void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QS
     ui->calcTypeBox->setCurrentIndex(calcType);
     ui->group->setCurrentIndex(ui->group->findText(group));
     ui->subGroup->setCurrentIndex(ui->subGroup->findText(subGroup));
+}
+
+// A dialog holding number boxes, each enabled where the consumer's kind
+// takes it: "flats" (by consumers), "watering", "pool", "catering", the
+// section dialog or the circulation dialog.
+std::unique_ptr<QDialog> NumberBoxDialog(const QString& window, CQuorelWaterExpenceSP* module)
+{
+    if (window == QLatin1String("section"))
+    {
+        Section section(QStringLiteral("Участок 1"));
+        return std::make_unique<SectionDialog>(section, module, module->GetMessage(), nullptr);
+    }
+    if (window == QLatin1String("circulation"))
+        return std::make_unique<CirculationDialog>(SectionCirculation(1), nullptr);
+    static const QHash<QString, QPair<QString, QString>> kinds = {
+        {QStringLiteral("flats"),
+         {QStringLiteral("Жилые здания"), QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм")}},
+        {QStringLiteral("watering"), {QStringLiteral("Расход воды на поливку"), QStringLiteral("травяного покрова")}},
+        {QStringLiteral("pool"), {QStringLiteral("Плавательные бассейны"), QStringLiteral("пополнение бассейна")}},
+        {QStringLiteral("catering"),
+         {QStringLiteral("Предприятия общественного питания"), QStringLiteral("приготовление пищи в зале")}}};
+    if (!kinds.contains(window))
+        return nullptr;
+    ConsumerParams consumer(1);
+    consumer.ConsumerGroup = kinds.value(window).first;
+    consumer.ConsumerSubGroup = kinds.value(window).second;
+    consumer.NumConsumers = 4;
+    consumer.NumDevices = 3;
+    return std::make_unique<ConsumerDialog>(consumer, module->GetDatabases()->GetConsumerSPDatabase(), false,
+                                            nullptr);
 }
 
 } // namespace
@@ -329,19 +364,12 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        ConsumerParams devices(1);
-        devices.CalcType = CalcByDevices;
-        devices.ConsumerName = QStringLiteral("Мойка");
-        devices.Device.ExpenseXVS = 10;
-        devices.Device.ExpenseGVS = 20;
-        devices.DrawDuration = 10;
-        devices.NumDevices = 1000; // published row, q 30, 10 and 20
+        // The published row 1000 with q 30, 10 and 20; the reconstructed row 24.
         Section published(QStringLiteral("Участок 1"));
-        published.Consumers.insert(devices);
+        published.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
         module->GetSections().insert(published);
-        devices.NumDevices = 24; // reconstructed row
         Section reconstructed(QStringLiteral("Участок 2"));
-        reconstructed.Consumers.insert(devices);
+        reconstructed.Consumers.insert(meanConsumer(1, 24, 10, 20, 10));
         module->GetSections().insert(reconstructed);
         CTab_01* page = module->GetPage();
         page->reloadPage();
@@ -360,7 +388,7 @@ private slots:
                                    QPoint(0, 4), QPoint(1, 4), QPoint(2, 4), QPoint(3, 4)})
             QVERIFY2(details->item(cell.y(), cell.x())->text().endsWith(QLatin1Char('*')),
                      qPrintable(details->item(cell.y(), cell.x())->text()));
-        QCOMPARE(details->item(0, 0)->text(), QString::number(r[R::SecGeneral], 'f', 2) + QStringLiteral("*"));
+        QCOMPARE(details->item(0, 0)->text(), QuorelAuxiliary::ShownNumber(r[R::SecGeneral], 2) + QStringLiteral("*"));
         // Average and daily flows and the circulation flow are not from the table.
         for (const QPoint& cell : {QPoint(2, 2), QPoint(0, 3), QPoint(0, 5), QPoint(0, 6)})
             QVERIFY2(!details->item(cell.y(), cell.x())->text().contains(QLatin1Char('*')),
@@ -401,7 +429,8 @@ private slots:
             QCOMPARE(consumers->item(2, 0)->text(), QStringLiteral("ИТОГО"));
             QCOMPARE(consumers->item(2, 2)->text(), QString());
             QCOMPARE(consumers->item(2, 3)->text(), QStringLiteral("1000"));
-            QVERIFY(dialog.form()->devicesNote->text().isEmpty());
+            // By devices: what to enter instead is said.
+            QCOMPARE(dialog.form()->devicesNote->text(), byDevicesAdvice());
         }
 
         ConsumerParams flats(2);
@@ -426,11 +455,23 @@ private slots:
         QCOMPARE(consumers->item(3, 3)->text(), QStringLiteral("1100"));
     }
 
-    // Ten baths by devices lie past the table: the section dialog says what
-    // to enter instead, the page's note says it under the design values,
-    // and the page's parts keep their places when the notes come and go.
-    void bathsByDevicesSayWhatToEnter()
+    // Ten baths by devices: the section dialog says what to enter instead
+    // and names the specific flow after q0,hr; the page shows no mean
+    // hourly, daily or maximum daily flow, its notes say why and what to
+    // enter, every line read whole without scrolling, and the page's parts
+    // keep their places when the notes come and go. At the page's opening
+    // size and in the main window's tab on a 1280 x 800 screen (942 x 758).
+    void pageNotesReadWhole_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("opening size") << QSize(980, 700);
+        QTest::newRow("1280 x 800") << QSize(942, 758);
+        QTest::newRow("wide") << QSize(1260, 690);
+    }
+
+    void pageNotesReadWhole()
+    {
+        QFETCH(QSize, size);
         ModulePtr module = LaidOut();
         QVERIFY(module);
         ConsumerParams baths = DeviceConsumer(
@@ -441,31 +482,157 @@ private slots:
             SectionDialog dialog(flats, module.get(), module->GetMessage(), nullptr);
             QCOMPARE(dialog.form()->devicesNote->text(), byDevicesAdvice());
             QVERIFY(dialog.form()->devicesNote->isVisibleTo(&dialog));
+            QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный часовой по q0,hr, л/ч"));
+            QCOMPARE(dialog.form()->consumerExpenseGeneral->text(), QStringLiteral("300.00"));
         }
-        Section sinks(QStringLiteral("Участок 2"));
-        sinks.Consumers.insert(DeviceConsumer(1, QStringLiteral("Мойка"), 1000, 10, 20, 10));
+        Section residents(QStringLiteral("Участок 2"));
+        residents.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
         module->GetSections().insert(flats);
-        module->GetSections().insert(sinks);
+        module->GetSections().insert(residents);
         CTab_01* page = module->GetPage();
         page->reloadPage();
-        page->resize(1260, 690);
+        page->resize(size);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCOMPARE(page->size(), size);
         QTableWidget* details = page->form()->detailsTable;
+        QLabel* note = page->form()->reconstructedNote;
+        QScrollArea* notes = page->form()->notesArea;
         page->form()->sectionsTable->setCurrentCell(1, 0);
         QCoreApplication::processEvents();
-        QVERIFY(page->form()->reconstructedNote->text().isEmpty());
-        const QPoint tableAt = details->mapTo(page, QPoint(0, 0));
-        const QPoint sectionsAt = page->form()->sectionsTable->mapTo(page, QPoint(0, 0));
-        const QSize sectionsSize = page->form()->sectionsTable->size();
+        QVERIFY(note->text().isEmpty());
+        QCOMPARE(details->item(3, 0)->text(), QStringLiteral("30000.00"));
+        const auto places = [page] {
+            QStringList places;
+            for (QWidget* widget : page->findChildren<QWidget*>())
+                if (widget->isVisible() && !widget->isAncestorOf(page->form()->reconstructedNote)
+                    && widget != page->form()->reconstructedNote)
+                    places << QStringLiteral("%1 %2,%3 %4x%5")
+                                  .arg(widget->objectName())
+                                  .arg(widget->mapTo(page, QPoint()).x())
+                                  .arg(widget->mapTo(page, QPoint()).y())
+                                  .arg(widget->width())
+                                  .arg(widget->height());
+            return places;
+        };
+        const QStringList before = places();
+        const QRect notesBefore = QRect(notes->mapTo(page, QPoint()), notes->size());
+
         page->form()->sectionsTable->setCurrentCell(0, 0);
         QCoreApplication::processEvents();
-        QCOMPARE(details->item(0, 0)->text(), undeterminedText());
-        QVERIFY(page->form()->reconstructedNote->text().endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
-        QCOMPARE(details->mapTo(page, QPoint(0, 0)), tableAt);
-        QCOMPARE(page->form()->sectionsTable->mapTo(page, QPoint(0, 0)), sectionsAt);
-        QCOMPARE(page->form()->sectionsTable->size(), sectionsSize);
+        // Second and maximum hourly flows beyond the table, mean hourly (3),
+        // mean daily (5) and maximum daily (6) flows no values: never 3000
+        // l/h, 72000 l/day or 79.20 m3/day.
+        for (int row : {0, 3, 4, 5, 6})
+            for (int column = 0; column < 4; ++column)
+                QCOMPARE(details->item(row, column)->text(), undeterminedText());
+        QVERIFY(note->text().endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
+        QVERIFY(note->text().contains(QStringLiteral("Задайте потребителей участка «По потребителям»")));
+        QCOMPARE(places(), before);
+        QCOMPARE(QRect(notes->mapTo(page, QPoint()), notes->size()), notesBefore);
+        // The notes stand whole in their room: no scrolling.
+        QVERIFY2(note->heightForWidth(notes->viewport()->width()) <= notes->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(note->heightForWidth(notes->viewport()->width()))
+                                .arg(notes->viewport()->height())));
+        QVERIFY(!notes->verticalScrollBar()->isVisible());
+        QVERIFY(note->geometry().bottom() < notes->viewport()->height());
+        // The most notes a section can have fit as well.
+        note->setText(CTab_01::longestNotes());
+        QCoreApplication::processEvents();
+        QVERIFY(note->heightForWidth(notes->viewport()->width()) <= notes->viewport()->height());
+        QVERIFY(!notes->verticalScrollBar()->isVisible());
         page->hide();
+    }
+
+    // The section dialog's note has its room before it is said: adding baths
+    // by devices moves nothing, and the advice stands whole in its room.
+    void sectionDialogNoteKeepsItsPlace()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section section(QStringLiteral("Участок 1"));
+        section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
+        SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* note = dialog.form()->devicesNote;
+        QVERIFY(note->text().isEmpty());
+        QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный средний часовой, л/ч"));
+        const QSize dialogSize = dialog.size();
+        const auto places = [&dialog] {
+            QStringList places;
+            for (QWidget* widget :
+                 {static_cast<QWidget*>(dialog.form()->consumersTable), static_cast<QWidget*>(dialog.form()->groupBox),
+                  static_cast<QWidget*>(dialog.form()->devicesNote), static_cast<QWidget*>(dialog.form()->okBtn),
+                  static_cast<QWidget*>(dialog.form()->addConsumerBtn)})
+                places << QStringLiteral("%1,%2 %3x%4")
+                              .arg(widget->mapTo(&dialog, QPoint()).x())
+                              .arg(widget->mapTo(&dialog, QPoint()).y())
+                              .arg(widget->width())
+                              .arg(widget->height());
+            return places;
+        };
+        const QStringList before = places();
+        QuorelTest::AnswerNextDialog([](QDialog* c) {
+            auto* consumer = qobject_cast<ConsumerDialog*>(c);
+            QVERIFY(consumer);
+            Choose(consumer, 1, QStringLiteral("Жилые здания"),
+                   QStringLiteral("Квартиры с ваннами длиной от 1500 до 1700 мм"));
+            consumer->form()->deviceType->setCurrentIndex(consumer->form()->deviceType->findText("Ванна"));
+            consumer->form()->numDevices->setValue(10);
+            consumer->form()->okBtn->click();
+        });
+        dialog.form()->addConsumerBtn->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.form()->consumersTable->rowCount(), 4);
+        QCOMPARE(note->text(), byDevicesAdvice());
+        QCOMPARE(dialog.size(), dialogSize);
+        QCOMPARE(places(), before);
+        QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(note->heightForWidth(note->width())).arg(note->height())));
+        QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный часовой по q0,hr, л/ч"));
+        // The baths' row shows no mean flow (their flow while they draw in
+        // the tool tip), nor does the total.
+        QTableWidget* table = dialog.form()->consumersTable;
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("10"));
+        for (int column : {4, 5, 6})
+        {
+            QCOMPARE(table->item(1, column)->text(), undeterminedText());
+            QVERIFY(table->item(1, column)->toolTip().contains(QStringLiteral("q0,hr")));
+            QCOMPARE(table->item(3, column)->text(), undeterminedText());
+            QCOMPARE(table->item(0, column)->text(), column == 4 ? QStringLiteral("30000.00")
+                                                   : column == 5 ? QStringLiteral("10000.00")
+                                                                 : QStringLiteral("20000.00"));
+        }
+        dialog.reject();
+    }
+
+    // A flow below 1 shows up to four significant digits on the page, in
+    // the section dialog and in the report alike: the circulation flow of an
+    // insulated pipe of 10 m and 20 mm at 20 degC is 146.952 / (4187 x 8) =
+    // 0.0043871 l/s, "0.004387", never "0.00".
+    void smallFlowsShownWithTheirDigits()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        Section section(QStringLiteral("Участок 1"));
+        section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
+        SectionCirculation pipe(1);
+        pipe.Length = 10;
+        pipe.DiameterExternal = 20;
+        pipe.Temp = 20;
+        pipe.Isolation = true;
+        section.Circulations.insert(pipe);
+        module->GetSections().insert(section);
+        CTab_01* page = module->GetPage();
+        page->reloadPage();
+        page->form()->sectionsTable->setCurrentCell(0, 0);
+        QCOMPARE(page->form()->detailsTable->item(2, 2)->text(), QStringLiteral("0.004387"));
+        QCOMPARE(page->form()->detailsTable->item(0, 0)->text(), QStringLiteral("15.90"));
+        SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+        QCOMPARE(dialog.form()->circulationTable->item(0, 5)->text(), QStringLiteral("146.95"));
+        QCOMPARE(dialog.form()->consumerExpenseGeneral->text(), QStringLiteral("30.00"));
     }
 
     void deleteSectionRemovesAllItsRows()
@@ -579,20 +746,192 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
-    void circulationDialogRoundsAndClamps()
+    // A stored value with more decimals than its box keeps is shown rounded
+    // and kept as stored until the user sets another; a value past the box's
+    // range (which no project file holds) takes the box's bound.
+    void circulationDialogKeepsStoredValues()
     {
         SectionCirculation pipe(4);
         pipe.Temp = 150;
         pipe.DiameterExternal = 32.46;
+        pipe.Length = 12.345;
         pipe.CircExpense = 0.7;
+        {
+            CirculationDialog dialog(pipe, nullptr);
+            QCOMPARE(dialog.form()->tempOutside->value(), 100.0);
+            QCOMPARE(dialog.form()->diamOutside->text(), QStringLiteral("32.5"));
+            QCOMPARE(dialog.form()->length->text(), QStringLiteral("12.35"));
+            dialog.form()->okBtn->click();
+            const SectionCirculation out = dialog.GetCirculation();
+            QCOMPARE(out.Temp, 100.0);
+            QCOMPARE(out.DiameterExternal, 32.46);
+            QCOMPARE(out.Length, 12.345);
+            QCOMPARE(out.SectionCirculationId, 4u);
+            QCOMPARE(out.CircExpense, 0.7);
+        }
+        // Typed, even as the box showed it: the user's value.
         CirculationDialog dialog(pipe, nullptr);
-        QCOMPARE(dialog.form()->tempOutside->value(), 100.0);
+        QDoubleSpinBox* diameter = dialog.form()->diamOutside;
+        diameter->selectAll();
+        QTest::keyClicks(diameter, QStringLiteral("32.5"));
+        diameter->interpretText();
+        emit diameter->editingFinished();
         dialog.form()->okBtn->click();
-        const SectionCirculation out = dialog.GetCirculation();
-        QCOMPARE(out.Temp, 100.0);
-        QCOMPARE(out.DiameterExternal, 32.5);
-        QCOMPARE(out.SectionCirculationId, 4u);
-        QCOMPARE(out.CircExpense, 0.7);
+        QCOMPARE(dialog.GetCirculation().DiameterExternal, 32.5);
+        QCOMPARE(dialog.GetCirculation().Length, 12.345);
+    }
+
+    // Every number box of the section, consumer and circulation dialogs is
+    // the suite's typed box. Typed by key events and left, a text it cannot
+    // hold as typed is refused aloud with the module's title (a fraction in a
+    // box of whole numbers, a number one digit past the range) and the value
+    // in force stays; a real box holds 2.5 typed with a point or a comma, a
+    // watering area of 1000.25 m2 whole.
+    void numberBoxesTyped_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("held");
+        QTest::addColumn<QString>("message");
+        const struct
+        {
+            const char* window;
+            const char* box;
+            bool whole;
+            const char* past;
+            const char* range;
+        } boxes[] = {
+            {"flats", "numDevices", true, "1000000", "от 1 до 100000"},
+            {"flats", "numConsumers", true, "1000000", "от 1 до 100000"},
+            {"watering", "wateringSquare", false, "1000000", "от 0 до 100000"},
+            {"watering", "wateringCount", true, "1000000", "от 0 до 100000"},
+            {"watering", "wateringTaps", true, "1000000", "от 0 до 100000"},
+            {"pool", "swPoolPcnt", false, "1000", "от 0 до 100"},
+            {"pool", "swPoolVolume", false, "1000000", "от 0 до 100000"},
+            {"pool", "swPoolTime", false, "240", "от 1 до 24"},
+            {"catering", "entTypeNumPlaces", true, "1000000", "от 1 до 100000"},
+            {"catering", "entTypeSeatsInHr", false, "1000000", "от 0 до 100000"},
+            {"section", "maxExpense", false, "1000000", "от 0 до 100000"},
+            {"section", "tempDelta", false, "1000", "от 0,1 до 100"},
+            {"circulation", "diamOutside", false, "1000000", "от 0 до 100000"},
+            {"circulation", "length", false, "1000000", "от 0 до 100000"},
+            {"circulation", "tempOutside", false, "1000", "от -100 до 100"},
+        };
+        for (const auto& b : boxes)
+        {
+            for (const char* typed : {"2.5", "2,5"})
+                QTest::addRow("%s %s", b.box, typed)
+                    << b.window << b.box << typed << 2.5
+                    << (b.whole ? QStringLiteral("Значение \"%1\" не является целым числом!").arg(typed) : QString());
+            QTest::addRow("%s %s", b.box, b.past)
+                << b.window << b.box << b.past << 0.0
+                << QStringLiteral("Значение %1 вне допустимых пределов: %2.").arg(b.past, QString::fromUtf8(b.range));
+        }
+        // A designer's area from the drawing, to the hundredth of a square
+        // metre; a thousandth is more than the box keeps.
+        QTest::newRow("wateringSquare 1000.25") << "watering" << "wateringSquare" << "1000.25" << 1000.25 << QString();
+        QTest::newRow("wateringSquare 1000.255")
+            << "watering" << "wateringSquare" << "1000.255" << 0.0
+            << QStringLiteral("Значение \"1000.255\" задано слишком точно: после запятой допускается не более 2 знаков.");
+        QTest::newRow("maxExpense 0.15") << "section" << "maxExpense" << "0,15" << 0.15 << QString();
+        QTest::newRow("swPoolTime 8.5") << "pool" << "swPoolTime" << "8.5" << 8.5 << QString();
+    }
+
+    void numberBoxesTyped()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, held);
+        QFETCH(QString, message);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        std::unique_ptr<QDialog> dialog = NumberBoxDialog(window, module.get());
+        QVERIFY(dialog);
+        auto* spin = dialog->findChild<QAbstractSpinBox*>(box);
+        QVERIFY(spin);
+        QVERIFY(spin->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool());
+        QVERIFY(spin->isEnabled() && spin->isVisibleTo(dialog.get()) && !spin->isReadOnly());
+        const auto value = [spin] {
+            if (auto* count = qobject_cast<QSpinBox*>(spin))
+                return double(count->value());
+            return qobject_cast<QDoubleSpinBox*>(spin)->value();
+        };
+        const QString before = spin->text();
+        const double beforeValue = value();
+        QuorelTest::ClearAnswers();
+        if (!message.isEmpty())
+            QuorelTest::AnswerNextMessageBox();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, typed);
+        // Left: the dialog is not active, so leaving the box is stood in for.
+        spin->interpretText();
+        emit spin->editingFinished();
+        if (message.isEmpty())
+        {
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QCOMPARE(value(), held);
+        }
+        else
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Warning));
+            QCOMPARE(spin->text(), before);
+            QCOMPARE(value(), beforeValue);
+        }
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    }
+
+    // No plain spin box takes typing anywhere in the module.
+    void numberBoxesAreTyped()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        int boxes = 0;
+        for (const char* window : {"flats", "section", "circulation"})
+        {
+            std::unique_ptr<QDialog> dialog = NumberBoxDialog(QString::fromLatin1(window), module.get());
+            for (QAbstractSpinBox* spin : dialog->findChildren<QAbstractSpinBox*>())
+            {
+                QVERIFY2(spin->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool(),
+                         qPrintable(spin->objectName()));
+                ++boxes;
+            }
+        }
+        // 12 in the consumer dialog (two of them read only), 2 in the
+        // section dialog, 3 in the circulation dialog.
+        QCOMPARE(boxes, 17);
+        QVERIFY(module->GetPage()->findChildren<QAbstractSpinBox*>().isEmpty());
+    }
+
+    // A consumer's stored values with more decimals than their boxes keep
+    // (a refill time of 8.5 h and a refill of 7.5 % a day, an area of
+    // 250.125 m2) open and are accepted unchanged.
+    void consumerKeepsStoredFractions()
+    {
+        ConsumerParams pool(1);
+        pool.ConsumerGroup = QStringLiteral("Плавательные бассейны");
+        pool.ConsumerSubGroup = QStringLiteral("пополнение бассейна");
+        pool.Pool.TimeFilling = 8.5;
+        pool.Pool.ProcentFilling = 7.55;
+        pool.Pool.Volume = 120.125;
+        ConsumerDialog dialog(pool, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        QCOMPARE(dialog.form()->swPoolTime->text(), QStringLiteral("8.50"));
+        dialog.form()->okBtn->click();
+        QCOMPARE(dialog.GetConsumer().Pool.TimeFilling, 8.5);
+        QCOMPARE(dialog.GetConsumer().Pool.ProcentFilling, 7.55);
+        QCOMPARE(dialog.GetConsumer().Pool.Volume, 120.125);
+        ConsumerParams watering(2);
+        watering.ConsumerGroup = QStringLiteral("Расход воды на поливку");
+        watering.ConsumerSubGroup = QStringLiteral("травяного покрова");
+        watering.WateringData.Area = 250.125;
+        ConsumerDialog lawn(watering, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        lawn.form()->okBtn->click();
+        QCOMPARE(lawn.GetConsumer().WateringData.Area, 250.125);
     }
 
     // Real fields take a decimal comma as well as a decimal point.
@@ -767,7 +1106,7 @@ private slots:
         pool.ConsumerSubGroup = QStringLiteral("пополнение бассейна");
         pool.Pool.TimeFilling = 0;
         ConsumerDialog dialog(pool, database, true, nullptr);
-        QCOMPARE(dialog.form()->swPoolTime->value(), 1);
+        QCOMPARE(dialog.form()->swPoolTime->value(), 1.0);
         QVERIFY(dialog.form()->groupBoxSwimmingPool->isEnabled());
         QuorelTest::AnswerNextMessageBox();
         dialog.form()->okBtn->click();
@@ -884,8 +1223,6 @@ private slots:
         // 40 baths and 6 catering devices; the pool refill and the watering
         // taps are no devices of the table (each is a flow of its own).
         QCOMPARE(r[R::DevicesCount], 40.0 + 6.0);
-        QCOMPARE(r[R::DaySewage], r[R::DayGeneral] - 3000.0);
-        QCOMPARE(r[R::HourSewage], r[R::HourGeneral] - 1500.0);
         // 40 baths of 300 + 200 l/h and 1089 dishes x 12 l over 12 h over
         // 46 devices: q = 21089 / 46 = 458.46 l/h, beyond the table's
         // 80 l/h: no total second flow, said, with what to enter instead of
@@ -893,9 +1230,14 @@ private slots:
         // watering's 1500 / 3600 l/s are no design flow on their own.
         QVERIFY(r.isUndetermined(R::SecGeneral));
         QVERIFY(std::fabs(r[R::SpecHourGeneral] - 21089.0 / 46) < 1e-9);
-        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458,46 л/ч")));
+        QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).contains(QStringLiteral("q = 458.46 л/ч")));
         QVERIFY(designValueNotes(r).join(QLatin1Char('\n')).endsWith(byDevicesNotes().join(QLatin1Char('\n'))));
-        QCOMPARE(r[R::HourGeneral], 21089.0 + 1500.0 + 1000.0);
+        // By devices no mean flows: the baths' 40 x 500 l/h are their flow
+        // while they draw.
+        QVERIFY(r.isUndetermined(R::HourGeneral));
+        QVERIFY(r.isUndetermined(R::DayGeneral));
+        QVERIFY(r.isUndetermined(R::HourSewage));
+        QVERIFY(r.isUndetermined(R::MaxDaySewage));
         QVERIFY(std::fabs(r[R::SecCircGVS] - 1.1 * r[R::SecGVS]) < 1e-12);
         // Catering, type 2 with 1.5 seatings, 50 seats, 12 h: 2.2 x 50 x 1.5 x 12 x 0.55 = 1089 dishes.
         const ConsumerParams& cafe = *std::next(second.Consumers.begin());

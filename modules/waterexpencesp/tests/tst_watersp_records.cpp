@@ -173,7 +173,8 @@ void TestWaterSPRecords::readingRules()
     const ConsumerParams& c = *section.Consumers.begin();
     QCOMPARE(c.ConsumerParamId, 4u);
     QCOMPARE(c.NumDevices, 0);
-    QCOMPARE(c.WateringData.QuantityTap, 1); // a count with a fraction is refused: a new record's value
+    // A count with a fraction is refused, never cut: a new record's value.
+    QCOMPARE(c.WateringData.QuantityTap, 1);
     QCOMPARE(c.WateringData.Quantity, 0);
     const SectionCirculation& p = *section.Circulations.begin();
     QCOMPARE(p.Isolation, true);

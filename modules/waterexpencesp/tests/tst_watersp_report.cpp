@@ -9,6 +9,7 @@
 #include "ReportTestSupport.h"
 #include "SP_Calculation.h"
 #include "SP_Report.h"
+#include "UserNumber.h"
 #include "WaterSPTestData.h"
 #include "WorkbookSheet.h"
 
@@ -158,7 +159,8 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "T13"), QString::number(225.0 / 24, 'f', 2));
         // The workbook keeps the numbers themselves, their cells show the
         // decimals of the page: 10 x 110 / 24 = 45.8333... l/h, 9.375 l/h,
-        // the counts whole.
+        // the counts whole, a second flow below 1 l/s with up to four
+        // significant digits.
         const struct
         {
             const char* cell;
@@ -169,18 +171,25 @@ private slots:
                        {"T13", 225.0 / 24, "0.00"},
                        {"P10", 20, "0"},
                        {"R12", 24, "0"},
-                       {"N18", sections.begin()->Results[SectionResults::SecGeneral], "0.00"}};
+                       {"N18", sections.begin()->Results[SectionResults::SecGeneral], nullptr}};
+        const double second = sections.begin()->Results[SectionResults::SecGeneral];
+        QVERIFY(second > 0.1 && second < 1.0);
+        const QString secondText = QuorelAuxiliary::ShownNumber(second, 2);
+        QCOMPARE(QuorelTest::CellText(sheet, "N18"), secondText);
         for (const auto& n : numbers)
         {
             const auto* cell = QuorelTest::CellAt(sheet, n.cell);
             QVERIFY2(cell && cell->isNumber, n.cell);
             QVERIFY2(qFuzzyCompare(cell->number, n.value), n.cell);
-            QCOMPARE(cell->NumberFormat(), QString::fromLatin1(n.format));
+            // The second flow: as many decimals as its text shows (3 or 4).
+            const QString format = n.format ? QString::fromLatin1(n.format)
+                                            : QStringLiteral("0.") + QString(secondText.size() - 2, QLatin1Char('0'));
+            QCOMPARE(cell->NumberFormat(), format);
         }
         QCOMPARE(QuorelTest::CellText(sheet, "A15"), QStringLiteral("РАСЧЕТНЫЕ ДАННЫЕ"));
         QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("Секундный (без циркуляции), л/сек"));
         QCOMPARE(QuorelTest::CellText(sheet, "N18"),
-                 QString::number(sections.begin()->Results[SectionResults::SecGeneral], 'f', 2));
+                 designValueText(sections.begin()->Results, SectionResults::SecGeneral).remove(reconstructedMark()));
         QVERIFY(QuorelTest::CellAt(sheet, "N18")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "N19"), QString());
         QCOMPARE(QuorelTest::CellText(sheet, "A24"), QStringLiteral("Максимальный суточный, м3/сутки"));
@@ -193,7 +202,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "V18"), reconstructedMark() + belowTableMark());
         QCOMPARE(QuorelTest::CellText(sheet, "A26"),
                  belowTableMark()
-                     + QStringLiteral(" Удельный средний часовой расход (ГВС) q = 3,65 л/ч меньше наименьшего в "
+                     + QStringLiteral(" Удельный средний часовой расход (ГВС) q = 3.65 л/ч меньше наименьшего в "
                                       "таблице расчётных расходов (4 л/ч): секундный и максимальный часовой расходы "
                                       "(ГВС) приняты при q = 4 л/ч."));
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), QString());
@@ -209,13 +218,8 @@ private slots:
     void reconstructedValuesMarked()
     {
         static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
-        ConsumerParams devices(1);
-        devices.CalcType = CalcByDevices;
-        devices.ConsumerName = QStringLiteral("Мойка");
-        devices.NumDevices = 1000; // row 1000 is published; q 10 + 20 hits stored cells
-        devices.Device.ExpenseXVS = 10;
-        devices.Device.ExpenseGVS = 20;
-        devices.DrawDuration = 10;
+        // Row 1000 is published; q 10 + 20 hits stored cells.
+        ConsumerParams devices = meanConsumer(1, 1000, 10, 20, 10);
         Section published(QStringLiteral("Участок 1"));
         published.Consumers.insert(devices);
         calculateSection(table, published);
@@ -227,11 +231,9 @@ private slots:
             const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
             QVERIFY(sheet);
             QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
-            // Devices only: the device count, and no consumers to total.
             QCOMPARE(QuorelTest::CellText(sheet, "A10"), QStringLiteral("ИТОГО"));
-            QCOMPARE(QuorelTest::CellText(sheet, "P10"), QString());
+            QCOMPARE(QuorelTest::CellText(sheet, "P10"), QStringLiteral("1000"));
             QCOMPARE(QuorelTest::CellText(sheet, "R10"), QStringLiteral("1000"));
-            QCOMPARE(QuorelTest::CellText(sheet, "P8"), QString());
             // One consumer: flows on rows 16 to 22, nothing after them.
             QCOMPARE(QuorelTest::CellText(sheet, "A16"), QStringLiteral("Секундный (без циркуляции), л/сек"));
             QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90")); // row 1000, q 30
@@ -241,7 +243,7 @@ private slots:
         }
 
         Section reconstructed(QStringLiteral("Участок 1"));
-        devices.NumDevices = 24; // row 24 is reconstructed
+        devices = meanConsumer(1, 24, 10, 20, 10); // row 24 is reconstructed
         reconstructed.Consumers.insert(devices);
         calculateSection(table, reconstructed);
         CRecordingManager recorder(m_manager);
@@ -264,7 +266,7 @@ private slots:
                       {"W20", "Y20", R::MaxHourSewage}};
         for (const auto& cell : marked)
         {
-            QCOMPARE(QuorelTest::CellText(sheet, cell.value), QString::number(r.values[cell.field], 'f', 2));
+            QCOMPARE(QuorelTest::CellText(sheet, cell.value), QuorelAuxiliary::ShownNumber(r.values[cell.field], 2));
             QVERIFY2(QuorelTest::CellAt(sheet, cell.value)->isNumber, cell.value);
             QCOMPARE(QuorelTest::CellText(sheet, cell.sign), QStringLiteral("*"));
         }
@@ -272,7 +274,8 @@ private slots:
         // from the table: one merged cell each, no sign.
         for (const char* plain : {"V18", "P19", "S19", "P21", "P22"})
             QCOMPARE(QuorelTest::CellText(sheet, plain), QString());
-        QCOMPARE(QuorelTest::CellText(sheet, "T19"), QString::number(r[R::HourGVS], 'f', 2));
+        // 24 residents x 200 l/day of hot water over 10 h.
+        QCOMPARE(QuorelTest::CellText(sheet, "T19"), QStringLiteral("480.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "A23"), reconstructedNote());
         QCOMPARE(QuorelTest::CellText(sheet, "A24"), QString());
         QStringList merges;
@@ -283,8 +286,12 @@ private slots:
     }
 
     // Ten baths by devices lie past the table: their design flows are no
-    // values, and the note lines say why and what to enter instead, each
-    // line whole on the report's width.
+    // values; and the norm gives the baths' hourly flow while they draw, no
+    // mean one, so the mean hourly, daily and maximum daily flows are no
+    // values either, the baths' row shows no mean flow and the specific
+    // flow is named after q0,hr. The note lines say why and what to enter
+    // instead, each line whole on the report's width, numbers with a
+    // decimal point.
     void bathsByDevicesNoted()
     {
         static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
@@ -306,12 +313,58 @@ private slots:
         const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
         QVERIFY(sheet);
         QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        // The baths' row and the totals: no mean flow.
+        for (const char* cell : {"T8", "V8", "X8", "T10", "V10", "X10"})
+            QCOMPARE(QuorelTest::CellText(sheet, cell), undeterminedText());
+        QCOMPARE(QuorelTest::CellText(sheet, "R8"), QStringLiteral("10"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A11"), QStringLiteral("Удельный часовой расход по q0,hr"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T11"), QStringLiteral("300.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "N16"), undeterminedText());
+        // Mean hourly (19), mean daily (21), maximum daily (22): no values,
+        // sewage included.
+        for (const char* cell : {"N19", "Q19", "T19", "W19", "N21", "Q21", "T21", "W21", "N22", "Q22", "T22", "W22"})
+            QCOMPARE(QuorelTest::CellText(sheet, cell), undeterminedText());
         // Flows on rows 16 to 22, then the three flow notes and the two lines of advice.
-        QVERIFY(QuorelTest::CellText(sheet, "A23").contains(QStringLiteral("(общий) q = 300 л/ч")));
+        QVERIFY(QuorelTest::CellText(sheet, "A23").contains(QStringLiteral("по q0,hr (общий) q = 300 л/ч")));
         QCOMPARE(QuorelTest::CellText(sheet, "A26"), byDevicesNotes().first());
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), byDevicesNotes().last());
         QCOMPARE(QuorelTest::CellText(sheet, "A28"), QString());
+    }
+
+    // The report shows a flow as the page shows it: two decimals, a value
+    // below 1 with up to four significant digits, never 0.00 for the
+    // circulation flow of an insulated pipe of 10 m and 20 mm at 20 degC:
+    // 0.036738 x 20 x 10 x 0.4 x 50 = 146.952 W, 146.952 / (4187 x 8) =
+    // 0.0043871 l/s, shown 0.004387. (The note lines write their numbers
+    // with a decimal point too: sectionCells.)
+    void flowsShownWithTheirDigits()
+    {
+        static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
+        Section section(QStringLiteral("Участок 1"));
+        section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
+        SectionCirculation pipe(1);
+        pipe.Length = 10;
+        pipe.DiameterExternal = 20;
+        pipe.Temp = 20;
+        pipe.Isolation = true;
+        section.Circulations.insert(pipe);
+        calculateSection(table, section);
+        QVERIFY(std::fabs(section.Results[R::CircGVS] - 146.952 / 33496.0) < 1e-15);
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        source.recorder = &recorder;
+        const std::set<Section> sections{section};
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, sections);
+        QVERIFY(sheet);
+        QVERIFY2(recorder.Problems().isEmpty(), qPrintable(recorder.Problems()));
+        QCOMPARE(QuorelTest::CellText(sheet, "A18"), QStringLiteral("Секундный циркуляционный, л/сек"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T18"), QStringLiteral("0.004387"));
+        QCOMPARE(QuorelTest::CellText(sheet, "T18"), designValueText(section.Results, R::CircGVS));
+        const auto* cell = QuorelTest::CellAt(sheet, "T18");
+        QVERIFY(cell && cell->isNumber);
+        QCOMPARE(cell->NumberFormat(), QStringLiteral("0.000000"));
+        // A value of 1 or more keeps two decimals (row 1000, q 30: 15.9 l/s).
+        QCOMPARE(QuorelTest::CellText(sheet, "N16"), QStringLiteral("15.90"));
     }
 
     void threePagesWorkbookAndPdf()
