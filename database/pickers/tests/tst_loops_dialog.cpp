@@ -95,6 +95,7 @@ private slots:
     void showLoopsDialog();
     void coolantWithoutRows();
     void zeroLengthLoop();
+    void everyInputIsATypedBox();
     void typedInputs_data();
     void typedInputs();
     void lengthToTheMillimetre();
@@ -418,6 +419,23 @@ void TestLoopsDialog::zeroLengthLoop()
     for (double value : {result.LoopLengthSumm, result.LoopHeatLoad, result.Expenditure, result.Velocity,
                          result.LoopPressureLoss})
         QCOMPARE(value, 0.0);
+}
+
+// The dialog's number fields that take typing are the suite's typed boxes,
+// nine of them; its results are read-only.
+void TestLoopsDialog::everyInputIsATypedBox()
+{
+    int typed = 0;
+    for (QAbstractSpinBox* box : Dialog()->findChildren<QAbstractSpinBox*>())
+    {
+        QVERIFY2(box->property("quorelTypedNumberBox").toBool(), qPrintable(box->objectName()));
+        QVERIFY(!box->isReadOnly());
+        ++typed;
+    }
+    QCOMPARE(typed, 9);
+    for (QLineEdit* field : Dialog()->findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+            QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));
 }
 
 // Every input field of the dialog typed into by key events: a text it holds
