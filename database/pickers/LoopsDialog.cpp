@@ -16,15 +16,6 @@ namespace QuorelCoolantDatabase
 namespace
 {
 
-void SetResultPalette(QWidget* field)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Active, QPalette::Base, QColor(222, 222, 222));
-    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(222, 222, 222));
-    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
-    field->setPalette(palette);
-}
-
 // A result as the dialog shows it: two decimals, a value below 1 with the
 // significant digits it has (a flow of 0.06863 kg/s is not 0.07).
 QString ResultText(double value)
@@ -70,14 +61,12 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
         field->setLocale(QLocale::c());
         field->SayRefusals(title);
     }
-    // The results are wide enough for a heat load of ten megawatts.
+    // The results (grey, by the form's style sheet) are wide enough for a
+    // heat load of ten megawatts.
     const int resultWidth = QuorelAuxiliary::LineEditWidthFor(m_pForm->loopHeatPressure, QStringLiteral("10000000.00"));
     for (QLineEdit* field : {m_pForm->loopLenghtSumm, m_pForm->loopHeatPressure, m_pForm->coolantExpenditure,
                              m_pForm->coolantVelocity, m_pForm->pressureLoss})
-    {
-        SetResultPalette(field);
         field->setMinimumWidth(resultWidth);
-    }
 
     connect(m_pForm->radioButton1, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio1);
     connect(m_pForm->radioButton2, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio2);
