@@ -123,8 +123,8 @@ public:
     // asked for.
     CLoopsDialog* GetLoopsDialog() const;
 
-    // The loop dialog as the surface-heating modules use it (pickers/
-    // LoopServices.cpp). The inputs: the page's collectors, the temperature
+    // The loop dialog and the loop calculation as the surface-heating
+    // modules use them (pickers/LoopServices.cpp). The inputs: the page's collectors, the temperature
     // difference (K), the coolant's properties at the loop's mean
     // temperature, the loop, then the main-zone heat flux (W/m), the inner
     // pipe diameter (mm), the roughness (mm), the total pipe length (m), the
@@ -136,8 +136,9 @@ public:
                          const double& pipeDiamInside, const double& pipeUndulation,
                          const double& pipeLengthCommon, const double& heatFluxEdge, const double& squareEdge,
                          const double& pipeStepEdge, const double& squareMain);
-    // Calculates the loop without showing the dialog; the loop unchanged
-    // when there is no dialog.
+    // Calculates a stored loop again on its own record, as the dialog's
+    // set-up would (CLoopCalculation::Recalculate), without the dialog:
+    // no value passes through a field, so nothing stored is rounded.
     CLoopData CalculateLoop(const std::set<CCollectorData>& collectors, const double& tempDiff,
                             const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
                             const double& pipeDiamInside, const double& pipeUndulation,

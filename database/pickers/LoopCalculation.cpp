@@ -1,8 +1,10 @@
 #include "LoopCalculation.h"
 
+#include "CoolantDatabase.h"
 #include "LoopData.h"
 
 #include <cmath>
+#include <limits>
 
 namespace QuorelCoolantDatabase
 {
@@ -64,6 +66,65 @@ double CLoopCalculation::ProportionalEdgeLength(double loopLength, double square
     if (pipeLengthCommon == 0.0 || pipeStepEdge == 0.0)
         return 0.0;
     return Finite(squareEdge * loopLength / (pipeLengthCommon * 0.01 * pipeStepEdge));
+}
+
+CLoopCalculationInputs CLoopCalculationInputs::OfSurface(const CCoolantRow& coolant, double tempDiff,
+                                                         double heatFluxMain, double heatFluxEdge,
+                                                         double pipeDiamInside, double pipeRoughness)
+{
+    CLoopCalculationInputs inputs;
+    inputs.SpecificHeat = coolant.GetC();
+    inputs.Density = coolant.GetRO();
+    inputs.Viscosity = coolant.GetVZK();
+    inputs.TempDiff = tempDiff;
+    inputs.HeatFluxMain = heatFluxMain;
+    inputs.HeatFluxEdge = heatFluxEdge;
+    inputs.PipeDiamInside = pipeDiamInside;
+    inputs.PipeRoughness = pipeRoughness;
+    return inputs;
+}
+
+void CLoopCalculation::SplitZones(CLoopData& loop, int choice, double length, const CLoopZoneInputs& zones)
+{
+    switch (choice)
+    {
+    case ZoneProportional:
+        loop.PipeLengthR =
+            ProportionalEdgeLength(length, zones.SquareEdge, zones.PipeLengthCommon, zones.PipeStepEdge);
+        loop.PipeLengthM = length - loop.PipeLengthR;
+        break;
+    case ZoneSeparateMain:
+    case ZoneMain:
+        loop.PipeLengthR = 0.0;
+        loop.PipeLengthM = length;
+        break;
+    case ZoneSeparateEdge:
+        loop.PipeLengthR = length;
+        loop.PipeLengthM = 0.0;
+        break;
+    default:
+        break;
+    }
+}
+
+double CLoopCalculation::CollectorDiameter(const std::set<CCollectorData>& collectors, unsigned int idCollector)
+{
+    // Collector numbers beyond an int are no collector of a page.
+    if (idCollector > static_cast<unsigned int>(std::numeric_limits<int>::max()))
+        return 0.0;
+    const auto collector = collectors.find(CCollectorData(static_cast<int>(idCollector)));
+    return collector == collectors.end() ? 0.0 : collector->DiamCollector;
+}
+
+CLoopHydraulics CLoopCalculation::Recalculate(CLoopData& loop, const std::set<CCollectorData>& collectors,
+                                              const CLoopZoneInputs& zones) const
+{
+    if (!loop.HideZoneChoice)
+        SplitZones(loop, loop.RadioID, loop.LoopLength, zones);
+    loop.DiamCollector = CollectorDiameter(collectors, loop.IdCollector);
+    CLoopCalculationInputs inputs = m_inputs;
+    inputs.LeadingSectionsHeat = loop.IsLeadingSecUsed;
+    return CLoopCalculation(inputs).Calculate(loop);
 }
 
 CLoopHydraulics CLoopCalculation::Calculate(CLoopData& loop) const

@@ -2,10 +2,14 @@
 
 #include "QuorelExport.h"
 
+#include <set>
+
 namespace QuorelCoolantDatabase
 {
 
 class CLoopData;
+class CCollectorData;
+struct CCoolantRow;
 
 // What the hydraulic calculation of a loop needs besides the loop record.
 struct QUOREL_DATABASE_EXPORT CLoopCalculationInputs
@@ -19,6 +23,21 @@ struct QUOREL_DATABASE_EXPORT CLoopCalculationInputs
     double PipeDiamInside = 0.0;   // d, mm
     double PipeRoughness = 0.0;    // k, mm
     bool LeadingSectionsHeat = true;  // the lead-in sections count in the heat load
+
+    // The inputs of the loops of one surface: the coolant's properties at
+    // their mean temperature, the temperature difference (K), the heat
+    // fluxes of the zones (W/m), the pipe's inner diameter and roughness
+    // (mm).
+    static CLoopCalculationInputs OfSurface(const CCoolantRow& coolant, double tempDiff, double heatFluxMain,
+                                            double heatFluxEdge, double pipeDiamInside, double pipeRoughness);
+};
+
+// What the zone split of a loop needs of its surface.
+struct QUOREL_DATABASE_EXPORT CLoopZoneInputs
+{
+    double SquareEdge = 0.0;        // area of the edge zone, m2
+    double PipeLengthCommon = 0.0;  // pipe length of the whole surface, m
+    double PipeStepEdge = 0.0;      // pipe pitch in the edge zone, cm
 };
 
 // Intermediate values of one calculation (for reports and checks).
@@ -61,6 +80,26 @@ public:
     // the total length or the pitch is zero.
     static double ProportionalEdgeLength(double loopLength, double squareEdge, double pipeLengthCommon,
                                          double pipeStepEdge);
+
+    // Splits length between the zones as the zone choice says: in
+    // proportion to the zones (ZoneProportional), wholly in the main zone
+    // (ZoneSeparateMain, ZoneMain) or wholly in the edge zone
+    // (ZoneSeparateEdge); lengths given by the user (ZoneGiven) and any
+    // other choice leave the loop's zone lengths alone.
+    static void SplitZones(CLoopData& loop, int choice, double length, const CLoopZoneInputs& zones);
+
+    // The diameter of the collector with that number, mm; 0 when the set
+    // lacks it.
+    static double CollectorDiameter(const std::set<CCollectorData>& collectors, unsigned int idCollector);
+
+    // A stored loop calculated again on its own record, as the loop dialog
+    // sets it up: split between the zones by its zone choice (a surface
+    // without an edge zone, HideZoneChoice, keeps the loop's zone lengths),
+    // given the diameter of its collector among collectors and calculated
+    // with its own choice of heating lead-in sections. Nothing is rounded:
+    // every length and the diameter stay as the record holds them.
+    CLoopHydraulics Recalculate(CLoopData& loop, const std::set<CCollectorData>& collectors,
+                                const CLoopZoneInputs& zones) const;
 
     static constexpr double LaminarLimit = 2300.0;
 

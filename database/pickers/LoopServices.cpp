@@ -1,4 +1,5 @@
 #include "CoolantDatabase.h"
+#include "LoopCalculation.h"
 #include "LoopsDialog.h"
 
 namespace QuorelCoolantDatabase
@@ -26,13 +27,18 @@ CLoopData CCoolantDatabase::CalculateLoop(const std::set<CCollectorData>& collec
                                           const double& heatFluxEdge, const double& squareEdge,
                                           const double& pipeStepEdge, const double& squareMain)
 {
-    CLoopsDialog* dialog = GetLoopsDialog();
-    if (!dialog)
-        return loop;
-    dialog->setLoopInputs(collectors, tempDiff, coolantRow, loop, heatFluxMain, pipeDiamInside, pipeUndulation,
-                          pipeLengthCommon, heatFluxEdge, squareEdge, pipeStepEdge, squareMain);
-    dialog->slotCalculateClicked();
-    return dialog->GetLoop();
+    Q_UNUSED(squareMain);
+    // The record itself is calculated, as the dialog's set-up would; no
+    // value passes through a field, so nothing stored is rounded.
+    const CLoopCalculationInputs inputs = CLoopCalculationInputs::OfSurface(
+        coolantRow, tempDiff, heatFluxMain, heatFluxEdge, pipeDiamInside, pipeUndulation);
+    CLoopZoneInputs zones;
+    zones.SquareEdge = squareEdge;
+    zones.PipeLengthCommon = pipeLengthCommon;
+    zones.PipeStepEdge = pipeStepEdge;
+    CLoopData result = loop;
+    CLoopCalculation(inputs).Recalculate(result, collectors, zones);
+    return result;
 }
 
 CLoopData CCoolantDatabase::GetLoopResult() const

@@ -2,6 +2,9 @@
 
 #include "DatabaseMessage.h"
 #include "LoopCalculation.h"
+#include "TypedNumberBox.h"
+#include "UserNumber.h"
+#include "WidgetWidth.h"
 #include "XmlValue.h"
 #include "ui_LoopsDialog.h"
 
@@ -13,23 +16,21 @@ namespace QuorelCoolantDatabase
 namespace
 {
 
-void SetResultPalette(QWidget* field)
+// A result as the dialog shows it: two decimals, a value below 1 with the
+// significant digits it has (a flow of 0.06863 kg/s is not 0.07).
+QString ResultText(double value)
 {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Active, QPalette::Base, QColor(222, 222, 222));
-    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(222, 222, 222));
-    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
-    field->setPalette(palette);
+    return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
-// Whole millimetres, towards zero, within the range of the field.
-int WholeMillimetres(double value)
+// A count field shows a count of the record within the field's range.
+int CountShown(const QSpinBox* field, double count)
 {
-    if (!(value > 0.0))
-        return 0;
-    if (value >= 100000.0)
-        return 100000;
-    return static_cast<int>(value);
+    if (!(count > field->minimum()))
+        return field->minimum();
+    if (count >= field->maximum())
+        return field->maximum();
+    return static_cast<int>(count);
 }
 
 } // namespace
@@ -39,19 +40,33 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
     m_pForm->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // The fields take what the loop reader of the project takes back:
-    // lengths in metres and the collector diameter in millimetres within
-    // the length range, counts within the count range.
-    for (QDoubleSpinBox* field : {m_pForm->loopLength, m_pForm->sectionLength, m_pForm->pipeLengthMZ,
-                                  m_pForm->pipeLengthRZ})
+    // lengths in metres to the millimetre and the collector diameter in
+    // millimetres within the length range, counts within the count range.
+    // A text a field cannot hold as typed is refused with the title of the
+    // dialog's messages.
+    const QString title = QuorelDatabase::CMessage::Instance().GetTitle();
+    for (QuorelAuxiliary::CTypedRealBox* field : {m_pForm->loopLength, m_pForm->sectionLength,
+                                                  m_pForm->pipeLengthMZ, m_pForm->pipeLengthRZ,
+                                                  m_pForm->collectorDiam})
+    {
+        field->setLocale(QLocale::c());
         field->setRange(QuorelAuxiliary::LengthRange.minimum, QuorelAuxiliary::LengthRange.maximum);
-    m_pForm->collectorDiam->setRange(int(QuorelAuxiliary::LengthRange.minimum),
-                                     int(QuorelAuxiliary::LengthRange.maximum));
-    for (QSpinBox* field : {m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
+        field->SayRefusals(title);
+    }
+    for (QuorelAuxiliary::CTypedCountBox* field : {m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
         field->setRange(int(QuorelAuxiliary::CountRange.minimum), int(QuorelAuxiliary::CountRange.maximum));
-    for (QWidget* field : {static_cast<QWidget*>(m_pForm->loopLenghtSumm), static_cast<QWidget*>(m_pForm->loopHeatPressure),
-                           static_cast<QWidget*>(m_pForm->coolantExpenditure), static_cast<QWidget*>(m_pForm->coolantVelocity),
-                           static_cast<QWidget*>(m_pForm->pressureLoss)})
-        SetResultPalette(field);
+    for (QuorelAuxiliary::CTypedCountBox* field :
+         {m_pForm->collectorN, m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors})
+    {
+        field->setLocale(QLocale::c());
+        field->SayRefusals(title);
+    }
+    // The results (grey, by the form's style sheet) are wide enough for a
+    // heat load of ten megawatts.
+    const int resultWidth = QuorelAuxiliary::LineEditWidthFor(m_pForm->loopHeatPressure, QStringLiteral("10000000.00"));
+    for (QLineEdit* field : {m_pForm->loopLenghtSumm, m_pForm->loopHeatPressure, m_pForm->coolantExpenditure,
+                             m_pForm->coolantVelocity, m_pForm->pressureLoss})
+        field->setMinimumWidth(resultWidth);
 
     connect(m_pForm->radioButton1, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio1);
     connect(m_pForm->radioButton2, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio2);
@@ -63,15 +78,30 @@ CLoopsDialog::CLoopsDialog(QWidget* parent) : QDialog(parent), m_loop(0), m_pFor
             &CLoopsDialog::slotChangeEbLoopLength);
     connect(m_pForm->collectorN, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &CLoopsDialog::slotChangeEbCollectorId);
-    connect(m_pForm->leadingSectionBox, &QCheckBox::clicked, this, &CLoopsDialog::slotCalculateClicked);
-    for (QDoubleSpinBox* field : {m_pForm->loopLength, m_pForm->sectionLength})
-        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &CLoopsDialog::slotCalculateClicked);
-    for (QSpinBox* field : {m_pForm->numOtvod, m_pForm->numKalach, m_pForm->numConnectors, m_pForm->collectorDiam})
-        connect(field, QOverload<int>::of(&QSpinBox::valueChanged), this, &CLoopsDialog::slotCalculateClicked);
-    for (QDoubleSpinBox* field : {m_pForm->pipeLengthMZ, m_pForm->pipeLengthRZ})
-        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &CLoopsDialog::slotCalculateClicked);
+    connect(m_pForm->leadingSectionBox, &QCheckBox::clicked, this, [this](bool checked) {
+        m_loop.IsLeadingSecUsed = checked;
+        slotCalculateClicked();
+    });
+    // Each finished edit changes its own value of the loop, nothing else.
+    auto takes = [this](QDoubleSpinBox* field, double CLoopData::*value) {
+        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, value](double typed) {
+            m_loop.*value = typed;
+            slotCalculateClicked();
+        });
+    };
+    takes(m_pForm->sectionLength, &CLoopData::SectionsLeadingLength);
+    takes(m_pForm->collectorDiam, &CLoopData::DiamCollector);
+    takes(m_pForm->pipeLengthMZ, &CLoopData::PipeLengthM);
+    takes(m_pForm->pipeLengthRZ, &CLoopData::PipeLengthR);
+    auto counts = [this](QSpinBox* field, int CLoopData::*value) {
+        connect(field, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, value](int typed) {
+            m_loop.*value = typed;
+            slotCalculateClicked();
+        });
+    };
+    counts(m_pForm->numOtvod, &CLoopData::NumPipeBends);
+    counts(m_pForm->numKalach, &CLoopData::NumKalatchs);
+    counts(m_pForm->numConnectors, &CLoopData::NumJoints);
 }
 
 CLoopsDialog::~CLoopsDialog()
@@ -113,23 +143,8 @@ void CLoopsDialog::setLoopInputs(const std::set<CCollectorData>& collectors, con
     if (&collectors != &m_collectors)
         m_collectors = collectors;
 
-    BlockInputSignals(true);
-    m_pForm->loopLength->setValue(m_loop.LoopLength);
-    m_pForm->sectionLength->setValue(m_loop.SectionsLeadingLength);
-    m_pForm->numOtvod->setValue(m_loop.NumPipeBends);
-    m_pForm->numKalach->setValue(m_loop.NumKalatchs);
-    m_pForm->numConnectors->setValue(m_loop.NumJoints);
-    m_pForm->collectorN->setValue(m_loop.IdCollector > 100000u ? 100000 : static_cast<int>(m_loop.IdCollector));
-    m_pForm->collectorDiam->setValue(WholeMillimetres(m_loop.DiamCollector));
-    m_pForm->loopLenghtSumm->setValue(m_loop.LoopLengthSumm);
-    m_pForm->loopHeatPressure->setValue(m_loop.LoopHeatLoad);
-    m_pForm->coolantExpenditure->setValue(m_loop.Expenditure);
-    m_pForm->coolantVelocity->setValue(m_loop.Velocity);
-    m_pForm->pressureLoss->setValue(m_loop.LoopPressureLoss);
-    m_pForm->pipeLengthMZ->setValue(m_loop.PipeLengthM);
-    m_pForm->pipeLengthRZ->setValue(m_loop.PipeLengthR);
-    m_pForm->leadingSectionBox->setChecked(m_loop.IsLeadingSecUsed);
-    BlockInputSignals(false);
+    // The loop is calculated as a recalculation of the loops page does it.
+    CLoopCalculation(CalculationInputs()).Recalculate(m_loop, m_collectors, ZoneInputs());
 
     if (m_loop.HideZoneChoice)
     {
@@ -146,29 +161,75 @@ void CLoopsDialog::setLoopInputs(const std::set<CCollectorData>& collectors, con
     else
         RestoreZoneChoice();
 
+    ShowInputs();
+    ShowResults();
     adjustSize();
-    slotChangeEbCollectorId(m_pForm->collectorN->value());
+}
+
+CLoopCalculationInputs CLoopsDialog::CalculationInputs() const
+{
+    CLoopCalculationInputs inputs = CLoopCalculationInputs::OfSurface(
+        m_coolantRow, m_tempDiff, m_heatFluxMain, m_heatFluxEdge, m_pipeDiamInside, m_pipeUndulation);
+    inputs.LeadingSectionsHeat = m_loop.IsLeadingSecUsed;
+    return inputs;
+}
+
+CLoopZoneInputs CLoopsDialog::ZoneInputs() const
+{
+    CLoopZoneInputs zones;
+    zones.SquareEdge = m_squareEdge;
+    zones.PipeLengthCommon = m_pipeLengthCommon;
+    zones.PipeStepEdge = m_pipeStepEdge;
+    return zones;
+}
+
+void CLoopsDialog::ShowInputs()
+{
+    BlockInputSignals(true);
+    m_pForm->loopLength->setValue(m_loop.LoopLength);
+    m_pForm->sectionLength->setValue(m_loop.SectionsLeadingLength);
+    m_pForm->numOtvod->setValue(CountShown(m_pForm->numOtvod, m_loop.NumPipeBends));
+    m_pForm->numKalach->setValue(CountShown(m_pForm->numKalach, m_loop.NumKalatchs));
+    m_pForm->numConnectors->setValue(CountShown(m_pForm->numConnectors, m_loop.NumJoints));
+    m_pForm->collectorN->setValue(CountShown(m_pForm->collectorN, m_loop.IdCollector));
+    m_pForm->collectorDiam->setValue(m_loop.DiamCollector);
+    m_pForm->leadingSectionBox->setChecked(m_loop.IsLeadingSecUsed);
+    BlockInputSignals(false);
+}
+
+void CLoopsDialog::ShowResults()
+{
+    ShowZoneLengths();
+    m_pForm->loopLenghtSumm->setText(ResultText(m_loop.LoopLengthSumm));
+    m_pForm->loopHeatPressure->setText(ResultText(m_loop.LoopHeatLoad));
+    m_pForm->coolantExpenditure->setText(ResultText(m_loop.Expenditure));
+    m_pForm->coolantVelocity->setText(ResultText(m_loop.Velocity));
+    m_pForm->pressureLoss->setText(ResultText(m_loop.LoopPressureLoss));
+    for (QLineEdit* field : {m_pForm->loopLenghtSumm, m_pForm->loopHeatPressure, m_pForm->coolantExpenditure,
+                             m_pForm->coolantVelocity, m_pForm->pressureLoss})
+        field->setCursorPosition(0);
 }
 
 void CLoopsDialog::RestoreZoneChoice()
 {
+    // The zone lengths are the record's, split by its choice already.
     switch (m_loop.RadioID)
     {
     case ZoneProportional:
         m_pForm->groupBox_3->show();
         m_pForm->radioButton1->setChecked(true);
-        slotClickedRadio1();
-        break;
-    case ZoneSeparateMain:
-        m_pForm->groupBox_3->show();
-        m_pForm->radioButton2->setChecked(true);
-        slotClickedRadio2();
+        EnableZoneButtons(false);
+        m_pForm->pipeLengthMZ->setEnabled(false);
+        m_pForm->pipeLengthRZ->setEnabled(false);
         break;
     case ZoneGiven:
         m_pForm->groupBox_3->show();
         m_pForm->radioButton3->setChecked(true);
-        slotClickedRadio3();
+        EnableZoneButtons(false);
+        m_pForm->pipeLengthMZ->setEnabled(true);
+        m_pForm->pipeLengthRZ->setEnabled(true);
         break;
+    case ZoneSeparateMain:
     case ZoneMain:
     case ZoneSeparateEdge:
         // A loop of its own in one zone: separate edge-zone loops with the
@@ -176,16 +237,12 @@ void CLoopsDialog::RestoreZoneChoice()
         m_pForm->groupBox_3->show();
         m_pForm->radioButton2->setChecked(true);
         EnableZoneButtons(true);
+        m_pForm->pipeLengthMZ->setEnabled(false);
+        m_pForm->pipeLengthRZ->setEnabled(false);
         if (m_loop.RadioID == ZoneSeparateEdge)
-        {
             m_pForm->radioButton5->setChecked(true);
-            slotClickedRadio5();
-        }
         else
-        {
             m_pForm->radioButton4->setChecked(true);
-            slotClickedRadio4();
-        }
         break;
     default:
         break;
@@ -206,15 +263,17 @@ void CLoopsDialog::ShowZoneLengths()
     BlockInputSignals(false);
 }
 
+void CLoopsDialog::SplitZones(int choice, double length)
+{
+    CLoopCalculation::SplitZones(m_loop, choice, length, ZoneInputs());
+}
+
 void CLoopsDialog::slotClickedRadio1()
 {
     EnableZoneButtons(false);
     m_pForm->pipeLengthMZ->setEnabled(false);
     m_pForm->pipeLengthRZ->setEnabled(false);
-    m_loop.PipeLengthR = CLoopCalculation::ProportionalEdgeLength(m_loop.LoopLength, m_squareEdge,
-                                                                  m_pipeLengthCommon, m_pipeStepEdge);
-    m_loop.PipeLengthM = m_loop.LoopLength - m_loop.PipeLengthR;
-    ShowZoneLengths();
+    SplitZones(ZoneProportional, m_loop.LoopLength);
     slotCalculateClicked();
 }
 
@@ -238,82 +297,45 @@ void CLoopsDialog::slotClickedRadio3()
 void CLoopsDialog::slotClickedRadio4()
 {
     if (m_pForm->radioButton4->isChecked())
-    {
-        m_loop.PipeLengthR = 0.0;
-        m_loop.PipeLengthM = m_loop.LoopLength;
-    }
-    ShowZoneLengths();
+        SplitZones(ZoneMain, m_loop.LoopLength);
     slotCalculateClicked();
 }
 
 void CLoopsDialog::slotClickedRadio5()
 {
     if (m_pForm->radioButton5->isChecked())
-    {
-        m_loop.PipeLengthR = m_loop.LoopLength;
-        m_loop.PipeLengthM = 0.0;
-    }
-    ShowZoneLengths();
+        SplitZones(ZoneSeparateEdge, m_loop.LoopLength);
     slotCalculateClicked();
 }
 
 void CLoopsDialog::slotChangeEbLoopLength(double value)
 {
-    m_loop.LoopLength = value > m_pipeLengthCommon ? 0.0 : value;
+    m_loop.LoopLength = value;
+    // A loop longer than all the pipe of the surface is split as a loop of
+    // no length: its pipe lies in the main zone.
+    const double split = value > m_pipeLengthCommon ? 0.0 : value;
     if (m_pForm->radioButton2->isChecked())
-    {
         // Separate edge-zone loops: the loop stays in the zone it is in.
-        if (m_pForm->radioButton5->isChecked())
-            slotClickedRadio5();
-        else
-            slotClickedRadio2();
-    }
-    else if (m_pForm->radioButton3->isChecked())
-        slotClickedRadio3();
-    else
-        slotClickedRadio1();
+        SplitZones(m_pForm->radioButton5->isChecked() ? ZoneSeparateEdge : ZoneMain, split);
+    else if (!m_pForm->radioButton3->isChecked())
+        SplitZones(ZoneProportional, split);
+    slotCalculateClicked();
 }
 
 void CLoopsDialog::slotChangeEbCollectorId(int number)
 {
-    m_loop.DiamCollector = 0.0;
     m_loop.IdCollector = number < 0 ? 0u : static_cast<unsigned int>(number);
-    const auto collector = m_collectors.find(CCollectorData(number));
-    if (collector != m_collectors.end())
-        m_loop.DiamCollector = collector->DiamCollector;
-    m_pForm->collectorDiam->setValue(WholeMillimetres(m_loop.DiamCollector));
+    m_loop.DiamCollector = CLoopCalculation::CollectorDiameter(m_collectors, m_loop.IdCollector);
+    BlockInputSignals(true);
+    m_pForm->collectorDiam->setValue(m_loop.DiamCollector);
+    BlockInputSignals(false);
     slotCalculateClicked();
 }
 
 void CLoopsDialog::slotCalculateClicked()
 {
-    m_loop.LoopLength = m_pForm->loopLength->value();
-    m_loop.SectionsLeadingLength = m_pForm->sectionLength->value();
-    m_loop.NumPipeBends = m_pForm->numOtvod->value();
-    m_loop.NumKalatchs = m_pForm->numKalach->value();
-    m_loop.NumJoints = m_pForm->numConnectors->value();
-    m_loop.IdCollector = static_cast<unsigned int>(m_pForm->collectorN->value());
-    m_loop.DiamCollector = m_pForm->collectorDiam->value();
-    m_loop.PipeLengthM = m_pForm->pipeLengthMZ->value();
-    m_loop.PipeLengthR = m_pForm->pipeLengthRZ->value();
-
-    CLoopCalculationInputs inputs;
-    inputs.SpecificHeat = m_coolantRow.GetC();
-    inputs.Density = m_coolantRow.GetRO();
-    inputs.Viscosity = m_coolantRow.GetVZK();
-    inputs.TempDiff = m_tempDiff;
-    inputs.HeatFluxMain = m_heatFluxMain;
-    inputs.HeatFluxEdge = m_heatFluxEdge;
-    inputs.PipeDiamInside = m_pipeDiamInside;
-    inputs.PipeRoughness = m_pipeUndulation;
-    inputs.LeadingSectionsHeat = m_pForm->leadingSectionBox->isChecked();
-    CLoopCalculation(inputs).Calculate(m_loop);
-
-    m_pForm->loopLenghtSumm->setValue(m_loop.LoopLengthSumm);
-    m_pForm->loopHeatPressure->setValue(m_loop.LoopHeatLoad);
-    m_pForm->coolantExpenditure->setValue(m_loop.Expenditure);
-    m_pForm->coolantVelocity->setValue(m_loop.Velocity);
-    m_pForm->pressureLoss->setValue(m_loop.LoopPressureLoss);
+    CLoopCalculation(CalculationInputs()).Calculate(m_loop);
+    ShowResults();
 }
 
 int CLoopsDialog::CheckedZoneChoice() const
@@ -333,7 +355,7 @@ void CLoopsDialog::slotClickedOk()
 {
     m_loop.RadioID = CheckedZoneChoice();
     m_loop.IsLeadingSecUsed = m_pForm->leadingSectionBox->isChecked();
-    if (m_pForm->collectorDiam->value() == 0)
+    if (!(m_loop.DiamCollector > 0.0))
     {
         QuorelDatabase::CMessage& messages = QuorelDatabase::CMessage::Instance();
         QMessageBox::critical(this, messages.GetTitle(), messages.GetText(QuorelDatabase::MsgCollectorDiameterZero),

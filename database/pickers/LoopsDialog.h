@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoolantDatabase.h"
+#include "LoopCalculation.h"
 #include "LoopData.h"
 #include "QuorelExport.h"
 
@@ -21,7 +22,14 @@ namespace QuorelCoolantDatabase
 // module with its lengths, fittings, collector and zone distribution; its
 // gross length, heat load, flow, velocity and pressure loss are recomputed on
 // every change. The coolant database owns one and the modules reuse it
-// through CCoolantDatabase::ShowLoopsDialog, CalculateLoop and GetLoopResult.
+// through CCoolantDatabase::ShowLoopsDialog and GetLoopResult.
+//
+// The loop record is what the dialog edits: a field shows its value and a
+// finished edit of the field changes it, and the loop calculation runs on the
+// record. Showing a value never rounds it: a loop opened and accepted
+// unchanged keeps every length and its collector diameter as stored. The
+// number fields hold what is typed or refuse it aloud (the suite's typed
+// number boxes); the results are shown with the digits they have.
 class QUOREL_DATABASE_EXPORT CLoopsDialog : public QDialog
 {
     Q_OBJECT
@@ -30,9 +38,10 @@ public:
     explicit CLoopsDialog(QWidget* parent = nullptr);
     ~CLoopsDialog() override;
 
-    // Set-up before a run or a calculation: copies every input, fills the
-    // fields from the loop, restores the loop's zone choice (unless the
-    // module hides it) and calculates.
+    // Set-up before a run: copies every input, calculates the loop as
+    // CLoopCalculation::Recalculate does (its zones by its zone choice,
+    // unless the module hides the choice, and its collector's diameter),
+    // checks the loop's zone choice and fills the fields.
     void setLoopInputs(const std::set<CCollectorData>& collectors, const double& tempDiff,
                        const CCoolantRow& coolantRow, const CLoopData& loop, const double& heatFluxMain,
                        const double& pipeDiamInside, const double& pipeUndulation,
@@ -64,7 +73,12 @@ public slots:
     void slotClickedOk();
 
 private:
+    void ShowInputs();
+    void ShowResults();
     void ShowZoneLengths();
+    void SplitZones(int choice, double length);
+    CLoopCalculationInputs CalculationInputs() const;
+    CLoopZoneInputs ZoneInputs() const;
     void EnableZoneButtons(bool zoneButtons);
     void RestoreZoneChoice();
     int CheckedZoneChoice() const;

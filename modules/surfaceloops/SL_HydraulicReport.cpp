@@ -33,10 +33,11 @@ QString Tr(const char* text, const char* context = "CTab_02")
 const char* const LoopColumns[] = {"A%1:C%1", "D%1:E%1", "F%1:G%1", "H%1:J%1", "K%1:M%1",
                                    "N%1:P%1", "Q%1:S%1", "T%1:V%1", "W%1:Y%1"};
 
-// A number with its decimals; a workbook keeps it whole.
+// A number with its decimals, a value below 1 with the significant digits
+// it has, as the loops page shows it; a workbook keeps it whole.
 CReportValue Value(double value, int decimals)
 {
-    return CReportValue::Number(value, decimals);
+    return CReportValue::Number(value, NumberDecimals(value, decimals));
 }
 
 void WriteLine(QuorelInterfaces::IReportManager* m, int border, int row, const std::vector<CReportValue>& values)

@@ -1,5 +1,7 @@
 #include "SL_TableRows.h"
 
+#include "UserNumber.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,9 +16,12 @@ namespace QuorelSurfaceLoops
 
 QString Number(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return QString();
-    return QString::number(value, 'f', decimals);
+    return QuorelAuxiliary::ShownNumber(value, decimals);
+}
+
+int NumberDecimals(double value, int decimals)
+{
+    return QuorelAuxiliary::ShownNumberDecimals(value, decimals);
 }
 
 int DecimalsFor(double value, int least, int most)
@@ -37,7 +42,9 @@ int DecimalsFor(double value, int least, int most)
 
 QString NumberWithItsDigits(double value, int least, int most)
 {
-    return Number(value, DecimalsFor(value, least, most));
+    if (!std::isfinite(value))
+        return QString();
+    return QString::number(value, 'f', DecimalsFor(value, least, most));
 }
 
 namespace

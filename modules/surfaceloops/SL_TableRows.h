@@ -9,9 +9,14 @@ class QTableWidget;
 namespace QuorelSurfaceLoops
 {
 
-// A number as the pages and reports show it; the empty text for a value
-// that is not finite.
+// A number as the pages and reports show it: with the decimals given, a
+// value below 1 with the significant digits it has (up to four: a flow of
+// 0.06863 kg/s is not "0.069"); the empty text for a value that is not
+// finite (QuorelAuxiliary::ShownNumber).
 QString Number(double value, int decimals = 2);
+// The decimals Number shows a value with, for a report cell that formats
+// the number itself.
+int NumberDecimals(double value, int decimals = 2);
 
 // The decimals a value is shown with so that it keeps the digits it has:
 // at least `least`, more where the value has more (0.005 with 3, not

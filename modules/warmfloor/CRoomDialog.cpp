@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace QuorelWarmFloor
 {
@@ -135,14 +136,17 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     connect(m_pUi->m_pAverTempCoolant, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbTempHeat);
     connect(m_pUi->m_pHeatFluxUpM, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbHeatflux);
 
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-    {
-        const QRect area = screen->availableGeometry();
-        move((area.width() - width()) / 2, (area.height() - height()) / 2);
-    }
 }
 
 CRoomDialog::~CRoomDialog() = default;
+
+void CRoomDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen())
+            QuorelAuxiliary::PlaceInArea(this, shown->availableGeometry());
+    QDialog::showEvent(event);
+}
 
 void CRoomDialog::ShowMessage(int number, bool critical)
 {

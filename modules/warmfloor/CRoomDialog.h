@@ -69,6 +69,11 @@ public slots:
     void slotChangeFloorSquare(const QString& text);
     void slotChangeFloorSquareR(const QString& text);
 
+protected:
+    // Opened with its title bar on the screen, in the middle of the
+    // available area where it fits, at the size its contents need.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ClearEdgeResults();
     void DeleteLayer(QTableWidget* table);

@@ -83,13 +83,13 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
         if (over != room.LayerMaterialOver.end())
         {
             m->WriteCell(1, RowsRange("E%1:I%2", r, r + 1), MaterialOf(over->LayerMaterial), 8, false, false, false);
-            m->WriteNumber(1, RowsRange("J%1:J%2", r, r + 1), over->Thickness, 2, 8, true, false, false);
+            m->WriteNumber(1, RowsRange("J%1:J%2", r, r + 1), over->Thickness, QuorelSurfaceLoops::NumberDecimals(over->Thickness), 8, true, false, false);
             ++over;
         }
         if (under != room.LayerMaterialUnder.end())
         {
             m->WriteCell(1, RowsRange("K%1:P%2", r, r + 1), MaterialOf(under->LayerMaterial), 8, false, false, false);
-            m->WriteNumber(1, RowsRange("Q%1:Q%2", r, r + 1), under->Thickness, 2, 8, true, false, false);
+            m->WriteNumber(1, RowsRange("Q%1:Q%2", r, r + 1), under->Thickness, QuorelSurfaceLoops::NumberDecimals(under->Thickness), 8, true, false, false);
             ++under;
         }
     }
@@ -123,7 +123,7 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
             m->WriteCell(1, range, Number(cell.value) + QLatin1Char('\n') + Number(cell.edgeValue), 8, true, false,
                          false);
         else
-            m->WriteNumber(1, range, cell.value, 2, 8, true, false, false);
+            m->WriteNumber(1, range, cell.value, QuorelSurfaceLoops::NumberDecimals(cell.value), 8, true, false, false);
     }
 }
 

@@ -66,9 +66,11 @@ QString Range(char from, int top, char to, int bottom)
     return QStringLiteral("%1%2:%3%4").arg(QLatin1Char(from)).arg(top).arg(QLatin1Char(to)).arg(bottom);
 }
 
+// A value as the pages show it: three decimals, a value below 1 with the
+// significant digits it has (0.00892 W/m2 is not 0.009).
 CReportValue F3(double value)
 {
-    return CReportValue::Number(value, 3);
+    return CReportValue::Number(value, QuorelSurfaceLoops::NumberDecimals(value, 3));
 }
 
 // An input value: three decimals, more where the value has more (a

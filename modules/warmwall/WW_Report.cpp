@@ -97,12 +97,12 @@ void WriteWall(QuorelInterfaces::IReportManager* m, int w, const CHeatedWallData
                      {"V%1:W%1", zone.TempWallSurfaceBefore},
                      {"X%1:Y%1", zone.TempWallSurfaceAfter}};
         for (const auto& cell : cells)
-            m->WriteNumber(1, RowRange(cell.columns, r), cell.value, 2, 8, true, false, false);
+            m->WriteNumber(1, RowRange(cell.columns, r), cell.value, QuorelSurfaceLoops::NumberDecimals(cell.value), 8, true, false, false);
         ++r;
     }
     m->WriteCell(1, RowRange("D%1:E%1", r), HeatReportText("ИТОГО:"), 8, false, true, true);
-    m->WriteNumber(1, RowRange("H%1:I%1", r), wall.WallSquare, 2, 10, true, true, true);
-    m->WriteNumber(1, RowRange("J%1:K%1", r), wall.PipeLengthCommon, 2, 10, true, true, true);
+    m->WriteNumber(1, RowRange("H%1:I%1", r), wall.WallSquare, QuorelSurfaceLoops::NumberDecimals(wall.WallSquare), 10, true, true, true);
+    m->WriteNumber(1, RowRange("J%1:K%1", r), wall.PipeLengthCommon, QuorelSurfaceLoops::NumberDecimals(wall.PipeLengthCommon), 10, true, true, true);
     m->WriteCell(1, RowRange("R%1:S%1", r), Number(wall.HeatFluxBefore2) + HeatReportText(" Вт"), 8, true, true, true);
     m->WriteCell(1, RowRange("T%1:U%1", r), Number(wall.HeatFluxAfter2) + HeatReportText(" Вт"), 8, true, true, true);
     m->WriteCell(1, RowsRange("A%1:C%2", r, w), wall.WallName, 10, true, true, false);
@@ -114,8 +114,8 @@ void WriteRoomTotal(QuorelInterfaces::IReportManager* m, int r, const CWallRoomD
     m->WriteCell(3, RowRange("A%1:C%1", r), QString(), 8, true, false, false);
     m->WriteCell(3, RowRange("D%1:E%1", r), HeatReportText("ВСЕГО:"), 8, false, true, true);
     m->WriteCell(3, RowRange("F%1:G%1", r), QString(), 8, true, false, false);
-    m->WriteNumber(3, RowRange("H%1:I%1", r), area, 2, 8, true, true, true);
-    m->WriteNumber(3, RowRange("J%1:K%1", r), length, 2, 8, true, true, true);
+    m->WriteNumber(3, RowRange("H%1:I%1", r), area, QuorelSurfaceLoops::NumberDecimals(area), 8, true, true, true);
+    m->WriteNumber(3, RowRange("J%1:K%1", r), length, QuorelSurfaceLoops::NumberDecimals(length), 8, true, true, true);
     m->WriteCell(3, RowRange("L%1:Q%1", r), QString(), 8, true, false, false);
     m->WriteCell(3, RowRange("R%1:S%1", r), Number(room.HeatFluxBefore2) + HeatReportText(" Вт"), 8, true, true, true);
     m->WriteCell(3, RowRange("T%1:U%1", r), Number(room.HeatFluxAfter2) + HeatReportText(" Вт"), 8, true, true, true);

@@ -17,6 +17,7 @@
 #include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -94,6 +95,13 @@ private slots:
     void showLoopsDialog();
     void coolantWithoutRows();
     void zeroLengthLoop();
+    void everyInputIsATypedBox();
+    void typedInputs_data();
+    void typedInputs();
+    void lengthToTheMillimetre();
+    void recalculationKeepsStoredValues();
+    void unchangedLoopAcceptedAsStored();
+    void resultsWithTheirDigits();
 
 private:
     QuorelCoolantDatabase::CCoolantDatabase* m_pDatabase = nullptr;
@@ -107,6 +115,15 @@ private:
     }
     CLoopData Calculate(const CLoopData& loop) { return Calculate(loop, m_room); }
     CLoopsDialog* Dialog() { return m_pDatabase->GetLoopsDialog(); }
+    // The dialog set up with the loop as a module opens it; its loop.
+    CLoopData SetUp(const CLoopData& loop, const CRoom& room)
+    {
+        Dialog()->setLoopInputs(room.collectors, room.tempDiff, room.coolant, loop, room.heatFluxMain,
+                                room.pipeDiamInside, room.pipeUndulation, room.pipeLengthCommon, room.heatFluxEdge,
+                                room.squareEdge, room.pipeStepEdge, room.squareMain);
+        return Dialog()->GetLoop();
+    }
+    CLoopData SetUp(const CLoopData& loop) { return SetUp(loop, m_room); }
 };
 
 void TestLoopsDialog::initTestCase()
@@ -191,15 +208,20 @@ void TestLoopsDialog::calculateLoop()
              qPrintable(QString::number(result.LoopPressureLoss, 'g', 10)));
     QCOMPARE(result.DiamCollector, 25.0);
 
-    // The shown results are the record's, to two decimals.
-    QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "loopHeatPressure")->text(), QString::number(heatLoad, 'f', 2));
-    QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "pressureLoss")->value(),
-             std::round(pressureLoss * 100.0) / 100.0);
-
     // A second calculation of the same loop gives the same result.
     const CLoopData again = Calculate(loop, room);
     QCOMPARE(again.LoopHeatLoad, result.LoopHeatLoad);
     QCOMPARE(again.LoopPressureLoss, result.LoopPressureLoss);
+
+    // The dialog opened with the loop shows the same loop, its results to
+    // two decimals.
+    const CLoopData shown = SetUp(loop, room);
+    QCOMPARE(shown.PipeLengthM, result.PipeLengthM);
+    QCOMPARE(shown.PipeLengthR, result.PipeLengthR);
+    QCOMPARE(shown.LoopHeatLoad, result.LoopHeatLoad);
+    QCOMPARE(shown.LoopPressureLoss, result.LoopPressureLoss);
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopHeatPressure")->text(), QString::number(heatLoad, 'f', 2));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "pressureLoss")->text(), QString::number(pressureLoss, 'f', 2));
 }
 
 void TestLoopsDialog::edgeZoneLoopKeepsItsZone()
@@ -234,6 +256,7 @@ void TestLoopsDialog::edgeZoneLoopKeepsItsZone()
         QCOMPARE(recalculated.PipeLengthR, 50.0);
         QCOMPARE(recalculated.PipeLengthM, 0.0);
     }
+    SetUp(recalculated);
     QVERIFY(Field<QRadioButton>(Dialog(), "radioButton5")->isChecked());
 }
 
@@ -242,6 +265,7 @@ void TestLoopsDialog::oldSeparateLoopOpensInMainZone()
     // A file of an earlier version stores 2 for every separate loop: it
     // opens as a separate loop in the main zone.
     const CLoopData result = Calculate(Loop(ZoneSeparateMain));
+    QCOMPARE(SetUp(Loop(ZoneSeparateMain)).LoopHeatLoad, result.LoopHeatLoad);
     QVERIFY(Field<QRadioButton>(Dialog(), "radioButton2")->isChecked());
     QVERIFY(Field<QRadioButton>(Dialog(), "radioButton4")->isChecked());
     QCOMPARE(result.PipeLengthR, 0.0);
@@ -252,7 +276,7 @@ void TestLoopsDialog::oldSeparateLoopOpensInMainZone()
 
 void TestLoopsDialog::userChoosesEdgeZone()
 {
-    Calculate(Loop(ZoneProportional));
+    SetUp(Loop(ZoneProportional));
     Field<QRadioButton>(Dialog(), "radioButton2")->click();
     QVERIFY(Field<QRadioButton>(Dialog(), "radioButton4")->isChecked());
     QCOMPARE(Dialog()->GetLoop().LoopHeatLoad, 1155.0);
@@ -275,16 +299,18 @@ void TestLoopsDialog::hiddenZoneChoice()
     // No edge zone: the group is hidden; both zone lengths 0 make the whole
     // loop a main-zone loop, lead-in sections included: 55 * 21 = 1155 W.
     const CLoopData result = Calculate(Loop(ZoneSeparateEdge, true));
-    QVERIFY(Field<QGroupBox>(Dialog(), "groupBox_3")->isHidden());
     QCOMPARE(result.PipeLengthM, 50.0);
     QCOMPARE(result.LoopHeatLoad, 1155.0);
+    QCOMPARE(SetUp(Loop(ZoneSeparateEdge, true)).LoopHeatLoad, 1155.0);
+    QVERIFY(Field<QGroupBox>(Dialog(), "groupBox_3")->isHidden());
 
     // An earlier loop left the edge zone chosen; a hidden loop whose length
     // changes still lies wholly in the main zone: (70 + 5) * 21 = 1575 W.
-    Calculate(Loop(ZoneSeparateEdge));
+    SetUp(Loop(ZoneSeparateEdge));
     CLoopData stored = Loop(ZoneSeparateEdge, true);
     stored.PipeLengthM = 50.0;
     QCOMPARE(Calculate(stored).LoopHeatLoad, 1155.0);
+    QCOMPARE(SetUp(stored).LoopHeatLoad, 1155.0);
     Field<QDoubleSpinBox>(Dialog(), "loopLength")->setValue(70.0);
     QCOMPARE(Dialog()->GetLoop().PipeLengthM, 70.0);
     QCOMPARE(Dialog()->GetLoop().PipeLengthR, 0.0);
@@ -293,42 +319,49 @@ void TestLoopsDialog::hiddenZoneChoice()
     CLoopData cold = Loop(ZoneProportional, true);
     cold.IsLeadingSecUsed = false;
     QCOMPARE(Calculate(cold).LoopHeatLoad, 1050.0);
+    QCOMPARE(SetUp(cold).LoopHeatLoad, 1050.0);
     QVERIFY(!Field<QCheckBox>(Dialog(), "leadingSectionBox")->isChecked());
 }
 
 void TestLoopsDialog::collectorDiameter_data()
 {
-    QTest::addColumn<bool>("collectorInSet");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("collector missing") << false << 0;
-    QTest::newRow("collector 3 at 25.0 mm") << true << 25;
+    QTest::addColumn<double>("inSet");
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("collector missing") << 0.0 << 0.0 << "0.0";
+    QTest::newRow("collector 3 at 25.0 mm") << 25.0 << 25.0 << "25.0";
+    // The collector's diameter as the page holds it, not cut to whole
+    // millimetres.
+    QTest::newRow("collector 3 at 20.5 mm") << 20.5 << 20.5 << "20.5";
 }
 
 void TestLoopsDialog::collectorDiameter()
 {
-    QFETCH(bool, collectorInSet);
-    QFETCH(int, shown);
+    QFETCH(double, inSet);
+    QFETCH(double, diameter);
+    QFETCH(QString, shown);
     CRoom room = m_room;
-    if (collectorInSet)
+    if (inSet > 0.0)
     {
         CCollectorData collector(3);
-        collector.DiamCollector = 25.0;
+        collector.DiamCollector = inSet;
         room.collectors.insert(collector);
     }
     CLoopData loop = Loop(ZoneProportional);
     loop.IdCollector = 3;
     loop.DiamCollector = 12.7;
     const CLoopData result = Calculate(loop, room);
-    QCOMPARE(Field<QSpinBox>(Dialog(), "collectorDiam")->value(), shown);
-    QCOMPARE(result.DiamCollector, double(shown));
+    QCOMPARE(result.DiamCollector, diameter);
     QCOMPARE(result.IdCollector, 3u);
+    QCOMPARE(SetUp(loop, room).DiamCollector, diameter);
+    QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "collectorDiam")->text(), shown);
 }
 
 void TestLoopsDialog::okRefusesZeroCollectorDiameter()
 {
     CLoopData loop = Loop(ZoneProportional);
     loop.IdCollector = 9;  // not among the collectors: diameter 0
-    Calculate(loop);
+    SetUp(loop);
     Dialog()->setResult(QDialog::Rejected);
     QuorelTest::ClearAnswers();
     QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -372,7 +405,8 @@ void TestLoopsDialog::coolantWithoutRows()
     QCOMPARE(result.Expenditure, 0.0);
     QCOMPARE(result.Velocity, 0.0);
     QCOMPARE(result.LoopPressureLoss, 0.0);
-    QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "pressureLoss")->text(), QStringLiteral("0.00"));
+    SetUp(Loop(ZoneSeparateMain), room);
+    QCOMPARE(Field<QLineEdit>(Dialog(), "pressureLoss")->text(), QStringLiteral("0.00"));
 }
 
 void TestLoopsDialog::zeroLengthLoop()
@@ -385,6 +419,254 @@ void TestLoopsDialog::zeroLengthLoop()
     for (double value : {result.LoopLengthSumm, result.LoopHeatLoad, result.Expenditure, result.Velocity,
                          result.LoopPressureLoss})
         QCOMPARE(value, 0.0);
+}
+
+// The dialog's number fields that take typing are the suite's typed boxes,
+// nine of them; its results are read-only.
+void TestLoopsDialog::everyInputIsATypedBox()
+{
+    int typed = 0;
+    for (QAbstractSpinBox* box : Dialog()->findChildren<QAbstractSpinBox*>())
+    {
+        QVERIFY2(box->property("quorelTypedNumberBox").toBool(), qPrintable(box->objectName()));
+        QVERIFY(!box->isReadOnly());
+        ++typed;
+    }
+    QCOMPARE(typed, 9);
+    for (QLineEdit* field : Dialog()->findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+            QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));
+}
+
+// Every input field of the dialog typed into by key events: a text it holds
+// becomes the loop's value when the field is left (Tab), one it cannot hold
+// as typed is refused on Enter with the guard's message under the title of
+// the dialog's messages, the value in force stays (in the field and in the
+// loop) and the dialog stays open.
+void TestLoopsDialog::typedInputs_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("held");  // the loop's value afterwards
+    QTest::addColumn<QString>("message");
+
+    const QString notWhole = QStringLiteral("Значение \"%1\" не является целым числом!");
+    const QString beyond = QStringLiteral("Значение %1 вне допустимых пределов: от 0 до %2.");
+    // Lengths in metres and the collector diameter in millimetres hold a
+    // fraction typed with a comma or a point; the range ends at 10000.
+    // The loop of the rows: 50 m, 5 m of lead-in sections, 3 bends, 2
+    // U-bends, 1 connector, collector 1 of 25 mm, zone lengths given (30 m
+    // and 20 m).
+    const struct
+    {
+        const char* field;
+        double inForce;
+    } reals[] = {{"loopLength", 50.0},   {"sectionLength", 5.0}, {"collectorDiam", 25.0},
+                 {"pipeLengthMZ", 30.0}, {"pipeLengthRZ", 20.0}};
+    for (const auto& real : reals)
+    {
+        QTest::addRow("%s 2.5", real.field) << real.field << "2.5" << 2.5 << QString();
+        QTest::addRow("%s 2,5", real.field) << real.field << "2,5" << 2.5 << QString();
+        QTest::addRow("%s 100005", real.field) << real.field << "100005" << real.inForce
+                                               << beyond.arg(QStringLiteral("100005"), QStringLiteral("10000"));
+    }
+    // Counts and the collector number take whole numbers only.
+    const struct
+    {
+        const char* field;
+        double inForce;
+        const char* past;
+        const char* maximum;
+    } counts[] = {{"numOtvod", 3.0, "10000005", "1000000"},
+                  {"numKalach", 2.0, "10000005", "1000000"},
+                  {"numConnectors", 1.0, "10000005", "1000000"},
+                  {"collectorN", 1.0, "1000005", "100000"}};
+    for (const auto& count : counts)
+    {
+        QTest::addRow("%s 2.5", count.field) << count.field << "2.5" << count.inForce
+                                             << notWhole.arg(QStringLiteral("2.5"));
+        QTest::addRow("%s 2,5", count.field) << count.field << "2,5" << count.inForce
+                                             << notWhole.arg(QStringLiteral("2,5"));
+        QTest::addRow("%s %s", count.field, count.past)
+            << count.field << count.past << count.inForce
+            << beyond.arg(QString::fromLatin1(count.past), QString::fromLatin1(count.maximum));
+    }
+}
+
+void TestLoopsDialog::typedInputs()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(double, held);
+    QFETCH(QString, message);
+
+    CLoopData loop = Loop(ZoneGiven);
+    loop.PipeLengthM = 30.0;
+    loop.PipeLengthR = 20.0;
+    SetUp(loop);
+    // The dialog stays shown from row to row.
+    Dialog()->show();
+    QApplication::setActiveWindow(Dialog());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog()));
+    auto* box = Field<QAbstractSpinBox>(Dialog(), qPrintable(field));
+    QVERIFY(box->property("quorelTypedNumberBox").toBool());
+    QVERIFY(box->isEnabled());
+
+    const auto value = [&field](const CLoopData& record) {
+        const QMap<QString, double> values = {{QStringLiteral("loopLength"), record.LoopLength},
+                                              {QStringLiteral("sectionLength"), record.SectionsLeadingLength},
+                                              {QStringLiteral("collectorDiam"), record.DiamCollector},
+                                              {QStringLiteral("pipeLengthMZ"), record.PipeLengthM},
+                                              {QStringLiteral("pipeLengthRZ"), record.PipeLengthR},
+                                              {QStringLiteral("numOtvod"), double(record.NumPipeBends)},
+                                              {QStringLiteral("numKalach"), double(record.NumKalatchs)},
+                                              {QStringLiteral("numConnectors"), double(record.NumJoints)},
+                                              {QStringLiteral("collectorN"), double(record.IdCollector)}};
+        return values.value(field, -1.0);
+    };
+    const QString before = box->text();
+
+    QuorelTest::ClearAnswers();
+    if (!message.isEmpty())
+        QuorelTest::AnswerNextMessageBox();
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, message.isEmpty() ? Qt::Key_Tab : Qt::Key_Enter);
+
+    QCOMPARE(value(Dialog()->GetLoop()), held);
+    if (message.isEmpty())
+    {
+        QVERIFY2(QuorelTest::AnsweredTexts().isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join('\n')));
+    }
+    else
+    {
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Справки"));
+        QCOMPARE(box->text(), before);
+    }
+    QCOMPARE(QuorelTest::PendingAnswers(), 0);
+    QVERIFY(Dialog()->isVisible());
+    QVERIFY(!box->hasFocus() || !message.isEmpty());
+}
+
+// A length typed to the millimetre is held as typed, shown as typed and
+// calculated with: 12.345 m of loop and 1.234 m of lead-in sections in the
+// main zone give 13.579 m gross and 13.579 * 21 = 285.159 W.
+void TestLoopsDialog::lengthToTheMillimetre()
+{
+    SetUp(Loop(ZoneSeparateMain));
+    Dialog()->show();
+    QApplication::setActiveWindow(Dialog());
+    QVERIFY(QTest::qWaitForWindowActive(Dialog()));
+    QuorelTest::ClearAnswers();
+    for (const char* name : {"loopLength", "sectionLength"})
+    {
+        auto* box = Field<QDoubleSpinBox>(Dialog(), name);
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(name) == QLatin1String("loopLength") ? "12.345" : "1,234");
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    const CLoopData& loop = Dialog()->GetLoop();
+    QCOMPARE(loop.LoopLength, 12.345);
+    QCOMPARE(loop.SectionsLeadingLength, 1.234);
+    QCOMPARE(loop.PipeLengthM, 12.345);
+    QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "loopLength")->text(), QStringLiteral("12.345"));
+    QCOMPARE(Field<QDoubleSpinBox>(Dialog(), "pipeLengthMZ")->text(), QStringLiteral("12.345"));
+    QVERIFY(Near(loop.LoopLengthSumm, 13.579));
+    QVERIFY(Near(loop.LoopHeatLoad, 285.159));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopLenghtSumm")->text(), QStringLiteral("13.58"));
+    Dialog()->hide();
+}
+
+// The loops page recalculates its stored loops on their records: a loop of
+// 12.345 m on a collector of 20.5 mm keeps both however often it is
+// recalculated, and its results are those worked by hand.
+//
+// Main zone, 12.345 m + 1.234 m of lead-in sections = 13.579 m:
+// Q = 13.579 * 21 = 285.159 W; G = 285.159 / (4200 * 10) = 0.006789500 kg/s;
+// v = 4 G / (1000 pi 0.016^2) = 0.027158 / 0.80424772 = 0.0337682 m/s;
+// Re = 0.0337682 * 16 * 1000 / 1.0 = 540.291 (laminar): lambda = 64 / Re =
+// 0.118455; v^2 = 0.00114029; R = lambda v^2 1000 / (2 * 0.016) =
+// 4.22103 Pa/m; linear 4.22103 * 13.579 = 57.3173 Pa; local
+// (3 * 0.5 + 2 * 1.0 + 1 * 1.5) = 5.0 * 1000 * 0.00114029 / 2 = 2.85073 Pa;
+// loss 60.1680 Pa.
+void TestLoopsDialog::recalculationKeepsStoredValues()
+{
+    CRoom room = m_room;
+    CCollectorData collector(2);
+    collector.DiamCollector = 20.5;
+    room.collectors.insert(collector);
+    CLoopData loop = Loop(ZoneSeparateMain);
+    loop.IdCollector = 2;
+    loop.DiamCollector = 20.5;
+    loop.LoopLength = 12.345;
+    loop.SectionsLeadingLength = 1.234;
+    CLoopData recalculated = loop;
+    for (int i = 0; i < 2; ++i)
+    {
+        recalculated = Calculate(recalculated, room);
+        QCOMPARE(recalculated.LoopLength, 12.345);
+        QCOMPARE(recalculated.SectionsLeadingLength, 1.234);
+        QCOMPARE(recalculated.PipeLengthM, 12.345);
+        QCOMPARE(recalculated.DiamCollector, 20.5);
+        QVERIFY(Near(recalculated.LoopLengthSumm, 13.579));
+        QVERIFY(Near(recalculated.LoopHeatLoad, 285.159));
+        QVERIFY(Near(recalculated.Expenditure, 0.0067895));
+        QVERIFY(Near(recalculated.Velocity, 0.0337682, 1e-5));
+        QVERIFY2(Near(recalculated.LoopPressureLoss, 60.1680, 1e-5),
+                 qPrintable(QString::number(recalculated.LoopPressureLoss, 'g', 10)));
+    }
+}
+
+// Opened and accepted without a change, a loop comes back as stored: showing
+// a length with three decimals or a diameter with one rounds nothing.
+void TestLoopsDialog::unchangedLoopAcceptedAsStored()
+{
+    CRoom room = m_room;
+    CCollectorData collector(2);
+    collector.DiamCollector = 20.55;
+    room.collectors.insert(collector);
+    CLoopData loop = Loop(ZoneGiven);
+    loop.IdCollector = 2;
+    loop.DiamCollector = 20.55;
+    loop.LoopLength = 12.3456;
+    loop.SectionsLeadingLength = 1.2345;
+    loop.PipeLengthM = 7.0001;
+    loop.PipeLengthR = 5.3455;
+    const CLoopData expected = Calculate(loop, room);
+    SetUp(loop, room);
+    Dialog()->slotClickedOk();
+    QCOMPARE(Dialog()->result(), int(QDialog::Accepted));
+    const CLoopData accepted = m_pDatabase->GetLoopResult();
+    QCOMPARE(accepted.LoopLength, 12.3456);
+    QCOMPARE(accepted.SectionsLeadingLength, 1.2345);
+    QCOMPARE(accepted.PipeLengthM, 7.0001);
+    QCOMPARE(accepted.PipeLengthR, 5.3455);
+    QCOMPARE(accepted.DiamCollector, 20.55);
+    QCOMPARE(accepted.LoopHeatLoad, expected.LoopHeatLoad);
+    QCOMPARE(accepted.LoopPressureLoss, expected.LoopPressureLoss);
+}
+
+// The results show the digits they have: a value below 1 with up to four
+// significant digits. 50 m in the main zone with 5 m of lead-in sections:
+// G = 55 * 21 / 42000 = 0.0275 kg/s ("0.0275", not "0.03"); v = 4 * 0.0275
+// / (1000 * pi * 0.016^2) = 0.11 / 0.80424772 = 0.136774 m/s ("0.1368").
+void TestLoopsDialog::resultsWithTheirDigits()
+{
+    const CLoopData loop = SetUp(Loop(ZoneSeparateMain));
+    QVERIFY(Near(loop.Velocity, 0.136774, 1e-5));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "coolantExpenditure")->text(), QStringLiteral("0.0275"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "coolantVelocity")->text(), QStringLiteral("0.1368"));
+    QCOMPARE(Field<QLineEdit>(Dialog(), "loopHeatPressure")->text(), QStringLiteral("1155.00"));
+    for (const char* name : {"loopLenghtSumm", "loopHeatPressure", "coolantExpenditure", "coolantVelocity",
+                             "pressureLoss"})
+        QVERIFY(Field<QLineEdit>(Dialog(), name)->isReadOnly());
 }
 
 QTEST_MAIN(TestLoopsDialog)

@@ -474,6 +474,21 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
     }
 
+    // The room's pipe as the dialog shows it: a roughness of 0.007 mm whole
+    // (not "0.01"), the diameters and the conductivity with two decimals.
+    void pipeNumbersKeepTheirDigits()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        PutOnIntermediateSlab(room);
+        dialog->SetRoom(room);
+        QCOMPARE(Text(dialog, "m_pUndulation"), QStringLiteral("0.007"));
+        QCOMPARE(Text(dialog, "m_pDiamOutside"), QStringLiteral("16.00"));
+        QCOMPARE(Text(dialog, "m_pLambda"), QStringLiteral("0.35"));
+    }
+
     // The room's pipe as the project holds it: opening the room and
     // accepting it leaves the pipe's type and numbers as they were, whether
     // the pipe database gives other numbers for the type (PE-Xa 16x2.0 is 16
@@ -791,6 +806,59 @@ private slots:
         room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("ЭППС"), 3.0, 0.04));
         QCOMPARE(CalculateFloorRoom(room, true), int(FloorOk));
         QVERIFY(std::fabs(room.AverTempCoolant - 29.22) < 0.005);
+    }
+
+    // The room dialog fits a 1280 x 800 screen with the frame a desktop
+    // draws round it (title bar included): at its opening size and at the
+    // smallest size its layout allows, every text of it shows whole, the
+    // number fields measured with the widest values of their ranges. At the
+    // font the program starts with, and at DejaVu Sans and Liberation Sans
+    // 9 pt.
+    void roomDialogFitsASmallScreen_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::newRow("program font") << QString();
+        QTest::newRow("DejaVu Sans 9 pt") << QStringLiteral("DejaVu Sans");
+        QTest::newRow("Liberation Sans 9 pt") << QStringLiteral("Liberation Sans");
+    }
+
+    void roomDialogFitsASmallScreen()
+    {
+        QFETCH(QString, font);
+        const CProgramFont programFont(font);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room = RoomOf20();
+        PutOnIntermediateSlab(room);
+        room.RegionalZone.FlatSquare = 4.0;
+        room.RegionalZone.PipeStep = 7.5;
+        room.IsRZHidden = false;
+        // The longest pipe name of the shipped database, not in the
+        // fixture's: listed under its name with the mark.
+        room.PipeType = QStringLiteral("Стальные водогазопроводные ГОСТ 3262-75 Ду 100 (114.0х4.5)");
+        dialog->SetRoom(room);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QSize screen(1280, 800);
+        const QMargins frame = QuorelAuxiliary::DesktopFrameMargins();
+        const QStringList placed = QuorelTest::PlacementFaults(dialog, screen);
+        QVERIFY2(placed.isEmpty(), qPrintable(placed.join(QLatin1Char('\n'))));
+        const QSize opening = dialog->size();
+        const QSize smallest = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+        for (const QSize& size : {opening, smallest})
+        {
+            const QSize outer = size.grownBy(frame);
+            QVERIFY2(outer.width() <= screen.width() && outer.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1 x %2 with the frame").arg(outer.width()).arg(outer.height())));
+        }
+        const QHash<const QLineEdit*, QString> widest = QuorelTest::WidestFieldValues(dialog);
+        QStringList cut = QuorelTest::CutTexts(dialog, opening, widest);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("at the opening size: ") + cut.join(QLatin1Char('\n'))));
+        cut = QuorelTest::CutTexts(dialog, smallest, widest);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("at the smallest size: ") + cut.join(QLatin1Char('\n'))));
+        const QString title = QuorelTest::TitleCut(dialog);
+        QVERIFY2(title.isEmpty(), qPrintable(title));
     }
 
     // Every page and dialog of the module at its opening size shows its

@@ -262,6 +262,43 @@ private slots:
         QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));
     }
 
+    // The page recalculates its stored loops on their records, however
+    // often: a loop of 12.345 m on a collector of 20.5 mm keeps both. Split
+    // in proportion to the zones: the edge zone's 4 m2 at 7.5 cm hold
+    // 4 / 0.075 = 53.333 m of the room's 160 m, so 4 * 12.345 / (160 * 0.01
+    // * 7.5) = 49.38 / 12 = 4.115 m of the loop lie in the edge zone and
+    // 8.23 m in the main zone: Q = 8.23 * 8.8 + 4.115 * 4.87 = 72.424 +
+    // 20.04005 = 92.46405 W, G = 92.46405 / (4178.55 * 10) kg/s. The
+    // tables show the length and the diameter whole.
+    void recalculationKeepsStoredValues()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CFloorRoomData room = Room(QStringLiteral("Зал"), 35.0);
+        CLoopData loop = StoredLoop(1, 1);
+        loop.DiamCollector = 20.5;
+        loop.LoopLength = 12.345;
+        loop.PipeLengthM = 12.345;
+        loop.RadioID = QuorelCoolantDatabase::ZoneProportional;
+        room.Loop.insert(loop);
+        module->GetRooms()[room.RoomName] = room;
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        for (int i = 0; i < 2; ++i)
+        {
+            QVERIFY(page->RecalculateLoops());
+            const CLoopData& stored = *module->GetRooms().begin()->second.Loop.begin();
+            QCOMPARE(stored.LoopLength, 12.345);
+            QCOMPARE(stored.DiamCollector, 20.5);
+            QVERIFY2(std::fabs(stored.PipeLengthR - 4.115) < 1e-9, qPrintable(QString::number(stored.PipeLengthR, 'g', 17)));
+            QVERIFY(std::fabs(stored.PipeLengthM - 8.23) < 1e-9);
+            QVERIFY(std::fabs(stored.LoopHeatLoad - 92.46405) < 1e-9);
+            QVERIFY(std::fabs(stored.Expenditure - 92.46405 / (WaterHeat35 * 10.0)) < 1e-12);
+        }
+        QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->item(0, 2)->text(), QStringLiteral("12.345"));
+        QCOMPARE(Child<QTableWidget>(page, "m_pCollectorsTable")->item(0, 1)->text(), QStringLiteral("20.500"));
+    }
+
     void emptyModule()
     {
         ModulePtr module = LaidOut();

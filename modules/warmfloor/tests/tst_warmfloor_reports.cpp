@@ -35,6 +35,11 @@ CFloorRoomData Room(int number, int layers)
         room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(
             i, QStringLiteral("РАСТВОРЫ: Раствор цементно-песчаный 1800"), 5.0, 0.93));
     room.LayerMaterialUnder.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("УТЕПЛИТЕЛИ: ЭППС"), 5, 0.03));
+    room.PipeType = QStringLiteral("PE-Xa 16x2.0");
+    room.PipeDiamOutside = 16.0;
+    room.PipeDiamInside = 12.0;
+    room.PipeUndulation = 0.007;
+    room.PipeLambda = 0.35;
     CLoopData loop(number);
     loop.IdCollector = 1 + number % 3;
     loop.DiamCollector = 25.0;
@@ -110,6 +115,9 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("Слои пола над трубами")));
             QVERIFY(text.contains(QStringLiteral("Помещение 01")));
             QVERIFY(text.contains(QStringLiteral("Раствор цементно-песчаный")));
+            // The pipe's roughness as the room dialog shows it: 0.007 mm
+            // whole, not 0.01.
+            QVERIFY(text.contains(QStringLiteral("0.007")));
         }
         if (rooms == 20)
             QVERIFY(text.contains(QStringLiteral("Помещение 20")));

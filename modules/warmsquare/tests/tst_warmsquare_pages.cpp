@@ -1030,7 +1030,7 @@ private slots:
         QCOMPARE(collectors->item(0, 8)->text(), QStringLiteral("40.000"));
         if (shown)
         {
-            QCOMPARE(collectors->item(2, 6)->text(), QStringLiteral("0.204"));
+            QCOMPARE(collectors->item(2, 6)->text(), QStringLiteral("0.2037"));
             QCOMPARE(collectors->item(2, 7)->text(), QStringLiteral("2562.252"));
         }
         else
@@ -1045,6 +1045,43 @@ private slots:
                     QVERIFY(!item->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
                     QVERIFY(!item->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
                 }
+    }
+
+    // Step 3 recalculates the stored loops on their records, however often:
+    // a loop of 12.345 m on a collector of 20.5 mm keeps both. The area has
+    // no edge zone, so the loop lies wholly in the main zone: 12.345 m at
+    // 10 W/m = 123.45 W; the area's coolant (c = 4180 J/(kg K)) with 10 K:
+    // G = 123.45 / (4180 * 10) = 0.002953349 kg/s.
+    void recalculationKeepsStoredValues()
+    {
+        ModulePtr module = Laid();
+        QVERIFY(module);
+        module->ResetData();
+        CSquareData& d = module->GetData();
+        d.CoolantType = QStringLiteral("Вода");
+        d.TempDiff = 10.0;
+        d.Results.Temp_prin = 40.0;
+        d.CoolantParams = QuorelCoolantDatabase::CCoolantRow(40, 4180.0, 992.0, 0.66);
+        d.Results.Q_pog = 10.0;
+        d.PipeDiamInside = 12.0;
+        d.PipeUndulation = 0.007;
+        CLoopData loop = Loop(1, 1, 20.5, 0.0);
+        loop.LoopLength = 12.345;
+        loop.PipeLengthM = 0.0;
+        d.Loops = {loop};
+        CTab_03* page = module->GetTab3();
+        page->OnActivated(1);
+        for (int i = 0; i < 2; ++i)
+        {
+            QVERIFY(page->RecalculateLoops());
+            const CLoopData& stored = *d.Loops.begin();
+            QCOMPARE(stored.LoopLength, 12.345);
+            QCOMPARE(stored.DiamCollector, 20.5);
+            QCOMPARE(stored.PipeLengthM, 12.345);
+            QVERIFY(std::fabs(stored.LoopHeatLoad - 123.45) < 1e-9);
+            QVERIFY(std::fabs(stored.Expenditure - 0.002953349) < 1e-9);
+        }
+        QCOMPARE(page->Form()->m_pLoopsTable->item(0, 2)->text(), QStringLiteral("12.345"));
     }
 
     // Step 3 shows the net pipe length from the area and the pitch while

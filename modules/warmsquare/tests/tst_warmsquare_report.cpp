@@ -6,6 +6,7 @@
 // pages' buttons do (the hydraulic report on three pages too).
 
 #include "CQuorelWarmSquare.h"
+#include "CTab_02.h"
 #include "ClimateRecords.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
@@ -18,6 +19,7 @@
 #include "WarmSquareTestData.h"
 #include "WorkbookSheet.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -240,8 +242,9 @@ private slots:
         // Page 3 (square_reference.py, ground_scheme1).
         QCOMPARE(CellText(sheet, "E103"), QStringLiteral("4. Расчетные данные"));
         QCOMPARE(CellText(sheet, "A106"), QStringLiteral("- нагрев снега:"));
-        QCOMPARE(CellText(sheet, "L106"), QStringLiteral("0.780"));   // 0.7802925
-        QCOMPARE(CellText(sheet, "S106"), QStringLiteral("0.681"));   // 0.68052
+        // Values below 1 with four significant digits, as step 2 shows them.
+        QCOMPARE(CellText(sheet, "L106"), QStringLiteral("0.7803"));  // 0.7802925
+        QCOMPARE(CellText(sheet, "S106"), QStringLiteral("0.6805"));  // 0.68052
         QCOMPARE(CellText(sheet, "L107"), QStringLiteral("24.750"));  // 0.0054 / 72 x 330000
         QCOMPARE(CellText(sheet, "S107"), QStringLiteral("11.000"));  // 0.0024 / 72 x 330000
         QCOMPARE(CellText(sheet, "L112"), QStringLiteral("135.248")); // 135.2475156
@@ -254,9 +257,9 @@ private slots:
         QCOMPARE(CellText(sheet, "S118"), QStringLiteral("472.113")); // 472.1132023
         QCOMPARE(CellText(sheet, "S120"), QStringLiteral("70.817"));  // 70.81698035
         QCOMPARE(CellText(sheet, "W120"), QStringLiteral("Вт/м"));
-        QCOMPARE(CellText(sheet, "L125"), QStringLiteral("0.011"));   // 0.01148863163
+        QCOMPARE(CellText(sheet, "L125"), QStringLiteral("0.01149")); // 0.01148863163
         QCOMPARE(CellText(sheet, "S127"), QStringLiteral("2.640"));   // 2.640230201
-        QCOMPARE(CellText(sheet, "L129"), QStringLiteral("0.919"));   // 0.9187784077
+        QCOMPARE(CellText(sheet, "L129"), QStringLiteral("0.9188"));  // 0.9187784077
         QCOMPARE(CellText(sheet, "S131"), QStringLiteral("2.640"));
         QCOMPARE(CellText(sheet, "A134"), QStringLiteral("Температура теплоносителя"));
         QCOMPARE(CellText(sheet, "S136"), QStringLiteral("56.126"));  // 56.12600173
@@ -275,6 +278,37 @@ private slots:
             QVERIFY2(w.page == 1 ? local <= 40 : local <= 45, qPrintable(w.range.ToString()));
         }
         VerifyStampRowsUntouched();
+    }
+
+    // Small results show the digits they have, on step 2 and in the report
+    // alike: 0.00892 and 0.004749 W/m2 and 0.03335 °C whole (not 0.009,
+    // 0.005 and 0.033); the workbook keeps the numbers themselves.
+    void smallValuesWhole()
+    {
+        CSquareData d = WorkedArea();
+        d.Results.Q_nagrev_sneg = 0.00892;
+        d.Results.Q_nagrev_perenos = 0.004749;
+        d.Results.T_plav_sneg = 0.03335;
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetData() = d;
+        module->GetTab2()->LoadPage();
+        const auto shown = [&module](const char* name) {
+            return module->GetTab2()->findChild<QLineEdit*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(shown("lineEdit_1"), QStringLiteral("0.00892"));
+        QCOMPARE(shown("lineEdit_2"), QStringLiteral("0.004749"));
+        QCOMPARE(shown("lineEdit_17"), QStringLiteral("0.03335"));
+
+        CRecordingManager recorder(m_manager);
+        const CWorkbookSheet* sheet = HeatWorkbook(recorder, d);
+        VerifyWritten(recorder, sheet, 3);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(CellText(sheet, "L106"), QStringLiteral("0.00892"));
+        QCOMPARE(CellText(sheet, "S106"), QStringLiteral("0.004749"));
+        QCOMPARE(CellText(sheet, "L125"), QStringLiteral("0.03335"));
+        QVERIFY(QuorelTest::NumberCellMismatch(sheet, "S106", 0.004749, 6).isEmpty());
     }
 
     // Snow transfer switched off leaves its temperatures empty (the record's
@@ -337,7 +371,7 @@ private slots:
     // collectors with their loops, valve openings and hydraulics worked by
     // hand: collector 1, 0.1 kg/s through 25 mm: v = 4 x 0.1 / (1000 x pi x
     // 0.025^2) = 0.2037 m/s, loss 1.5 x 1000 x v^2 + 2500 = 2562.252 Pa;
-    // collector 2, 0.03 kg/s through 20 mm: 0.0955 m/s, 1213.678 Pa.
+    // collector 2, 0.03 kg/s through 20 mm: 0.09549 m/s, 1213.678 Pa.
     void hydraulicReportCells()
     {
         const CSquareData d = LoopedArea();
@@ -372,10 +406,10 @@ private slots:
         QCOMPARE(CellText(sheet, "A69"), QStringLiteral("ИТОГО"));
         QCOMPARE(CellText(sheet, "F69"), QStringLiteral("2"));
         QCOMPARE(CellText(sheet, "N69"), QStringLiteral("0.100"));
-        QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.204"));
+        QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.2037"));
         QCOMPARE(CellText(sheet, "T69"), QStringLiteral("2562.252"));
         QCOMPARE(CellText(sheet, "D71"), QStringLiteral("20.00"));
-        QCOMPARE(CellText(sheet, "Q72"), QStringLiteral("0.095"));
+        QCOMPARE(CellText(sheet, "Q72"), QStringLiteral("0.09549"));
         QCOMPARE(CellText(sheet, "T72"), QStringLiteral("1213.678"));
         QCOMPARE(CellText(sheet, "A74"), QStringLiteral("ВСЕГО"));
         QCOMPARE(CellText(sheet, "F74"), QStringLiteral("3"));
@@ -419,7 +453,7 @@ private slots:
         CRecordingManager recorder(m_manager);
         const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
         QVERIFY(sheet);
-        QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.204"));
+        QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.2037"));
         QCOMPARE(CellText(sheet, "N72"), QStringLiteral("0.030"));
         QVERIFY(CellText(sheet, "Q72").isEmpty());
         QVERIFY(CellText(sheet, "T72").isEmpty());

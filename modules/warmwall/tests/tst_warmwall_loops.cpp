@@ -124,6 +124,75 @@ private slots:
         QVERIFY(loop.LoopPressureLoss > 0.0);
     }
 
+    // The page recalculates its stored loops on their records, however
+    // often: a loop of 12.345 m on a collector of 20.5 mm keeps both. The
+    // wall has no edge zone, so the loop lies wholly in the main zone:
+    // 12.345 m at 10 W/m = 123.45 W, G = 123.45 / (4178.4 * 10) kg/s.
+    void recalculationKeepsStoredValues()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        CHeatedWallData wall = Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1);
+        CLoopData loop = *wall.Loops.begin();
+        loop.LoopLength = 12.345;
+        loop.DiamCollector = 20.5;
+        wall.Loops = {loop};
+        room.Walls.insert(wall);
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        for (int i = 0; i < 2; ++i)
+        {
+            QVERIFY(page->RecalculateLoops());
+            const CLoopData& stored = *module->GetRooms().begin()->Walls.begin()->Loops.begin();
+            QCOMPARE(stored.LoopLength, 12.345);
+            QCOMPARE(stored.DiamCollector, 20.5);
+            QCOMPARE(stored.PipeLengthM, 12.345);
+            QVERIFY(std::fabs(stored.LoopHeatLoad - 123.45) < 1e-9);
+            QVERIFY(std::fabs(stored.Expenditure - 123.45 / (WaterHeat40 * 10.0)) < 1e-12);
+        }
+    }
+
+    // The loop dialog of a wall shows the loop's small results with their
+    // digits: 30 m at 10 W/m = 300 W with 10 K, G = 300 / (4178.4 * 10) =
+    // 0.00717978 kg/s ("0.00718", not "0.01"); v = 4 G / (rho pi 0.012^2)
+    // with the density of water at the wall's mean 40 °C, between 0.01 and
+    // 0.1 m/s: five decimals, four of them significant.
+    void loopDialogShowsSmallResultsWhole()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        CHeatedWallData wall = Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1);
+        wall.Loops.clear();
+        room.Walls.insert(wall);
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        QString flow;
+        QString velocity;
+        QuorelTest::AnswerNextDialog([&flow, &velocity](QDialog* dialog) {
+            dialog->findChild<QObject*>(QStringLiteral("loopLength"))->setProperty("value", 30.0);
+            dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20.0);
+            flow = dialog->findChild<QLineEdit*>(QStringLiteral("coolantExpenditure"))->text();
+            velocity = dialog->findChild<QLineEdit*>(QStringLiteral("coolantVelocity"))->text();
+            QMetaObject::invokeMethod(dialog, "slotClickedOk");
+        });
+        page->OnBnClickedBtnLoopAdd();
+        const double density = m_holder->GetCoolantDatabase()->GetCoolantProperties(40.0, QStringLiteral("Вода")).RO;
+        const double v = 4.0 * (300.0 / (WaterHeat40 * 10.0)) / (density * M_PI * 0.012 * 0.012);
+        QVERIFY(v > 0.01 && v < 0.1);
+        QCOMPARE(flow, QStringLiteral("0.00718"));
+        QCOMPARE(velocity, QString::number(v, 'f', 5));
+        const CLoopData& stored = *module->GetRooms().begin()->Walls.begin()->Loops.begin();
+        QVERIFY(std::fabs(stored.Velocity - v) < 1e-12);
+        // The loops table shows them alike.
+        QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->item(0, 4)->text(), QStringLiteral("0.00718"));
+    }
+
     // A wall whose coolant leaves as warm as it came (or warmer) would give
     // its loops no flow: adding a loop and recalculating are refused with a
     // message naming the wall, and the loops stay as they were.
@@ -150,8 +219,8 @@ private slots:
         QCOMPARE(wall.Loops.begin()->LoopHeatLoad, 0.0);
     }
 
-    // The net loop length keeps the digits typed to the hundredth of a
-    // metre the page shows lengths with: 26.67 m stays 26.67 m.
+    // The net loop length keeps the digits typed, to the millimetre: 26.675 m
+    // stays 26.675 m.
     void loopLengthKeepsWhatIsTyped()
     {
         ModulePtr module = LaidOut();
@@ -170,7 +239,8 @@ private slots:
             QVERIFY(length);
             length->setFocus();
             length->selectAll();
-            QTest::keyClicks(length, QStringLiteral("26") + length->locale().decimalPoint() + QStringLiteral("67"));
+            QTest::keyClicks(length, QStringLiteral("26.675"));
+            QTest::keyClick(length, Qt::Key_Tab);
             shown = length->text();
             dialog->findChild<QObject*>(QStringLiteral("collectorDiam"))->setProperty("value", 20);
             QMetaObject::invokeMethod(dialog, "slotCalculateClicked");
@@ -179,8 +249,8 @@ private slots:
         page->OnBnClickedBtnLoopAdd();
         const CHeatedWallData& stored = *module->GetRooms().begin()->Walls.begin();
         QCOMPARE(stored.Loops.size(), std::size_t(1));
-        QCOMPARE(stored.Loops.begin()->LoopLength, 26.67);
-        QVERIFY2(shown.startsWith(QStringLiteral("26")) && shown.endsWith(QStringLiteral("67")), qPrintable(shown));
+        QCOMPARE(stored.Loops.begin()->LoopLength, 26.675);
+        QCOMPARE(shown, QStringLiteral("26.675"));
     }
 };
 

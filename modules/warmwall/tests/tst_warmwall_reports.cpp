@@ -10,6 +10,7 @@
 #include "SL_ReportTest.h"
 #include "WorkbookSheet.h"
 
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -170,6 +171,42 @@ private slots:
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QCOMPARE(QuorelTest::CellText(sheet, "R59"), QStringLiteral("813.29 Вт"));
+        m_module->GetReportManager()->Reset();
+    }
+
+    // The hydraulic report shows a loop's small values with their digits,
+    // as the loops page does: a flow of 0.06863 kg/s and a velocity of
+    // 0.6117 m/s whole (not 0.069 and 0.612), the workbook keeping the
+    // numbers themselves. Page 2: the first loop on row 57.
+    void hydraulicReportSmallValuesWhole()
+    {
+        Fill(0);
+        CWallRoomData room = Room(1);
+        TWallSet walls;
+        for (CHeatedWallData wall : room.Walls)
+        {
+            QuorelSurfaceLoops::TLoopSet loops;
+            for (CLoopData loop : wall.Loops)
+            {
+                loop.Expenditure = 0.06863;
+                loop.Velocity = 0.6117;
+                loops.insert(loop);
+            }
+            wall.Loops = loops;
+            walls.insert(wall);
+        }
+        room.Walls = walls;
+        m_module->GetRooms().insert(room);
+        m_module->GetTab2()->OnActivated(1);
+        const QTableWidget* table = Child<QTableWidget>(m_module->GetTab2(), "m_pLoopsTable");
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0.06863"));
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("0.6117"));
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); }));
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "K57"), QStringLiteral("0.06863"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N57"), QStringLiteral("0.6117"));
+        QVERIFY(QuorelTest::NumberCellMismatch(sheet, "K57", 0.06863, 5).isEmpty());
         m_module->GetReportManager()->Reset();
     }
 
