@@ -1,7 +1,8 @@
 // Every text fits where it is shown: one sweep over the main window, its
 // tools and reference editors, and every page of every plug-in found in the
-// application's Modules folder with the dialogs its buttons open (and the
-// dialogs those open in turn), each at its opening size. A page is shown in a
+// application's Modules folder with the dialogs its buttons and a double
+// click on the first row of its tables and trees open (and the dialogs those
+// open in turn), each at its opening size, which fits a 1280 x 800 screen. A page is shown in a
 // tab area as large as the main window's at 1280 x 800; a plug-in's page is
 // filled from the example project that holds most of its element, and the
 // first row of each table is chosen before a button is clicked, so "Изменить"
@@ -22,12 +23,14 @@
 #include "QuorelModuleManager.h"
 #include "FieldTextFit.h"
 #include "TextFit.h"
+#include "TypedNumberBox.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QColorDialog>
 #include <QDir>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -37,6 +40,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -181,6 +185,27 @@ QString ButtonName(const QAbstractButton* button)
     return QStringLiteral("\"%1\"").arg(text);
 }
 
+// The parts of a window that need the most width (controls, widest first),
+// for a window wider than the screen.
+QString WidestParts(QWidget* window)
+{
+    QList<QPair<int, QString>> parts;
+    for (QWidget* child : window->findChildren<QWidget*>())
+    {
+        if (!child->isVisibleTo(window) || !child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        const int width = std::max(child->minimumSizeHint().width(), child->minimumWidth());
+        const QString name = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
+                                                           : child->objectName();
+        parts << qMakePair(width, name);
+    }
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList widest;
+    for (int i = 0; i < std::min(3, int(parts.size())); ++i)
+        widest << QStringLiteral("%1 %2 px").arg(parts.at(i).second).arg(parts.at(i).first);
+    return widest.join(QStringLiteral(", "));
+}
+
 // While it lives, answers every modal dialog: message boxes with their
 // escape button (their texts are kept), Qt's own dialogs cancelled, and every
 // other dialog measured at the size it opened with, its own buttons clicked
@@ -216,6 +241,25 @@ public:
             qInfo("at %s", qPrintable(place));
     }
     const QStringList& Boxes() const { return m_boxes; }
+    // Spin boxes that take typing but are not the suite's number box (they
+    // would drop a separator or a digit past their range without a word).
+    const QStringList& PlainBoxes() const { return m_plainBoxes; }
+
+    // Notes the spin boxes of top that take typing and are not the suite's
+    // typed number box.
+    void NotePlainBoxes(QWidget* top, const QString& place)
+    {
+        for (QAbstractSpinBox* box : top->findChildren<QAbstractSpinBox*>())
+        {
+            if (!qobject_cast<QSpinBox*>(box) && !qobject_cast<QDoubleSpinBox*>(box))
+                continue;
+            if (box->isReadOnly() || box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool())
+                continue;
+            const QString line = place + QStringLiteral(": ") + box->objectName();
+            if (!m_plainBoxes.contains(line))
+                m_plainBoxes << line;
+        }
+    }
     // Boxes raised by a page or dialog opening or closing.
     const QStringList& OpeningBoxes() const { return m_openingBoxes; }
 
@@ -249,6 +293,57 @@ public:
             m_place = previous;
             if (inDialog && !top->isVisible())
                 break;
+        }
+    }
+
+    // Double-clicks the first row of each table and the first item of each
+    // tree of top that shows one (the dialogs a page or dialog opens on a
+    // double click only: a room, a wall, a loop, a section). A table is
+    // double-clicked column by column until one opens a dialog.
+    void DoubleClickRows(QWidget* top, const QString& place)
+    {
+        for (QTableWidget* table : top->findChildren<QTableWidget*>())
+        {
+            QPointer<QTableWidget> alive(table);
+            if (!table->isVisibleTo(top) || !table->isEnabled() || table->rowCount() == 0)
+                continue;
+            const QString previous = m_place;
+            m_place = place + QStringLiteral(" / double click in ") + table->objectName();
+            for (int column = 0; alive && column < alive->columnCount(); ++column)
+            {
+                const int before = m_checked;
+                ChooseFirstRows(top);
+                if (!alive || alive->rowCount() == 0)
+                    break;
+                During(EPhase::Clicking, [alive, column] { emit alive->cellDoubleClicked(0, column); });
+                QCoreApplication::processEvents();
+                if (m_checked != before || !top->isVisible())
+                    break;
+            }
+            m_place = previous;
+            if (!top->isVisible())
+                return;
+        }
+        for (QTreeWidget* tree : top->findChildren<QTreeWidget*>())
+        {
+            if (!tree->isVisibleTo(top) || !tree->isEnabled() || tree->topLevelItemCount() == 0)
+                continue;
+            // The first item of each level down to the first leaf.
+            QList<QTreeWidgetItem*> items;
+            for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = item->child(0))
+                items << item;
+            const QString previous = m_place;
+            m_place = place + QStringLiteral(" / double click in ") + tree->objectName();
+            QPointer<QTreeWidget> alive(tree);
+            for (QTreeWidgetItem* item : items)
+            {
+                if (!alive || !top->isVisible())
+                    break;
+                alive->setCurrentItem(item);
+                During(EPhase::Clicking, [alive, item] { emit alive->itemDoubleClicked(item, 0); });
+                QCoreApplication::processEvents();
+            }
+            m_place = previous;
         }
     }
 
@@ -317,10 +412,15 @@ private:
         const QString place = m_place + QStringLiteral(" → ")
             + (dialog->windowTitle().isEmpty() ? dialog->objectName() : dialog->windowTitle());
         ++m_checked;
+        NotePlainBoxes(dialog, place);
         const QSize opening = dialog->size();
-        if (m_checkPlacement && dialog->isWindow() && !qobject_cast<QInputDialog*>(dialog))
-            for (const QString& line : QuorelTest::PlacementFaults(dialog, WindowSize))
-                m_cut << place + QStringLiteral(": ") + line;
+        // Every dialog, with the frame the desktop draws, fits a 1280 x 800
+        // screen; the windows of the shell also open with their title bar on
+        // the screen.
+        if (dialog->isWindow() && !qobject_cast<QInputDialog*>(dialog))
+            for (const QString& line : QuorelTest::PlacementFaults(dialog, WindowSize, m_checkPlacement))
+                m_cut << place + QStringLiteral(": ") + line + QStringLiteral(" (widest parts: ")
+                        + WidestParts(dialog) + QLatin1Char(')');
         During(EPhase::Opening, [&] {
             const QString previous = m_place;
             m_place = place;
@@ -339,13 +439,18 @@ private:
             return;
         }
         if (++m_depth <= 2)
+        {
             ClickButtons(dialog, place, true);
+            if (dialog->isVisible())
+                DoubleClickRows(dialog, place);
+        }
         --m_depth;
     }
 
     QStringList& m_cut;
     QStringList m_boxes;
     QStringList m_openingBoxes;
+    QStringList m_plainBoxes;
     EPhase m_phase = EPhase::Clicking;
     QString m_place;
     QSet<QDialog*> m_handling;
@@ -471,6 +576,8 @@ private slots:
         QVERIFY(triggered >= 5);
         QVERIFY2(sweep.Checked() >= 5, qPrintable(QString::number(sweep.Checked())));
         QVERIFY2(sweep.OpeningBoxes().isEmpty(), qPrintable(sweep.OpeningBoxes().join(QLatin1Char('\n'))));
+        sweep.NotePlainBoxes(window, QStringLiteral("main window"));
+        QVERIFY2(sweep.PlainBoxes().isEmpty(), qPrintable(sweep.PlainBoxes().join(QLatin1Char('\n'))));
         if (NotFittedYet.contains(QStringLiteral("shell")))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
@@ -598,8 +705,10 @@ private slots:
                 QCoreApplication::processEvents();
                 m_tabs->grab().save(QStringLiteral("%1/%2_%3.png").arg(shots, QString::fromLatin1(QTest::currentDataTag())).arg(i));
             }
+            sweep.NotePlainBoxes(m_tabs->widget(i), place);
             const int before = sweep.Checked();
             sweep.ClickButtons(m_tabs->widget(i), place, false);
+            sweep.DoubleClickRows(m_tabs->widget(i), place);
             dialogs += sweep.Checked() - before;
             sweep.SetPlace(place);
             if (page)
@@ -618,6 +727,11 @@ private slots:
         if (NotFittedYet.contains(row))
             QEXPECT_FAIL("", "its texts are being fitted", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(Report(cut)));
+        for (const QString& line : sweep.PlainBoxes())
+            qInfo("spin box that takes typing and is no number box: %s", qPrintable(line));
+        QVERIFY2(sweep.PlainBoxes().isEmpty(),
+                 qPrintable(QStringLiteral("%1 spin boxes take typing and are no number boxes (listed above)")
+                                .arg(sweep.PlainBoxes().size())));
     }
 };
 

@@ -58,13 +58,15 @@ inline QStringList CutFieldTexts(QWidget* window)
 // area (a title bar above the screen cannot be grabbed), and the window with
 // its frame must fit a screen of size. One line a fault; empty when it is
 // placed well.
-inline QStringList PlacementFaults(const QWidget* window, QSize screen)
+// With place false only the size is checked (a dialog a page opens is
+// placed over its page by the desktop).
+inline QStringList PlacementFaults(const QWidget* window, QSize screen, bool place = true)
 {
     QStringList faults;
     const QMargins frame = QuorelAuxiliary::DesktopFrameMargins();
     const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
                                                          : window->objectName();
-    if (const QScreen* shown = window->screen())
+    if (const QScreen* shown = place ? window->screen() : nullptr)
     {
         const QRect available = shown->availableGeometry();
         const QRect outer = window->geometry().marginsAdded(frame);
