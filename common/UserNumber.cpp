@@ -101,4 +101,24 @@ QString ShownNumber(double value, int decimals)
     return text;
 }
 
+int ShownValueDecimals(double value, int most)
+{
+    if (!std::isfinite(value))
+        return 0;
+    // The decimals the value has, then below 1 the significant digits;
+    // zeros the rounding leaves at the end are no digits either.
+    int decimals = ShownNumberDecimals(value, ShownDecimals(value, 0, most));
+    const QString text = ShownNumber(value, decimals);
+    for (int i = text.size() - 1; decimals > 0 && i >= 0 && text.at(i) == QLatin1Char('0'); --i)
+        --decimals;
+    return decimals;
+}
+
+QString ShownValue(double value, int most)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return ShownNumber(value, ShownValueDecimals(value, most));
+}
+
 } // namespace QuorelAuxiliary

@@ -40,5 +40,14 @@ QUOREL_COMMON_EXPORT QString ShownNumber(double value, int decimals);
 // The decimals ShownNumber shows the value with (for a report cell that
 // formats the number itself).
 QUOREL_COMMON_EXPORT int ShownNumberDecimals(double value, int decimals);
+// A value with the digits it has and no more: the decimals it has up to
+// most, a value below 1 with up to four significant digits, and no tail of
+// zeros (7.5, not 7.50000; 12, not 12.000; 3.91967 with two decimals as
+// 3.92, 3.99999 as 4; 0.01083, not 0.011). For what the user gave and
+// for results shown without a fixed number of decimals.
+QUOREL_COMMON_EXPORT int ShownValueDecimals(double value, int most);
+// The value so shown (decimal point; empty for a value that is no finite
+// number).
+QUOREL_COMMON_EXPORT QString ShownValue(double value, int most);
 
 } // namespace QuorelAuxiliary

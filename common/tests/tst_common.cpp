@@ -825,6 +825,35 @@ private slots:
         }
     }
 
+    // A value with the digits it has and no more, below 1 with four
+    // significant digits; never a tail of zeros.
+    void shownValues_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("half") << 7.5 << 5 << "7.5";
+        QTest::newRow("whole") << 12.0 << 3 << "12";
+        QTest::newRow("catalogue") << 180.0 << 4 << "180";
+        QTest::newRow("four decimals") << 50.8544 << 5 << "50.8544";
+        QTest::newRow("rounded") << 3.91967 << 2 << "3.92";
+        QTest::newRow("rounded to whole") << 3.99999 << 2 << "4";
+        QTest::newRow("small") << 0.01083 << 3 << "0.01083";
+        QTest::newRow("small rounded") << 0.0686312 << 2 << "0.06863";
+        QTest::newRow("negative") << -0.5 << 2 << "-0.5";
+        QTest::newRow("zero") << 0.0 << 2 << "0";
+        QTest::newRow("binary noise") << 0.1 + 0.2 << 6 << "0.3";
+    }
+
+    void shownValues()
+    {
+        QFETCH(double, value);
+        QFETCH(int, most);
+        QFETCH(QString, shown);
+        QCOMPARE(QuorelAuxiliary::ShownValue(value, most), shown);
+        QVERIFY(QuorelAuxiliary::ShownValue(std::nan(""), most).isEmpty());
+    }
+
     void shownDecimals()
     {
         QCOMPARE(QuorelAuxiliary::ShownDecimals(0.8926, 1, 6), 4);

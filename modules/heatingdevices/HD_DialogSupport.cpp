@@ -20,16 +20,12 @@ namespace QuorelHeatingDevices
 
 int GivenDecimals(double value, int most)
 {
-    if (std::fabs(value) < 1.0)
-        return QuorelAuxiliary::ShownNumberDecimals(value, 0);
-    return QuorelAuxiliary::ShownDecimals(value, 0, most);
+    return QuorelAuxiliary::ShownValueDecimals(value, most);
 }
 
 QString GivenNumber(double value, int most)
 {
-    if (!std::isfinite(value))
-        return QString();
-    return QuorelAuxiliary::ShownNumber(value, GivenDecimals(value, most));
+    return QuorelAuxiliary::ShownValue(value, most);
 }
 
 void EmphasiseGroupTitlesOnly(QWidget* root)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "UserNumber.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +20,13 @@ constexpr int NormDecimals = 2;   // norms of a consumer group (l/day, l/h, l/s)
 constexpr int ResultDecimals = 3; // results of a section, heat loss of a run
 constexpr int GivenDecimals = 6;  // what the user typed (a run's length, diameter, air temperature)
 
-// The decimals a value shows with: those it has, up to most, and no tail of
-// zeros (7.5, not 7.50000; 12, not 12.000; 3.91967 with three decimals as
-// 3.92); a value below 1 with up to four significant digits (0.01083, not
-// 0.011).
-int ShownDecimalsOf(double value, int most);
-// The value with those decimals and a decimal point; empty for a value that
-// is no finite number.
-QString ShownValue(double value, int most);
+// A value shows the digits it has, up to most decimals, and no tail of
+// zeros (QuorelAuxiliary::ShownValue).
+using QuorelAuxiliary::ShownValue;
+inline int ShownDecimalsOf(double value, int most)
+{
+    return QuorelAuxiliary::ShownValueDecimals(value, most);
+}
 
 // The twelve norms of a group in the order of the norm boxes of the page and
 // the dialogs and of the report's norm columns: a day, an hour, a device per
