@@ -5,9 +5,22 @@
 namespace QuorelTest
 {
 
+std::unique_ptr<CCommonDatabaseSet> OpenDatabaseSayingWhy(const QString& path)
+{
+    const QStringList before = AnsweredTexts();
+    AnswerNextMessageBox(QMessageBox::Cancel);
+    std::unique_ptr<CCommonDatabaseSet> holder(new CCommonDatabaseSet(path));
+    const QStringList said = AnsweredTexts().mid(before.size());
+    ClearAnswers();
+    for (const QString& text : said)
+        qWarning("%s", qPrintable(text));
+    return holder;
+}
+
 bool CModuleTest::OpenDatabase()
 {
-    m_holder = m_database == LayoutDatabase::Program ? OpenProgramDatabase() : OpenFixtureDatabase();
+    m_holder = OpenDatabaseSayingWhy(m_database == LayoutDatabase::Program ? ProgramDatabasePath()
+                                                                          : FixtureDatabasePath());
     return m_holder->IsOpen();
 }
 

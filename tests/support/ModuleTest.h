@@ -112,6 +112,12 @@ enum class LayoutPlace
     WithoutReportManagerForgotten
 };
 
+// The reference database at path opened as the program opens it, before a
+// test queues answers of its own. A file that cannot be opened is said in a
+// message box, which a test does not wait on: the box is answered and what it
+// said is logged, so the test fails at once with the reason.
+std::unique_ptr<CCommonDatabaseSet> OpenDatabaseSayingWhy(const QString& path);
+
 // Whether the modules are laid out on the fixture database, on the
 // reference database the program ships, or on none.
 enum class LayoutDatabase

@@ -16,7 +16,7 @@ bool CProgramTest::OpenProgramModule(const QTemporaryDir& dir, const QString& fi
 
 void CProgramTest::initTestCase()
 {
-    m_holder = OpenProgramDatabase();
+    m_holder = OpenDatabaseSayingWhy(ProgramDatabasePath());
     QVERIFY(m_holder->IsOpen());
     // The plug-ins load the report manager from beside the test program.
     QVERIFY(PlaceReportManager());

@@ -234,6 +234,25 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(QuorelTest::TestModules()));
     }
+
+    // A database that cannot be opened does not leave the test waiting on
+    // the box that says so: the box is answered, its text logged, and no
+    // answer is left for the test's own boxes.
+    void databaseThatCannotBeOpenedIsSaid()
+    {
+        QTemporaryDir dir;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("SQLite")));
+        const std::unique_ptr<CCommonDatabaseSet> missing =
+            QuorelTest::OpenDatabaseSayingWhy(dir.filePath(QStringLiteral("QuorelCommonDatabase.sqlite")));
+        QVERIFY(!missing->IsOpen());
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+
+        const std::unique_ptr<CCommonDatabaseSet> fixture =
+            QuorelTest::OpenDatabaseSayingWhy(QuorelTest::FixtureDatabasePath());
+        QVERIFY(fixture->IsOpen());
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestModuleFixture)
