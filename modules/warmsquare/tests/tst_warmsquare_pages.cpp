@@ -25,6 +25,7 @@
 #include "WS_Message.h"
 #include "WS_References.h"
 #include "WS_TestModule.h"
+#include "WidgetPlaces.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -891,16 +892,8 @@ private slots:
         QCOMPARE(page->size(), tab);
 
         const auto places = [page] {
-            QStringList places;
-            for (QWidget* widget : page->findChildren<QWidget*>())
-                if (widget->isVisible() && widget != page->Form()->m_pClimateNotice)
-                    places << QStringLiteral("%1 %2,%3 %4x%5")
-                                  .arg(widget->objectName())
-                                  .arg(widget->mapTo(page, QPoint()).x())
-                                  .arg(widget->mapTo(page, QPoint()).y())
-                                  .arg(widget->width())
-                                  .arg(widget->height());
-            return places;
+            const QWidget* notice = page->Form()->m_pClimateNotice;
+            return QuorelTest::VisibleWidgetPlaces(page, [notice](const QWidget* widget) { return widget == notice; });
         };
         const QStringList before = places();
         const auto type = [](QLineEdit* edit, const QString& text) {

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace QuorelWarmWall;
 using namespace SurfaceTest;
@@ -55,6 +56,21 @@ class TestWarmWallLoops : public CModuleFixture<CQuorelWarmWall>
 public:
     TestWarmWallLoops() : CModuleFixture(LayoutPlace::WithoutReportManagerForgotten) {}
 
+private:
+    // The loops page of the module, which holds one room "К" at 20 °C with
+    // the walls given.
+    static CTab_02* LoopsPage(const ModulePtr& module, std::initializer_list<CHeatedWallData> walls)
+    {
+        CWallRoomData room(QStringLiteral("К"));
+        room.TempInRoom = 20.0;
+        for (const CHeatedWallData& wall : walls)
+            room.Walls.insert(wall);
+        module->GetRooms().insert(room);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        return page;
+    }
+
 private slots:
     // Walls 45 → 35 °C (10 K) and 50 → 30 °C (20 K), both at a mean of
     // 40 °C: 30 m at 10 W/m = 300 W each; flows 300/(4178.4·10) and
@@ -63,13 +79,8 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        CWallRoomData room(QStringLiteral("К"));
-        room.TempInRoom = 20.0;
-        room.Walls.insert(Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1));
-        room.Walls.insert(Wall(QStringLiteral("W2"), 50.0, 30.0, 2, 1));
-        module->GetRooms().insert(room);
-        CTab_02* page = module->GetTab2();
-        page->OnActivated(1);
+        CTab_02* page = LoopsPage(module, {Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1),
+                                           Wall(QStringLiteral("W2"), 50.0, 30.0, 2, 1)});
         QCOMPARE(Child<QLineEdit>(page, "m_pTempDiff")->text(), QStringLiteral("10.00"));
         QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->item(0, 0)->text(), QStringLiteral("К:W1"));
         Child<QComboBox>(page, "m_pWallNameCmb")->setCurrentIndex(1);
@@ -110,12 +121,7 @@ private slots:
         QFETCH(double, flow);
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        CWallRoomData room(QStringLiteral("К"));
-        room.TempInRoom = 20.0;
-        room.Walls.insert(Wall(QStringLiteral("W1"), tempIn, tempOut, 1, 1));
-        module->GetRooms().insert(room);
-        CTab_02* page = module->GetTab2();
-        page->OnActivated(1);
+        CTab_02* page = LoopsPage(module, {Wall(QStringLiteral("W1"), tempIn, tempOut, 1, 1)});
         QVERIFY(page->RecalculateLoops());
         const CLoopData& loop = *module->GetRooms().begin()->Walls.begin()->Loops.begin();
         QVERIFY2(std::fabs(loop.LoopHeatLoad - 300.0) < 1e-9, qPrintable(QString::number(loop.LoopHeatLoad)));
@@ -132,17 +138,12 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        CWallRoomData room(QStringLiteral("К"));
-        room.TempInRoom = 20.0;
         CHeatedWallData wall = Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1);
         CLoopData loop = *wall.Loops.begin();
         loop.LoopLength = 12.345;
         loop.DiamCollector = 20.5;
         wall.Loops = {loop};
-        room.Walls.insert(wall);
-        module->GetRooms().insert(room);
-        CTab_02* page = module->GetTab2();
-        page->OnActivated(1);
+        CTab_02* page = LoopsPage(module, {wall});
         for (int i = 0; i < 2; ++i)
         {
             QVERIFY(page->RecalculateLoops());
@@ -164,14 +165,9 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        CWallRoomData room(QStringLiteral("К"));
-        room.TempInRoom = 20.0;
         CHeatedWallData wall = Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1);
         wall.Loops.clear();
-        room.Walls.insert(wall);
-        module->GetRooms().insert(room);
-        CTab_02* page = module->GetTab2();
-        page->OnActivated(1);
+        CTab_02* page = LoopsPage(module, {wall});
         QString flow;
         QString velocity;
         QuorelTest::AnswerNextDialog([&flow, &velocity](QDialog* dialog) {
@@ -200,12 +196,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        CWallRoomData room(QStringLiteral("К"));
-        room.TempInRoom = 20.0;
-        room.Walls.insert(Wall(QStringLiteral("W1"), 40.0, 40.0, 1, 1));
-        module->GetRooms().insert(room);
-        CTab_02* page = module->GetTab2();
-        page->OnActivated(1);
+        CTab_02* page = LoopsPage(module, {Wall(QStringLiteral("W1"), 40.0, 40.0, 1, 1)});
         QuorelTest::AnswerNextMessageBox();
         page->OnBnClickedBtnLoopAdd();
         QuorelTest::AnswerNextMessageBox();
@@ -225,14 +216,9 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        CWallRoomData room(QStringLiteral("К"));
-        room.TempInRoom = 20.0;
         CHeatedWallData wall = Wall(QStringLiteral("W1"), 45.0, 35.0, 1, 1);
         wall.Loops.clear();
-        room.Walls.insert(wall);
-        module->GetRooms().insert(room);
-        CTab_02* page = module->GetTab2();
-        page->OnActivated(1);
+        CTab_02* page = LoopsPage(module, {wall});
         QString shown;
         QuorelTest::AnswerNextDialog([&shown](QDialog* dialog) {
             QDoubleSpinBox* length = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("loopLength"));

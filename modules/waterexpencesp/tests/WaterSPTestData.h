@@ -23,6 +23,24 @@ inline QuorelWaterExpenceSP::ConsumerParams meanConsumer(unsigned id, int device
     return c;
 }
 
+// A section of 1000 devices at 10 + 20 l/h (the published row 1000 of the
+// flow table) with one insulated circulation pipe of 10 m and 20 mm at
+// 20 degC: 0.036738 x 20 x 10 x 0.4 x 50 = 146.952 W of heat loss and a
+// circulation flow of 146.952 / (4187 x 8) = 0.0043871 l/s.
+inline QuorelWaterExpenceSP::Section smallCirculationSection()
+{
+    using namespace QuorelWaterExpenceSP;
+    Section section(QStringLiteral("Участок 1"));
+    section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
+    SectionCirculation pipe(1);
+    pipe.Length = 10;
+    pipe.DiameterExternal = 20;
+    pipe.Temp = 20;
+    pipe.Isolation = true;
+    section.Circulations.insert(pipe);
+    return section;
+}
+
 // A section holding every record kind with distinct values.
 inline QuorelWaterExpenceSP::Section fullWaterSection(const QString& name)
 {

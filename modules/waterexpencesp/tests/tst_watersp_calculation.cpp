@@ -32,6 +32,19 @@ const QList<int>& meanFields()
     return fields;
 }
 
+// Residents of flats with baths: 250 l/day, 100 of them hot, over 24 h.
+ConsumerParams flatResidents(int residents, int devices)
+{
+    ConsumerParams c(1);
+    c.ConsumerGroup = QStringLiteral("Жилые здания");
+    c.NumConsumers = residents;
+    c.NumDevices = devices;
+    c.ExpenseDayGeneral = 250;
+    c.ExpenseDayGVS = 100;
+    c.DrawDuration = 24;
+    return c;
+}
+
 ConsumerParams poolConsumer(unsigned id, double volume, double percent, double hours)
 {
     ConsumerParams c(id);
@@ -500,14 +513,7 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
     QCOMPARE(byDevicesAdvice(), byDevicesNotes().join(QLatin1Char(' ')).mid(2));
 
     Section flats(QStringLiteral("2"));
-    ConsumerParams few(1);
-    few.ConsumerGroup = QStringLiteral("Жилые здания");
-    few.NumConsumers = 25;
-    few.NumDevices = 10;
-    few.ExpenseDayGeneral = 250;
-    few.ExpenseDayGVS = 100;
-    few.DrawDuration = 24;
-    flats.Consumers.insert(few);
+    flats.Consumers.insert(flatResidents(25, 10));
     calculateSection(table(), flats);
     const SectionResults& t = flats.Results;
     QVERIFY(!t.byDevices);
@@ -523,14 +529,7 @@ void TestWaterSPCalculation::bathsByDevicesAndByConsumers()
     QCOMPARE(t[R::DaySewage], 6250.0);
 
     Section many(QStringLiteral("3"));
-    ConsumerParams residents(1);
-    residents.ConsumerGroup = QStringLiteral("Жилые здания");
-    residents.NumConsumers = 2880;
-    residents.NumDevices = 1000;
-    residents.ExpenseDayGeneral = 250;
-    residents.ExpenseDayGVS = 100;
-    residents.DrawDuration = 24;
-    many.Consumers.insert(residents);
+    many.Consumers.insert(flatResidents(2880, 1000));
     calculateSection(table(), many);
     const SectionResults& f = many.Results;
     QCOMPARE(f[R::SpecHourGeneral], 30.0);

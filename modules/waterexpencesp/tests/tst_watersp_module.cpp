@@ -18,6 +18,7 @@
 #include "TextFit.h"
 #include "SP_Calculation.h"
 #include "TypedNumberBox.h"
+#include "WidgetPlaces.h"
 #include "SP_Xml.h"
 #include "SectionDialog.h"
 #include "WaterSPTestData.h"
@@ -503,17 +504,9 @@ private slots:
         QVERIFY(note->text().isEmpty());
         QCOMPARE(details->item(3, 0)->text(), QStringLiteral("30000.00"));
         const auto places = [page] {
-            QStringList places;
-            for (QWidget* widget : page->findChildren<QWidget*>())
-                if (widget->isVisible() && !widget->isAncestorOf(page->form()->reconstructedNote)
-                    && widget != page->form()->reconstructedNote)
-                    places << QStringLiteral("%1 %2,%3 %4x%5")
-                                  .arg(widget->objectName())
-                                  .arg(widget->mapTo(page, QPoint()).x())
-                                  .arg(widget->mapTo(page, QPoint()).y())
-                                  .arg(widget->width())
-                                  .arg(widget->height());
-            return places;
+            const QWidget* note = page->form()->reconstructedNote;
+            return QuorelTest::VisibleWidgetPlaces(
+                page, [note](const QWidget* widget) { return widget == note || widget->isAncestorOf(note); });
         };
         const QStringList before = places();
         const QRect notesBefore = QRect(notes->mapTo(page, QPoint()), notes->size());
@@ -561,17 +554,9 @@ private slots:
         QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный средний часовой, л/ч"));
         const QSize dialogSize = dialog.size();
         const auto places = [&dialog] {
-            QStringList places;
-            for (QWidget* widget :
-                 {static_cast<QWidget*>(dialog.form()->consumersTable), static_cast<QWidget*>(dialog.form()->groupBox),
-                  static_cast<QWidget*>(dialog.form()->devicesNote), static_cast<QWidget*>(dialog.form()->okBtn),
-                  static_cast<QWidget*>(dialog.form()->addConsumerBtn)})
-                places << QStringLiteral("%1,%2 %3x%4")
-                              .arg(widget->mapTo(&dialog, QPoint()).x())
-                              .arg(widget->mapTo(&dialog, QPoint()).y())
-                              .arg(widget->width())
-                              .arg(widget->height());
-            return places;
+            return QuorelTest::WidgetPlaces(&dialog, {dialog.form()->consumersTable, dialog.form()->groupBox,
+                                                      dialog.form()->devicesNote, dialog.form()->okBtn,
+                                                      dialog.form()->addConsumerBtn});
         };
         const QStringList before = places();
         QuorelTest::AnswerNextDialog([](QDialog* c) {
@@ -616,14 +601,7 @@ private slots:
     {
         ModulePtr module = LaidOut();
         QVERIFY(module);
-        Section section(QStringLiteral("Участок 1"));
-        section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
-        SectionCirculation pipe(1);
-        pipe.Length = 10;
-        pipe.DiameterExternal = 20;
-        pipe.Temp = 20;
-        pipe.Isolation = true;
-        section.Circulations.insert(pipe);
+        Section section = smallCirculationSection();
         module->GetSections().insert(section);
         CTab_01* page = module->GetPage();
         page->reloadPage();

@@ -340,14 +340,7 @@ private slots:
     void flowsShownWithTheirDigits()
     {
         static const QSharedPointer<ExpensesTableManager> table(new ExpensesTableManager);
-        Section section(QStringLiteral("Участок 1"));
-        section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
-        SectionCirculation pipe(1);
-        pipe.Length = 10;
-        pipe.DiameterExternal = 20;
-        pipe.Temp = 20;
-        pipe.Isolation = true;
-        section.Circulations.insert(pipe);
+        Section section = smallCirculationSection();
         calculateSection(table, section);
         QVERIFY(std::fabs(section.Results[R::CircGVS] - 146.952 / 33496.0) < 1e-15);
         CRecordingManager recorder(m_manager);
