@@ -95,6 +95,24 @@ bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
     return true;
 }
 
+// A two-pipe vertical branch of devices numbered 1 to count, each fed at
+// 90 °C in a room of 20 °C with the given load, W.
+CBranchData TwoPipeBranch(const QString& name, int count, double load)
+{
+    CBranchData branch(name);
+    branch.branchTypeIdx = BranchTwoPipeVertical;
+    branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
+    for (int number = 1; number <= count; ++number)
+    {
+        CDeviceData device(number);
+        device.common.t1_prib = 90.0;
+        device.common.t_pom = 20.0;
+        device.common.moshprib = load;
+        branch.devices.push_back(device);
+    }
+    return branch;
+}
+
 // Every text a user reads on a form: labels, buttons, group titles, combo
 // items, table headers and items, and the window title.
 QStringList FormTexts(QWidget* form)
@@ -1351,18 +1369,9 @@ private slots:
         data.heatFluxConsider = true;
         Page()->SetData(data);
         const QuorelPipeDatabase::CPipeEntry& pipe = m_holder->GetPipeDatabase()->GetPipes().front();
-        CBranchData branch(QStringLiteral("Ветка 1"));
-        branch.branchTypeIdx = BranchTwoPipeVertical;
-        branch.branchTypeName = QStringLiteral("Двухтрубная вертикальная");
-        for (int i = 1; i <= 2; ++i)
-        {
-            CDeviceData device(i);
-            device.common.t_pom = 20.0;
-            device.common.moshprib = 1000.0;
-            device.common.t1_prib = 90.0;
+        CBranchData branch = TwoPipeBranch(QStringLiteral("Ветка 1"), 2, 1000.0);
+        for (CDeviceData& device : branch.devices)
             device.leaking.kLeaking = 1.0;
-            branch.devices.push_back(device);
-        }
         CHeatFluxData run;
         run.pipeType = pipe.pipeType;
         run.lenHorz = 4.0;
@@ -1556,17 +1565,7 @@ private slots:
     // "Рассчитать" names every device that could not be sized and why, in one box.
     void calculationNamesTheDevicesItCannotSize()
     {
-        CBranchData branch(QStringLiteral("Ветка 2"));
-        branch.branchTypeIdx = BranchTwoPipeVertical;
-        branch.branchTypeName = QStringLiteral("Двухтрубная вертикальная");
-        for (int number = 1; number <= 4; ++number)
-        {
-            CDeviceData device(number);
-            device.common.t1_prib = 90.0;
-            device.common.t_pom = 20.0;
-            device.common.moshprib = 1000.0;
-            branch.devices.push_back(device);
-        }
+        CBranchData branch = TwoPipeBranch(QStringLiteral("Ветка 2"), 4, 1000.0);
         branch.devices[1].common.t1_prib = 0.0;  // no inlet temperature
         branch.devices[3].common.t1_prib = 70.0; // not above the return
         branch.devices[2].common.deviceType = QStringLiteral("Радиаторы другой базы");
@@ -2156,16 +2155,7 @@ private slots:
     // 22 typed over it is taken and the branch accepted.
     void tableRefusalNamesQuantityAndDevice()
     {
-        CBranchData stored(QStringLiteral("Ст-3"));
-        stored.branchTypeIdx = BranchTwoPipeVertical;
-        stored.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
-        stored.devices = {CDeviceData(1), CDeviceData(2)};
-        for (CDeviceData& device : stored.devices)
-        {
-            device.common.t1_prib = 90.0;
-            device.common.t_pom = 20.0;
-            device.common.moshprib = 800.0;
-        }
+        const CBranchData stored = TwoPipeBranch(QStringLiteral("Ст-3"), 2, 800.0);
         CHeatingDevicesData data = m_module->GetData();
         data.branches = {stored};
         Page()->SetData(data);
@@ -2216,16 +2206,7 @@ private slots:
     // catalogue values without a tail of zeros (180 W, exponent 0.3).
     void eachDeviceShowsItsOwnSize()
     {
-        CBranchData branch(QStringLiteral("Ст-4"));
-        branch.branchTypeIdx = BranchTwoPipeVertical;
-        branch.branchTypeName = BranchTypeName(BranchTwoPipeVertical);
-        branch.devices = {CDeviceData(1), CDeviceData(2)};
-        for (CDeviceData& device : branch.devices)
-        {
-            device.common.t1_prib = 90.0;
-            device.common.t_pom = 20.0;
-            device.common.moshprib = 1000.0;
-        }
+        CBranchData branch = TwoPipeBranch(QStringLiteral("Ст-4"), 2, 1000.0);
         CBranchHeatingDialog* dialog = Branch();
         dialog->SetBranch(branch);
         dialog->CellCombo(CBranchHeatingDialog::RowType, 1)->setCurrentText(QStringLiteral("Конвекторы"));
