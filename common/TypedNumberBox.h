@@ -22,6 +22,14 @@ inline const char* TypedNumberBoxProperty()
     return "quorelTypedNumberBox";
 }
 
+// Whether the window of a widget was closed (Escape, Cancel) during an edit
+// that began while it was shown: the edit it ends is thrown away without a
+// word, for a warning would stand over nothing.
+inline bool WindowClosedDuringEdit(const QWidget* widget, bool shownAtEditStart)
+{
+    return shownAtEditStart && !widget->window()->isVisible();
+}
+
 // The number box of the suite: a spin box that holds what is typed or
 // refuses it aloud, reading as every number field of the suite reads (a
 // decimal comma or a decimal point, nothing that is no finite number).
@@ -50,13 +58,41 @@ public:
             if (m_editing)
                 return;
             m_editing = true;
+            m_shownAtEdit = this->window()->isVisible();
             m_inForce = this->value();
+            m_storedBeforeEdit = m_hasStored;
+            m_hasStored = false;
+        });
+        // Another value, set by the program or taken by the box, is no
+        // longer the stored one.
+        QObject::connect(this, QOverload<TValue>::of(&TBase::valueChanged), this, [this](TValue value) {
+            if (m_hasStored && value != RoundedStored())
+                m_hasStored = false;
         });
         QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] { FinishEdit(); });
     }
 
     // The title of the refusals' warnings; without one, the window's title.
     void SayRefusals(const QString& title) { m_title = title; }
+
+    // Shows a value a record holds without becoming it: a value with more
+    // decimals than the box keeps (123.456 m² in a box of two) is shown with
+    // every digit it has, and StoredValue gives it back unrounded until the
+    // user edits the box (typing, a step, or the program setting another
+    // value). A box accepted untouched so stores what it was given.
+    void SetStoredValue(TValue stored)
+    {
+        m_stored = stored;
+        m_hasStored = std::isfinite(double(stored)) && stored >= this->minimum() && stored <= this->maximum();
+        m_storedText = m_hasStored ? StoredText(stored) : QString();
+        // setValue shows the text again even when the value is unchanged.
+        this->setValue(stored);
+    }
+    // The value for the record: the stored value while the user has not
+    // edited the box, else the box's value.
+    TValue StoredValue() const { return m_hasStored ? m_stored : this->value(); }
+    // Whether the box still shows the stored value untouched.
+    bool ShowsStoredValue() const { return m_hasStored; }
 
     // The message for a refused text: no number, a fraction in a box of whole
     // numbers, a number outside the range, more decimals than the box keeps.
@@ -93,6 +129,8 @@ protected:
         Q_UNUSED(pos);
         if (IsSpecialText(text))
             return QValidator::Acceptable;
+        if (m_hasStored && Stripped(text) == m_storedText)
+            return QValidator::Acceptable;
         // Anything may be typed; what the box does not hold is refused when
         // the edit is finished, never dropped a keystroke at a time.
         return Takes(text) ? QValidator::Acceptable : QValidator::Intermediate;
@@ -112,8 +150,17 @@ protected:
             text = this->prefix() + this->textFromValue(shown) + this->suffix();
     }
 
+    QString textFromValue(TValue value) const override
+    {
+        if (m_hasStored && value == RoundedStored())
+            return m_storedText;
+        return TBase::textFromValue(value);
+    }
+
     TValue valueFromText(const QString& text) const override
     {
+        if (m_hasStored && Stripped(text) == m_storedText)
+            return RoundedStored();
         if (IsSpecialText(text))
             return this->minimum();
         double typed = this->value();
@@ -137,6 +184,7 @@ protected:
 
     void stepBy(int steps) override
     {
+        m_hasStored = false;
         TBase::stepBy(steps);
         // A step ends the typed edit: the value stepped to is the one in force.
         m_editing = false;
@@ -144,6 +192,38 @@ protected:
 
 private:
     bool Whole() const { return Decimals() == 0; }
+
+    // The stored value as the box holds it (rounded to its decimals).
+    TValue RoundedStored() const
+    {
+        if constexpr (std::is_same<TValue, int>::value)
+            return m_stored;
+        else
+            return this->valueFromTextRounded(m_stored);
+    }
+
+    TValue valueFromTextRounded(double value) const
+    {
+        // As the box rounds a value it is given.
+        return QString::number(value, 'f', Decimals()).toDouble();
+    }
+
+    // The stored value with every digit it has (up to twelve decimals), in
+    // the box's own notation where the box's decimals hold it.
+    QString StoredText(TValue stored) const
+    {
+        if constexpr (std::is_same<TValue, int>::value)
+            return TBase::textFromValue(stored);
+        else
+        {
+            if (RoundedStored() == stored)
+                return TBase::textFromValue(stored);
+            int decimals = Decimals();
+            while (decimals < 12 && QString::number(stored, 'f', decimals).toDouble() != stored)
+                ++decimals;
+            return QString::number(stored, 'f', decimals);
+        }
+    }
 
     int Decimals() const
     {
@@ -178,17 +258,40 @@ private:
 
     void FinishEdit()
     {
+        const bool edited = m_editing;
         m_editing = false;
         QString refused;
         refused.swap(m_refusedText);
         if (refused.isEmpty())
             return;
         ++m_refusals;
+        // The value in force when the edit began is the box's value again,
+        // whatever valid prefix of the refused text it took on the way (and
+        // a stored value shown untouched before the edit is again).
+        if (edited)
+        {
+            if (this->value() != m_inForce)
+                this->setValue(m_inForce);
+            if (m_storedBeforeEdit && m_inForce == RoundedStored())
+            {
+                m_hasStored = true;
+                this->lineEdit()->setText(this->prefix() + m_storedText + this->suffix());
+            }
+        }
+        // A window that is closing (Escape, Cancel) throws the edit away
+        // without a word: a warning would stand over nothing.
+        if (edited && WindowClosedDuringEdit(this, m_shownAtEdit))
+            return;
         const QString title = !m_title.isEmpty() ? m_title : this->window()->windowTitle();
         QMessageBox::warning(this->window(), title, RefusalMessage(refused), QMessageBox::Ok);
     }
 
     QString m_title;
+    TValue m_stored = TValue();
+    QString m_storedText;
+    bool m_hasStored = false;
+    bool m_storedBeforeEdit = false;
+    bool m_shownAtEdit = false;
     bool m_editing = false;
     TValue m_inForce = TValue();
     int m_refusals = 0;

@@ -2,9 +2,11 @@
 
 #include "FieldRange.h"
 #include "MessageTable.h"
+#include "TypedNumberBox.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
@@ -139,6 +141,23 @@ public:
         : QObject(edit), m_edit(edit), m_range(range), m_guard(guard), m_inForce(edit->text())
     {
         edit->installEventFilter(this);
+        // An edit begins with the first text the user changes. The value in
+        // force is taken then, before a page that follows the field as it is
+        // typed has seen the new text (textEdited comes before textChanged),
+        // so that a refusal brings back what stood before the edit, never a
+        // valid prefix of the refused text.
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (m_editing)
+                return;
+            m_editing = true;
+            m_shownAtEdit = m_edit->window()->isVisible();
+            m_inForce = m_guard.inForce ? m_guard.inForce() : m_shown;
+        });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (!m_editing)
+                m_shown = text;
+        });
+        m_shown = edit->text();
         if (guard.checkOnOk)
             connect(edit, &QLineEdit::textChanged, this,
                     [this](const QString& text) { MarkRefused(m_edit, !Message(text).isEmpty()); });
@@ -161,6 +180,8 @@ public:
 
     void Remember()
     {
+        m_editing = false;
+        m_shown = m_edit->text();
         m_inForce = m_edit->text();
         if (m_guard.checkOnOk)
             MarkRefused(m_edit, !Message(m_inForce).isEmpty());
@@ -182,8 +203,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_edit && event->type() == QEvent::FocusIn && !m_warning)
+        if (watched != m_edit)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::FocusIn && !m_warning && !m_editing)
+        {
+            m_shown = m_edit->text();
             m_inForce = m_edit->text();
+        }
+        else if (event->type() == QEvent::KeyPress && !m_edit->isReadOnly())
+        {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Enter on a refused text ends the edit with its refusal and
+            // goes no further: it never presses the dialog's default button.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Message(m_edit->text()).isEmpty())
+            {
+                if (m_guard.checkOnOk)
+                    Warn(Message(m_edit->text()));
+                else
+                    Finished();
+                event->accept();
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -193,17 +234,31 @@ private:
         // A read-only field shows what the program set.
         if (m_warning || m_edit->isReadOnly())
             return;
+        const bool edited = m_editing;
+        m_editing = false;
         const QString text = m_edit->text();
         const QString message = Message(text);
         if (message.isEmpty())
         {
             m_inForce = text;
+            m_shown = text;
             if (m_guard.taken)
                 m_guard.taken();
             return;
         }
-        // The field shows the text in force before the box takes the focus.
-        m_edit->setText(m_guard.inForce ? m_guard.inForce() : m_inForce);
+        // The field, and whatever follows it, shows the value in force
+        // before the box takes the focus: the text is set back as if typed,
+        // so a page that follows the typing takes the value back too.
+        const QString inForce = edited || !m_guard.inForce ? m_inForce : m_guard.inForce();
+        m_edit->setText(inForce);
+        emit m_edit->textEdited(inForce);
+        m_editing = false;
+        m_shown = inForce;
+        m_inForce = inForce;
+        // A window that is closing (Escape, Cancel) throws the edit away
+        // without a word: a warning would stand over nothing.
+        if (edited && QuorelAuxiliary::WindowClosedDuringEdit(m_edit, m_shownAtEdit))
+            return;
         Warn(message);
     }
 
@@ -211,6 +266,10 @@ private:
     QuorelAuxiliary::CValueRange m_range;
     CFieldGuard m_guard;
     QString m_inForce;
+    // The text the field showed while no edit was under way.
+    QString m_shown;
+    bool m_editing = false;
+    bool m_shownAtEdit = false;
     bool m_warning = false;
 };
 

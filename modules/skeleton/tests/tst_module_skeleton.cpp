@@ -564,8 +564,9 @@ private slots:
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("2,5"));
         const QString refused = QStringLiteral("Значение \"2,5\" не является целым числом!");
-        if (!checkOnOk)
-            QuorelTest::AnswerNextMessageBox();
+        // Enter on a refused text says the refusal, also in a field checked
+        // at OK (and presses no default button).
+        QuorelTest::AnswerNextMessageBox();
         QTest::keyClick(edit, Qt::Key_Return);
         double value = 7.0;
         QVERIFY(!QuorelModuleSkeleton::GuardedFieldValue(edit, value) || !checkOnOk);
@@ -580,7 +581,8 @@ private slots:
         // kind of box.
         QCOMPARE(edit->text(), QStringLiteral("2,5"));
         QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
-        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
+        QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!QuorelModuleSkeleton::CheckGuardedFields({edit}));
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
@@ -795,6 +797,220 @@ private slots:
         QCOMPARE(count->value(), 12);
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A page that follows a field as it is typed (as the chimney page does)
+    // and a page that follows the user's keystrokes only: a refused edit
+    // brings the field, the record and what the page shows back to the value
+    // in force when the edit began, never to a valid prefix of the refused
+    // text ("100005" refused must not leave "10000").
+    void guardedFieldRefusalBringsBackTheValueInForce_data()
+    {
+        QTest::addColumn<bool>("followsKeystrokes");
+        QTest::addColumn<bool>("pageInForce");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString past = QStringLiteral("Значение 100005 вне допустимых пределов: от 0 до 10000.");
+        const QString letters = QStringLiteral("Значение \"12abc\" не является числом!");
+        QTest::newRow("text changed, past range") << false << false << "100005" << past;
+        QTest::newRow("text changed, page's value in force, past range") << false << true << "100005" << past;
+        QTest::newRow("text changed, letters") << false << true << "12abc" << letters;
+        QTest::newRow("text edited, past range") << true << false << "100005" << past;
+        QTest::newRow("text edited, page's value in force, letters") << true << true << "12abc" << letters;
+    }
+
+    void guardedFieldRefusalBringsBackTheValueInForce()
+    {
+        QFETCH(bool, followsKeystrokes);
+        QFETCH(bool, pageInForce);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+
+        QDialog page;
+        auto* edit = new QLineEdit(&page);
+        auto* other = new QLineEdit(&page);
+        auto* layout = new QVBoxLayout(&page);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        double record = 7.5;
+        double result = 15.0; // what the page shows: twice the record
+        edit->setText(QStringLiteral("7.5"));
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = QStringLiteral("Проверка");
+        if (pageInForce)
+            guard.inForce = [&record] { return QuorelAuxiliary::ShownValue(record, 3); };
+        QuorelModuleSkeleton::GuardNumberField(edit, QuorelAuxiliary::LengthRange, guard);
+        const auto follow = [&](const QString& text) {
+            double value = 0.0;
+            if (QuorelModuleSkeleton::GuardedFieldValue(edit, value))
+            {
+                record = value;
+                result = 2.0 * value;
+            }
+            Q_UNUSED(text);
+        };
+        if (followsKeystrokes)
+            connect(edit, &QLineEdit::textEdited, follow);
+        else
+            connect(edit, &QLineEdit::textChanged, follow);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(record, 12.0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        QuorelTest::AnswerNextMessageBox();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QVERIFY(record != 12.0 || typed.startsWith(QStringLiteral("12")));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+        QCOMPARE(record, 12.0);
+        QCOMPARE(result, 24.0);
+    }
+
+    // Enter on a refused text ends the edit with its refusal and presses no
+    // default button; Enter on a number the field takes reaches the dialog.
+    // Escape after a refused text closes the dialog without a word.
+    void guardedFieldEnterAndEscape()
+    {
+        QDialog dialog;
+        auto* edit = new QLineEdit(QStringLiteral("3"), &dialog);
+        QuorelModuleSkeleton::GuardNumberField(edit, QuorelAuxiliary::LengthRange, QStringLiteral("Проверка"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        int pressed = 0;
+        connect(ok, &QPushButton::clicked, [&pressed] { ++pressed; });
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(edit);
+        layout->addWidget(ok);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("100005")})
+        {
+            QuorelTest::ClearAnswers();
+            QuorelTest::AnswerNextMessageBox();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+            QCOMPARE(edit->text(), QStringLiteral("3"));
+            QCOMPARE(pressed, 0);
+            QVERIFY(dialog.isVisible());
+        }
+
+        QuorelTest::ClearAnswers();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("4"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(pressed, 1);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+
+        // Escape: the dialog closes and the refused text is thrown away
+        // without a warning over nothing.
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QApplication::processEvents();
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // A box shows a stored value without becoming it: a value with more
+    // decimals than the box keeps is shown with all of them and given back
+    // unrounded while the user does not edit the box (passing through it
+    // with Tab is no edit); an edit makes the box's value the one in force,
+    // and a refused edit brings the stored value back.
+    void typedBoxShowsAStoredValue()
+    {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Проверка"));
+        auto* area = new QuorelModuleSkeleton::CTypedRealBox(&dialog);
+        area->setLocale(QLocale::c());
+        area->setDecimals(2);
+        area->setRange(0.0, 100000.0);
+        auto* next = new QLineEdit(&dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(area);
+        layout->addWidget(next);
+        area->SetStoredValue(123.456);
+        QCOMPARE(area->text(), QStringLiteral("123.456"));
+        QCOMPARE(area->StoredValue(), 123.456);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Tab);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(area->StoredValue(), 123.456);
+        QCOMPARE(area->text(), QStringLiteral("123.456"));
+
+        QuorelTest::AnswerNextMessageBox();
+        area->setFocus();
+        area->selectAll();
+        QTest::keyClicks(area, QStringLiteral("12abc"));
+        QTest::keyClick(area, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(area->StoredValue(), 123.456);
+        QCOMPARE(area->text(), QStringLiteral("123.456"));
+
+        area->setFocus();
+        area->selectAll();
+        QTest::keyClicks(area, QStringLiteral("12,5"));
+        QTest::keyClick(area, Qt::Key_Tab);
+        QCOMPARE(area->StoredValue(), 12.5);
+
+        // A stored value the box's decimals hold is shown as the box shows.
+        area->SetStoredValue(8.5);
+        QCOMPARE(area->text(), QStringLiteral("8.50"));
+        QCOMPARE(area->StoredValue(), 8.5);
+        // The program setting another value ends the stored one.
+        area->setValue(9.0);
+        QCOMPARE(area->StoredValue(), 9.0);
+
+    }
+
+    // A whole-number box at its minimum: "2.5" is refused and the box holds
+    // 0 again, never the 2 it took on the way.
+    void typedCountBoxRefusalAtItsMinimum()
+    {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Проверка"));
+        auto* count = new QuorelModuleSkeleton::CTypedCountBox(&dialog);
+        count->setRange(0, 100);
+        count->setValue(0);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(count);
+        layout->addWidget(new QLineEdit(&dialog));
+        QList<int> seen;
+        connect(count, QOverload<int>::of(&QSpinBox::valueChanged), [&seen](int value) { seen << value; });
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QuorelTest::AnswerNextMessageBox();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("2.5"));
+        QTest::keyClick(count, Qt::Key_Enter);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("Значение \"2.5\" не является целым числом!")});
+        QCOMPARE(count->value(), 0);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        if (!seen.isEmpty())
+            QCOMPARE(seen.last(), 0);
     }
 
     // Pages on demand: CreateLayout checks and keeps its arguments only; the
