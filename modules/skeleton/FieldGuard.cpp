@@ -141,17 +141,16 @@ public:
         : QObject(edit), m_edit(edit), m_range(range), m_guard(guard), m_inForce(edit->text())
     {
         edit->installEventFilter(this);
-        // An edit begins with the first text the user changes. The value in
-        // force is taken then, before a page that follows the field as it is
-        // typed has seen the new text (textEdited comes before textChanged),
-        // so that a refusal brings back what stood before the edit, never a
-        // valid prefix of the refused text.
+        // An edit begins with the first text the user changes. The text in
+        // force is the one the field showed before it, so that a refusal
+        // brings back what stood before the edit, never a valid prefix of
+        // the refused text that a page following the typing took on the way.
         connect(edit, &QLineEdit::textEdited, this, [this] {
             if (m_editing)
                 return;
             m_editing = true;
             m_shownAtEdit = m_edit->window()->isVisible();
-            m_inForce = m_guard.inForce ? m_guard.inForce() : m_shown;
+            m_inForce = m_shown;
         });
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (!m_editing)
@@ -247,12 +246,25 @@ private:
             return;
         }
         // The field, and whatever follows it, shows the value in force
-        // before the box takes the focus: the text is set back as if typed,
-        // so a page that follows the typing takes the value back too.
-        const QString inForce = edited || !m_guard.inForce ? m_inForce : m_guard.inForce();
-        m_edit->setText(inForce);
-        emit m_edit->textEdited(inForce);
-        m_editing = false;
+        // before the box takes the focus: the text of before the edit is set
+        // back as if typed, so a page that follows the typing takes its
+        // record back too; then the module's own text in force (the record's
+        // value as the page shows it) is shown.
+        QString inForce = m_inForce;
+        if (edited)
+        {
+            m_edit->setText(inForce);
+            emit m_edit->textEdited(inForce);
+            m_editing = false;
+        }
+        if (m_guard.inForce)
+        {
+            inForce = m_guard.inForce();
+            if (m_edit->text() != inForce)
+                m_edit->setText(inForce);
+        }
+        else if (!edited)
+            m_edit->setText(inForce);
         m_shown = inForce;
         m_inForce = inForce;
         // A window that is closing (Escape, Cancel) throws the edit away
