@@ -19,6 +19,7 @@
 // application folder, so the main window starts as the program does.
 
 #include "CommonDatabaseSet.h"
+#include "ElementDiff.h"
 #include "MainWindow.h"
 #include "NumberProbe.h"
 #include "PluginFixture.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using QuorelInterfaces::IQuorelAddonModule;
@@ -83,6 +85,11 @@ public:
     // How deep the dialogs' own buttons are followed (0: the dialogs are
     // swept, their buttons left alone).
     void SetDepth(int depth) { m_maxDepth = depth; }
+
+    // What the module holds now (its element as it saves it), for a page's
+    // inputs: a refused edit leaves it as it was. None: not checked (a
+    // dialog's record is the module's only once the dialog is accepted).
+    void SetRecord(std::function<QByteArray()> record) { m_record = std::move(record); }
 
     // Types into every number input of top (a page, or a dialog being
     // visited); owner is the page or dialog that must stay open.
@@ -180,6 +187,10 @@ private:
         const QString inForce = QuorelTest::ShownText(input);
         const QString typed = QStringLiteral("\"%1\"%2").arg(text, key == Qt::Key_Return ? QStringLiteral(" + Enter")
                                                                                           : QStringLiteral(" + Tab"));
+        // The record is read before a text that must be refused only.
+        const bool refusable = mustRefuse || key == Qt::Key_Return;
+        const bool pageInput = m_record && !Handling(qobject_cast<QDialog*>(owner));
+        const QByteArray recordBefore = refusable && pageInput ? m_record() : QByteArray();
         m_said.clear();
         m_asked.clear();
         m_opened.clear();
@@ -207,7 +218,6 @@ private:
         }
         const QString shown = QuorelTest::ShownText(input);
         // A text refused asks nothing about the change it does not make.
-        const bool refusable = mustRefuse || key == Qt::Key_Return;
         if (refusable && !m_asked.isEmpty())
             Fail(where, typed, QStringLiteral("asked \"%1\"").arg(m_asked.join(QStringLiteral(" | "))));
         if (m_said.isEmpty())
@@ -225,6 +235,14 @@ private:
         }
         if (m_said.size() > 1)
             Fail(where, typed, QStringLiteral("said %1 times: %2").arg(m_said.size()).arg(m_said.join(QStringLiteral(" | "))));
+        if (!recordBefore.isEmpty())
+        {
+            const QStringList changed = QuorelTest::ProjectDifferences(recordBefore, m_record());
+            if (!changed.isEmpty())
+                Fail(where, typed,
+                     QStringLiteral("refused (\"%1\") but the module's data changed: %2")
+                         .arg(m_said.first(), changed.mid(0, 3).join(QStringLiteral("; "))));
+        }
         if (!QuorelTest::SameShown(shown, inForce))
             Fail(where, typed,
                  QStringLiteral("refused (\"%1\") but shows \"%2\", not the value in force \"%3\"")
@@ -241,6 +259,7 @@ private:
     }
 
     QStringList m_failures;
+    std::function<QByteArray()> m_record;
     QStringList m_said;
     QStringList m_asked;
     QStringList m_opened;
@@ -389,6 +408,16 @@ private:
         else
             m_manager->NewProject();
 
+        // What the module holds: its element as it saves it alone.
+        const QString scratch = m_dir.filePath(QStringLiteral("record.xml"));
+        sweep.SetRecord([module, scratch] {
+            QFile::remove(scratch);
+            QByteArray bytes = module->SaveData(scratch) ? ReadAll(scratch) : QByteArray();
+            // Wrapped as a project, the element is compared as one.
+            if (bytes.startsWith("<?xml"))
+                bytes = bytes.mid(bytes.indexOf("?>") + 2);
+            return QByteArray("<root>") + bytes + QByteArray("</root>");
+        });
         QList<QWidget*> pages;
         sweep.SetPlace(module->GetName());
         sweep.During(CRefusalSweep::EPhase::Opening, [&] { pages = ShowPages(m_manager.get(), m_tabs.get(), module); });

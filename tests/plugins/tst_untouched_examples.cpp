@@ -17,6 +17,7 @@
 #include "PluginFixture.h"
 #include "QuorelModuleManager.h"
 #include "UserNumber.h"
+#include "ElementDiff.h"
 #include "WindowWalk.h"
 
 #include <QDomDocument>
@@ -48,107 +49,23 @@ const int MostRows = 40;
 // fault: they are expected to fail (an unexpected pass fails, so an example
 // leaves this list as soon as it comes back unchanged).
 const QMap<QString, QString> KnownFaults = {
+    {QStringLiteral("heatloss"),
+     QStringLiteral("the group dialog takes the building type's air coefficient 0.5 for the stored 1 and the "
+                    "room's opening is worked again by other rules (its heat loss 0 → 208.5 W)")},
+    {QStringLiteral("warmfloor"),
+     QStringLiteral("the room dialog works the loop's pipe lengths again (53.3 → 53.33 m) and its flow with them")},
+    {QStringLiteral("warmsquare"),
+     QStringLiteral("step 2's calculation gives other results than the example holds (the coolant 47 → 57 °C)")},
+    {QStringLiteral("warmwall"),
+     QStringLiteral("the wall dialog takes the climate database's -24 °C for the stored -26 °C and asks to drop "
+                    "the hydraulic data")},
+    {QStringLiteral("watersnip"),
+     QStringLiteral("the section dialog works the second drains again (5.846 → 7.146 l/s)")},
 };
 
 QString Stripped(const QAbstractButton* button)
 {
     return button->text().remove(QLatin1Char('&')).trimmed();
-}
-
-// Whether two attribute values are the same: the same text, or numbers equal
-// to within rounding of their last digits.
-bool SameValue(const QString& a, const QString& b)
-{
-    if (a == b)
-        return true;
-    bool okA = false;
-    bool okB = false;
-    const double x = a.toDouble(&okA);
-    const double y = b.toDouble(&okB);
-    return okA && okB && std::abs(x - y) <= 1e-9 * std::max(1.0, std::max(std::abs(x), std::abs(y)));
-}
-
-// The differences of element `after` from `before`, each with its element
-// path ("QuorelChimneyAerodynamics/ChimneySection[2]/PosLengthVert@value: 5
-// → 7").
-void Differences(const QDomElement& before, const QDomElement& after, const QString& path, QStringList& out)
-{
-    const QDomNamedNodeMap beforeAttributes = before.attributes();
-    const QDomNamedNodeMap afterAttributes = after.attributes();
-    QStringList names;
-    for (int i = 0; i < beforeAttributes.count(); ++i)
-        names << beforeAttributes.item(i).nodeName();
-    for (int i = 0; i < afterAttributes.count(); ++i)
-        if (!names.contains(afterAttributes.item(i).nodeName()))
-            names << afterAttributes.item(i).nodeName();
-    for (const QString& name : names)
-    {
-        const bool was = before.hasAttribute(name);
-        const bool is = after.hasAttribute(name);
-        const QString from = was ? before.attribute(name) : QStringLiteral("(none)");
-        const QString to = is ? after.attribute(name) : QStringLiteral("(none)");
-        if (was != is || !SameValue(from, to))
-            out << QStringLiteral("%1@%2: %3 → %4").arg(path, name, from.left(80), to.left(80));
-    }
-    // The children by name, each the n-th of its name.
-    QMap<QString, int> beforeCount;
-    QMap<QString, int> afterCount;
-    for (QDomElement child = before.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        ++beforeCount[child.tagName()];
-    for (QDomElement child = after.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        ++afterCount[child.tagName()];
-    QStringList tags = beforeCount.keys();
-    for (const QString& tag : afterCount.keys())
-        if (!tags.contains(tag))
-            tags << tag;
-    for (const QString& tag : tags)
-    {
-        QDomElement a = before.firstChildElement(tag);
-        QDomElement b = after.firstChildElement(tag);
-        for (int n = 1; !a.isNull() || !b.isNull(); ++n)
-        {
-            const QString childPath = QStringLiteral("%1/%2[%3]").arg(path, tag).arg(n);
-            if (a.isNull())
-                out << childPath + QStringLiteral(": added");
-            else if (b.isNull())
-                out << childPath + QStringLiteral(": dropped");
-            else
-                Differences(a, b, childPath, out);
-            if (!a.isNull())
-                a = a.nextSiblingElement(tag);
-            if (!b.isNull())
-                b = b.nextSiblingElement(tag);
-        }
-    }
-    const QString beforeText = before.firstChild().isText() ? before.text() : QString();
-    const QString afterText = after.firstChild().isText() ? after.text() : QString();
-    if (beforeText != afterText)
-        out << QStringLiteral("%1 (text): %2 → %3").arg(path, beforeText.left(80), afterText.left(80));
-}
-
-QDomDocument Document(const QByteArray& bytes)
-{
-    QDomDocument document;
-    document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes));
-    return document;
-}
-
-// The differences of the saved project from the example, element by
-// element of the example.
-QStringList ProjectDifferences(const QByteArray& example, const QByteArray& saved)
-{
-    QStringList out;
-    const QDomElement before = Document(example).documentElement();
-    const QDomElement after = Document(saved).documentElement();
-    for (QDomElement element = before.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
-    {
-        const QDomElement again = after.firstChildElement(element.tagName());
-        if (again.isNull())
-            out << element.tagName() + QStringLiteral(": not saved");
-        else
-            Differences(element, again, element.tagName(), out);
-    }
-    return out;
 }
 
 // Accepts every dialog it is shown as it came, after accepting the dialogs
@@ -380,7 +297,7 @@ private slots:
         walk.SetPlace(row + QStringLiteral(" (opening)"));
         QVERIFY(m_manager->OpenProject(path));
         int dialogs = 0;
-        const QDomElement root = Document(example).documentElement();
+        const QDomElement root = QuorelTest::ProjectDocument(example).documentElement();
         for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
         {
             IQuorelAddonModule* module = ModuleOf(element.tagName());
@@ -421,7 +338,7 @@ private slots:
         QFile::remove(saved);
         walk.SetPlace(row + QStringLiteral(" (saving)"));
         QVERIFY(m_manager->SaveProject(saved));
-        const QStringList differences = ProjectDifferences(example, ReadAll(saved));
+        const QStringList differences = QuorelTest::ProjectDifferences(example, ReadAll(saved));
         for (const QString& line : walk.Boxes())
             qInfo("message box: %s", qPrintable(line));
         for (const QString& line : walk.NotAccepted())
@@ -478,7 +395,7 @@ private slots:
         QFile::remove(saved);
         QVERIFY(m_manager->SaveProject(saved));
         const QDomElement chimney
-            = Document(ReadAll(saved)).documentElement().firstChildElement(QStringLiteral("QuorelChimneyAerodynamics"));
+            = QuorelTest::ProjectDocument(ReadAll(saved)).documentElement().firstChildElement(QStringLiteral("QuorelChimneyAerodynamics"));
         QVERIFY(!chimney.isNull());
         QCOMPARE(chimney.firstChildElement(QStringLiteral("ChimneyHeight")).attribute(QStringLiteral("value")),
                  QStringLiteral("12"));
