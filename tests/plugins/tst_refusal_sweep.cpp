@@ -194,16 +194,27 @@ private:
         m_said.clear();
         m_asked.clear();
         m_opened.clear();
+        // The buttons Enter could press: the window's own.
+        QStringList pressed;
+        QList<QMetaObject::Connection> watched;
+        if (key == Qt::Key_Return)
+            for (QAbstractButton* button : owner->window()->findChildren<QAbstractButton*>())
+                watched << connect(button, &QAbstractButton::clicked, this,
+                                   [&pressed, button] { pressed << QuorelTest::ButtonName(button); });
         m_probing = true;
         QString why;
         const bool reached = QuorelTest::TypeInto(input, text, key, why);
         m_probing = false;
+        for (const QMetaObject::Connection& connection : watched)
+            disconnect(connection);
         ++m_probes;
         if (!reached)
         {
             qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(why));
             return false;
         }
+        for (const QString& button : pressed)
+            Fail(where, typed, QStringLiteral("Enter pressed %1").arg(button));
         for (const QString& title : m_opened)
             Fail(where, typed, QStringLiteral("opened another window \"%1\"").arg(title));
         if (!owner->isVisible())
