@@ -53,12 +53,14 @@ const QSize WindowSize(1280, 800);
 // fault: they are expected to fail (an unexpected pass fails, so a row
 // leaves this list as soon as its inputs hold).
 const QMap<QString, QString> KnownFaults = {
-    {QStringLiteral("shell"),
+    {QStringLiteral("editors"),
      QStringLiteral("the reference editors keep a refused text in its cell; their type numbers take 2.5 as 25, "
-                    "a number past the range and abc without a word; the layer dialog keeps abc")},
-    {QStringLiteral("QuorelWarmFloor"), QStringLiteral("the layer dialog keeps abc after its refusal")},
-    {QStringLiteral("QuorelWarmWall"), QStringLiteral("the layer dialog keeps abc after its refusal")},
-    {QStringLiteral("QuorelWarmSquare"), QStringLiteral("the layer dialog keeps abc after its refusal")},
+                    "a number past the range and abc without a word; the KMS bore column takes abc")},
+    {QStringLiteral("tools"),
+     QStringLiteral("the Kv to KMS and dew point tools take abc without a word and Enter closes them")},
+    {QStringLiteral("QuorelWarmFloor"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
+    {QStringLiteral("QuorelWarmWall"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
+    {QStringLiteral("QuorelWarmSquare"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
     {QStringLiteral("QuorelHeatLoss"),
      QStringLiteral("the room, wall, floor and ceiling dialogs hold a number past the range and abc until OK; "
                     "the layer dialog keeps abc")},
@@ -85,6 +87,9 @@ public:
     // How deep the dialogs' own buttons are followed (0: the dialogs are
     // swept, their buttons left alone).
     void SetDepth(int depth) { m_maxDepth = depth; }
+    // Windows (by title) whose every field takes a number, empty as they
+    // open.
+    void SetNumberWindows(const QStringList& titles) { m_numberWindows = titles; }
 
     // What the module holds now (its element as it saves it), for a page's
     // inputs: a refused edit leaves it as it was. None: not checked (a
@@ -95,7 +100,8 @@ public:
     // visited); owner is the page or dialog that must stay open.
     void SweepInputs(QWidget* top, QWidget* owner, const QString& place)
     {
-        for (const CNumberInput& input : QuorelTest::NumberInputs(top))
+        const bool numbersOnly = m_numberWindows.contains(top->windowTitle());
+        for (const CNumberInput& input : QuorelTest::NumberInputs(top, numbersOnly))
         {
             if (!owner->isVisible())
                 return;
@@ -278,6 +284,7 @@ private:
     int m_probes = 0;
     int m_inputs = 0;
     int m_maxDepth = 2;
+    QStringList m_numberWindows;
 };
 
 // Each failure on a line of its own (Qt Test cuts a long failure message),
@@ -354,22 +361,25 @@ private slots:
 
     void everyInput_data()
     {
+        QTest::addColumn<QString>("menu");
         QTest::addColumn<unsigned int>("type");
-        // The main window's reference editors and tools.
-        QTest::newRow("shell") << 0u;
+        // The main window's reference editors, and its tools.
+        QTest::newRow("editors") << QStringLiteral("Справки") << 0u;
+        QTest::newRow("tools") << QStringLiteral("Инструменты") << 0u;
         for (const auto& key : *m_manager->GetModules())
-            QTest::newRow(qPrintable(QFileInfo(key.path).completeBaseName())) << key.type;
+            QTest::newRow(qPrintable(QFileInfo(key.path).completeBaseName())) << QString() << key.type;
     }
 
     void everyInput()
     {
+        QFETCH(QString, menu);
         QFETCH(unsigned int, type);
         const QString row = QString::fromLatin1(QTest::currentDataTag());
         QElapsedTimer clock;
         clock.start();
         CRefusalSweep sweep;
-        if (type == 0)
-            SweepShell(sweep);
+        if (!menu.isEmpty())
+            SweepShell(sweep, menu);
         else
             SweepModule(sweep, type);
         qInfo("%s: %d inputs, %d entries typed, %d dialogs, %d failures, %lld ms", qPrintable(row), sweep.Inputs(),
@@ -380,17 +390,18 @@ private slots:
     }
 
 private:
-    // The reference editors of the "Справки" menu and the tools of
+    // The reference editors of the "Справки" menu, or the tools of
     // "Инструменты" that are the program's own.
-    void SweepShell(CRefusalSweep& sweep)
+    void SweepShell(CRefusalSweep& sweep, const QString& menu)
     {
         sweep.SetDepth(0);
-        const QStringList menus = {QStringLiteral("Инструменты"), QStringLiteral("Справки")};
+        // The calculation tools take numbers in every field, empty at first.
+        sweep.SetNumberWindows({QStringLiteral("Конвертация Кv – КМС"), QStringLiteral("Температура точки росы")});
         const QStringList external = {QStringLiteral("Калькулятор..."), QStringLiteral("Конвертер...")};
         int triggered = 0;
         for (QAction* menuAction : m_window->menuBar()->actions())
         {
-            if (!menus.contains(menuAction->text()) || !menuAction->menu())
+            if (menuAction->text() != menu || !menuAction->menu())
                 continue;
             for (QAction* action : menuAction->menu()->actions())
             {
@@ -402,8 +413,8 @@ private:
                 ++triggered;
             }
         }
-        QVERIFY(triggered >= 5);
-        QVERIFY(sweep.Checked() >= 5);
+        QVERIFY(triggered >= 3);
+        QVERIFY(sweep.Checked() >= 3);
     }
 
     // Every page of the module, filled from the example that holds most of

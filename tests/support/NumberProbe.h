@@ -169,8 +169,10 @@ inline bool NameField(const QLineEdit* edit)
 }
 
 // The number inputs of top: typed boxes, guarded fields, fields showing a
-// number, and the number cells of the first row of its tables.
-inline QList<CNumberInput> NumberInputs(QWidget* top)
+// number, and the number cells of the first row of its tables. With
+// everyField every field that takes typing is one (a window that takes
+// numbers only, such as a calculation tool whose fields start empty).
+inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
 {
     QList<CNumberInput> inputs;
     for (QAbstractSpinBox* box : top->findChildren<QAbstractSpinBox*>())
@@ -206,7 +208,7 @@ inline QList<CNumberInput> NumberInputs(QWidget* top)
         bool bound = false;
         const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
         double shown = 0.0;
-        if (!bound && (edit->isReadOnly() || !TextNumber(edit->text(), shown) || NameField(edit)))
+        if (!bound && (edit->isReadOnly() || NameField(edit) || (!everyField && !TextNumber(edit->text(), shown))))
             continue;
         CNumberInput input;
         input.kind = CNumberInput::EKind::Field;
