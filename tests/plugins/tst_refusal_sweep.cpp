@@ -245,6 +245,8 @@ private:
                          .arg(QuorelAuxiliary::RangeBoundText(input.range.minimum),
                               QuorelAuxiliary::RangeBoundText(input.range.maximum),
                               input.whole ? QStringLiteral(", whole numbers") : QString()));
+            else if (QuorelTest::SameShown(shown, inForce) && !QuorelTest::SameShown(shown, text))
+                Fail(where, typed, QStringLiteral("dropped without a word: shows \"%1\" again").arg(shown));
             else if (text == QStringLiteral("abc") || !QuorelTest::SameShown(shown, text))
                 Fail(where, typed,
                      QStringLiteral("taken without a word: shows \"%1\" (in force \"%2\")").arg(shown, inForce));
