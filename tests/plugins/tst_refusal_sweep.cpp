@@ -27,12 +27,14 @@
 #include "WindowWalk.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,21 +100,35 @@ public:
 
     // Types into every number input of top (a page, or a dialog being
     // visited); owner is the page or dialog that must stay open.
-    void SweepInputs(QWidget* top, QWidget* owner, const QString& place)
+    // An input by its widget and column.
+    using TInputKey = QPair<const QWidget*, int>;
+
+    // Types into every number input of top (a page, or a dialog being
+    // visited); owner is the page or dialog that must stay open. With only,
+    // into those inputs alone; unreached collects the inputs not typed into.
+    void SweepInputs(QWidget* top, QWidget* owner, const QString& place, const QSet<TInputKey>* only = nullptr,
+                     QSet<TInputKey>* unreached = nullptr)
     {
         const bool numbersOnly = m_numberWindows.contains(top->windowTitle());
         for (const CNumberInput& input : QuorelTest::NumberInputs(top, numbersOnly))
         {
             if (!owner->isVisible())
                 return;
+            const TInputKey key(input.widget.data(), input.column);
+            if (only && !only->contains(key))
+                continue;
             const QString where = place + QStringLiteral(": ") + input.name;
             const QString unreachable = QuorelTest::Unreachable(input, top);
             if (!unreachable.isEmpty())
             {
-                if (input.guarded)
+                if (input.guarded && !only)
                     qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(unreachable));
+                if (unreached && input.guarded)
+                    unreached->insert(key);
                 continue;
             }
+            if (only)
+                qInfo("reached: %s", qPrintable(where));
             ++m_inputs;
             struct Probe
             {
@@ -458,7 +474,29 @@ private:
             sweep.During(CRefusalSweep::EPhase::Opening, [this, i] { OpenPage(m_tabs.get(), i); });
             QWidget* shown = m_tabs->widget(i);
             QuorelTest::ChooseFirstRows(shown);
-            sweep.SweepInputs(shown, shown, place);
+            QSet<CRefusalSweep::TInputKey> unreached;
+            sweep.SweepInputs(shown, shown, place, nullptr, &unreached);
+            // Inputs a choice on the page opens: each check box ticked (or
+            // cleared) in turn, then set back.
+            for (QCheckBox* check : shown->findChildren<QCheckBox*>())
+            {
+                if (unreached.isEmpty())
+                    break;
+                if (!check->isVisibleTo(shown) || !check->isEnabled())
+                    continue;
+                const QString choice = place + QStringLiteral(" / \"%1\" %2")
+                                                   .arg(check->text(), check->isChecked() ? QStringLiteral("cleared")
+                                                                                          : QStringLiteral("ticked"));
+                sweep.SetPlace(choice);
+                check->click();
+                QCoreApplication::processEvents();
+                QSet<CRefusalSweep::TInputKey> still;
+                sweep.SweepInputs(shown, shown, choice, &unreached, &still);
+                unreached = still;
+                sweep.SetPlace(place);
+                check->click();
+                QCoreApplication::processEvents();
+            }
             sweep.ClickButtons(shown, place, false);
             sweep.DoubleClickRows(shown, place);
             sweep.SetPlace(place);
