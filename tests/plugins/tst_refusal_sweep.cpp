@@ -28,11 +28,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenuBar>
+#include <QMap>
 #include <QMessageBox>
 #include <QSet>
 #include <QTabWidget>
@@ -50,6 +52,9 @@ namespace
 {
 
 const QSize WindowSize(1280, 800);
+// The longest list whose entries the sweep chooses in turn to reach the
+// inputs a choice opens.
+const int MostChoices = 30;
 
 // Rows whose inputs are known not to keep the value in force yet, with the
 // fault: they are expected to fail (an unexpected pass fails, so a row
@@ -107,7 +112,7 @@ public:
     // visited); owner is the page or dialog that must stay open. With only,
     // into those inputs alone; unreached collects the inputs not typed into.
     void SweepInputs(QWidget* top, QWidget* owner, const QString& place, const QSet<TInputKey>* only = nullptr,
-                     QSet<TInputKey>* unreached = nullptr)
+                     QMap<TInputKey, QString>* unreached = nullptr)
     {
         const bool numbersOnly = m_numberWindows.contains(top->windowTitle());
         for (const CNumberInput& input : QuorelTest::NumberInputs(top, numbersOnly))
@@ -121,10 +126,10 @@ public:
             const QString unreachable = QuorelTest::Unreachable(input, top);
             if (!unreachable.isEmpty())
             {
-                if (input.guarded && !only)
+                if (unreached && input.guarded && !unreached->contains(key))
+                    unreached->insert(key, where + QStringLiteral(" (") + unreachable + QLatin1Char(')'));
+                else if (!unreached && input.guarded)
                     qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(unreachable));
-                if (unreached && input.guarded)
-                    unreached->insert(key);
                 continue;
             }
             if (only)
@@ -152,6 +157,103 @@ public:
                     break;
             }
         }
+    }
+
+    // Types into the inputs of top, then into those a choice opens: each
+    // tab of its tab widgets shown in turn, each check box ticked (or
+    // cleared) in turn and set back.
+    void SweepWithChoices(QWidget* top, QWidget* owner, const QString& place)
+    {
+        QMap<TInputKey, QString> unreached;
+        SweepInputs(top, owner, place, nullptr, &unreached);
+        const auto again = [&](const QString& choice) {
+            const QList<TInputKey> keys = unreached.keys();
+            const QSet<TInputKey> only(keys.begin(), keys.end());
+            QMap<TInputKey, QString> still;
+            SweepInputs(top, owner, choice, &only, &still);
+            for (auto it = still.begin(); it != still.end(); ++it)
+                it.value() = unreached.value(it.key());
+            unreached = still;
+        };
+        for (QTabWidget* tabs : top->findChildren<QTabWidget*>())
+        {
+            if (tabs->window() != top->window() || !tabs->isVisibleTo(top) || !owner->isVisible())
+                continue;
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count() && !unreached.isEmpty() && owner->isVisible(); ++i)
+            {
+                if (i == current || !tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                again(place + QStringLiteral(" / tab \"%1\"").arg(tabs->tabText(i)));
+            }
+            if (owner->isVisible())
+                tabs->setCurrentIndex(current);
+        }
+        // Each entry of each short list, with each entry of the lists after
+        // it (a category and its kind), then the lists set back.
+        QList<QPointer<QComboBox>> combos;
+        for (QComboBox* combo : top->findChildren<QComboBox*>())
+            if (combo->window() == top->window() && combo->isVisibleTo(top) && combo->isEnabled()
+                && combo->count() > 1 && combo->count() <= MostChoices)
+                combos << combo;
+        QList<int> chosen;
+        for (const QPointer<QComboBox>& combo : combos)
+            chosen << combo->currentIndex();
+        const auto choose = [&](QComboBox* combo, int index) {
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            QCoreApplication::processEvents();
+        };
+        for (int a = 0; a < combos.size() && !unreached.isEmpty() && owner->isVisible(); ++a)
+        {
+            for (int i = 0; combos.at(a) && i < combos.at(a)->count() && !unreached.isEmpty() && owner->isVisible(); ++i)
+            {
+                if (!combos.at(a)->isEnabled())
+                    break;
+                const QString choice = place + QStringLiteral(" / \"%1\" chosen").arg(combos.at(a)->itemText(i));
+                const QString previous = m_place;
+                m_place = choice;
+                choose(combos.at(a), i);
+                again(choice);
+                for (int b = a + 1; b < combos.size() && !unreached.isEmpty() && owner->isVisible(); ++b)
+                    for (int j = 0; combos.at(b) && combos.at(b)->isEnabled() && j < combos.at(b)->count()
+                                    && !unreached.isEmpty() && owner->isVisible();
+                         ++j)
+                    {
+                        const QString inner = choice + QStringLiteral(", \"%1\" chosen").arg(combos.at(b)->itemText(j));
+                        m_place = inner;
+                        choose(combos.at(b), j);
+                        again(inner);
+                    }
+                m_place = previous;
+            }
+        }
+        for (int a = 0; a < combos.size() && owner->isVisible(); ++a)
+            if (combos.at(a) && combos.at(a)->isEnabled() && combos.at(a)->currentIndex() != chosen.at(a))
+                choose(combos.at(a), chosen.at(a));
+        for (QCheckBox* check : top->findChildren<QCheckBox*>())
+        {
+            if (unreached.isEmpty() || !owner->isVisible())
+                break;
+            if (check->window() != top->window() || !check->isVisibleTo(top) || !check->isEnabled())
+                continue;
+            const QString choice = place + QStringLiteral(" / \"%1\" %2")
+                                               .arg(check->text(), check->isChecked() ? QStringLiteral("cleared")
+                                                                                      : QStringLiteral("ticked"));
+            const QString previous = m_place;
+            m_place = choice;
+            check->click();
+            QCoreApplication::processEvents();
+            again(choice);
+            m_place = previous;
+            if (check && owner->isVisible())
+                check->click();
+            QCoreApplication::processEvents();
+        }
+        for (const QString& line : unreached)
+            qInfo("not reached: %s", qPrintable(line));
     }
 
 protected:
@@ -195,7 +297,7 @@ protected:
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
         QCoreApplication::processEvents();
-        SweepInputs(dialog, dialog, place);
+        SweepWithChoices(dialog, dialog, place);
         if (dialog->isVisible() && m_maxDepth > 0)
             WalkInside(dialog, place, m_maxDepth);
     }
@@ -474,29 +576,7 @@ private:
             sweep.During(CRefusalSweep::EPhase::Opening, [this, i] { OpenPage(m_tabs.get(), i); });
             QWidget* shown = m_tabs->widget(i);
             QuorelTest::ChooseFirstRows(shown);
-            QSet<CRefusalSweep::TInputKey> unreached;
-            sweep.SweepInputs(shown, shown, place, nullptr, &unreached);
-            // Inputs a choice on the page opens: each check box ticked (or
-            // cleared) in turn, then set back.
-            for (QCheckBox* check : shown->findChildren<QCheckBox*>())
-            {
-                if (unreached.isEmpty())
-                    break;
-                if (!check->isVisibleTo(shown) || !check->isEnabled())
-                    continue;
-                const QString choice = place + QStringLiteral(" / \"%1\" %2")
-                                                   .arg(check->text(), check->isChecked() ? QStringLiteral("cleared")
-                                                                                          : QStringLiteral("ticked"));
-                sweep.SetPlace(choice);
-                check->click();
-                QCoreApplication::processEvents();
-                QSet<CRefusalSweep::TInputKey> still;
-                sweep.SweepInputs(shown, shown, choice, &unreached, &still);
-                unreached = still;
-                sweep.SetPlace(place);
-                check->click();
-                QCoreApplication::processEvents();
-            }
+            sweep.SweepWithChoices(shown, shown, place);
             sweep.ClickButtons(shown, place, false);
             sweep.DoubleClickRows(shown, place);
             sweep.SetPlace(place);

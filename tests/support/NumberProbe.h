@@ -175,9 +175,11 @@ inline bool NameField(const QLineEdit* edit)
 inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
 {
     QList<CNumberInput> inputs;
+    // The widgets of top's window, not those of the dialogs it made.
+    QWidget* window = top->window();
     for (QAbstractSpinBox* box : top->findChildren<QAbstractSpinBox*>())
     {
-        if (!box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool())
+        if (!box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool() || box->window() != window)
             continue;
         CNumberInput input;
         input.kind = CNumberInput::EKind::TypedBox;
@@ -202,6 +204,8 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
     {
         // The line of a spin box or a combo box, the editor of a cell.
         QWidget* parent = edit->parentWidget();
+        if (edit->window() != window)
+            continue;
         if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)
             || qobject_cast<QAbstractItemView*>(parent ? parent->parentWidget() : nullptr))
             continue;
@@ -227,7 +231,7 @@ inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
     }
     for (QTableWidget* table : top->findChildren<QTableWidget*>())
     {
-        if (table->rowCount() == 0)
+        if (table->rowCount() == 0 || table->window() != window)
             continue;
         for (int column = 0; column < table->columnCount(); ++column)
         {
