@@ -281,14 +281,13 @@ QString shownValue(double value)
 
 int shownResultDecimals(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) < 1.0)
-        return shownDecimals(value);
-    return QuorelAuxiliary::ShownDecimals(value, 2, 4);
+    return QuorelAuxiliary::ShownValueDecimals(value + 0.0, 4);
 }
 
 QString shownResult(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, shownResultDecimals(value));
+    // + 0.0 turns a negative zero into 0.
+    return QuorelAuxiliary::ShownValue(value + 0.0, 4);
 }
 
 QString draughtVerdict(const ChimneyData& data, bool* sufficient)

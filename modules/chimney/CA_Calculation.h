@@ -88,9 +88,10 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber);
 
 // How the module shows its numbers, on the page, in the section dialog and
 // in the report alike. Values: two decimals, a value below 1 with up to four
-// significant digits. The section's results: the decimals the value has
-// between two and four (200 as 200.00, 1.2 as 1.20, 2.21746 as 2.2175), a
-// value below 1 with up to four significant digits.
+// significant digits. The section's results: the digits the value has, up
+// to four decimals and no tail of zeros (200 as 200, 1.2 as 1.2, 2.21746 as
+// 2.2175), a value below 1 with up to four significant digits; the same
+// whether the section was just calculated or read from a project.
 int shownDecimals(double value);
 QString shownValue(double value);
 int shownResultDecimals(double value);

@@ -409,27 +409,28 @@ private slots:
     }
 
     // The module's numbers: values with two decimals, results with the
-    // decimals they have between two and four, a value below 1 with up to
-    // four significant digits; no tail of zeros a value does not have.
+    // digits they have up to four decimals and no tail of zeros, a value
+    // below 1 with up to four significant digits.
     void shownNumbers_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shownAsValue");
         QTest::addColumn<QString>("shownAsResult");
-        QTest::newRow("200") << 200.0 << "200.00" << "200.00";
-        QTest::newRow("1.2") << 1.2 << "1.20" << "1.20";
+        QTest::newRow("200") << 200.0 << "200.00" << "200";
+        QTest::newRow("1.2") << 1.2 << "1.20" << "1.2";
         QTest::newRow("7.33") << 7.33 << "7.33" << "7.33";
-        QTest::newRow("0") << 0.0 << "0.00" << "0.00";
-        QTest::newRow("-0") << -0.0 << "0.00" << "0.00";
-        QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.9740";
+        QTest::newRow("0") << 0.0 << "0.00" << "0";
+        QTest::newRow("-0") << -0.0 << "0.00" << "0";
+        QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.974";
+        QTest::newRow("166.9295244") << 166.9295244 << "166.93" << "166.9295";
         QTest::newRow("2.21771") << 2.21771 << "2.22" << "2.2177";
         QTest::newRow("12.125") << 12.125 << "12.13" << "12.125";
         QTest::newRow("0.0696714") << 0.0696714 << "0.06967" << "0.06967";
         QTest::newRow("0.75354") << 0.75354 << "0.7535" << "0.7535";
-        QTest::newRow("0.5") << 0.5 << "0.50" << "0.50";
+        QTest::newRow("0.5") << 0.5 << "0.50" << "0.5";
         QTest::newRow("0.005") << 0.005 << "0.005" << "0.005";
         QTest::newRow("0.00092918") << 0.00092918 << "0.0009292" << "0.0009292";
-        QTest::newRow("-59.3") << -59.3 << "-59.30" << "-59.30";
+        QTest::newRow("-59.3") << -59.3 << "-59.30" << "-59.3";
     }
 
     void shownNumbers()

@@ -341,8 +341,8 @@ private slots:
     //   flow 10 * 15 / 3600 * (182.9295244 / 273 + 1) = 0.0695863 m3/s
     //   velocity 0.0695863 / (pi * 0.04 / 4) = 2.2150011 m/s; weight 1.26 * 273 / 455.9295244 = 0.7544587
     //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.2150011^2 * 0.7544587 / 19.62 = 0.4150564
-    // Shown with the decimals they have, two to four, below 1 with four
-    // significant digits: no tail of zeros (1.20, not 1.2000).
+    // Shown with the digits they have up to four decimals, below 1 with four
+    // significant digits: no tail of zeros (1.2, not 1.2000).
     void dialogWorkedSection()
     {
         CChimneySectionDialog* d = Page()->SectionDialog();
@@ -361,13 +361,13 @@ private slots:
         d->m_ebKMS3->setText(QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.0260"));
-        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.9740"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.026"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.974"));
         QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("182.9295"));
         QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06959")); // four significant digits
-        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.2150"));
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.215"));
         QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7545"));
-        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.20"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.2"));
         QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4151"));
         QCOMPARE(d->m_section.SectionPosition, 0);
         // 10 degC of cooling before: inlet 190, end 20 + 170 * 0.8165223 = 158.8088, cooling 31.1912.
@@ -432,11 +432,11 @@ private slots:
         // wall, no cooling: the gas leaves at 200 degC, shown without a
         // tail of zeros it does not have.
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("200.00"));
-        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("200.00"));
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("200"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("200"));
         // 2 * 0.2 * 0.3 / 0.5 = 0.24
         d->m_ebFormA->setText(QStringLiteral("0.2"));
         d->m_ebFormB->setText(QStringLiteral("0.3"));
@@ -1167,6 +1167,40 @@ private slots:
         QCOMPARE(page->GetData().ChimneyHeight, 12.3456789);
     }
 
+    // A section's results read the same before and after a save: a section
+    // without a diameter yet (no wall, the gas leaves at 200 degC) shows
+    // 200, not 200.00, when it is added and when the saved project is opened
+    // again, in the dialog as in the table of the stored section.
+    void resultsShownAlikeBeforeAndAfterASave()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        QStringList before;
+        QuorelTest::AnswerNextDialog([&before](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            d->m_ebLengthVert->setText(QStringLiteral("5"));
+            before << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
+                   << d->m_ebKMSSum->text();
+            d->m_pOkBtn->click();
+        });
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(before, (QStringList{"200", "200", "0", "0"}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.xml"));
+        QuorelTest::VerifySavedProject(*m_module, path);
+        QVERIFY(QuorelTest::LoadProject(*m_module, path));
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        QStringList after;
+        QuorelTest::AnswerNextDialog([&after](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            after << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
+                  << d->m_ebKMSSum->text();
+            dialog->reject();
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(after, before);
+    }
+
     // Every text of the page and of the section dialog fits its widget at
     // the opening size; the number fields with the widest value they take
     // (the bounds of their ranges as shown) or show (results of five digits
@@ -1281,7 +1315,7 @@ private slots:
         d->m_ebKMS8->setText(QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("10.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
-        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.50"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.5"));
         for (const QLineEdit* gas : {d->m_ebTempDelta, d->m_ebTempOut, d->m_ebTempAver, d->m_ebExpenditoryVolume,
                                      d->m_ebGasVelocity, d->m_ebGasWeight, d->m_ebPressureLoss})
             QVERIFY2(gas->text().isEmpty(), qPrintable(gas->objectName() + QLatin1Char(' ') + gas->text()));

@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "D54"), QStringLiteral("Ø, м")); // the diameter
         QCOMPARE(QuorelTest::CellText(sheet, "C56"), QStringLiteral("5.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "D56"), QStringLiteral("0.20"));
-        // The section dialog's digits: two to four decimals, below 1 four
+        // The section dialog's digits: up to four decimals, below 1 four
         // significant digits, no tail of zeros.
         QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.5171"));
         QCOMPARE(QuorelTest::CellText(sheet, "G56"), QStringLiteral("175.4829"));
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "I56"), QStringLiteral("0.07605"));
         QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.4206"));
         QCOMPARE(QuorelTest::CellText(sheet, "M56"), QStringLiteral("0.7471"));
-        QCOMPARE(QuorelTest::CellText(sheet, "O56"), QStringLiteral("0.90"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O56"), QStringLiteral("0.9"));
         QCOMPARE(QuorelTest::CellText(sheet, "P56"), QStringLiteral("0.3124"));
         QCOMPARE(QuorelTest::CellText(sheet, "R56"), QStringLiteral("Верт."));
         QCOMPARE(QuorelTest::CellText(sheet, "T56"), QStringLiteral("Круг"));
