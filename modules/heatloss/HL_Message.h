@@ -40,6 +40,9 @@ constexpr int kMessageRefusedNumbersOnOpen = 114;
 constexpr int kMessageRoomModeFollowed = 115;
 // A room left without its mode by a refused number: %1 the room.
 constexpr int kMessageRoomModeLost = 116;
+// A stored group whose purpose (%1) the project's particulars give other
+// values: %2, %3 the group's, %4, %5 the project's.
+constexpr int kMessageGroupPurposeDiffers = 117;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable
