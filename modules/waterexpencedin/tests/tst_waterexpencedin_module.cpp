@@ -747,7 +747,7 @@ private slots:
         // A basin counted 0: 4 x 120 = 480 and 4 x 200 = 800 l/day, with no
         // flow at all every litre of it cold.
         form.m_pAddDeviceBtn->click();
-        QCOMPARE(shown(), (QStringList{"480.00", "0.00", "800.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(shown(), (QStringList{"480.00", "0.00", "800.00", "0.00", "0.00", "0.00", "0", "0"}));
 
         // Typing a count hides the results until it is taken.
         QTableWidget* table = form.m_pDevicesTable;
