@@ -24,6 +24,7 @@
 #include "FieldTextFit.h"
 #include "TextFit.h"
 #include "TypedNumberBox.h"
+#include "WindowWalk.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,6 +57,7 @@
 using QuorelInterfaces::IQuorelAddonModule;
 using QuorelInterfaces::IQuorelModuleManager;
 using namespace QuorelPluginTest;
+using QuorelTest::ChooseFirstRows;
 
 namespace
 {
@@ -73,36 +75,6 @@ const QSize MaximisedSize(WindowSize.width(), WindowSize.height() - QuorelAuxili
 // so a plug-in leaves this list as soon as its texts fit).
 const QStringList NotFittedYet = {
 };
-
-// Buttons the sweep leaves alone: they print, delete, start or stop
-// something, or close the dialog they are in, and open no dialog of their own
-// to check (a confirmation box at most).
-bool LeftAlone(const QAbstractButton* button, bool inDialog)
-{
-    const QString text = button->text().remove(QLatin1Char('&')).trimmed();
-    static const QStringList prefixes = {QStringLiteral("Удал"), QStringLiteral("Очист"), QStringLiteral("Печать"),
-                                         QStringLiteral("Бланк"), QStringLiteral("Остановить")};
-    for (const QString& prefix : prefixes)
-        if (text.startsWith(prefix, Qt::CaseInsensitive))
-            return true;
-    if (!inDialog)
-        return false;
-    static const QStringList closing = {QStringLiteral("Принять"), QStringLiteral("Отменить"), QStringLiteral("OK"),
-                                        QStringLiteral("ОК"),      QStringLiteral("Ok"),       QStringLiteral("Отмена"),
-                                        QStringLiteral("Закрыть"), QStringLiteral("Выход"),    QStringLiteral("Cancel"),
-                                        QStringLiteral("Сохранить"), QStringLiteral("Выбрать")};
-    return closing.contains(text, Qt::CaseInsensitive);
-}
-
-// Dialogs of Qt's own, sized by Qt: cancelled unchecked. Input dialogs
-// carry the program's titles and texts and are measured.
-bool StockDialog(QDialog* dialog)
-{
-    return qobject_cast<QFileDialog*>(dialog)
-        || qobject_cast<QProgressDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog)
-        || qobject_cast<QFontDialog*>(dialog) || dialog->inherits("QPrintDialog")
-        || dialog->inherits("QPrintPreviewDialog") || dialog->inherits("QPageSetupDialog");
-}
 
 // The widest text a range-bound number field may have to show: its bounds
 // with the decimals the field shows now. Bounds beyond a million stand for
@@ -136,55 +108,6 @@ QHash<const QLineEdit*, QString> RangeSamples(QWidget* top)
     return samples;
 }
 
-// Chooses the first row of every table and tree under parent.
-void ChooseFirstRows(QWidget* parent)
-{
-    for (QTableWidget* table : parent->findChildren<QTableWidget*>())
-    {
-        if (table->rowCount() > 0 && table->columnCount() > 0)
-        {
-            table->setCurrentCell(0, 0);
-            table->selectRow(0);
-        }
-    }
-    for (QTreeWidget* tree : parent->findChildren<QTreeWidget*>())
-    {
-        if (tree->topLevelItemCount() > 0)
-            tree->setCurrentItem(tree->topLevelItem(0));
-    }
-}
-
-// The buttons of a window worth a click, once for each kind (a button in
-// every table row is clicked in the first row only).
-QList<QAbstractButton*> ButtonsToClick(QWidget* top, bool inDialog)
-{
-    QList<QAbstractButton*> buttons;
-    QSet<QString> seen;
-    for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
-    {
-        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
-            continue;
-        if (!button->isVisibleTo(top) || !button->isEnabled() || LeftAlone(button, inDialog))
-            continue;
-        if (qobject_cast<QTabBar*>(button->parentWidget()))
-            continue;
-        const QString key = button->objectName() + QLatin1Char('|') + button->text();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        buttons << button;
-    }
-    return buttons;
-}
-
-QString ButtonName(const QAbstractButton* button)
-{
-    QString text = button->text().remove(QLatin1Char('&'));
-    if (text.isEmpty())
-        text = button->objectName();
-    return QStringLiteral("\"%1\"").arg(text);
-}
-
 // The parts of a window that need the most width (controls, widest first),
 // for a window wider than the screen.
 QString WidestParts(QWidget* window)
@@ -215,31 +138,11 @@ QString WidestParts(QWidget* window)
 // that raised it while opening or closing: a page shown or left, a dialog
 // built, shown and measured before any of its buttons is clicked, or
 // cancelled. Those are kept apart.
-class CDialogSweep : public QObject
+class CDialogSweep : public QuorelTest::CWindowWalk
 {
 public:
-    enum class EPhase
-    {
-        Clicking,
-        Opening,
-        Closing
-    };
+    explicit CDialogSweep(QStringList& cut) : CWindowWalk("QUOREL_TEXTFIT_TRACE"), m_cut(cut) {}
 
-    explicit CDialogSweep(QStringList& cut) : m_cut(cut)
-    {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
-        m_timer.start();
-    }
-
-    // Where the next dialogs come from, for the failure lines.
-    void SetPlace(const QString& place)
-    {
-        m_place = place;
-        if (qEnvironmentVariableIsSet("QUOREL_TEXTFIT_TRACE"))
-            qInfo("at %s", qPrintable(place));
-    }
     const QStringList& Boxes() const { return m_boxes; }
     // Spin boxes that take typing but are not the suite's number box (they
     // would drop a separator or a digit past their range without a word).
@@ -263,155 +166,47 @@ public:
     // Boxes raised by a page or dialog opening or closing.
     const QStringList& OpeningBoxes() const { return m_openingBoxes; }
 
-    // Runs step as part of opening or closing a page.
-    template <typename Step> void During(EPhase phase, Step step)
-    {
-        const EPhase previous = m_phase;
-        m_phase = phase;
-        step();
-        m_phase = previous;
-    }
-    int Checked() const { return m_checked; }
     // Whether the windows the sweep opens are checked to open with their
     // frame on the screen (the reference editors and tools).
     void CheckPlacement(bool check) { m_checkPlacement = check; }
 
-    // Clicks each button of top worth a click; every dialog it opens is
-    // handled by the sweep.
-    void ClickButtons(QWidget* top, const QString& place, bool inDialog)
+protected:
+    void MessageBox(QMessageBox* box) override
     {
-        for (QAbstractButton* button : ButtonsToClick(top, inDialog))
+        // A reference editor or a module's dialog asks before it throws
+        // away what the sweep's own clicks changed (an added row, a
+        // calculated branch): the changes go.
+        static const QStringList discardQuestions = {
+            QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"),
+            QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?")};
+        if (Phase() == EPhase::Closing && box->button(QMessageBox::Yes) && discardQuestions.contains(box->text()))
         {
-            QPointer<QAbstractButton> alive(button);
-            if (!alive || !alive->isVisible() || !alive->isEnabled())
-                continue;
-            ChooseFirstRows(top);
-            const QString previous = m_place;
-            m_place = place + QStringLiteral(" / ") + ButtonName(button);
-            During(EPhase::Clicking, [button] { button->click(); });
-            QCoreApplication::processEvents();
-            m_place = previous;
-            if (inDialog && !top->isVisible())
-                break;
-        }
-    }
-
-    // Double-clicks the first row of each table and the first item of each
-    // tree of top that shows one (the dialogs a page or dialog opens on a
-    // double click only: a room, a wall, a loop, a section). A table is
-    // double-clicked column by column until one opens a dialog.
-    void DoubleClickRows(QWidget* top, const QString& place)
-    {
-        for (QTableWidget* table : top->findChildren<QTableWidget*>())
-        {
-            QPointer<QTableWidget> alive(table);
-            if (!table->isVisibleTo(top) || !table->isEnabled() || table->rowCount() == 0)
-                continue;
-            const QString previous = m_place;
-            m_place = place + QStringLiteral(" / double click in ") + table->objectName();
-            for (int column = 0; alive && column < alive->columnCount(); ++column)
-            {
-                const int before = m_checked;
-                ChooseFirstRows(top);
-                if (!alive || alive->rowCount() == 0)
-                    break;
-                During(EPhase::Clicking, [alive, column] { emit alive->cellDoubleClicked(0, column); });
-                QCoreApplication::processEvents();
-                if (m_checked != before || !top->isVisible())
-                    break;
-            }
-            m_place = previous;
-            if (!top->isVisible())
-                return;
-        }
-        for (QTreeWidget* tree : top->findChildren<QTreeWidget*>())
-        {
-            if (!tree->isVisibleTo(top) || !tree->isEnabled() || tree->topLevelItemCount() == 0)
-                continue;
-            // The first item of each level down to the first leaf.
-            QList<QTreeWidgetItem*> items;
-            for (QTreeWidgetItem* item = tree->topLevelItem(0); item; item = item->child(0))
-                items << item;
-            const QString previous = m_place;
-            m_place = place + QStringLiteral(" / double click in ") + tree->objectName();
-            QPointer<QTreeWidget> alive(tree);
-            for (QTreeWidgetItem* item : items)
-            {
-                if (!alive || !top->isVisible())
-                    break;
-                alive->setCurrentItem(item);
-                During(EPhase::Clicking, [alive, item] { emit alive->itemDoubleClicked(item, 0); });
-                QCoreApplication::processEvents();
-            }
-            m_place = previous;
-        }
-    }
-
-private:
-    void Poll()
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || m_handling.contains(dialog))
-            return;
-        m_handling.insert(dialog);
-        if (qEnvironmentVariableIsSet("QUOREL_TEXTFIT_TRACE"))
-            qInfo("dialog %s \"%s\" at %s", dialog->metaObject()->className(), qPrintable(dialog->windowTitle()),
-                  qPrintable(m_place));
-        // Handled from a timer of its own: a timer is not run again while
-        // its own slot runs, and the dialog's buttons may open dialogs that
-        // the polling timer must see.
-        QPointer<QDialog> alive(dialog);
-        QTimer::singleShot(0, this, [this, alive, dialog] {
-            if (alive)
-                Handle(alive);
-            if (alive && alive->isVisible())
-                During(EPhase::Closing, [alive] { alive->reject(); });
-            m_handling.remove(dialog);
-        });
-    }
-
-    void Handle(QDialog* dialog)
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog))
-        {
-            // A reference editor or a module's dialog asks before it throws
-            // away what the sweep's own clicks changed (an added row, a
-            // calculated branch): the changes go.
-            static const QStringList discardQuestions = {
-                QStringLiteral("Изменения не сохранены. Закрыть редактор и отказаться от них?"),
-                QStringLiteral("Изменения ветки не сохранены. Закрыть окно и отказаться от них?")};
-            if (m_phase == EPhase::Closing && box->button(QMessageBox::Yes) && discardQuestions.contains(box->text()))
-            {
-                box->button(QMessageBox::Yes)->click();
-                return;
-            }
-            m_boxes << m_place + QStringLiteral(": ") + box->text();
-            // The desktop shows the box's title whole.
-            const QString title = QuorelTest::TitleCut(box);
-            if (!title.isEmpty())
-                m_cut << m_place + QStringLiteral(" → message box: ") + title;
-            // A box over a dialog the sweep has not taken up yet comes from
-            // building or showing it.
-            QWidget* over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-            const bool building = qobject_cast<QDialog*>(over) && !m_handling.contains(static_cast<QDialog*>(over));
-            if (m_phase != EPhase::Clicking || building)
-                m_openingBoxes << m_place + (m_phase == EPhase::Closing ? QStringLiteral(" (closing): ")
-                                                                         : QStringLiteral(" (opening): "))
-                        + box->text();
-            if (QAbstractButton* escape = box->escapeButton())
-                escape->click();
-            else
-                box->done(QMessageBox::Cancel);
+            box->button(QMessageBox::Yes)->click();
             return;
         }
-        if (StockDialog(dialog))
-        {
-            dialog->reject();
-            return;
-        }
-        const QString place = m_place + QStringLiteral(" → ")
-            + (dialog->windowTitle().isEmpty() ? dialog->objectName() : dialog->windowTitle());
-        ++m_checked;
+        m_boxes << m_place + QStringLiteral(": ") + box->text();
+        // The desktop shows the box's title whole.
+        const QString title = QuorelTest::TitleCut(box);
+        if (!title.isEmpty())
+            m_cut << m_place + QStringLiteral(" → message box: ") + title;
+        // A box over a dialog the sweep has not taken up yet comes from
+        // building or showing it.
+        QWidget* over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        const bool building = qobject_cast<QDialog*>(over) && !Handling(static_cast<QDialog*>(over));
+        if (Phase() != EPhase::Clicking || building)
+            m_openingBoxes << m_place
+                    + (Phase() == EPhase::Closing ? QStringLiteral(" (closing): ") : QStringLiteral(" (opening): "))
+                    + box->text();
+        if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else
+            box->done(QMessageBox::Cancel);
+    }
+
+    // Every dialog is measured at the size it opened with, its own buttons
+    // clicked in turn (one level down), then cancelled.
+    void Visit(QDialog* dialog, const QString& place) override
+    {
         NotePlainBoxes(dialog, place);
         const QSize opening = dialog->size();
         // Every dialog, with the frame the desktop draws, fits a 1280 x 800
@@ -438,25 +233,14 @@ private:
                 m_cut << place + QStringLiteral(": ") + title;
             return;
         }
-        if (++m_depth <= 2)
-        {
-            ClickButtons(dialog, place, true);
-            if (dialog->isVisible())
-                DoubleClickRows(dialog, place);
-        }
-        --m_depth;
+        WalkInside(dialog, place, 2);
     }
 
+private:
     QStringList& m_cut;
     QStringList m_boxes;
     QStringList m_openingBoxes;
     QStringList m_plainBoxes;
-    EPhase m_phase = EPhase::Clicking;
-    QString m_place;
-    QSet<QDialog*> m_handling;
-    QTimer m_timer;
-    int m_checked = 0;
-    int m_depth = 0;
     bool m_checkPlacement = false;
 };
 

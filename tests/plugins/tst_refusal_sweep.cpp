@@ -1,0 +1,475 @@
+// A refusal keeps the value in force wherever a number is typed: one sweep
+// over every page of every plug-in found in the application's Modules folder,
+// the dialogs its buttons and a double click on the first row of its tables
+// and trees open (and the dialogs those open in turn), and the main window's
+// reference editors and tools. Every number input there (the suite's typed
+// number boxes, the guarded number fields, other fields showing a number,
+// the number cells of the first row of a table) is typed into by key events
+// with a value it takes, a number past its range whose prefix it takes
+// (10000 → 100005), 2.5 where only whole numbers belong, and "abc" with
+// Enter. Each must hold what was typed or refuse it aloud (one message box
+// naming the field or its range) and show again the value in force when the
+// edit began; no other window may open (Enter on a refused text presses no
+// default button) and the window typed in stays open. Inputs the sweep
+// cannot type into (read-only, disabled, hidden until a choice) are named in
+// the output.
+//
+// A page is filled from the example project that holds most of its
+// element. The test program runs from its own folder laid out as an
+// application folder, so the main window starts as the program does.
+
+#include "CommonDatabaseSet.h"
+#include "ElementDiff.h"
+#include "MainWindow.h"
+#include "NumberProbe.h"
+#include "PluginFixture.h"
+#include "QuorelModuleManager.h"
+#include "WindowWalk.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelPluginTest;
+using QuorelTest::CNumberInput;
+
+namespace
+{
+
+const QSize WindowSize(1280, 800);
+
+// Rows whose inputs are known not to keep the value in force yet, with the
+// fault: they are expected to fail (an unexpected pass fails, so a row
+// leaves this list as soon as its inputs hold).
+const QMap<QString, QString> KnownFaults = {
+    {QStringLiteral("editors"),
+     QStringLiteral("the reference editors keep a refused text in its cell; their type numbers take 2.5 as 25, "
+                    "a number past the range and abc without a word; the KMS bore column takes abc")},
+    {QStringLiteral("tools"),
+     QStringLiteral("the Kv to KMS and dew point tools take abc without a word and Enter closes them")},
+    {QStringLiteral("QuorelWarmFloor"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
+    {QStringLiteral("QuorelWarmWall"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
+    {QStringLiteral("QuorelWarmSquare"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
+    {QStringLiteral("QuorelHeatLoss"),
+     QStringLiteral("the room, wall, floor and ceiling dialogs hold a number past the range and abc until OK; "
+                    "the layer dialog keeps abc")},
+    {QStringLiteral("QuorelChimneyAerodynamics"),
+     QStringLiteral("the section dialog holds a number past the range, 2.5 fittings and abc until OK")},
+    {QStringLiteral("QuorelHeatingDevices"),
+     QStringLiteral("the branch dialog's device count acts on every keystroke; the temperature tool holds a "
+                    "number past the range and abc")},
+    {QStringLiteral("QuorelWaterExpenceSnip"),
+     QStringLiteral("the section dialog's cold water temperatures hold a number past the range and abc until "
+                    "OK; its circulation cells drop a refused number without a word")},
+};
+
+// Sweeps the inputs of every page and dialog it is shown: see the file's
+// head. Failures are collected, never stop the sweep.
+class CRefusalSweep : public QuorelTest::CWindowWalk
+{
+public:
+    CRefusalSweep() : CWindowWalk("QUOREL_SWEEP_TRACE") {}
+
+    const QStringList& Failures() const { return m_failures; }
+    int Probes() const { return m_probes; }
+    int Inputs() const { return m_inputs; }
+    // How deep the dialogs' own buttons are followed (0: the dialogs are
+    // swept, their buttons left alone).
+    void SetDepth(int depth) { m_maxDepth = depth; }
+    // Windows (by title) whose every field takes a number, empty as they
+    // open.
+    void SetNumberWindows(const QStringList& titles) { m_numberWindows = titles; }
+
+    // What the module holds now (its element as it saves it), for a page's
+    // inputs: a refused edit leaves it as it was. None: not checked (a
+    // dialog's record is the module's only once the dialog is accepted).
+    void SetRecord(std::function<QByteArray()> record) { m_record = std::move(record); }
+
+    // Types into every number input of top (a page, or a dialog being
+    // visited); owner is the page or dialog that must stay open.
+    void SweepInputs(QWidget* top, QWidget* owner, const QString& place)
+    {
+        const bool numbersOnly = m_numberWindows.contains(top->windowTitle());
+        for (const CNumberInput& input : QuorelTest::NumberInputs(top, numbersOnly))
+        {
+            if (!owner->isVisible())
+                return;
+            const QString where = place + QStringLiteral(": ") + input.name;
+            const QString unreachable = QuorelTest::Unreachable(input, top);
+            if (!unreachable.isEmpty())
+            {
+                if (input.guarded)
+                    qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(unreachable));
+                continue;
+            }
+            ++m_inputs;
+            struct Probe
+            {
+                QString text;
+                Qt::Key key;
+            };
+            QList<Probe> probes = {{QuorelTest::ValidText(input), Qt::Key_Tab}};
+            const QString past = QuorelTest::PastRangeText(input);
+            if (!past.isEmpty())
+                probes << Probe{past, Qt::Key_Tab};
+            const QString fraction = QuorelTest::FractionText(input);
+            if (!fraction.isEmpty())
+                probes << Probe{fraction, Qt::Key_Tab};
+            probes << Probe{QStringLiteral("abc"), Qt::Key_Return};
+            for (const Probe& probe : probes)
+            {
+                // A number past a known range, a fraction where a known
+                // range holds whole numbers only: refused, never held.
+                const bool mustRefuse = input.bound && (probe.text == past || probe.text == fraction);
+                if (!Type(input, probe.text, probe.key, owner, where, mustRefuse))
+                    break;
+            }
+        }
+    }
+
+protected:
+    void MessageBox(QMessageBox* box) override
+    {
+        // Closing a window the sweep typed into throws its changes away.
+        if (Phase() == EPhase::Closing)
+        {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            else if (QAbstractButton* escape = box->escapeButton())
+                escape->click();
+            else
+                box->done(QMessageBox::Cancel);
+            return;
+        }
+        // A question on a change typed (the hydraulic data it drops, a
+        // smaller count) is answered Yes: the typed value is wanted.
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        if (m_probing)
+            (yes ? m_asked : m_said) << box->text();
+        else
+            qInfo("message box at %s: %s", qPrintable(m_place), qPrintable(box->text()));
+        if (yes && m_probing)
+            yes->click();
+        else if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else
+            box->done(QMessageBox::Cancel);
+    }
+
+    void Visit(QDialog* dialog, const QString& place) override
+    {
+        if (m_probing)
+        {
+            m_opened << (dialog->windowTitle().isEmpty() ? dialog->objectName() : dialog->windowTitle());
+            return;
+        }
+        if (qobject_cast<QInputDialog*>(dialog))
+            return;
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
+        QCoreApplication::processEvents();
+        SweepInputs(dialog, dialog, place);
+        if (dialog->isVisible() && m_maxDepth > 0)
+            WalkInside(dialog, place, m_maxDepth);
+    }
+
+private:
+    // One probe; false when the window typed in is gone (nothing more can
+    // be typed there).
+    bool Type(const CNumberInput& input, const QString& text, Qt::Key key, QWidget* owner, const QString& where,
+              bool mustRefuse)
+    {
+        const QString inForce = QuorelTest::ShownText(input);
+        const QString typed = QStringLiteral("\"%1\"%2").arg(text, key == Qt::Key_Return ? QStringLiteral(" + Enter")
+                                                                                          : QStringLiteral(" + Tab"));
+        // The record is read before a text that must be refused only.
+        const bool refusable = mustRefuse || key == Qt::Key_Return;
+        const bool pageInput = m_record && !Handling(qobject_cast<QDialog*>(owner));
+        const QByteArray recordBefore = refusable && pageInput ? m_record() : QByteArray();
+        m_said.clear();
+        m_asked.clear();
+        m_opened.clear();
+        // The buttons Enter could press: the window's own.
+        QStringList pressed;
+        QList<QMetaObject::Connection> watched;
+        if (key == Qt::Key_Return)
+            for (QAbstractButton* button : owner->window()->findChildren<QAbstractButton*>())
+                watched << connect(button, &QAbstractButton::clicked, this,
+                                   [&pressed, button] { pressed << QuorelTest::ButtonName(button); });
+        m_probing = true;
+        QString why;
+        const bool reached = QuorelTest::TypeInto(input, text, key, why);
+        m_probing = false;
+        for (const QMetaObject::Connection& connection : watched)
+            disconnect(connection);
+        ++m_probes;
+        if (!reached)
+        {
+            qInfo("not reached: %s (%s)", qPrintable(where), qPrintable(why));
+            return false;
+        }
+        for (const QString& button : pressed)
+            Fail(where, typed, QStringLiteral("Enter pressed %1").arg(button));
+        for (const QString& title : m_opened)
+            Fail(where, typed, QStringLiteral("opened another window \"%1\"").arg(title));
+        if (!owner->isVisible())
+        {
+            Fail(where, typed, QStringLiteral("closed its window"));
+            return false;
+        }
+        if (!input.widget)
+        {
+            Fail(where, typed, QStringLiteral("the input is gone"));
+            return false;
+        }
+        const QString shown = QuorelTest::ShownText(input);
+        // A text refused asks nothing about the change it does not make.
+        if (refusable && !m_asked.isEmpty())
+            Fail(where, typed, QStringLiteral("asked \"%1\"").arg(m_asked.join(QStringLiteral(" | "))));
+        if (m_said.isEmpty())
+        {
+            if (mustRefuse && QuorelTest::SameShown(shown, text))
+                Fail(where, typed,
+                     QStringLiteral("held without a word though its range is %1 to %2%3")
+                         .arg(QuorelAuxiliary::RangeBoundText(input.range.minimum),
+                              QuorelAuxiliary::RangeBoundText(input.range.maximum),
+                              input.whole ? QStringLiteral(", whole numbers") : QString()));
+            else if (text == QStringLiteral("abc") || !QuorelTest::SameShown(shown, text))
+                Fail(where, typed,
+                     QStringLiteral("taken without a word: shows \"%1\" (in force \"%2\")").arg(shown, inForce));
+            return true;
+        }
+        if (m_said.size() > 1)
+            Fail(where, typed, QStringLiteral("said %1 times: %2").arg(m_said.size()).arg(m_said.join(QStringLiteral(" | "))));
+        if (!recordBefore.isEmpty())
+        {
+            const QStringList changed = QuorelTest::ProjectDifferences(recordBefore, m_record());
+            if (!changed.isEmpty())
+                Fail(where, typed,
+                     QStringLiteral("refused (\"%1\") but the module's data changed: %2")
+                         .arg(m_said.first(), changed.mid(0, 3).join(QStringLiteral("; "))));
+        }
+        if (!QuorelTest::SameShown(shown, inForce))
+            Fail(where, typed,
+                 QStringLiteral("refused (\"%1\") but shows \"%2\", not the value in force \"%3\"")
+                     .arg(m_said.first(), shown, inForce));
+        // A number past the range is refused naming the field or the range.
+        if (mustRefuse && text == QuorelTest::PastRangeText(input) && !QuorelTest::NamesInputOrRange(input, m_said.first()))
+            Fail(where, typed, QStringLiteral("refused naming neither the field nor its range: \"%1\"").arg(m_said.first()));
+        return true;
+    }
+
+    void Fail(const QString& where, const QString& typed, const QString& what)
+    {
+        m_failures << where + QStringLiteral(", typed ") + typed + QStringLiteral(": ") + what;
+    }
+
+    QStringList m_failures;
+    std::function<QByteArray()> m_record;
+    QStringList m_said;
+    QStringList m_asked;
+    QStringList m_opened;
+    bool m_probing = false;
+    int m_probes = 0;
+    int m_inputs = 0;
+    int m_maxDepth = 2;
+    QStringList m_numberWindows;
+};
+
+// Each failure on a line of its own (Qt Test cuts a long failure message),
+// then all of them as the failure.
+QString Report(const QString& row, const QStringList& failures)
+{
+    for (const QString& line : failures)
+        qInfo("FAIL %s: %s", qPrintable(row), qPrintable(line));
+    return QStringLiteral("%1: %2 inputs do not keep the value in force:\n%3")
+        .arg(row)
+        .arg(failures.size())
+        .arg(failures.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+class TestRefusalSweep : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Quorel::CMainWindow> m_window;
+    std::unique_ptr<QTabWidget> m_tabs;
+    ManagerPtr m_manager;
+    QStringList m_examples;
+
+private slots:
+    void initTestCase()
+    {
+        QuorelTest::QuietWindowSystem();
+        QVERIFY(m_dir.isValid());
+        m_examples = ExampleProjects();
+        QVERIFY(!m_examples.isEmpty());
+        // The reference database the program's folder was laid out with: an
+        // earlier run's editor may have stored what it was typed.
+        const QString database = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        const QString original = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        if (QFile::exists(original))
+        {
+            QFile::remove(database);
+            QVERIFY(QFile::copy(original, database));
+            QFile::setPermissions(database, QFile::permissions(database) | QFile::WriteOwner);
+        }
+
+        CRefusalSweep sweep;
+        m_window.reset(new Quorel::CMainWindow);
+        QVERIFY(m_window->IsReady());
+        m_window->resize(WindowSize);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const QSize tabArea = m_window->m_pTabWidget->size();
+
+        // The plug-ins through a module manager of the test's own, over a
+        // tab area of the main window's size, shown as a window of its own
+        // that takes the keyboard.
+        m_tabs.reset(new QTabWidget);
+        m_tabs->resize(tabArea);
+        m_manager.reset(QuorelModuleManager::CreateModuleManager(
+            m_tabs.get(), m_window->GetDatabaseHolder(),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+        QVERIFY(m_manager);
+        QVERIFY(m_manager->GetModules()->size() >= 2);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_tabs)
+            m_tabs->clear();
+        m_manager.reset();
+        m_tabs.reset();
+        m_window.reset();
+    }
+
+    void everyInput_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<unsigned int>("type");
+        // The main window's reference editors, and its tools.
+        QTest::newRow("editors") << QStringLiteral("Справки") << 0u;
+        QTest::newRow("tools") << QStringLiteral("Инструменты") << 0u;
+        for (const auto& key : *m_manager->GetModules())
+            QTest::newRow(qPrintable(QFileInfo(key.path).completeBaseName())) << QString() << key.type;
+    }
+
+    void everyInput()
+    {
+        QFETCH(QString, menu);
+        QFETCH(unsigned int, type);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        QElapsedTimer clock;
+        clock.start();
+        CRefusalSweep sweep;
+        if (!menu.isEmpty())
+            SweepShell(sweep, menu);
+        else
+            SweepModule(sweep, type);
+        qInfo("%s: %d inputs, %d entries typed, %d dialogs, %d failures, %lld ms", qPrintable(row), sweep.Inputs(),
+              sweep.Probes(), sweep.Checked(), int(sweep.Failures().size()), clock.elapsed());
+        if (KnownFaults.contains(row))
+            QEXPECT_FAIL("", qPrintable(KnownFaults.value(row)), Continue);
+        QVERIFY2(sweep.Failures().isEmpty(), qPrintable(Report(row, sweep.Failures())));
+    }
+
+private:
+    // The reference editors of the "Справки" menu, or the tools of
+    // "Инструменты" that are the program's own.
+    void SweepShell(CRefusalSweep& sweep, const QString& menu)
+    {
+        sweep.SetDepth(0);
+        // The calculation tools take numbers in every field, empty at first.
+        sweep.SetNumberWindows({QStringLiteral("Конвертация Кv – КМС"), QStringLiteral("Температура точки росы")});
+        const QStringList external = {QStringLiteral("Калькулятор..."), QStringLiteral("Конвертер...")};
+        int triggered = 0;
+        for (QAction* menuAction : m_window->menuBar()->actions())
+        {
+            if (menuAction->text() != menu || !menuAction->menu())
+                continue;
+            for (QAction* action : menuAction->menu()->actions())
+            {
+                if (action->isSeparator() || external.contains(action->text()))
+                    continue;
+                sweep.SetPlace(menuAction->text() + QStringLiteral(" / ") + action->text());
+                action->trigger();
+                QCoreApplication::processEvents();
+                ++triggered;
+            }
+        }
+        QVERIFY(triggered >= 3);
+        QVERIFY(sweep.Checked() >= 3);
+    }
+
+    // Every page of the module, filled from the example that holds most of
+    // its element, and the dialogs its buttons and first rows open.
+    void SweepModule(CRefusalSweep& sweep, unsigned int type)
+    {
+        IQuorelAddonModule* module = m_manager->GetModuleByType(type);
+        QVERIFY(module);
+        const QString example
+            = ExampleWith(m_examples, ElementName(module, m_dir.filePath(QStringLiteral("element.xml"))));
+        if (!example.isEmpty())
+            m_manager->OpenProject(example);
+        else
+            m_manager->NewProject();
+
+        // What the module holds: its element as it saves it alone.
+        const QString scratch = m_dir.filePath(QStringLiteral("record.xml"));
+        sweep.SetRecord([module, scratch] {
+            QFile::remove(scratch);
+            QByteArray bytes = module->SaveData(scratch) ? ReadAll(scratch) : QByteArray();
+            // Wrapped as a project, the element is compared as one.
+            if (bytes.startsWith("<?xml"))
+                bytes = bytes.mid(bytes.indexOf("?>") + 2);
+            return QByteArray("<root>") + bytes + QByteArray("</root>");
+        });
+        QList<QWidget*> pages;
+        sweep.SetPlace(module->GetName());
+        sweep.During(CRefusalSweep::EPhase::Opening, [&] { pages = ShowPages(m_manager.get(), m_tabs.get(), module); });
+        QVERIFY(!pages.isEmpty());
+        m_tabs->show();
+        m_tabs->activateWindow();
+        QApplication::setActiveWindow(m_tabs.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_tabs.get()));
+        for (int i = 0; i < m_tabs->count(); ++i)
+        {
+            auto* page = qobject_cast<QDialog*>(m_tabs->widget(i));
+            const QString place = module->GetName() + QStringLiteral(" / ") + m_tabs->tabText(i);
+            sweep.SetPlace(place);
+            sweep.During(CRefusalSweep::EPhase::Opening, [this, i] { OpenPage(m_tabs.get(), i); });
+            QWidget* shown = m_tabs->widget(i);
+            QuorelTest::ChooseFirstRows(shown);
+            sweep.SweepInputs(shown, shown, place);
+            sweep.ClickButtons(shown, place, false);
+            sweep.DoubleClickRows(shown, place);
+            sweep.SetPlace(place);
+            if (page)
+                sweep.During(CRefusalSweep::EPhase::Closing, [page] {
+                    page->done(0);
+                    QCoreApplication::processEvents();
+                });
+        }
+        m_tabs->clear();
+        m_tabs->hide();
+    }
+};
+
+QTEST_MAIN(TestRefusalSweep)
+#include "tst_refusal_sweep.moc"

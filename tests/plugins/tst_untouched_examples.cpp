@@ -1,0 +1,406 @@
+// A dialog accepted untouched changes nothing: every example project of the
+// manual is opened through the module manager, every page of every module
+// it holds is opened, every dialog a page opens on a record (a double click
+// on each row of its tables and trees, its "Изменить" buttons, and the
+// dialogs those open on their own rows) is accepted as it came, each page's
+// calculation is run again, and the project is saved: every element of the
+// example comes back as it was (numbers within rounding of the last digit).
+// A question asked on the way is answered with the button that keeps the
+// data ("Нет"). A project saved after a refused edit holds the value in
+// force when the edit began.
+//
+// The test program runs from its own folder laid out as an application
+// folder, so the main window and its reference database are the program's.
+
+#include "CommonDatabaseSet.h"
+#include "MainWindow.h"
+#include "PluginFixture.h"
+#include "QuorelModuleManager.h"
+#include "UserNumber.h"
+#include "ElementDiff.h"
+#include "WindowWalk.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using QuorelInterfaces::IQuorelAddonModule;
+using namespace QuorelPluginTest;
+
+namespace
+{
+
+const QSize WindowSize(1280, 800);
+// The rows of a table or the items of a tree whose dialogs are accepted.
+const int MostRows = 40;
+
+// Examples whose data is known to change on an untouched accept, with the
+// fault: they are expected to fail (an unexpected pass fails, so an example
+// leaves this list as soon as it comes back unchanged).
+const QMap<QString, QString> KnownFaults = {
+    {QStringLiteral("heatloss"),
+     QStringLiteral("the group dialog takes the building type's air coefficient 0.5 for the stored 1 and the "
+                    "room's opening is worked again by other rules (its heat loss 0 → 208.5 W)")},
+    {QStringLiteral("warmfloor"),
+     QStringLiteral("the room dialog works the loop's pipe lengths again (53.3 → 53.33 m) and its flow with them")},
+    {QStringLiteral("warmsquare"),
+     QStringLiteral("step 2's calculation gives other results than the example holds (the coolant 47 → 57 °C)")},
+    {QStringLiteral("warmwall"),
+     QStringLiteral("the wall dialog takes the climate database's -24 °C for the stored -26 °C and asks to drop "
+                    "the hydraulic data")},
+    {QStringLiteral("watersnip"),
+     QStringLiteral("the section dialog works the second drains again (5.846 → 7.146 l/s)")},
+};
+
+QString Stripped(const QAbstractButton* button)
+{
+    return button->text().remove(QLatin1Char('&')).trimmed();
+}
+
+// Accepts every dialog it is shown as it came, after accepting the dialogs
+// of its own rows; answers every question with the button that keeps the
+// data and notes every box.
+class CUntouchedWalk : public QuorelTest::CWindowWalk
+{
+public:
+    CUntouchedWalk() : CWindowWalk("QUOREL_UNTOUCHED_TRACE") {}
+
+    const QStringList& Boxes() const { return m_boxes; }
+    const QStringList& NotAccepted() const { return m_notAccepted; }
+
+    // Double-clicks each row of the tables and each item of the trees of
+    // top (up to MostRows of each); a table in the column that opens a
+    // dialog on its first row.
+    void DoubleClickEveryRow(QWidget* top, const QString& place)
+    {
+        for (QTableWidget* table : top->findChildren<QTableWidget*>())
+        {
+            QPointer<QTableWidget> alive(table);
+            if (!table->isVisibleTo(top) || !table->isEnabled() || table->rowCount() == 0)
+                continue;
+            int opening = -1;
+            for (int column = 0; alive && column < alive->columnCount() && opening < 0; ++column)
+            {
+                if (!alive || alive->rowCount() == 0 || !top->isVisible())
+                    break;
+                const int before = Checked();
+                DoubleClick(alive, 0, column, place);
+                if (Checked() != before)
+                    opening = column;
+            }
+            for (int row = 1; opening >= 0 && alive && row < std::min(alive->rowCount(), MostRows); ++row)
+                if (top->isVisible())
+                    DoubleClick(alive, row, opening, place);
+        }
+        for (QTreeWidget* tree : top->findChildren<QTreeWidget*>())
+        {
+            QPointer<QTreeWidget> alive(tree);
+            if (!tree->isVisibleTo(top) || !tree->isEnabled() || tree->topLevelItemCount() == 0)
+                continue;
+            // Items by their paths: an accepted dialog may fill the tree anew.
+            QList<QList<int>> paths;
+            std::function<void(QTreeWidgetItem*, QList<int>)> collect = [&](QTreeWidgetItem* item, QList<int> path) {
+                if (paths.size() >= MostRows)
+                    return;
+                paths << path;
+                for (int i = 0; i < item->childCount(); ++i)
+                    collect(item->child(i), path + QList<int>{i});
+            };
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                collect(tree->topLevelItem(i), {i});
+            for (const QList<int>& path : paths)
+            {
+                if (!alive || !top->isVisible())
+                    break;
+                QTreeWidgetItem* item = alive->topLevelItem(path.first());
+                for (int i = 1; item && i < path.size(); ++i)
+                    item = item->child(path.at(i));
+                if (!item)
+                    continue;
+                m_place = place + QStringLiteral(" / double click on \"%1\"").arg(item->text(0));
+                alive->setCurrentItem(item);
+                During(EPhase::Clicking, [alive, item] { emit alive->itemDoubleClicked(item, 0); });
+                QCoreApplication::processEvents();
+            }
+        }
+        m_place = place;
+    }
+
+protected:
+    void MessageBox(QMessageBox* box) override
+    {
+        m_boxes << m_place + QStringLiteral(": ") + box->text();
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            no->click();
+        else if (QAbstractButton* escape = box->escapeButton())
+            escape->click();
+        else
+            box->done(QMessageBox::Ok);
+    }
+
+    void Visit(QDialog* dialog, const QString& place) override
+    {
+        if (qobject_cast<QInputDialog*>(dialog))
+        {
+            m_notAccepted << place + QStringLiteral(": asks for a text");
+            return;
+        }
+        const QString previous = m_place;
+        if (++m_level <= 2)
+            DoubleClickEveryRow(dialog, place);
+        --m_level;
+        m_place = place;
+        QAbstractButton* accept = nullptr;
+        static const QStringList accepting = {QStringLiteral("Принять"), QStringLiteral("OK"), QStringLiteral("ОК"),
+                                              QStringLiteral("Ok")};
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(dialog) && button->isEnabled() && accepting.contains(Stripped(button)))
+                accept = button;
+        if (!accept)
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isDefault() && button->isVisibleTo(dialog) && button->isEnabled())
+                    accept = button;
+        if (accept && dialog->isVisible())
+            accept->click();
+        else if (dialog->isVisible())
+            dialog->accept();
+        QCoreApplication::processEvents();
+        if (dialog->isVisible())
+            m_notAccepted << place + QStringLiteral(": stays open when accepted untouched");
+        m_place = previous;
+    }
+
+private:
+    void DoubleClick(QTableWidget* table, int row, int column, const QString& place)
+    {
+        m_place = place + QStringLiteral(" / double click in %1 row %2").arg(table->objectName()).arg(row + 1);
+        table->setCurrentCell(row, column);
+        QPointer<QTableWidget> alive(table);
+        During(EPhase::Clicking, [alive, row, column] { emit alive->cellDoubleClicked(row, column); });
+        QCoreApplication::processEvents();
+    }
+
+    QStringList m_boxes;
+    QStringList m_notAccepted;
+    int m_level = 0;
+};
+
+// The page's buttons that edit the chosen record and those that calculate.
+QList<QAbstractButton*> PageButtons(QWidget* page, bool calculating)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : QuorelTest::ButtonsToClick(page, false))
+    {
+        const QString text = Stripped(button);
+        const bool calculates = text.startsWith(QStringLiteral("Рассчитать")) || text.startsWith(QStringLiteral("Пересчитать"))
+            || text == QStringLiteral("Расчет") || text == QStringLiteral("Расчёт");
+        const bool edits = text.startsWith(QStringLiteral("Изменить"));
+        if (calculating ? calculates : edits)
+            buttons << button;
+    }
+    return buttons;
+}
+
+} // namespace
+
+class TestUntouchedExamples : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Quorel::CMainWindow> m_window;
+    std::unique_ptr<QTabWidget> m_tabs;
+    ManagerPtr m_manager;
+
+    // The module whose element bears the name.
+    IQuorelAddonModule* ModuleOf(const QString& element)
+    {
+        for (const auto& key : *m_manager->GetModules())
+            if (QuorelPluginTest::ElementName(key.module, m_dir.filePath(QStringLiteral("element.xml"))) == element)
+                return key.module;
+        return nullptr;
+    }
+
+    void ShowModule(CUntouchedWalk& walk, IQuorelAddonModule* module, QList<QWidget*>& pages)
+    {
+        walk.During(CUntouchedWalk::EPhase::Opening, [&] { pages = ShowPages(m_manager.get(), m_tabs.get(), module); });
+        m_tabs->show();
+        m_tabs->activateWindow();
+        QApplication::setActiveWindow(m_tabs.get());
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QuorelTest::QuietWindowSystem();
+        QVERIFY(m_dir.isValid());
+        const QString database = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        const QString original = qEnvironmentVariable("QUOREL_APP_DIR") + QStringLiteral("/QuorelCommonDatabase.sqlite");
+        if (QFile::exists(original))
+        {
+            QFile::remove(database);
+            QVERIFY(QFile::copy(original, database));
+            QFile::setPermissions(database, QFile::permissions(database) | QFile::WriteOwner);
+        }
+        CUntouchedWalk walk;
+        m_window.reset(new Quorel::CMainWindow);
+        QVERIFY(m_window->IsReady());
+        m_window->resize(WindowSize);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_tabs.reset(new QTabWidget);
+        m_tabs->resize(m_window->m_pTabWidget->size());
+        m_manager.reset(QuorelModuleManager::CreateModuleManager(
+            m_tabs.get(), m_window->GetDatabaseHolder(),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Modules")));
+        QVERIFY(m_manager);
+        QVERIFY(m_manager->GetModules()->size() >= 2);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_tabs)
+            m_tabs->clear();
+        m_manager.reset();
+        m_tabs.reset();
+        m_window.reset();
+    }
+
+    void everyExample_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QStringList examples = ExampleProjects();
+        QVERIFY(examples.size() >= 11);
+        for (const QString& path : examples)
+            QTest::newRow(qPrintable(QFileInfo(path).completeBaseName())) << path;
+    }
+
+    void everyExample()
+    {
+        QFETCH(QString, path);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        const QByteArray example = ReadAll(path);
+        CUntouchedWalk walk;
+        walk.SetPlace(row + QStringLiteral(" (opening)"));
+        QVERIFY(m_manager->OpenProject(path));
+        int dialogs = 0;
+        const QDomElement root = QuorelTest::ProjectDocument(example).documentElement();
+        for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        {
+            IQuorelAddonModule* module = ModuleOf(element.tagName());
+            if (!module || !m_manager->GetModuleLayouts(module->GetName()))
+                continue;
+            QList<QWidget*> pages;
+            walk.SetPlace(module->GetName());
+            ShowModule(walk, module, pages);
+            for (int i = 0; i < m_tabs->count(); ++i)
+            {
+                const QString place = module->GetName() + QStringLiteral(" / ") + m_tabs->tabText(i);
+                walk.SetPlace(place);
+                walk.During(CUntouchedWalk::EPhase::Opening, [this, i] { OpenPage(m_tabs.get(), i); });
+                QWidget* page = m_tabs->widget(i);
+                const int before = walk.Checked();
+                walk.DoubleClickEveryRow(page, place);
+                for (QAbstractButton* button : PageButtons(page, false))
+                {
+                    QuorelTest::ChooseFirstRows(page);
+                    walk.SetPlace(place + QStringLiteral(" / ") + QuorelTest::ButtonName(button));
+                    button->click();
+                    QCoreApplication::processEvents();
+                }
+                for (QAbstractButton* button : PageButtons(page, true))
+                {
+                    walk.SetPlace(place + QStringLiteral(" / ") + QuorelTest::ButtonName(button));
+                    if (button->isEnabled())
+                        button->click();
+                    QCoreApplication::processEvents();
+                }
+                dialogs += walk.Checked() - before;
+                walk.SetPlace(place);
+            }
+            LeavePages(m_tabs.get());
+        }
+        m_tabs->hide();
+        const QString saved = m_dir.filePath(row + QStringLiteral(".xml"));
+        QFile::remove(saved);
+        walk.SetPlace(row + QStringLiteral(" (saving)"));
+        QVERIFY(m_manager->SaveProject(saved));
+        const QStringList differences = QuorelTest::ProjectDifferences(example, ReadAll(saved));
+        for (const QString& line : walk.Boxes())
+            qInfo("message box: %s", qPrintable(line));
+        for (const QString& line : walk.NotAccepted())
+            qInfo("not accepted: %s", qPrintable(line));
+        for (const QString& line : differences)
+            qInfo("changed %s: %s", qPrintable(row), qPrintable(line));
+        qInfo("%s: %d dialogs accepted untouched, %d message boxes, %d values changed", qPrintable(row), dialogs,
+              int(walk.Boxes().size()), int(differences.size()));
+        if (KnownFaults.contains(row))
+            QEXPECT_FAIL("", qPrintable(KnownFaults.value(row)), Continue);
+        QVERIFY2(differences.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 values changed on an untouched accept:\n%3")
+                                .arg(row)
+                                .arg(differences.size())
+                                .arg(differences.join(QLatin1Char('\n')))));
+    }
+
+    // The chimney's height typed as 12, then 100005 refused: the project
+    // saved holds 12.
+    void refusedHeightIsNotSaved()
+    {
+        CUntouchedWalk walk;
+        m_manager->NewProject();
+        IQuorelAddonModule* module = ModuleOf(QStringLiteral("QuorelChimneyAerodynamics"));
+        QVERIFY(module);
+        QList<QWidget*> pages;
+        ShowModule(walk, module, pages);
+        QVERIFY(!pages.isEmpty());
+        OpenPage(m_tabs.get(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(m_tabs.get()));
+        auto* height = m_tabs->widget(0)->findChild<QLineEdit*>(QStringLiteral("m_ebChimneyHeight"));
+        QVERIFY(height);
+        QVERIFY(!height->isReadOnly());
+        height->setFocus();
+        QVERIFY(height->hasFocus());
+        height->selectAll();
+        QTest::keyClicks(height, QStringLiteral("12"));
+        QTest::keyClick(height, Qt::Key_Tab);
+        QVERIFY2(walk.Boxes().isEmpty(), qPrintable(walk.Boxes().join(QLatin1Char('\n'))));
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, QStringLiteral("100005"));
+        QTest::keyClick(height, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(walk.Boxes().size(), 1);
+        QVERIFY2(walk.Boxes().first().contains(QStringLiteral("100005")), qPrintable(walk.Boxes().first()));
+        double shown = 0.0;
+        QVERIFY(QuorelAuxiliary::ReadUserDouble(height->text(), shown));
+        QCOMPARE(shown, 12.0);
+        LeavePages(m_tabs.get());
+        m_tabs->hide();
+
+        const QString saved = m_dir.filePath(QStringLiteral("chimney-refused.xml"));
+        QFile::remove(saved);
+        QVERIFY(m_manager->SaveProject(saved));
+        const QDomElement chimney
+            = QuorelTest::ProjectDocument(ReadAll(saved)).documentElement().firstChildElement(QStringLiteral("QuorelChimneyAerodynamics"));
+        QVERIFY(!chimney.isNull());
+        QCOMPARE(chimney.firstChildElement(QStringLiteral("ChimneyHeight")).attribute(QStringLiteral("value")),
+                 QStringLiteral("12"));
+    }
+};
+
+QTEST_MAIN(TestUntouchedExamples)
+#include "tst_untouched_examples.moc"

@@ -1,0 +1,407 @@
+#pragma once
+
+// Typing into the number inputs of a window as a user does, by key events:
+// the suite's typed number boxes, the guarded number fields (bound to a
+// range), other fields that show a number, and the number cells of tables
+// (of guarded columns, or showing a number). What each input shows, what it
+// takes, and the texts a sweep types into it: a valid value, a number past
+// its range whose prefix is valid, a fraction where only whole numbers
+// belong and a text that is no number.
+
+#include "FieldGuard.h"
+#include "FieldRange.h"
+#include "TypedNumberBox.h"
+#include "UserNumber.h"
+#include "XmlValue.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+
+namespace QuorelTest
+{
+
+struct CNumberInput
+{
+    enum class EKind
+    {
+        TypedBox, // CTypedCountBox / CTypedRealBox
+        Field,    // a guarded QLineEdit, or one showing a number
+        Cell      // a cell of the first row of a table
+    };
+    EKind kind = EKind::Field;
+    QPointer<QWidget> widget; // the box, the field or the table
+    int column = -1;          // a cell's column
+    bool bound = false;       // its range is known
+    QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+    bool whole = false;   // only whole numbers belong
+    bool guarded = false; // a typed box, a guarded field or a cell of a guarded column
+    QString name;         // objectName (a cell: the table's, its column and header)
+    QString label;        // the caption beside it, if any
+};
+
+// A text as a number (a decimal point or comma, surrounding blanks).
+inline bool TextNumber(const QString& text, double& value)
+{
+    return QuorelAuxiliary::ReadUserDouble(text.trimmed(), value) && std::isfinite(value);
+}
+
+// Whether two shown texts stand for the same value.
+inline bool SameShown(const QString& a, const QString& b)
+{
+    if (a.trimmed() == b.trimmed())
+        return true;
+    double x = 0.0;
+    double y = 0.0;
+    return TextNumber(a, x) && TextNumber(b, y) && std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(x));
+}
+
+// The caption of a widget: the label whose buddy it is, its accessible name.
+inline QString CaptionOf(const QWidget* widget)
+{
+    for (const QLabel* label : widget->window()->findChildren<QLabel*>())
+        if (label->buddy() == widget)
+            return label->text();
+    return widget->accessibleName();
+}
+
+// What an input shows now.
+inline QString ShownText(const CNumberInput& input)
+{
+    if (!input.widget)
+        return QString();
+    switch (input.kind)
+    {
+    case CNumberInput::EKind::TypedBox:
+        if (auto* box = qobject_cast<QSpinBox*>(input.widget.data()))
+            return box->cleanText();
+        if (auto* box = qobject_cast<QDoubleSpinBox*>(input.widget.data()))
+            return box->cleanText();
+        return static_cast<QAbstractSpinBox*>(input.widget.data())->text();
+    case CNumberInput::EKind::Field:
+        return static_cast<QLineEdit*>(input.widget.data())->text();
+    case CNumberInput::EKind::Cell:
+    {
+        const QTableWidgetItem* item = static_cast<QTableWidget*>(input.widget.data())->item(0, input.column);
+        return item ? item->text() : QString();
+    }
+    }
+    return QString();
+}
+
+// Why an input cannot be typed into (empty: it can).
+inline QString Unreachable(const CNumberInput& input, QWidget* top)
+{
+    QWidget* widget = input.widget;
+    if (!widget)
+        return QStringLiteral("gone");
+    if (!widget->isVisibleTo(top))
+        return QStringLiteral("hidden");
+    if (!widget->isEnabled())
+        return QStringLiteral("disabled");
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(widget); box && box->isReadOnly())
+        return QStringLiteral("read-only");
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly())
+        return QStringLiteral("read-only");
+    if (input.kind == CNumberInput::EKind::Cell)
+    {
+        const auto* table = static_cast<QTableWidget*>(widget);
+        const QTableWidgetItem* item = table->item(0, input.column);
+        if (table->isColumnHidden(input.column))
+            return QStringLiteral("hidden column");
+        if (!item || !(item->flags() & Qt::ItemIsEditable) || !(item->flags() & Qt::ItemIsEnabled)
+            || table->editTriggers() == QAbstractItemView::NoEditTriggers)
+            return QStringLiteral("read-only cell");
+    }
+    return QString();
+}
+
+namespace Detail
+{
+
+// A whole number within the range, if any (the one nearest 2).
+inline bool WholeWithin(QuorelAuxiliary::CValueRange range, double& whole)
+{
+    whole = std::min(std::max(2.0, std::ceil(range.minimum)), std::floor(range.maximum));
+    return whole >= range.minimum && whole <= range.maximum && std::abs(whole) < 1e12;
+}
+
+inline bool Inside(QuorelAuxiliary::CValueRange range, double value)
+{
+    return value >= range.minimum && value <= range.maximum;
+}
+
+} // namespace Detail
+
+// Whether a guarded field or a guarded column takes whole numbers only: its
+// range says so, or its guard refuses a fraction beside a whole number it
+// takes.
+template <typename Message> bool RefusesFractions(QuorelAuxiliary::CValueRange range, Message message)
+{
+    if (range.whole)
+        return true;
+    double whole = 0.0;
+    if (!Detail::WholeWithin(range, whole))
+        return false;
+    const QString fraction = QString::number(whole, 'f', 0) + QStringLiteral(".5");
+    return message(QString::number(whole, 'f', 0)).isEmpty() && Detail::Inside(range, whole + 0.5)
+        && !message(fraction).isEmpty();
+}
+
+// Whether a field that is not bound to a range holds a name (which may be
+// a number: a section called "1").
+inline bool NameField(const QLineEdit* edit)
+{
+    const QString caption = CaptionOf(edit);
+    return edit->objectName().contains(QLatin1String("name"), Qt::CaseInsensitive)
+        || caption.contains(QStringLiteral("аименование")) || caption.contains(QStringLiteral("азвание"));
+}
+
+// The number inputs of top: typed boxes, guarded fields, fields showing a
+// number, and the number cells of the first row of its tables. With
+// everyField every field that takes typing is one (a window that takes
+// numbers only, such as a calculation tool whose fields start empty).
+inline QList<CNumberInput> NumberInputs(QWidget* top, bool everyField = false)
+{
+    QList<CNumberInput> inputs;
+    for (QAbstractSpinBox* box : top->findChildren<QAbstractSpinBox*>())
+    {
+        if (!box->property(QuorelAuxiliary::TypedNumberBoxProperty()).toBool())
+            continue;
+        CNumberInput input;
+        input.kind = CNumberInput::EKind::TypedBox;
+        input.widget = box;
+        input.bound = true;
+        input.guarded = true;
+        if (auto* count = qobject_cast<QSpinBox*>(box))
+        {
+            input.range = QuorelAuxiliary::CValueRange{double(count->minimum()), double(count->maximum()), true};
+            input.whole = true;
+        }
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(box))
+        {
+            input.range = QuorelAuxiliary::CValueRange{real->minimum(), real->maximum(), real->decimals() == 0};
+            input.whole = real->decimals() == 0;
+        }
+        input.name = box->objectName();
+        input.label = CaptionOf(box);
+        inputs << input;
+    }
+    for (QLineEdit* edit : top->findChildren<QLineEdit*>())
+    {
+        // The line of a spin box or a combo box, the editor of a cell.
+        QWidget* parent = edit->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent)
+            || qobject_cast<QAbstractItemView*>(parent ? parent->parentWidget() : nullptr))
+            continue;
+        bool bound = false;
+        const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetFieldRange(edit, &bound);
+        double shown = 0.0;
+        if (!bound && (edit->isReadOnly() || NameField(edit) || (!everyField && !TextNumber(edit->text(), shown))))
+            continue;
+        CNumberInput input;
+        input.kind = CNumberInput::EKind::Field;
+        input.widget = edit;
+        input.bound = bound;
+        input.guarded = bound;
+        input.range = range;
+        if (bound)
+            input.whole = RefusesFractions(
+                range, [edit](const QString& text) { return QuorelModuleSkeleton::GuardedFieldMessage(edit, text); });
+        else
+            input.whole = !edit->text().contains(QLatin1Char('.')) && !edit->text().contains(QLatin1Char(','));
+        input.name = edit->objectName();
+        input.label = CaptionOf(edit);
+        inputs << input;
+    }
+    for (QTableWidget* table : top->findChildren<QTableWidget*>())
+    {
+        if (table->rowCount() == 0)
+            continue;
+        for (int column = 0; column < table->columnCount(); ++column)
+        {
+            bool bound = false;
+            const QuorelAuxiliary::CValueRange range = QuorelModuleSkeleton::GetColumnRange(table, column, &bound);
+            const QTableWidgetItem* item = table->item(0, column);
+            double shown = 0.0;
+            const bool editable = item && (item->flags() & Qt::ItemIsEditable)
+                && table->editTriggers() != QAbstractItemView::NoEditTriggers && !table->cellWidget(0, column);
+            if (!bound && (!editable || !TextNumber(item->text(), shown)))
+                continue;
+            CNumberInput input;
+            input.kind = CNumberInput::EKind::Cell;
+            input.widget = table;
+            input.column = column;
+            input.bound = bound;
+            input.guarded = bound;
+            input.range = range;
+            if (bound)
+                input.whole = RefusesFractions(range, [table, column](const QString& text) {
+                    return QuorelModuleSkeleton::GuardedCellMessage(table, column, text);
+                });
+            else
+                input.whole = item && !item->text().contains(QLatin1Char('.')) && !item->text().contains(QLatin1Char(','));
+            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            input.label = header ? header->text().simplified() : QString();
+            input.name = QStringLiteral("%1[column %2 \"%3\"]").arg(table->objectName()).arg(column).arg(input.label);
+            inputs << input;
+        }
+    }
+    return inputs;
+}
+
+// A value an input takes: a number within its range other than the one it
+// shows (for an input of unknown range, the number it shows typed again).
+inline QString ValidText(const CNumberInput& input)
+{
+    double shown = 0.0;
+    const bool hasShown = TextNumber(ShownText(input), shown);
+    if (!input.bound)
+        return hasShown ? ShownText(input).trimmed() : QStringLiteral("1");
+    const QList<double> wholes = {12, 2, 1, 5, 3, 0};
+    const QList<double> reals = {12.5, 2.5, 1.5, 0.5, 12, 2, 1, 0};
+    // A typed box of one decimal takes 12.5 but not 12.25: the candidates
+    // have one decimal at most.
+    for (double candidate : input.whole ? wholes : reals)
+        if (Detail::Inside(input.range, candidate) && (!hasShown || candidate != shown))
+            return QString::number(candidate);
+    const double middle = std::round((std::max(input.range.minimum, -1e6) + std::min(input.range.maximum, 1e6)) / 2.0);
+    if (Detail::Inside(input.range, middle))
+        return QString::number(middle, 'f', 0);
+    return QString::number(input.range.minimum, 'g', 15);
+}
+
+// A number past the input's range whose every prefix up to the maximum's
+// digits is a number it takes: the maximum's digits followed by 5 (10000 →
+// 100005). Empty for an input without an upper bound.
+inline QString PastRangeText(const CNumberInput& input)
+{
+    if (!input.bound)
+        return QStringLiteral("99999999995");
+    if (!(input.range.maximum < 1e15))
+        return QString();
+    const QString maximum = QString::number(input.range.maximum, 'g', 15);
+    if (maximum.contains(QLatin1Char('e')))
+        return QString();
+    return maximum + QLatin1Char('5');
+}
+
+// A fraction for an input that takes whole numbers only: 2.5, or the first
+// whole number of its range and a half.
+inline QString FractionText(const CNumberInput& input)
+{
+    if (!input.whole)
+        return QString();
+    if (!input.bound || Detail::Inside(input.range, 2.5))
+        return QStringLiteral("2.5");
+    double whole = 0.0;
+    if (Detail::WholeWithin(input.range, whole))
+        return QString::number(whole, 'f', 0) + QStringLiteral(".5");
+    return QStringLiteral("2.5");
+}
+
+// Types text into the input as a user does, then presses key (Tab or
+// Enter): the box or field given the keyboard, what it shows selected and
+// typed over; a cell's editor opened first. False when the input cannot
+// take the keyboard (the reason in why).
+inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key, QString& why)
+{
+    QWidget* widget = input.widget;
+    if (!widget)
+    {
+        why = QStringLiteral("gone");
+        return false;
+    }
+    QWidget* window = widget->window();
+    if (QApplication::activeWindow() != window)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+    }
+    QWidget* target = widget;
+    if (input.kind == CNumberInput::EKind::Cell)
+    {
+        auto* table = static_cast<QTableWidget*>(widget);
+        QTableWidgetItem* item = table->item(0, input.column);
+        if (!item)
+        {
+            why = QStringLiteral("no cell");
+            return false;
+        }
+        table->setFocus();
+        table->setCurrentCell(0, input.column);
+        table->editItem(item);
+        target = nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && table->viewport()->isAncestorOf(focus))
+            target = focus;
+        if (!target)
+            for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+                if (edit->isVisible())
+                    target = edit;
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(target ? target->parentWidget() : nullptr))
+            target = box;
+        if (!target || (!qobject_cast<QLineEdit*>(target) && !qobject_cast<QAbstractSpinBox*>(target)))
+        {
+            why = QStringLiteral("its cell opens no text editor");
+            return false;
+        }
+    }
+    target->setFocus();
+    if (!target->hasFocus())
+    {
+        why = QStringLiteral("takes no keyboard");
+        return false;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+        edit->selectAll();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(target))
+        box->selectAll();
+    QPointer<QWidget> alive(target);
+    QTest::keyClicks(target, text);
+    if (alive)
+        QTest::keyClick(alive, key);
+    // A cell's editor commits queued.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Whether a refusal's text names the input (its caption) or its range (a
+// bound).
+inline bool NamesInputOrRange(const CNumberInput& input, const QString& said)
+{
+    QString caption = input.label;
+    caption.remove(QLatin1Char('&'));
+    const int cut = caption.indexOf(QRegularExpression(QStringLiteral("[,:(]")));
+    if (cut > 0)
+        caption = caption.left(cut);
+    caption = caption.trimmed();
+    if (caption.size() >= 3 && said.contains(caption, Qt::CaseInsensitive))
+        return true;
+    if (!input.bound)
+        return false;
+    for (double bound : {input.range.minimum, input.range.maximum})
+    {
+        const QString text = QuorelAuxiliary::RangeBoundText(bound);
+        QString point = text;
+        point.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (said.contains(text) || said.contains(point))
+            return true;
+    }
+    return false;
+}
+
+} // namespace QuorelTest
