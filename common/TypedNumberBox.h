@@ -73,7 +73,12 @@ public:
     }
 
     // The title of the refusals' warnings; without one, the window's title.
-    void SayRefusals(const QString& title) { m_title = title; }
+    // A field named (its caption) is named first in the warning.
+    void SayRefusals(const QString& title, const QString& field = QString())
+    {
+        m_title = title;
+        m_field = field;
+    }
 
     // Shows a value a record holds without becoming it: a value with more
     // decimals than the box keeps (123.456 m² in a box of two) is shown with
@@ -283,10 +288,14 @@ private:
         if (edited && WindowClosedDuringEdit(this, m_shownAtEdit))
             return;
         const QString title = !m_title.isEmpty() ? m_title : this->window()->windowTitle();
-        QMessageBox::warning(this->window(), title, RefusalMessage(refused), QMessageBox::Ok);
+        const QString message = m_field.isEmpty()
+            ? RefusalMessage(refused)
+            : QStringLiteral("«%1»:\n%2").arg(m_field, RefusalMessage(refused));
+        QMessageBox::warning(this->window(), title, message, QMessageBox::Ok);
     }
 
     QString m_title;
+    QString m_field;
     TValue m_stored = TValue();
     QString m_storedText;
     bool m_hasStored = false;

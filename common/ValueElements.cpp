@@ -93,7 +93,7 @@ double CValueReader::Double(const char* name, CValueRange range) const
     if (child.isNull())
         return 0.0;
     if (!child.hasAttribute(ValueName()))
-        return NoNumber();
+        return NoNumber(child, range);
     return ReadAttributeDoubleInRange(child, ValueName(), range, &m_wellFormed);
 }
 
@@ -103,26 +103,25 @@ int CValueReader::Int(const char* name, CValueRange range) const
     if (child.isNull())
         return 0;
     if (!child.hasAttribute(ValueName()))
-        return int(NoNumber());
+        return int(NoNumber(child, range));
     return ReadAttributeIntInRange(child, ValueName(), range, &m_wellFormed);
 }
 
-unsigned CValueReader::UInt(const char* name) const
+unsigned CValueReader::UInt(const char* name, CValueRange range) const
 {
-    bool ok = false;
-    const unsigned value = Child(name).attribute(ValueName()).trimmed().toUInt(&ok);
-    return ok ? value : 0u;
+    range.minimum = std::max(range.minimum, 0.0);
+    range.whole = true;
+    return unsigned(Int(name, range));
 }
 
 bool CValueReader::Bool(const char* name) const
 {
-    bool ok = false;
-    const int value = Child(name).attribute(ValueName()).trimmed().toInt(&ok);
-    return ok && value != 0;
+    return Int(name, FlagRange) != 0;
 }
 
-double CValueReader::NoNumber() const
+double CValueReader::NoNumber(const QDomElement& child, CValueRange range) const
 {
+    NoteReadRefusal(child, ValueName(), QString(), &range);
     m_wellFormed = false;
     return 0.0;
 }

@@ -59,6 +59,11 @@ private:
     const std::vector<QString>* m_left;
 };
 
+// Record numbers (whole, not negative) and flags (0 or 1) of the records
+// CValueReader reads.
+constexpr CValueRange RecordNumberRange{0.0, 2147483647.0, true};
+constexpr CValueRange FlagRange{0.0, 1.0, true};
+
 // Reads value elements of one record element. Every number is kept within
 // its range; a value outside it reads 0 and the record is not well formed.
 // A value is the "value" attribute of the first child element of its name,
@@ -75,9 +80,12 @@ public:
     // that is no number in range, reads 0 and the record is not well formed.
     double Double(const char* name, CValueRange range = AnyValue) const;
     int Int(const char* name, CValueRange range = AnyValue) const;
-    // Record numbers: any unsigned number; other text reads 0.
-    unsigned UInt(const char* name) const;
-    // Stored as 1 or 0; any other text reads false.
+    // Record numbers: a whole number within the range; a missing value
+    // element reads 0; other text, a fraction or a number outside the
+    // range reads 0 and is refused as Int refuses it.
+    unsigned UInt(const char* name, CValueRange range = RecordNumberRange) const;
+    // Stored as 1 or 0; a missing value element reads false; any other
+    // text reads false and is refused as Int refuses it.
     bool Bool(const char* name) const;
     // An integer stored by older files as a double: truncated toward zero.
     int Truncated(const char* name, CValueRange range) const { return Int(name, range); }
@@ -111,8 +119,9 @@ private:
         return hash;
     }
 
-    // A value element without its attribute: the empty text is no number.
-    double NoNumber() const;
+    // A value element without its attribute: the empty text is no number,
+    // refused as such.
+    double NoNumber(const QDomElement& child, CValueRange range) const;
     // The first child element of that name; null when there is none.
     QDomElement Child(const char* name) const;
 

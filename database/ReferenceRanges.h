@@ -15,6 +15,10 @@ namespace QuorelDatabase
 namespace Ranges
 {
 
+// The type number of a group of heating devices, radiator valves or
+// coolants: a whole number.
+inline const CNumberRange TypeNumber{0.0, 999999.0};
+
 // Pipes: diameters and roughness in mm, conductivity of the wall in W/(m K).
 inline const CNumberRange PipeDiameter{0.0, 10000.0, true, true};
 inline const CNumberRange PipeRoughness{0.0, 100.0, true, false};
@@ -46,6 +50,9 @@ inline const CNumberRange MaterialConductivity{0.0, 1000.0, true, true};
 
 // Local-resistance coefficient ζ (no unit).
 inline const CNumberRange LocalResistance{0.0, 100000.0, true, false};
+// The nominal bore of a local resistance, a whole number of mm (the key of
+// its coefficient within the mark).
+inline const CNumberRange NominalBore{0.0, 10000.0, true, true};
 
 // Water consumers: norms in l/day (or a share of a pool's volume in % a
 // day), flows in l/h and l/s; empty where the consumer has none. The daily

@@ -141,8 +141,12 @@ ElementResult ReadProjectData(const QDomDocument& document, ProjectData* data)
          child = child.nextSiblingElement(QLatin1String(BuildingTypeName)))
     {
         BuildingType type;
-        bool idOk = false;
-        type.Id = child.attribute(QStringLiteral("Id")).trimmed().toInt(&idOk);
+        // A whole number from 1, read by the rule every record number
+        // follows: 2.5, 0 or letters are refused and said with the element
+        // and the attribute.
+        bool idOk = true;
+        type.Id = QuorelAuxiliary::ReadAttributeIntInRange(child, QStringLiteral("Id"),
+                                                           {1.0, 2147483647.0, true}, &idOk, 0);
         if (!idOk || type.Id <= 0)
         {
             wellFormed = false;

@@ -1,6 +1,7 @@
 #include "Converters.h"
 #include "DewPonitDialog.h"
 #include "KvConversionDialog.h"
+#include "ModalAnswerer.h"
 #include "Translations.h"
 
 #include <QFileDialog>
@@ -173,6 +174,70 @@ private slots:
         QTest::keyClicks(dialog.lineEdit_3, QStringLiteral("0.05053"));
         QCOMPARE(dialog.lineEdit_2->text(), QStringLiteral("40.04"));
         QVERIFY(dialog.m_pMessageLabel->text().isEmpty());
+    }
+
+    // A refused text is said when its edit ends, naming the field; the
+    // field and the result return to the value in force; Enter on it leaves
+    // the tool open.
+    void kvDialogRefusesTypedTexts_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("Значение поля \"%1\" не принято. %2");
+        const QString diameter = QStringLiteral("Внутренний диаметр трубопровода, мм");
+        QTest::newRow("diameter abc") << 1 << "abc"
+                                      << refused.arg(diameter, QStringLiteral("Значение \"abc\" не является числом!"));
+        QTest::newRow("diameter -5")
+            << 1 << "-5" << refused.arg(diameter, QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000."));
+        QTest::newRow("Kv 99999999")
+            << 2 << "99999999"
+            << refused.arg(QStringLiteral("Кv, м3/час"),
+                           QStringLiteral("Значение 99999999 вне допустимых пределов: от 0 до 10000."));
+        QTest::newRow("Kv abc") << 2 << "abc"
+                                << refused.arg(QStringLiteral("Кv, м3/час"),
+                                               QStringLiteral("Значение \"abc\" не является числом!"));
+        QTest::newRow("KMS abc") << 3 << "abc"
+                                 << refused.arg(QStringLiteral("КМС"), QStringLiteral("Значение \"abc\" не является числом!"));
+    }
+
+    void kvDialogRefusesTypedTexts()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QuorelTest::ClearAnswers();
+        Quorel::KvConversionDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // d 20, Kv 5: ζ = 0.001597·160000/25 = 10.2208 (shown 10.22).
+        dialog.lineEdit_1->setFocus();
+        QTest::keyClicks(dialog.lineEdit_1, QStringLiteral("20"));
+        dialog.lineEdit_2->setFocus();
+        QTest::keyClicks(dialog.lineEdit_2, QStringLiteral("5"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10.22"));
+        // Tab ends the edit of Kv: 5 is in force.
+        QTest::keyClick(dialog.lineEdit_2, Qt::Key_Tab);
+        QLineEdit* edit = field == 1 ? dialog.lineEdit_1 : field == 2 ? dialog.lineEdit_2 : dialog.lineEdit_3;
+        const QString inForce = edit->text();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QuorelTest::AnswerNextMessageBox();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QStringList said;
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            said << shown.text;
+        QCOMPARE(said, QStringList{message});
+        QCOMPARE(edit->text(), inForce);
+        QCOMPARE(dialog.lineEdit_1->text(), QStringLiteral("20"));
+        // ζ back at 10.22 converts again: Kv = 0.04·400/√10.22 = 16/3.19687 = 5.0049.
+        QCOMPARE(dialog.lineEdit_2->text(), field == 3 ? QStringLiteral("5.00") : QStringLiteral("5"));
+        QCOMPARE(dialog.lineEdit_3->text(), QStringLiteral("10.22"));
+        QuorelTest::ClearAnswers();
     }
 
     void qtTextsInRussian()

@@ -1,5 +1,7 @@
 #include "KMSRedactorDialog.h"
 
+#include "TypedNumber.h"
+
 #include "LevelBarConnections.h"
 #include "ReferenceRanges.h"
 
@@ -242,19 +244,45 @@ void CKMSRedactorDialog::slotTableCellChanged(int row, int column)
     switch (column)
     {
     case ColumnBore:
+    {
+        // A nominal bore is a whole number of mm, as the coefficient beside
+        // it is a number: anything else is refused where it is typed.
+        const QuorelDatabase::CNumberRange& range = QuorelDatabase::Ranges::NominalBore;
+        QuorelRedactor::CMessage& messages = QuorelRedactor::CMessage::Instance();
+        int number = 0;
+        const QuorelAuxiliary::FieldNumber read =
+            QuorelAuxiliary::ReadIntInRange(text, {range.min, range.max, true}, number);
+        const QString shown = QuorelDatabase::ShortValue(text.trimmed());
+        QString reason;
+        if (text.trimmed().isEmpty())
+            reason = messages.GetText(QuorelRedactor::MsgValueRequired).arg(QuorelRedactor::RangeText(range));
+        else if (read == QuorelAuxiliary::FieldNumber::OutOfRange
+                 || (read == QuorelAuxiliary::FieldNumber::Ok && number <= 0))
+            reason = messages.GetText(QuorelRedactor::MsgOutOfRange).arg(shown, QuorelRedactor::RangeText(range));
+        else if (read != QuorelAuxiliary::FieldNumber::Ok)
+            reason = messages.GetText(QuorelRedactor::MsgNotAnInteger).arg(shown, QuorelRedactor::RangeText(range));
+        if (!reason.isEmpty())
+        {
+            QuorelRedactor::RefuseCell(this, table, row, column, reason);
+            return;
+        }
+        // Stored as the plain number ("20", never "020" or "20.0").
+        const QString bore = QString::number(number);
         for (int other = 0; other < int(mark->entries.size()); ++other)
         {
-            if (other != row && mark->entries[other].DUP == text)
+            if (other != row && mark->entries[other].DUP == bore)
             {
                 QuorelRedactor::RefuseCell(
-                    this, table, row, column,
-                    QuorelRedactor::CMessage::Instance().GetText(QuorelRedactor::MsgDuplicateBore, QuorelDatabase::ShortValue(text)));
+                    this, table, row, column, messages.GetText(QuorelRedactor::MsgDuplicateBore, bore));
                 return;
             }
         }
         QuorelRedactor::ClearCellRefusal(table, row, column);
-        entry.DUP = text;
+        if (bore != text)
+            QuorelRedactor::SetCellText(table, row, column, bore);
+        entry.DUP = bore;
         break;
+    }
     case ColumnKms:
     {
         double value = 0.0;

@@ -5,6 +5,9 @@
 #include "UserNumber.h"
 #include "WidgetWidth.h"
 #include "XmlValue.h"
+#include "TypedNumber.h"
+#include "ReferenceRanges.h"
+#include "ShortValue.h"
 
 #include <QAction>
 #include <QBrush>
@@ -66,6 +69,8 @@ CMessage::CMessage()
                      "оставьте ячейку пустой.");
     Add(MsgDropRefused, "Значение \"%1\" не принято и не сохранено. Перейти к другой записи и отказаться от него?");
     Add(MsgGroupNumberTaken, "Номер %1 уже задан для \"%2\"! Введите другой номер.");
+    Add(MsgFieldRefused, "Значение поля \"%1\" не принято. %2");
+    Add(MsgTypeNumberField, "Номер типа");
     Add(MsgNoDinFlow, "Не задан ни расход холодной, ни расход горячей воды. Введите хотя бы один расход, число %1.");
     Add(MsgEmptyName, "Название не может быть пустым!");
     Add(MsgNotAPicture, "Файл %1 не является изображением!");
@@ -257,8 +262,27 @@ bool InRange(double value, const QuorelDatabase::CNumberRange& range)
 
 } // namespace
 
+QString CellRefusalText(const QTableWidget* table, int row, int column, const QString& reason)
+{
+    const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+    return CMessage::Instance()
+        .GetText(MsgCellRefused)
+        .arg(row + 1)
+        .arg(header ? header->text() : QString::number(column + 1), reason);
+}
+
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason)
 {
+    QString inForce;
+    if (CommittedCellInForce(table->model(), row, column, inForce))
+    {
+        // A text typed into the cell's editor: the cell shows the value in
+        // force again, as the record keeps it, and the refusal is said.
+        SetCellText(table, row, column, inForce);
+        ShowInformation(parent, CellRefusalText(table, row, column, reason));
+        ReturnToCell(table, row, column);
+        return;
+    }
     MarkCellRefused(table, row, column, reason);
     // A refused text is typed text: closing the editor asks before it goes.
     MarkChanged(parent);
@@ -376,13 +400,8 @@ bool RefuseWhileCellsRefused(QWidget* parent, QTableWidget* table)
         {
             if (!IsCellRefused(table, row, column))
                 continue;
-            const QTableWidgetItem* header = table->horizontalHeaderItem(column);
             table->setCurrentCell(row, column);
-            ShowInformation(parent, CMessage::Instance()
-                                        .GetText(MsgCellRefused)
-                                        .arg(row + 1)
-                                        .arg(header ? header->text() : QString::number(column + 1),
-                                             table->item(row, column)->toolTip()));
+            ShowInformation(parent, CellRefusalText(table, row, column, table->item(row, column)->toolTip()));
             ReturnToCell(table, row, column);
             return true;
         }
@@ -847,12 +866,64 @@ void SayGroupIdRefused(QLineEdit* edit)
 
 } // namespace
 
+namespace
+{
+
+// The text of the id field in force: the group's number when it was shown
+// or when an edit of the field last ended accepted.
+const char* const IdInForceProperty = "quorelIdInForce";
+
+// The end of an edit of the id field (Enter, or the keyboard leaving it): a
+// text that is no whole number within the range of type numbers is refused
+// aloud, naming the field, and the field shows the number in force again
+// (its change gives the group that number back); an empty field is a group
+// without a number (said at OK). A number another group holds is said.
+void EndGroupIdEdit(QLineEdit* edit)
+{
+    static bool ending = false;
+    if (ending)
+        return;
+    QScopedValueRollback<bool> once(ending, true);
+    const QString text = edit->text();
+    if (!text.trimmed().isEmpty())
+    {
+        const QuorelDatabase::CNumberRange& range = QuorelDatabase::Ranges::TypeNumber;
+        int number = 0;
+        const QuorelAuxiliary::FieldNumber read =
+            QuorelAuxiliary::ReadIntInRange(text, {range.min, range.max, true}, number);
+        if (read != QuorelAuxiliary::FieldNumber::Ok)
+        {
+            const CMessage& messages = CMessage::Instance();
+            const QString shown = QuorelDatabase::ShortValue(text.trimmed());
+            const QString reason = read == QuorelAuxiliary::FieldNumber::OutOfRange
+                                       ? messages.GetText(MsgOutOfRange).arg(shown, RangeText(range))
+                                       : messages.GetText(MsgNotAnInteger).arg(shown, RangeText(range));
+            edit->setText(edit->property(IdInForceProperty).toString());
+            ShowInformation(edit->window(),
+                            messages.GetText(MsgFieldRefused).arg(messages.GetText(MsgTypeNumberField), reason));
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+            return;
+        }
+    }
+    if (IsGroupIdRefused(edit))
+    {
+        ending = false;
+        SayGroupIdRefused(edit);
+        return;
+    }
+    edit->setProperty(IdInForceProperty, text);
+}
+
+} // namespace
+
 void SetupGroupIdField(QLineEdit* edit)
 {
-    edit->setValidator(new QIntValidator(0, INT_MAX, edit));
-    // The end of an edit (Enter, or the keyboard leaving the field) says a
-    // refused number.
-    new CEnterFilter(edit, [edit] { SayGroupIdRefused(edit); }, [edit] { SayGroupIdRefused(edit); });
+    // Whatever is typed stays as typed until the edit ends ("2.5" is never
+    // 25): the end of an edit (Enter, or the keyboard leaving the field)
+    // refuses a text that is no type number and says a number another group
+    // holds.
+    new CEnterFilter(edit, [edit] { EndGroupIdEdit(edit); }, [edit] { EndGroupIdEdit(edit); });
 }
 
 void ShowGroupId(QLineEdit* edit, int groupId)
@@ -860,6 +931,7 @@ void ShowGroupId(QLineEdit* edit, int groupId)
     const bool blocked = edit->blockSignals(true);
     edit->setText(groupId < 0 ? QString() : QString::number(groupId));
     edit->blockSignals(blocked);
+    edit->setProperty(IdInForceProperty, edit->text());
     MarkGroupIdTaken(edit, -1, QString());
 }
 

@@ -45,6 +45,8 @@ enum MessageNumber
     MsgDropRefused = 23,
     MsgGroupNumberTaken = 24,
     MsgNoDinFlow = 25,
+    MsgFieldRefused = 26,
+    MsgTypeNumberField = 27,
     MsgEmptyName = 3,
     MsgNotAPicture = 4,
     MsgGroupNumberMissing = 5,
@@ -102,9 +104,9 @@ QString RangeText(const QuorelDatabase::CNumberRange& range);
 
 // Reads a number cell within the range of its quantity (the range the
 // database's loader checks the stored value with). A text that is no number
-// or a number outside the range is refused where it is typed: the cell
-// keeps the typed text, marked, with the reason as its tooltip, a message
-// says the reason, the record keeps its value and the result is false. A
+// or a number outside the range is refused where it is typed (RefuseCell):
+// a message names the row, the column and the reason, the record keeps its
+// value, the cell shows it again and the result is false. A
 // cell read back fine loses its mark.
 bool ReadDoubleCell(QWidget* parent, QTableWidget* table, int row, int column,
                     const QuorelDatabase::CNumberRange& range, double& value);
@@ -115,8 +117,13 @@ bool ReadIntCell(QWidget* parent, QTableWidget* table, int row, int column, cons
 // "0,5" and "0.5" both become "0.5"), anything else is refused as above.
 bool ReadNumberTextCell(QWidget* parent, QTableWidget* table, int row, int column,
                         const QuorelDatabase::CNumberRange& range, QString& value);
-// Refuses the cell's text with that reason (the mark, the tooltip and the
-// message as above) for a check of the editor's own. After the message the
+// The message of a refused cell: its row, its column and the reason.
+QString CellRefusalText(const QTableWidget* table, int row, int column, const QString& reason);
+// Refuses the cell's text with that reason for a check of the editor's own.
+// A text typed into the cell's editor goes: the message names the row and
+// the column, and the cell shows the value in force again (the record
+// keeps it). A text set otherwise stays, marked as above, and the message
+// says the reason. After the message the
 // refused cell is current and the table has the keyboard.
 void RefuseCell(QWidget* parent, QTableWidget* table, int row, int column, const QString& reason);
 // Makes a cell current and gives the table the keyboard, now and once the
@@ -211,10 +218,12 @@ void RemoveCurrentComboItem(QComboBox* combo);
 // runs); false when there is none.
 bool ChooseComboItem(QComboBox* combo, const QString& name);
 
-// The id field of a group: only digits can be typed; an empty field reads as
-// no number (-1). Enter in it ends the edit and presses no button; the end
-// of an edit (Enter, or the keyboard leaving the field) says a refused
-// number.
+// The id field of a group ("Номер типа"): a whole number within the range of
+// type numbers; an empty field reads as no number (-1). Enter in it ends
+// the edit and presses no button; the end of an edit (Enter, or the
+// keyboard leaving the field) refuses aloud, naming the field, a text that
+// is no such number (the field then shows the number in force again) and
+// says a number another group holds.
 void SetupGroupIdField(QLineEdit* edit);
 void ShowGroupId(QLineEdit* edit, int groupId);
 int ReadGroupId(const QString& text);

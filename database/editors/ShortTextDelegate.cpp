@@ -3,6 +3,8 @@
 #include "ShortValue.h"
 
 #include <QApplication>
+#include <QPersistentModelIndex>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QWidget>
 
@@ -41,6 +43,35 @@ QSize CShortTextDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const QWidget* widget = measured.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     return style->sizeFromContents(QStyle::CT_ItemViewItem, &measured, QSize(), widget);
+}
+
+namespace
+{
+
+// The cell whose typed text is being committed, and its text before.
+struct CCommit
+{
+    QPersistentModelIndex index;
+    QString inForce;
+};
+CCommit* g_commit = nullptr;
+
+} // namespace
+
+void CShortTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    CCommit commit{QPersistentModelIndex(index), model->data(index, Qt::EditRole).toString()};
+    QScopedValueRollback<CCommit*> current(g_commit, &commit);
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool CommittedCellInForce(const QAbstractItemModel* model, int row, int column, QString& text)
+{
+    if (!g_commit || !g_commit->index.isValid() || g_commit->index.model() != model
+        || g_commit->index.row() != row || g_commit->index.column() != column)
+        return false;
+    text = g_commit->inForce;
+    return true;
 }
 
 } // namespace QuorelRedactor

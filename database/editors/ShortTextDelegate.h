@@ -26,6 +26,13 @@ public:
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Remembers the cell's text in force while the typed text is committed,
+    // so that a refusal of the typed text can show it again.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
+
+// While the text typed into a cell's editor is being committed (the table's
+// change signal runs for it): true, with the text the cell held before.
+bool CommittedCellInForce(const QAbstractItemModel* model, int row, int column, QString& text);
 
 } // namespace QuorelRedactor

@@ -92,6 +92,20 @@ void calcSectionGeometry(ChimneySection& s)
         s.SizeTotal = s.SizeA + s.SizeB == 0.0 ? 0.0 : Finite(2.0 * s.SizeA * s.SizeB / (s.SizeA + s.SizeB));
 }
 
+double sectionPerimeter(const ChimneySection& s)
+{
+    if (s.ChimneySize == 0)
+        return Finite(Pi * s.SizeD);
+    return Finite(2.0 * (s.SizeA + s.SizeB));
+}
+
+double sectionFlowArea(const ChimneySection& s)
+{
+    if (s.ChimneySize == 0)
+        return Finite(Pi * s.SizeD * s.SizeD / 4.0);
+    return Finite(s.SizeA * s.SizeB);
+}
+
 namespace
 {
 // The section with the wall values it holds.
@@ -122,18 +136,25 @@ ChimneyStatus calcSectionWithItsMaterial(ChimneySection& s, const FlueGasData& f
         return ChimneyStatus::Calculated;
 
     // Cooling through the wall, from the heat balance of the gas along the
-    // section, c V dt = -3.6 k (t - t_around) dA, A the inner wall surface:
-    // t_out = t_around + (t_in - t_around) exp(-3.6 k A / (c V)). The gas
-    // approaches the air around and never passes it; no surface, no cooling.
-    const double area = size * Pi * length;
-    const double exponent = s.Material.koeff * 3.6 * area / (fuel->capacity * flueGas.BurningVolumeNorm);
+    // section, c V dt = -3.6 k (t - t_around) dA, A the inner wall surface
+    // (the perimeter of the section times its length):
+    // t_out = t_around + (t_in - t_around) exp(-NTU), NTU = 3.6 k A / (c V).
+    // The gas approaches the air around and never passes it; no surface, no
+    // cooling. Its mean along the section is the mean of that profile,
+    // t_around + (t_in - t_out) / NTU, which tends to the plain mean of inlet
+    // and outlet as NTU tends to 0; without cooling it is the inlet.
+    const double flowArea = sectionFlowArea(s);
+    const double surface = flowArea > 0.0 ? Finite(sectionPerimeter(s) * length) : 0.0;
+    const double exponent = s.Material.koeff * 3.6 * surface / (fuel->capacity * flueGas.BurningVolumeNorm);
     if (exponent > 0.0) // exp(-inf) = 0: the gas leaves at the temperature around
         s.TempDelta = Finite((inlet - s.TempAround) * -std::expm1(-exponent));
     s.TempOut = inlet - s.TempDelta;
-    s.TempAver = (s.TempOut + inlet) * 0.5;
+    s.TempAver = exponent > 0.0 ? Finite(s.TempAround + s.TempDelta / exponent) : inlet;
     s.ExpenditoryVolume =
         Finite(flueGas.Expenditory * flueGas.BurningVolumeSpecific / 3600.0 * (s.TempAver / 273.0 + 1.0));
-    s.GasVelocity = size > 0.0 ? Finite(s.ExpenditoryVolume * 4.0 / (size * Pi * size)) : 0.0;
+    // The gas moves through the real cross-section; the equivalent diameter
+    // serves only the friction term L/d lambda.
+    s.GasVelocity = flowArea > 0.0 ? Finite(s.ExpenditoryVolume / flowArea) : 0.0;
     s.GasWeight = s.TempAver + 273.0 > 0.0 ? Finite(fuel->density * 273.0 / (273.0 + s.TempAver)) : 0.0;
     // Pressure loss in mm w.c.: (L/d lambda + sum KMS) w^2 gamma / (2 g)
     s.PressureLoss = size > 0.0
@@ -193,15 +214,34 @@ ChimneyStatus calcChimneyTotals(ChimneyData& data)
     // No chimney to judge, or no gas in it.
     if (data.Sections.empty() || !hasGasFlow(data))
         return ChimneyStatus::Calculated;
-    double temperatures = 0.0;
+    // The draught is made over the height of the chimney: the mean gas
+    // temperature weighs each section's mean by its vertical height. A
+    // chimney without height makes no draught; its mean weighs the sections
+    // by their length (or, without length, plainly).
+    double height = 0.0;
+    double length = 0.0;
+    double byHeight = 0.0;
+    double byLength = 0.0;
+    double plain = 0.0;
     for (const ChimneySection& s : data.Sections)
     {
         data.PressureLossTotal += s.PressureLoss;
-        temperatures += s.TempAver;
+        const double vertical = std::max(0.0, s.PosLengthVert);
+        const double total = std::max(0.0, s.PosLengthTotal);
+        height += vertical;
+        length += total;
+        byHeight += s.TempAver * vertical;
+        byLength += s.TempAver * total;
+        plain += s.TempAver;
     }
     data.PressureLossTotal = Finite(data.PressureLossTotal);
-    data.TempAver = Finite(temperatures / double(data.Sections.size()));
-    if (data.TemperatureEnv + 273.0 > 0.0 && data.TempAver + 273.0 > 0.0)
+    if (height > 0.0)
+        data.TempAver = Finite(byHeight / height);
+    else if (length > 0.0)
+        data.TempAver = Finite(byLength / length);
+    else
+        data.TempAver = Finite(plain / double(data.Sections.size()));
+    if (height > 0.0 && data.TemperatureEnv + 273.0 > 0.0 && data.TempAver + 273.0 > 0.0)
     {
         data.SelfDraft = Finite((AirDensityTimes273 / (data.TemperatureEnv + 273.0)
                                  - 273.0 / (data.TempAver + 273.0) * fuel->density)
@@ -241,14 +281,13 @@ QString shownValue(double value)
 
 int shownResultDecimals(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) < 1.0)
-        return shownDecimals(value);
-    return QuorelAuxiliary::ShownDecimals(value, 2, 4);
+    return QuorelAuxiliary::ShownValueDecimals(value + 0.0, 4);
 }
 
 QString shownResult(double value)
 {
-    return QuorelAuxiliary::ShownNumber(value, shownResultDecimals(value));
+    // + 0.0 turns a negative zero into 0.
+    return QuorelAuxiliary::ShownValue(value + 0.0, 4);
 }
 
 QString draughtVerdict(const ChimneyData& data, bool* sufficient)

@@ -50,10 +50,18 @@ int shownSectionPosition(const ChimneySection& section);
 // position, shape and sides.
 void calcSectionGeometry(ChimneySection& section);
 
+// The wetted perimeter of the section (pi d for a round one, 2 (a + b) for a
+// rectangle) and the area the gas flows through (pi d^2 / 4, or a b).
+double sectionPerimeter(const ChimneySection& section);
+double sectionFlowArea(const ChimneySection& section);
+
 // The section's cooling, gas temperatures, flow, velocity, specific weight,
 // local-resistance sum and pressure loss for the flue gas entering it after
 // coolingBefore degC of cooling in the sections before. The gas cools
-// exponentially towards the air around the section and never passes it. The
+// exponentially towards the air around the section over its wall surface
+// (perimeter times length) and never passes it; its mean temperature is the
+// mean of that profile. The gas velocity is the flow over the real
+// cross-section; the equivalent diameter serves the friction term. The
 // section's material is looked up by its type. A section without wall
 // surface (zero length or size) does not cool the gas; without a gas flow
 // every gas result is 0.
@@ -65,9 +73,10 @@ ChimneyStatus calcSection(ChimneySection& section, const FlueGasData& flueGas, d
 // values it carries. Nothing changes when the fuel is unknown.
 ChimneyStatus calcAllSections(ChimneyData& data);
 
-// Total resistance, mean gas temperature (plain mean of the sections) and
-// self-draught of the chimney from the stored section results; all 0
-// without sections or without a gas flow.
+// Total resistance, mean gas temperature (the sections' means weighted by
+// their vertical heights) and self-draught of the chimney from the stored
+// section results; all 0 without sections or without a gas flow. A chimney
+// whose sections have no vertical height makes no draught.
 ChimneyStatus calcChimneyTotals(ChimneyData& data);
 
 // Chimney height: the sum of the sections' vertical projections.
@@ -79,9 +88,10 @@ double sumTempDelta(const ChimneyData& data, bool all, int serialNumber);
 
 // How the module shows its numbers, on the page, in the section dialog and
 // in the report alike. Values: two decimals, a value below 1 with up to four
-// significant digits. The section's results: the decimals the value has
-// between two and four (200 as 200.00, 1.2 as 1.20, 2.21746 as 2.2175), a
-// value below 1 with up to four significant digits.
+// significant digits. The section's results: the digits the value has, up
+// to four decimals and no tail of zeros (200 as 200, 1.2 as 1.2, 2.21746 as
+// 2.2175), a value below 1 with up to four significant digits; the same
+// whether the section was just calculated or read from a project.
 int shownDecimals(double value);
 QString shownValue(double value);
 int shownResultDecimals(double value);

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace QuorelChimneyAerodynamics
 {
@@ -253,6 +256,7 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
     read("AirRequirement", data.AirRequirement, NonNegativeResultRange);
     read("Expenditory", data.Expenditory, NonNegativeResultRange);
 
+    QStringList withoutPlace; // sections whose place in the gas path was refused, in file order
     for (QDomElement e = element.firstChildElement(QStringLiteral("ChimneySection")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("ChimneySection")))
     {
@@ -266,7 +270,11 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         r("SizeB", s.SizeB, SectionSizeRange);
         r("SizeD", s.SizeD, SectionSizeRange);
         r("SizeTotal", s.SizeTotal, SectionSizeRange);
-        r(QStringLiteral("SerialNumber"), s.SerialNumber, {-1.0, 1e6});
+        // A place in the gas path that is no whole number from 0 is refused
+        // (said by the caller); the section then follows those read.
+        const bool beforeSerial = r.wellFormed;
+        r(QStringLiteral("SerialNumber"), s.SerialNumber, SerialNumberRange);
+        const bool serialRefused = beforeSerial && !r.wellFormed;
         r("TempAround", s.TempAround, AirTemperatureRange);
         r(QStringLiteral("ChimneySize"), s.ChimneySize, {0.0, 1.0});
         r(QStringLiteral("SectionPosition"), s.SectionPosition, {0.0, 2.0});
@@ -290,6 +298,20 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         // A name twice would lose the second section without a word.
         if (!data.Sections.insert(s).second)
             read.wellFormed = false;
+        else if (serialRefused)
+            withoutPlace << s.Name;
+    }
+    int next = 0;
+    for (const ChimneySection& s : data.Sections)
+        if (!withoutPlace.contains(s.Name))
+            next = std::max(next, s.SerialNumber + 1);
+    for (const QString& name : withoutPlace)
+    {
+        auto it = data.Sections.find(ChimneySection(name));
+        ChimneySection placed = *it;
+        placed.SerialNumber = next++;
+        data.Sections.erase(it);
+        data.Sections.insert(placed);
     }
     return read.wellFormed;
 }

@@ -32,6 +32,8 @@ constexpr CValueRange AirTemperatureRange = QuorelAuxiliary::TemperatureRange;
 constexpr CValueRange HeightRange = QuorelAuxiliary::LengthRange;
 constexpr CValueRange SectionSizeRange{0.0, 20.0}; // sides and diameter, m
 constexpr CValueRange ResistanceCountRange = QuorelAuxiliary::CountRange;
+// The place of a section in the gas path, counted from 0 at the boiler.
+constexpr CValueRange SerialNumberRange{0.0, 1e6, true};
 // Results of the calculation: any finite number, or any that is not negative
 // (lengths, volumes of the fuel, specific weight, resistances). Projects
 // saved by earlier versions, whose cooling could take the gas below

@@ -20,14 +20,18 @@ QString ShownInput(double value)
     return QString::number(value, 'g', 6);
 }
 
-// A number field: 0 when it is empty, the value it had when it shows that
-// value (unrounded) or when its text is no number or out of its range (the
-// dialog refuses such a text when it is accepted), else the number typed.
-double FieldValue(const QLineEdit* edit, double previous)
+// A number field: 0 when it is empty; the record's value, to its last
+// digit, while the field shows it (the value the dialog was given, or the
+// one in force); while its text is no number within its range, the value in
+// force (a finished edit refuses such a text and shows the value in force
+// again); else the number typed.
+double FieldValue(const QLineEdit* edit, double previous, double given)
 {
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
         return 0.0;
+    if (text == ShownInput(given))
+        return given;
     if (text == ShownInput(previous))
         return previous;
     return QuorelModuleSkeleton::GuardedFieldValueOr(edit, previous);
@@ -65,12 +69,12 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
         widget->setDisabled(m_pSquareRadioButton->isChecked());
     }
 
-    // A text that is neither empty nor a number within its range stays as
-    // typed, and OK refuses it.
+    // A finished edit with a text that is neither empty nor a number within
+    // its range is refused there and then: the field, the section and its
+    // results return to the value in force when the edit began.
     QuorelModuleSkeleton::CFieldGuard guard;
     guard.title = m_messages->GetTitle();
     guard.emptyAllowed = true;
-    guard.checkOnOk = true;
     for (const InputField& field : inputFields())
     {
         guard.wholeNumber = field.count;
@@ -115,6 +119,7 @@ void CChimneySectionDialog::SetSectionData(const ChimneySection& section, const 
 {
     BlockInputSignals(true);
     m_section = section;
+    m_given = section;
     m_flueGas = flueGas;
     m_coolingBefore = coolingBefore;
     m_fuelMessageShown = false;
@@ -146,15 +151,16 @@ void CChimneySectionDialog::OnRecalculateData()
 {
     ChimneySection& s = m_section;
     s.ChimneySize = m_pRoundRadioButton->isChecked() ? 0 : 1;
-    s.PosLengthHorz = FieldValue(m_ebLengthHorz, s.PosLengthHorz);
-    s.PosLengthVert = FieldValue(m_ebLengthVert, s.PosLengthVert);
+    const ChimneySection& given = m_given;
+    s.PosLengthHorz = FieldValue(m_ebLengthHorz, s.PosLengthHorz, given.PosLengthHorz);
+    s.PosLengthVert = FieldValue(m_ebLengthVert, s.PosLengthVert, given.PosLengthVert);
     // The position follows from which projections are given; an empty field
     // and a projection of 0 give none.
     s.SectionPosition = sectionPosition(s.PosLengthHorz, s.PosLengthVert, s.SectionPosition);
-    s.SizeA = FieldValue(m_ebFormA, s.SizeA);
-    s.SizeB = FieldValue(m_ebFormB, s.SizeB);
-    s.SizeD = FieldValue(m_ebFormD, s.SizeD);
-    s.TempAround = FieldValue(m_ebTempAround, s.TempAround);
+    s.SizeA = FieldValue(m_ebFormA, s.SizeA, given.SizeA);
+    s.SizeB = FieldValue(m_ebFormB, s.SizeB, given.SizeB);
+    s.SizeD = FieldValue(m_ebFormD, s.SizeD, given.SizeD);
+    s.TempAround = FieldValue(m_ebTempAround, s.TempAround, given.TempAround);
     const QLineEdit* counts[9] = {m_ebKMS1, m_ebKMS2, m_ebKMS3, m_ebKMS4, m_ebKMS5,
                                   m_ebKMS6, m_ebKMS7, m_ebKMS8, m_ebKMS9};
     for (int i = 0; i < 9; ++i)

@@ -63,6 +63,9 @@ private:
 
     QSharedPointer<CMessage> m_messages;
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
+    // The section as the dialog was given it: a field showing one of its
+    // values gives it back to the last digit.
+    ChimneySection m_given;
     FlueGasData m_flueGas;
     double m_coolingBefore = 0.0;
     double m_otherSectionsHeight = 0.0;

@@ -77,6 +77,15 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
                     critical(CMessage::NoEfficiency);
             };
         QuorelModuleSkeleton::GuardNumberField(field.edit, field.range, guard);
+        // The value in force when the user's edit of the field begins: a
+        // refused edit returns to it to its last digit.
+        connect(field.edit, &QLineEdit::textEdited, this, [this, edit = field.edit, value = field.value] {
+            if (m_editing.contains(edit))
+                return;
+            m_editing.insert(edit);
+            m_settled.*value = m_data.*value;
+        });
+        connect(field.edit, &QLineEdit::editingFinished, this, [this, edit = field.edit] { m_editing.remove(edit); });
         connect(field.edit, &QLineEdit::textChanged, this, &CTab_01::OnUpdateData);
     }
     connect(m_cbFuelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTab_01::OnUpdateData);
@@ -134,6 +143,14 @@ void CTab_01::OnUpdateData()
         const QString text = field.edit->text().trimmed();
         if (text == shownValue(value))
             continue;
+        // The value in force at the edit's start shown again (a refused edit
+        // ended): to its last digit, never the value of a prefix typed on
+        // the way.
+        if (m_editing.contains(field.edit) && text == shownValue(m_settled.*field.value))
+        {
+            value = m_settled.*field.value;
+            continue;
+        }
         if (text.isEmpty())
         {
             if (InRange(0.0, field.range))
@@ -440,6 +457,7 @@ void CTab_01::updateControls()
     for (QWidget* input : inputs)
         input->blockSignals(true);
     m_cbFuelType->clear();
+    m_editing.clear();
     m_ebKPD->setText(shownValue(m_data.KPD));
     m_ebPower->setText(shownValue(m_data.Power));
     m_ebAirExcess->setText(shownValue(m_data.AirExcess));

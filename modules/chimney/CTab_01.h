@@ -6,6 +6,7 @@
 #include "ui_CA_CTab01.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QSharedPointer>
 
 #include <vector>
@@ -90,6 +91,10 @@ private:
     CQuorelChimneyAerodynamics* m_pModule = nullptr;
     CChimneySectionDialog* m_pSectionDialog = nullptr;
     ChimneyData m_data;
+    // The fields the user is editing and, for each, the value in force when
+    // the edit began: a refused edit returns to it.
+    QSet<const QLineEdit*> m_editing;
+    ChimneyData m_settled;
 };
 
 } // namespace QuorelChimneyAerodynamics

@@ -34,7 +34,20 @@ constexpr CValueRange ValveCapacity{0.0, 1e4};
 // Number of a pipe section.
 constexpr CValueRange SectionNumber{0.0, 1e6};
 // Devices of one branch.
-constexpr CValueRange DeviceCount{0.0, double(MaxDevicesPerBranch)};
+constexpr CValueRange DeviceCount{0.0, double(MaxDevicesPerBranch), true};
+// The number of a device in its branch, from 1.
+constexpr CValueRange DeviceNumber{1.0, double(MaxDevicesPerBranch), true};
+// The way a device is connected: 1 to 3, as the direction list of the
+// device table numbers them.
+constexpr CValueRange Direction{1.0, 3.0, true};
+// The system type of a branch (BranchType).
+constexpr CValueRange BranchTypeNumber{double(BranchTwoPipeVertical), double(BranchOnePipeHorizontal), true};
+// The number of a record of a reference database (a coolant, a group of
+// devices); -1 where the database gave none (a new project's coolant, a
+// device of a type the database lacks).
+constexpr CValueRange RecordId{-1.0, QuorelAuxiliary::MaxProjectMagnitude, true};
+// A yes/no flag: 1 or 0.
+constexpr CValueRange Flag{0.0, 1.0, true};
 
 } // namespace Ranges
 

@@ -16,11 +16,6 @@ QString Text(const QDomElement& element, const char* name)
     return element.attribute(QString::fromLatin1(name), QString());
 }
 
-bool Bool(const QDomElement& element, const char* name)
-{
-    return Text(element, name).toInt(nullptr, 10) != 0;
-}
-
 using QuorelAuxiliary::AnyValue;
 using QuorelAuxiliary::CountRange;
 using QuorelAuxiliary::CValueRange;
@@ -34,9 +29,17 @@ double Double(const QDomElement& element, const char* name, CValueRange range, b
     return QuorelAuxiliary::ReadAttributeDoubleInRange(element, QString::fromLatin1(name), range, ok);
 }
 
-int Int(const QDomElement& element, const char* name, CValueRange range, bool* ok)
+int Int(const QDomElement& element, const char* name, CValueRange range, bool* ok, int fallback = 0)
 {
-    return QuorelAuxiliary::ReadAttributeIntInRange(element, QString::fromLatin1(name), range, ok);
+    return QuorelAuxiliary::ReadAttributeIntInRange(element, QString::fromLatin1(name), range, ok, fallback);
+}
+
+// A flag is 1 or 0, nothing else: any other text (2.5, -1, an empty one) is
+// refused and said like every whole number, and reads as not set. A missing
+// attribute reads not set.
+bool Flag(const QDomElement& element, const char* name, bool* ok)
+{
+    return Int(element, name, Ranges::Flag, ok) != 0;
 }
 
 QDomElement FirstChild(const QDomNode& parent, const char* name)
@@ -257,10 +260,10 @@ bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& 
 {
     bool ok = true;
     data.coolantType = Text(element, "coolantType");
-    data.coolantTypeId = Int(element, "coolantTypeId", AnyValue, &ok);
+    data.coolantTypeId = Int(element, "coolantTypeId", Ranges::RecordId, &ok, -1);
     data.coolantTempOut = Double(element, "coolantTempOut", Ranges::Temperature, &ok);
     data.coolantTempIn = Double(element, "coolantTempIn", Ranges::Temperature, &ok);
-    data.heatFluxConsider = Bool(element, "heatFluxConsider");
+    data.heatFluxConsider = Flag(element, "heatFluxConsider", &ok);
     data.c = Double(element, "c", NonNegative, &ok);
     data.ro = Double(element, "ro", NonNegative, &ok);
     for (QDomElement branchElement = FirstChild(element, "Branch"); !branchElement.isNull();
@@ -279,14 +282,15 @@ bool ReadBranchData(const QDomElement& e, CBranchData& branch)
     branch.branchId = Text(e, "branchId");
     branch.branchTypeName = Text(e, "branchTypeName");
     branch.branchNumDevices = Int(e, "branchNumDevices", Ranges::DeviceCount, &ok);
-    branch.branchTypeIdx = Int(e, "branchTypeIdx", AnyValue, &ok);
+    branch.branchTypeIdx = Int(e, "branchTypeIdx", Ranges::BranchTypeNumber, &ok, BranchOnePipeVertical);
     branch.branchHeatLoad = Double(e, "branchHeatLoad", NonNegative, &ok);
     branch.branchTempIn = Double(e, "branchTempIn", Ranges::Temperature, &ok);
     ok = ReadSections(e, branch.sections) && ok;
     for (QDomElement deviceElement = FirstChild(e, "Device"); !deviceElement.isNull();
          deviceElement = deviceElement.nextSiblingElement(QStringLiteral("Device")))
     {
-        CDeviceData device(-1);
+        // A device number refused reads the device's place in the branch.
+        CDeviceData device(int(branch.devices.size()) + 1);
         ok = ReadDeviceCommonData(deviceElement, device.common) && ok;
         ok = ReadKLeakingData(deviceElement, device.leaking) && ok;
         ok = ReadSections(deviceElement, device.sections) && ok;
@@ -306,11 +310,11 @@ bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
     d.deviceType = Text(e, "deviceType");
     d.deviceModel = Text(e, "deviceModel");
     d.deviceMarka = Text(e, "deviceMarka");
-    d.nomprib = Int(e, "nomprib", AnyValue, &ok);
-    d.direction = Int(e, "direction", AnyValue, &ok);
+    d.nomprib = Int(e, "nomprib", Ranges::DeviceNumber, &ok, d.nomprib);
+    d.direction = Int(e, "direction", Ranges::Direction, &ok, 1);
     d.kol_sek = Int(e, "kol_sek", CountRange, &ok);
-    d.deviceGroupId = Int(e, "deviceGroupId", AnyValue, &ok);
-    d.vtor = Bool(e, "vtor");
+    d.deviceGroupId = Int(e, "deviceGroupId", Ranges::RecordId, &ok, -1);
+    d.vtor = Flag(e, "vtor", &ok);
     d.moshprib = Double(e, "moshprib", Ranges::HeatLoad, &ok);
     d.qr70 = Double(e, "qr70", NonNegative, &ok);
     d.qz70 = Double(e, "qz70", NonNegative, &ok);
@@ -331,9 +335,9 @@ bool ReadKLeakingData(const QDomNode& parent, CKLeakingData& k)
 {
     bool ok = true;
     const QDomElement e = FirstChild(parent, "KLeaking");
-    k.wasEntered = Bool(e, "wasEntered");
-    k.wasCalculated = Bool(e, "wasCalculated");
-    k.canCalculated = Bool(e, "canCalculated");
+    k.wasEntered = Flag(e, "wasEntered", &ok);
+    k.wasCalculated = Flag(e, "wasCalculated", &ok);
+    k.canCalculated = Flag(e, "canCalculated", &ok);
     k.diamInsideBranch = Double(e, "diamInsideBranch", Ranges::Diameter, &ok);
     k.diamInsideDevice = Double(e, "diamInsideDevice", Ranges::Diameter, &ok);
     k.diamInsideBypass = Double(e, "diamInsideBypass", Ranges::Diameter, &ok);

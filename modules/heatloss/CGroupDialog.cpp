@@ -7,7 +7,11 @@
 #include "HL_ListRoutines.h"
 #include "ui_HL_CGroupDialog.h"
 
+#include "HL_Message.h"
+#include "UserNumber.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 namespace QuorelHeatLoss
 {
@@ -78,6 +82,9 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     static const std::set<QuorelInterfaces::BuildingType> noTypes;
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
     const std::set<QuorelInterfaces::BuildingType>& types = project ? project->buildingTypes : noTypes;
+    // A stored group keeps the values of its purpose as stored; a new one
+    // takes those of the purpose it is given.
+    const bool stored = !m_group.GroupName.isEmpty();
     if (!types.empty() && m_group.GroupName.isEmpty())
         m_group.GroupName = types.begin()->Name;
     FillNameCombo(m_pUi->m_pPurposeCmb, types, m_group.GroupName);
@@ -88,8 +95,26 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     m_updating = false;
 
     OnCbnSelchangeComboFloor(m_pUi->m_pFloorCmb->currentIndex());
-    OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());
+    if (stored)
+        SayPurposeDifference(types);
+    else
+        OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());
     m_pUi->m_pPurposeCmb->setEnabled(m_group.Rooms.empty());
+}
+
+void CGroupDialog::SayPurposeDifference(const std::set<QuorelInterfaces::BuildingType>& types)
+{
+    const auto found = FindBuildingTypeByName(types, m_group.GroupName);
+    if (found == types.end())
+        return;
+    if (found->Air == m_group.BuildingTypeAirCoefficient && found->Vent == m_group.BuildingTypeVentilation)
+        return;
+    QMessageBox::information(this, m_pMessage->GetTitle(),
+                             m_pMessage->GetText(kMessageGroupPurposeDiffers)
+                                 .arg(m_group.GroupName, QuorelAuxiliary::ShownValue(m_group.BuildingTypeAirCoefficient, 6),
+                                      QuorelAuxiliary::ShownValue(m_group.BuildingTypeVentilation, 6),
+                                      QuorelAuxiliary::ShownValue(found->Air, 6),
+                                      QuorelAuxiliary::ShownValue(found->Vent, 6)));
 }
 
 void CGroupDialog::OnCbnSelchangeComboFloor(int nPos)

@@ -48,6 +48,9 @@ public slots:
 
 private:
     void RecalculateRooms();
+    // A stored group whose purpose the project gives other values: said,
+    // the group's values kept.
+    void SayPurposeDifference(const std::set<QuorelInterfaces::BuildingType>& types);
     // The height of the room's first wall and the first openings of its
     // first wall and first ceiling, proposed to the room dialog.
     static void RoomDefaults(const CRoomData* room, double& wallHeight, CEmbrasureData& wallOpening,

@@ -276,7 +276,7 @@ void CRoomDialog::FillTables()
 void CRoomDialog::SetTableRow(QTableWidget* table, const int& row, const int& number, const QString& name,
                               const double& area)
 {
-    SetColouredTableRow(table, row, {QString::number(number), name, QuorelAuxiliary::ShownNumber(area, 3)});
+    SetColouredTableRow(table, row, {QString::number(number), name, QuorelAuxiliary::ShownValue(area, 3)});
 }
 
 void CRoomDialog::UpdateTotals(bool recalculate)

@@ -125,7 +125,7 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
             const double stored = it == m_Tab1Data.Modes.end()
                                       ? 0.0
                                       : (column == kColumnTemperature ? it->TempInside : it->Humidity);
-            return QString::number(stored, 'f', 3);
+            return QuorelAuxiliary::ShownValue(stored, 3);
         };
         QuorelModuleSkeleton::GuardNumberColumn(table, column, ColumnRange(column), guard);
     }
@@ -394,8 +394,8 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     table->insertRow(row);
     QTableWidgetItem* items[] = {new QTableWidgetItem(QString::number(mode.ModeId)), new QTableWidgetItem(),
-                                 new QTableWidgetItem(QString::number(mode.TempInside, 'f', 3)),
-                                 new QTableWidgetItem(QString::number(mode.Humidity, 'f', 3))};
+                                 new QTableWidgetItem(QuorelAuxiliary::ShownValue(mode.TempInside, 3)),
+                                 new QTableWidgetItem(QuorelAuxiliary::ShownValue(mode.Humidity, 3))};
     items[kColumnNumber]->setFlags(items[kColumnNumber]->flags() & ~Qt::ItemIsEditable);
     items[kColumnType]->setFlags(items[kColumnType]->flags() & ~Qt::ItemIsEditable);
 

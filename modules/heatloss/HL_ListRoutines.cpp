@@ -129,7 +129,7 @@ void SetEmbrasureTableRow(QTableWidget* table, const int& row, const CEmbrasureD
 {
     SetColouredTableRow(table, row,
                         {QString::number(opening.EmbrasureId), OpeningTypeText(opening.EmbrasureType),
-                         QuorelAuxiliary::ShownNumber(opening.EmbrasureSquare, 3), QString::number(opening.EmbrasureNumber)},
+                         QuorelAuxiliary::ShownValue(opening.EmbrasureSquare, 3), QString::number(opening.EmbrasureNumber)},
                         fit);
 }
 

@@ -32,6 +32,17 @@ constexpr int kMessageOpeningsAboveBuilding = 112;
 // OK in the opening dialog with infiltration on and the top above the
 // building: %1 the top height, %2 the building height.
 constexpr int kMessageOpeningAboveBuilding = 113;
+// An open refused the numbers of records and kept them under new ones: %1
+// the records, one a line.
+constexpr int kMessageRefusedNumbersOnOpen = 114;
+// A room whose mode number was refused, or refers to a mode whose number was
+// refused, follows the one mode its copy equals: %1 the room, %2 the mode.
+constexpr int kMessageRoomModeFollowed = 115;
+// A room left without its mode by a refused number: %1 the room.
+constexpr int kMessageRoomModeLost = 116;
+// A stored group whose purpose (%1) the project's particulars give other
+// values: %2, %3 the group's, %4, %5 the project's.
+constexpr int kMessageGroupPurposeDiffers = 117;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

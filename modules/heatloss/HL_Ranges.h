@@ -50,6 +50,25 @@ constexpr CValueRange HeatFlow = QuorelAuxiliary::AnyValue;
 constexpr CValueRange PressureDifference = QuorelAuxiliary::AnyValue;
 constexpr CValueRange DegreeDays = QuorelAuxiliary::AnyValue;
 
+// Whole numbers of the project file, each refused outside its range when
+// the project opens (never read as 0 or 1 in its place).
+// Numbers of modes, groups, rooms and their elements (0: none given).
+constexpr CValueRange RecordNumber{0.0, 2147483647.0, true};
+// The mode whose norms a wall or an opening took: a mode's number, or -1
+// before the element was calculated.
+constexpr CValueRange NormsMode{-1.0, 2147483647.0, true};
+// Switches stored as 0 or 1 (infiltration taken into account, a corner
+// room, a kitchen, a floor or ceiling by norms).
+constexpr CValueRange Flag{0.0, 1.0, true};
+// The panel building switch holds the check box's state: 0 unchecked, 2
+// checked (1, a partly checked box, reads as checked as well).
+constexpr CValueRange CheckState{0.0, 2.0, true};
+// The kind of a construction chosen in its dialog: three kinds of walls,
+// floors without or on joists, eight kinds of ceilings.
+constexpr CValueRange WallKindIndex{0.0, 2.0, true};
+constexpr CValueRange FloorKindIndex{0.0, 1.0, true};
+constexpr CValueRange CeilingKindIndex{0.0, 7.0, true};
+
 } // namespace Ranges
 
 // The length of the heating season is a count of days: pages and reports
@@ -58,6 +77,19 @@ constexpr CValueRange DegreeDays = QuorelAuxiliary::AnyValue;
 inline int SeasonDaysDecimals(double days)
 {
     return QuorelAuxiliary::ShownDecimals(days, 0, 2);
+}
+
+// How step 1 shows its numbers, on the page, in its table after a reopen and
+// in its report alike: a result (a climate value, degree-days, a dew point,
+// a required resistance) with two decimals, more below 1 (0.4903); a mode's
+// temperature and humidity with the digits they have (20, 55, 20.5).
+inline int Step1ResultDecimals(double value)
+{
+    return QuorelAuxiliary::ShownNumberDecimals(value, 2);
+}
+inline int ModeValueDecimals(double value)
+{
+    return QuorelAuxiliary::ShownValueDecimals(value, 3);
 }
 
 } // namespace QuorelHeatLoss

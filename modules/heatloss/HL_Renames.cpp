@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace QuorelHeatLoss
@@ -113,6 +114,53 @@ void FollowRenamedModes(const CReadRenames& renames, const CTab1Data& modes, CTa
     }
 }
 
+// Rooms left by a refused number without their mode, or referring to a
+// mode whose number was refused: each follows the one mode its copy equals,
+// or keeps its number and is said to need its mode chosen.
+void FollowRefusedModes(const CReadRenames& renames, const CTab1Data& modes, CTab3Data& building,
+                        CMessage& messages, QStringList& notes)
+{
+    const std::vector<unsigned>& refusedModes = renames.RefusedModes();
+    const std::vector<CReadRenames::CRoomPlace>& roomsWithoutMode = renames.RoomsWithoutMode();
+    if (refusedModes.empty() && roomsWithoutMode.empty())
+        return;
+    const auto withoutMode = [&roomsWithoutMode](unsigned group, unsigned room) {
+        return std::any_of(roomsWithoutMode.begin(), roomsWithoutMode.end(),
+                           [group, room](const CReadRenames::CRoomPlace& p) {
+                               return p.group == group && p.room == room;
+                           });
+    };
+    for (const CGroupData& group : building.Groups)
+        for (const CRoomData& room : group.Rooms)
+        {
+            const unsigned number = room.Mode.ModeId;
+            const auto found = modes.Modes.find(CModeData(number));
+            const bool refusedMode =
+                std::find(refusedModes.begin(), refusedModes.end(), number) != refusedModes.end();
+            const bool own = withoutMode(group.GroupId, room.RoomId);
+            if (!own && !refusedMode && (found != modes.Modes.end() || refusedModes.empty()))
+                continue;
+            if (!own && found != modes.Modes.end() && SameModeValues(room.Mode, *found))
+                continue; // the mode read under that number is the room's
+            std::vector<unsigned> equal;
+            for (const CModeData& mode : modes.Modes)
+                if (SameModeValues(room.Mode, mode))
+                    equal.push_back(mode.ModeId);
+            const QString place = Tr("группа %1, помещение %2").arg(group.GroupId).arg(room.RoomId)
+                                  + (room.RoomName.isEmpty() ? QString() : QLatin1Char(' ') + Quoted(room.RoomName));
+            if (equal.size() != 1)
+            {
+                notes << messages.GetText(kMessageRoomModeLost).arg(place);
+                continue;
+            }
+            CRoomData& followed = InPlace(room);
+            followed.Mode.ModeId = equal.front();
+            if (number != 0)
+                MoveNormsMode(followed, number, equal.front());
+            notes << messages.GetText(kMessageRoomModeFollowed).arg(place).arg(equal.front());
+        }
+}
+
 // The construction names the building's elements refer to, by kind.
 struct CReferencedNames
 {
@@ -195,6 +243,27 @@ void CReadRenames::NameNoted(std::size_t noted, const QString& name)
         m_renames[noted].from += QLatin1Char(' ') + Quoted(name);
 }
 
+std::size_t CReadRenames::NoteRefusedNumber(const char* kind, const QString& text, unsigned to)
+{
+    const QString from = text.trimmed().isEmpty() ? QStringLiteral("\"\"") : text.trimmed();
+    m_renames.push_back(CRename{Place(), Tr(kind), from, QString::number(to), true});
+    return m_renames.size() - 1;
+}
+
+void CReadRenames::NoteRoomModeRefused()
+{
+    unsigned group = 0;
+    unsigned room = 0;
+    for (const auto& place : m_places)
+    {
+        if (qstrcmp(place.first, "группа") == 0)
+            group = place.second;
+        else if (qstrcmp(place.first, "помещение") == 0)
+            room = place.second;
+    }
+    m_roomsWithoutMode.push_back(CRoomPlace{group, room});
+}
+
 void CReadRenames::NoteMode(unsigned from, unsigned to)
 {
     m_modes.push_back(CModeRename{from, to});
@@ -215,33 +284,56 @@ QStringList FollowRenamedRecords(const CReadRenames& renames, const CTab1Data& m
 {
     QStringList notes;
     FollowRenamedModes(renames, modes, building, messages, notes);
+    FollowRefusedModes(renames, modes, building, messages, notes);
     const TConstructionSet* sets[3] = {&walls, &floors, &ceilings};
     NoteConstructionsKeptOnFirst(renames, building, sets, messages, notes);
     return notes;
 }
 
-QStringList RenameLines(const CReadRenames& renames)
+namespace
+{
+
+QStringList RenameLines(const CReadRenames& renames, bool refused)
 {
     QStringList lines;
     for (const CReadRenames::CRename& rename : renames.Renames())
-        lines << (rename.place.isEmpty() ? QString() : rename.place + QStringLiteral(", ")) + rename.kind
-                     + QLatin1Char(' ') + rename.from + QStringLiteral(" → ") + rename.to;
+        if (rename.refused == refused)
+            lines << (rename.place.isEmpty() ? QString() : rename.place + QStringLiteral(", ")) + rename.kind
+                         + QLatin1Char(' ') + rename.from + QStringLiteral(" → ") + rename.to;
     return lines;
 }
 
-QString RenamesMessage(const CReadRenames& renames, const QStringList& notes, CMessage& messages)
+// The lines under their heading, the first ones when there are many.
+QString ListedLines(QStringList lines, int heading, CMessage& messages)
 {
-    QStringList lines = RenameLines(renames);
     const int more = lines.size() - kListedRenames;
     if (more > 0)
     {
         lines.erase(lines.begin() + kListedRenames, lines.end());
         lines << messages.GetText(kMessageMoreRenamed).arg(more);
     }
-    QString text = messages.GetText(kMessageRenamedOnOpen).arg(lines.join(QLatin1Char('\n')));
+    return messages.GetText(heading).arg(lines.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+QStringList RenameLines(const CReadRenames& renames)
+{
+    return RenameLines(renames, false) + RenameLines(renames, true);
+}
+
+QString RenamesMessage(const CReadRenames& renames, const QStringList& notes, CMessage& messages)
+{
+    QStringList parts;
+    const QStringList repeated = RenameLines(renames, false);
+    if (!repeated.isEmpty())
+        parts << ListedLines(repeated, kMessageRenamedOnOpen, messages);
+    const QStringList refused = RenameLines(renames, true);
+    if (!refused.isEmpty())
+        parts << ListedLines(refused, kMessageRefusedNumbersOnOpen, messages);
     if (!notes.isEmpty())
-        text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
-    return text;
+        parts << notes.join(QLatin1Char('\n'));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 } // namespace QuorelHeatLoss

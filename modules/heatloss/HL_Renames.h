@@ -29,6 +29,7 @@ public:
         QString kind;  // "помещение", "конструкция стены"
         QString from;  // "2 "Кухня"", ""Стена 1"", "без названия"
         QString to;    // "5", ""Стена 3""
+        bool refused = false; // the file's number was refused, not repeated
     };
     // A mode or a construction read under a new number or name.
     struct CModeRename
@@ -43,7 +44,17 @@ public:
         QString to;
     };
 
-    bool IsEmpty() const { return m_renames.empty(); }
+    // A room whose own mode number was refused (0 in its place), by the
+    // numbers of its group and itself.
+    struct CRoomPlace
+    {
+        unsigned group;
+        unsigned room;
+    };
+
+    bool IsEmpty() const { return m_renames.empty() && m_roomsWithoutMode.empty(); }
+    const std::vector<unsigned>& RefusedModes() const { return m_refusedModes; }
+    const std::vector<CRoomPlace>& RoomsWithoutMode() const { return m_roomsWithoutMode; }
     const std::vector<CRename>& Renames() const { return m_renames; }
     const std::vector<CModeRename>& Modes() const { return m_modes; }
     const std::vector<CConstructionRename>& Constructions() const { return m_constructions; }
@@ -57,8 +68,15 @@ public:
     // them; its name, once read, follows with NameNoted.
     std::size_t NoteNumber(const char* kind, unsigned from, unsigned to);
     void NameNoted(std::size_t noted, const QString& name);
+    // A record whose number the file gave as text that is no record number
+    // (a fraction, a negative number, no number), read under a new one.
+    std::size_t NoteRefusedNumber(const char* kind, const QString& text, unsigned to);
     // A mode read under a new number (at the top of step 1).
     void NoteMode(unsigned from, unsigned to);
+    // A mode whose number was refused, read under number to.
+    void NoteRefusedMode(unsigned to) { m_refusedModes.push_back(to); }
+    // The room being read has its mode number refused.
+    void NoteRoomModeRefused();
     // A construction read under a new name; from is empty for one without.
     void NoteConstruction(int kind, const QString& from, const QString& to);
 
@@ -69,6 +87,8 @@ private:
     std::vector<CRename> m_renames;
     std::vector<CModeRename> m_modes;
     std::vector<CConstructionRename> m_constructions;
+    std::vector<unsigned> m_refusedModes;
+    std::vector<CRoomPlace> m_roomsWithoutMode;
 };
 
 // The records that referred to a renamed record in the file keep referring
@@ -78,6 +98,10 @@ private:
 // Where it cannot tell (references by name, or a copy equal to none or to
 // several of them), a reference stays on the first record of that number or
 // name; the returned lines say so, one per number or name that differed.
+// A room whose mode number was refused, or that refers to a mode whose
+// number was refused or to no mode once one was, follows the one mode its
+// copy equals, and the lines say so; when none or several equal it, it keeps
+// the number it had and the lines say its mode is to be chosen.
 QStringList FollowRenamedRecords(const CReadRenames& renames, const CTab1Data& modes, CTab3Data& building,
                                  const TConstructionSet& walls, const TConstructionSet& floors,
                                  const TConstructionSet& ceilings, CMessage& messages);

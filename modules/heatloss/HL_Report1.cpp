@@ -63,8 +63,10 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         double value;
         int decimals;
     } climate[] = {
-        {"2", "Расчетная (для отопления) температура наружного воздуха", "°С", data.CalculatedTemp, 2},
-        {"3", "Средняя температура отопительного периода", "°С", data.AverTempHeatingSeason, 2},
+        {"2", "Расчетная (для отопления) температура наружного воздуха", "°С", data.CalculatedTemp,
+         Step1ResultDecimals(data.CalculatedTemp)},
+        {"3", "Средняя температура отопительного периода", "°С", data.AverTempHeatingSeason,
+         Step1ResultDecimals(data.AverTempHeatingSeason)},
         {"4", "Продолжительность отопительного периода", "сутки", data.HeatingSeason,
          SeasonDaysDecimals(data.HeatingSeason)},
     };
@@ -142,10 +144,12 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         cell(1, QStringLiteral("O:Q"), b + 2, b + 4, Tr("Темп. точки росы, °С"), 10, true);
         const int v = b + 5;
         cell.Number(1, QStringLiteral("A:B"), v, v, mode.ModeId, 0, 10, true);
-        cell.Number(1, QStringLiteral("C:F"), v, v, mode.TempInside, 3, 10, true);
-        cell.Number(1, QStringLiteral("G:J"), v, v, mode.Humidity, 3, 10, true);
-        cell.Number(1, QStringLiteral("K:N"), v, v, mode.DayDegreesHeatingSeason, 3, 10, true);
-        cell.Number(1, QStringLiteral("O:Q"), v, v, mode.DewPoint, 3, 10, true);
+        // As the page shows them.
+        cell.Number(1, QStringLiteral("C:F"), v, v, mode.TempInside, ModeValueDecimals(mode.TempInside), 10, true);
+        cell.Number(1, QStringLiteral("G:J"), v, v, mode.Humidity, ModeValueDecimals(mode.Humidity), 10, true);
+        cell.Number(1, QStringLiteral("K:N"), v, v, mode.DayDegreesHeatingSeason,
+                    Step1ResultDecimals(mode.DayDegreesHeatingSeason), 10, true);
+        cell.Number(1, QStringLiteral("O:Q"), v, v, mode.DewPoint, Step1ResultDecimals(mode.DewPoint), 10, true);
         cell(0, QStringLiteral("A:Q"), v + 2, v + 2, Tr("Назначение здания: ") + mode.Norms.BuildingType, 10, false);
         cell(3, QStringLiteral("A:B"), v + 3, v + 4, Tr("№"), 10, true);
         cell(3, QStringLiteral("C:M"), v + 3, v + 4, Tr("Наименование конструкции"), 10, true);
@@ -160,7 +164,7 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
             // A zero resistance is no result (a missing climate value or a
             // zero temperature difference): the cell stays empty.
             if (value > 0.0)
-                cell.Number(1, QStringLiteral("N:Q"), n, n + 1, value, 3, 10, true);
+                cell.Number(1, QStringLiteral("N:Q"), n, n + 1, value, Step1ResultDecimals(value), 10, true);
             else
                 cell(1, QStringLiteral("N:Q"), n, n + 1, QString(), 10, true);
             ++i;

@@ -147,13 +147,14 @@ struct CNumbering<CEmbrasureData>
     static QString Name(const CEmbrasureData&) { return QString(); }
 };
 
-// The number a record element bears, read as CValueReader::UInt reads it.
-unsigned ElementNumber(const QDomElement& element, const QString& name)
+// The number a record element bears, read as CValueReader::UInt reads it:
+// false when the element gives one that is no record number (refused and
+// noted as the reader notes it); a missing number reads 0.
+bool ElementNumber(const QDomElement& element, const QString& name, unsigned* number)
 {
-    bool ok = false;
-    const unsigned value =
-        element.firstChildElement(name).attribute(QStringLiteral("value")).trimmed().toUInt(&ok);
-    return ok ? value : 0u;
+    bool wellFormed = true;
+    *number = unsigned(QuorelAuxiliary::ReadValueIntInRange(element, name, Ranges::RecordNumber, &wellFormed, 0));
+    return wellFormed;
 }
 
 // A mode read under a new number is noted for the rooms that refer to it.
@@ -164,6 +165,14 @@ void NoteModeRenumbered(CReadRenames&, const Record&, unsigned, unsigned)
 void NoteModeRenumbered(CReadRenames& renames, const CModeData&, unsigned from, unsigned to)
 {
     renames.NoteMode(from, to);
+}
+template <class Record>
+void NoteModeRefused(CReadRenames&, const Record&, unsigned)
+{
+}
+void NoteModeRefused(CReadRenames& renames, const CModeData&, unsigned to)
+{
+    renames.NoteRefusedMode(to);
 }
 
 // Reads every direct child of that name of the element r reads into a fresh
@@ -185,18 +194,21 @@ bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& 
     const QString numberName = QLatin1String(Numbering::element);
     std::vector<unsigned> numbers(elements.size());
     std::vector<unsigned> fileNumbers(elements.size());
-    std::vector<std::size_t> repeated;
+    // Records whose number is repeated or refused, in the order of the file.
+    std::vector<std::size_t> renumbered;
+    std::vector<bool> refused(elements.size(), false);
     std::set<unsigned> taken;
     for (const Record& record : records)
         taken.insert(record.*Numbering::number);
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        fileNumbers[i] = numbers[i] = ElementNumber(elements[i], numberName);
-        if (!taken.insert(numbers[i]).second)
-            repeated.push_back(i);
+        refused[i] = !ElementNumber(elements[i], numberName, &numbers[i]);
+        fileNumbers[i] = numbers[i];
+        if (refused[i] || !taken.insert(numbers[i]).second)
+            renumbered.push_back(i);
     }
     unsigned next = 1;
-    for (const std::size_t i : repeated)
+    for (const std::size_t i : renumbered)
     {
         while (taken.count(next) != 0)
             ++next;
@@ -208,19 +220,26 @@ bool ReadChildren(const CValueReader& r, const QString& name, std::set<Record>& 
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         Record record;
-        const bool renumbered = renames && numbers[i] != fileNumbers[i];
-        const std::size_t noted = renumbered ? renames->NoteNumber(Numbering::kind, fileNumbers[i], numbers[i]) : 0;
+        const bool renamed = renames && numbers[i] != fileNumbers[i];
+        std::size_t noted = 0;
+        if (renames && refused[i])
+            noted = renames->NoteRefusedNumber(
+                Numbering::kind, elements[i].firstChildElement(numberName).attribute(QStringLiteral("value")),
+                numbers[i]);
+        else if (renamed)
+            noted = renames->NoteNumber(Numbering::kind, fileNumbers[i], numbers[i]);
         if (renames)
             renames->Enter(Numbering::kind, numbers[i]);
-        wellFormed = read(elements[i], record, renames) && wellFormed;
+        wellFormed = read(elements[i], record, renames) && wellFormed && !refused[i];
         if (renames)
             renames->Leave();
         record.*Numbering::number = numbers[i];
-        if (renumbered)
-        {
+        if (renames && (renamed || refused[i]))
             renames->NameNoted(noted, Numbering::Name(record));
+        if (renames && refused[i])
+            NoteModeRefused(*renames, record, numbers[i]);
+        else if (renamed)
             NoteModeRenumbered(*renames, record, fileNumbers[i], numbers[i]);
-        }
         records.insert(std::move(record));
     }
     return wellFormed;
@@ -281,7 +300,7 @@ void GetBuildingTypeNorms(const CValueReader& r, CBuildingTypeNorms& norms)
 // The mode as values of the element r reads (a mode's or a room's).
 void GetModeData(const CValueReader& r, CModeData& mode)
 {
-    mode.ModeId = r.UInt("ModeId");
+    mode.ModeId = r.UInt("ModeId", Ranges::RecordNumber);
     mode.DewPoint = r.Double("DewPoint", Ranges::Temperature);
     mode.Humidity = r.Double("Humidity", Ranges::Humidity);
     mode.TempInside = r.Double("TempInside", Ranges::Temperature);
@@ -504,7 +523,7 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     o.EmbrasureGroup = r.Text("EmbrasureGroup");
     o.EmbrasureType = r.Text("EmbrasureType");
     o.EmbrasureHeight2 = r.Double("EmbrasureHeight2", Ranges::Coefficient);
-    o.EmbrasureId = r.UInt("EmbrasureId");
+    o.EmbrasureId = r.UInt("EmbrasureId", Ranges::RecordNumber);
     o.EmbrasureAirPermeability = r.Double("EmbrasureAirPermeability", Ranges::Coefficient);
     o.EmbrasureDifference = r.Double("EmbrasureDifference", Ranges::PressureDifference);
     o.EmbrasureExpenditure = r.Double("EmbrasureExpenditure", Ranges::HeatFlow);
@@ -516,7 +535,7 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     o.EmbrasureSquare = r.Double("EmbrasureSquare", Ranges::Area);
     o.EmbrasureNumber = r.Truncated("EmbrasureNumber", Ranges::Count);
     o.EmbrasureWidth = r.Double("EmbrasureWidth", Ranges::Length);
-    o.EmbrasureNormalMode = r.Int("EmbrasureNormalMode");
+    o.EmbrasureNormalMode = r.Int("EmbrasureNormalMode", Ranges::NormsMode);
     o.EmbrasureTypeK1 = r.Double("EmbrasureTypeK1", Ranges::Coefficient);
     o.EmbrasureTypeK2 = r.Double("EmbrasureTypeK2", Ranges::Coefficient);
     o.EmbrasureTypeK3 = r.Double("EmbrasureTypeK3", Ranges::Coefficient);
@@ -537,7 +556,7 @@ bool ReadFloorData(const QDomElement& element, CFloorData& f)
     const CValueReader r(element);
     f.FloorName = r.Text("FloorName");
     f.FloorDataOverlape = r.Bool("FloorDataOverlape");
-    f.FloorId = r.UInt("FloorId");
+    f.FloorId = r.UInt("FloorId", Ranges::RecordNumber);
     f.NormalFloor = r.Bool("NormalFloor");
     f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
     f.FloorSquare = r.Double("FloorSquare", Ranges::Area);
@@ -565,7 +584,7 @@ bool ReadWallData(const QDomElement& element, CWallData& w, CReadRenames* rename
     const CValueReader r(element);
     w.WallName = r.Text("WallName");
     w.WallDirection = r.Text("WallDirection");
-    w.WallId = r.UInt("WallId");
+    w.WallId = r.UInt("WallId", Ranges::RecordNumber);
     w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
     w.WallAirLoss = r.Double("WallAirLoss", Ranges::AirFlow);
     w.WallHeatExpenditure = r.Double("WallHeatExpenditure", Ranges::HeatFlow);
@@ -576,7 +595,7 @@ bool ReadWallData(const QDomElement& element, CWallData& w, CReadRenames* rename
     w.WallLength = r.Double("WallLength", Ranges::Length);
     w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", Ranges::Area);
     w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", Ranges::Area);
-    w.NormalMode = r.Int("NormalMode");
+    w.NormalMode = r.Int("NormalMode", Ranges::NormsMode);
     const bool openings = ReadChildren(r, XmlNames::Embrasure(), w.Embrasures, ReadOpening, renames);
     return r.WellFormed() && openings;
 }
@@ -592,7 +611,7 @@ bool ReadCeilingData(const QDomElement& element, CCeilingData& c, CReadRenames* 
     const CValueReader r(element);
     c.CeilingName = r.Text("CeilingName");
     c.NormalCeiling = r.Bool("NormalCeiling");
-    c.CeilingId = r.UInt("CeilingId");
+    c.CeilingId = r.UInt("CeilingId", Ranges::RecordNumber);
     c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
     c.CeilingHeatExpenditure = r.Double("CeilingHeatExpenditure", Ranges::HeatFlow);
     c.CeilingHeatLoss = r.Double("CeilingHeatLoss", Ranges::HeatFlow);
@@ -615,7 +634,7 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* rename
 {
     const CValueReader r(element);
     m.RoomName = r.Text("RoomName");
-    m.RoomId = r.UInt("RoomId");
+    m.RoomId = r.UInt("RoomId", Ranges::RecordNumber);
     m.AngleRoom = r.Bool("AngleRoom");
     m.AirSpecificGravityInter = r.Double("AirSpecificGravityInter", Ranges::AirWeight);
     m.CalculatedHeatCostsCeiling = r.Double("CalculatedHeatCostsCeiling", Ranges::HeatFlow);
@@ -634,6 +653,12 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* rename
     m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
     m.KInfiltration = r.Double("KInfiltration", Ranges::Coefficient);
     GetModeData(r, m.Mode);
+    // A mode number the reader refused leaves the room without its mode:
+    // noted, for the room to follow the mode its copy equals.
+    bool modeRead = true;
+    QuorelAuxiliary::ReadValueIntInRange(element, QStringLiteral("ModeId"), Ranges::RecordNumber, &modeRead);
+    if (!modeRead && renames)
+        renames->NoteRoomModeRefused();
     bool wellFormed = ReadChildren(r, XmlNames::Ceiling(), m.Ceilings, ReadCeilingData, renames);
     wellFormed = ReadChildren(r, XmlNames::Floor(), m.Floors, ReadFloor, renames) && wellFormed;
     wellFormed = ReadChildren(r, XmlNames::Wall(), m.Walls, ReadWallData, renames) && wellFormed;
@@ -652,7 +677,7 @@ bool ReadGroupData(const QDomElement& element, CGroupData& g, CReadRenames* rena
     g.GroupName = r.Text("GroupName");
     g.Floor = r.Text("Floor");
     g.FloorNumber = r.Int("FloorNumber", Ranges::FloorNumber);
-    g.GroupId = r.UInt("GroupId");
+    g.GroupId = r.UInt("GroupId", Ranges::RecordNumber);
     g.BuildingTypeAirCoefficient = r.Double("BuildingTypeAirCoefficient", Ranges::AirExchange);
     g.BuildingTypeVentilation = r.Double("BuildingTypeVentilation", Ranges::AirExchange);
     g.BuildingTypeId = r.Truncated("BuildingTypeId", Ranges::BuildingTypeId);
@@ -670,8 +695,8 @@ void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& d)
 bool ReadTab3Data(const QDomElement& element, CTab3Data& d, CReadRenames* renames)
 {
     const CValueReader r(element);
-    d.Infiltration = r.Int("Infiltration");
-    d.PanelBuilding = r.Int("PanelBuilding");
+    d.Infiltration = r.Int("Infiltration", Ranges::Flag);
+    d.PanelBuilding = r.Int("PanelBuilding", Ranges::CheckState);
     d.AirDensityOut = r.Double("AirDensityOut", Ranges::AirWeight);
     d.AirSpecificGravityOut = r.Double("AirSpecificGravityOut", Ranges::AirWeight);
     d.BuildingHeight = r.Double("BuildingHeight", Ranges::Length);
@@ -751,7 +776,11 @@ bool ReadConstructionData(const QDomElement& element, CConstructionData& c)
         c.ConstructionName.clear();
         named = false;
     }
-    c.ConstructionParamIdx = r.Int("ConstructionParamIdx");
+    c.ConstructionParamIdx = r.Int("ConstructionParamIdx", c.ConstructionKind == CConstructionData::KindWall
+                                                               ? Ranges::WallKindIndex
+                                                           : c.ConstructionKind == CConstructionData::KindFloor
+                                                               ? Ranges::FloorKindIndex
+                                                               : Ranges::CeilingKindIndex);
     c.ConstructionLayerResistance = r.Double("ConstructionLayerResistance", Ranges::Coefficient);
     c.ConstructionTypeName = r.Text("ConstructionTypeName");
     c.ConstructionAlpha = r.Double("ConstructionAlpha", Ranges::Coefficient);

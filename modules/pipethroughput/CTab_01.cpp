@@ -89,8 +89,10 @@ void CTab_01::storeSettings()
 {
     PipeThroughputSettings& settings = m_pModule->GetSettings();
     const PipeThroughputSettings before = settings;
-    settings.Velocity = m_ui->velocity->value();
-    settings.Delta = m_ui->delta->value();
+    // As stored until the user edits a box: a velocity of 1.25 m/s in a
+    // box of one decimal is shown whole and kept, never rounded to 1.3.
+    settings.Velocity = m_ui->velocity->StoredValue();
+    settings.Delta = m_ui->delta->StoredValue();
     settings.PipeType = m_ui->pipeType->currentText();
     settings.SystemType = m_ui->systemType->currentText();
     settings.AutoSystemType = m_ui->systemTypeCheckBox->isChecked();
@@ -106,7 +108,7 @@ void CTab_01::slotRefillTable()
     removeTableRows(m_ui->pipeExposuresTable);
     const QString pipeType = m_ui->pipeType->currentText();
     QVector<PipeTypeInfo>* types = m_pModule->GetPipeTypes();
-    CalcPipeThroughput(m_ui->velocity->value(), m_ui->delta->value(), pipeType, types);
+    CalcPipeThroughput(m_ui->velocity->StoredValue(), m_ui->delta->StoredValue(), pipeType, types);
     for (const PipeTypeInfo& type : *types)
     {
         if (type.name != pipeType)
@@ -164,7 +166,7 @@ void CTab_01::slotSystemTypeChanged(const QString& text)
         const QSignalBlocker blocker(m_ui->delta);
         const bool water = isWaterSupply(text);
         setDeltaLocked(water);
-        m_ui->delta->setValue(water ? 0.0 : 20.0);
+        m_ui->delta->SetStoredValue(water ? 0.0 : 20.0);
     }
     {
         const QSignalBlocker blocker(m_ui->velocity);
@@ -172,7 +174,7 @@ void CTab_01::slotSystemTypeChanged(const QString& text)
         {
             if (system.name == text)
             {
-                m_ui->velocity->setValue(system.velocity);
+                m_ui->velocity->SetStoredValue(system.velocity);
                 break;
             }
         }
@@ -187,11 +189,11 @@ void CTab_01::OnActivated(int nCode)
     const PipeThroughputSettings settings = m_pModule->GetSettings();
     {
         const QSignalBlocker blocker(m_ui->delta);
-        m_ui->delta->setValue(settings.Delta);
+        m_ui->delta->SetStoredValue(settings.Delta);
     }
     {
         const QSignalBlocker blocker(m_ui->velocity);
-        m_ui->velocity->setValue(settings.Velocity);
+        m_ui->velocity->SetStoredValue(settings.Velocity);
     }
     SelectText(m_ui->pipeType, settings.PipeType);
     SelectText(m_ui->systemType, settings.SystemType);

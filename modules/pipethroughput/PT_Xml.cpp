@@ -10,7 +10,8 @@ namespace QuorelPipeThroughput
 
 namespace
 {
-constexpr QuorelAuxiliary::CValueRange FlagRange{0.0, 1.0};
+// A flag: 0 or 1, nothing else.
+constexpr QuorelAuxiliary::CValueRange FlagRange{0.0, 1.0, true};
 
 // A name of the list the page offers, or empty when the element has none
 // (keeping the field's value, as a missing one does). A name the program

@@ -2,9 +2,11 @@
 
 #include "XmlValue.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 #include <cmath>
+#include <vector>
 
 namespace QuorelMaterialDatabase
 {
@@ -48,21 +50,89 @@ void WriteLayerAttributes(QDomElement& element, const CLayerData& layer)
     element.setAttribute(QStringLiteral("Lambda"), layer.Lambda);
 }
 
-bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer)
+bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer, bool* numbered)
 {
-    const QString number = element.attribute(QStringLiteral("LayerMaterialID")).trimmed();
-    bool ok = false;
-    layer.LayerMaterialID = number.toUInt(&ok);
-    if (!ok)
-        layer.LayerMaterialID = static_cast<unsigned int>(number.toInt(&ok));
-    if (!ok)
-        layer.LayerMaterialID = 0;
-    layer.LayerMaterial = element.attribute(QStringLiteral("LayerMaterial"));
+    const QString numberName = QStringLiteral("LayerMaterialID");
     bool wellFormed = true;
+    bool numberRead = false;
+    layer.LayerMaterialID = 0;
+    // A missing or empty number is a layer still to be numbered, not a
+    // refusal; any other text is read by the rule of every whole number.
+    if (!element.attribute(numberName).trimmed().isEmpty())
+    {
+        bool numberOk = true;
+        const int number =
+            QuorelAuxiliary::ReadAttributeIntInRange(element, numberName, LayerNumberRange, &numberOk, 0);
+        if (numberOk)
+        {
+            layer.LayerMaterialID = static_cast<unsigned int>(number);
+            numberRead = true;
+        }
+        wellFormed = numberOk;
+    }
+    if (numbered)
+        *numbered = numberRead;
+    layer.LayerMaterial = element.attribute(QStringLiteral("LayerMaterial"));
     layer.Thickness = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Thickness"),
                                                                   LayerThicknessRange, &wellFormed);
     layer.Lambda = QuorelAuxiliary::ReadAttributeDoubleInRange(element, QStringLiteral("Lambda"),
                                                                LayerConductivityRange, &wellFormed);
+    return wellFormed;
+}
+
+namespace
+{
+
+// The number a layer still to be numbered takes: one above the largest, or
+// (the largest at the end of the range) the smallest one free.
+unsigned int NextLayerNumber(const TLayerSet& layers)
+{
+    if (layers.empty())
+        return 0u;
+    const unsigned int largest = layers.rbegin()->LayerMaterialID;
+    if (largest < static_cast<unsigned int>(LayerNumberRange.maximum))
+        return largest + 1u;
+    unsigned int free = 0u;
+    for (const CLayerData& layer : layers)
+    {
+        if (layer.LayerMaterialID != free)
+            break;
+        ++free;
+    }
+    return free;
+}
+
+} // namespace
+
+bool ReadLayerSet(const QDomElement& parent, const QString& name, TLayerSet& layers)
+{
+    bool wellFormed = true;
+    std::vector<CLayerData> unnumbered;
+    for (QDomElement element = parent.firstChildElement(name); !element.isNull();
+         element = element.nextSiblingElement(name))
+    {
+        CLayerData layer;
+        bool numbered = false;
+        wellFormed = ReadLayerAttributes(element, layer, &numbered) && wellFormed;
+        if (!numbered)
+        {
+            unnumbered.push_back(layer);
+            continue;
+        }
+        if (layers.insert(layer).second)
+            continue;
+        const QString numberName = QStringLiteral("LayerMaterialID");
+        QuorelAuxiliary::NoteReadRefusal(
+            element, numberName, element.attribute(numberName), nullptr,
+            QCoreApplication::translate("QApplication", "номер слоя %1 уже занят другим слоем конструкции")
+                .arg(layer.LayerMaterialID));
+        wellFormed = false;
+    }
+    for (CLayerData& layer : unnumbered)
+    {
+        layer.LayerMaterialID = NextLayerNumber(layers);
+        layers.insert(layer);
+    }
     return wellFormed;
 }
 

@@ -36,6 +36,8 @@ typedef std::set<CLayerData> TLayerSet;
 // (the layer picker, the layer tables, the project readers).
 constexpr QuorelAuxiliary::CValueRange LayerThicknessRange = QuorelAuxiliary::LayerThicknessRange;
 constexpr QuorelAuxiliary::CValueRange LayerConductivityRange = QuorelAuxiliary::LayerConductivityRange;
+// The number of a layer within its construction: a whole number from 0 up.
+constexpr QuorelAuxiliary::CValueRange LayerNumberRange{0.0, 2147483647.0, true};
 
 // Thermal resistance of one layer, m2 K/W; 0 for a layer without a usable
 // conductivity (see IsLayerUsable).
@@ -54,7 +56,18 @@ bool IsLayerUsable(const CLayerData& layer);
 void WriteLayerAttributes(QDomElement& element, const CLayerData& layer);
 // Missing or malformed attributes read as 0 or the empty text. False when a
 // number was no finite number or outside its range (a negative thickness or
-// conductivity); such a number reads 0.
-bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer);
+// conductivity, a layer number that is no whole number from 0 up); such a
+// number reads 0 and the refusal is noted with its element and attribute.
+// *numbered (when given) tells whether the layer number was read: false for
+// a missing or empty number and for a refused one, whose layer then needs a
+// number of its own.
+bool ReadLayerAttributes(const QDomElement& element, CLayerData& layer, bool* numbered = nullptr);
+
+// Every child element `name` of parent read as a layer into the set. No
+// layer is lost for its number: a layer without one, or whose number was
+// refused, takes the next free number after the layers read, in the order of
+// the elements. A layer whose number an earlier layer holds is refused and
+// said; the first one is kept. False when a layer was not read cleanly.
+bool ReadLayerSet(const QDomElement& parent, const QString& name, TLayerSet& layers);
 
 } // namespace QuorelMaterialDatabase

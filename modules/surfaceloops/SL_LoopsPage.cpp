@@ -29,6 +29,14 @@ using QuorelCoolantDatabase::CLoopData;
 namespace
 {
 
+// A number of the loop and collector tables: the digits it has, up to three
+// decimals, no tail of zeros (20, 33.33, 100), whether the table was filled
+// by the loop dialog or from the project.
+QString Value(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
 void BlockSignals(std::initializer_list<QObject*> objects, bool block)
 {
     for (QObject* object : objects)
@@ -295,9 +303,9 @@ void CLoopsPage::FillCoolantCombo()
 
 QStringList CLoopsPage::LoopRow(const QString& label, const CLoopData& loop)
 {
-    return {label, QString::number(loop.LoopId), Number(loop.LoopLength, 3), Number(loop.LoopHeatLoad, 3),
-            Number(loop.Expenditure, 3), Number(loop.Velocity, 3), QString::number(loop.NumJoints),
-            Number(loop.LoopPressureLoss, 3), QString::number(loop.IdCollector)};
+    return {label, QString::number(loop.LoopId), Value(loop.LoopLength), Value(loop.LoopHeatLoad),
+            Value(loop.Expenditure), Value(loop.Velocity), QString::number(loop.NumJoints),
+            Value(loop.LoopPressureLoss), QString::number(loop.IdCollector)};
 }
 
 void CLoopsPage::ShowSurface()
@@ -335,18 +343,18 @@ void CLoopsPage::FillLoopTables()
     for (const CCollectorData& collector : m_collectors)
     {
         for (const CLoopData& loop : collector.Loops)
-            rows.append({QString::number(collector.IdCollector), Number(loop.DiamCollector, 3),
-                         QString::number(loop.LoopId), Number(loop.LoopLengthSumm, 3), Number(loop.LoopHeatLoad, 3),
-                         Number(loop.Expenditure, 3), Number(loop.Velocity, 3), Number(loop.LoopPressureLoss, 3),
-                         Number(loop.OpenProcent, 3)});
+            rows.append({QString::number(collector.IdCollector), Value(loop.DiamCollector),
+                         QString::number(loop.LoopId), Value(loop.LoopLengthSumm), Value(loop.LoopHeatLoad),
+                         Value(loop.Expenditure), Value(loop.Velocity), Value(loop.LoopPressureLoss),
+                         Value(loop.OpenProcent)});
         // A collector without a diameter, or a coolant without a density,
         // has no velocity and so no collector loss: empty cells, not 0.
         const bool flowKnown = collector.DiamCollector > 0.0 && densities[collector.IdCollector] > 0.0;
         rows.append({QCoreApplication::translate("SL_CLoopsPage", "ИТОГО"), QString(),
-                     QString::number(collector.Loops.size()), Number(collector.LoopLengthSumm, 3),
-                     Number(collector.LoopHeatLoad, 3), Number(collector.Expenditure, 3),
-                     flowKnown ? Number(collector.Velocity, 3) : QString(),
-                     flowKnown ? Number(collector.PressureLoss, 3) : QString(), QString()});
+                     QString::number(collector.Loops.size()), Value(collector.LoopLengthSumm),
+                     Value(collector.LoopHeatLoad), Value(collector.Expenditure),
+                     flowKnown ? Value(collector.Velocity) : QString(),
+                     flowKnown ? Value(collector.PressureLoss) : QString(), QString()});
         rows.append(QStringList()); // a blank row after each collector
         loops += static_cast<int>(collector.Loops.size());
         length += collector.LoopLengthSumm;
@@ -357,7 +365,7 @@ void CLoopsPage::FillLoopTables()
     {
         rows.append(QStringList());
         rows.append({QCoreApplication::translate("SL_CLoopsPage", "ВСЕГО"), QString(), QString::number(loops),
-                     Number(length, 3), Number(load, 3), Number(flow, 3), QString(), QString(), QString()});
+                     Value(length), Value(load), Value(flow), QString(), QString(), QString()});
     }
     FillTable(m_pUi->m_pCollectorsTable, rows);
 }

@@ -29,15 +29,7 @@ void WriteLayerElements(QuorelAuxiliary::CProjectElementWriter& writer, const QS
 
 bool ReadLayerElements(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers)
 {
-    bool ok = true;
-    for (QDomElement element = parent.firstChildElement(name); !element.isNull();
-         element = element.nextSiblingElement(name))
-    {
-        QuorelMaterialDatabase::CLayerData layer;
-        ok = QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && ok;
-        layers.insert(layer);
-    }
-    return ok;
+    return QuorelMaterialDatabase::ReadLayerSet(parent, name, layers);
 }
 
 void WriteLoopElements(QuorelAuxiliary::CProjectElementWriter& writer, const TLoopSet& loops)

@@ -25,8 +25,10 @@ namespace QuorelSurfaceLoops
 // writer has open.
 void WriteLayerElements(QuorelAuxiliary::CProjectElementWriter& writer, const QString& name,
                         const QuorelMaterialDatabase::TLayerSet& layers);
-// Adds every element `name` under parent to layers (the first of a number
-// stays). False when a layer's value was out of its range or no number.
+// Adds every element `name` under parent to layers by the reader of every
+// layer set (QuorelMaterialDatabase::ReadLayerSet): a refused number
+// is said and its layer numbered after the others; a repeated number is said
+// and the first layer stays. False when a layer was not read cleanly.
 bool ReadLayerElements(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers);
 
 // One element "Loop" a loop, in the order of the set, into the element the

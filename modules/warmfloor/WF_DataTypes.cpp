@@ -38,31 +38,16 @@ namespace
 {
 
 // The room's temperature difference is a whole number: a missing or empty
-// value is a new room's, a fraction or other text reads 0, and a whole
-// number outside the range of a temperature difference reads 0 and is
-// refused.
+// value is a new room's; a fraction, other text or a whole number outside
+// the range of a temperature difference is refused and said, and reads 0.
 void ReadRoomTempDiff(const QDomElement& roomElement, CFloorRoomData& room, bool* ok)
 {
     const QString name = QStringLiteral("TempDiff");
-    const QString text = ReadValueText(roomElement, name).trimmed();
-    if (text.isEmpty())
+    if (ReadValueText(roomElement, name).trimmed().isEmpty())
         return;
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (!isNumber)
-    {
-        room.TempDiff = 0.0;
-        return;
-    }
-    const QuorelAuxiliary::CValueRange range = Ranges::TemperatureDifference;
-    if (value < range.minimum || value > range.maximum)
-    {
-        QuorelAuxiliary::NoteReadRefusal(roomElement.firstChildElement(name), QStringLiteral("value"), text, &range);
-        room.TempDiff = 0.0;
-        *ok = false;
-        return;
-    }
-    room.TempDiff = value;
+    constexpr QuorelAuxiliary::CValueRange range{Ranges::TemperatureDifference.minimum,
+                                                 Ranges::TemperatureDifference.maximum, true};
+    room.TempDiff = QuorelAuxiliary::ReadValueIntInRange(roomElement, name, range, ok, 0);
 }
 
 } // namespace

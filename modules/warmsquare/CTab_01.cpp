@@ -569,6 +569,7 @@ void CTab_01::ShowRecord()
     ShowClimateNotice();
     ShowPipeNotice();
     m_bAskOnChange = true;
+    m_askedRecord = m_pModule->GetData();
 }
 
 void CTab_01::KeepProjectPipe()
@@ -650,12 +651,16 @@ void CTab_01::AskDiscardHydraulics()
     CSquareData& d = m_pModule->GetData();
     UserChanged();
     if (!m_bAskOnChange || d.Loops.empty())
+    {
+        m_askedRecord = d;
         return;
+    }
     QMessageBox box(QMessageBox::Question, m_pMessage->GetTitle(), m_pMessage->GetText(18),
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::NoButton);
     if (box.exec() == QMessageBox::Yes)
         d.Loops.clear();
+    m_askedRecord = d;
 }
 
 void CTab_01::NoteTypedChange()
@@ -667,6 +672,11 @@ void CTab_01::NoteTypedChange()
 
 void CTab_01::OnEditFinished()
 {
+    // An edit that ended where it began (refused, and the record back at
+    // the value in force; or the same number typed again) leaves the
+    // hydraulic results as valid as they were: nothing to ask.
+    if (m_bTypedChange && m_pModule->GetData() == m_askedRecord)
+        m_bTypedChange = false;
     if (m_bTypedChange)
         AskDiscardHydraulics();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LayerData.h"
+#include "WS_DataTypes.h"
 
 #include <QDialog>
 #include <QScopedPointer>
@@ -121,6 +122,10 @@ private:
     CMessage* m_pMessage = nullptr;
     bool m_bAskOnChange = true;
     bool m_bTypedChange = false;
+    // The record when the hydraulic question was last settled (asked, or
+    // the record shown): a finished edit that leaves the record so asks
+    // nothing.
+    CSquareData m_askedRecord;
     // The layer tables show the record's layers (after a reset, a load or
     // an activation): only then do they replace the record's sets.
     bool m_bTablesShown = false;

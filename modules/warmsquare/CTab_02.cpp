@@ -27,11 +27,13 @@ namespace
 // The heat report is section 2 of the module.
 constexpr int HeatReportSection = 2;
 
-// A result as the page shows it, small values with their significant
-// digits; a value that is no finite number stays empty.
+// A result as the page shows it: the digits it has up to the decimals
+// given, no tail of zeros (27.5, 3), small values with their significant
+// digits; a value that is no finite number stays empty. The same whether
+// the results were just calculated or read from the project.
 QString Shown(double value, int decimals)
 {
-    return QuorelAuxiliary::ShownNumber(value, decimals);
+    return QuorelAuxiliary::ShownValue(value, decimals);
 }
 
 } // namespace
@@ -63,10 +65,7 @@ CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     // (not taken as a typed target).
     QuorelModuleSkeleton::CFieldGuard target;
     target.title = m_pMessage ? m_pMessage->GetTitle() : QString();
-    target.inForce = [this] {
-        m_bRestoring = true;
-        return Shown(m_dTempPrin, 3);
-    };
+    target.inForce = [this] { return Shown(m_dTempPrin, 3); };
     QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit_24, Ranges::CoolantTemperature, target);
     connect(m_pUi->lineEdit_24, &QLineEdit::textChanged, this, &CTab_02::OnEnChangeEdit24);
     connect(m_pUi->lineEdit_24, &QLineEdit::editingFinished, this, &CTab_02::OnEditingFinishedEdit24);
@@ -99,7 +98,7 @@ void CTab_02::ShowResults()
 void CTab_02::LoadPage()
 {
     m_dTempPrin = Data().Results.Temp_prin;
-    m_bTargetEdited = false;
+    SettleTarget();
     ShowResults();
 }
 
@@ -161,9 +160,9 @@ void CTab_02::OnBnClickedCalculateBtn()
         return;
     }
     m_dTempPrin = d.Results.Temp_prin;
-    m_bTargetEdited = false;
     // A coolant the database does not hold keeps the project's properties.
     FindCoolantRow(m_pModule->GetDatabases(), d.CoolantType, d.Results.Temp_prin, d.CoolantParams);
+    SettleTarget();
     m_pModule->DataChanged();
     ShowResults();
     AskDeleteLoops();
@@ -196,15 +195,22 @@ void CTab_02::OnBnClickedStopReCalculateBtn()
 
 void CTab_02::OnEnChangeEdit24(const QString& sStr)
 {
-    if (m_bUpdating || m_bRestoring)
+    if (m_bUpdating)
         return;
     // A text on its way to a number is taken once it is one within the
     // range; the field's guard says what it refuses when the edit is
-    // finished.
-    Q_UNUSED(sStr);
+    // finished, and shows the target in force again: the target and the
+    // coolant's properties then are those in force, with every digit.
     double value = 0.0;
     if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_24, value))
         return;
+    if (sStr == Shown(m_dTargetSettled, 3))
+    {
+        m_dTempPrin = m_dTargetSettled;
+        Data().CoolantParams = m_settledCoolant;
+        m_bTargetEdited = false;
+        return;
+    }
     m_dTempPrin = value;
     FindCoolantRow(m_pModule->GetDatabases(), Data().CoolantType, value, Data().CoolantParams);
     m_bTargetEdited = true;
@@ -214,8 +220,7 @@ void CTab_02::OnEnChangeEdit24(const QString& sStr)
 void CTab_02::OnEditingFinishedEdit24()
 {
     // A refused text is said by the field's guard, which has shown the
-    // target in force again by then.
-    m_bRestoring = false;
+    // target in force again by then (no new target: nothing to ask).
     // The message box below takes the focus, which finishes the edit again.
     if (m_bUpdating)
         return;
@@ -225,7 +230,15 @@ void CTab_02::OnEditingFinishedEdit24()
         m_bTargetEdited = false;
         AskDeleteLoops();
     }
+    SettleTarget();
     m_bUpdating = false;
+}
+
+void CTab_02::SettleTarget()
+{
+    m_dTargetSettled = m_dTempPrin;
+    m_settledCoolant = Data().CoolantParams;
+    m_bTargetEdited = false;
 }
 
 void CTab_02::AskDeleteLoops()

@@ -70,8 +70,11 @@ private:
     CMessage* m_pMessage = nullptr;
     double m_dTempPrin = 0.0;
     bool m_bUpdating = false;
-    // The field's guard shows the target in force again: not a typed target.
-    bool m_bRestoring = false;
+    // The target in force since it was last shown, calculated or taken,
+    // with the coolant's properties at it: a refused edit brings both back.
+    void SettleTarget();
+    double m_dTargetSettled = 0.0;
+    QuorelCoolantDatabase::CCoolantRow m_settledCoolant;
     std::atomic<bool> m_bStopRequested{false};
     // A new target was typed since the loops were last asked about.
     bool m_bTargetEdited = false;

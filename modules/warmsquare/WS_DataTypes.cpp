@@ -206,16 +206,11 @@ const CDoubleField ResultFields[] = {
 void ReadLayers(const QDomElement& parent, const QString& name, QuorelMaterialDatabase::TLayerSet& layers,
                 bool* wellFormed)
 {
-    for (QDomElement element = parent.firstChildElement(name); !element.isNull();
-         element = element.nextSiblingElement(name))
-    {
-        QuorelMaterialDatabase::CLayerData layer;
-        // Thickness and conductivity within the ranges of every layer, those
-        // the layer tables take.
-        if (!QuorelMaterialDatabase::ReadLayerAttributes(element, layer) && wellFormed)
-            *wellFormed = false;
-        layers.insert(layer);
-    }
+    // Thickness and conductivity within the ranges of every layer, those the
+    // layer tables take; a layer whose number is refused keeps its place
+    // after the others rather than being lost.
+    if (!QuorelMaterialDatabase::ReadLayerSet(parent, name, layers) && wellFormed)
+        *wellFormed = false;
 }
 
 // The coolant's properties are one row of the coolant database: all four

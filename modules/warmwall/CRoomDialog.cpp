@@ -16,10 +16,40 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace QuorelWarmWall
 {
 
 using QuorelSurfaceLoops::Number;
+
+namespace
+{
+
+bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
+{
+    using QuorelMaterialDatabase::CLayerData;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CLayerData& x, const CLayerData& y) {
+        return x.LayerMaterialID == y.LayerMaterialID && x.LayerMaterial == y.LayerMaterial
+            && x.Thickness == y.Thickness && x.Lambda == y.Lambda;
+    });
+}
+
+// The wall as its loops see it: everything but the loops themselves. A wall
+// accepted unchanged leaves its loops' hydraulic results valid.
+bool SameWallForItsLoops(const CHeatedWallData& a, const CHeatedWallData& b)
+{
+    return a.WallName == b.WallName && a.PipeType == b.PipeType && a.PipeDiamOutside == b.PipeDiamOutside
+        && a.PipeDiamInside == b.PipeDiamInside && a.PipeUndulation == b.PipeUndulation
+        && a.PipeLambda == b.PipeLambda && a.TempAfterWall == b.TempAfterWall
+        && a.TempHeatCarrierIN == b.TempHeatCarrierIN && a.TempHeatCarrierOUT == b.TempHeatCarrierOUT
+        && a.PipeLengthCommon == b.PipeLengthCommon && a.WallSquare == b.WallSquare
+        && a.HeatFluxBefore2 == b.HeatFluxBefore2 && a.HeatFluxAfter2 == b.HeatFluxAfter2
+        && a.StreetAfterWall == b.StreetAfterWall && SameLayers(a.LayersOver, b.LayersOver)
+        && SameLayers(a.LayersUnder, b.LayersUnder) && a.WallZones == b.WallZones;
+}
+
+} // namespace
 
 CRoomDialog::CRoomDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::WW_CRoomsDialog), m_pParentWidget(parent), m_pModule(module),
@@ -191,7 +221,7 @@ void CRoomDialog::slotClickedBtnWallModify()
         QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(20), QMessageBox::Ok);
         return;
     }
-    if (!result.Loops.empty()
+    if (!result.Loops.empty() && !SameWallForItsLoops(result, *it)
         && QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(26),
                                  QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)

@@ -13,6 +13,7 @@
 #include "UserNumber.h"
 #include "ui_WW_CWallDialog.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace QuorelWarmWall
@@ -81,6 +82,16 @@ CWallDialog::CWallDialog(CQuorelWarmWall* module, const QSharedPointer<CMessage>
     zoneGuard.emptyAllowed = true;
     QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 0, Ranges::PipeStep, zoneGuard);
     QuorelModuleSkeleton::GuardNumberColumn(m_pUi->m_pZonesTable, 1, Ranges::Area, zoneGuard);
+
+    // Under the temperatures: where the street temperature differs from the
+    // climate database's.
+    m_pClimateNotice = new QLabel(m_pUi->groupBox_4);
+    m_pClimateNotice->setObjectName(QStringLiteral("m_pClimateNotice"));
+    m_pClimateNotice->setWordWrap(true);
+    m_pClimateNotice->setFont(m_pUi->label_2->font());
+    m_pClimateNotice->hide();
+    m_pUi->f4->addWidget(m_pClimateNotice, 4, 0, 1, 2);
+    connect(m_pUi->m_pTemp1, &QLineEdit::textChanged, this, &CWallDialog::ShowClimateNotice);
 }
 
 CWallDialog::~CWallDialog() = default;
@@ -102,10 +113,13 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
         QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), m_pModule->GetProjectData()) != nullptr;
     const double climate =
         QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
-    if (QuorelClimateDatabase::ClimateValueKnown(climate))
-        m_dTempStreet = climate;
-    else if (!useClimate && wall.StreetAfterWall)
+    // A wall that already faces the street keeps its own street temperature
+    // (the dialog says where the climate database gives another); the first
+    // wall of a room and a wall turned to the street take the climate's.
+    if (!useClimate && wall.StreetAfterWall && QuorelClimateDatabase::ClimateValueKnown(tempOutside))
         m_dTempStreet = tempOutside;
+    else if (QuorelClimateDatabase::ClimateValueKnown(climate))
+        m_dTempStreet = climate;
     else
         m_dTempStreet = QuorelClimateDatabase::MissingClimateValue;
     if (useClimate && !settlementKnown)
@@ -142,6 +156,24 @@ void CWallDialog::SetWallData(const CHeatedWallData& wall, const double& tempInR
     CalcResistances();
     QuorelModuleSkeleton::RememberFieldTexts(this);
     m_bLoading = false;
+    ShowClimateNotice();
+}
+
+void CWallDialog::ShowClimateNotice()
+{
+    // The street temperature the wall holds stays as it is; where the
+    // climate database of the project's settlement gives another, the
+    // dialog says so beside it.
+    const double climate =
+        QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
+    double shown = 0.0;
+    const bool differs = m_pUi->m_pAfterWallCmb->currentIndex() == 0
+        && QuorelClimateDatabase::ClimateValueKnown(climate)
+        && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTemp1, shown)
+        && !m_pUi->m_pTemp1->text().trimmed().isEmpty() && shown != climate;
+    if (differs)
+        m_pClimateNotice->setText(m_pMessage->GetText(33, QuorelAuxiliary::ShownValue(climate, 2)));
+    m_pClimateNotice->setVisible(differs);
 }
 
 void CWallDialog::ApplyAfterWallType()
@@ -213,7 +245,7 @@ void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
                               zone.HeatFluxBefore, zone.HeatFluxAfter, zone.TempWallSurfaceBefore,
                               zone.TempWallSurfaceAfter};
     for (int column = 0; column < 7; ++column)
-        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(QuorelAuxiliary::ShownNumber(results[column], 3)));
+        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(QuorelAuxiliary::ShownValue(results[column], 3)));
     for (QTableWidget* table : {m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
     {
         QuorelSurfaceLoops::ColourRow(table, row);
@@ -359,6 +391,7 @@ void CWallDialog::OnAfterWallComboChanged(int nIndex)
     m_wallData.StreetAfterWall = nIndex == 0;
     ApplyAfterWallType();
     UpdateData(false);
+    ShowClimateNotice();
 }
 
 void CWallDialog::LayersChanged()

@@ -14,6 +14,7 @@ namespace Ui
 {
 class WW_CWallDialog;
 }
+class QLabel;
 class QTableWidget;
 
 namespace QuorelWarmWall
@@ -75,6 +76,10 @@ public slots:
     void OnCellClickedZones2(int nRow, int nCol);
 
 private:
+    // Says where the street temperature shown differs from the climate
+    // database's for the project's settlement.
+    void ShowClimateNotice();
+    QLabel* m_pClimateNotice = nullptr;
     // The whole calculation from the fields and tables; false when an input is no number.
     bool Calculate(bool interactive);
     bool ReadTables(bool interactive);

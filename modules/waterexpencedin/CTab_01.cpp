@@ -695,8 +695,12 @@ void CTab_01::showResults()
                             m_values.sumCold,             m_values.sumHot};
     QLineEdit* edits[] = {m_ui.lineEdit_1, m_ui.lineEdit_2, m_ui.lineEdit_3, m_ui.lineEdit_4,
                           m_ui.lineEdit_5, m_ui.lineEdit_6, m_ui.lineEdit_7, m_ui.lineEdit_8};
-    for (int i = 0; i < 8; ++i)
+    // The results with two decimals; the sums of the rows' flows with the
+    // digits they have.
+    for (int i = 0; i < 6; ++i)
         edits[i]->setText(QuorelAuxiliary::ShownNumber(shown[i], 2));
+    for (int i = 6; i < 8; ++i)
+        edits[i]->setText(QuorelAuxiliary::ShownNumber(shown[i], SumDecimals(shown[i])));
 }
 
 bool CTab_01::updateData(bool fromWidgets)

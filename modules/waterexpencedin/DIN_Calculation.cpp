@@ -1,5 +1,7 @@
 #include "DIN_Calculation.h"
 
+#include "UserNumber.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,11 @@ std::pair<double, double> sumDeviceFlows(const DeviceList& rows)
         hot += row.hotFlow;
     }
     return {cold, hot};
+}
+
+int SumDecimals(double sum)
+{
+    return QuorelAuxiliary::ShownValueDecimals(sum, 3);
 }
 
 namespace

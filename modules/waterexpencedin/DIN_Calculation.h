@@ -9,6 +9,9 @@ namespace QuorelWaterExpenceDin
 
 // Sums of the rows' cold and hot totals, l/s.
 std::pair<double, double> sumDeviceFlows(const DeviceList& rows);
+// The decimals a sum of device flows is shown with, on the page and in the
+// report alike: the digits it has (0.7, never 0.70), to the thousandth.
+int SumDecimals(double sum);
 
 // Large-device flags: a row whose device draws 0.5 l/s or more of cold (hot)
 // water on its own; the row's total (the flow of one device times the count)

@@ -43,16 +43,17 @@ void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& v
         const char* name;
         const char* unit;
         double value;
+        bool sum; // a sum of the rows' flows: the digits it has
     };
     const Line lines[] = {
-        {"Расчетный расход холодной воды", "л/сек", values.expenditureCalcCold},
-        {"Расчетный расход горячей воды", "л/сек", values.expenditureCalcHot},
-        {"Макс. суточный расход холодной воды", "л/сутки", values.expColdWaterMax},
-        {"Макс. суточный расход горячей воды", "л/сутки", values.expHotWaterMax},
-        {"Мин. суточный расход холодной воды", "л/сутки", values.expColdWaterMin},
-        {"Мин. суточный расход горячей воды", "л/сутки", values.expHotWaterMin},
-        {"Сум. расх. хол. воды всеми приборами", "л/сек", values.sumCold},
-        {"Сум. расх. гор. воды всеми приборами", "л/сек", values.sumHot},
+        {"Расчетный расход холодной воды", "л/сек", values.expenditureCalcCold, false},
+        {"Расчетный расход горячей воды", "л/сек", values.expenditureCalcHot, false},
+        {"Макс. суточный расход холодной воды", "л/сутки", values.expColdWaterMax, false},
+        {"Макс. суточный расход горячей воды", "л/сутки", values.expHotWaterMax, false},
+        {"Мин. суточный расход холодной воды", "л/сутки", values.expColdWaterMin, false},
+        {"Мин. суточный расход горячей воды", "л/сутки", values.expHotWaterMin, false},
+        {"Сум. расх. хол. воды всеми приборами", "л/сек", values.sumCold, true},
+        {"Сум. расх. гор. воды всеми приборами", "л/сек", values.sumHot, true},
     };
     const bool rowResults = HasRowResults(values);
     int row = 8;
@@ -65,7 +66,9 @@ void WriteResults(QuorelInterfaces::IReportManager* manager, const CDinValues& v
         // As the page shows it: with its digits, or none without device rows.
         if (rowResults)
             manager->WriteNumber(1, Range("V", row, "W", row + 1), line.value,
-                                 QuorelAuxiliary::ShownNumberDecimals(line.value, 2), 8, true, false, false);
+                                 line.sum ? SumDecimals(line.value)
+                                          : QuorelAuxiliary::ShownNumberDecimals(line.value, 2),
+                                 8, true, false, false);
         else
             manager->WriteCell(1, Range("V", row, "W", row + 1), QString(), 8, true, false, false);
         row += 2;

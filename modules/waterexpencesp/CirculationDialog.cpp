@@ -19,9 +19,10 @@ CirculationDialog::CirculationDialog(const SectionCirculation& circulation, QWid
     SetSpinRange(m_ui->tempOutside, Ranges::AmbientTemperature);
     PrepareNumberBoxes(this, CMessage().GetTitle());
     m_ui->hasIsolation->setChecked(m_circulation.Isolation);
-    m_ui->diamOutside->setValue(m_circulation.DiameterExternal);
-    m_ui->length->setValue(m_circulation.Length);
-    m_ui->tempOutside->setValue(m_circulation.Temp);
+    // As stored, with every digit: a box shows a value without rounding it.
+    m_ui->diamOutside->SetStoredValue(m_circulation.DiameterExternal);
+    m_ui->length->SetStoredValue(m_circulation.Length);
+    m_ui->tempOutside->SetStoredValue(m_circulation.Temp);
 }
 
 CirculationDialog::~CirculationDialog() = default;
@@ -31,9 +32,9 @@ void CirculationDialog::slotOkClicked()
     m_circulation.Isolation = m_ui->hasIsolation->isChecked();
     // As stored unless the user set them (a value with more decimals than
     // its box keeps is not rounded by being shown).
-    m_circulation.Length = HeldValue(m_ui->length, m_circulation.Length);
-    m_circulation.Temp = HeldValue(m_ui->tempOutside, m_circulation.Temp);
-    m_circulation.DiameterExternal = HeldValue(m_ui->diamOutside, m_circulation.DiameterExternal);
+    m_circulation.Length = m_ui->length->StoredValue();
+    m_circulation.Temp = m_ui->tempOutside->StoredValue();
+    m_circulation.DiameterExternal = m_ui->diamOutside->StoredValue();
     accept();
 }
 

@@ -4,12 +4,15 @@
 #include "ReferenceCombo.h"
 #include "SP_Message.h"
 #include "SP_Ranges.h"
+#include "SP_Xml.h"
 #include "ui_SP_ConsumerDialog.h"
 
+#include <QDomDocument>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <vector>
 
 namespace QuorelWaterExpenceSP
 {
@@ -77,6 +80,30 @@ QString nameOf(const QComboBox* combo)
     return QuorelDatabase::ReferenceComboName(combo);
 }
 
+// Fills a combo of the database's names and chooses current where it is
+// listed. With keep (the stored consumer's choice above is shown again),
+// the stored name is chosen where current is not listed, marked when the
+// database lacks it: only the consumer's own name is ever marked, never one
+// the dialog took from another group on the way.
+void fillKeeping(QComboBox* combo, const QStringList& names, const QString& current, const QString& stored,
+                 bool keep)
+{
+    const QString name = keep && !names.contains(current) ? stored : current;
+    FillReferenceCombo(combo, names, name, keep && name == stored);
+}
+
+// A consumer as its project element holds it, to tell whether two are the same.
+QString consumerText(const ConsumerParams& consumer)
+{
+    Section section;
+    section.Consumers.insert(consumer);
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Section"));
+    writeSection(document, element, section);
+    document.appendChild(element);
+    return document.toString(-1);
+}
+
 bool specialKind(const QString& group, const QString& subGroup)
 {
     ConsumerParams probe;
@@ -130,7 +157,7 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     fillControls();
     // The dishes the enterprise's values give, from the start, so that no
     // later change of another input moves them; the counts stay as stored.
-    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->value()));
+    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->StoredValue()));
     // Opens at least as large as its texts and number fields need.
     resize(size().expandedTo(minimumSizeHint()));
 
@@ -153,7 +180,17 @@ ConsumerDialog::ConsumerDialog(const ConsumerParams& consumer,
     connect(m_ui->drawDuration, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ConsumerDialog::slotRecalcEnterprise);
     connect(m_ui->numDevices, QOverload<int>::of(&QSpinBox::valueChanged), this, &ConsumerDialog::slotDevicesChanged);
+    // The count the user gives a consumer counted by its own consumers is
+    // kept apart from the counts other kinds derive (devices, dishes), so
+    // a look at another group brings it back unchanged.
+    connect(m_ui->numConsumers, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
+        if (!m_settingCount && ownConsumerCount())
+            m_ownConsumers = value;
+    });
     m_connected = true;
+    // What the dialog gives untouched: the consumer as stored, with the
+    // database's norms where it came without its own.
+    m_openedText = consumerText(takenConsumer());
 }
 
 ConsumerDialog::~ConsumerDialog() = default;
@@ -173,21 +210,57 @@ bool ConsumerDialog::storedChoice(int level) const
         && (level < 2 || nameOf(m_ui->deviceType) == m_stored.Device.SubDeviceName);
 }
 
+bool ConsumerDialog::cateringChosen() const
+{
+    ConsumerParams probe;
+    probe.ConsumerGroup = nameOf(m_ui->group);
+    return isCateringEnterprise(probe);
+}
+
+bool ConsumerDialog::ownConsumerCount() const
+{
+    return m_consumer.CalcType == CalcByConsumers && !cateringChosen();
+}
+
+void ConsumerDialog::showConsumerCount()
+{
+    m_settingCount = true;
+    if (m_consumer.CalcType == CalcByDevices)
+        m_ui->numConsumers->setValue(m_ui->numDevices->value());
+    else if (cateringChosen())
+    {
+        // The dishes a day are the consumers of a catering enterprise; the
+        // count as stored stays until the user changes a choice.
+        if (m_connected)
+            m_ui->numConsumers->setValue(m_ui->entTypeNumDishes->value());
+    }
+    else if (m_ui->numConsumers->value() != m_ownConsumers)
+        m_ui->numConsumers->setValue(m_ownConsumers);
+    m_settingCount = false;
+}
+
 void ConsumerDialog::fillControls()
 {
     m_ui->numDevices->setValue(m_consumer.NumDevices);
     m_ui->numConsumers->setValue(m_consumer.NumConsumers);
-    m_ui->drawDuration->setValue(m_consumer.DrawDuration);
-    m_ui->swPoolTime->setValue(m_consumer.Pool.TimeFilling);
-    m_ui->swPoolVolume->setValue(m_consumer.Pool.Volume);
-    m_ui->swPoolPcnt->setValue(m_consumer.Pool.ProcentFilling);
-    m_ui->wateringSquare->setValue(m_consumer.WateringData.Area);
+    // A consumer that came counted by its own consumers brings its count;
+    // one whose count was derived (dishes, devices) brings none.
+    m_ownConsumers = m_consumer.CalcType == CalcByConsumers && !isCateringEnterprise(m_consumer)
+        ? m_ui->numConsumers->value()
+        : m_ui->numConsumers->minimum();
+    // The reals as stored, with every digit they have: a box shows a value
+    // without rounding it until the user edits the box.
+    m_ui->drawDuration->SetStoredValue(m_consumer.DrawDuration);
+    m_ui->swPoolTime->SetStoredValue(m_consumer.Pool.TimeFilling);
+    m_ui->swPoolVolume->SetStoredValue(m_consumer.Pool.Volume);
+    m_ui->swPoolPcnt->SetStoredValue(m_consumer.Pool.ProcentFilling);
+    m_ui->wateringSquare->SetStoredValue(m_consumer.WateringData.Area);
     m_ui->wateringCount->setValue(m_consumer.WateringData.Quantity);
     m_ui->wateringTaps->setValue(m_consumer.WateringData.QuantityTap);
     m_ui->enterpriseType->setCurrentIndex(m_consumer.Enterprise.Type);
     m_ui->entTypeNumPlaces->setValue(
         static_cast<int>(std::trunc(std::min(1e9, std::max(-1e9, m_consumer.Enterprise.SeatsNumber)))));
-    m_ui->entTypeSeatsInHr->setValue(m_consumer.Enterprise.SeatsInHour);
+    m_ui->entTypeSeatsInHr->SetStoredValue(m_consumer.Enterprise.SeatsInHour);
     m_ui->calcTypeBox->setCurrentIndex(m_consumer.CalcType == CalcByDevices ? 1 : 0);
     slotCalcTypeChanged(m_ui->calcTypeBox->currentIndex());
 }
@@ -200,7 +273,7 @@ void ConsumerDialog::slotCalcTypeChanged(int index)
 
 void ConsumerDialog::updateConsumerCountAccess()
 {
-    const bool own = m_consumer.CalcType == CalcByConsumers && !isCateringEnterprise(m_consumer);
+    const bool own = ownConsumerCount();
     m_ui->numConsumers->setEnabled(own);
     m_ui->labelNumConsumers->setEnabled(own);
     // A consumer counted by devices has no consumers to show: the count
@@ -226,7 +299,7 @@ void ConsumerDialog::fillGroupCombo()
         for (const CConsumerSPCategory& category : m_pDatabase->GetCategories())
             if (!byDevices || !specialKind(category.Category, QString()))
                 names << category.Category;
-    FillReferenceCombo(m_ui->group, names, m_consumer.ConsumerGroup, keep);
+    fillKeeping(m_ui->group, names, m_consumer.ConsumerGroup, m_stored.ConsumerGroup, keep);
     m_ui->group->blockSignals(wasBlocked);
     slotGroupChanged(m_ui->group->currentIndex());
 }
@@ -244,7 +317,7 @@ void ConsumerDialog::slotGroupChanged(int)
         for (const CConsumerSPSubCategory& sub : category->subCategories)
             if (!byDevices || !specialKind(category->Category, sub.SubCategory))
                 names << sub.SubCategory;
-    FillReferenceCombo(m_ui->subGroup, names, m_consumer.ConsumerSubGroup, stored);
+    fillKeeping(m_ui->subGroup, names, m_consumer.ConsumerSubGroup, m_stored.ConsumerSubGroup, stored);
     m_ui->subGroup->blockSignals(wasBlocked);
     slotSubGroupChanged(m_ui->subGroup->currentIndex());
 }
@@ -254,11 +327,11 @@ void ConsumerDialog::slotSubGroupChanged(int)
     // The draw duration goes from its old value to the sub-group's at once,
     // so the enterprise's dishes are worked out once, with the value it
     // ends with.
-    const double drawBefore = m_ui->drawDuration->value();
+    const double drawBefore = m_ui->drawDuration->StoredValue();
     {
         const QSignalBlocker blocker(m_ui->drawDuration);
         m_ui->unit->clear();
-        m_ui->drawDuration->setValue(0.0);
+        m_ui->drawDuration->SetStoredValue(0.0);
         const CConsumerSPCategory* category =
             m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
         const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
@@ -268,21 +341,21 @@ void ConsumerDialog::slotSubGroupChanged(int)
             m_consumer.ExpenseDayGVS = m_stored.ExpenseDayGVS;
             m_consumer.ExpenseDayGeneral = m_stored.ExpenseDayGeneral;
             m_ui->unit->setText(m_stored.CalcType == CalcByConsumers || !sub ? m_stored.ConsumerUnit : sub->Unit);
-            m_ui->drawDuration->setValue(m_stored.DrawDuration);
+            m_ui->drawDuration->SetStoredValue(m_stored.DrawDuration);
         }
         else if (sub)
         {
             m_consumer.ExpenseDayGVS = numberOrZero(sub->ExpenseHour);
             m_consumer.ExpenseDayGeneral = numberOrZero(sub->ExpenseGeneral);
             m_ui->unit->setText(sub->Unit);
-            m_ui->drawDuration->setValue(numberOrZero(sub->DrawDuration));
+            m_ui->drawDuration->SetStoredValue(numberOrZero(sub->DrawDuration));
         }
     }
     // By devices the consumer is counted in devices, whatever the unit of
     // the sub-group's norms.
     if (m_consumer.CalcType == CalcByDevices)
         m_ui->unit->setText(DeviceUnit());
-    if (m_connected && m_ui->drawDuration->value() != drawBefore)
+    if (m_connected && m_ui->drawDuration->StoredValue() != drawBefore)
         slotRecalcEnterprise();
     const CConsumerSPCategory* category = m_pDatabase ? m_pDatabase->FindCategory(nameOf(m_ui->group)) : nullptr;
     const CConsumerSPSubCategory* sub = category ? category->FindSubCategory(nameOf(m_ui->subGroup)) : nullptr;
@@ -295,7 +368,7 @@ void ConsumerDialog::slotSubGroupChanged(int)
     if (sub)
         for (const CConsumerSPSubDevice& device : sub->subDevices)
             names << device.SubDevice;
-    FillReferenceCombo(m_ui->deviceType, names, m_consumer.Device.SubDeviceName, stored);
+    fillKeeping(m_ui->deviceType, names, m_consumer.Device.SubDeviceName, m_stored.Device.SubDeviceName, stored);
     m_ui->deviceType->blockSignals(wasBlocked);
     slotDeviceChanged(m_ui->deviceType->currentIndex());
 }
@@ -327,8 +400,7 @@ void ConsumerDialog::slotDeviceChanged(int)
         m_consumer.Device.ExpenseXVS = numberOrZero(device->ExpenseXVS);
         m_consumer.Device.ExpenseSeparateDevices = numberOrZero(device->ExpenseSeparateDevices);
     }
-    if (m_consumer.CalcType == CalcByDevices)
-        m_ui->numConsumers->setValue(m_ui->numDevices->value());
+    showConsumerCount();
 }
 
 void ConsumerDialog::slotEnterpriseTypeChanged(int index)
@@ -336,24 +408,83 @@ void ConsumerDialog::slotEnterpriseTypeChanged(int index)
     m_consumer.Enterprise.Type = index;
     m_ui->entTypeNumPlaces->setValue(
         static_cast<int>(std::trunc(std::min(1e9, std::max(-1e9, m_consumer.Enterprise.SeatsNumber)))));
-    m_ui->entTypeSeatsInHr->setValue(defaultSeatsInHour(index));
+    m_ui->entTypeSeatsInHr->SetStoredValue(defaultSeatsInHour(index));
     slotRecalcEnterprise();
 }
 
 void ConsumerDialog::slotRecalcEnterprise()
 {
     m_consumer.Enterprise.SeatsNumber = m_ui->entTypeNumPlaces->value();
-    m_consumer.Enterprise.SeatsInHour = m_ui->entTypeSeatsInHr->value();
-    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->value()));
-    // Only a catering enterprise counts its consumers in dishes.
-    if (isCateringEnterprise(m_consumer) && m_consumer.CalcType == CalcByConsumers)
-        m_ui->numConsumers->setValue(m_ui->entTypeNumDishes->value());
+    // Seatings an hour as stored (2.345 in a box of one decimal) until the
+    // user sets them.
+    m_consumer.Enterprise.SeatsInHour = m_ui->entTypeSeatsInHr->StoredValue();
+    m_ui->entTypeNumDishes->setValue(conventionalDishes(m_consumer.Enterprise, m_ui->drawDuration->StoredValue()));
+    // Only a catering enterprise (the group chosen now) counts its
+    // consumers in dishes.
+    if (cateringChosen() && m_consumer.CalcType == CalcByConsumers)
+        showConsumerCount();
 }
 
-void ConsumerDialog::slotDevicesChanged(int value)
+void ConsumerDialog::slotDevicesChanged(int)
 {
     if (m_consumer.CalcType == CalcByDevices)
-        m_ui->numConsumers->setValue(value);
+        showConsumerCount();
+}
+
+ConsumerParams ConsumerDialog::takenConsumer() const
+{
+    ConsumerParams consumer = m_consumer;
+    // The reals as stored unless the user set them: a value with more
+    // decimals than its box keeps is not rounded by being shown.
+    consumer.DrawDuration = m_ui->drawDuration->StoredValue();
+    consumer.NumConsumers = m_ui->numConsumers->value();
+    consumer.NumDevices = m_ui->numDevices->value();
+    consumer.Pool.TimeFilling = m_ui->swPoolTime->StoredValue();
+    consumer.Pool.Volume = m_ui->swPoolVolume->StoredValue();
+    consumer.Pool.ProcentFilling = m_ui->swPoolPcnt->StoredValue();
+    consumer.WateringData.Area = m_ui->wateringSquare->StoredValue();
+    consumer.WateringData.Quantity = m_ui->wateringCount->value();
+    consumer.WateringData.QuantityTap = m_ui->wateringTaps->value();
+    consumer.WateringData.Expense = consumer.ExpenseDayGeneral;
+    if (consumer.CalcType == CalcByDevices)
+    {
+        consumer.ConsumerUnit = DeviceUnit();
+        consumer.ConsumerName = consumer.Device.SubDeviceName;
+    }
+    else
+    {
+        consumer.ConsumerUnit = m_ui->unit->text();
+        consumer.ConsumerName = consumer.ConsumerGroup + QStringLiteral(": ") + consumer.ConsumerSubGroup;
+    }
+    return consumer;
+}
+
+bool ConsumerDialog::hasChanges() const
+{
+    // A text typed into a box that the box does not hold (yet) is a change
+    // too: closing would throw it away.
+    for (const QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
+        if (!box->isReadOnly() && !box->hasAcceptableInput())
+            return true;
+    return consumerText(takenConsumer()) != m_openedText;
+}
+
+void ConsumerDialog::reject()
+{
+    if (hasChanges())
+    {
+        // The question takes the focus: an edit left open in a box is not
+        // finished (and refused or taken) behind it.
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
+            blockers.push_back(std::make_unique<QSignalBlocker>(box));
+        const CMessage messages;
+        if (QMessageBox::question(this, messages.GetTitle(), messages.GetText(CMessage::DiscardConsumerChanges),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    QDialog::reject();
 }
 
 void ConsumerDialog::slotOkClicked()
@@ -365,28 +496,7 @@ void ConsumerDialog::slotOkClicked()
                               QMessageBox::Ok);
         return;
     }
-    // The reals as stored unless the user set them: a value with more
-    // decimals than its box keeps is not rounded by being shown.
-    m_consumer.DrawDuration = HeldValue(m_ui->drawDuration, m_consumer.DrawDuration);
-    m_consumer.NumConsumers = m_ui->numConsumers->value();
-    m_consumer.NumDevices = m_ui->numDevices->value();
-    m_consumer.Pool.TimeFilling = HeldValue(m_ui->swPoolTime, m_consumer.Pool.TimeFilling);
-    m_consumer.Pool.Volume = HeldValue(m_ui->swPoolVolume, m_consumer.Pool.Volume);
-    m_consumer.Pool.ProcentFilling = HeldValue(m_ui->swPoolPcnt, m_consumer.Pool.ProcentFilling);
-    m_consumer.WateringData.Area = HeldValue(m_ui->wateringSquare, m_consumer.WateringData.Area);
-    m_consumer.WateringData.Quantity = m_ui->wateringCount->value();
-    m_consumer.WateringData.QuantityTap = m_ui->wateringTaps->value();
-    m_consumer.WateringData.Expense = m_consumer.ExpenseDayGeneral;
-    if (m_consumer.CalcType == CalcByDevices)
-    {
-        m_consumer.ConsumerUnit = DeviceUnit();
-        m_consumer.ConsumerName = m_consumer.Device.SubDeviceName;
-    }
-    else
-    {
-        m_consumer.ConsumerUnit = m_ui->unit->text();
-        m_consumer.ConsumerName = m_consumer.ConsumerGroup + QStringLiteral(": ") + m_consumer.ConsumerSubGroup;
-    }
+    m_consumer = takenConsumer();
     accept();
 }
 

@@ -55,11 +55,23 @@ public slots:
     void slotCalcTypeChanged(int index);
     // The consumer count follows the device count of a by-device consumer.
     void slotDevicesChanged(int value);
+    // Asks before typed changes are thrown away (Cancel, Escape, closing).
+    void reject() override;
 
 private:
     void fillControls();
     void fillGroupCombo();
     void updateConsumerCountAccess();
+    // The group chosen is a catering enterprise's (its consumers are dishes).
+    bool cateringChosen() const;
+    // The consumer count is the user's own (not derived from devices or dishes).
+    bool ownConsumerCount() const;
+    // Shows the consumer count of the kind chosen: the devices, the dishes
+    // or the count the user gave.
+    void showConsumerCount();
+    // The consumer as the dialog would give it now.
+    ConsumerParams takenConsumer() const;
+    bool hasChanges() const;
     // The consumer came with norms of its own (not a new one).
     bool storedNorms() const;
     // The group (level 0), and the subgroup (1) and device (2) too, chosen
@@ -74,6 +86,13 @@ private:
     QSharedPointer<QuorelConsumerSPDatabase::CConsumerSPDatabase> m_pDatabase;
     // The signals are connected: changes come from the user.
     bool m_connected = false;
+    // The count of consumers the user gave (or the consumer came with) for
+    // a consumer counted by its own consumers.
+    int m_ownConsumers = 1;
+    // The consumer count is being set by the dialog, not the user.
+    bool m_settingCount = false;
+    // The consumer the dialog gave when it opened, as its element holds it.
+    QString m_openedText;
 };
 
 } // namespace QuorelWaterExpenceSP

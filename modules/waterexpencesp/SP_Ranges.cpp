@@ -3,6 +3,8 @@
 #include "FieldSpinBox.h"
 
 #include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
@@ -56,11 +58,27 @@ QuorelAuxiliary::CValueRange SpinRange(const QSpinBox* box)
                : QuorelAuxiliary::AnyValue;
 }
 
-namespace
+QString FieldCaption(const QWidget* box)
 {
-// Set on a number box once the user typed into it.
-const char* const TypedProperty = "quorelTypedInto";
-} // namespace
+    const QWidget* parent = box ? box->parentWidget() : nullptr;
+    const auto* grid = parent ? qobject_cast<const QGridLayout*>(parent->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(const_cast<QWidget*>(box)) : -1;
+    if (index < 0)
+        return QString();
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    QLayoutItem* item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    if (!label)
+        return QString();
+    QString caption = label->text().simplified();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
+}
 
 void PrepareNumberBoxes(QWidget* dialog, const QString& title)
 {
@@ -69,26 +87,11 @@ void PrepareNumberBoxes(QWidget* dialog, const QString& title)
     for (QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>())
     {
         if (auto* count = dynamic_cast<QuorelModuleSkeleton::CTypedCountBox*>(box))
-            count->SayRefusals(title);
+            count->SayRefusals(title, FieldCaption(box));
         else if (auto* real = dynamic_cast<QuorelModuleSkeleton::CTypedRealBox*>(box))
-            real->SayRefusals(title);
+            real->SayRefusals(title, FieldCaption(box));
         box->setLocale(QLocale::c());
-        // Typed into: what the box then holds is the user's.
-        if (QLineEdit* edit = box->findChild<QLineEdit*>())
-            QObject::connect(edit, &QLineEdit::textEdited, box, [box] { box->setProperty(TypedProperty, true); });
     }
-}
-
-double HeldValue(const QDoubleSpinBox* box, double stored)
-{
-    if (!box)
-        return stored;
-    // The value as the box shows it, as the box rounds and bounds it.
-    const double shown = std::min(box->maximum(),
-                                  std::max(box->minimum(), QString::number(stored, 'f', box->decimals()).toDouble()));
-    const bool inRange = stored >= box->minimum() && stored <= box->maximum();
-    const bool typed = box->property(TypedProperty).toBool();
-    return inRange && !typed && box->value() == shown ? stored : box->value();
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -28,26 +28,28 @@ constexpr CValueRange PipeLength{0.0, 100000.0};    // Length, m
 constexpr CValueRange AmbientTemperature{-100.0, 100.0}; // Temp, degC
 // Consumer.
 constexpr CValueRange DrawDuration{0.1, 100000.0};  // h
-constexpr CValueRange DeviceCount{1.0, 100000.0};
-constexpr CValueRange ConsumerCount{1.0, 100000.0};
+constexpr CValueRange DeviceCount{1.0, 100000.0, true};
+constexpr CValueRange ConsumerCount{1.0, 100000.0, true};
 constexpr CValueRange WateringArea{0.0, 100000.0};  // m2
-constexpr CValueRange WateringCount{0.0, 100000.0}; // waterings a day
-constexpr CValueRange TapCount{0.0, 100000.0};
+constexpr CValueRange WateringCount{0.0, 100000.0, true}; // waterings a day
+constexpr CValueRange TapCount{0.0, 100000.0, true};
 constexpr CValueRange PoolPercent{0.0, 100.0};      // % of the volume a day
 constexpr CValueRange PoolVolume{0.0, 100000.0};    // m3
 constexpr CValueRange PoolTime{1.0, 24.0};          // h a day
 constexpr CValueRange Seats{1.0, 100000.0};
 constexpr CValueRange SeatingsPerHour{0.0, 100000.0};
-constexpr CValueRange EnterpriseKind{0.0, 2.0};
-constexpr CValueRange CalculationKind{0.0, 1.0};
+constexpr CValueRange EnterpriseKind{0.0, 2.0, true};
+constexpr CValueRange CalculationKind{0.0, 1.0, true};
+// A flag: 0 or 1, nothing else.
+constexpr CValueRange Flag{0.0, 1.0, true};
 // As stored: a record made from an identifier holds 0 devices, 0 consumers
 // and no draw duration until its dialog gives them (the calculation counts
 // nothing for them), and is written and read back so.
-constexpr CValueRange StoredDeviceCount{0.0, DeviceCount.maximum};
-constexpr CValueRange StoredConsumerCount{0.0, ConsumerCount.maximum};
+constexpr CValueRange StoredDeviceCount{0.0, DeviceCount.maximum, true};
+constexpr CValueRange StoredConsumerCount{0.0, ConsumerCount.maximum, true};
 constexpr CValueRange StoredDrawDuration{0.0, DrawDuration.maximum};
 // Identifiers of consumers and circulation pipes (0: none given).
-constexpr CValueRange Identifier{0.0, 2147483647.0};
+constexpr CValueRange Identifier{0.0, 2147483647.0, true};
 // Norms taken from the consumer database (l/day, l/h, l/s), never typed.
 constexpr CValueRange Norm = QuorelAuxiliary::NonNegative;
 // Values the calculation writes and recomputes after every load: any finite
@@ -65,11 +67,10 @@ QuorelAuxiliary::CValueRange SpinRange(const QDoubleSpinBox* box);
 QuorelAuxiliary::CValueRange SpinRange(const QSpinBox* box);
 
 // The number boxes of a dialog: each refuses what it cannot hold with the
-// module's title, and shows its numbers with a decimal point.
+// module's title, naming the field by the caption beside it, and shows its
+// numbers with a decimal point.
 void PrepareNumberBoxes(QWidget* dialog, const QString& title);
-// The value a real box gives its record: the stored value while the box
-// still shows it (a value with more decimals than the box keeps is not
-// rounded by being shown), else what the user set.
-double HeldValue(const QDoubleSpinBox* box, double stored);
+// The caption of a box: the label beside it in its grid, without its colon.
+QString FieldCaption(const QWidget* box);
 
 } // namespace QuorelWaterExpenceSP

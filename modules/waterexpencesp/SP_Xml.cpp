@@ -20,15 +20,6 @@ namespace
 
 using QuorelAuxiliary::CValueRange;
 
-// Refuses the value of the value element: noted for the message that names
-// it, and the element is not well formed.
-void refuse(const QDomElement& valueElement, const QString& text, CValueRange range, bool* wellFormed)
-{
-    QuorelAuxiliary::NoteReadRefusal(valueElement, QStringLiteral("value"), text, &range);
-    if (wellFormed)
-        *wellFormed = false;
-}
-
 // Every reader below keeps the record's value where the file has none (a
 // record made for reading holds a new record's values); a value the file
 // has but that is empty, no number or outside the range of its quantity is
@@ -39,19 +30,11 @@ void readReal(const QDomElement& element, const QString& name, CValueRange range
     field = QuorelAuxiliary::ReadValueDoubleInRange(element, name, range, wellFormed, field);
 }
 
-// A whole number as the program writes it; a fraction is refused.
+// A whole number (a count, a kind, a record's number): one with a fraction
+// or outside its range is refused and said, never cut or taken in part.
 void readInt(const QDomElement& element, const QString& name, CValueRange range, int& field, bool* wellFormed)
 {
-    const QDomElement valueElement = element.firstChildElement(name);
-    if (valueElement.isNull())
-        return;
-    const QString text = valueElement.attribute(QStringLiteral("value"));
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok && value >= range.minimum && value <= range.maximum)
-        field = value;
-    else
-        refuse(valueElement, text, range, wellFormed);
+    field = QuorelAuxiliary::ReadValueIntInRange(element, name, range, wellFormed, field);
 }
 
 void readId(const QDomElement& element, const QString& name, unsigned& field, bool* wellFormed)
@@ -61,27 +44,12 @@ void readId(const QDomElement& element, const QString& name, unsigned& field, bo
     field = unsigned(value);
 }
 
-// Counts stored as reals by older files: a whole number is read, one with a
-// fraction refused (never cut to the number below it).
-void readTruncated(const QDomElement& element, const QString& name, CValueRange range, int& field,
-                   bool* wellFormed)
-{
-    field = QuorelAuxiliary::ReadValueIntInRange(element, name, range, wellFormed, field);
-}
-
-// 0 is false, any other whole number true.
+// A flag is 0 or 1; any other value is refused and the field keeps its value.
 void readBool(const QDomElement& element, const QString& name, bool& field, bool* wellFormed)
 {
-    const QDomElement valueElement = element.firstChildElement(name);
-    if (valueElement.isNull())
-        return;
-    const QString text = valueElement.attribute(QStringLiteral("value"));
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok)
-        field = value != 0;
-    else
-        refuse(valueElement, text, CValueRange{0.0, 1.0}, wellFormed);
+    int value = field ? 1 : 0;
+    readInt(element, name, Ranges::Flag, value, wellFormed);
+    field = value != 0;
 }
 
 void readText(const QDomElement& element, const QString& name, QString& field)
@@ -362,8 +330,8 @@ void readWatering(const QDomElement& element, Watering& watering, bool* wellForm
 {
     readReal(element, QStringLiteral("Area"), Ranges::WateringArea, watering.Area, wellFormed);
     readReal(element, QStringLiteral("Expense"), Ranges::Norm, watering.Expense, wellFormed);
-    readTruncated(element, QStringLiteral("QuantityTap"), Ranges::TapCount, watering.QuantityTap, wellFormed);
-    readTruncated(element, QStringLiteral("Quantity"), Ranges::WateringCount, watering.Quantity, wellFormed);
+    readInt(element, QStringLiteral("QuantityTap"), Ranges::TapCount, watering.QuantityTap, wellFormed);
+    readInt(element, QStringLiteral("Quantity"), Ranges::WateringCount, watering.Quantity, wellFormed);
 }
 
 void readSectionCirculation(const QDomElement& element, SectionCirculation& pipe, bool* wellFormed)

@@ -91,8 +91,8 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
         // give the section what the user sets.
         const QSignalBlocker expense(m_ui->maxExpense);
         const QSignalBlocker drop(m_ui->tempDelta);
-        m_ui->maxExpense->setValue(m_section.MaxExpense);
-        m_ui->tempDelta->setValue(m_section.TempDelta);
+        m_ui->maxExpense->SetStoredValue(m_section.MaxExpense);
+        m_ui->tempDelta->SetStoredValue(m_section.TempDelta);
     }
     recalculate();
     // Opens at least as large as its texts and tables need, the note's room

@@ -3,6 +3,7 @@
 #include "ModalAnswerer.h"
 #include "ProjectChanges.h"
 #include "ProjectDataXml.h"
+#include "XmlValue.h"
 #include "ProjectFileText.h"
 #include "QuorelProjectManager.h"
 
@@ -166,6 +167,57 @@ private slots:
         QCOMPARE(shown.at(2).text, QStringLiteral("Не удалось сохранить документ."));
         QVERIFY(module->GetLayouts()->empty());
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("none.xml"))));
+    }
+
+    // A building type's Id is a whole number from 1: anything else is
+    // refused, and the refusal names the value, the element and the
+    // attribute (the module manager says it when the project opens).
+    void buildingTypeIdRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("fraction") << "2.5";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("too large") << "1e12";
+    }
+
+    void buildingTypeIdRefused()
+    {
+        QFETCH(QString, id);
+        QuorelInterfaces::ProjectData written;
+        BuildingType type;
+        type.Id = 2;
+        type.Name = QStringLiteral("Жилой дом");
+        type.Vent = 0.5;
+        type.Air = 0.5;
+        written.buildingTypes.insert(type);
+        // The module's element under the project's "root".
+        const QDomDocument own = QuorelProject::ProjectDataDocument(written);
+        QDomDocument document;
+        QDomElement root = document.createElement(QStringLiteral("root"));
+        document.appendChild(root);
+        root.appendChild(document.importNode(own.documentElement(), true));
+        QDomElement element = root.firstChildElement(QuorelProject::ProjectDataElementName());
+        QVERIFY(!element.isNull());
+        QDomElement stored = element.firstChildElement(QStringLiteral("BuildingType"));
+        QVERIFY(!stored.isNull());
+        // The clean element reads silently.
+        QuorelAuxiliary::ClearReadRefusal();
+        QuorelInterfaces::ProjectData clean;
+        QCOMPARE(int(QuorelProject::ReadProjectData(document, &clean)), int(QuorelProject::ElementRead));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(&refusal));
+
+        stored.setAttribute(QStringLiteral("Id"), id);
+        QuorelInterfaces::ProjectData read;
+        QCOMPARE(int(QuorelProject::ReadProjectData(document, &read)), int(QuorelProject::ElementMalformed));
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QVERIFY2(refusal.element.endsWith(QStringLiteral("BuildingType")), qPrintable(refusal.element));
+        QCOMPARE(refusal.attribute, QStringLiteral("Id"));
+        QCOMPARE(refusal.text, id);
+        QVERIFY(read.buildingTypes.empty());
+        QuorelAuxiliary::ClearReadRefusal();
     }
 
     void layoutOnce()

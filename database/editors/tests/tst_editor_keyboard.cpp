@@ -296,17 +296,20 @@ void TestEditorKeyboard::enterAfterRefusalStaysInTheTable()
     QTableWidget* table = editor.m_pDataTableWidget;
     table->setFocus();
     table->setCurrentCell(0, 1);
+    const QString inForce = Cell(table, 0, 1);
     QuorelTest::AnswerNextMessageBox();
     TypeKeys(QStringLiteral("abc"));
     PressEnter();
     QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
     QCOMPARE(MessageBoxTexts(), QStringList{QStringLiteral(
+                                    "Значение в строке 1, столбце \"Расход ХВ, л/с\" не принято. "
                                     "Значение \"abc\" не является числом. Введите число от 0 до 100, например 0,5 или 0.5.")});
     QVERIFY(Reactivate(&editor));
     QTRY_VERIFY(QApplication::focusWidget() == table);
     QCOMPARE(table->currentRow(), 0);
     QCOMPARE(table->currentColumn(), 1);
-    QCOMPARE(Cell(table, 0, 1), QStringLiteral("abc"));
+    // The cell shows the value in force again, never the refused text.
+    QCOMPARE(Cell(table, 0, 1), inForce);
 
     QuorelTest::RejectNextDialog();
     PressEnter();

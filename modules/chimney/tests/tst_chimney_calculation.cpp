@@ -124,31 +124,141 @@ private slots:
 
     // The gas cools along the section by the heat balance of the wall,
     // c V dt = -3.6 k (t - t_around) dA, whose solution is
-    // t_out = t_around + (t_in - t_around) exp(-3.6 k A / (c V)).
+    // t_out = t_around + (t_in - t_around) exp(-NTU), NTU = 3.6 k A / (c V);
+    // its mean along the section is t_around + (t_in - t_out) / NTU.
     void workedSection()
     {
         FlueGasData gas;
         ChimneySection s = WorkedSection(gas);
         QCOMPARE(calcSection(s, gas, 0.0), ChimneyStatus::Calculated);
-        // A = 0.2 pi 5 = 3.1415927; 3.6 k A / (c V) = 3.6 * 3.71 * 3.1415927 / (1.38 * 150)
+        // A = 0.2 pi 5 = 3.1415927; NTU = 3.6 * 3.71 * 3.1415927 / (1.38 * 150)
         //   = 41.959111 / 207 = 0.2027010; exp(-0.2027010) = 0.8165223
-        // end 20 + 180 * 0.8165223 = 166.9740; cooling 33.0260; mean (200 + 166.9740) / 2 = 183.4870
-        // (the linear form (200 - 20) / (1 / 0.2027010 + 0.5) gave 33.1286, 166.8714, 183.4357)
+        // end 20 + 180 * 0.8165223 = 166.9740; cooling 33.0260;
+        // mean 20 + 33.0260 / 0.2027010 = 20 + 162.9295 = 182.9295 (the plain mean gave 183.4870)
         QVERIFY(Near(s.PosLengthTotal, 5.0));
         QVERIFY(Near(s.SizeTotal, 0.2));
         QVERIFY(Near(s.TempDelta, 33.0260));
         QVERIFY(Near(s.TempOut, 166.9740));
-        QVERIFY(Near(s.TempAver, 183.4870));
-        // flow 10 * 15 / 3600 * (183.4870 / 273 + 1) = 0.0416667 * 1.6721136 = 0.0696714
-        QVERIFY(Near(s.ExpenditoryVolume, 0.069671, 5e-6));
-        // velocity 0.0696714 * 4 / (0.04 pi) = 2.21771
-        QVERIFY(Near(s.GasVelocity, 2.2177));
-        // weight 1.26 * 273 / 456.4870 = 0.75354
-        QVERIFY(Near(s.GasWeight, 0.75354, 5e-5));
+        QVERIFY(Near(s.TempAver, 182.9295));
+        // flow 10 * 15 / 3600 * (182.9295 / 273 + 1) = 0.0416667 * 1.6700714 = 0.0695863
+        QVERIFY(Near(s.ExpenditoryVolume, 0.0695863, 5e-7));
+        // velocity 0.0695863 / (pi 0.2^2 / 4 = 0.0314159) = 2.21500
+        QVERIFY(Near(s.GasVelocity, 2.2150));
+        // weight 1.26 * 273 / 455.9295 = 0.754459
+        QVERIFY(Near(s.GasWeight, 0.754459, 5e-6));
         QVERIFY(Near(s.KMSSum, 1.2));
-        // loss (25 * 0.04 + 1.2) * 2.21771^2 * 0.75354 / 19.62 = 2.2 * 4.918236 * 0.75354 / 19.62 = 0.41556
-        QVERIFY(Near(s.PressureLoss, 0.41556, 5e-5));
+        // loss (25 * 0.04 + 1.2) * 2.21500^2 * 0.754459 / 19.62 = 2.2 * 4.906225 * 0.754459 / 19.62 = 0.415056
+        QVERIFY(Near(s.PressureLoss, 0.415056, 5e-6));
         QVERIFY(s.Material.koeff == 3.71);
+    }
+
+    // A heat-transfer textbook's square duct: 0.2 x 0.2 m, 8 m, h 13.5
+    // W/m2K, air in at 80 degC, wall at 60 degC, m c 151.2 W/K: it leaves at
+    // 71.3 degC having given off 1313 W. Entered through the program's own
+    // inputs: a square section of the same sides and length, 60 degC around,
+    // 80 degC at its inlet, brick 25x25 (k 3.71) and natural gas (c 1.38),
+    // the gas volume V chosen so that 3.6 k / (c V) = h / (m c):
+    //   V = 3.6 * 3.71 * 151.2 / (1.38 * 13.5) = 2019.4272 / 18.63 = 108.39652 m3/h
+    //   surface 2 (0.2 + 0.2) * 8 = 6.4 m2 (pi d L with d = 0.2 would be 5.0265, pi/4 of it)
+    //   NTU = 13.5 * 6.4 / 151.2 = 86.4 / 151.2 = 0.5714286; exp(-0.5714286) = 0.5647181
+    //   end 60 + 20 * 0.5647181 = 71.2944 degC; heat 151.2 * (80 - 71.2944) = 1316.3 W
+    //   (the book's 1313 W within 0.3 %); over pi d L: NTU 0.4488, end 72.77 degC, 1093 W.
+    void textbookSquareDuct()
+    {
+        FlueGasData gas;
+        gas.FuelType = QStringLiteral("Газ природный");
+        gas.TemperatureGas = 80.0;
+        gas.Expenditory = 1.0;
+        gas.BurningVolumeSpecific = 3.6 * 3.71 * 151.2 / (1.38 * 13.5);
+        gas.BurningVolumeNorm = gas.BurningVolumeSpecific;
+        ChimneySection s(QStringLiteral("Участок 1"));
+        s.Material.type = kBrick25;
+        s.ChimneySize = 1;
+        s.SizeA = 0.2;
+        s.SizeB = 0.2;
+        s.PosLengthVert = 8.0;
+        s.TempAround = 60.0;
+        QCOMPARE(calcSection(s, gas, 0.0), ChimneyStatus::Calculated);
+        QVERIFY(Near(sectionPerimeter(s), 0.8, 1e-12));
+        QVERIFY(Near(sectionFlowArea(s), 0.04, 1e-12));
+        QVERIFY2(Near(s.TempOut, 71.2944), qPrintable(QString::number(s.TempOut, 'f', 6)));
+        QVERIFY(Near(151.2 * s.TempDelta, 1316.3, 0.05));
+        QVERIFY(std::abs(151.2 * s.TempDelta - 1313.0) / 1313.0 < 0.003);
+        // The same surface entered as a round section of pi d = 0.8.
+        ChimneySection round = s;
+        round.ChimneySize = 0;
+        round.SizeD = 0.8 / 3.14159265358979323846;
+        QCOMPARE(calcSection(round, gas, 0.0), ChimneyStatus::Calculated);
+        QVERIFY(Near(round.TempOut, s.TempOut, 1e-9));
+    }
+
+    // A rectangular section cools over its perimeter, the gas moves through
+    // a b, and the equivalent diameter 2ab/(a+b) is only the friction term's.
+    // The worked gas (10 kg/h, 15 m3/kg, 150 m3/h, 200 degC), brick 25x25,
+    // 0.2 x 0.3 m, vertical 5 m, 20 degC around, a contraction and a bend:
+    //   surface 2 (0.2 + 0.3) * 5 = 5 m2; NTU = 3.6 * 3.71 * 5 / (1.38 * 150) = 66.78 / 207 = 0.3226087
+    //   exp(-0.3226087) = 0.7242572; end 20 + 180 * 0.7242572 = 150.3663; cooling 49.6337
+    //   mean 20 + 49.6337 / 0.3226087 = 173.8511
+    //   flow 0.0416667 * (173.8511 / 273 + 1) = 0.0682007 m3/s; velocity 0.0682007 / 0.06 = 1.136679 m/s
+    //   (over pi 0.24^2 / 4 = 0.0452389 it would be 1.5076, +33 %)
+    //   weight 1.26 * 273 / 446.8511 = 0.769787
+    //   loss (5 / 0.24 * 0.04 + 1.2) * 1.136679^2 * 0.769787 / 19.62 = 2.0333333 * 1.2920387 * 0.769787 / 19.62
+    //     = 0.103075
+    void rectangularSection()
+    {
+        FlueGasData gas;
+        ChimneySection s = WorkedSection(gas);
+        s.ChimneySize = 1;
+        s.SizeA = 0.2;
+        s.SizeB = 0.3;
+        QCOMPARE(calcSection(s, gas, 0.0), ChimneyStatus::Calculated);
+        QVERIFY(Near(s.SizeTotal, 0.24, 1e-12));
+        QVERIFY(Near(sectionPerimeter(s), 1.0, 1e-12));
+        QVERIFY(Near(sectionFlowArea(s), 0.06, 1e-12));
+        QVERIFY(Near(s.TempOut, 150.3663));
+        QVERIFY(Near(s.TempDelta, 49.6337));
+        QVERIFY(Near(s.TempAver, 173.8511));
+        QVERIFY(Near(s.ExpenditoryVolume, 0.0682007, 5e-7));
+        QVERIFY(Near(s.GasVelocity, 1.136679, 5e-6));
+        QVERIFY(Near(s.GasWeight, 0.769787, 5e-6));
+        QVERIFY(Near(s.PressureLoss, 0.103075, 5e-6));
+    }
+
+    // A section's mean is the mean of its exponential profile,
+    // t_around + (t_in - t_out) / NTU: below the plain mean where the gas
+    // cools much, the plain mean where it hardly cools, the inlet without
+    // cooling. Round 0.2 m brick 25x25 sections, 200 degC in, 20 around:
+    void sectionMeanByItsProfile_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<double>("mean");
+        // 5 m, V 150: NTU 0.2027010, cooling 33.0260, 20 + 33.0260 / 0.2027010 = 182.9295
+        QTest::newRow("little cooling") << 5.0 << 150.0 << 182.9295;
+        // 10 m, V 15: NTU = 3.6 * 3.71 * 6.2831853 / (1.38 * 15) = 4.0540204; exp(-NTU) = 0.0173525
+        //   cooling 180 * 0.9826475 = 176.8766; mean 20 + 176.8766 / 4.0540204 = 63.6299
+        //   (the plain mean would be 111.5618)
+        QTest::newRow("much cooling") << 10.0 << 15.0 << 63.6299;
+        // 1 mm, V 150: NTU 4.054e-5, the mean within 1e-6 of the plain mean 200 - 0.0072971 / 2 = 199.99635
+        QTest::newRow("hardly any") << 0.001 << 150.0 << 199.99635;
+        // No length: no surface, no cooling, the inlet.
+        QTest::newRow("no surface") << 0.0 << 150.0 << 200.0;
+    }
+
+    void sectionMeanByItsProfile()
+    {
+        QFETCH(double, length);
+        QFETCH(double, volume);
+        QFETCH(double, mean);
+        FlueGasData gas;
+        ChimneySection s = WorkedSection(gas);
+        gas.BurningVolumeNorm = volume;
+        gas.Expenditory = volume / gas.BurningVolumeSpecific;
+        s.PosLengthVert = length;
+        QCOMPARE(calcSection(s, gas, 0.0), ChimneyStatus::Calculated);
+        QVERIFY2(Near(s.TempAver, mean), qPrintable(QString::number(s.TempAver, 'f', 6)));
+        QVERIFY(s.TempAver <= (200.0 + s.TempOut) / 2.0 + 1e-9);
+        QVERIFY(s.TempAver >= s.TempOut);
     }
 
     void coolingBeforeLowersInlet()
@@ -169,12 +279,14 @@ private slots:
     //   A = 0.2 pi 10 = 6.2831853; 3.6 * 2.55 * 6.2831853 / (1.38 * 8.1159339) = 57.679641 / 11.199989
     //     = 5.149973; exp(-5.149973) = 0.0057996
     //   end 20 + 180 * 0.0057996 = 21.0439 (the linear form gave 180 / (1 / 5.149973 + 0.5)
-    //     = 259.30 of cooling and -59.30 at the end); cooling 178.9561; mean 110.5220
-    //   flow 0.5828804 * 13.92384 / 3600 * (110.5220 / 273 + 1) = 0.0022544 * 1.4048423 = 0.0031671 m3/s
-    //   velocity 0.0031671 * 4 / (0.04 pi) = 0.100812 m/s; weight 1.26 * 273 / 383.5220 = 0.896898
-    //   loss (50 * 0.04) * 0.100812^2 * 0.896898 / 19.62 = 0.00092918
-    //   draught (352.989 / 293 - 273 / 383.5220 * 1.26) * 10 = (1.2047406 - 0.8968978) * 10 = 3.078428;
-    //   3.078428 - 0.000929 = 3.0775 to spare.
+    //     = 259.30 of cooling and -59.30 at the end); cooling 178.9561;
+    //   mean along the flue 20 + 178.9561 / 5.149973 = 54.7489 (the plain mean of inlet and end,
+    //     110.5220, made a draught of 3.08)
+    //   flow 0.5828804 * 13.92384 / 3600 * (54.7489 / 273 + 1) = 0.0022544 * 1.2005455 = 0.00270654 m3/s
+    //   velocity 0.00270654 / (0.04 pi / 4) = 0.0861519 m/s; weight 1.26 * 273 / 327.7489 = 1.049523
+    //   loss (50 * 0.04) * 0.0861519^2 * 1.049523 / 19.62 = 0.00079406
+    //   draught (352.989 / 293 - 273 / 327.7489 * 1.26) * 10 = (1.2047406 - 1.0495229) * 10 = 1.552178;
+    //   1.552178 - 0.000794 = 1.5514 to spare.
     void fiveKilowattBoiler()
     {
         ChimneyData data;
@@ -193,15 +305,15 @@ private slots:
         const ChimneySection& r = *data.Sections.begin();
         QVERIFY2(Near(r.TempOut, 21.0439), qPrintable(QString::number(r.TempOut, 'f', 6)));
         QVERIFY(Near(r.TempDelta, 178.9561));
-        QVERIFY(Near(r.TempAver, 110.5220));
-        QVERIFY(Near(r.ExpenditoryVolume, 0.0031671, 5e-8));
-        QVERIFY(Near(r.GasVelocity, 0.100812, 5e-6));
-        QVERIFY(Near(r.GasWeight, 0.896898, 5e-6));
-        QVERIFY(Near(r.PressureLoss, 0.00092918, 5e-8));
-        QVERIFY(Near(data.TempAver, 110.5220));
-        QVERIFY(Near(data.SelfDraft, 3.078428, 5e-6));
+        QVERIFY(Near(r.TempAver, 54.7489));
+        QVERIFY(Near(r.ExpenditoryVolume, 0.00270654, 5e-9));
+        QVERIFY(Near(r.GasVelocity, 0.0861519, 5e-7));
+        QVERIFY(Near(r.GasWeight, 1.049523, 5e-6));
+        QVERIFY(Near(r.PressureLoss, 0.00079406, 5e-9));
+        QVERIFY(Near(data.TempAver, 54.7489));
+        QVERIFY(Near(data.SelfDraft, 1.552178, 5e-6));
         QCOMPARE(draughtVerdict(data),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 3.08 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 1.55 мм. вод. ст."));
     }
 
     // However small the load or long the section, the gas approaches the
@@ -297,27 +409,28 @@ private slots:
     }
 
     // The module's numbers: values with two decimals, results with the
-    // decimals they have between two and four, a value below 1 with up to
-    // four significant digits; no tail of zeros a value does not have.
+    // digits they have up to four decimals and no tail of zeros, a value
+    // below 1 with up to four significant digits.
     void shownNumbers_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shownAsValue");
         QTest::addColumn<QString>("shownAsResult");
-        QTest::newRow("200") << 200.0 << "200.00" << "200.00";
-        QTest::newRow("1.2") << 1.2 << "1.20" << "1.20";
+        QTest::newRow("200") << 200.0 << "200.00" << "200";
+        QTest::newRow("1.2") << 1.2 << "1.20" << "1.2";
         QTest::newRow("7.33") << 7.33 << "7.33" << "7.33";
-        QTest::newRow("0") << 0.0 << "0.00" << "0.00";
-        QTest::newRow("-0") << -0.0 << "0.00" << "0.00";
-        QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.9740";
+        QTest::newRow("0") << 0.0 << "0.00" << "0";
+        QTest::newRow("-0") << -0.0 << "0.00" << "0";
+        QTest::newRow("166.9740189") << 166.9740189 << "166.97" << "166.974";
+        QTest::newRow("166.9295244") << 166.9295244 << "166.93" << "166.9295";
         QTest::newRow("2.21771") << 2.21771 << "2.22" << "2.2177";
         QTest::newRow("12.125") << 12.125 << "12.13" << "12.125";
         QTest::newRow("0.0696714") << 0.0696714 << "0.06967" << "0.06967";
         QTest::newRow("0.75354") << 0.75354 << "0.7535" << "0.7535";
-        QTest::newRow("0.5") << 0.5 << "0.50" << "0.50";
+        QTest::newRow("0.5") << 0.5 << "0.50" << "0.5";
         QTest::newRow("0.005") << 0.005 << "0.005" << "0.005";
         QTest::newRow("0.00092918") << 0.00092918 << "0.0009292" << "0.0009292";
-        QTest::newRow("-59.3") << -59.3 << "-59.30" << "-59.30";
+        QTest::newRow("-59.3") << -59.3 << "-59.30" << "-59.3";
     }
 
     void shownNumbers()
@@ -423,18 +536,20 @@ private slots:
     {
         QTest::addColumn<QString>("fuel");
         QTest::addColumn<double>("draught");
-        // Three sections with mean temperatures 183.4357, 180 and 170: mean 177.8119;
-        // height 5 m, outdoor 20 degC: (352.989 / 293 - 273 / 450.8119 * rho) * 5
-        // 352.989 / 293 = 1.204741; 273 / 450.8119 = 0.605574
-        // rho 1.26: (1.204741 - 0.763023) * 5 = 2.20859
-        // rho 1.3:  (1.204741 - 0.787246) * 5 = 2.08748
-        QTest::newRow("gas") << QStringLiteral("Газ природный") << 2.20859;
-        QTest::newRow("lpg") << QStringLiteral("СУГ") << 2.20859;
-        QTest::newRow("diesel") << QStringLiteral("Дизельное топливо") << 2.08748;
-        QTest::newRow("coal") << QStringLiteral("Уголь") << 2.08748;
-        QTest::newRow("wood") << QStringLiteral("Дрова") << 2.08748;
-        QTest::newRow("fuel oil") << QStringLiteral("Мазут") << 2.08748;
-        QTest::newRow("peat") << QStringLiteral("Торф") << 2.08748;
+        // Three vertical sections with mean temperatures 183.4357, 180 and 170 over heights of
+        // 1, 2 and 2 m, and a horizontal connector of 3 m at 250 degC that adds no height:
+        // mean (183.4357 * 1 + 180 * 2 + 170 * 2) / 5 = 883.4357 / 5 = 176.68714;
+        // height 5 m, outdoor 20 degC: (352.989 / 293 - 273 / 449.68714 * rho) * 5
+        // 352.989 / 293 = 1.2047406; 273 / 449.68714 = 0.6070887
+        // rho 1.26: (1.2047406 - 0.7649318) * 5 = 2.199044
+        // rho 1.3:  (1.2047406 - 0.7892154) * 5 = 2.077626
+        QTest::newRow("gas") << QStringLiteral("Газ природный") << 2.199044;
+        QTest::newRow("lpg") << QStringLiteral("СУГ") << 2.199044;
+        QTest::newRow("diesel") << QStringLiteral("Дизельное топливо") << 2.077626;
+        QTest::newRow("coal") << QStringLiteral("Уголь") << 2.077626;
+        QTest::newRow("wood") << QStringLiteral("Дрова") << 2.077626;
+        QTest::newRow("fuel oil") << QStringLiteral("Мазут") << 2.077626;
+        QTest::newRow("peat") << QStringLiteral("Торф") << 2.077626;
     }
 
     void selfDraught()
@@ -445,23 +560,137 @@ private slots:
         data.FuelType = fuel;
         data.Power = 100.0;
         QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated); // gas flows
-        data.ChimneyHeight = 5.0;
-        const double means[3] = {183.4357, 180.0, 170.0};
-        const double losses[3] = {0.4155, 0.2, 0.1};
-        for (int i = 0; i < 3; ++i)
+        const double means[4] = {183.4357, 180.0, 170.0, 250.0};
+        const double heights[4] = {1.0, 2.0, 2.0, 0.0};
+        const double losses[4] = {0.4155, 0.2, 0.1, 0.05};
+        for (int i = 0; i < 4; ++i)
         {
             ChimneySection s(QStringLiteral("Участок %1").arg(i + 1));
             s.TempAver = means[i];
             s.PressureLoss = losses[i];
+            s.PosLengthVert = heights[i];
+            s.PosLengthHorz = heights[i] > 0.0 ? 0.0 : 3.0;
+            s.PosLengthTotal = heights[i] > 0.0 ? heights[i] : 3.0;
             data.Sections.insert(s);
         }
+        data.ChimneyHeight = chimneyHeight(data);
+        QCOMPARE(data.ChimneyHeight, 5.0);
         QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
-        QVERIFY(Near(data.TempAver, 177.8119));
-        QVERIFY(Near(data.PressureLossTotal, 0.7155, 1e-9));
-        QVERIFY(Near(data.SelfDraft, draught, 5e-5));
+        QVERIFY2(Near(data.TempAver, 176.68714, 5e-6), qPrintable(QString::number(data.TempAver, 'f', 6)));
+        QVERIFY(Near(data.PressureLossTotal, 0.7655, 1e-9));
+        QVERIFY(Near(data.SelfDraft, draught, 5e-6));
         bool sufficient = false;
         QVERIFY(draughtVerdict(data, &sufficient).startsWith(QStringLiteral("Самотяга дымовой трубы превышает")));
         QVERIFY(sufficient);
+    }
+
+    // One flue of 8 m, the same whether entered as one, two or three
+    // sections: the means of the parts weighted by their heights are the
+    // mean of the whole profile. A 20 kW gas boiler (0.92, 1.4, 200 degC,
+    // 20 degC outdoors), uninsulated steel (k 4.64, lambda 0.02), round
+    // 0.15 m, 20 degC around:
+    //   fuel 20 * 858 / (0.92 * 8000) = 2.3315217 m3/h; V = 2.3315217 * 13.92384 = 32.463736 m3/h
+    //   NTU per metre 3.6 * 4.64 * 0.15 pi / (1.38 * 32.463736) = 7.8715641 / 44.799955 = 0.1757050
+    //   8 m: NTU 1.4056397, exp(-NTU) = 0.2452101; end 20 + 180 * 0.2452101 = 64.1378;
+    //   cooling 135.8622; mean 20 + 135.8622 / 1.4056397 = 116.6550
+    //   draught (352.989 / 293 - 273 / 389.6550 * 1.26) * 8 = (1.2047406 - 0.8827810) * 8 = 2.575678
+    // As 1 + 7 m: means 185.0734 and 106.8810, (185.0734 + 7 * 106.8810) / 8 = 116.6550;
+    // as 2 + 3 + 3 m: 171.7739, 118.4491, 78.1151: (343.5478 + 355.3473 + 234.3453) / 8 = 116.6550.
+    void oneFlueAsSeveralSections_data()
+    {
+        QTest::addColumn<QList<double>>("parts");
+        QTest::newRow("one") << QList<double>{8.0};
+        QTest::newRow("two") << QList<double>{1.0, 7.0};
+        QTest::newRow("three") << QList<double>{2.0, 3.0, 3.0};
+    }
+
+    void oneFlueAsSeveralSections()
+    {
+        QFETCH(QList<double>, parts);
+        ChimneyData data;
+        data.Power = 20.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
+        QVERIFY(Near(data.BurningVolumeNorm, 32.463736, 1e-6));
+        int number = 0;
+        for (double part : parts)
+        {
+            ChimneySection s(QStringLiteral("Участок %1").arg(number + 1));
+            s.Material.type = QStringLiteral("Сталь неутепленная");
+            s.SizeD = 0.15;
+            s.PosLengthVert = part;
+            s.SerialNumber = number++;
+            data.Sections.insert(s);
+        }
+        data.ChimneyHeight = chimneyHeight(data);
+        QCOMPARE(calcAllSections(data), ChimneyStatus::Calculated);
+        QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
+        double end = 1e9;
+        for (const ChimneySection& s : data.Sections)
+            end = std::min(end, s.TempOut);
+        QVERIFY(Near(end, 64.1378));
+        QVERIFY2(Near(data.TempAver, 116.6550), qPrintable(QString::number(data.TempAver, 'f', 6)));
+        QVERIFY(std::abs(data.SelfDraft - 2.575678) / 2.575678 < 0.005);
+        QVERIFY(Near(data.SelfDraft, 2.575678, 5e-5));
+    }
+
+    // A horizontal connector adds no height: the chimney's mean is its
+    // stack's, and the draught that of the stack's gas over the stack's
+    // height. The boiler and steel of the flue above; a 1 m horizontal
+    // connector, then an 8 m stack:
+    //   connector NTU 0.1757050: end 20 + 180 * exp(-0.1757046) = 20 + 180 * 0.8388654 = 170.9958
+    //   stack from 170.9958: end 20 + 150.9958 * 0.2452101 = 57.0257; cooling 113.9701;
+    //   mean 20 + 113.9701 / 1.4056397 = 101.0806
+    //   draught (1.2047406 - 273 / 374.0806 * 1.26) * 8 = (1.2047406 - 0.9195345) * 8 = 2.281649
+    //   (the plain mean with the connector's 185.0734, 143.0770, would raise it)
+    void horizontalConnectorAddsNoDraught()
+    {
+        ChimneyData data;
+        data.Power = 20.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
+        ChimneySection connector(QStringLiteral("Боров"));
+        connector.Material.type = QStringLiteral("Сталь неутепленная");
+        connector.SizeD = 0.15;
+        connector.SectionPosition = 1;
+        connector.PosLengthHorz = 1.0;
+        connector.SerialNumber = 0;
+        ChimneySection stack(QStringLiteral("Труба"));
+        stack.Material.type = QStringLiteral("Сталь неутепленная");
+        stack.SizeD = 0.15;
+        stack.PosLengthVert = 8.0;
+        stack.SerialNumber = 1;
+        data.Sections.insert(connector);
+        data.Sections.insert(stack);
+        data.ChimneyHeight = chimneyHeight(data);
+        QCOMPARE(data.ChimneyHeight, 8.0);
+        QCOMPARE(calcAllSections(data), ChimneyStatus::Calculated);
+        QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
+        const ChimneySection& c = *data.Sections.find(connector);
+        const ChimneySection& t = *data.Sections.find(stack);
+        QVERIFY(Near(c.TempOut, 170.9958));
+        QVERIFY(Near(t.TempAver, 101.0806));
+        QCOMPARE(data.TempAver, t.TempAver);
+        QVERIFY2(Near(data.SelfDraft, 2.281649, 5e-6), qPrintable(QString::number(data.SelfDraft, 'f', 6)));
+    }
+
+    // Sections without vertical height make no draught.
+    void noHeightNoDraught()
+    {
+        ChimneyData data;
+        data.Power = 20.0;
+        QCOMPARE(calcFuelQuantities(data), ChimneyStatus::Calculated);
+        ChimneySection connector(QStringLiteral("Боров"));
+        connector.Material.type = QStringLiteral("Сталь неутепленная");
+        connector.SizeD = 0.15;
+        connector.SectionPosition = 1;
+        connector.PosLengthHorz = 1.0;
+        data.Sections.insert(connector);
+        data.ChimneyHeight = chimneyHeight(data);
+        QCOMPARE(calcAllSections(data), ChimneyStatus::Calculated);
+        QCOMPARE(calcChimneyTotals(data), ChimneyStatus::Calculated);
+        QCOMPARE(data.SelfDraft, 0.0);
+        // Its gas: the connector's mean, 20 + 29.0042 / 0.1757050 = 185.0734
+        QVERIFY(Near(data.TempAver, 185.0734));
+        QVERIFY(data.PressureLossTotal > 0.0);
     }
 
     // With a load but no section there is nothing to judge: totals of 0 and

@@ -73,24 +73,27 @@ private slots:
     //   consumption 100 * 858 / (0.92 * 8000) = 11.657609 kg/h; air 1.12 * 8 = 8.96 m3/kg;
     //   specific volume 1.11 * 1.4 * 8.96 = 13.92384 m3/kg; normal volume 162.318678 m3/h.
     // Three sections of insulated steel (k 2.9, lambda 0.02), 0.2 m across;
-    // the gas cools towards the air around, end = t_around + (t_in - t_around)
-    // exp(-2.9 * 3.6 * A / (1.38 * 162.318678)), A = pi d L:
-    //   1: vertical 5 m, 20 degC around, one 90° bend (0.9): A = 3.14159, exponent 0.1464208,
-    //      exp 0.8637941, end 20 + 180 * 0.8637941 = 175.4829, cooling 24.5171, mean 187.7415,
-    //      flow 11.657609 * 13.92384 / 3600 * (187.7415 / 273 + 1) = 0.0760958 m3/s,
-    //      velocity 0.0760958 * 4 / (pi * 0.04) = 2.42220, weight 1.26 * 273 / 460.7415 = 0.746579,
-    //      loss (25 * 0.02 + 0.9) * 2.42220^2 * 0.746579 / 19.62 = 0.312555
-    //   2: horizontal 2 m, square 0.2 x 0.2 (d = 0.2), 20 degC, widening bend (1.2):
-    //      A = 1.25664, exponent 0.0585683, end 20 + 155.4829 * 0.9431138 = 166.6381, cooling 8.8448,
-    //      mean 171.0605, flow 0.0733408, velocity 2.33451, weight 0.774624,
-    //      loss (10 * 0.02 + 1.2) * ... = 0.301239
-    //   3: vertical 6 m, -10 degC around, exit (1.5): A = 3.76991, exponent 0.1757050,
-    //      end -10 + 176.6381 * 0.8388654 = 138.1756, cooling 28.4625, mean 152.4069, flow 0.0702600,
-    //      velocity 2.23644, weight 0.808591, loss (30 * 0.02 + 1.5) * ... = 0.432877
-    // Height 5 + 6 = 11 m; resistance 0.312555 + 0.301239 + 0.432877 = 1.046672;
-    // mean (187.7415 + 171.0605 + 152.4069) / 3 = 170.4030;
-    // draught (352.989 / 248 - 273 / 443.4030 * 1.26) * 11 = (1.423343 - 0.775773) * 11 = 7.123268;
-    // margin 7.123268 - 1.046672 = 6.07660.
+    // the gas cools towards the air around over the wall (perimeter U times
+    // length), end = t_around + (t_in - t_around) exp(-NTU),
+    // NTU = 2.9 * 3.6 * U L / (1.38 * 162.318678), mean t_m = t_around + cooling / NTU,
+    // velocity = flow over the real area:
+    //   1: vertical 5 m, round (U = 0.2 pi), 20 degC around, one 90° bend (0.9): NTU 0.1464208,
+    //      end 20 + 180 * 0.8637941 = 175.4829, cooling 24.5171, mean 20 + 24.5171 / 0.1464208 = 187.4424,
+    //      flow 11.657609 * 13.92384 / 3600 * (187.4424 / 273 + 1) = 0.0760464 m3/s,
+    //      velocity 0.0760464 / (pi * 0.04 / 4) = 2.42063, weight 1.26 * 273 / 460.4424 = 0.747064,
+    //      loss (25 * 0.02 + 0.9) * 2.42063^2 * 0.747064 / 19.62 = 0.312352
+    //   2: horizontal 2 m, square 0.2 x 0.2 (U = 0.8, area 0.04, d = 0.2), 20 degC, widening bend (1.2):
+    //      NTU = 10.44 * 1.6 / 223.99978 = 0.0745715, end 20 + 155.4829 * 0.9281411 = 164.3101,
+    //      cooling 11.1728, mean 20 + 11.1728 / 0.0745715 = 169.8271, flow 0.0731371,
+    //      velocity 0.0731371 / 0.04 = 1.82843, weight 0.776782, loss (10 * 0.02 + 1.2) * ... = 0.185303
+    //   3: vertical 6 m, round, -10 degC around, exit (1.5): NTU 0.1757050,
+    //      end -10 + 174.3101 * 0.8388654 = 136.2227, cooling 28.0874, mean -10 + 28.0874 / 0.1757050
+    //      = 149.8554, flow 0.0698385, velocity 2.22303, weight 0.813470, loss (30 * 0.02 + 1.5) * ... = 0.430281
+    // Height 5 + 6 = 11 m; resistance 0.312352 + 0.185303 + 0.430281 = 0.927937;
+    // mean by height (5 * 187.4424 + 0 * 169.8271 + 6 * 149.8554) / 11 = 166.9404 (the horizontal
+    // section adds no height);
+    // draught (352.989 / 248 - 273 / 439.9404 * 1.26) * 11 = (1.423343 - 0.781879) * 11 = 7.056105;
+    // margin 7.056105 - 0.927937 = 6.12817.
     void userPath()
     {
         if (!QuorelTest::ProjectManagerBuilt())
@@ -121,12 +124,12 @@ private slots:
         QCOMPARE(sections->item(2, 0)->text(), QStringLiteral("Участок 3"));
 
         QCOMPARE(Child<QLineEdit>(page, "m_ebChimneyHeight")->text(), QStringLiteral("11.00"));
-        QCOMPARE(Child<QLineEdit>(page, "m_ebFullResistance")->text(), QStringLiteral("1.05"));
-        QCOMPARE(Child<QLineEdit>(page, "m_ebAverageTemp")->text(), QStringLiteral("170.40"));
-        QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebFullResistance")->text(), QStringLiteral("0.9279"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebAverageTemp")->text(), QStringLiteral("166.94"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.06"));
         QLabel* verdict = Child<QLabel>(page, "m_pAnswerLabel");
         QCOMPARE(verdict->text(),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.08 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.13 мм. вод. ст."));
         QVERIFY(verdict->styleSheet().contains(QStringLiteral("black")));
         QVERIFY(QuorelTest::AnsweredDialogs().size() == 3); // the three section dialogs, no message
 
@@ -144,9 +147,9 @@ private slots:
         QCOMPARE(sections->rowCount(), 3);
         QCOMPARE(Child<QLineEdit>(page, "m_ebPower")->text(), QStringLiteral("100.00"));
         QCOMPARE(Child<QLineEdit>(page, "m_ebTemperatureEnv")->text(), QStringLiteral("-25.00"));
-        QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.12"));
+        QCOMPARE(Child<QLineEdit>(page, "m_ebSelfDraft")->text(), QStringLiteral("7.06"));
         QCOMPARE(verdict->text(),
-                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.08 мм. вод. ст."));
+                 QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на 6.13 мм. вод. ст."));
         const QString again = dir.filePath(QStringLiteral("again.xml"));
         QVERIFY(manager->SaveProject(again));
         QCOMPARE(ReadAll(again), saved);
@@ -162,15 +165,15 @@ private slots:
             QCOMPARE(QuorelTest::PdfPageCount(file), 2);
             const QString first = QuorelTest::PdfPageText(file, 1);
             for (const QString& expected : {QStringLiteral("Исходные данные"), QStringLiteral("Газ природный"),
-                                            QStringLiteral("162.32"), QStringLiteral("7.12")})
+                                            QStringLiteral("162.32"), QStringLiteral("7.06")})
                 QVERIFY2(first.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + first));
             const QString second = QuorelTest::PdfPageText(file, 2);
             // The section's diameter, and results with the section dialog's digits
-            // (the cooling of the first section 24.5171, its loss 0.3126).
+            // (the cooling of the first section 24.5171, its loss 0.3124).
             for (const QString& expected : {QStringLiteral("Участок 3"), QStringLiteral("Гориз."),
                                             QStringLiteral("Квадрат"), QStringLiteral("Сталь утепленная"),
                                             QStringLiteral("Ø, м"), QStringLiteral("24.5171"),
-                                            QStringLiteral("0.3126")})
+                                            QStringLiteral("0.3124")})
                 QVERIFY2(second.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + second));
         }
         QCOMPARE(QuorelTest::PendingAnswers(), 0);

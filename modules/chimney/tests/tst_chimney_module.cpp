@@ -4,7 +4,9 @@
 // passes is checked by the functions of ModuleChecks.h. Loading through the
 // module manager is checked for every plug-in by tests/plugins.
 
+#include "CA_DataTypes.h"
 #include "CA_Message.h"
+#include "XmlValue.h"
 #include "CQuorelChimneyAerodynamics.h"
 #include "CChimneySectionDialog.h"
 #include "CTab_01.h"
@@ -163,6 +165,97 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
+    // A section's place in the gas path is a whole number from 0: any other
+    // is refused when the project opens, and said with its element and
+    // attribute. The section then follows those read, so the next save
+    // holds a place the next open takes; the rest is read as stored.
+    void serialNumberRefusedAndSaid_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("-1") << "-1";
+        QTest::newRow("2.5") << "2.5";
+        QTest::newRow("1e12") << "1e12";
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("empty") << "";
+    }
+
+    void serialNumberRefusedAndSaid()
+    {
+        QFETCH(QString, bad);
+        ChimneyData data;
+        data.Power = 100.0;
+        for (int i = 0; i < 3; ++i)
+        {
+            ChimneySection s(QStringLiteral("Участок %1").arg(i + 1));
+            s.SerialNumber = i;
+            s.PosLengthVert = 1.5 + i;
+            s.SizeD = 0.2;
+            s.Material.type = QStringLiteral("Сталь утепленная");
+            s.Material.koeff = 2.9;
+            s.Material.lamda = 0.02;
+            data.Sections.insert(s);
+        }
+        const QString clean = ChimneyElementText(data);
+        // The first section's place (its element is the first of its kind).
+        QString text = clean;
+        const QString good = QStringLiteral("<SerialNumber value=\"0\"/>");
+        QVERIFY(text.count(good) == 1);
+        text.replace(good, QStringLiteral("<SerialNumber value=\"%1\"/>").arg(bad));
+
+        ModulePtr module = LaidOut();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, QStringLiteral("<root>") + text + QStringLiteral("</root>")));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, QStringLiteral("QuorelChimneyAerodynamics/ChimneySection/SerialNumber"));
+        QCOMPARE(refusal.attribute, QStringLiteral("value"));
+        QCOMPARE(refusal.text, bad);
+        const QString said = QuorelAuxiliary::ReadRefusalText(refusal);
+        QVERIFY2(said.contains(QStringLiteral("SerialNumber")), qPrintable(said));
+
+        // Read: the section follows the two whose places were read.
+        const ChimneyData& read = module->GetPage()->GetData();
+        QCOMPARE(read.Sections.size(), std::size_t(3));
+        QStringList places;
+        for (const ChimneySection& s : read.Sections)
+            places << s.Name + QLatin1Char(' ') + QString::number(s.SerialNumber);
+        QCOMPARE(places, (QStringList{"Участок 1 3", "Участок 2 1", "Участок 3 2"}));
+        QCOMPARE(read.Sections.begin()->PosLengthVert, 1.5);
+
+        // Saved, it opens without a word.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("placed.xml"));
+        VerifySavedProject(*module, path);
+        QVERIFY(ReadAll(path).contains("<SerialNumber value=\"3\"/>"));
+        ModulePtr again = LaidOut();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*again, path));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+    }
+
+    // The clean element opens without a word and saves byte for byte.
+    void cleanSectionsReopenIdentically()
+    {
+        ModulePtr module = LaidOut();
+        ChimneyData data;
+        data.Power = 100.0;
+        for (int i = 0; i < 3; ++i)
+        {
+            ChimneySection s(QStringLiteral("Участок %1").arg(i + 1));
+            s.SerialNumber = i;
+            s.PosLengthVert = 1.5 + i;
+            s.SizeD = 0.2;
+            s.Material.type = QStringLiteral("Сталь утепленная");
+            s.Material.koeff = 2.9;
+            s.Material.lamda = 0.02;
+            data.Sections.insert(s);
+        }
+        module->GetPage()->SetData(data);
+        QTemporaryDir dir;
+        VerifyReopensIdentically(*module, dir.path());
+    }
+
     // Modified means changed since the last reset, load or save, a section's
     // contents included.
     void modifiedSinceLastSave()
@@ -179,6 +272,7 @@ private slots:
 
         ChimneyData data = page->GetData();
         ChimneySection s(QStringLiteral("Участок 1"));
+        s.SerialNumber = 0; // the page gives every section its place
         s.PosLengthVert = 5.0;
         data.Sections.insert(s);
         page->SetData(data);

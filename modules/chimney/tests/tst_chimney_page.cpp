@@ -13,6 +13,7 @@
 #include "TextFit.h"
 
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -336,12 +337,12 @@ private slots:
     // vertical 5 m, 20 degC around, one sudden contraction and one 90° bend.
     //   A = 0.2 * pi * 5 = 3.14159; 3.6 k A / (c V) = 3.6 * 3.71 * 3.14159 / (1.38 * 150) = 0.2027010
     //   end 20 + 180 * exp(-0.2027010) = 20 + 180 * 0.8165223 = 166.9740189; cooling 33.0259811;
-    //   mean 183.4870095
-    //   flow 10 * 15 / 3600 * (183.4870095 / 273 + 1) = 0.0696714 m3/s
-    //   velocity 0.0696714 * 4 / (pi * 0.04) = 2.2177095 m/s; weight 1.26 * 273 / 456.4870095 = 0.7535373
-    //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.2177095^2 * 0.7535373 / 19.62 = 0.4155638
-    // Shown with the decimals they have, two to four, below 1 with four
-    // significant digits: no tail of zeros (1.20, not 1.2000).
+    //   mean of the profile 20 + 33.0259811 / 0.2027010 = 182.9295244
+    //   flow 10 * 15 / 3600 * (182.9295244 / 273 + 1) = 0.0695863 m3/s
+    //   velocity 0.0695863 / (pi * 0.04 / 4) = 2.2150011 m/s; weight 1.26 * 273 / 455.9295244 = 0.7544587
+    //   KMS 0.3 + 0.9 = 1.2; loss (25 * 0.04 + 1.2) * 2.2150011^2 * 0.7544587 / 19.62 = 0.4150564
+    // Shown with the digits they have up to four decimals, below 1 with four
+    // significant digits: no tail of zeros (1.2, not 1.2000).
     void dialogWorkedSection()
     {
         CChimneySectionDialog* d = Page()->SectionDialog();
@@ -360,14 +361,14 @@ private slots:
         d->m_ebKMS3->setText(QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("5.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.0260"));
-        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.9740"));
-        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("183.4870"));
-        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06967")); // four significant digits
-        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.2177"));
-        QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7535"));
-        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.20"));
-        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4156"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("33.026"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("166.974"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("182.9295"));
+        QCOMPARE(d->m_ebExpenditoryVolume->text(), QStringLiteral("0.06959")); // four significant digits
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("2.215"));
+        QCOMPARE(d->m_ebGasWeight->text(), QStringLiteral("0.7545"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.2"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.4151"));
         QCOMPARE(d->m_section.SectionPosition, 0);
         // 10 degC of cooling before: inlet 190, end 20 + 170 * 0.8165223 = 158.8088, cooling 31.1912.
         d->SetSectionData(d->m_section, gas, 10.0);
@@ -431,11 +432,11 @@ private slots:
         // wall, no cooling: the gas leaves at 200 degC, shown without a
         // tail of zeros it does not have.
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0.00"));
-        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("200.00"));
-        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("200.00"));
+        QCOMPARE(d->m_ebGasVelocity->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_ebPressureLoss->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_ebTempDelta->text(), QStringLiteral("0"));
+        QCOMPARE(d->m_ebTempOut->text(), QStringLiteral("200"));
+        QCOMPARE(d->m_ebTempAver->text(), QStringLiteral("200"));
         // 2 * 0.2 * 0.3 / 0.5 = 0.24
         d->m_ebFormA->setText(QStringLiteral("0.2"));
         d->m_ebFormB->setText(QStringLiteral("0.3"));
@@ -634,20 +635,22 @@ private slots:
     //   air 1.12 * 8000 / 1000 = 8.96; specific 1.11 * 1.4 * 8.96 = 13.92384 m3/kg
     //   100 kW: fuel 85800 / 7360 = 11.657609 kg/h, V = 162.318678 m3/h
     //   300 kW: fuel 257400 / 7360 = 34.972826 kg/h, V = 486.956035 m3/h
-    //   end = 20 + (t_in - 20) exp(-2.9 * 3.6 * pi * 0.2 * L / (1.38 V)); cooling = t_in - end
-    //   flow = fuel * 13.92384 / 3600 * (t_m / 273 + 1); w = flow * 4 / (pi * 0.04)
+    //   end = 20 + (t_in - 20) exp(-NTU), NTU = 2.9 * 3.6 * pi * 0.2 * L / (1.38 V); cooling = t_in - end
+    //   mean t_m = 20 + cooling / NTU (the mean of the section's profile)
+    //   flow = fuel * 13.92384 / 3600 * (t_m / 273 + 1); w = flow / (pi * 0.04 / 4)
     //   weight = 1.26 * 273 / (273 + t_m); loss = (L / 0.2 * 0.02 + KMS) w^2 weight / 19.62
-    // 100 kW, first: exponent 0.1464208, exp 0.8637941, cooling 24.517055, t_m 187.741472,
-    //   flow 0.076096, w 2.422204, weight 0.746579, loss 0.312555;
-    //   second (t_in 175.482945): exponent 0.0878525, exp 0.9158960, cooling 13.076741,
-    //   t_m 168.944574, flow 0.072991, w 2.323386, weight 0.778333, loss 0.385462.
-    //   Total 0.698017, mean 178.343023, draught (352.989 / 293 - 273 / 451.343023 * 1.26) * 8
-    //   = 3.540921: 2.842904 to spare.
-    // 300 kW, first: exponent 0.0488069, exp 0.9523650, cooling 8.574303, t_m 195.712848,
-    //   flow 0.232237, w 7.392334, weight 0.733882, loss 2.861663;
-    //   second (t_in 191.425697): exponent 0.0292842, exp 0.9711405, cooling 4.947266,
-    //   t_m 188.952064, flow 0.228887, w 7.285706, weight 0.744623, loss 3.626211.
-    //   Total 6.487874, mean 192.332456, draught 3.724217: 2.763657 short.
+    // 100 kW, first: NTU 0.1464208, exp 0.8637941, cooling 24.517055, t_m 187.442429,
+    //   flow 0.076046, w 2.420632, weight 0.747064, loss 0.312352;
+    //   second (t_in 175.482945): NTU 0.0878525, exp 0.9158960, cooling 13.076741,
+    //   t_m 168.848851, flow 0.072976, w 2.322882, weight 0.778502, loss 0.385378.
+    //   Total 0.697731, mean by height (5 * 187.442429 + 3 * 168.848851) / 8 = 180.469837,
+    //   draught (352.989 / 293 - 273 / 453.469837 * 1.26) * 8 = 3.569517: 2.871786 to spare.
+    // 300 kW, first: NTU 0.0488069, exp 0.9523650, cooling 8.574303, t_m 195.677976,
+    //   flow 0.232220, w 7.391784, weight 0.733937, loss 2.861450;
+    //   second (t_in 191.425697): NTU 0.0292842, exp 0.9711405, cooling 4.947266,
+    //   t_m 188.939991, flow 0.228881, w 7.285516, weight 0.744642, loss 3.626116.
+    //   Total 6.487567, mean (5 * 195.677976 + 3 * 188.939991) / 8 = 193.151231,
+    //   draught 3.734605: 2.752962 short.
     void boilerChangeRecalculatesSections()
     {
         NewBoiler();
@@ -692,21 +695,21 @@ private slots:
             QCOMPARE(page->m_pAnswerLabel->text(), verdict);
         };
         const QString spare = QStringLiteral("Самотяга дымовой трубы превышает\nаэродинамическое сопротивление на "
-                                             "2.84 мм. вод. ст.");
-        const Expected at100[2] = {{24.517055, 187.741472, 0.076096, 2.422204, 0.746579, 0.312555},
-                                   {13.076741, 168.944574, 0.072991, 2.323386, 0.778333, 0.385462}};
-        check(at100, "0.698", "178.34", "3.54", spare); // 0.312555 + 0.385462 = 0.698017
+                                             "2.87 мм. вод. ст.");
+        const Expected at100[2] = {{24.517055, 187.442429, 0.076046, 2.420632, 0.747064, 0.312352},
+                                   {13.076741, 168.848851, 0.072976, 2.322882, 0.778502, 0.385378}};
+        check(at100, "0.6977", "180.47", "3.57", spare); // 0.312352 + 0.385378 = 0.697731
 
         page->m_ebPower->setText(QStringLiteral("300"));
-        const Expected at300[2] = {{8.574303, 195.712848, 0.232237, 7.392334, 0.733882, 2.861663},
-                                   {4.947266, 188.952064, 0.228887, 7.285706, 0.744623, 3.626211}};
-        check(at300, "6.49", "192.33", "3.72",
-              QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.76 мм. вод. ст."));
+        const Expected at300[2] = {{8.574303, 195.677976, 0.232220, 7.391784, 0.733937, 2.861450},
+                                   {4.947266, 188.939991, 0.228881, 7.285516, 0.744642, 3.626116}};
+        check(at300, "6.49", "193.15", "3.73",
+              QStringLiteral("Аэродинамическое сопротивление превышает\nсамотягу дымовой трубы на 2.75 мм. вод. ст."));
         QVERIFY(page->m_pAnswerLabel->styleSheet().contains(QStringLiteral("red")));
 
         // Back to 100 kW: the first results again.
         page->m_ebPower->setText(QStringLiteral("100"));
-        check(at100, "0.698", "178.34", "3.54", spare);
+        check(at100, "0.6977", "180.47", "3.57", spare);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
     }
 
@@ -929,6 +932,275 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
+    // Typed as a user types: a value taken, then a text past the range whose
+    // prefix the range holds ("10000" of "100005"). The refusal is said when
+    // the edit ends, and the field, the record, the results and a saved
+    // project hold the value in force, never the prefix.
+    void typedRefusalKeepsTheValueInForce_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("valid");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("height") << "m_ebChimneyHeight" << "12" << "100005"
+                                << "Значение 100005 вне допустимых пределов: от 0 до 10000." << "12.00"
+                                << "<ChimneyHeight value=\"12\"/>";
+        QTest::newRow("power") << "m_ebPower" << "12" << "1000005"
+                               << "Значение 1000005 вне допустимых пределов: от 0 до 100000." << "12.00"
+                               << "<Power value=\"12\"/>";
+        QTest::newRow("efficiency") << "m_ebKPD" << "0.9" << "1.25"
+                                    << "Значение 1.25 вне допустимых пределов: от 0 до 1,2." << "0.90"
+                                    << "<KPD value=\"0.9\"/>";
+        QTest::newRow("excess air") << "m_ebAirExcess" << "1.5" << "105"
+                                    << "Значение 105 вне допустимых пределов: от 1 до 10." << "1.50"
+                                    << "<AirExcess value=\"1.5\"/>";
+        QTest::newRow("gas temperature") << "m_ebTemperature" << "180" << "15005"
+                                         << "Значение 15005 вне допустимых пределов: от 0 до 1500." << "180.00"
+                                         << "<TemperatureGas value=\"180\"/>";
+        QTest::newRow("outdoor temperature") << "m_ebTemperatureEnv" << "-20" << "2005"
+                                             << "Значение 2005 вне допустимых пределов: от -100 до 200." << "-20.00"
+                                             << "<TemperatureEnv value=\"-20\"/>";
+    }
+
+    void typedRefusalKeepsTheValueInForce()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, valid);
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(QString, element);
+        CTab_01* page = Page();
+        ChimneyData data;
+        data.Power = 100.0;
+        page->SetData(data);
+        page->updateControls();
+        QWidget* window = page->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QLineEdit* edit = page->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, valid);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        const ChimneyData taken = page->GetData();
+        const QStringList results = {page->m_ebExpenditory->text(), page->m_ebBurningVolumeNorm->text(),
+                                     page->m_ebSelfDraft->text()};
+
+        QuorelTest::AnswerNextMessageBox();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, refused);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(edit->text(), shown);
+        const ChimneyData& now = page->GetData();
+        for (double ChimneyData::*value : std::initializer_list<double ChimneyData::*>{
+                 &ChimneyData::Power, &ChimneyData::KPD, &ChimneyData::AirExcess, &ChimneyData::ChimneyHeight,
+                 &ChimneyData::TemperatureGas, &ChimneyData::TemperatureEnv, &ChimneyData::BurningVolumeNorm})
+            QCOMPARE(now.*value, taken.*value);
+        QCOMPARE((QStringList{page->m_ebExpenditory->text(), page->m_ebBurningVolumeNorm->text(),
+                              page->m_ebSelfDraft->text()}),
+                 results);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project.xml"));
+        QVERIFY(m_module->SaveData(path));
+        const QByteArray saved = QuorelTest::ReadAll(path);
+        QVERIFY2(saved.contains(element.toLatin1()), saved.constData());
+        window->hide();
+    }
+
+    // Enter on a refused text ends the edit with its refusal and presses
+    // no button: the section dialog does not open.
+    void enterOnRefusedTextOpensNoDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "abc" << "Значение \"Мощность теплогенератора, кВт\" не является числом!";
+        QTest::newRow("past the range") << "100005" << "Значение 100005 вне допустимых пределов: от 0 до 100000.";
+    }
+
+    void enterOnRefusedTextOpensNoDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        NewBoiler();
+        CTab_01* page = Page();
+        QWidget* window = page->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        page->m_pAddSectionBtn->setDefault(true);
+        page->m_pAddSectionBtn->setAutoDefault(true);
+        QuorelTest::AnswerNextMessageBox();
+        bool sectionOpened = false;
+        QuorelTest::AnswerNextDialog([&sectionOpened](QDialog* dialog) {
+            sectionOpened = true;
+            dialog->reject();
+        });
+        page->m_ebPower->setFocus();
+        page->m_ebPower->selectAll();
+        QTest::keyClicks(page->m_ebPower, typed);
+        QTest::keyClick(page->m_ebPower, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(!sectionOpened);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(QuorelTest::PendingAnswers(), 1); // the section dialog's answer, unused
+        QuorelTest::ClearAnswers();
+        QCOMPARE(page->m_ebPower->text(), QStringLiteral("100.00"));
+        QCOMPARE(page->GetData().Power, 100.0);
+        QVERIFY(page->GetData().Sections.empty());
+        page->m_pAddSectionBtn->setDefault(false);
+        window->hide();
+    }
+
+    // The section dialog's «Длина верт. проекции»: 7, Tab, then 100005, Tab.
+    // The refusal is said when the edit ends, and the field, the section
+    // and its results are those of 7 m, never of the 10000 typed on the way.
+    // Accepted, the section holds 7 m.
+    //   100 kW of gas: V = 162.318678 m3/h; insulated steel (k 2.9), round 0.2 m, 20 degC around:
+    //   NTU = 3.6 * 2.9 * 0.2 pi * 7 / (1.38 * 162.318678) = 45.91752 / 223.99978 = 0.2049891;
+    //   end 20 + 180 * exp(-0.2049891) = 20 + 180 * 0.8146562 = 166.6381
+    void dialogRefusalWhenTheEditEnds()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        QStringList seen;
+        QuorelTest::AnswerNextDialog([&seen](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            QVERIFY(d);
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            d->m_pRoundRadioButton->setChecked(true);
+            d->m_cbMaterial->setCurrentText(kSteelInsulated);
+            d->m_ebFormD->setText(QStringLiteral("0.2"));
+            QLineEdit* vertical = d->m_ebLengthVert;
+            vertical->setFocus();
+            vertical->selectAll();
+            QTest::keyClicks(vertical, QStringLiteral("7"));
+            QTest::keyClick(vertical, Qt::Key_Tab);
+            const QString endAt7 = d->m_ebTempOut->text();
+            QuorelTest::AnswerNextMessageBox();
+            vertical->setFocus();
+            vertical->selectAll();
+            QTest::keyClicks(vertical, QStringLiteral("100005"));
+            QTest::keyClick(vertical, Qt::Key_Tab);
+            seen << vertical->text() << d->m_ebLengthTotal->text() << d->m_ebTempOut->text()
+                 << QString::number(d->m_section.PosLengthVert);
+            QVERIFY(d->m_ebTempOut->text() == endAt7);
+            d->m_pOkBtn->click();
+        });
+        page->m_pAddSectionBtn->click();
+        // The section dialog, then the one warning.
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
+                 QStringList{QStringLiteral("Значение 100005 вне допустимых пределов: от 0 до 10000.")});
+        QCOMPARE(seen, (QStringList{"7", "7.00", "166.6381", "7"}));
+        QCOMPARE(page->GetData().Sections.size(), std::size_t(1));
+        QCOMPARE(page->GetData().Sections.begin()->PosLengthVert, 7.0);
+        QCOMPARE(page->GetData().ChimneyHeight, 7.0);
+    }
+
+    // A stored section opened and accepted keeps every value the user did
+    // not touch to its last digit, also after a refused edit of another
+    // field and after a field was typed and refused back to its value.
+    void dialogKeepsUntouchedValues()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        ChimneyData data = page->GetData();
+        ChimneySection stored(QStringLiteral("Участок 1"));
+        stored.SerialNumber = 0;
+        stored.PosLengthVert = 12.3456789;
+        stored.PosLengthHorz = 0.0;
+        stored.SizeD = 0.2123456789;
+        stored.TempAround = 17.123456789;
+        stored.Material.type = kSteelInsulated;
+        data.Sections.insert(stored);
+        page->SetData(data);
+        page->updateControls();
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialog([](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            QVERIFY(d);
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3457"));
+            // The vertical projection typed past its range: refused back.
+            QuorelTest::AnswerNextMessageBox();
+            d->m_ebLengthVert->setFocus();
+            d->m_ebLengthVert->selectAll();
+            QTest::keyClicks(d->m_ebLengthVert, QStringLiteral("100005"));
+            QTest::keyClick(d->m_ebLengthVert, Qt::Key_Tab);
+            QCOMPARE(d->m_ebLengthVert->text(), QStringLiteral("12.3457"));
+            QCOMPARE(d->m_section.PosLengthVert, 12.3456789);
+            // Letters in the diameter, Enter: refused, the dialog stays.
+            QuorelTest::AnswerNextMessageBox();
+            d->m_ebFormD->setFocus();
+            d->m_ebFormD->selectAll();
+            QTest::keyClicks(d->m_ebFormD, QStringLiteral("abc"));
+            QTest::keyClick(d->m_ebFormD, Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->m_section.SizeD, 0.2123456789);
+            d->m_ebKMS3->setFocus();
+            d->m_ebKMS3->selectAll();
+            QTest::keyClicks(d->m_ebKMS3, QStringLiteral("2"));
+            QTest::keyClick(d->m_ebKMS3, Qt::Key_Tab);
+            d->m_pOkBtn->click();
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(1),
+                 (QStringList{QStringLiteral("Значение 100005 вне допустимых пределов: от 0 до 10000."),
+                              QStringLiteral("Значение \"Диаметр, м\" не является числом!")}));
+        const ChimneySection& s = *page->GetData().Sections.begin();
+        QCOMPARE(s.KMS[2], 2);
+        QCOMPARE(s.PosLengthVert, 12.3456789);
+        QCOMPARE(s.SizeD, 0.2123456789);
+        QCOMPARE(s.TempAround, 17.123456789);
+        QCOMPARE(s.PosLengthHorz, 0.0);
+        QCOMPARE(page->GetData().ChimneyHeight, 12.3456789);
+    }
+
+    // A section's results read the same before and after a save: a section
+    // without a diameter yet (no wall, the gas leaves at 200 degC) shows
+    // 200, not 200.00, when it is added and when the saved project is opened
+    // again, in the dialog as in the table of the stored section.
+    void resultsShownAlikeBeforeAndAfterASave()
+    {
+        NewBoiler();
+        CTab_01* page = Page();
+        QStringList before;
+        QuorelTest::AnswerNextDialog([&before](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            d->m_ebLengthVert->setText(QStringLiteral("5"));
+            before << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
+                   << d->m_ebKMSSum->text();
+            d->m_pOkBtn->click();
+        });
+        page->m_pAddSectionBtn->click();
+        QCOMPARE(before, (QStringList{"200", "200", "0", "0"}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.xml"));
+        QuorelTest::VerifySavedProject(*m_module, path);
+        QVERIFY(QuorelTest::LoadProject(*m_module, path));
+        page->m_pSectionsTable->setCurrentCell(0, 0);
+        QStringList after;
+        QuorelTest::AnswerNextDialog([&after](QDialog* dialog) {
+            auto* d = qobject_cast<CChimneySectionDialog*>(dialog);
+            after << d->m_ebTempOut->text() << d->m_ebTempAver->text() << d->m_ebTempDelta->text()
+                  << d->m_ebKMSSum->text();
+            dialog->reject();
+        });
+        page->m_pModSectionBtn->click();
+        QCOMPARE(after, before);
+    }
+
     // Every text of the page and of the section dialog fits its widget at
     // the opening size; the number fields with the widest value they take
     // (the bounds of their ranges as shown) or show (results of five digits
@@ -1043,7 +1315,7 @@ private slots:
         d->m_ebKMS8->setText(QStringLiteral("1"));
         QCOMPARE(d->m_ebLengthTotal->text(), QStringLiteral("10.00"));
         QCOMPARE(d->m_ebFormTotal->text(), QStringLiteral("0.20"));
-        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.50"));
+        QCOMPARE(d->m_ebKMSSum->text(), QStringLiteral("1.5"));
         for (const QLineEdit* gas : {d->m_ebTempDelta, d->m_ebTempOut, d->m_ebTempAver, d->m_ebExpenditoryVolume,
                                      d->m_ebGasVelocity, d->m_ebGasWeight, d->m_ebPressureLoss})
             QVERIFY2(gas->text().isEmpty(), qPrintable(gas->objectName() + QLatin1Char(' ') + gas->text()));

@@ -47,21 +47,25 @@ ChimneyData Boiler()
 // A section as calculated: the first section of the end-to-end chimney
 // (insulated steel, round 0.2 m, vertical 5 m, 20 degC around, a 90° bend)
 // below a 100 kW gas boiler: exponent 2.9 * 3.6 * pi * 0.2 * 5 / (1.38 * 162.318678)
-// = 0.1464208, cooling 180 * (1 - exp(-0.1464208)) = 24.5170550.
+// = 0.1464208, cooling 180 * (1 - exp(-0.1464208)) = 24.5170550, mean of the profile
+// 20 + 24.5170550 / 0.1464208 = 187.4424287; flow 11.657609 * 13.92384 / 3600 * (187.4424287 / 273 + 1)
+// = 0.0760464 m3/s, velocity 0.0760464 / (pi 0.04 / 4) = 2.4206322, weight 1.26 * 273 / 460.4424287
+// = 0.7470641, loss (25 * 0.02 + 0.9) * 2.4206322^2 * 0.7470641 / 19.62 = 0.3123522.
 ChimneySection Section(const QString& name, int position, int shape)
 {
     ChimneySection s(name);
+    s.SerialNumber = 0; // the page gives every section its place
     s.PosLengthTotal = 5.0;
     s.SizeTotal = 0.2;
     s.TempAround = 20.0;
     s.TempDelta = 24.5170550;
     s.TempOut = 175.4829450;
-    s.TempAver = 187.7414725;
-    s.ExpenditoryVolume = 0.0760958;
-    s.GasVelocity = 2.4222044;
-    s.GasWeight = 0.7465792;
+    s.TempAver = 187.4424287;
+    s.ExpenditoryVolume = 0.0760464;
+    s.GasVelocity = 2.4206322;
+    s.GasWeight = 0.7470641;
     s.KMSSum = 0.9;
-    s.PressureLoss = 0.3125550;
+    s.PressureLoss = 0.3123522;
     s.SectionPosition = position;
     s.ChimneySize = shape;
     s.Material.type = QStringLiteral("Сталь утепленная");
@@ -354,16 +358,16 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "D54"), QStringLiteral("Ø, м")); // the diameter
         QCOMPARE(QuorelTest::CellText(sheet, "C56"), QStringLiteral("5.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "D56"), QStringLiteral("0.20"));
-        // The section dialog's digits: two to four decimals, below 1 four
+        // The section dialog's digits: up to four decimals, below 1 four
         // significant digits, no tail of zeros.
         QCOMPARE(QuorelTest::CellText(sheet, "F56"), QStringLiteral("24.5171"));
         QCOMPARE(QuorelTest::CellText(sheet, "G56"), QStringLiteral("175.4829"));
-        QCOMPARE(QuorelTest::CellText(sheet, "H56"), QStringLiteral("187.7415"));
-        QCOMPARE(QuorelTest::CellText(sheet, "I56"), QStringLiteral("0.0761"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.4222"));
-        QCOMPARE(QuorelTest::CellText(sheet, "M56"), QStringLiteral("0.7466"));
-        QCOMPARE(QuorelTest::CellText(sheet, "O56"), QStringLiteral("0.90"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P56"), QStringLiteral("0.3126"));
+        QCOMPARE(QuorelTest::CellText(sheet, "H56"), QStringLiteral("187.4424"));
+        QCOMPARE(QuorelTest::CellText(sheet, "I56"), QStringLiteral("0.07605"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K56"), QStringLiteral("2.4206"));
+        QCOMPARE(QuorelTest::CellText(sheet, "M56"), QStringLiteral("0.7471"));
+        QCOMPARE(QuorelTest::CellText(sheet, "O56"), QStringLiteral("0.9"));
+        QCOMPARE(QuorelTest::CellText(sheet, "P56"), QStringLiteral("0.3124"));
         QCOMPARE(QuorelTest::CellText(sheet, "R56"), QStringLiteral("Верт."));
         QCOMPARE(QuorelTest::CellText(sheet, "T56"), QStringLiteral("Круг"));
         QCOMPARE(QuorelTest::CellText(sheet, "V56"), QStringLiteral("Сталь утепленная"));

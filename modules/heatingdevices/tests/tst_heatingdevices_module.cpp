@@ -33,6 +33,22 @@ namespace
 const QString kModuleName = QStringLiteral("Отопительные приборы");
 const QString kTitle = QStringLiteral("Отопительные приборы");
 
+// The manual's example project of the module, as its bytes.
+QByteArray ExampleBytes()
+{
+    return ReadAll(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
+}
+
+// The module's element of a project file, from its opening tag to its
+// closing one.
+QByteArray ModuleElementBytes(const QByteArray& project)
+{
+    const int first = project.indexOf("<QuorelHeatingDevices");
+    const QByteArray closing("</QuorelHeatingDevices>");
+    const int last = project.indexOf(closing);
+    return first < 0 || last < first ? QByteArray() : project.mid(first, last + closing.size() - first);
+}
+
 } // namespace
 
 // Laid out without the report manager, its box forgotten, and reset as
@@ -302,6 +318,122 @@ private slots:
             QVERIFY(device.common.kol_sek < 1000000);
         if (attribute == QLatin1String("ro"))
             QVERIFY(data.ro >= 0.0);
+    }
+
+    // The manual's example opens without a word and its element is saved
+    // byte for byte as it stands.
+    void exampleOpensSilentlyAndSavesIdentically()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QByteArray example = ExampleBytes();
+        QVERIFY(!ModuleElementBytes(example).isEmpty());
+        QuorelTest::ClearAnswers();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadText(*module, QuorelAuxiliary::FromProjectFileBytes(example)));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QVERIFY(!module->IsModified());
+        QTemporaryDir dir;
+        const QString path = SaveNewProject(*module, dir.filePath(QStringLiteral("example.xml")));
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(ModuleElementBytes(ReadAll(path)), ModuleElementBytes(example));
+    }
+
+    // Every whole number of the element that is a number of a record, a
+    // kind or a flag is read whole within its range or refused and named
+    // with its element and attribute: never a fraction cut, -1 kept as a
+    // device number, or a flag of 2.5 read as 0 and -1 as 1. The record
+    // then holds a value its range takes, so the next save opens silently.
+    void wholeNumbersRefusedAndNamed_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        const struct
+        {
+            const char* tag;
+            const char* path;
+            const char* attribute;
+            const char* belowRange; // the first value below the range
+        } fields[] = {
+            {"QuorelHeatingDevices", "QuorelHeatingDevices", "coolantTypeId", "-2"},
+            {"QuorelHeatingDevices", "QuorelHeatingDevices", "heatFluxConsider", "-1"},
+            {"Branch", "QuorelHeatingDevices/Branch", "branchTypeIdx", "0"},
+            {"DeviceCommon", "QuorelHeatingDevices/Branch/Device/DeviceCommon", "nomprib", "-1"},
+            {"DeviceCommon", "QuorelHeatingDevices/Branch/Device/DeviceCommon", "direction", "-1"},
+            {"DeviceCommon", "QuorelHeatingDevices/Branch/Device/DeviceCommon", "deviceGroupId", "-2"},
+            {"DeviceCommon", "QuorelHeatingDevices/Branch/Device/DeviceCommon", "vtor", "-1"},
+            {"KLeaking", "QuorelHeatingDevices/Branch/Device/KLeaking", "wasEntered", "-1"},
+            {"KLeaking", "QuorelHeatingDevices/Branch/Device/KLeaking", "wasCalculated", "-1"},
+            {"KLeaking", "QuorelHeatingDevices/Branch/Device/KLeaking", "canCalculated", "-1"},
+        };
+        for (const auto& field : fields)
+        {
+            QStringList values{QStringLiteral("2.5"), QString::fromLatin1(field.belowRange), QStringLiteral("1e12"),
+                               QStringLiteral("nan"), QString()};
+            if (QByteArray(field.attribute).startsWith("was") || QByteArray(field.attribute).startsWith("can")
+                || QByteArray(field.attribute) == "vtor" || QByteArray(field.attribute) == "heatFluxConsider")
+                values << QStringLiteral("2");
+            else if (QByteArray(field.attribute) == "nomprib")
+                values << QStringLiteral("0") << QStringLiteral("101");
+            else if (QByteArray(field.attribute) == "direction")
+                values << QStringLiteral("0") << QStringLiteral("4");
+            else if (QByteArray(field.attribute) == "branchTypeIdx")
+                values << QStringLiteral("5");
+            for (const QString& value : values)
+                QTest::addRow("%s=\"%s\"", field.attribute, qPrintable(value))
+                    << QString::fromLatin1(field.tag) << QString::fromLatin1(field.path)
+                    << QString::fromLatin1(field.attribute) << value;
+        }
+    }
+
+    void wholeNumbersRefusedAndNamed()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, path);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ExampleBytes())));
+        QDomElement element = document.elementsByTagName(tag).item(0).toElement();
+        QVERIFY(element.hasAttribute(attribute));
+        element.setAttribute(attribute, value);
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!module->LoadData(&document));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, path);
+        QCOMPARE(refusal.attribute, attribute);
+        QCOMPARE(refusal.text, value);
+        const QString said = QuorelAuxiliary::ReadRefusalText(refusal);
+        QVERIFY2(said.contains(path) && said.contains(attribute), qPrintable(said));
+        // Everything else of the file is read: both branches, every device.
+        QCOMPARE(module->GetData().branches.size(), std::size_t(2));
+        QCOMPARE(module->GetData().branches[0].devices.size(), std::size_t(3));
+        // What was read in place of the refused value opens again silently.
+        QTemporaryDir dir;
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
+    }
+
+    // The values the program itself writes for "none yet" read back: a new
+    // project's coolant (-1) and a device whose type the database lacks.
+    void programsOwnNoneValuesReadBack()
+    {
+        CHeatingDevicesData data = Project();
+        data.coolantTypeId = -1;
+        data.branches[0].devices[0].common.deviceGroupId = -1;
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetPage()->SetData(data);
+        QTemporaryDir dir;
+        QuorelTest::VerifyReopensIdentically(*module, dir.path());
+        QCOMPARE(module->GetData().coolantTypeId, -1);
+        QCOMPARE(module->GetData().branches[0].devices[0].common.deviceGroupId, -1);
     }
 
     void absentElementKeepsNewProjectValues()

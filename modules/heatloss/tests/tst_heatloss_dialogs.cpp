@@ -997,7 +997,7 @@ private slots:
         QCOMPARE(result.Embrasures.begin()->EmbrasureId, 1u);
         auto* table = Child<QTableWidget>(&dialog, "m_pEmbrasuresTableWidget");
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3.600"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3.6"));
         QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("11.40"));
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1153.68"));
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518.00"));
@@ -1027,7 +1027,7 @@ private slots:
         AnswerOpening(QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1"));
         dialog.OnBnClickedBtnEmbrasureModify();
         QCOMPARE(dialog.GetWall().Embrasures.rbegin()->EmbrasureSquare, 9.0);
-        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("9.000"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("9")); // no tail of zeros
 
         // Deleting asks first; No keeps the opening.
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
@@ -1617,7 +1617,7 @@ private slots:
         QCOMPARE(Edit(&dialog, "lineEdit_12")->text(), QStringLiteral("1518.00"));
         auto* walls = Child<QTableWidget>(&dialog, "m_pWallsTableWidget");
         QCOMPARE(walls->rowCount(), 1);
-        QCOMPARE(walls->item(0, 2)->text(), QStringLiteral("15.000"));
+        QCOMPARE(walls->item(0, 2)->text(), QStringLiteral("15")); // no tail of zeros
 
         // A floor by norms over an overlap, "Перекрытие межэтажное" (1 / 2.5
         // = 0.4, n 1): 20 x 0.4 x 46 = 368 W.

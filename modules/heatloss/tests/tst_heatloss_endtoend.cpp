@@ -26,6 +26,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace QuorelHeatLoss;
 
@@ -75,6 +77,69 @@ void AnswerLayerPicker(const QString& lambda, const QString& thickness)
         Child<QLineEdit>(dialog, "m_pThickness")->setText(thickness);
         Child<QPushButton>(dialog, "okButton")->click();
     });
+}
+
+// Accepts the next dialog untouched, after each row of its table has been
+// opened with its modify button and accepted untouched in turn (by open).
+void AcceptUntouched(QDialog* dialog, const std::vector<std::pair<const char*, const char*>>& tables,
+                     const std::function<void(QDialog*)>& open)
+{
+    for (const auto& entry : tables)
+    {
+        auto* table = Child<QTableWidget>(dialog, entry.first);
+        if (!table)
+            continue;
+        for (int row = 0; row < table->rowCount(); ++row)
+        {
+            table->setCurrentCell(row, 0);
+            QuorelTest::AnswerNextDialog(open);
+            Child<QPushButton>(dialog, entry.second)->click();
+        }
+    }
+    Child<QPushButton>(dialog, "m_pOkBtn")->click();
+}
+
+void AcceptOpening(QDialog* opening)
+{
+    AcceptUntouched(opening, {}, {});
+}
+
+void AcceptWallOrCeiling(QDialog* element)
+{
+    AcceptUntouched(element, {{"m_pEmbrasuresTableWidget", "m_pModEmbrasureBtn"}}, AcceptOpening);
+}
+
+void AcceptRoom(QDialog* room)
+{
+    for (const auto& entry : std::vector<std::pair<const char*, const char*>>{
+             {"m_pWallsTableWidget", "m_pModWallBtn"},
+             {"m_pFloorsTableWidget", "m_pModFloorBtn"},
+             {"m_pCeilingsTableWidget", "m_pModCeilingBtn"}})
+    {
+        auto* table = Child<QTableWidget>(room, entry.first);
+        for (int row = 0; table && row < table->rowCount(); ++row)
+        {
+            table->setCurrentCell(row, 0);
+            QuorelTest::AnswerNextDialog(AcceptWallOrCeiling); // a floor has no table: OK alone
+            Child<QPushButton>(room, entry.second)->click();
+        }
+    }
+    Child<QPushButton>(room, "m_pOkBtn")->click();
+}
+
+void AcceptGroup(QDialog* group)
+{
+    AcceptUntouched(group, {{"m_pRoomsTable", "m_pModRoomBtn"}}, AcceptRoom);
+}
+
+// The part of a project file that is the module's element, line by line.
+QStringList ModuleElementLines(const QByteArray& project)
+{
+    const int from = project.indexOf("<QuorelHeatLoss>");
+    const int to = project.indexOf("</QuorelHeatLoss>");
+    if (from < 0 || to <= from)
+        return {};
+    return QuorelAuxiliary::FromProjectFileBytes(project.mid(from, to - from)).split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -240,6 +305,84 @@ private slots:
 
     // A change of a construction on step 2 reaches every room built of it
     // at once: one layer of 20 cm at λ 0.5 (R 0.558) deleted leaves R 0.158.
+    // The manual's example project is the program's own: opened on its own
+    // particulars, every construction of step 2 and every dialog of step 3
+    // (the group, its rooms, their walls with their openings, floors and
+    // ceilings) accepted untouched, the building recalculated and saved, the
+    // module's element is the file's, line for line, and nothing was asked.
+    void exampleUnchangedByUntouchedDialogs()
+    {
+        const QString example =
+            qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatloss.xml");
+        // The example's particulars: "Жилое многоквартирное", air 0.5, 3.
+        QuorelInterfaces::BuildingType type = *m_project.buildingTypes.begin();
+        type.Air = 0.5;
+        m_project.buildingTypes = {type};
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        QVERIFY(QuorelTest::LoadProject(*module, example));
+
+        CTab_02* step2 = module->GetTab2();
+        step2->done(1);
+        for (QConstructionTree* tree : {step2->GetWallTree(), step2->GetFloorTree(), step2->GetCeilingTree()})
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            {
+                tree->setCurrentItem(tree->topLevelItem(i));
+                QuorelTest::AnswerNextDialog(
+                    [](QDialog* dialog) { Child<QPushButton>(dialog, "m_pOkBtn")->click(); });
+                tree->OnModConstruction();
+            }
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        auto* groups = Child<QTableWidget>(step3, "m_pGroupsTable");
+        QVERIFY(groups->rowCount() > 0);
+        for (int row = 0; row < groups->rowCount(); ++row)
+        {
+            groups->setCurrentCell(row, 0);
+            QuorelTest::AnswerNextDialog(AcceptGroup);
+            Child<QPushButton>(step3, "m_pModGroupBtn")->click();
+        }
+        step3->RecalculateGroups();
+        // Constructions, group, room, wall, opening, floor, ceiling: no box.
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            QVERIFY2(shown.icon == 0, qPrintable(shown.text));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 3 + 6);
+
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QStringList savedLines = ModuleElementLines(QuorelTest::ReadAll(saved));
+        const QStringList exampleLines = ModuleElementLines(QuorelTest::ReadAll(example));
+        QVERIFY(!exampleLines.isEmpty());
+        for (int i = 0; i < std::min(savedLines.size(), exampleLines.size()); ++i)
+            QCOMPARE(savedLines[i], exampleLines[i]);
+        QCOMPARE(savedLines.size(), exampleLines.size());
+    }
+
+    // A stored group whose purpose the project's particulars now give other
+    // values is shown as stored: the difference is said when its dialog
+    // opens, and accepted untouched the group keeps its own values.
+    void storedGroupValuesKept()
+    {
+        const QString example =
+            qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatloss.xml");
+        ModulePtr module = LaidOut(); // the project gives air 1, the example's group holds 0.5
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        QVERIFY(QuorelTest::LoadProject(*module, example));
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        Child<QTableWidget>(step3, "m_pGroupsTable")->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::AnswerNextDialog([](QDialog* group) { Child<QPushButton>(group, "m_pOkBtn")->click(); });
+        Child<QPushButton>(step3, "m_pModGroupBtn")->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().value(0),
+                 QStringLiteral("Значения назначения \"Жилое многоквартирное\" в группе (0.5; 3) отличаются от "
+                                "сведений о проекте (1; 3). В группе оставлены её сохранённые значения."));
+        QCOMPARE(module->GetTab3Data().Groups.begin()->BuildingTypeAirCoefficient, 0.5);
+    }
+
     void constructionEditRecalculatesRooms()
     {
         ModulePtr module = LaidOut();

@@ -56,6 +56,36 @@ CProject Take(CQuorelHeatLoss& module)
     return project;
 }
 
+// The manual's example project of the module.
+QString ExampleProject()
+{
+    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatloss.xml");
+}
+
+// The example with the value of the first element at path (below root, its
+// parts joined with "/") given as text.
+QString ExampleWith(const QString& path, const QString& text)
+{
+    QDomDocument document;
+    if (!ReadProject(ExampleProject(), document))
+        return QString();
+    QDomElement element = document.documentElement();
+    for (const QString& part : path.split(QLatin1Char('/')))
+        element = element.firstChildElement(part);
+    if (element.isNull())
+        return QString();
+    element.setAttribute(QStringLiteral("value"), text);
+    return document.toString(1);
+}
+
+// The part of a saved project that is the module's element.
+QByteArray ModuleElementBytes(const QByteArray& project)
+{
+    const int from = project.indexOf("<QuorelHeatLoss>");
+    const int to = project.indexOf("</QuorelHeatLoss>");
+    return from >= 0 && to > from ? project.mid(from, to - from) : QByteArray();
+}
+
 } // namespace
 
 // Laid out with the fixture holder; the report manager's box stays among
@@ -564,6 +594,146 @@ private slots:
         RecalculateRoom(copy, module.get(), group.BuildingTypeId, copy.AngleRoom, group.FloorNumber);
         QCOMPARE(copy.CommonHeatLoss, 0.0);
         QCOMPARE(copy.CommonNeedInHeat, 0.0);
+    }
+
+
+    // The manual's example opens without a word and its module element saves
+    // byte for byte as the file holds it.
+    void exampleOpensSilentlyAndSavesAsRead()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, ExampleProject()));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QByteArray expected = ModuleElementBytes(ReadAll(ExampleProject()));
+        QVERIFY(!expected.isEmpty());
+        // Line by line, so that a failure names the value that changed.
+        const QStringList savedLines =
+            QuorelAuxiliary::FromProjectFileBytes(ModuleElementBytes(ReadAll(saved))).split(QLatin1Char('\n'));
+        const QStringList expectedLines = QuorelAuxiliary::FromProjectFileBytes(expected).split(QLatin1Char('\n'));
+        for (int i = 0; i < std::min(savedLines.size(), expectedLines.size()); ++i)
+            QCOMPARE(savedLines[i], expectedLines[i]);
+        QCOMPARE(savedLines.size(), expectedLines.size());
+    }
+
+    // Every whole number of the element (record numbers, the modes rooms
+    // and walls refer to, switches, the kinds of constructions) is read
+    // whole and within its range: anything else is refused with its element,
+    // attribute and text, never read as 0 or 1 without a word. A record whose
+    // number is refused is kept under a new number, said in the box of the
+    // open; what the open read saves and opens again without a word.
+    void wholeNumbersRefusedOnOpen_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said"); // a line of the module's box; empty: no box
+        const QString room = QStringLiteral("Tab3Data/Group/Room/");
+        const struct
+        {
+            QString path;
+            QString said;   // %1 the refused text
+            QString beyond; // a whole number just past the range
+        } places[] = {
+            {QStringLiteral("Tab1Data/Mode/ModeId"), QStringLiteral("режим %1 → 1")},
+            {QStringLiteral("Tab3Data/Infiltration"), QString(), QStringLiteral("2")},
+            {QStringLiteral("Tab3Data/PanelBuilding"), QString(), QStringLiteral("3")},
+            {QStringLiteral("Tab3Data/Group/GroupId"), QStringLiteral("группа %1 \"Жилое многоквартирное\" → 1")},
+            {room + QStringLiteral("RoomId"), QStringLiteral("группа 1, помещение %1 \"Помещение 1\" → 1")},
+            {room + QStringLiteral("AngleRoom"), QString(), QStringLiteral("2")},
+            {room + QStringLiteral("IsKitchen"), QString(), QStringLiteral("2")},
+            {room + QStringLiteral("IsWorkersLess3H"), QString(), QStringLiteral("2")},
+            {room + QStringLiteral("ModeId"),
+             QStringLiteral("группа 1, помещение 1 \"Помещение 1\": помещение отнесено к режиму 1, значения которого "
+                            "совпадают с его режимом.")},
+            {room + QStringLiteral("Ceiling/NormalCeiling"), QString(), QStringLiteral("2")},
+            {room + QStringLiteral("Ceiling/CeilingId"), QStringLiteral("группа 1, помещение 1, потолок %1 → 1")},
+            {room + QStringLiteral("Floor/FloorDataOverlape"), QString(), QStringLiteral("2")},
+            {room + QStringLiteral("Floor/FloorId"), QStringLiteral("группа 1, помещение 1, пол %1 → 1")},
+            {room + QStringLiteral("Floor/NormalFloor"), QString(), QStringLiteral("2")},
+            {room + QStringLiteral("Wall/WallId"), QStringLiteral("группа 1, помещение 1, стена %1 → 1")},
+            {room + QStringLiteral("Wall/NormalMode"), QString()},
+            {room + QStringLiteral("Wall/EmbrasureRoomType/EmbrasureId"),
+             QStringLiteral("группа 1, помещение 1, стена 1, проём %1 → 1")},
+            {room + QStringLiteral("Wall/EmbrasureRoomType/EmbrasureNormalMode"), QString()},
+            {QStringLiteral("ConstructionTreeWall/ConstructionParamIdx"), QString(), QStringLiteral("3")},
+            {QStringLiteral("ConstructionTreeFloor/ConstructionParamIdx"), QString(), QStringLiteral("2")},
+            {QStringLiteral("ConstructionTreeCeiling/ConstructionParamIdx"), QString(), QStringLiteral("8")},
+        };
+        for (const auto& place : places)
+        {
+            QStringList texts{"2.5", "1e12", "nan", "", "abc"};
+            // -1 is the mode of an element not yet calculated.
+            if (!place.path.endsWith(QLatin1String("NormalMode")))
+                texts << QStringLiteral("-1");
+            if (!place.beyond.isEmpty())
+                texts << place.beyond;
+            for (const QString& text : texts)
+                QTest::addRow("%s=%s", qPrintable(place.path), qPrintable(text))
+                    << place.path << text << (place.said.isEmpty() ? QString() : place.said.arg(text.isEmpty() ? "\"\"" : text));
+        }
+    }
+
+    void wholeNumbersRefusedOnOpen()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        const QString project = ExampleWith(QStringLiteral("QuorelHeatLoss/") + path, text);
+        QVERIFY(!project.isEmpty());
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(); // the module's box, when it comes
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, project));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, QStringLiteral("QuorelHeatLoss/") + path);
+        QCOMPARE(refusal.attribute, QStringLiteral("value"));
+        QCOMPARE(refusal.text, text);
+        const QString sentence = QuorelAuxiliary::ReadRefusalText(refusal);
+        QVERIFY2(sentence.contains(path.section(QLatin1Char('/'), -1)), qPrintable(sentence));
+        const QStringList texts = QuorelTest::AnsweredTexts();
+        if (said.isEmpty())
+        {
+            QVERIFY2(texts.isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
+        }
+        else
+        {
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().split(QLatin1Char('\n')).contains(said), qPrintable(texts.first()));
+        }
+        QuorelTest::ClearAnswers();
+        // A refused record number never leaves a record or a reference at 0.
+        QVERIFY(!module->GetModes().Modes.empty());
+        QVERIFY(module->GetModes().Modes.begin()->ModeId != 0);
+        for (const CGroupData& group : module->GetTab3Data().Groups)
+        {
+            QVERIFY(group.GroupId != 0);
+            for (const CRoomData& room : group.Rooms)
+            {
+                QVERIFY(room.RoomId != 0);
+                QCOMPARE(room.Mode.ModeId, module->GetModes().Modes.begin()->ModeId);
+                for (const CWallData& wall : room.Walls)
+                {
+                    QVERIFY(wall.WallId != 0);
+                    for (const CEmbrasureData& opening : wall.Embrasures)
+                        QVERIFY(opening.EmbrasureId != 0);
+                }
+            }
+        }
+        // What was read saves and opens again without a word.
+        QTemporaryDir dir;
+        QuorelTest::AnswerNextMessageBox(); // answered only if a box came
+        VerifyReopensIdentically(*module, dir.path());
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QuorelTest::ClearAnswers();
     }
 
 #ifdef QUOREL_WITH_MODULE_MANAGER

@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
                  QStringLiteral("Значение \"двадцать\" не является числом!"));
-        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("20.000"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("20"));
         QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(2))->TempInside, 20.0);
 
         // The building type of row 2 chosen in its selector.
@@ -312,6 +312,95 @@ private slots:
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) == page->m_Tab1Data.Modes.end());
         add->click();
         QVERIFY(page->m_Tab1Data.Modes.find(CModeData(2)) != page->m_Tab1Data.Modes.end());
+    }
+
+    // The step-1 report prints each number as the page shows it, and the
+    // page shows it the same before and after the project is saved and
+    // opened again: a mode of 20 °C and 55 % on the fixture's climate (D =
+    // 4796, walls 3.0786 shown 3.08, windows 0.5097 shown with four
+    // significant digits, as tst_heatloss_norms works them out).
+    void step1ReportShowsWhatThePageShows()
+    {
+        ModulePtr module = LaidOut();
+        CTab_01* page = module->GetTab1();
+        page->done(1);
+        auto* table = Child<QTableWidget>(page, "m_pModesTableWidget");
+        Child<QPushButton>(page, "m_pAddModeBtn")->click();
+        table->setCurrentCell(0, CTab_01::ColumnTemperature);
+        table->item(0, CTab_01::ColumnTemperature)->setText(QStringLiteral("20"));
+        table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("55"));
+        table->setCurrentCell(0, CTab_01::ColumnHumidity);
+
+        // The page's fields of the mode, by the norm's line in the report.
+        const struct
+        {
+            const char* edit;
+            const char* line;
+        } norms[] = {
+            {"lineEdit_5", "Стены наружные"},
+            {"lineEdit_6", "Покрытия"},
+            {"lineEdit_7", "Окна и балконные двери"},
+            {"lineEdit_8", "Фонари зенитные"},
+            {"lineEdit_9", "Витрины и витражи"},
+            {"lineEdit_10", "Двери первого этажа"},
+            {"lineEdit_11", "Двери этажей выше первого"},
+            {"lineEdit_12", "Перекрытия чердачные"},
+            {"lineEdit_13", "Перекрытия над проездами"},
+            {"lineEdit_14", "Перекрытия над подвалами, сообщающимися с наружным воздухом"},
+            {"lineEdit_15", "Перекрытия над неотапливаемыми подвалами со световыми проемами"},
+            {"lineEdit_16", "Перекрытия над неотапливаемыми подвалами без световых проемов"},
+            {"lineEdit_17", "Перекрытия над неотапливаемыми техподпольями"},
+            {"lineEdit_18", "Ворота"},
+        };
+        const auto shown = [&] {
+            QStringList texts{table->item(0, CTab_01::ColumnTemperature)->text(),
+                              table->item(0, CTab_01::ColumnHumidity)->text(),
+                              Child<QLineEdit>(page, "lineEdit_20")->text(),
+                              Child<QLineEdit>(page, "lineEdit_19")->text()};
+            for (const auto& norm : norms)
+                texts << Child<QLineEdit>(page, norm.edit)->text();
+            return texts;
+        };
+        const QStringList before = shown();
+        QCOMPARE(before.mid(0, 3), (QStringList{"20", "55", "4796.00"}));
+        QCOMPARE(before.value(4), QStringLiteral("3.08"));
+        QCOMPARE(before.value(6), QStringLiteral("0.5097"));
+
+        // Saved and opened again: the same texts.
+        QTemporaryDir dir;
+        const QString path = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("modes.xml")));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(QuorelTest::LoadProject(*module, path));
+        page->done(1);
+        table->setCurrentCell(0, CTab_01::ColumnHumidity);
+        QCOMPARE(shown(), before);
+
+        // The report's cells: the mode's row (temperature, humidity,
+        // degree-days, dew point in that order after the mode number) and
+        // each norm's value in the cell after its name.
+        CCellRecorder report;
+        page->WriteReport(&report);
+        QStringList printed;
+        int row = -1;
+        for (int i = 0; i < report.cells.size(); ++i)
+            if (report.cells[i].second == QStringLiteral("Режим"))
+                row = i;
+        QVERIFY(row >= 0);
+        // Headers of the four other columns, then the number and its values.
+        for (int i = row + 5; i < row + 10 && i < report.cells.size(); ++i)
+            printed << report.cells[i].second;
+        QCOMPARE(printed.value(0), QStringLiteral("1"));
+        QStringList expected{before.value(0), before.value(1), before.value(2), before.value(3)};
+        QCOMPARE(printed.mid(1), expected);
+        for (int n = 0; n < int(sizeof(norms) / sizeof(norms[0])); ++n)
+        {
+            int at = -1;
+            for (int i = 0; i + 1 < report.cells.size(); ++i)
+                if (report.cells[i].second == QString::fromUtf8(norms[n].line))
+                    at = i;
+            QVERIFY2(at >= 0, norms[n].line);
+            QCOMPARE(report.cells[at + 1].second, before.value(4 + n));
+        }
     }
 
     // Every row has its selector and is computed, however many there are.
@@ -968,7 +1057,7 @@ private slots:
         table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("150"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
-        QCOMPARE(table->item(0, CTab_01::ColumnHumidity)->text(), QStringLiteral("60.000"));
+        QCOMPARE(table->item(0, CTab_01::ColumnHumidity)->text(), QStringLiteral("60"));
         QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
         QuorelTest::AnswerNextMessageBox();
         table->item(0, CTab_01::ColumnTemperature)->setText(QStringLiteral("-150"));

@@ -328,7 +328,7 @@ void TestHeatLossRecords::openingTableRow()
     SetEmbrasureTableRow(&table, 1, opening);
     QCOMPARE(table.item(1, 0)->text(), QStringLiteral("4"));
     QCOMPARE(table.item(1, 1)->text(), opening.EmbrasureType);
-    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("5.400"));
+    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("5.4")); // the area with its digits, no tail of zeros
     QCOMPARE(table.item(1, 3)->text(), QStringLiteral("3"));
     QCOMPARE(table.item(1, 0)->background().color(), QColor(255, 255, 191));
     SetEmbrasureTableRow(&table, 0, opening);

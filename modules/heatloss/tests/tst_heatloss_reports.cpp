@@ -248,16 +248,18 @@ private slots:
                  QStringLiteral("Условия и требуемые приведенные термические сопротивления"));
         // Column headers over rows 70 to 72, the mode's values in row 73.
         QCOMPARE(QuorelTest::CellText(sheet, "A73"), QStringLiteral("1"));
-        QCOMPARE(QuorelTest::CellText(sheet, "G73"), QStringLiteral("55.000"));
-        QCOMPARE(QuorelTest::CellText(sheet, "K73"), QStringLiteral("4796.000"));
+        // As the page shows them: the humidity with its digits, the
+        // degree-days with two decimals.
+        QCOMPARE(QuorelTest::CellText(sheet, "G73"), QStringLiteral("55"));
+        QCOMPARE(QuorelTest::CellText(sheet, "K73"), QStringLiteral("4796.00"));
         QCOMPARE(QuorelTest::CellText(sheet, "G70"), QStringLiteral("Относительная влажность воздуха в помещениях, %"));
         QCOMPARE(QuorelTest::CellText(sheet, "N76"), QStringLiteral("Rтр, м²·°С/Вт"));
         QCOMPARE(QuorelTest::CellText(sheet, "A75"), QStringLiteral("Назначение здания: Жилое многоквартирное"));
         QCOMPARE(QuorelTest::CellText(sheet, "C78"), QStringLiteral("Стены наружные"));
-        QCOMPARE(QuorelTest::CellText(sheet, "N78"), QStringLiteral("3.079"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N78"), QStringLiteral("3.08"));
         // A resistance without a result stays empty.
         QCOMPARE(QuorelTest::CellText(sheet, "N80"), QString());
-        QCOMPARE(QuorelTest::CellText(sheet, "N102"), QStringLiteral("0.550"));
+        QCOMPARE(QuorelTest::CellText(sheet, "N102"), QStringLiteral("0.55"));
         // The notes line and short stamp of page 2 are the report manager's.
         QCOMPARE(QuorelTest::CellText(sheet, "A127"), QStringLiteral("  "));
         QCOMPARE(QuorelTest::CellText(sheet, "Q129"), QStringLiteral("2"));
@@ -525,10 +527,11 @@ private slots:
         QTest::newRow("design temperature") << 1 << "P8" << -26.0 << "0.00";
         QTest::newRow("heating season mean") << 1 << "P10" << -1.8 << "0.00";
         QTest::newRow("mode number") << 1 << "A73" << 1.0 << "0";
-        QTest::newRow("dew point") << 1 << "O73" << 10.672843 << "0.000";
-        QTest::newRow("degree-days") << 1 << "K73" << 4796.0 << "0.000";
-        QTest::newRow("walls' resistance") << 1 << "N78" << 3.0786 << "0.000";
-        QTest::newRow("windows' resistance") << 1 << "N94" << 0.5097 << "0.000";
+        QTest::newRow("dew point") << 1 << "O73" << 10.672843 << "0.00";
+        QTest::newRow("degree-days") << 1 << "K73" << 4796.0 << "0.00";
+        QTest::newRow("walls' resistance") << 1 << "N78" << 3.0786 << "0.00";
+        // Below 1 with four significant digits, as the page shows it.
+        QTest::newRow("windows' resistance") << 1 << "N94" << 0.5097 << "0.0000";
         // Step 2: one layer of 12.5 cm and 0.7 W/m K on rows 6-7, the
         // construction on row 8: R = 0.125 / 0.7 = 0.178571... m2 K/W.
         QTest::newRow("layer conductivity") << 2 << "K6" << 0.7 << "0.000";

@@ -6,6 +6,7 @@
 
 #include "CQuorelPipeThroughput.h"
 #include "CTab_01.h"
+#include "ExampleValues.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
 #include "PT_Xml.h"
@@ -260,6 +261,65 @@ private slots:
         QVERIFY(module->LoadData(&document));
         CheckNewProject(module.get());
         QVERIFY(!module->IsModified());
+    }
+
+    // Every whole number of the example project given as a fraction, a
+    // negative number, a giant one, no number or nothing is refused when the
+    // project opens, with its element and attribute (the module manager says
+    // the refusal).
+    void wholeNumbersReadWholeOrRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("text");
+        const struct
+        {
+            const char* path;
+            const char* attribute;
+        } places[] = {{"ProjectData/AutoSystemType", "value"}};
+        for (const auto& place : places)
+            for (const char* text : {"2.5", "-1", "1e12", "nan", "abc", ""})
+                QTest::addRow("%s %s %s", place.path, place.attribute, text)
+                    << QString::fromLatin1(place.path) << QString::fromLatin1(place.attribute)
+                    << QString::fromLatin1(text);
+    }
+
+    void wholeNumbersReadWholeOrRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, attribute);
+        QFETCH(QString, text);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString element = PipeThroughputElementName() + QLatin1Char('/') + path;
+        const QString project =
+            ProjectWithValue(ExampleProjectBytes(QStringLiteral("pipethroughput.xml")), element, attribute, text);
+        QVERIFY(!project.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, project));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, element);
+        QCOMPARE(refusal.attribute, attribute);
+        QCOMPARE(refusal.text, text);
+    }
+
+    // The example project opens without a word and its element is saved
+    // again byte for byte.
+    void exampleOpensSilentlyAndSavesIdentically()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("pipethroughput.xml"))));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("example.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QByteArray element =
+            ElementBytes(ExampleProjectBytes(QStringLiteral("pipethroughput.xml")), (PipeThroughputElementName()).toLatin1());
+        QVERIFY(!element.isEmpty());
+        QCOMPARE(ElementBytes(ReadAll(saved), (PipeThroughputElementName()).toLatin1()), element);
     }
 
     // A value that is no number: the rest is read and shown, the load reports it.

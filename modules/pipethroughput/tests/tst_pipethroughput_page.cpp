@@ -14,6 +14,7 @@
 
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace QuorelPipeThroughput;
@@ -345,6 +346,44 @@ private slots:
         QCOMPARE(form->pipeExposuresTable->rowCount(), 14);
         QCOMPARE(Cell(form, 0, 2), flow);
         QCOMPARE(Cell(form, 0, 3), power);
+    }
+
+    // A velocity and temperature difference stored with more digits than
+    // their one-decimal boxes show (1.45 m/s, 22.45 degC) are shown whole
+    // and stay as stored whenever the table is refilled (another pipe type
+    // and back); a temperature difference typed by key events changes that
+    // one only. Copper 8х1, d 6 mm: flow = 0.0036 x 7.85 x 1.45 = 0.040977
+    // l/s, power = 0.040977 x 4.187 x 22.45 = 3.8518 kW (from the rounded
+    // 1.4 and 22.4 it would be 0.03956 and 3.71); with 25 degC typed,
+    // 0.040977 x 4.187 x 25 = 4.2893 kW.
+    void storedDigitsSurviveRefills()
+    {
+        QVERIFY(Load(Project(QStringLiteral("1.45"), QStringLiteral("22.45"), QStringLiteral("Медные"), kHeating,
+                             false)));
+        Ui_PT_CTab01* form = Form();
+        QCOMPARE(form->velocity->text(), QStringLiteral("1.45"));
+        QCOMPARE(form->delta->text(), QStringLiteral("22.45"));
+        QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.04098"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("3.85"));
+        const QString other = form->pipeType->itemText(0) == QStringLiteral("Медные") ? form->pipeType->itemText(1)
+                                                                                      : form->pipeType->itemText(0);
+        form->pipeType->setCurrentIndex(form->pipeType->findText(other));
+        form->pipeType->setCurrentIndex(form->pipeType->findText(QStringLiteral("Медные")));
+        QCOMPARE(m_module->GetSettings().Velocity, 1.45);
+        QCOMPARE(m_module->GetSettings().Delta, 22.45);
+        QVERIFY(!m_module->IsModified());
+        QCOMPARE(Cell(form, 0, 2), QStringLiteral("0.04098"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("3.85"));
+        Type(form->delta, QStringLiteral("25"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(m_module->GetSettings().Delta, 25.0);
+        QCOMPARE(m_module->GetSettings().Velocity, 1.45);
+        QCOMPARE(form->velocity->text(), QStringLiteral("1.45"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("4.29"));
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*m_module, dir.filePath(QStringLiteral("typed.xml")));
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(QuorelTest::ReadAll(saved).contains("<Velocity value=\"1.45\"/>"));
     }
 
     void loadingPresetShowsStoredValues()

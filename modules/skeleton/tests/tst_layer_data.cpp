@@ -21,7 +21,7 @@ private slots:
         QTest::newRow("brick") << 1u << QStringLiteral("Кирпичная кладка: Кирпич глиняный обыкновенный") << 12.5
                                << 0.81;
         QTest::newRow("empty") << 0u << QString() << 0.0 << 0.0;
-        QTest::newRow("high number") << 3000000000u << QStringLiteral("a: b & <c>") << 0.1 << 1e-3;
+        QTest::newRow("highest number") << 2147483647u << QStringLiteral("a: b & <c>") << 0.1 << 1e-3;
     }
 
     void attributesRoundTrip()
@@ -47,11 +47,143 @@ private slots:
         QDomDocument reread;
         QVERIFY(reread.setContent(doc.toString(1)));
         CLayerData back(7, QStringLiteral("x"), 1, 1);
-        QuorelMaterialDatabase::ReadLayerAttributes(reread.documentElement(), back);
+        QVERIFY(QuorelMaterialDatabase::ReadLayerAttributes(reread.documentElement(), back));
         QCOMPARE(back.LayerMaterialID, number);
         QCOMPARE(back.LayerMaterial, material);
         QCOMPARE(back.Thickness, thickness);
         QCOMPARE(back.Lambda, lambda);
+    }
+
+    // A layer number is read by the rule of every whole number: a fraction,
+    // a negative number, one past the range or no number is refused and
+    // noted with its element and attribute, never cast to a large unsigned
+    // number or cut to the whole number below.
+    void numberReadWholeOrRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<bool>("numbered");
+        QTest::addColumn<unsigned>("number");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("zero") << "0" << true << true << 0u << QString();
+        QTest::newRow("spaces around") << " 3 " << true << true << 3u << QString();
+        QTest::newRow("largest") << "2147483647" << true << true << 2147483647u << QString();
+        QTest::newRow("missing") << QString() << true << false << 0u << QString();
+        QTest::newRow("empty") << "" << true << false << 0u << QString();
+        QTest::newRow("minus one") << "-1" << false << false << 0u << "значение -1 вне допустимых пределов";
+        QTest::newRow("fraction") << "2.5" << false << false << 0u << "значение 2.5 не является целым числом";
+        QTest::newRow("past the range") << "1e12" << false << false << 0u << "значение 1e12 вне допустимых пределов";
+        QTest::newRow("past 32 bits") << "4294967295" << false << false << 0u
+                                      << "значение 4294967295 вне допустимых пределов";
+        QTest::newRow("nan") << "nan" << false << false << 0u << "значение \"nan\" не является числом";
+        QTest::newRow("letters") << "abc" << false << false << 0u << "значение \"abc\" не является числом";
+    }
+
+    void numberReadWholeOrRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wellFormed);
+        QFETCH(bool, numbered);
+        QFETCH(unsigned, number);
+        QFETCH(QString, said);
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("root"));
+        doc.appendChild(root);
+        QDomElement module = doc.createElement(QStringLiteral("QuorelWarmSquare"));
+        root.appendChild(module);
+        QDomElement element = doc.createElement(QStringLiteral("LayerMaterialOver"));
+        module.appendChild(element);
+        if (!text.isNull())
+            element.setAttribute(QStringLiteral("LayerMaterialID"), text);
+        element.setAttribute(QStringLiteral("Thickness"), QStringLiteral("3"));
+        element.setAttribute(QStringLiteral("Lambda"), QStringLiteral("0.93"));
+        QuorelAuxiliary::ClearReadRefusal();
+        CLayerData layer(7, QString(), 0, 0);
+        bool wasNumbered = !numbered;
+        QCOMPARE(QuorelMaterialDatabase::ReadLayerAttributes(element, layer, &wasNumbered), wellFormed);
+        QCOMPARE(wasNumbered, numbered);
+        QCOMPARE(layer.LayerMaterialID, number);
+        QCOMPARE(layer.Thickness, 3.0);
+        QuorelAuxiliary::CReadRefusal refusal;
+        QCOMPARE(QuorelAuxiliary::LastReadRefusal(&refusal), !said.isEmpty());
+        if (said.isEmpty())
+            return;
+        const QString sentence = QuorelAuxiliary::ReadRefusalText(refusal);
+        QVERIFY2(sentence.startsWith(QStringLiteral(
+                     "элемент <QuorelWarmSquare/LayerMaterialOver>, атрибут \"LayerMaterialID\": "))
+                     && sentence.contains(said),
+                 qPrintable(sentence));
+    }
+
+    // A set of layers loses none for its number: a layer without one or with
+    // a refused one is numbered after the others in the order of the
+    // elements; a number an earlier layer holds is said and the first layer
+    // stays.
+    void layerSetKeepsEveryLayer_data()
+    {
+        QTest::addColumn<QString>("numbers"); // of the elements, "" where the attribute is missing
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<QString>("read");    // number=material of the set, in order
+        QTest::newRow("clean") << "0 1 2" << true << "0=a 1=b 2=c";
+        QTest::newRow("out of order") << "2 0 1" << true << "0=b 1=c 2=a";
+        QTest::newRow("second refused") << "0 2.5 3" << false << "0=a 3=c 4=b";
+        QTest::newRow("first minus one") << "-1 1" << false << "1=b 2=a";
+        QTest::newRow("all refused") << "-1 nan 1e12" << false << "0=a 1=b 2=c";
+        QTest::newRow("one missing") << "_ 0" << true << "0=b 1=a";
+        QTest::newRow("repeated") << "1 1 2" << false << "1=a 2=c";
+        QTest::newRow("at the end of the range") << "2147483647 -1 0" << false << "0=c 1=b 2147483647=a";
+    }
+
+    void layerSetKeepsEveryLayer()
+    {
+        QFETCH(QString, numbers);
+        QFETCH(bool, wellFormed);
+        QFETCH(QString, read);
+        QDomDocument doc;
+        QDomElement parent = doc.createElement(QStringLiteral("Wall"));
+        doc.appendChild(parent);
+        const QStringList texts = numbers.split(QLatin1Char(' '));
+        for (int i = 0; i < texts.size(); ++i)
+        {
+            QDomElement element = doc.createElement(QStringLiteral("LayerMaterialUnder"));
+            if (texts[i] != QLatin1String("_"))
+                element.setAttribute(QStringLiteral("LayerMaterialID"), texts[i]);
+            element.setAttribute(QStringLiteral("LayerMaterial"), QString(QChar('a' + i)));
+            element.setAttribute(QStringLiteral("Thickness"), QStringLiteral("2"));
+            element.setAttribute(QStringLiteral("Lambda"), QStringLiteral("0.5"));
+            parent.appendChild(element);
+            parent.appendChild(doc.createElement(QStringLiteral("LayerMaterialOver")));
+        }
+        QuorelAuxiliary::ClearReadRefusal();
+        QuorelMaterialDatabase::TLayerSet layers;
+        QCOMPARE(QuorelMaterialDatabase::ReadLayerSet(parent, QStringLiteral("LayerMaterialUnder"), layers),
+                 wellFormed);
+        QCOMPARE(QuorelAuxiliary::LastReadRefusal(nullptr), !wellFormed);
+        QStringList got;
+        for (const CLayerData& layer : layers)
+            got << QStringLiteral("%1=%2").arg(layer.LayerMaterialID).arg(layer.LayerMaterial);
+        QCOMPARE(got.join(QLatin1Char(' ')), read);
+    }
+
+    void repeatedNumberIsSaid()
+    {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<root><QuorelWarmFloor><Room>"
+                                              "<LayerMaterialOver LayerMaterialID=\"4\" LayerMaterial=\"A: a\"/>"
+                                              "<LayerMaterialOver LayerMaterialID=\"4\" LayerMaterial=\"B: b\"/>"
+                                              "</Room></QuorelWarmFloor></root>")));
+        QuorelAuxiliary::ClearReadRefusal();
+        QuorelMaterialDatabase::TLayerSet layers;
+        const QDomElement room =
+            doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("Room"));
+        QVERIFY(!QuorelMaterialDatabase::ReadLayerSet(room, QStringLiteral("LayerMaterialOver"), layers));
+        QCOMPARE(layers.size(), std::size_t(1));
+        QCOMPARE(layers.begin()->LayerMaterial, QStringLiteral("A: a"));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(QuorelAuxiliary::ReadRefusalText(refusal),
+                 QStringLiteral("элемент <QuorelWarmFloor/Room/LayerMaterialOver>, атрибут \"LayerMaterialID\": "
+                                "номер слоя 4 уже занят другим слоем конструкции."));
     }
 
     void missingAttributesReadAsZero()

@@ -780,6 +780,61 @@ private slots:
         QCOMPARE(over->item(0, 2)->text(), QStringLiteral("0.930"));
     }
 
+    // Enter on a refused text in a field of the room dialog ends the edit
+    // with its refusal and goes no further: no «Параметры слоя» opens and no
+    // layer is added; the field shows its value again.
+    void enterOnRefusedTextOpensNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("room air, letters") << "m_pTempInside" << "abc";
+        QTest::newRow("room air, past the range") << "m_pTempInside" << "2005";
+        QTest::newRow("area, negative") << "m_pFloorSquare" << "-5";
+    }
+
+    void enterOnRefusedTextOpensNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CRoomDialog* dialog = module->GetTab1()->RoomDialog();
+        CFloorRoomData room(QStringLiteral("A"));
+        room.TempInRoom = 20.0;
+        room.FlatSquareSumm = 18.4;
+        room.MainZone.PipeStep = 15.0;
+        room.LayerMaterialOver.insert(QuorelMaterialDatabase::CLayerData(0, QStringLiteral("Стяжка"), 5.0, 0.93));
+        dialog->SetRoom(room);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QLineEdit* edit = Child<QLineEdit>(dialog, qPrintable(field));
+        const QString inForce = edit->text();
+        QTableWidget* over = Child<QTableWidget>(dialog, "m_pLayerOverTable");
+        QTableWidget* under = Child<QTableWidget>(dialog, "m_pLayerUnderTable");
+        const int layers = over->rowCount() + under->rowCount();
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::RejectNextDialog(); // a window Enter must not open
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(QuorelTest::PendingAnswers(), 1);
+        QuorelTest::ClearAnswers();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().className, QStringLiteral("QMessageBox"));
+        QVERIFY2(shown.first().text.contains(typed), qPrintable(shown.first().text));
+        QCOMPARE(edit->text(), inForce);
+        QCOMPARE(over->rowCount() + under->rowCount(), layers);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->GetRoom().TempInRoom, 20.0);
+        QCOMPARE(dialog->GetRoom().FlatSquareSumm, 18.4);
+        dialog->hide();
+    }
+
     // A room whose given upward flux needs a mean coolant temperature beyond
     // the range of a coolant temperature is not calculated: its project
     // could not be read back. 50 W/m2 under 5 cm of screed needs 29.22 °C

@@ -296,7 +296,7 @@ private slots:
             QVERIFY(std::fabs(stored.Expenditure - 92.46405 / (WaterHeat35 * 10.0)) < 1e-12);
         }
         QCOMPARE(Child<QTableWidget>(page, "m_pLoopsTable")->item(0, 2)->text(), QStringLiteral("12.345"));
-        QCOMPARE(Child<QTableWidget>(page, "m_pCollectorsTable")->item(0, 1)->text(), QStringLiteral("20.500"));
+        QCOMPARE(Child<QTableWidget>(page, "m_pCollectorsTable")->item(0, 1)->text(), QStringLiteral("20.5"));
     }
 
     void emptyModule()

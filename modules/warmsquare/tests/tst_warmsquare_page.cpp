@@ -147,7 +147,7 @@ private slots:
         QVERIFY(std::fabs(d.LayerResistanceOver - 0.1) < 1e-12);
         QCOMPARE(d.Results.Temp_prin, 57.0);
         QCOMPARE(page->GetTempPrin(), 57.0);
-        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("57.000"));
+        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("57"));
         QCOMPARE(Field(page, "lineEdit_23")->text(), QStringLiteral("56.126"));
         QCOMPARE(Field(page, "lineEdit_29")->text(), QStringLiteral("0.0054"));
         QCOMPARE(Field(page, "lineEdit_30")->text(), QStringLiteral("0.0024"));
@@ -158,12 +158,12 @@ private slots:
         QCOMPARE(Field(page, "lineEdit_16")->text(), QStringLiteral("95.288"));
         QCOMPARE(page->findChild<QLabel*>(QStringLiteral("label_40"))->text(), QStringLiteral("%"));
         QVERIFY(std::fabs(d.Results.Kpd - 0.9528847294) < 1e-9); // the record keeps the fraction
-        QCOMPARE(Field(page, "lineEdit_22")->text(), QStringLiteral("2.640"));
-        QCOMPARE(Field(page, "lineEdit_31")->text(), QStringLiteral("2.640"));
+        QCOMPARE(Field(page, "lineEdit_22")->text(), QStringLiteral("2.64"));
+        QCOMPARE(Field(page, "lineEdit_31")->text(), QStringLiteral("2.64"));
         QCOMPARE(Field(page, "lineEdit_25")->text(), QStringLiteral("449.869"));
         QCOMPARE(Field(page, "lineEdit_26")->text(), QStringLiteral("472.113"));
         QCOMPARE(Field(page, "lineEdit_28")->text(), QStringLiteral("70.817"));
-        QCOMPARE(Field(page, "lineEdit_27")->text(), QStringLiteral("94422.640"));
+        QCOMPARE(Field(page, "lineEdit_27")->text(), QStringLiteral("94422.64"));
         QCOMPARE(d.CoolantParams.T, 57);
         QVERIFY(std::fabs(d.CoolantParams.C - 4182.99) < 1e-9);
         QVERIFY(std::fabs(d.CoolantParams.RO - 984.822) < 1e-9);
@@ -245,7 +245,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Значение \"сорок\" не является числом!"));
-        QCOMPARE(edit->text(), QStringLiteral("45.500"));
+        QCOMPARE(edit->text(), QStringLiteral("45.5"));
         QCOMPARE(page->GetTempPrin(), 45.5);
     }
 
@@ -270,14 +270,14 @@ private slots:
         CTab_02* page = module->GetTab2();
         module->GetData().Loops.insert(OneLoop());
         QLineEdit* edit = Field(page, "lineEdit_24");
-        QCOMPARE(edit->text(), QStringLiteral("57.000"));
+        QCOMPARE(edit->text(), QStringLiteral("57"));
         QuorelTest::ClearAnswers();
         const bool changed = module->HasChanges();
         edit->setText(typed);
         QuorelTest::AnswerNextMessageBox();
         emit edit->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
-        QCOMPARE(edit->text(), QStringLiteral("57.000"));
+        QCOMPARE(edit->text(), QStringLiteral("57"));
         QCOMPARE(page->GetTempPrin(), 57.0);
         QCOMPARE(module->GetData().Loops.size(), std::size_t(1));
         QCOMPARE(module->HasChanges(), changed);
@@ -307,16 +307,16 @@ private slots:
         root.appendChild(element);
         WriteSquareData(document, element, stored);
         QVERIFY(module->LoadData(&document));
-        QCOMPARE(edit->text(), QStringLiteral("46.000"));
+        QCOMPARE(edit->text(), QStringLiteral("46"));
         QCOMPARE(page->GetTempPrin(), 46.0);
 
         edit->setText(QStringLiteral("48"));
         page->OnActivated(QDialog::Accepted);
-        QCOMPARE(edit->text(), QStringLiteral("46.000"));
+        QCOMPARE(edit->text(), QStringLiteral("46"));
         QCOMPARE(page->GetTempPrin(), 48.0);
 
         module->ResetData();
-        QCOMPARE(edit->text(), QStringLiteral("0.000"));
+        QCOMPARE(edit->text(), QStringLiteral("0"));
         QCOMPARE(page->GetTempPrin(), 0.0);
     }
 
@@ -359,7 +359,7 @@ private slots:
                  QStringLiteral("Не удалось найти решение обратной задачи! Превышен лимит итераций в 1000 шт.!"));
         QCOMPARE(module->GetData().Results.Temp_prin, 122.0);
         QVERIFY(std::fabs(module->GetData().CalcSnowLevelShowMove - 0.1) < 1e-12);
-        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("122.000"));
+        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("122"));
         QCOMPARE(page->GetTempPrin(), 45.5);
     }
 
@@ -514,7 +514,7 @@ private slots:
         QVERIFY(std::fabs(d.Results.Temp_tn - 40.22986362) < 1e-7);
         QCOMPARE(d.Results.Temp_prin, 41.0);
         QVERIFY(std::fabs(d.Results.Q_summ - 70074.1801) < 1e-3);
-        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("41.000"));
+        QCOMPARE(Field(page, "lineEdit_24")->text(), QStringLiteral("41"));
         QCOMPARE(page->GetTempPrin(), 45.5);
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Удалить данные гидравлического расчета?"));
         QCOMPARE(d.Loops.size(), std::size_t(1));

@@ -1019,8 +1019,8 @@ private slots:
         QTableWidget* collectors = page->Form()->m_pCollectorsTable;
         QCOMPARE(collectors->rowCount(), 6); // loop, loop, ИТОГО, separator, separator, ВСЕГО
         QCOMPARE(collectors->item(2, 0)->text(), QStringLiteral("ИТОГО"));
-        QCOMPARE(collectors->item(1, 8)->text(), QStringLiteral("100.000"));
-        QCOMPARE(collectors->item(0, 8)->text(), QStringLiteral("40.000"));
+        QCOMPARE(collectors->item(1, 8)->text(), QStringLiteral("100"));
+        QCOMPARE(collectors->item(0, 8)->text(), QStringLiteral("40"));
         if (shown)
         {
             QCOMPARE(collectors->item(2, 6)->text(), QStringLiteral("0.2037"));

@@ -404,6 +404,60 @@ private slots:
         QCOMPARE(zones->item(0, 0)->text(), QStringLiteral("15"));
     }
 
+    // Enter on a refused text in a field of the wall dialog ends the edit
+    // with its refusal and goes no further: no «Параметры слоя» opens and no
+    // layer is added; the field shows its value again.
+    void enterOnRefusedTextAddsNoLayer_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("coolant out, letters") << "m_pTemp3" << "abc";
+        QTest::newRow("coolant out, past the range") << "m_pTemp3" << "2005";
+        QTest::newRow("coolant in, letters") << "m_pTemp2" << "abc";
+        QTest::newRow("street, letters") << "m_pTemp1" << "abc";
+    }
+
+    void enterOnRefusedTextAddsNoLayer()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CWallDialog* dialog = module->GetTab1()->RoomDialog()->WallDialog();
+        CHeatedWallData wall(QStringLiteral("Стена 1"));
+        wall.TempHeatCarrierIN = 45.0;
+        wall.TempHeatCarrierOUT = 35.0;
+        wall.TempAfterWall = -26.0;
+        dialog->SetWallData(wall, 20.0, false, -26.0);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QLineEdit* edit = Child<QLineEdit>(dialog, qPrintable(field));
+        const QString inForce = edit->text();
+        QTableWidget* before = Child<QTableWidget>(dialog, "m_pLayerBeforeTable");
+        QTableWidget* after = Child<QTableWidget>(dialog, "m_pLayerAfterTable");
+        const int layers = before->rowCount() + after->rowCount();
+
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::RejectNextDialog(); // a window Enter must not open
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+        QCOMPARE(QuorelTest::PendingAnswers(), 1);
+        QuorelTest::ClearAnswers();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().className, QStringLiteral("QMessageBox"));
+        QVERIFY2(shown.first().text.contains(typed), qPrintable(shown.first().text));
+        QCOMPARE(edit->text(), inForce);
+        QCOMPARE(before->rowCount() + after->rowCount(), layers);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->m_wallData.TempHeatCarrierOUT, 35.0);
+        dialog->hide();
+    }
+
     // The wall's pipe as the project holds it: the wall dialog keeps the
     // pipe's type and numbers, whether the pipe database gives other numbers
     // for the type (PE-Xa 16x2.0 is 16 x 12 mm, roughness 0.007, λ 0.35

@@ -223,8 +223,8 @@ private slots:
         AddDevice(m_page, kCistern, QStringLiteral("10"));
         Child<QPushButton>(m_page, "m_pCalculateBtn")->click();
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 0);
-        QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("2.70"));
-        QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.40"));
+        QCOMPARE(Shown(m_page, "lineEdit_7"), QStringLiteral("2.7"));
+        QCOMPARE(Shown(m_page, "lineEdit_8"), QStringLiteral("1.4"));
         QCOMPARE(Shown(m_page, "lineEdit_5"), QStringLiteral("2.34"));
         QCOMPARE(Shown(m_page, "lineEdit_6"), QStringLiteral("1.40"));
         for (const char* edit : {"lineEdit_1", "lineEdit_3"})

@@ -8,6 +8,7 @@
 #include "CTab_01.h"
 #include "DIN_Xml.h"
 #include "DinPageDriver.h"
+#include "ExampleValues.h"
 #include "FieldRange.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
@@ -746,7 +747,7 @@ private slots:
         // A basin counted 0: 4 x 120 = 480 and 4 x 200 = 800 l/day, with no
         // flow at all every litre of it cold.
         form.m_pAddDeviceBtn->click();
-        QCOMPARE(shown(), (QStringList{"480.00", "0.00", "800.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(shown(), (QStringList{"480.00", "0.00", "800.00", "0.00", "0.00", "0.00", "0", "0"}));
 
         // Typing a count hides the results until it is taken.
         QTableWidget* table = form.m_pDevicesTable;
@@ -798,6 +799,65 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
         QCOMPARE(shown(), none);
         QCOMPARE(page->GetValues().expColdWaterMin, 360.0);
+    }
+
+    // Every whole number of the example project given as a fraction, a
+    // negative number, a giant one, no number or nothing is refused when the
+    // project opens, with its element and attribute (the module manager says
+    // the refusal).
+    void wholeNumbersReadWholeOrRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("text");
+        const struct
+        {
+            const char* path;
+            const char* attribute;
+        } places[] = {{"ConsumerNumber", "value"}, {"Device", "Count"}};
+        for (const auto& place : places)
+            for (const char* text : {"2.5", "-1", "1e12", "nan", "abc", ""})
+                QTest::addRow("%s %s %s", place.path, place.attribute, text)
+                    << QString::fromLatin1(place.path) << QString::fromLatin1(place.attribute)
+                    << QString::fromLatin1(text);
+    }
+
+    void wholeNumbersReadWholeOrRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, attribute);
+        QFETCH(QString, text);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString element = DinElementName() + QLatin1Char('/') + path;
+        const QString project =
+            ProjectWithValue(ExampleProjectBytes(QStringLiteral("waterdin.xml")), element, attribute, text);
+        QVERIFY(!project.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, project));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, element);
+        QCOMPARE(refusal.attribute, attribute);
+        QCOMPARE(refusal.text, text);
+    }
+
+    // The example project opens without a word and its element is saved
+    // again byte for byte.
+    void exampleOpensSilentlyAndSavesIdentically()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("waterdin.xml"))));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("example.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QByteArray element =
+            ElementBytes(ExampleProjectBytes(QStringLiteral("waterdin.xml")), (DinElementName()).toLatin1());
+        QVERIFY(!element.isEmpty());
+        QCOMPARE(ElementBytes(ReadAll(saved), (DinElementName()).toLatin1()), element);
     }
 
     void projectWithoutElementKeepsNewProjectValues()

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "T12"), QStringLiteral("л/сутки"));
         QCOMPARE(QuorelTest::CellText(sheet, "V12"), QStringLiteral("514.29"));
         QCOMPARE(QuorelTest::CellText(sheet, "O22"), QStringLiteral("8"));
-        QCOMPARE(QuorelTest::CellText(sheet, "V20"), QStringLiteral("3.50"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V20"), QStringLiteral("3.5"));
         // The workbook keeps the numbers themselves, formatted with the
         // decimals shown; counts whole.
         for (const QString& problem :
@@ -165,6 +165,29 @@ private slots:
         QCOMPARE(QuorelTest::CellAt(sheet, "M12")->format.borderBottom, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "W26")->format.borderRight, medium);
         VerifyStampRowsUntouched();
+    }
+
+    // A sum of the rows' flows is shown with the digits it has, on the page
+    // and in the report alike: ten basins of 0.07 l/s (cold and hot alike)
+    // make 10 x 0.07 = 0.7 l/s, "0.7", never "0.70".
+    void sumsKeepTheirDigits()
+    {
+        CDinValues values;
+        values.buildingType = QStringLiteral("Жилое с ванными");
+        values.consumerNumber = 10;
+        values.devices.insert({QStringLiteral("Умывальник"), 10, 0.0, 0.0});
+        Page()->SetValues(values);
+        Page()->activatePage();
+        Ui_ED_CTab01& form = Page()->Form();
+        QCOMPARE(form.lineEdit_7->text(), QStringLiteral("0.7"));
+        QCOMPARE(form.lineEdit_8->text(), QStringLiteral("0.7"));
+        QuorelTest::AnswerNextMessageBox(); // the saved workbook: no viewer headless
+        form.m_pReportExcelBtn->click();
+        const CWorkbookSheet* sheet = Manager()->GetWorkbookSheet();
+        QVERIFY(sheet);
+        QFile::remove(Manager()->GetLastWorkbookPath());
+        QCOMPARE(QuorelTest::CellText(sheet, "V20"), QStringLiteral("0.7"));
+        QCOMPARE(QuorelTest::CellText(sheet, "V22"), QStringLiteral("0.7"));
     }
 
     // The report shows the results as the page does, a design flow below

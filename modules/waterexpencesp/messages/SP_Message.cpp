@@ -42,6 +42,7 @@ CMessage::CMessage()
     Add(PoolTimeNotPositive, "Время пополнения бассейна в сутки должно быть больше нуля!");
     Add(RecordsRenamed, "Некоторые записи проекта имеют одинаковые имена или номера. Все записи прочитаны, "
                         "повторные переименованы:\n%1");
+    Add(DiscardConsumerChanges, "Изменения потребителя не сохранены. Закрыть окно и отказаться от них?");
 }
 
 } // namespace QuorelWaterExpenceSP

@@ -44,7 +44,8 @@ public:
         PoolVolumeNotPositive = 28,
         PoolPercentNotPositive = 29,
         PoolTimeNotPositive = 30,
-        RecordsRenamed = 31
+        RecordsRenamed = 31,
+        DiscardConsumerChanges = 32
     };
 };
 

@@ -29,14 +29,16 @@ void TestWaterSPMessages::titleAndEntries()
     QCOMPARE(messages.GetText(31, QStringLiteral("x")),
              QStringLiteral("Некоторые записи проекта имеют одинаковые имена или номера. Все записи прочитаны, "
                             "повторные переименованы:\nx"));
-    QCOMPARE(count, 31);
+    QCOMPARE(messages.GetText(32),
+             QStringLiteral("Изменения потребителя не сохранены. Закрыть окно и отказаться от них?"));
+    QCOMPARE(count, 32);
 }
 
 void TestWaterSPMessages::absentNumbersAreEmpty_data()
 {
     QTest::addColumn<int>("number");
     QTest::newRow("22") << 22;
-    QTest::newRow("32") << 32;
+    QTest::newRow("33") << 33;
     QTest::newRow("-1") << -1;
 }
 

@@ -11,6 +11,7 @@
 #include "ConsumerDialog.h"
 #include "CommonDatabaseSet.h"
 #include "ConsumerSPDatabase.h"
+#include "ExampleValues.h"
 #include "ModuleChecks.h"
 #include "ProjectChanges.h"
 #include "ProjectFileText.h"
@@ -112,6 +113,18 @@ void Choose(ConsumerDialog* dialog, int calcType, const QString& group, const QS
     ui->calcTypeBox->setCurrentIndex(calcType);
     ui->group->setCurrentIndex(ui->group->findText(group));
     ui->subGroup->setCurrentIndex(ui->subGroup->findText(subGroup));
+}
+
+// Types into a number box by key events as a user does and leaves it (the
+// dialog is not active, so leaving the box is stood in for).
+void TypeInto(QAbstractSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    box->interpretText();
+    emit box->editingFinished();
 }
 
 // A dialog holding number boxes, each enabled where the consumer's kind
@@ -244,6 +257,77 @@ private slots:
         doc.setContent(QStringLiteral("<other/>"));
         QVERIFY(module->LoadData(&doc));
         QVERIFY(module->GetSections().empty());
+    }
+
+    // Every whole number of the example project (a flag, a record's number,
+    // a count, a kind) given as a fraction, a negative number, one past
+    // its range, a giant one, no number or nothing is refused when the
+    // project opens, with its element and attribute (the module manager
+    // says the refusal): a flag of -1 or 2 is no flag.
+    void wholeNumbersReadWholeOrRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        const char* const paths[] = {
+            "Section/DistributionPipe",
+            "Section/ConsumerParams/ConsumerParamId",
+            "Section/ConsumerParams/NumConsumers",
+            "Section/ConsumerParams/NumDevices",
+            "Section/ConsumerParams/CalcType",
+            "Section/ConsumerParams/EnterpriseType/Type",
+            "Section/ConsumerParams/Watering/QuantityTap",
+            "Section/ConsumerParams/Watering/Quantity",
+            "Section/SectionCirculation/SectionCirculationId",
+            "Section/SectionCirculation/Isolation",
+        };
+        for (const char* path : paths)
+            for (const char* text : {"2.5", "-1", "1e12", "nan", "abc", ""})
+                QTest::addRow("%s %s", path, text) << QString::fromLatin1(path) << QString::fromLatin1(text);
+        // One past the range of a flag or a kind.
+        QTest::newRow("DistributionPipe 2") << "Section/DistributionPipe" << "2";
+        QTest::newRow("Isolation 2") << "Section/SectionCirculation/Isolation" << "2";
+        QTest::newRow("CalcType 2") << "Section/ConsumerParams/CalcType" << "2";
+        QTest::newRow("Type 3") << "Section/ConsumerParams/EnterpriseType/Type" << "3";
+        QTest::newRow("NumConsumers 100001") << "Section/ConsumerParams/NumConsumers" << "100001";
+    }
+
+    void wholeNumbersReadWholeOrRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QString project = ProjectWithValue(ExampleProjectBytes(QStringLiteral("watersp.xml")),
+                                                 ModuleElementName() + QLatin1Char('/') + path,
+                                                 QStringLiteral("value"), text);
+        QVERIFY(!project.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, project));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QCOMPARE(refusal.element, ModuleElementName() + QLatin1Char('/') + path);
+        QCOMPARE(refusal.attribute, QStringLiteral("value"));
+        QCOMPARE(refusal.text, text);
+        QVERIFY(QuorelAuxiliary::ReadRefusalText(refusal).contains(path.section(QLatin1Char('/'), -1)));
+    }
+
+    // The example project (every flag 0 or 1, every number whole) opens
+    // without a word and its element is saved again byte for byte.
+    void exampleOpensSilentlyAndSavesIdentically()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, ExampleProjectPath(QStringLiteral("watersp.xml"))));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QCOMPARE(module->GetSections().size(), std::size_t(2));
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("example.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QByteArray element = ElementBytes(ExampleProjectBytes(QStringLiteral("watersp.xml")),
+                                                ModuleElementName().toLatin1());
+        QVERIFY(!element.isEmpty());
+        QCOMPARE(ElementBytes(ReadAll(saved), ModuleElementName().toLatin1()), element);
     }
 
     // A number beyond any project magnitude reads 0 and the load reports the
@@ -737,8 +821,9 @@ private slots:
         {
             CirculationDialog dialog(pipe, nullptr);
             QCOMPARE(dialog.form()->tempOutside->value(), 100.0);
-            QCOMPARE(dialog.form()->diamOutside->text(), QStringLiteral("32.5"));
-            QCOMPARE(dialog.form()->length->text(), QStringLiteral("12.35"));
+            // Shown with every digit they have, never rounded by the box.
+            QCOMPARE(dialog.form()->diamOutside->text(), QStringLiteral("32.46"));
+            QCOMPARE(dialog.form()->length->text(), QStringLiteral("12.345"));
             dialog.form()->okBtn->click();
             const SectionCirculation out = dialog.GetCirculation();
             QCOMPARE(out.Temp, 100.0);
@@ -764,7 +849,8 @@ private slots:
     // hold as typed is refused aloud with the module's title (a fraction in a
     // box of whole numbers, a number one digit past the range) and the value
     // in force stays; a real box holds 2.5 typed with a point or a comma, a
-    // watering area of 1000.25 m2 whole.
+    // watering area of 1000.25 m2 whole. A refusal names the field by the
+    // caption beside its box.
     void numberBoxesTyped_data()
     {
         QTest::addColumn<QString>("window");
@@ -779,39 +865,52 @@ private slots:
             bool whole;
             const char* past;
             const char* range;
+            const char* caption;
         } boxes[] = {
-            {"flats", "numDevices", true, "1000000", "от 1 до 100000"},
-            {"flats", "numConsumers", true, "1000000", "от 1 до 100000"},
-            {"watering", "wateringSquare", false, "1000000", "от 0 до 100000"},
-            {"watering", "wateringCount", true, "1000000", "от 0 до 100000"},
-            {"watering", "wateringTaps", true, "1000000", "от 0 до 100000"},
-            {"pool", "swPoolPcnt", false, "1000", "от 0 до 100"},
-            {"pool", "swPoolVolume", false, "1000000", "от 0 до 100000"},
-            {"pool", "swPoolTime", false, "240", "от 1 до 24"},
-            {"catering", "entTypeNumPlaces", true, "1000000", "от 1 до 100000"},
-            {"catering", "entTypeSeatsInHr", false, "1000000", "от 0 до 100000"},
-            {"section", "maxExpense", false, "1000000", "от 0 до 100000"},
-            {"section", "tempDelta", false, "1000", "от 0,1 до 100"},
-            {"circulation", "diamOutside", false, "1000000", "от 0 до 100000"},
-            {"circulation", "length", false, "1000000", "от 0 до 100000"},
-            {"circulation", "tempOutside", false, "1000", "от -100 до 100"},
+            {"flats", "numDevices", true, "1000000", "от 1 до 100000", "Количество приборов, шт"},
+            {"flats", "numConsumers", true, "1000000", "от 1 до 100000", "Количество потребителей, шт"},
+            {"watering", "wateringSquare", false, "1000000", "от 0 до 100000", "Площадь, м2"},
+            {"watering", "wateringCount", true, "1000000", "от 0 до 100000", "Количество поливок в сутки, шт"},
+            {"watering", "wateringTaps", true, "1000000", "от 0 до 100000", "Количество поливочных кранов, шт"},
+            {"pool", "swPoolPcnt", false, "1000", "от 0 до 100", "Процент пополнения в сутки, %"},
+            {"pool", "swPoolVolume", false, "1000000", "от 0 до 100000", "Объем, м3"},
+            {"pool", "swPoolTime", false, "240", "от 1 до 24", "Время пополнения в сутки, час"},
+            {"catering", "entTypeNumPlaces", true, "1000000", "от 1 до 100000", "Количество мест"},
+            {"catering", "entTypeSeatsInHr", false, "1000000", "от 0 до 100000", "Количество посадок в час"},
+            {"section", "maxExpense", false, "1000000", "от 0 до 100000",
+             "Максимальный расход стоков от прибора, л/сек"},
+            {"section", "tempDelta", false, "1000", "от 0,1 до 100", "Допустимое снижение температуры, °C"},
+            {"circulation", "diamOutside", false, "1000000", "от 0 до 100000", "Диаметр наружный, мм"},
+            {"circulation", "length", false, "1000000", "от 0 до 100000", "Длина, м"},
+            {"circulation", "tempOutside", false, "1000", "от -100 до 100", "Окруж.температура, °C"},
         };
         for (const auto& b : boxes)
         {
+            const QString named = QStringLiteral("«%1»:\n").arg(QString::fromUtf8(b.caption));
             for (const char* typed : {"2.5", "2,5"})
                 QTest::addRow("%s %s", b.box, typed)
                     << b.window << b.box << typed << 2.5
-                    << (b.whole ? QStringLiteral("Значение \"%1\" не является целым числом!").arg(typed) : QString());
+                    << (b.whole ? named + QStringLiteral("Значение \"%1\" не является целым числом!").arg(typed)
+                                : QString());
             QTest::addRow("%s %s", b.box, b.past)
                 << b.window << b.box << b.past << 0.0
-                << QStringLiteral("Значение %1 вне допустимых пределов: %2.").arg(b.past, QString::fromUtf8(b.range));
+                << named
+                       + QStringLiteral("Значение %1 вне допустимых пределов: %2.")
+                             .arg(b.past, QString::fromUtf8(b.range));
         }
+        // A pool refill is counted from one: 0 is refused, naming the count.
+        QTest::newRow("pool numConsumers 0")
+            << "pool" << "numConsumers" << "0" << 0.0
+            << QStringLiteral("«Количество потребителей, шт»:\nЗначение 0 вне допустимых пределов: от 1 до 100000.");
+        QTest::newRow("pool numDevices 0")
+            << "pool" << "numDevices" << "0" << 0.0
+            << QStringLiteral("«Количество приборов, шт»:\nЗначение 0 вне допустимых пределов: от 1 до 100000.");
         // A designer's area from the drawing, to the hundredth of a square
         // metre; a thousandth is more than the box keeps.
         QTest::newRow("wateringSquare 1000.25") << "watering" << "wateringSquare" << "1000.25" << 1000.25 << QString();
         QTest::newRow("wateringSquare 1000.255")
             << "watering" << "wateringSquare" << "1000.255" << 0.0
-            << QStringLiteral("Значение \"1000.255\" задано слишком точно: после запятой допускается не более 2 знаков.");
+            << QStringLiteral("«Площадь, м2»:\nЗначение \"1000.255\" задано слишком точно: после запятой допускается не более 2 знаков.");
         QTest::newRow("maxExpense 0.15") << "section" << "maxExpense" << "0,15" << 0.15 << QString();
         QTest::newRow("swPoolTime 8.5") << "pool" << "swPoolTime" << "8.5" << 8.5 << QString();
     }
@@ -981,6 +1080,144 @@ private slots:
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
         catering.form()->numDevices->setValue(3);
         QCOMPARE(catering.form()->numConsumers->value(), 2376);
+    }
+
+    // A count typed for one group stays that group's: 7 consumers typed by
+    // key events, a look at the catering group (whose consumers are its
+    // dishes, the box shut) and back, and the 7 is accepted; the dialog
+    // opened again on that consumer shows its group as the database's (no
+    // marked copy) with the 7 in an open box, and the same look changes
+    // nothing either.
+    void consumerCountStaysWithItsGroup()
+    {
+        const QString flats = QStringLiteral("Жилые здания");
+        const QString catering = QStringLiteral("Предприятия общественного питания");
+        // A cafe (irregularity 0.45) of 49 seats at 2 seatings an hour over
+        // the catering group's 12 h would make 2.2 x 49 x 2 x 12 x 0.45 =
+        // 1164.24, 1164 dishes.
+        ConsumerParams consumer(1);
+        consumer.Enterprise.SeatsNumber = 49;
+        consumer.Enterprise.SeatsInHour = 2;
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            ConsumerDialog dialog(consumer, m_holder->GetConsumerSPDatabase(), false, nullptr);
+            Ui_ConsumerDialog* ui = dialog.form();
+            QCOMPARE(ui->group->currentText(), flats);
+            if (attempt == 0)
+                TypeInto(ui->numConsumers, QStringLiteral("7"));
+            QCOMPARE(ui->numConsumers->value(), 7);
+            ui->group->setCurrentIndex(ui->group->findText(catering));
+            QVERIFY(!ui->numConsumers->isEnabled());
+            QCOMPARE(ui->entTypeNumDishes->value(), 1164);
+            QCOMPARE(ui->numConsumers->value(), 1164);
+            ui->group->setCurrentIndex(ui->group->findText(flats));
+            QVERIFY(ui->numConsumers->isEnabled());
+            QCOMPARE(ui->numConsumers->value(), 7);
+            for (QComboBox* combo : {ui->group, ui->subGroup, ui->deviceType})
+                for (int i = 0; i < combo->count(); ++i)
+                    QVERIFY2(!combo->itemText(i).contains(QStringLiteral("нет в базе")),
+                             qPrintable(combo->itemText(i)));
+            ui->okBtn->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            consumer = dialog.GetConsumer();
+            QCOMPARE(consumer.NumConsumers, 7);
+            QCOMPARE(consumer.ConsumerGroup, flats);
+            QCOMPARE(consumer.ConsumerName,
+                     QStringLiteral("Жилые здания: Квартиры с ваннами длиной от 1500 до 1700 мм"));
+        }
+    }
+
+    // Seatings an hour stored with more digits than their box of one
+    // decimal shows (2.345) are shown whole and kept when the seats are
+    // typed: a restaurant (irregularity 0.55) of 60 seats over 12 h makes
+    // 2.2 x 60 x 2.345 x 12 x 0.55 = 2042.964, 2042 dishes (2.3 would make
+    // 2.2 x 60 x 2.3 x 12 x 0.55 = 2003.76). Accepted untouched, the stored
+    // values and counts stay as they are.
+    void seatingsKeptWhenSeatsChange()
+    {
+        ConsumerParams cafe(2);
+        cafe.ConsumerGroup = QStringLiteral("Предприятия общественного питания");
+        cafe.ConsumerSubGroup = QStringLiteral("приготовление пищи в зале");
+        cafe.Device.SubDeviceName = QStringLiteral("Мойка");
+        cafe.ExpenseDayGeneral = 12.0;
+        cafe.ExpenseDayGVS = 4.0;
+        cafe.DrawDuration = 12.0;
+        cafe.Enterprise.Type = 2;
+        cafe.Enterprise.SeatsNumber = 50;
+        cafe.Enterprise.SeatsInHour = 2.345;
+        // 2.2 x 50 x 2.345 x 12 x 0.55 = 1702.47: 1702 dishes.
+        cafe.NumConsumers = 1702;
+        cafe.NumDevices = 6;
+        {
+            ConsumerDialog dialog(cafe, m_holder->GetConsumerSPDatabase(), false, nullptr);
+            QCOMPARE(dialog.form()->entTypeSeatsInHr->text(), QStringLiteral("2.345"));
+            QCOMPARE(dialog.form()->entTypeNumDishes->value(), 1702);
+            dialog.form()->okBtn->click();
+            QCOMPARE(dialog.GetConsumer().Enterprise.SeatsInHour, 2.345);
+            QCOMPARE(dialog.GetConsumer().NumConsumers, 1702);
+        }
+        ConsumerDialog dialog(cafe, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        TypeInto(dialog.form()->entTypeNumPlaces, QStringLiteral("60"));
+        QCOMPARE(dialog.form()->entTypeSeatsInHr->text(), QStringLiteral("2.345"));
+        QCOMPARE(dialog.form()->entTypeNumDishes->value(), 2042);
+        QCOMPARE(dialog.form()->numConsumers->value(), 2042);
+        dialog.form()->okBtn->click();
+        QCOMPARE(dialog.GetConsumer().Enterprise.SeatsInHour, 2.345);
+        QCOMPARE(dialog.GetConsumer().Enterprise.SeatsNumber, 60.0);
+        QCOMPARE(dialog.GetConsumer().NumConsumers, 2042);
+    }
+
+    // Cancel, Escape and closing the window ask before typed changes are
+    // thrown away: "Нет" keeps the dialog open with what was typed, "Да"
+    // closes it. Untouched, the dialog closes without a question.
+    void consumerDialogAsksBeforeDroppingChanges_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("close") << "close";
+    }
+
+    void consumerDialogAsksBeforeDroppingChanges()
+    {
+        QFETCH(QString, how);
+        ConsumerParams flats(1);
+        flats.ConsumerGroup = QStringLiteral("Жилые здания");
+        flats.NumConsumers = 250;
+        flats.NumDevices = 100;
+        const auto leave = [&how](ConsumerDialog& dialog) {
+            if (how == QLatin1String("cancel"))
+                dialog.form()->cancelBtn->click();
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.close();
+        };
+        {
+            ConsumerDialog untouched(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
+            untouched.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&untouched));
+            leave(untouched);
+            QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+            QVERIFY(!untouched.isVisible());
+        }
+        ConsumerDialog dialog(flats, m_holder->GetConsumerSPDatabase(), false, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        TypeInto(dialog.form()->numConsumers, QStringLiteral("7"));
+        const QString question = QStringLiteral("Изменения потребителя не сохранены. Закрыть окно и отказаться от них?");
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        leave(dialog);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
+        QCOMPARE(QuorelTest::AnsweredDialogs().first().title, kTitle);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.form()->numConsumers->value(), 7);
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        leave(dialog);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{question});
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     // "Изменить" on a consumer keeps the norms it was sized with (the

@@ -177,7 +177,7 @@ void TestWaterSPRecords::readingRules()
     QCOMPARE(c.WateringData.QuantityTap, 1);
     QCOMPARE(c.WateringData.Quantity, 0);
     const SectionCirculation& p = *section.Circulations.begin();
-    QCOMPARE(p.Isolation, true);
+    QCOMPARE(p.Isolation, false); // 2 is no flag: refused, a new record's value
     QCOMPARE(p.Length, 0.0);
     QCOMPARE(p.DiameterExternal, 0.0);
     QCOMPARE(p.Temp, 18.0);

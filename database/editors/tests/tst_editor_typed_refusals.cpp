@@ -1,0 +1,344 @@
+// Numbers typed key by key into the reference editors: a text that is no
+// number, no whole number where whole numbers belong, or a number past the
+// range is refused aloud where it is typed, the message naming the column
+// (or the field) and the reason; the cell or field then shows the value in
+// force, the record keeps it, and OK takes the editor's records as they are
+// (the refused text is not said again, nor stored).
+#include "EditorCaseSupport.h"
+
+#include "CoolantRedactorDialog.h"
+#include "HeatingDevicesRedactorDialog.h"
+#include "KMSRedactorDialog.h"
+#include "MaterialRedactorDialog.h"
+#include "PipeRedactorDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using QuorelCoolantDatabase::CCoolantRedactorDialog;
+using QuorelHeatingDevicesDatabase::CHeatingDevicesRedactorDialog;
+using QuorelKmsDatabase::CKMSRedactorDialog;
+using QuorelMaterialDatabase::CMaterialRedactorDialog;
+using QuorelPipeDatabase::CPipeRedactorDialog;
+
+namespace
+{
+
+// Each key goes to the widget that has the keyboard at that moment (the
+// first key typed on a cell opens its editor, which takes the rest).
+void TypeKeys(const QString& text)
+{
+    for (const QChar c : text)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing has the keyboard");
+        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(c), Qt::NoModifier);
+    }
+}
+
+void PressEnter()
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard");
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+bool ShowActive(QDialog* editor)
+{
+    editor->show();
+    editor->activateWindow();
+    return QTest::qWaitForWindowActive(editor);
+}
+
+bool Reactivate(QDialog* editor)
+{
+    QTest::qWait(20);
+    editor->activateWindow();
+    return QTest::qWaitForWindowActive(editor);
+}
+
+CEditorFixture& Fixture()
+{
+    static CEditorFixture fixture;
+    return fixture;
+}
+
+// Types a text into a cell, key by key, and Enter.
+void TypeIntoCellByKeys(QDialog* editor, QTableWidget* table, int row, int column, const QString& text)
+{
+    QVERIFY(Reactivate(editor));
+    // The cell's editor opened on its text, which the keys then replace.
+    table->setCurrentCell(row, column);
+    table->setFocus();
+    table->editItem(table->item(row, column));
+    QWidget* cellEditor = QApplication::focusWidget();
+    QVERIFY(cellEditor && cellEditor != table && table->isAncestorOf(cellEditor));
+    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(text);
+    PressEnter();
+    // The cell editor commits once the key is handled.
+    QTest::qWait(20);
+}
+
+// One number column of an editor: how the editor is made and shown, the
+// cell typed into and the record's value of that cell.
+struct CColumnCase
+{
+    std::function<QDialog*()> make;
+    int row;
+    int column;
+    QString header;
+    std::function<QString(QDialog*)> stored;
+};
+
+std::map<QString, CColumnCase>& ColumnCases()
+{
+    static std::map<QString, CColumnCase> cases = {
+        {QStringLiteral("pipes"),
+         {[] {
+              auto* d = new CPipeRedactorDialog;
+              d->LoadRecords(Fixture().Holder().GetPipeDatabase()->GetPipes());
+              return d;
+          },
+          0, 0, QStringLiteral("Наружный Ø, мм"),
+          [](QDialog* dialog) {
+              auto* d = static_cast<CPipeRedactorDialog*>(dialog);
+              for (const auto& pipe : d->GetEditedRecords())
+                  if (pipe.pipeType == d->m_pComboBox1->currentText())
+                      return pipe.d_outside;
+              return QStringLiteral("?");
+          }}},
+        {QStringLiteral("materials"),
+         {[] {
+              auto* d = new CMaterialRedactorDialog;
+              d->LoadRecords(Fixture().Holder().GetMaterialDatabase()->GetMaterialGroups());
+              return d;
+          },
+          0, 1, QStringLiteral("К теплопроводности, Вт/м К"),
+          [](QDialog* dialog) {
+              auto* d = static_cast<CMaterialRedactorDialog*>(dialog);
+              for (auto& group : d->GetEditedRecords())
+                  if (group.GetName() == d->m_pComboBox1->currentText())
+                      for (auto& material : group.GetMaterials())
+                          if (material.GetName() == d->m_pComboBox2->currentText())
+                              return material.GetK2();
+              return QStringLiteral("?");
+          }}},
+        {QStringLiteral("KMS bore"),
+         {[] {
+              auto* d = new CKMSRedactorDialog;
+              d->LoadRecords(Fixture().Holder().GetKmsDatabase()->GetCategories());
+              return d;
+          },
+          0, 0, QStringLiteral("Диаметр условного прохода"),
+          [](QDialog* dialog) {
+              auto* d = static_cast<CKMSRedactorDialog*>(dialog);
+              for (auto& category : d->GetEditedRecords())
+                  if (category.CategoryName == d->m_pComboBox1->currentText())
+                      for (auto& device : category.devices)
+                          if (device.DevicesHeating == d->m_pComboBox2->currentText())
+                              for (auto& mark : device.marks)
+                                  if (mark.Number_Mark == d->m_pComboBox3->currentText() && !mark.entries.empty())
+                                      return mark.entries[0].DUP;
+              return QStringLiteral("?");
+          }}},
+    };
+    return cases;
+}
+
+QString HeaderOf(const QTableWidget* table, int column)
+{
+    const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+    return header ? header->text() : QString();
+}
+
+} // namespace
+
+class TestEditorTypedRefusals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+    void cleanup() { QuorelTest::ClearAnswers(); }
+
+    void refusedCellShowsTheValueInForce_data();
+    void refusedCellShowsTheValueInForce();
+    void typeNumberTakesOnlyWholeNumbers_data();
+    void typeNumberTakesOnlyWholeNumbers();
+};
+
+void TestEditorTypedRefusals::refusedCellShowsTheValueInForce_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("valid");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("reason");
+    const QString pipeRange = QStringLiteral("больше 0 и не больше 10000");
+    QTest::newRow("pipe 25 then 100005")
+        << "pipes" << "25" << "100005"
+        << QStringLiteral("Значение \"100005\" вне допустимых пределов. Введите число %1.").arg(pipeRange);
+    QTest::newRow("pipe 25 then abc")
+        << "pipes" << "25" << "abc"
+        << QStringLiteral("Значение \"abc\" не является числом. Введите число %1, например 0,5 или 0.5.").arg(pipeRange);
+    const QString lambdaRange = QStringLiteral("больше 0 и не больше 1000");
+    QTest::newRow("material 2.1 then abc")
+        << "materials" << "2.1" << "abc"
+        << QStringLiteral("Значение \"abc\" не является числом. Введите число %1, например 0,5 или 0.5.")
+               .arg(lambdaRange);
+    QTest::newRow("material 2.1 then 10005")
+        << "materials" << "2.1" << "10005"
+        << QStringLiteral("Значение \"10005\" вне допустимых пределов. Введите число %1.").arg(lambdaRange);
+    const QString boreRange = QStringLiteral("больше 0 и не больше 10000");
+    QTest::newRow("bore 32 then abc")
+        << "KMS bore" << "32" << "abc"
+        << QStringLiteral("Значение \"abc\" не является целым числом. Введите целое число %1.").arg(boreRange);
+    QTest::newRow("bore 32 then 2,5")
+        << "KMS bore" << "32" << "2,5"
+        << QStringLiteral("Значение \"2,5\" не является целым числом. Введите целое число %1.").arg(boreRange);
+    QTest::newRow("bore 32 then 3000005")
+        << "KMS bore" << "32" << "3000005"
+        << QStringLiteral("Значение \"3000005\" вне допустимых пределов. Введите число %1.").arg(boreRange);
+    QTest::newRow("bore 32 then 0")
+        << "KMS bore" << "32" << "0"
+        << QStringLiteral("Значение \"0\" вне допустимых пределов. Введите число %1.").arg(boreRange);
+    // A space typed over the bore leaves the cell blank.
+    QTest::newRow("bore 32 then blank")
+        << "KMS bore" << "32" << " " << QStringLiteral("Значение не задано. Введите число %1.").arg(boreRange);
+}
+
+// A valid number typed, then a refused one: the refusal names the row, the
+// column and the reason; the cell shows the valid number again, the record
+// holds it, and OK accepts the editor without a word.
+void TestEditorTypedRefusals::refusedCellShowsTheValueInForce()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, valid);
+    QFETCH(QString, refused);
+    QFETCH(QString, reason);
+    const CColumnCase& shown = ColumnCases().at(editor);
+    std::unique_ptr<QDialog> dialog(shown.make());
+    QVERIFY(ShowActive(dialog.get()));
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
+    QVERIFY(table);
+    QCOMPARE(HeaderOf(table, shown.column), shown.header);
+
+    TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, valid);
+    QCOMPARE(Cell(table, shown.row, shown.column), valid);
+    QCOMPARE(shown.stored(dialog.get()), valid);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+
+    QuorelTest::AnswerNextMessageBox();
+    TypeIntoCellByKeys(dialog.get(), table, shown.row, shown.column, refused);
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    QCOMPARE(MessageBoxTexts(), QStringList{QStringLiteral("Значение в строке %1, столбце \"%2\" не принято. %3")
+                                                .arg(shown.row + 1)
+                                                .arg(shown.header, reason)});
+    QCOMPARE(Cell(table, shown.row, shown.column), valid);
+    QCOMPARE(shown.stored(dialog.get()), valid);
+
+    // OK takes the records as they are: nothing refused is said again.
+    QuorelTest::ClearAnswers();
+    QVERIFY(Reactivate(dialog.get()));
+    dialog->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(shown.stored(dialog.get()), valid);
+}
+
+void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers_data()
+{
+    QTest::addColumn<bool>("coolants");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    const QString range = QStringLiteral("от 0 до 999999");
+    const QString notWhole = QStringLiteral("Значение \"%1\" не является целым числом. Введите целое число %2.");
+    const QString outside = QStringLiteral("Значение \"%1\" вне допустимых пределов. Введите число %2.");
+    for (const bool coolants : {false, true})
+    {
+        const char* editor = coolants ? "coolants" : "heating devices";
+        QTest::addRow("%s 2.5", editor) << coolants << "2.5" << notWhole.arg(QStringLiteral("2.5"), range);
+        QTest::addRow("%s 2,5", editor) << coolants << "2,5" << notWhole.arg(QStringLiteral("2,5"), range);
+        QTest::addRow("%s abc", editor) << coolants << "abc" << notWhole.arg(QStringLiteral("abc"), range);
+        QTest::addRow("%s 99999999999", editor)
+            << coolants << "99999999999" << outside.arg(QStringLiteral("99999999999"), range);
+        QTest::addRow("%s -1", editor) << coolants << "-1" << outside.arg(QStringLiteral("-1"), range);
+    }
+}
+
+// «Номер типа»: the number of the shown type selected and a refused text
+// typed over it, Enter: refused aloud naming the field; the field shows the
+// type's number again, the type keeps it, and OK stores it. A whole number
+// typed then is taken.
+void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers()
+{
+    QFETCH(bool, coolants);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    std::unique_ptr<QDialog> dialog;
+    QLineEdit* idField = nullptr;
+    std::function<int()> number;
+    if (coolants)
+    {
+        auto* d = new CCoolantRedactorDialog;
+        d->LoadRecords(Fixture().Holder().GetCoolantDatabase()->GetCoolants());
+        dialog.reset(d);
+        idField = d->m_lineEditId;
+        number = [d] {
+            for (const auto& coolant : d->GetEditedRecords())
+                if (coolant.coolantName == d->m_pComboBox1->currentText())
+                    return coolant.groupId;
+            return -2;
+        };
+    }
+    else
+    {
+        auto* d = new CHeatingDevicesRedactorDialog;
+        d->LoadRecords(Fixture().Holder().GetHeatingDevicesDatabase()->GetGroups());
+        dialog.reset(d);
+        idField = d->m_lineEditId;
+        number = [d] {
+            for (const auto& group : d->GetEditedRecords())
+                if (group.groupName == d->m_pComboBox1->currentText())
+                    return group.groupId;
+            return -2;
+        };
+    }
+    QVERIFY(ShowActive(dialog.get()));
+    const int inForce = number();
+    QVERIFY(inForce >= 0);
+    QCOMPARE(idField->text(), QString::number(inForce));
+
+    idField->setFocus();
+    idField->selectAll();
+    TypeKeys(typed);
+    // What is typed stays as typed until the edit ends.
+    QCOMPARE(idField->text(), typed);
+    QuorelTest::AnswerNextMessageBox();
+    PressEnter();
+    QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+    QCOMPARE(MessageBoxTexts(), QStringList{QStringLiteral("Значение поля \"Номер типа\" не принято. %1").arg(reason)});
+    QCOMPARE(idField->text(), QString::number(inForce));
+    QCOMPARE(number(), inForce);
+    QVERIFY(dialog->isVisible());
+
+    // A whole number is taken when the edit ends.
+    QuorelTest::ClearAnswers();
+    QVERIFY(Reactivate(dialog.get()));
+    idField->setFocus();
+    idField->selectAll();
+    TypeKeys(QStringLiteral("77"));
+    PressEnter();
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QCOMPARE(number(), 77);
+    dialog->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestEditorTypedRefusals)
+#include "tst_editor_typed_refusals.moc"

@@ -1,0 +1,304 @@
+// The underfloor, wall and snow-melting plug-ins open the manual's example
+// projects through the module manager, as the program does: a clean example
+// opens without a word and its module element is saved byte for byte; an
+// example with one bad whole number (a layer number, a room's temperature
+// difference) says the value with its element and attribute, keeps every
+// layer, and what it saves opens again without a word.
+
+#include "ProgramFixture.h"
+#include "ProjectFileText.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace QuorelTest;
+
+namespace
+{
+
+struct CPlugin
+{
+    QString file;    // the plug-in library
+    int type;        // its module type
+    QString example; // the example project of the manual
+    QByteArray element;
+};
+
+CPlugin Plugin(const QString& name)
+{
+    if (name == QLatin1String("floor"))
+        return {QStringLiteral("QuorelWarmFloor.so"), 10, QStringLiteral("warmfloor.xml"), "QuorelWarmFloor"};
+    if (name == QLatin1String("wall"))
+        return {QStringLiteral("QuorelWarmWall.so"), 14, QStringLiteral("warmwall.xml"), "QuorelWarmWall"};
+    return {QStringLiteral("QuorelWarmSquare.so"), 16, QStringLiteral("warmsquare.xml"), "QuorelWarmSquare"};
+}
+
+QString ExamplePath(const QString& example)
+{
+    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/") + example;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The elements of that tag below the module element of a project's text.
+QDomNodeList Elements(const QDomDocument& document, const QByteArray& module, const QString& tag)
+{
+    return document.documentElement().firstChildElement(QString::fromLatin1(module)).elementsByTagName(tag);
+}
+
+// Opens the project with up to four boxes answered: what was said.
+QStringList OpenSaying(QuorelInterfaces::IQuorelModuleManager* manager, const QString& path)
+{
+    ClearAnswers();
+    for (int i = 0; i < 4; ++i)
+        AnswerNextMessageBox(QMessageBox::Ok);
+    manager->OpenProject(path);
+    const QStringList said = AnsweredTexts();
+    ClearAnswers();
+    return said;
+}
+
+// Where two saves of a module element part: empty when they are the same.
+QString FirstDifference(const QByteArray& a, const QByteArray& b)
+{
+    const QStringList left = QuorelAuxiliary::FromProjectFileBytes(a).split(QLatin1Char('\n'));
+    const QStringList right = QuorelAuxiliary::FromProjectFileBytes(b).split(QLatin1Char('\n'));
+    for (int i = 0; i < qMax(left.size(), right.size()); ++i)
+        if (left.value(i) != right.value(i))
+            return QStringLiteral("line %1:\n  %2\n  %3").arg(i + 1).arg(left.value(i), right.value(i));
+    return QString();
+}
+
+} // namespace
+
+class TestSurfaceProjectFiles : public CProgramTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        CProgramTest::initTestCase();
+        if (!ProjectManagerBuilt())
+            QSKIP("the project settings module is not built");
+    }
+
+    void cleanupTestCase() { CProgramTest::cleanupTestCase(); }
+    void init() { CProgramTest::init(); }
+    void cleanup() { CProgramTest::cleanup(); }
+
+    void cleanExampleOpensSilentlyAndSavesAlike_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("underfloor") << "floor";
+        QTest::newRow("wall") << "wall";
+        QTest::newRow("snow melting") << "square";
+    }
+
+    void cleanExampleOpensSilentlyAndSavesAlike()
+    {
+        QFETCH(QString, plugin);
+        const CPlugin p = Plugin(plugin);
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QString example = ExamplePath(p.example);
+        const QStringList said = OpenSaying(manager, example);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        QVERIFY(!before.isEmpty());
+        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The wall-heating example through its dialogs, as the program's
+    // reference database gives its settlement another street temperature
+    // (-24 °C) than the project's walls hold (-26 °C): every wall of every
+    // room opened and accepted untouched, then the room. Nothing is asked,
+    // the wall dialog shows the wall's -26 and says the database's -24, and
+    // the module's element is saved as the example holds it.
+    void wallExampleAcceptedUntouchedKeepsItsData()
+    {
+        const CPlugin p = Plugin(QStringLiteral("wall"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QString example = ExamplePath(p.example);
+        const QStringList said = OpenSaying(manager, example);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* rooms = layouts->front()->page;
+        QTableWidget* roomsTable = Child<QTableWidget>(rooms, "m_pRoomsTable");
+        QVERIFY(roomsTable && roomsTable->rowCount() > 0);
+
+        QStringList streetShown;
+        QStringList noticeShown;
+        for (int room = 0; room < roomsTable->rowCount(); ++room)
+        {
+            ClearAnswers();
+            AnswerNextDialog([&](QDialog* roomDialog) {
+                QTableWidget* walls = Child<QTableWidget>(roomDialog, "m_pWallsTable");
+                for (int wall = 0; walls && wall < walls->rowCount(); ++wall)
+                {
+                    walls->setCurrentCell(wall, 0);
+                    AnswerNextDialog([&](QDialog* wallDialog) {
+                        streetShown << Child<QLineEdit>(wallDialog, "m_pTemp1")->text();
+                        const QLabel* notice = wallDialog->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
+                        noticeShown << (notice && notice->isVisibleTo(wallDialog) ? notice->text() : QString());
+                        Child<QPushButton>(wallDialog, "okButton")->click();
+                    });
+                    Child<QPushButton>(roomDialog, "m_pModWallBtn")->click();
+                }
+                Child<QPushButton>(roomDialog, "okButton")->click();
+            });
+            roomsTable->setCurrentCell(room, 0);
+            Child<QPushButton>(rooms, "m_pModRoomBtn")->click();
+            QCOMPARE(PendingAnswers(), 0);
+            QList<ShownDialog> shown = AnsweredDialogs();
+            for (const ShownDialog& dialog : shown)
+                QVERIFY2(dialog.className != QLatin1String("QMessageBox"), qPrintable(dialog.text));
+        }
+        ClearAnswers();
+        // The example's "Спальня": "Стена 1" faces the street at -26 °C,
+        // "Стена 2" a room at 20 °C.
+        QVERIFY2(streetShown.contains(QStringLiteral("-26.00")), qPrintable(streetShown.join(QLatin1Char(' '))));
+        const int street = streetShown.indexOf(QStringLiteral("-26.00"));
+        QCOMPARE(noticeShown.at(street), QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C."));
+        QCOMPARE(noticeShown.at(streetShown.indexOf(QStringLiteral("20.00"))), QString());
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // One whole number of an example made bad: the tag of its element, which
+    // of those elements (in document order below the module element), the
+    // attribute and the text put there.
+    void badWholeNumberIsSaid_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        const QString number = QStringLiteral("LayerMaterialID");
+        const QString notWhole = QStringLiteral("не является целым числом");
+        const QString outside = QStringLiteral("вне допустимых пределов");
+        const QString noNumber = QStringLiteral("не является числом");
+        QTest::newRow("floor room temperature difference 2.5")
+            << "floor" << "TempDiff" << 1 << "value" << "2.5" << notWhole;
+        QTest::newRow("floor room temperature difference 1e12")
+            << "floor" << "TempDiff" << 1 << "value" << "1e12" << outside;
+        QTest::newRow("floor room temperature difference nan")
+            << "floor" << "TempDiff" << 1 << "value" << "nan" << noNumber;
+        QTest::newRow("floor layer over -1") << "floor" << "LayerMaterialOver" << 0 << number << "-1" << outside;
+        QTest::newRow("floor layer under -1") << "floor" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+        QTest::newRow("floor layer over 2.5") << "floor" << "LayerMaterialOver" << 0 << number << "2.5" << notWhole;
+        QTest::newRow("wall layer over -1") << "wall" << "LayerMaterialOver" << 0 << number << "-1" << outside;
+        QTest::newRow("wall layer under -1") << "wall" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+        QTest::newRow("second wall layer over -1")
+            << "wall" << "LayerMaterialOver" << 1 << number << "-1" << outside;
+        QTest::newRow("second wall layer under -1")
+            << "wall" << "LayerMaterialUnder" << 1 << number << "-1" << outside;
+        QTest::newRow("wall layer under 1e12") << "wall" << "LayerMaterialUnder" << 0 << number << "1e12" << outside;
+        QTest::newRow("snow layer over 2.5") << "square" << "LayerMaterialOver" << 1 << number << "2.5" << notWhole;
+        QTest::newRow("snow layer over 1e12") << "square" << "LayerMaterialOver" << 1 << number << "1e12" << outside;
+        QTest::newRow("snow layer over nan") << "square" << "LayerMaterialOver" << 1 << number << "nan" << noNumber;
+        QTest::newRow("snow first layer over -1")
+            << "square" << "LayerMaterialOver" << 0 << number << "-1" << outside;
+        QTest::newRow("snow second layer over -1")
+            << "square" << "LayerMaterialOver" << 1 << number << "-1" << outside;
+        QTest::newRow("snow layer under -1") << "square" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+    }
+
+    void badWholeNumberIsSaid()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QString, tag);
+        QFETCH(int, index);
+        QFETCH(QString, attribute);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        const CPlugin p = Plugin(plugin);
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(p.example)))));
+        QDomElement bad = Elements(document, p.element, tag).at(index).toElement();
+        QVERIFY(!bad.isNull());
+        bad.setAttribute(attribute, text);
+        const QString path = dir.filePath(QStringLiteral("bad.xml"));
+        QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+
+        // Said once, with its element, attribute, value and why.
+        const QStringList said = OpenSaying(manager, path);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(tag + QLatin1Char('>'))
+                     && said.first().contains(QStringLiteral("атрибут \"%1\"").arg(attribute))
+                     && said.first().contains(text) && said.first().contains(reason),
+                 qPrintable(said.first()));
+
+        // Saved, no layer is lost and no number is written that is not read
+        // back; the saved project opens without a word.
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        QDomDocument savedDocument;
+        QVERIFY(savedDocument.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(saved))));
+        for (const QString& layers : {QStringLiteral("LayerMaterialOver"), QStringLiteral("LayerMaterialUnder")})
+        {
+            const QDomNodeList before = Elements(document, p.element, layers);
+            const QDomNodeList after = Elements(savedDocument, p.element, layers);
+            QCOMPARE(after.size(), before.size());
+            QStringList materials;
+            for (int i = 0; i < before.size(); ++i)
+                materials << before.at(i).toElement().attribute(QStringLiteral("LayerMaterial"));
+            for (int i = 0; i < after.size(); ++i)
+            {
+                const QDomElement layer = after.at(i).toElement();
+                QVERIFY(materials.removeOne(layer.attribute(QStringLiteral("LayerMaterial"))));
+                bool whole = false;
+                const int id = layer.attribute(QStringLiteral("LayerMaterialID")).toInt(&whole);
+                QVERIFY2(whole && id >= 0, qPrintable(layer.attribute(QStringLiteral("LayerMaterialID"))));
+            }
+        }
+        const QStringList again = OpenSaying(manager, saved);
+        QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestSurfaceProjectFiles)
+#include "tst_surface_project_files.moc"
