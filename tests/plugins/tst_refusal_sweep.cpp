@@ -60,25 +60,20 @@ const int MostChoices = 30;
 // fault: they are expected to fail (an unexpected pass fails, so a row
 // leaves this list as soon as its inputs hold).
 const QMap<QString, QString> KnownFaults = {
-    {QStringLiteral("editors"),
-     QStringLiteral("the reference editors keep a refused text in its cell; their type numbers take 2.5 as 25, "
-                    "a number past the range and abc without a word; the KMS bore column takes abc")},
     {QStringLiteral("tools"),
-     QStringLiteral("the Kv to KMS and dew point tools take abc without a word and Enter closes them")},
+     QStringLiteral("the dew point tool takes abc without a word and Enter presses its \"Закрыть\"")},
     {QStringLiteral("QuorelWarmFloor"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
     {QStringLiteral("QuorelWarmWall"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
     {QStringLiteral("QuorelWarmSquare"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
     {QStringLiteral("QuorelHeatLoss"),
      QStringLiteral("the room, wall, floor and ceiling dialogs hold a number past the range and abc until OK; "
-                    "the layer dialog keeps abc")},
-    {QStringLiteral("QuorelChimneyAerodynamics"),
-     QStringLiteral("the section dialog holds a number past the range, 2.5 fittings and abc until OK")},
+                    "step 3 keeps a refused building height and outdoor temperature in its data; the layer "
+                    "dialog keeps abc")},
     {QStringLiteral("QuorelHeatingDevices"),
      QStringLiteral("the branch dialog's device count acts on every keystroke; the temperature tool holds a "
                     "number past the range and abc")},
     {QStringLiteral("QuorelWaterExpenceSnip"),
-     QStringLiteral("the section dialog's cold water temperatures hold a number past the range and abc until "
-                    "OK; its circulation cells drop a refused number without a word")},
+     QStringLiteral("the section dialog's cold water temperatures hold a number past the range and abc until OK")},
 };
 
 // Sweeps the inputs of every page and dialog it is shown: see the file's

@@ -49,16 +49,10 @@ const int MostRows = 40;
 // fault: they are expected to fail (an unexpected pass fails, so an example
 // leaves this list as soon as it comes back unchanged).
 const QMap<QString, QString> KnownFaults = {
-    {QStringLiteral("heatloss"),
-     QStringLiteral("the group dialog takes the building type's air coefficient 0.5 for the stored 1 and the "
-                    "room's opening is worked again by other rules (its heat loss 0 → 208.5 W)")},
     {QStringLiteral("warmfloor"),
      QStringLiteral("the room dialog works the loop's pipe lengths again (53.3 → 53.33 m) and its flow with them")},
     {QStringLiteral("warmsquare"),
      QStringLiteral("step 2's calculation gives other results than the example holds (the coolant 47 → 57 °C)")},
-    {QStringLiteral("warmwall"),
-     QStringLiteral("the wall dialog takes the climate database's -24 °C for the stored -26 °C and asks to drop "
-                    "the hydraulic data")},
     {QStringLiteral("watersnip"),
      QStringLiteral("the section dialog works the second drains again (5.846 → 7.146 l/s)")},
 };

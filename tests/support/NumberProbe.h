@@ -315,6 +315,16 @@ inline QString FractionText(const CNumberInput& input)
     return QStringLiteral("2.5");
 }
 
+// Closes the cell editors a table has open (Tab leaving a cell opens the
+// next one) with Escape, keeping their cells as they are.
+inline void CloseCellEditors(QTableWidget* table)
+{
+    for (QWidget* editor : table->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (editor->isVisible() && (qobject_cast<QLineEdit*>(editor) || qobject_cast<QAbstractSpinBox*>(editor)))
+            QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
 // Types text into the input as a user does, then presses key (Tab or
 // Enter): the box or field given the keyboard, what it shows selected and
 // typed over; a cell's editor opened first. False when the input cannot
@@ -344,6 +354,7 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
             why = QStringLiteral("no cell");
             return false;
         }
+        CloseCellEditors(table);
         table->setFocus();
         table->setCurrentCell(0, input.column);
         table->editItem(item);
@@ -380,6 +391,8 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
     // A cell's editor commits queued.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    if (input.kind == CNumberInput::EKind::Cell && input.widget)
+        CloseCellEditors(static_cast<QTableWidget*>(input.widget.data()));
     return true;
 }
 
