@@ -256,7 +256,7 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
     read("AirRequirement", data.AirRequirement, NonNegativeResultRange);
     read("Expenditory", data.Expenditory, NonNegativeResultRange);
 
-    QStringList withoutPlace; // sections whose place in the gas path was refused, in file order
+    QStringList withoutPlace; // sections without a place in the gas path read, in file order
     for (QDomElement e = element.firstChildElement(QStringLiteral("ChimneySection")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("ChimneySection")))
     {
@@ -271,10 +271,10 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         r("SizeD", s.SizeD, SectionSizeRange);
         r("SizeTotal", s.SizeTotal, SectionSizeRange);
         // A place in the gas path that is no whole number from 0 is refused
-        // (said by the caller); the section then follows those read.
-        const bool beforeSerial = r.wellFormed;
+        // (said by the caller); such a section, and one without a place,
+        // follows those read.
         r(QStringLiteral("SerialNumber"), s.SerialNumber, SerialNumberRange);
-        const bool serialRefused = beforeSerial && !r.wellFormed;
+        const bool withoutItsPlace = s.SerialNumber < 0;
         r("TempAround", s.TempAround, AirTemperatureRange);
         r(QStringLiteral("ChimneySize"), s.ChimneySize, {0.0, 1.0});
         r(QStringLiteral("SectionPosition"), s.SectionPosition, {0.0, 2.0});
@@ -298,7 +298,7 @@ bool ReadChimneyElement(const QDomElement& element, ChimneyData& data)
         // A name twice would lose the second section without a word.
         if (!data.Sections.insert(s).second)
             read.wellFormed = false;
-        else if (serialRefused)
+        else if (withoutItsPlace)
             withoutPlace << s.Name;
     }
     int next = 0;

@@ -82,9 +82,10 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     static const std::set<QuorelInterfaces::BuildingType> noTypes;
     const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
     const std::set<QuorelInterfaces::BuildingType>& types = project ? project->buildingTypes : noTypes;
-    // A stored group keeps the values of its purpose as stored; a new one
+    // A stored group keeps the values of its purpose as stored; a new one,
+    // or one that never took the values of its purpose (no building type),
     // takes those of the purpose it is given.
-    const bool stored = !m_group.GroupName.isEmpty();
+    const bool stored = !m_group.GroupName.isEmpty() && m_group.BuildingTypeId != 0;
     if (!types.empty() && m_group.GroupName.isEmpty())
         m_group.GroupName = types.begin()->Name;
     FillNameCombo(m_pUi->m_pPurposeCmb, types, m_group.GroupName);
@@ -95,7 +96,9 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     m_updating = false;
 
     OnCbnSelchangeComboFloor(m_pUi->m_pFloorCmb->currentIndex());
-    if (stored)
+    // (A purpose the project lacks is not offered: the group takes the one
+    // its list shows.)
+    if (stored && FindBuildingTypeByName(types, m_group.GroupName) != types.end())
         SayPurposeDifference(types);
     else
         OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());

@@ -81,6 +81,13 @@ SectionDialog::SectionDialog(const Section& section, CQuorelWaterExpenceSP* modu
     // The advice on devices counted by devices has its room whether it is
     // there or not, so nothing moves when it comes or goes.
     m_ui->devicesNote->installEventFilter(this);
+    // The note lays its room out by its width whether it says something or
+    // not: a label without text would leave the consumers' group a height
+    // of its own choosing until the first advice, and the advice would then
+    // take room from the section's data above.
+    QSizePolicy notePolicy = m_ui->devicesNote->sizePolicy();
+    notePolicy.setHeightForWidth(true);
+    m_ui->devicesNote->setSizePolicy(notePolicy);
     calculateSection(m_pModule->GetFlowTable(), m_section);
     fillConsumersTable();
     fillCirculationTable();

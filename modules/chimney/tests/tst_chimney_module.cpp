@@ -234,6 +234,32 @@ private slots:
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
     }
 
+    // A section without its place (an element of an older file) opens
+    // without a word and follows those with theirs, in the file's order.
+    void sectionWithoutPlaceFollowsTheOthers()
+    {
+        ChimneyData data;
+        data.Power = 100.0;
+        for (int i = 0; i < 3; ++i)
+        {
+            ChimneySection s(QStringLiteral("Участок %1").arg(i + 1));
+            s.SerialNumber = i;
+            data.Sections.insert(s);
+        }
+        QString text = ChimneyElementText(data);
+        const QString first = QStringLiteral("<SerialNumber value=\"0\"/>");
+        QVERIFY(text.contains(first));
+        text.remove(first);
+        ModulePtr module = LaidOut();
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadText(*module, QStringLiteral("<root>") + text + QStringLiteral("</root>")));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QStringList places;
+        for (const ChimneySection& s : module->GetPage()->GetData().Sections)
+            places << s.Name + QLatin1Char(' ') + QString::number(s.SerialNumber);
+        QCOMPARE(places, (QStringList{"Участок 1 3", "Участок 2 1", "Участок 3 2"}));
+    }
+
     // The clean element opens without a word and saves byte for byte.
     void cleanSectionsReopenIdentically()
     {

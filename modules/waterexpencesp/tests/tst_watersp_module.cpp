@@ -34,7 +34,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -623,14 +625,47 @@ private slots:
     }
 
     // The section dialog's note has its room before it is said: adding baths
-    // by devices moves nothing, and the advice stands whole in its room.
+    // by devices moves nothing (the consumer table and its "Добавить" stay
+    // where they were, the section's data keeps its height), and the advice
+    // stands whole in its room; so at the fonts of other screens too, where
+    // the dialog opens shorter than its groups would take, and in a section
+    // without consumers.
+    void sectionDialogNoteKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("points"); // the program's font; 0: as it is
+        QTest::addColumn<bool>("empty");
+        for (const char* style : {"Fusion", "Windows"})
+            for (int points : {0, 8, 9, 10, 11})
+                for (bool empty : {false, true})
+                    QTest::addRow("%s %d pt%s", style, points, empty ? " empty" : "")
+                        << QString::fromLatin1(style) << points << empty;
+    }
+
     void sectionDialogNoteKeepsItsPlace()
     {
+        QFETCH(QString, style);
+        QFETCH(int, points);
+        QFETCH(bool, empty);
+        const QFont font = QApplication::font();
+        const QString styleBefore = QApplication::style()->objectName();
+        const auto restore = qScopeGuard([font, styleBefore] {
+            QApplication::setFont(font);
+            QApplication::setStyle(styleBefore);
+        });
+        QApplication::setStyle(style);
+        if (points > 0)
+        {
+            QFont shown = font;
+            shown.setPointSize(points);
+            QApplication::setFont(shown);
+        }
         ModulePtr module = LaidOut();
         QVERIFY(module);
         Section section(QStringLiteral("Участок 1"));
-        section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
-        SectionDialog dialog(section, module.get(), module->GetMessage(), nullptr);
+        if (!empty)
+            section.Consumers.insert(meanConsumer(1, 1000, 10, 20, 10));
+        SectionDialog dialog(section, module.get(), module->GetMessage(), module->GetPage());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QLabel* note = dialog.form()->devicesNote;
@@ -639,8 +674,8 @@ private slots:
         const QSize dialogSize = dialog.size();
         const auto places = [&dialog] {
             return QuorelTest::WidgetPlaces(&dialog, {dialog.form()->consumersTable, dialog.form()->groupBox,
-                                                      dialog.form()->devicesNote, dialog.form()->okBtn,
-                                                      dialog.form()->addConsumerBtn});
+                                                      dialog.form()->groupBox_2, dialog.form()->devicesNote,
+                                                      dialog.form()->okBtn, dialog.form()->addConsumerBtn});
         };
         const QStringList before = places();
         QuorelTest::AnswerNextDialog([](QDialog* c) {
@@ -654,13 +689,18 @@ private slots:
         });
         dialog.form()->addConsumerBtn->click();
         QCoreApplication::processEvents();
-        QCOMPARE(dialog.form()->consumersTable->rowCount(), 4);
+        QCOMPARE(dialog.form()->consumersTable->rowCount(), empty ? 3 : 4);
         QCOMPARE(note->text(), byDevicesAdvice());
         QCOMPARE(dialog.size(), dialogSize);
         QCOMPARE(places(), before);
         QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
                  qPrintable(QStringLiteral("%1 > %2").arg(note->heightForWidth(note->width())).arg(note->height())));
         QCOMPARE(dialog.form()->groupBox->title(), QStringLiteral("Удельный часовой по q0,hr, л/ч"));
+        if (empty)
+        {
+            dialog.reject();
+            return;
+        }
         // The baths' row shows no mean flow (their flow while they draw in
         // the tool tip), nor does the total.
         QTableWidget* table = dialog.form()->consumersTable;
