@@ -1,6 +1,7 @@
 #include "DewPonitDialog.h"
 
 #include "Converters.h"
+#include "FieldGuard.h"
 
 #include <QLayout>
 
@@ -19,6 +20,25 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
     connect(m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(lineEdit_1, &QLineEdit::textChanged, this, &DewPonitDialog::slotCalc);
     connect(lineEdit_2, &QLineEdit::textChanged, this, &DewPonitDialog::slotCalc);
+    // An air temperature within the climate's range, a humidity in per
+    // cent: a refused text is said naming the field when its edit ends, and
+    // the field and the dew point return to the value in force; an empty
+    // field is "not entered yet".
+    const struct
+    {
+        QLineEdit* field;
+        const QLabel* caption;
+        QuorelAuxiliary::CValueRange range;
+    } fields[] = {{lineEdit_1, label, QuorelAuxiliary::TemperatureRange},
+                  {lineEdit_2, label_2, QuorelAuxiliary::PercentRange}};
+    for (const auto& entry : fields)
+    {
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = windowTitle();
+        guard.emptyAllowed = true;
+        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
+        QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
+    }
 }
 
 void DewPonitDialog::slotCalc(const QString&)

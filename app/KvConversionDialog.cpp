@@ -2,14 +2,9 @@
 
 #include "Converters.h"
 
-#include "TypedNumber.h"
+#include "FieldGuard.h"
 
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMessageBox>
-#include <QScopedValueRollback>
 
 namespace Quorel
 {
@@ -27,96 +22,27 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent)
     connect(lineEdit_1, &QLineEdit::textChanged, this, &KvConversionDialog::slotInnerD);
     connect(lineEdit_2, &QLineEdit::textChanged, this, &KvConversionDialog::slotKV);
     connect(lineEdit_3, &QLineEdit::textChanged, this, &KvConversionDialog::slotKMS);
-    for (QLineEdit* field : {lineEdit_1, lineEdit_2, lineEdit_3})
+    // Each field takes a number within its range: an inner diameter up to
+    // 10 m, a Kv up to 10000 m3/h, a coefficient up to 100000 (as the
+    // reference database's). A refused text is said naming the field when
+    // its edit ends, and the field and the converted value return to the
+    // value in force; an empty field is "not entered yet".
+    const struct
     {
-        m_inForce.insert(field, field->text());
-        field->installEventFilter(this);
-    }
-}
-
-namespace
-{
-
-// The values a field takes: an inner diameter up to 10 m, a Kv up to
-// 10000 m3/h, a coefficient up to 100000 (as the reference database's).
-QuorelAuxiliary::CValueRange RangeOf(const KvConversionDialog* dialog, const QLineEdit* field)
-{
-    if (field == dialog->lineEdit_1)
-        return {0.0, 10000.0};
-    if (field == dialog->lineEdit_2)
-        return {0.0, 10000.0};
-    return {0.0, 100000.0};
-}
-
-// The field's name as its label shows it, without the colon.
-QString FieldName(const QLabel* label)
-{
-    QString name = label->text().trimmed();
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name;
-}
-
-} // namespace
-
-bool KvConversionDialog::RefuseEndedEdit(QLineEdit* field)
-{
-    if (m_refusing)
-        return false;
-    const QString text = field->text();
-    double value = 0.0;
-    const QuorelAuxiliary::CValueRange range = RangeOf(this, field);
-    const QuorelAuxiliary::FieldNumber read = text.trimmed().isEmpty()
-                                                  ? QuorelAuxiliary::FieldNumber::Ok
-                                                  : QuorelAuxiliary::ReadNumberInRange(text, range, value);
-    if (read == QuorelAuxiliary::FieldNumber::Ok)
+        QLineEdit* field;
+        const QLabel* caption;
+        QuorelAuxiliary::CValueRange range;
+    } fields[] = {{lineEdit_1, label, {0.0, 10000.0}},
+                  {lineEdit_2, label_2, {0.0, 10000.0}},
+                  {lineEdit_3, label_3, {0.0, 100000.0}}};
+    for (const auto& entry : fields)
     {
-        m_inForce[field] = text;
-        return false;
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = windowTitle();
+        guard.emptyAllowed = true;
+        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
+        QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
     }
-    QScopedValueRollback<bool> once(m_refusing, true);
-    const QLabel* caption = field == lineEdit_1 ? label : field == lineEdit_2 ? label_2 : label_3;
-    const QString message = QCoreApplication::translate("QApplication", "Значение поля \"%1\" не принято. %2")
-                                .arg(FieldName(caption), QuorelAuxiliary::FieldNumberMessage(read, text, range));
-    // The field, and the results computed from it, return to the value in
-    // force when the edit began.
-    field->setText(m_inForce.value(field));
-    QMessageBox::warning(this, windowTitle(), message, QMessageBox::Ok);
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    return true;
-}
-
-bool KvConversionDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (!field || !m_inForce.contains(field))
-        return QDialog::eventFilter(watched, event);
-    switch (event->type())
-    {
-    case QEvent::FocusIn:
-        if (!m_refusing)
-            m_inForce[field] = field->text();
-        break;
-    case QEvent::FocusOut:
-    {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            RefuseEndedEdit(field);
-        break;
-    }
-    case QEvent::KeyPress:
-    {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // Enter on a refused text is the refusal's: the tool stays open.
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && RefuseEndedEdit(field))
-            return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // Writes both fields without letting one conversion trigger the other.

@@ -3,7 +3,6 @@
 #include "ui_KvConversionDialog.h"
 
 #include <QDialog>
-#include <QHash>
 
 namespace Quorel
 {
@@ -22,22 +21,11 @@ private slots:
     void slotKV(const QString& text);
     void slotKMS(const QString& text);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The end of an edit of a field (Enter, or the keyboard leaving it): a
-    // text that is no number within the field's range is refused aloud,
-    // naming the field, and the field shows its text in force again. True
-    // when refused.
-    bool RefuseEndedEdit(QLineEdit* field);
     void WriteResults(const QString& kv, const QString& zeta, const QString& message);
 
     // The field the user typed into last (Kv or ζ), or null.
     QLineEdit* m_lastTyped = nullptr;
-    // The text of each field when its edit began.
-    QHash<QLineEdit*, QString> m_inForce;
-    bool m_refusing = false;
 };
 
 } // namespace Quorel

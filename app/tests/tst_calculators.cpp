@@ -184,7 +184,7 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        const QString refused = QStringLiteral("Значение поля \"%1\" не принято. %2");
+        const QString refused = QStringLiteral("«%1»:\n%2");
         const QString diameter = QStringLiteral("Внутренний диаметр трубопровода, мм");
         QTest::newRow("diameter abc") << 1 << "abc"
                                       << refused.arg(diameter, QStringLiteral("Значение \"abc\" не является числом!"));
@@ -253,12 +253,17 @@ private slots:
     void messageLinesAreNotCut()
     {
         // The longest message of each tool fits above the buttons.
+        // The texts are set while the fields are not being edited (the focus
+        // is on the button): a field that takes only numbers would refuse
+        // them at the end of an edit.
         Quorel::KvConversionDialog kv;
         kv.show();
+        kv.m_pOkBtn->setFocus();
         kv.lineEdit_1->setText(QStringLiteral("двадцать"));
         kv.lineEdit_3->setText(QStringLiteral("10"));
         Quorel::DewPonitDialog dew;
         dew.show();
+        dew.m_pOkBtn->setFocus();
         dew.lineEdit_1->setText(QStringLiteral("20"));
         dew.lineEdit_2->setText(QStringLiteral("много"));
         for (QDialog* dialog : {static_cast<QDialog*>(&kv), static_cast<QDialog*>(&dew)})

@@ -2,6 +2,7 @@
 
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
+#include "FieldGuard.h"
 #include "MaterialDatabase.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
@@ -87,6 +88,25 @@ CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
     connect(m_pForm->m_pLayerCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CLayerDialog::slotMaterialChanged);
     connect(m_pForm->okButton, &QPushButton::clicked, this, &CLayerDialog::slotClickedBtnOk);
+    // The conductivity and the thickness within the ranges the project's
+    // layer reader takes back: a refused text is said naming the field when
+    // its edit ends and the field shows its value in force again; a value
+    // left empty or 0 is said at "Принять".
+    const struct
+    {
+        QLineEdit* field;
+        const QLabel* caption;
+        QuorelAuxiliary::CValueRange range;
+    } fields[] = {{m_pForm->m_pK, m_pForm->label_2, QuorelAuxiliary::LayerConductivityRange},
+                  {m_pForm->m_pThickness, m_pForm->label_3, QuorelAuxiliary::LayerThicknessRange}};
+    for (const auto& entry : fields)
+    {
+        QuorelModuleSkeleton::CFieldGuard guard;
+        guard.title = windowTitle();
+        guard.emptyAllowed = true;
+        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
+        QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
+    }
 }
 
 CLayerDialog::~CLayerDialog()

@@ -60,11 +60,6 @@ const int MostChoices = 30;
 // fault: they are expected to fail (an unexpected pass fails, so a row
 // leaves this list as soon as its inputs hold).
 const QMap<QString, QString> KnownFaults = {
-    {QStringLiteral("tools"),
-     QStringLiteral("the dew point tool takes abc without a word and Enter presses its \"Закрыть\"")},
-    {QStringLiteral("QuorelWarmFloor"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
-    {QStringLiteral("QuorelWarmWall"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
-    {QStringLiteral("QuorelWarmSquare"), QStringLiteral("the layer dialog keeps abc and Enter presses its \"Принять\"")},
     {QStringLiteral("QuorelHeatLoss"),
      QStringLiteral("the room, wall, floor and ceiling dialogs hold a number past the range and abc until OK; "
                     "step 3 keeps a refused building height and outdoor temperature in its data; the layer "

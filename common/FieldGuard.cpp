@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
@@ -68,8 +69,18 @@ bool Refusal(const QString& text, QuorelAuxiliary::CValueRange range, const CFie
     return true;
 }
 
+QString RefusalTextOf(const CFieldGuard& guard, FieldRefusal refusal, const QString& text,
+                      QuorelAuxiliary::CValueRange range);
+
 QString RefusalText(const CFieldGuard& guard, FieldRefusal refusal, const QString& text,
                     QuorelAuxiliary::CValueRange range)
+{
+    const QString message = RefusalTextOf(guard, refusal, text, range);
+    return guard.field.isEmpty() ? message : QStringLiteral("«%1»:\n%2").arg(guard.field, message);
+}
+
+QString RefusalTextOf(const CFieldGuard& guard, FieldRefusal refusal, const QString& text,
+                      QuorelAuxiliary::CValueRange range)
 {
     if (guard.message)
     {
@@ -419,6 +430,16 @@ CTableGuard* TableGuardOf(const QTableWidget* table)
 }
 
 } // namespace
+
+QString FieldCaption(const QLabel* label)
+{
+    if (!label)
+        return QString();
+    QString text = label->text().simplified();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
 
 CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber)
 {

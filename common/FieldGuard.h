@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorelExport.h"
+
 #include "XmlValue.h"
 
 #include <QString>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -40,6 +43,9 @@ struct CFieldGuard
 {
     QString title;      // the warning's title (the module's)
     QString notANumber; // the module's message for a text that is no number (%1 the text)
+    // The field's name (its caption): a refusal names it first, «name»: and
+    // the message on the next line, as the number boxes do.
+    QString field;
     TFieldMessage message;
     // An empty field passes and reads 0 (OK says what is missing, or empty
     // counts as 0).
@@ -71,9 +77,13 @@ struct CFieldGuard
     std::function<QString(double value, const QString& text)> refuse;
 };
 
+// The name of a field as its label shows it (without the colon), for
+// CFieldGuard::field.
+QUOREL_COMMON_EXPORT QString FieldCaption(const QLabel* label);
+
 // A guard with the module's texts: the title of its message table and its
 // message notANumber (with %1 for the text) for a text that is no number.
-CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber);
+QUOREL_COMMON_EXPORT CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber);
 
 // A number field refused where it is typed. The field is bound to the range
 // with which the module's reader reads the value back (SetFieldRange); when
@@ -85,54 +95,54 @@ CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, in
 // is the module's own message for a text that is no number; empty gives the
 // skeleton's. With emptyAllowed an empty field passes (OK says what is
 // missing, or empty counts as 0).
-void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const QString& title,
+QUOREL_COMMON_EXPORT void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const QString& title,
                       const QString& notANumber = QString(), bool emptyAllowed = false);
-void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard);
+QUOREL_COMMON_EXPORT void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard);
 
 // Every guarded field and guarded table cell of parent (itself a field or
 // a table, or the widgets under it) takes what it shows now as its text in
 // force (after the dialog filled its fields and
 // tables with their signals blocked); a field checked at OK shows in red
 // whether what it shows is refused.
-void RememberFieldTexts(QWidget* parent);
+QUOREL_COMMON_EXPORT void RememberFieldTexts(QWidget* parent);
 
 // The message a text of a guarded field or column gets: empty when the text
 // is a number within the range.
-QString GuardedFieldMessage(const QLineEdit* edit, const QString& text);
+QUOREL_COMMON_EXPORT QString GuardedFieldMessage(const QLineEdit* edit, const QString& text);
 
 // The number of a guarded field as OK or a calculation read it: false after
 // the field's warning (the text stays as typed and the field takes the
 // focus) when it is no number or outside the range. An empty field allowed
 // empty reads 0.
-bool CheckGuardedField(QLineEdit* edit, double& value);
+QUOREL_COMMON_EXPORT bool CheckGuardedField(QLineEdit* edit, double& value);
 // The same for a value OK or a calculation needs: a field left empty is
 // refused (NotGiven) even where typing may empty it.
-bool CheckGivenField(QLineEdit* edit, double& value);
+QUOREL_COMMON_EXPORT bool CheckGivenField(QLineEdit* edit, double& value);
 // OK's check of several fields: false after the warning of the first
 // enabled guarded field whose text is refused (it takes the focus, its text
 // selected).
-bool CheckGuardedFields(const std::vector<QLineEdit*>& edits);
+QUOREL_COMMON_EXPORT bool CheckGuardedFields(const std::vector<QLineEdit*>& edits);
 
 // The number a field shows now, without a word: true and value set when the
 // text is a number within the field's range (an empty field allowed empty
 // reads 0); otherwise value is left alone. For fields on their way to a
 // number (a text changed, a calculation shown while typing).
-bool GuardedFieldValue(const QLineEdit* edit, double& value);
+QUOREL_COMMON_EXPORT bool GuardedFieldValue(const QLineEdit* edit, double& value);
 // The field's number, or fallback while it holds none.
-double GuardedFieldValueOr(const QLineEdit* edit, double fallback);
+QUOREL_COMMON_EXPORT double GuardedFieldValueOr(const QLineEdit* edit, double fallback);
 // The field's text as a whole count within its range (a fraction cut
 // toward zero); value is left alone otherwise.
-bool GuardedFieldCount(const QLineEdit* edit, int& value);
+QUOREL_COMMON_EXPORT bool GuardedFieldCount(const QLineEdit* edit, int& value);
 
 // A number the user gave elsewhere (a dialog's box, a cell) read by the
 // field rules without a field: the message the text gets (empty: accepted),
 // and the number.
-QString RefusedNumberMessage(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range);
+QUOREL_COMMON_EXPORT QString RefusedNumberMessage(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range);
 // The same read: false after the warning (titled guard.title, over parent).
-bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString& text,
+QUOREL_COMMON_EXPORT bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QString& text,
                        QuorelAuxiliary::CValueRange range, double& value);
 // The same for the text of a field within the range it is bound to.
-bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdit* edit, double& value);
+QUOREL_COMMON_EXPORT bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdit* edit, double& value);
 
 // The same for the number cells of a table: every cell of the column is
 // bound to the range; a cell edited to a text that is no number or outside
@@ -141,19 +151,19 @@ bool ReadGuardedNumber(QWidget* parent, const CFieldGuard& guard, const QLineEdi
 // the warning names the range. The guard's title, texts, emptyAllowed and
 // wholeNumber apply as to a field; with checkOnOk a refused cell keeps its
 // text, shown in red, and OK refuses it (CheckGuardedColumns).
-void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const QString& title,
+QUOREL_COMMON_EXPORT void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range, const QString& title,
                        const QString& notANumber = QString());
-void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range,
+QUOREL_COMMON_EXPORT void GuardNumberColumn(QTableWidget* table, int column, QuorelAuxiliary::CValueRange range,
                        const CFieldGuard& guard);
-QuorelAuxiliary::CValueRange GetColumnRange(const QTableWidget* table, int column, bool* bound = nullptr);
+QUOREL_COMMON_EXPORT QuorelAuxiliary::CValueRange GetColumnRange(const QTableWidget* table, int column, bool* bound = nullptr);
 // The message the text of a cell of a guarded column gets (empty: accepted).
-QString GuardedCellMessage(const QTableWidget* table, int column, const QString& text);
+QUOREL_COMMON_EXPORT QString GuardedCellMessage(const QTableWidget* table, int column, const QString& text);
 // The number a cell shows now, without a word: true and value set when the
 // text is a number its column takes (an unguarded column: any finite
 // number); value is left alone otherwise (also for a missing cell).
-bool GuardedCellValue(const QTableWidget* table, int row, int column, double& value);
+QUOREL_COMMON_EXPORT bool GuardedCellValue(const QTableWidget* table, int row, int column, double& value);
 // OK's check of a table: false after the warning for the first cell of a
 // guarded column whose text is refused (it becomes the current cell).
-bool CheckGuardedColumns(QTableWidget* table);
+QUOREL_COMMON_EXPORT bool CheckGuardedColumns(QTableWidget* table);
 
 } // namespace QuorelModuleSkeleton
