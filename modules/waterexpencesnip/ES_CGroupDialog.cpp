@@ -179,8 +179,28 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
 
 CGroupDialog::~CGroupDialog() = default;
 
+CRealSpinBox::CRealSpinBox(QWidget* parent) : QuorelModuleSkeleton::CTypedRealBox(parent)
+{
+    // After a refusal the box shows again the stored value in force, in
+    // this box's notation (10, not 10.00).
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (!ShowsStoredValue())
+            return;
+        const QString shown = prefix() + textFromValue(value()) + suffix();
+        if (lineEdit()->text() != shown)
+            lineEdit()->setText(shown);
+    });
+}
+
 QString CRealSpinBox::textFromValue(double value) const
 {
+    if (ShowsStoredValue())
+    {
+        const double stored = StoredValue();
+        const double rounded = QString::number(stored, 'f', decimals()).toDouble();
+        if (rounded != stored && value == rounded)
+            return QuorelModuleSkeleton::CTypedRealBox::textFromValue(value);
+    }
     return ShownValue(value, decimals());
 }
 
@@ -287,11 +307,50 @@ void CGroupDialog::ShowNormFields()
 void CGroupDialog::ShowCounts()
 {
     BlockInputSignals(true);
-    m_pUi->numDevices->setValue(m_group.NumberDevice);
-    m_pUi->numDevicesWithoutGVS->setValue(m_group.WithoutGVS);
-    m_pUi->numConsumers->setValue(m_group.UserBase);
-    m_pUi->shift->setValue(m_group.Shift);
+    m_pUi->numDevices->SetStoredValue(m_group.NumberDevice);
+    m_pUi->numDevicesWithoutGVS->SetStoredValue(m_group.WithoutGVS);
+    m_pUi->numConsumers->SetStoredValue(m_group.UserBase);
+    m_pUi->shift->SetStoredValue(m_group.Shift);
     BlockInputSignals(false);
+}
+
+CGroupDialog::GroupKind CGroupDialog::KindOf(const ConsumerParams& group)
+{
+    if (IsWatering(group))
+        return GroupKind::Watering;
+    if (IsPoolRefill(group))
+        return GroupKind::PoolRefill;
+    if (IsCatering(group))
+        return GroupKind::Catering;
+    return GroupKind::Ordinary;
+}
+
+void CGroupDialog::RememberOwnCounts()
+{
+    // Only what the user sets in the kind shown: a watering or a pool refill
+    // sets every count itself, a catering group its consumers.
+    if (m_kind == GroupKind::Watering || m_kind == GroupKind::PoolRefill)
+        return;
+    m_ownCounts.NumberDevice = m_group.NumberDevice;
+    m_ownCounts.WithoutGVS = m_group.WithoutGVS;
+    m_ownCounts.Shift = m_group.Shift;
+    if (m_kind == GroupKind::Ordinary)
+        m_ownCounts.UserBase = m_group.UserBase;
+}
+
+void CGroupDialog::TakeOwnCounts(GroupKind kind)
+{
+    // A kind the user sets counts in takes back those he set before another
+    // kind set them: switching to a watering and back keeps N, U and the
+    // period.
+    if (kind == GroupKind::Watering || kind == GroupKind::PoolRefill)
+        return;
+    m_group.NumberDevice = m_ownCounts.NumberDevice;
+    m_group.WithoutGVS = m_ownCounts.WithoutGVS;
+    m_group.Shift = m_ownCounts.Shift;
+    if (kind == GroupKind::Ordinary)
+        m_group.UserBase = m_ownCounts.UserBase;
+    ShowCounts();
 }
 
 void CGroupDialog::ReadGroupNorms(double factor)
@@ -366,20 +425,23 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
     FillCategoryCombo(m_group.CategoryName);
     FillEnterpriseTypeCombo(m_group.TypeEnterprise);
 
+    // Each box shows the stored value with every digit it has and gives it
+    // back unrounded until the user edits it: a group accepted untouched
+    // keeps what it held.
     BlockInputSignals(true);
-    m_pUi->numDevices->setValue(m_group.NumberDevice);
-    m_pUi->numConsumers->setValue(m_group.UserBase);
-    m_pUi->numDevicesWithoutGVS->setValue(m_group.WithoutGVS);
-    m_pUi->shift->setValue(m_group.Shift);
-    m_pUi->enterprise1->setValue(m_group.QuantitySeats);
-    m_pUi->enterprise2->setValue(m_group.QuantityPlantings);
-    m_pUi->enterprise3->setValue(CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings));
-    m_pUi->wateringArea1->setValue(m_group.AreaWatering);
-    m_pUi->wateringArea2->setValue(m_group.QuantityWatering);
-    m_pUi->wateringArea3->setValue(m_group.QuantityTap);
-    m_pUi->swimmingPool1->setValue(m_poolRefill.ProcentFilling);
-    m_pUi->swimmingPool2->setValue(m_poolRefill.Volume);
-    m_pUi->swimmingPool3->setValue(m_poolRefill.TimeFilling);
+    m_pUi->numDevices->SetStoredValue(m_group.NumberDevice);
+    m_pUi->numConsumers->SetStoredValue(m_group.UserBase);
+    m_pUi->numDevicesWithoutGVS->SetStoredValue(m_group.WithoutGVS);
+    m_pUi->shift->SetStoredValue(m_group.Shift);
+    m_pUi->enterprise1->SetStoredValue(m_group.QuantitySeats);
+    m_pUi->enterprise2->SetStoredValue(m_group.QuantityPlantings);
+    m_pUi->enterprise3->SetStoredValue(CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings));
+    m_pUi->wateringArea1->SetStoredValue(m_group.AreaWatering);
+    m_pUi->wateringArea2->SetStoredValue(m_group.QuantityWatering);
+    m_pUi->wateringArea3->SetStoredValue(m_group.QuantityTap);
+    m_pUi->swimmingPool1->SetStoredValue(m_poolRefill.ProcentFilling);
+    m_pUi->swimmingPool2->SetStoredValue(m_poolRefill.Volume);
+    m_pUi->swimmingPool3->SetStoredValue(m_poolRefill.TimeFilling);
     BlockInputSignals(false);
     // The record mirrors its inputs: a count stored beyond its field's bound
     // takes the bounded value it shows.
@@ -392,11 +454,17 @@ void CGroupDialog::SetGroup(const ConsumerParams& group, const SwimmingPoolRefil
         m_group.Shift = Ranges::Shift.minimum;
     else if (m_group.Shift > Ranges::Shift.maximum)
         m_group.Shift = Ranges::Shift.maximum;
-    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->value());
-    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->value());
-    m_group.QuantityTap = Truncated(m_pUi->wateringArea3->value());
+    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->StoredValue());
+    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->StoredValue());
+    m_group.QuantityTap = Truncated(m_pUi->wateringArea3->StoredValue());
 
+    // The group is shown as stored: no table's default replaces a value of
+    // it (a restaurant's seatings per seat stay as stored).
+    m_kind = KindOf(m_group);
+    m_ownCounts = CountsOf(m_group);
+    m_showingStored = true;
     slotSelchangeComboCategory();
+    m_showingStored = false;
     ShowNormFields();
 }
 
@@ -416,6 +484,16 @@ void CGroupDialog::slotSelchangeComboCategory()
 void CGroupDialog::slotSelchangeComboSubCategory()
 {
     m_group.SubCategoryName = m_pUi->subCategoryCmb->currentText();
+    // Another kind of group keeps the counts the user set that it lets him
+    // set; a kind picked anew takes its table's defaults (catering seatings).
+    const GroupKind kind = KindOf(m_group);
+    const bool kindPicked = kind != m_kind && !m_showingStored;
+    if (kind != m_kind)
+    {
+        RememberOwnCounts();
+        TakeOwnCounts(kind);
+        m_kind = kind;
+    }
     m_pUi->numConsumers->setEnabled(true);
     m_pUi->groupBox_2->setEnabled(true);
     m_pUi->groupBox_3->setEnabled(false);
@@ -435,7 +513,12 @@ void CGroupDialog::slotSelchangeComboSubCategory()
     {
         m_pUi->numConsumers->setEnabled(false);
         m_pUi->groupBox_3->setEnabled(true);
-        slotSelchangeComboEnterprisetype(0);
+        // The seatings of the kind of enterprise are a default when the
+        // user picks catering; else the seatings stay as they stand.
+        if (kindPicked)
+            slotSelchangeComboEnterprisetype(0);
+        else
+            slotEnterpriseChanged();
     }
     else
     {
@@ -450,20 +533,20 @@ void CGroupDialog::slotSelchangeComboEnterprisetype(int)
     if (seatings == m_cateringSeatings.end())
         return;
     BlockInputSignals(true);
-    m_pUi->enterprise2->setValue(seatings->second);
+    m_pUi->enterprise2->SetStoredValue(seatings->second);
     BlockInputSignals(false);
     slotEnterpriseChanged();
 }
 
 void CGroupDialog::slotEnterpriseChanged()
 {
-    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->value());
-    m_group.QuantityPlantings = m_pUi->enterprise2->value();
+    m_group.QuantitySeats = Truncated(m_pUi->enterprise1->StoredValue());
+    m_group.QuantityPlantings = m_pUi->enterprise2->StoredValue();
     // Conventional dishes per hour, U = 2.2 n m, bounded like every count.
     m_group.UserBase = CateringUserBase(m_group.QuantitySeats, m_group.QuantityPlantings);
     BlockInputSignals(true);
-    m_pUi->numConsumers->setValue(m_group.UserBase);
-    m_pUi->enterprise3->setValue(m_group.UserBase);
+    m_pUi->numConsumers->SetStoredValue(m_group.UserBase);
+    m_pUi->enterprise3->SetStoredValue(m_group.UserBase);
     BlockInputSignals(false);
     // A catering group always takes the hot-water factor 1.
     ReadGroupNorms(1.0);
@@ -473,24 +556,28 @@ void CGroupDialog::slotEnterpriseChanged()
 void CGroupDialog::slotChangeNumberDevice(int value)
 {
     m_group.NumberDevice = value;
+    RememberOwnCounts();
     slotSelchangeComboSubCategory();
 }
 
 void CGroupDialog::slotChangeUserBase(int value)
 {
     m_group.UserBase = value;
+    RememberOwnCounts();
     slotSelchangeComboSubCategory();
 }
 
 void CGroupDialog::slotChangeShift(double value)
 {
     m_group.Shift = value;
+    RememberOwnCounts();
     slotSelchangeComboSubCategory();
 }
 
 void CGroupDialog::slotChangeNumberDeviceWithoutGVS(int value)
 {
     m_group.WithoutGVS = value;
+    RememberOwnCounts();
     slotSelchangeComboSubCategory();
 }
 
@@ -499,23 +586,23 @@ void CGroupDialog::slotWateringChanged()
     m_pUi->groupBox_2->setEnabled(false);
     m_pUi->groupBox_4->setEnabled(true);
     // Every tap is a device without hot water and one consumer unit.
-    const int taps = Truncated(m_pUi->wateringArea3->value());
+    const int taps = Truncated(m_pUi->wateringArea3->StoredValue());
     m_group.NumberDevice = taps;
     m_group.WithoutGVS = taps;
     m_group.UserBase = taps;
     m_group.Shift = 24;
     ShowCounts();
-    m_group.AreaWatering = m_pUi->wateringArea1->value();
-    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->value());
+    m_group.AreaWatering = m_pUi->wateringArea1->StoredValue();
+    m_group.QuantityWatering = Truncated(m_pUi->wateringArea2->StoredValue());
     m_group.QuantityTap = taps;
     ReadGroupNorms(m_hotWaterFactor);
 }
 
 void CGroupDialog::slotSwimmingPoolChanged()
 {
-    m_poolRefill.ProcentFilling = m_pUi->swimmingPool1->value();
-    m_poolRefill.Volume = m_pUi->swimmingPool2->value();
-    m_poolRefill.TimeFilling = m_pUi->swimmingPool3->value();
+    m_poolRefill.ProcentFilling = m_pUi->swimmingPool1->StoredValue();
+    m_poolRefill.Volume = m_pUi->swimmingPool2->StoredValue();
+    m_poolRefill.TimeFilling = m_pUi->swimmingPool3->StoredValue();
     CalcPoolRefill(m_poolRefill);
     m_pUi->groupBox_2->setEnabled(false);
     m_pUi->groupBox_5->setEnabled(true);

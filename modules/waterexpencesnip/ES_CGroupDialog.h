@@ -71,11 +71,12 @@ public:
 };
 
 // A real shows the decimals it has, up to the box's, with a decimal point:
-// 24 h, 8.5 h, 10 %, never 24.00.
+// 24 h, 8.5 h, 10 %, never 24.00; a stored value with more decimals than the
+// box keeps shows every digit it has (123.456 m2 in a box of two).
 class CRealSpinBox : public QuorelModuleSkeleton::CTypedRealBox
 {
 public:
-    using QuorelModuleSkeleton::CTypedRealBox::CTypedNumberBox;
+    explicit CRealSpinBox(QWidget* parent = nullptr);
 
     QString textFromValue(double value) const override;
 };
@@ -124,6 +125,29 @@ public slots:
     void slotWateringChanged();
 
 private:
+    enum class GroupKind
+    {
+        Ordinary,
+        Catering,
+        Watering,
+        PoolRefill
+    };
+    // The counts of a group the user sets where its kind lets him.
+    struct OwnCounts
+    {
+        int NumberDevice = 0;
+        int WithoutGVS = 0;
+        int UserBase = 0;
+        double Shift = 0.0;
+    };
+    static GroupKind KindOf(const ConsumerParams& group);
+    static OwnCounts CountsOf(const ConsumerParams& group)
+    {
+        return {group.NumberDevice, group.WithoutGVS, group.UserBase, group.Shift};
+    }
+    void RememberOwnCounts();
+    void TakeOwnCounts(GroupKind kind);
+
     const QuorelConsumerDatabase::CConsumerDatabase* ConsumerDatabase() const;
     void FillCategoryCombo(const QString& select);
     void FillSubCategoryCombo(const QString& category, const QString& select);
@@ -144,6 +168,10 @@ private:
     SwimmingPoolRefill m_poolRefill;
     double m_hotWaterFactor = 1.0;
     bool m_washTaps = false;
+    GroupKind m_kind = GroupKind::Ordinary;
+    OwnCounts m_ownCounts;
+    // While a stored group is being shown.
+    bool m_showingStored = false;
 };
 
 } // namespace QuorelWaterExpenceSnip

@@ -110,12 +110,18 @@ CSectionDialog::CSectionDialog(CQuorelWaterExpenceSnip* module, CMessage* messag
         QuorelModuleSkeleton::GuardNumberColumn(m_ui->circulationTable, column, RunColumnRange(column), guard);
     }
     connect(m_ui->circulationTable, &QTableWidget::cellChanged, this, &CSectionDialog::OnCellChangedC);
-    // A temperature that is no number within its range stays as typed; OK
-    // refuses it.
-    QuorelModuleSkeleton::CFieldGuard temperature = FieldTexts();
-    temperature.checkOnOk = true;
-    QuorelModuleSkeleton::GuardNumberField(m_ui->lineEdit_TempWinter, Ranges::ColdWaterTemperature, temperature);
-    QuorelModuleSkeleton::GuardNumberField(m_ui->lineEdit_TempSummer, Ranges::ColdWaterTemperature, temperature);
+    // A temperature that is no number within its range is refused when its
+    // edit ends, the field named; the field shows its value in force again.
+    for (const auto& field : {std::make_pair(m_ui->lineEdit_TempWinter, m_ui->label_4),
+                              std::make_pair(m_ui->lineEdit_TempSummer, m_ui->label_5)})
+    {
+        QuorelModuleSkeleton::CFieldGuard temperature = FieldTexts();
+        temperature.message = [this, label = field.second](QuorelModuleSkeleton::FieldRefusal refusal,
+                                                           const QString& text, QuorelAuxiliary::CValueRange range) {
+            return NamedRefusal(label, RefusalReason(refusal, text, range));
+        };
+        QuorelModuleSkeleton::GuardNumberField(field.first, Ranges::ColdWaterTemperature, temperature);
+    }
     connect(m_ui->lineEdit_TempWinter, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempWinter);
     connect(m_ui->lineEdit_TempSummer, &QLineEdit::textChanged, this, &CSectionDialog::OnEnChangetempSummer);
     connect(m_ui->checkBox, &QCheckBox::stateChanged, this, &CSectionDialog::OnBnClickedCheckGVS);
@@ -578,6 +584,33 @@ void CSectionDialog::OnEnChangetempSummer(const QString& sText)
 {
     Q_UNUSED(sText);
     QuorelModuleSkeleton::GuardedFieldValue(m_ui->lineEdit_TempSummer, m_section.TempSummerXVS);
+}
+
+QString CSectionDialog::RefusalReason(QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
+                                      QuorelAuxiliary::CValueRange range) const
+{
+    using QuorelModuleSkeleton::FieldNumber;
+    using QuorelModuleSkeleton::FieldRefusal;
+    switch (refusal)
+    {
+    case FieldRefusal::OutOfRange:
+        return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, range);
+    case FieldRefusal::NotWhole:
+        return QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::NotWhole, text, range);
+    case FieldRefusal::NotGiven:
+    case FieldRefusal::NotNumber:
+        break;
+    }
+    return m_pMessage->GetText(CMessage::NotANumber, text.trimmed());
+}
+
+QString CSectionDialog::NamedRefusal(const QLabel* label, const QString& reason) const
+{
+    // The label's text without its closing colon.
+    QString caption = label ? label->text().simplified() : QString();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
+        caption.chop(1);
+    return m_pMessage->GetText(CMessage::FieldRefused).arg(caption, reason);
 }
 
 QuorelModuleSkeleton::CFieldGuard CSectionDialog::FieldTexts() const

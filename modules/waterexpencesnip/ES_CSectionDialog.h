@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QScreen;
 class QTableWidget;
@@ -92,6 +93,10 @@ private:
     const ConsumerParams* GroupOfRow(int row);
     // The module's texts for a refused number.
     QuorelModuleSkeleton::CFieldGuard FieldTexts() const;
+    // Why a typed number is refused, and the same with the field's caption.
+    QString RefusalReason(QuorelModuleSkeleton::FieldRefusal refusal, const QString& text,
+                          QuorelAuxiliary::CValueRange range) const;
+    QString NamedRefusal(const QLabel* label, const QString& reason) const;
     // The range of a typed column of the circulation table.
     static QuorelAuxiliary::CValueRange RunColumnRange(int column);
     bool CirculationNone() const;

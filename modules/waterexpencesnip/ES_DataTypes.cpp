@@ -11,12 +11,12 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <vector>
 
 using QuorelAuxiliary::ReadAttributeDoubleInRange;
 using QuorelAuxiliary::ReadAttributeIntInRange;
 using QuorelAuxiliary::ReadValueDoubleInRange;
 using QuorelAuxiliary::ReadValueIntInRange;
-using QuorelAuxiliary::ReadValueUInt;
 using QuorelAuxiliary::WriteValueElement;
 
 namespace QuorelWaterExpenceSnip
@@ -136,8 +136,10 @@ private:
 #define ES_READ_TEXT(field) record.field = values.Text(QStringLiteral(#field));
 #define ES_READ_REAL(field) record.field = values.Real(QStringLiteral(#field), wellFormed);
 #define ES_READ_COUNT(field) record.field = values.Count(QStringLiteral(#field), wellFormed);
-#define ES_READ_ID(field) record.field = ReadValueUInt(element, QStringLiteral(#field), 0);
-#define ES_READ_FLAG(field) record.field = values.Text(QStringLiteral(#field)).toInt() != 0;
+// A record's number, read whole within its range; refused, it reads 0 and
+// numberRead is cleared.
+#define ES_READ_ID(field) record.field = unsigned(values.Count(QStringLiteral(#field), &numberRead));
+#define ES_READ_FLAG(field) record.field = values.Count(QStringLiteral(#field), wellFormed) != 0;
 
 namespace
 {
@@ -157,10 +159,25 @@ void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const Consumer
     ES_GROUP_FIELDS(ES_WRITE, ES_WRITE, ES_WRITE, ES_WRITE)
 }
 
-void ReadConsumerParams(const QDomElement& element, ConsumerParams& record, bool* wellFormed)
+namespace
+{
+void NumberRead(bool numberRead, bool* wellFormed, bool* numberRefused)
+{
+    if (numberRead)
+        return;
+    if (wellFormed)
+        *wellFormed = false;
+    if (numberRefused)
+        *numberRefused = true;
+}
+} // namespace
+
+void ReadConsumerParams(const QDomElement& element, ConsumerParams& record, bool* wellFormed, bool* numberRefused)
 {
     const CValueChildren values(element);
+    bool numberRead = true;
     ES_GROUP_FIELDS(ES_READ_ID, ES_READ_COUNT, ES_READ_TEXT, ES_READ_REAL)
+    NumberRead(numberRead, wellFormed, numberRefused);
     // More devices without hot water than devices is no group the dialog
     // accepts: all of them are without hot water.
     if (record.WithoutGVS > record.NumberDevice)
@@ -176,10 +193,13 @@ void WriteSectionCirculation(QDomDocument& doc, QDomElement& element, const Sect
     ES_RUN_FIELDS(ES_WRITE, ES_WRITE)
 }
 
-void ReadSectionCirculation(const QDomElement& element, SectionCirculation& record, bool* wellFormed)
+void ReadSectionCirculation(const QDomElement& element, SectionCirculation& record, bool* wellFormed,
+                            bool* numberRefused)
 {
     const CValueChildren values(element);
+    bool numberRead = true;
     ES_RUN_FIELDS(ES_READ_ID, ES_READ_REAL)
+    NumberRead(numberRead, wellFormed, numberRefused);
 }
 
 void WriteSection(QDomDocument& doc, QDomElement& element, const SnipSection& record)
@@ -216,20 +236,86 @@ void WriteSection(QuorelAuxiliary::CProjectElementWriter& writer, const SnipSect
     writer.EndElement();
 }
 
+namespace
+{
+// The record put into its set; a number another record of the section has
+// already is refused and noted, the record left out for a free number.
+template <class Record>
+bool Inserted(std::set<Record>& records, const Record& record, const QDomElement& element, const QString& numberName,
+              bool* wellFormed)
+{
+    if (records.insert(record).second)
+        return true;
+    if (wellFormed)
+        *wellFormed = false;
+    const QDomElement number = element.firstChildElement(numberName);
+    const QString attribute = QStringLiteral("value");
+    const QString text = number.attribute(attribute);
+    QuorelAuxiliary::NoteReadRefusal(number.isNull() ? element : number, number.isNull() ? QString() : attribute,
+                                     text, nullptr,
+                                     QApplication::translate("QApplication", "номер %1 уже есть у другой записи участка")
+                                         .arg(text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed()));
+    return false;
+}
+
+unsigned NumberOf(const ConsumerParams& group)
+{
+    return group.ConsumerParamId;
+}
+
+unsigned NumberOf(const SectionCirculation& run)
+{
+    return run.SectionCirculationId;
+}
+
+// The smallest number from 1 that no record of the set has, as the section
+// dialog numbers a new record.
+template <class Record>
+unsigned FirstFreeNumber(const std::set<Record>& records)
+{
+    unsigned number = 1;
+    for (const Record& record : records) {
+        if (NumberOf(record) < number)
+            continue;
+        if (NumberOf(record) != number)
+            break;
+        ++number;
+    }
+    return number;
+}
+} // namespace
+
 void ReadSection(const QDomElement& element, SnipSection& record, bool* wellFormed)
 {
     const CValueChildren values(element);
     ES_SECTION_FIELDS_1(ES_READ_TEXT, ES_READ_REAL, ES_READ_FLAG)
+    std::vector<ConsumerParams> groupsToNumber;
     for (QDomElement child = element.firstChildElement(QStringLiteral("ConsumerParams")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("ConsumerParams"))) {
         ConsumerParams group(0);
-        ReadConsumerParams(child, group, wellFormed);
-        record.Groups.insert(group);
+        bool numberRefused = false;
+        ReadConsumerParams(child, group, wellFormed, &numberRefused);
+        if (numberRefused || !Inserted(record.Groups, group, child, QStringLiteral("ConsumerParamId"), wellFormed))
+            groupsToNumber.push_back(group);
     }
+    std::vector<SectionCirculation> runsToNumber;
     for (QDomElement child = element.firstChildElement(QStringLiteral("SectionCirculation")); !child.isNull();
          child = child.nextSiblingElement(QStringLiteral("SectionCirculation"))) {
         SectionCirculation run;
-        ReadSectionCirculation(child, run, wellFormed);
+        bool numberRefused = false;
+        ReadSectionCirculation(child, run, wellFormed, &numberRefused);
+        if (numberRefused
+            || !Inserted(record.Circulations, run, child, QStringLiteral("SectionCirculationId"), wellFormed))
+            runsToNumber.push_back(run);
+    }
+    // Records whose number was refused keep their values under the first
+    // free numbers, after every record of a good number has its own.
+    for (ConsumerParams& group : groupsToNumber) {
+        group.ConsumerParamId = FirstFreeNumber(record.Groups);
+        record.Groups.insert(group);
+    }
+    for (SectionCirculation& run : runsToNumber) {
+        run.SectionCirculationId = FirstFreeNumber(record.Circulations);
         record.Circulations.insert(run);
     }
 }

@@ -161,16 +161,23 @@ struct SnipSection
 bool SameSection(const SnipSection& a, const SnipSection& b);
 
 // The element "Section" and its children. A reader given wellFormed clears it
-// when a number is out of its range or no number (it reads 0).
+// when a number is out of its range or no number (it reads 0); the first
+// value refused is noted for the message of the load. A flag is 0 or 1. A
+// group or run whose number is refused (no whole number within its range)
+// or taken already by another of the section keeps its values under the
+// first free number, never under 0 or another record's number.
 void WriteSection(QDomDocument& doc, QDomElement& sectionElement, const SnipSection& section);
 // The element "Section" with its children written as a document holding it
 // would be, without building the document.
 void WriteSection(QuorelAuxiliary::CProjectElementWriter& writer, const SnipSection& section);
 void ReadSection(const QDomElement& sectionElement, SnipSection& section, bool* wellFormed = nullptr);
 void WriteConsumerParams(QDomDocument& doc, QDomElement& element, const ConsumerParams& group);
-void ReadConsumerParams(const QDomElement& element, ConsumerParams& group, bool* wellFormed = nullptr);
+// *numberRefused is set when the record's own number is refused (it reads 0).
+void ReadConsumerParams(const QDomElement& element, ConsumerParams& group, bool* wellFormed = nullptr,
+                        bool* numberRefused = nullptr);
 void WriteSectionCirculation(QDomDocument& doc, QDomElement& element, const SectionCirculation& run);
-void ReadSectionCirculation(const QDomElement& element, SectionCirculation& run, bool* wellFormed = nullptr);
+void ReadSectionCirculation(const QDomElement& element, SectionCirculation& run, bool* wellFormed = nullptr,
+                            bool* numberRefused = nullptr);
 
 // Empty a combo box or a table with its signals blocked, restoring the
 // previous blocked state.

@@ -47,6 +47,7 @@ CMessage::CMessage()
     Add(PoolPercentNotPositive, "Процент пополнения бассейна в сутки должно быть больше нуля!");
     Add(PoolTimeNotPositive, "Время пополнения бассейна в сутки должно быть больше нуля!");
     Add(NotANumber, "Значение \"%1\" не является числом!");
+    Add(FieldRefused, "«%1»:\n%2");
 }
 
 } // namespace QuorelWaterExpenceSnip

@@ -49,7 +49,8 @@ public:
         PoolVolumeNotPositive = 32,
         PoolPercentNotPositive = 33,
         PoolTimeNotPositive = 34,
-        NotANumber = 35 // %1: the text typed
+        NotANumber = 35, // %1: the text typed
+        FieldRefused = 36 // %1: the field's caption, %2: why its text is refused
     };
 };
 

@@ -29,6 +29,10 @@ CValueRange OfElement(const QString& name)
         {QStringLiteral("AreaWatering"), WateringArea},
         {QStringLiteral("QuantityWatering"), GroupCount},
         {QStringLiteral("QuantityTap"), GroupCount},
+        {QStringLiteral("ConsumerParamId"), RecordNumber},
+        {QStringLiteral("SectionCirculationId"), RecordNumber},
+        {QStringLiteral("GVS"), Flag},
+        {QStringLiteral("WashTap"), Flag},
     };
     return ranges.value(name, Calculated);
 }

@@ -32,6 +32,10 @@ constexpr CValueRange GroupCount{0.0, 1e6};
 constexpr CValueRange Shift{0.0, 24.0};            // h of a day, not only whole hours
 constexpr CValueRange Seatings{0.0, 1e6};          // seatings per hour of a catering seat
 constexpr CValueRange WateringArea = QuorelAuxiliary::AreaRange; // m2
+// The number of a group or a run within its section (unique there; the
+// dialog gives 1, 2, ...), and a flag (0 or 1): whole numbers only.
+constexpr CValueRange RecordNumber{0.0, 1e6, true};
+constexpr CValueRange Flag{0.0, 1.0, true};
 // Norms from the consumer database and values the calculation writes.
 constexpr CValueRange Calculated = QuorelAuxiliary::AnyValue;
 

@@ -144,8 +144,67 @@ private slots:
         QCOMPARE(dialog->GetSection().TempSummerXVS, 12.5);
         QuorelTest::AnswerNextMessageBox();
         ui->okBtn->click();
-        QCOMPARE(QuorelTest::AnsweredDialogs().last().text, QStringLiteral("Значение \"abc\" не является числом!"));
+        QCOMPARE(QuorelTest::AnsweredDialogs().last().text,
+                 QStringLiteral("«Темп. ХВС летом, °C»:\nЗначение \"abc\" не является числом!"));
         QVERIFY(dialog->result() != QDialog::Accepted);
+    }
+
+    // A temperature typed that is no number or lies beyond its range is
+    // refused when its edit ends (Tab or Enter), the field named; the field,
+    // the section and OK hold the value in force before the edit, never the
+    // valid prefix typed on the way (9999 of 99999999), and Enter opens
+    // nothing.
+    void temperatureRefusedWhenEditEnds_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        const QString winter = QStringLiteral("«Темп. ХВС зимой, °C»:\n");
+        const QString summer = QStringLiteral("«Темп. ХВС летом, °C»:\n");
+        QTest::newRow("winter past the range, Tab")
+            << "lineEdit_TempWinter" << "99999999" << int(Qt::Key_Tab)
+            << winter + QStringLiteral("Значение 99999999 вне допустимых пределов: от 0 до 100.");
+        QTest::newRow("winter abc, Enter") << "lineEdit_TempWinter" << "abc" << int(Qt::Key_Return)
+                                           << winter + QStringLiteral("Значение \"abc\" не является числом!");
+        QTest::newRow("summer 1005, Enter")
+            << "lineEdit_TempSummer" << "1005" << int(Qt::Key_Return)
+            << summer + QStringLiteral("Значение 1005 вне допустимых пределов: от 0 до 100.");
+        QTest::newRow("summer abc, Tab") << "lineEdit_TempSummer" << "abc" << int(Qt::Key_Tab)
+                                         << summer + QStringLiteral("Значение \"abc\" не является числом!");
+    }
+
+    void temperatureRefusedWhenEditEnds()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, said);
+        SnipSection section(QStringLiteral("1"));
+        section.TempWinterXVS = 4.125;
+        section.TempSummerXVS = 15.5;
+        section.Groups.insert(WaterSnipTestData::Apartments(1));
+        auto dialog = Dialog(section);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto* edit = dialog->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        const QString before = edit->text();
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{said});
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(dialog->GetSection().TempWinterXVS, 4.125);
+        QCOMPARE(dialog->GetSection().TempSummerXVS, 15.5);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        dialog->hide();
     }
 
     // Every number field of the section and group dialogs takes the range
@@ -242,9 +301,12 @@ private slots:
                 edit->setText(typed);
                 QuorelTest::AnswerNextMessageBox();
                 ui->okBtn->click();
-                QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message(typed)});
+                const QString caption = field == QLatin1String("lineEdit_TempWinter")
+                                            ? QStringLiteral("Темп. ХВС зимой, °C")
+                                            : QStringLiteral("Темп. ХВС летом, °C");
+                QCOMPARE(QuorelTest::AnsweredTexts(),
+                         QStringList{QStringLiteral("«%1»:\n%2").arg(caption, message(typed))});
                 QVERIFY(dialog->result() != QDialog::Accepted);
-                QCOMPARE(edit->text(), typed);
             }
             // The value in force stays: 5 in winter, 15 in summer.
             QCOMPARE(dialog->GetSection().TempWinterXVS, 5.0);

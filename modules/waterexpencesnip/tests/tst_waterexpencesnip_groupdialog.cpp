@@ -368,6 +368,9 @@ private slots:
         ConsumerParams g = Group(QStringLiteral("Предприятия общественного питания"),
                                  QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
         g.TypeEnterprise = type;
+        // Stored with the seatings of its kind (a stored group shows what it
+        // holds; the kind's default comes when the user picks the kind).
+        g.QuantityPlantings = seatings;
         dialog->SetGroup(g, SwimmingPoolRefill(), 1.2, false);
         Ui_ES_CGroupDialog* ui = dialog->Form();
         QVERIFY(ui->groupBox_3->isEnabled());
@@ -778,6 +781,220 @@ private slots:
             WriteConsumerParams(out, element, read);
             QCOMPARE(element.firstChildElement(QStringLiteral("Shift")).attribute(QStringLiteral("value")), value);
         }
+    }
+
+    // "2.5" typed into the device count and left by Tab is refused aloud; the
+    // box, the group and OK all hold the count in force before the edit (0:
+    // OK says no devices), never the valid prefix 2.
+    void refusedFractionKeepsCountInForce()
+    {
+        auto dialog = Dialog();
+        dialog->SetGroup(ConsumerParams(1), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        Type(ui->numConsumers, QStringLiteral("250"));
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        ui->numDevices->setFocus();
+        ui->numDevices->selectAll();
+        QTest::keyClicks(ui->numDevices, QStringLiteral("2.5"));
+        QTest::keyClick(ui->numDevices, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"2.5\" не является целым числом!")});
+        QCOMPARE(ui->numDevices->value(), 0);
+        QCOMPARE(ui->numDevices->text(), QStringLiteral("0"));
+        QCOMPARE(dialog->GetGroup().NumberDevice, 0);
+        QuorelTest::AnswerNextMessageBox();
+        ui->okBtn->click();
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), Shown(23));
+        QVERIFY(dialog->isVisible());
+        dialog->hide();
+    }
+
+    // A stored group opened and accepted untouched keeps every value it
+    // held, also those the boxes cannot show with their decimals: a watered
+    // area of 123.456 m2 (a box of two decimals), a pool of 12.345 m3 refilled
+    // over 8.125 h, a shift of 8.125 h, a restaurant's 2.5 seatings per seat
+    // (the kind's table gives 1.5). The boxes show them with every digit.
+    void storedGroupAcceptedUntouched_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("watering") << "watering";
+        QTest::newRow("pool") << "pool";
+        QTest::newRow("restaurant") << "restaurant";
+        QTest::newRow("flats") << "flats";
+    }
+
+    void storedGroupAcceptedUntouched()
+    {
+        QFETCH(QString, kind);
+        ConsumerParams stored(4);
+        SwimmingPoolRefill pool;
+        std::map<QString, QString> shown; // box -> text
+        if (kind == QLatin1String("watering"))
+        {
+            stored = Group(QStringLiteral("Поливка территории"), QStringLiteral("Поливка травяного покрова"));
+            stored.AreaWatering = 123.456;
+            stored.QuantityWatering = 2;
+            stored.QuantityTap = 3;
+            stored.NumberDevice = stored.WithoutGVS = stored.UserBase = 3;
+            stored.Shift = 24;
+            shown = {{"wateringArea1", "123.456"}, {"wateringArea3", "3"}};
+        }
+        else if (kind == QLatin1String("pool"))
+        {
+            stored = Group(QStringLiteral("Бассейны плавательные"), QStringLiteral("Пополнение бассейна"));
+            stored.NumberDevice = stored.UserBase = 1;
+            stored.Shift = 24;
+            pool.Volume = 12.345;
+            pool.ProcentFilling = 10;
+            pool.TimeFilling = 8.125;
+            shown = {{"swimmingPool2", "12.345"}, {"swimmingPool3", "8.125"}, {"swimmingPool1", "10"}};
+        }
+        else if (kind == QLatin1String("restaurant"))
+        {
+            stored = Group(QStringLiteral("Предприятия общественного питания"),
+                           QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
+            stored.TypeEnterprise = QStringLiteral("Ресторан");
+            stored.QuantitySeats = 50;
+            stored.QuantityPlantings = 2.5;
+            stored.UserBase = 275; // 2.2 x 50 x 2.5
+            stored.NumberDevice = 100;
+            stored.Shift = 12;
+            shown = {{"enterprise2", "2.5"}, {"enterprise1", "50"}};
+        }
+        else
+        {
+            stored = Group(DefaultCategoryName(), DefaultSubCategoryName());
+            stored.NumberDevice = 100;
+            stored.UserBase = 250;
+            stored.Shift = 8.125;
+            shown = {{"shift", "8.125"}, {"numDevices", "100"}};
+        }
+        auto dialog = Dialog();
+        dialog->SetGroup(stored, pool, 1.0, false);
+        for (const auto& entry : shown)
+        {
+            auto* box = dialog->findChild<QAbstractSpinBox*>(entry.first);
+            QVERIFY(box);
+            QCOMPARE(box->text(), entry.second);
+        }
+        dialog->Form()->okBtn->click();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        const ConsumerParams& group = dialog->GetGroup();
+        QCOMPARE(group.AreaWatering, stored.AreaWatering);
+        QCOMPARE(group.QuantityWatering, stored.QuantityWatering);
+        QCOMPARE(group.QuantityTap, stored.QuantityTap);
+        QCOMPARE(group.QuantityPlantings, stored.QuantityPlantings);
+        QCOMPARE(group.QuantitySeats, stored.QuantitySeats);
+        QCOMPARE(group.TypeEnterprise, stored.TypeEnterprise);
+        QCOMPARE(group.NumberDevice, stored.NumberDevice);
+        QCOMPARE(group.UserBase, stored.UserBase);
+        QCOMPARE(group.Shift, stored.Shift);
+        if (kind == QLatin1String("pool"))
+        {
+            const SwimmingPoolRefill& refill = dialog->GetPoolRefill();
+            QCOMPARE(refill.Volume, 12.345);
+            QCOMPARE(refill.TimeFilling, 8.125);
+            QCOMPARE(refill.ProcentFilling, 10.0);
+            // 12.345 m3 x 1000 l x 10 % = 1234.5 l a day; over 8.125 h:
+            // 1234.5 / 8.125 = 151.938... l/h.
+            QVERIFY(Near(refill.Day, 1234.5));
+            QVERIFY(Near(refill.Hour, 1234.5 / 8.125));
+        }
+        if (kind == QLatin1String("watering"))
+        {
+            // 3 l/m2 x 123.456 m2 x 2 waterings / 3 taps = 246.912 l a tap.
+            QVERIFY(Near(group.qumtot, 246.912));
+        }
+    }
+
+    // The kind of enterprise's seatings are a default when the user picks
+    // the kind, never when a stored group is shown or its other inputs change.
+    void cateringSeatingsDefaultOnlyWhenPicked()
+    {
+        auto dialog = Dialog();
+        ConsumerParams stored = Group(QStringLiteral("Предприятия общественного питания"),
+                                      QStringLiteral("Приготовление пищи, реализуемой в обеденном зале"));
+        stored.TypeEnterprise = QStringLiteral("Ресторан");
+        stored.QuantitySeats = 50;
+        stored.QuantityPlantings = 2.5;
+        stored.NumberDevice = 10;
+        dialog->SetGroup(stored, SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        QCOMPARE(ui->enterprise2->text(), QStringLiteral("2.5"));
+        Type(ui->numDevices, QStringLiteral("12"));
+        Type(ui->enterprise1, QStringLiteral("40"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.5);
+        // 2.2 x 40 x 2.5 = 220 dishes an hour.
+        QCOMPARE(dialog->GetGroup().UserBase, 220);
+        ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Открытого типа или кафе"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 2.0);
+        QCOMPARE(ui->enterprise2->text(), QStringLiteral("2"));
+        // 2.2 x 40 x 2 = 176.
+        QCOMPARE(dialog->GetGroup().UserBase, 176);
+        ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Ресторан"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 1.5);
+        // A catering group picked from another category takes the default of
+        // the kind of enterprise shown.
+        dialog->SetGroup(Group(DefaultCategoryName(), DefaultSubCategoryName()), SwimmingPoolRefill(), 1.0, false);
+        ui->enterpriseTypeCmb->blockSignals(true);
+        ui->enterpriseTypeCmb->setCurrentText(QStringLiteral("Студенческая или заводская столовая"));
+        ui->enterpriseTypeCmb->blockSignals(false);
+        ui->categoryCmb->setCurrentText(QStringLiteral("Предприятия общественного питания"));
+        QCOMPARE(dialog->GetGroup().QuantityPlantings, 3.0);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
+    // Another category keeps what the user set that the new category lets
+    // him set: a watering or a pool refill sets every count itself, a
+    // catering group its consumers; back to an ordinary group, the counts,
+    // consumers and period typed before come back (never 24 h in place of
+    // 2.5 h without a word).
+    void categorySwitchKeepsOwnCounts_data()
+    {
+        QTest::addColumn<QString>("through");
+        QTest::newRow("watering") << "Поливка территории";
+        QTest::newRow("pool") << "Бассейны плавательные";
+        QTest::newRow("catering") << "Предприятия общественного питания";
+    }
+
+    void categorySwitchKeepsOwnCounts()
+    {
+        QFETCH(QString, through);
+        auto dialog = Dialog();
+        dialog->SetGroup(Group(DefaultCategoryName(), DefaultSubCategoryName()), SwimmingPoolRefill(), 1.0, false);
+        Ui_ES_CGroupDialog* ui = dialog->Form();
+        Type(ui->numDevices, QStringLiteral("7"));
+        Type(ui->numDevicesWithoutGVS, QStringLiteral("2"));
+        Type(ui->numConsumers, QStringLiteral("20"));
+        Type(ui->shift, QStringLiteral("2.5"));
+        ui->categoryCmb->setCurrentText(through);
+        const bool catering = through == QStringLiteral("Предприятия общественного питания");
+        if (catering)
+        {
+            // Devices and the period stay; consumers are the dishes.
+            QCOMPARE(dialog->GetGroup().NumberDevice, 7);
+            QCOMPARE(dialog->GetGroup().WithoutGVS, 2);
+            QCOMPARE(dialog->GetGroup().Shift, 2.5);
+            QCOMPARE(ui->shift->text(), QStringLiteral("2.5"));
+            Type(ui->numDevices, QStringLiteral("9"));
+        }
+        else
+        {
+            QCOMPARE(dialog->GetGroup().Shift, 24.0);
+        }
+        ui->categoryCmb->setCurrentText(DefaultCategoryName());
+        QCOMPARE(dialog->GetGroup().NumberDevice, catering ? 9 : 7);
+        QCOMPARE(dialog->GetGroup().WithoutGVS, 2);
+        QCOMPARE(dialog->GetGroup().UserBase, 20);
+        QCOMPARE(dialog->GetGroup().Shift, 2.5);
+        QCOMPARE(ui->numDevices->value(), catering ? 9 : 7);
+        QCOMPARE(ui->numConsumers->value(), 20);
+        QCOMPARE(ui->shift->text(), QStringLiteral("2.5"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
     }
 
     // Counts stored beyond the bound show, and are kept, bounded.

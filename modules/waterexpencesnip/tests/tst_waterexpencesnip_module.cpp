@@ -12,9 +12,13 @@
 #include "ES_Shown.h"
 #include "ModuleChecks.h"
 #include "WaterSnipTestData.h"
+#include "ProjectFileText.h"
+#include "XmlValue.h"
 #include "ui_ES_CTab01.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +81,24 @@ public:
     void ResetPageNumber() override {}
 };
 
+// The manual's example of the module.
+QString ExamplePath()
+{
+    return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/watersnip.xml");
+}
+
+// The module's element of a project file, as bytes.
+QByteArray ModuleElementBytes(const QByteArray& project)
+{
+    const QByteArray start("<QuorelWaterExpenceSnip>");
+    const QByteArray end("</QuorelWaterExpenceSnip>");
+    const int from = project.indexOf(start);
+    const int to = project.indexOf(end);
+    if (from < 0 || to < from)
+        return QByteArray();
+    return project.mid(from, to + end.size() - from);
+}
+
 } // namespace
 
 // Laid out without the report manager, its box forgotten.
@@ -99,13 +121,16 @@ private slots:
     void messageTable()
     {
         CMessage messages;
-        for (int number = 0; number <= 34; ++number)
+        for (int number = 0; number <= 36; ++number)
             QVERIFY2(messages.Contains(number), qPrintable(QString::number(number)));
         // 35 words the refusal of a text that is no number.
         QCOMPARE(messages.GetText(CMessage::NotANumber, QStringLiteral("x")),
                  QStringLiteral("Значение \"x\" не является числом!"));
-        QVERIFY(!messages.Contains(36));
-        QVERIFY(messages.GetText(36).isEmpty());
+        // 36 names the field whose text is refused.
+        QCOMPARE(messages.GetText(CMessage::FieldRefused).arg(QStringLiteral("Темп. ХВС зимой, °C"), QStringLiteral("x")),
+                 QStringLiteral("«Темп. ХВС зимой, °C»:\nx"));
+        QVERIFY(!messages.Contains(37));
+        QVERIFY(messages.GetText(37).isEmpty());
         QVERIFY(messages.GetText(-1, QStringLiteral("x")).isEmpty());
         QCOMPARE(messages.GetTitle(), kTitle);
         // Spelled correctly in the table.
@@ -325,6 +350,110 @@ private slots:
                                         "<NumberDevice value=\"1000000\"/></ConsumerParams>"
                                         "</Section></QuorelWaterExpenceSnip></root>")));
         QCOMPARE(module->GetSections().begin()->Groups.begin()->NumberDevice, 1000000);
+    }
+
+    // The manual's example opens without a word and saves the module's
+    // element byte for byte as the file holds it.
+    void exampleOpensSilentlyAndSavesIdentically()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        const QByteArray example = ReadAll(ExamplePath());
+        QVERIFY(!example.isEmpty());
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(LoadProject(*module, ExamplePath()));
+        QVERIFY(!QuorelAuxiliary::LastReadRefusal(nullptr));
+        QVERIFY(!module->IsModified());
+        QTemporaryDir dir;
+        const QString saved = SaveNewProject(*module, dir.filePath(QStringLiteral("example.xml")));
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(ModuleElementBytes(ReadAll(saved)), ModuleElementBytes(example));
+    }
+
+    // The example with one whole number spoilt: a group's or run's number,
+    // or a flag, that is no whole number within its range is refused when
+    // the project opens, the element and attribute named; every group and
+    // run is kept with its values, a refused number replaced by the first
+    // number free in the section (here: the one the example gave, as every
+    // other is taken), never 0 or another record's.
+    void exampleWithBadWholeNumber_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<QString>("text");
+        for (const QString& text : {QStringLiteral("2.5"), QStringLiteral("-1"), QStringLiteral("1e12"),
+                                    QStringLiteral("nan"), QString()})
+        {
+            const QString shown = text.isEmpty() ? QStringLiteral("empty") : text;
+            for (int occurrence = 0; occurrence < 4; ++occurrence)
+                QTest::newRow(qPrintable(QStringLiteral("ConsumerParamId %1 of group %2").arg(shown).arg(occurrence + 1)))
+                    << QStringLiteral("ConsumerParamId") << occurrence << text;
+            QTest::newRow(qPrintable(QStringLiteral("SectionCirculationId %1").arg(shown)))
+                << QStringLiteral("SectionCirculationId") << 0 << text;
+            QTest::newRow(qPrintable(QStringLiteral("GVS %1").arg(shown))) << QStringLiteral("GVS") << 0 << text;
+            QTest::newRow(qPrintable(QStringLiteral("WashTap %1").arg(shown)))
+                << QStringLiteral("WashTap") << 0 << text;
+        }
+    }
+
+    void exampleWithBadWholeNumber()
+    {
+        QFETCH(QString, element);
+        QFETCH(int, occurrence);
+        QFETCH(QString, text);
+        QString project = QuorelAuxiliary::FromProjectFileBytes(ReadAll(ExamplePath()));
+        QVERIFY(!project.isEmpty());
+        // The occurrence-th <element value="..."/> of the example gets the text.
+        const QRegularExpression value(QStringLiteral("<%1 value=\"[^\"]*\"/>").arg(element));
+        QRegularExpressionMatchIterator it = value.globalMatch(project);
+        QRegularExpressionMatch match;
+        for (int i = 0; i <= occurrence; ++i)
+        {
+            QVERIFY(it.hasNext());
+            match = it.next();
+        }
+        project.replace(match.capturedStart(), match.capturedLength(),
+                        QStringLiteral("<%1 value=\"%2\"/>").arg(element, text));
+
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QuorelAuxiliary::ClearReadRefusal();
+        QVERIFY(!LoadText(*module, project));
+        QuorelAuxiliary::CReadRefusal refusal;
+        QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+        QVERIFY2(refusal.element.endsWith(QStringLiteral("/") + element), qPrintable(refusal.element));
+        QCOMPARE(refusal.attribute, QStringLiteral("value"));
+        QCOMPARE(refusal.text, text);
+        const QString said = QuorelAuxiliary::ReadRefusalText(refusal);
+        QVERIFY2(said.contains(element) && said.contains(QStringLiteral("атрибут \"value\"")), qPrintable(said));
+
+        QCOMPARE(module->GetSections().size(), std::size_t(1));
+        const SnipSection& section = *module->GetSections().begin();
+        QCOMPARE(section.Groups.size(), std::size_t(4));
+        QCOMPARE(section.Circulations.size(), std::size_t(1));
+        QStringList numbers;
+        QStringList kinds;
+        for (const ConsumerParams& group : section.Groups)
+        {
+            numbers << QString::number(group.ConsumerParamId);
+            kinds << group.SubCategoryName;
+        }
+        QCOMPARE(numbers, (QStringList{"1", "2", "3", "4"}));
+        if (element == QLatin1String("ConsumerParamId"))
+        {
+            // The group of the refused number is kept (its kind and counts),
+            // under the number free in the section.
+            const QStringList exampleKinds{QStringLiteral("Жилой дом с ваннами (образец)"),
+                                           QStringLiteral("Приготовление пищи, реализуемой в обеденном зале (образец)"),
+                                           QStringLiteral("Поливка травяного покрова"),
+                                           QStringLiteral("Пополнение бассейна")};
+            QCOMPARE(QSet<QString>(kinds.begin(), kinds.end()),
+                     QSet<QString>(exampleKinds.begin(), exampleKinds.end()));
+        }
+        QCOMPARE(section.Circulations.begin()->SectionCirculationId, 1u);
+        QCOMPARE(section.Circulations.begin()->Length, 800.0);
+        QVERIFY(!section.WashTap);
+        QVERIFY(!section.GVS);
     }
 
     // More devices without hot water than devices (W > N) is no group the

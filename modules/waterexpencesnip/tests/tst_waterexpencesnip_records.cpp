@@ -2,6 +2,7 @@
 
 #include "ES_DataTypes.h"
 #include "ProjectFileText.h"
+#include "XmlValue.h"
 #include "WaterSnipTestData.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ SnipSection FullSection()
     watering.QuantityTap = 3;
     s.Groups.insert(watering);
     SectionCirculation run;
-    run.SectionCirculationId = 4000000000u;
+    run.SectionCirculationId = 1000000u; // the largest number a run takes
     run.Length = 12.5;
     run.DiameterExternal = 32;
     run.Isolation = 0.6;
@@ -98,6 +99,8 @@ private slots:
     void duplicateIdentifiers();
     void flags_data();
     void flags();
+    void refusedWholeNumbers_data();
+    void refusedWholeNumbers();
     void missingElements();
     void clearWidgets();
 };
@@ -148,8 +151,8 @@ void TestWaterSnipRecords::roundTrip()
         CompareGroups(*a, *b);
     QCOMPARE(int(read.Circulations.size()), 1);
     const SectionCirculation& run = *read.Circulations.begin();
-    // Identifiers are unsigned and keep their full range.
-    QCOMPARE(run.SectionCirculationId, 4000000000u);
+    // A number keeps every digit up to the top of its range.
+    QCOMPARE(run.SectionCirculationId, 1000000u);
     QCOMPARE(run.Length, 12.5);
     QCOMPARE(run.Isolation, 0.6);
     QCOMPARE(run.Waste, 869.95584);
@@ -217,10 +220,15 @@ void TestWaterSnipRecords::emptySection()
     QVERIFY(read.Circulations.empty());
 }
 
+// A number another group (run) of the section has already is refused and
+// said; the second record keeps its values under the first free number.
 void TestWaterSnipRecords::duplicateIdentifiers()
 {
     QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("QuorelWaterExpenceSnip"));
+    doc.appendChild(root);
     QDomElement element = doc.createElement(QStringLiteral("Section"));
+    root.appendChild(element);
     for (int i = 0; i < 2; ++i) {
         ConsumerParams g(5);
         g.NumberDevice = 10 + i;
@@ -234,22 +242,39 @@ void TestWaterSnipRecords::duplicateIdentifiers()
         WriteSectionCirculation(doc, runElement, run);
         element.appendChild(runElement);
     }
+    QuorelAuxiliary::ClearReadRefusal();
     SnipSection read;
-    ReadSection(element, read);
-    QCOMPARE(int(read.Groups.size()), 1);
-    QCOMPARE(read.Groups.begin()->NumberDevice, 10);
-    QCOMPARE(int(read.Circulations.size()), 1);
-    QCOMPARE(read.Circulations.begin()->Length, 1.0);
+    bool wellFormed = true;
+    ReadSection(element, read, &wellFormed);
+    QVERIFY(!wellFormed);
+    QuorelAuxiliary::CReadRefusal refusal;
+    QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+    QCOMPARE(refusal.element, QStringLiteral("QuorelWaterExpenceSnip/Section/ConsumerParams/ConsumerParamId"));
+    QCOMPARE(refusal.attribute, QStringLiteral("value"));
+    QCOMPARE(refusal.text, QStringLiteral("5"));
+    QVERIFY(QuorelAuxiliary::ReadRefusalText(refusal).contains(QStringLiteral("номер 5 уже есть")));
+    // Both groups and both runs are kept: the first under its number, the
+    // second under 1, the first number free.
+    QCOMPARE(int(read.Groups.size()), 2);
+    QCOMPARE(read.Groups.begin()->ConsumerParamId, 1u);
+    QCOMPARE(read.Groups.begin()->NumberDevice, 11);
+    QCOMPARE(read.Groups.rbegin()->ConsumerParamId, 5u);
+    QCOMPARE(read.Groups.rbegin()->NumberDevice, 10);
+    QCOMPARE(int(read.Circulations.size()), 2);
+    QCOMPARE(read.Circulations.begin()->SectionCirculationId, 1u);
+    QCOMPARE(read.Circulations.begin()->Length, 2.0);
+    QCOMPARE(read.Circulations.rbegin()->SectionCirculationId, 9u);
+    QCOMPARE(read.Circulations.rbegin()->Length, 1.0);
 }
 
+// A flag is 0 or 1.
 void TestWaterSnipRecords::flags_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("value");
     QTest::newRow("1") << "1" << true;
-    QTest::newRow("2") << "2" << true;
     QTest::newRow("0") << "0" << false;
-    QTest::newRow("true") << "true" << false;
+    QTest::newRow(" 1 ") << " 1 " << true;
 }
 
 void TestWaterSnipRecords::flags()
@@ -262,8 +287,96 @@ void TestWaterSnipRecords::flags()
     gvs.setAttribute(QStringLiteral("value"), text);
     element.appendChild(gvs);
     SnipSection read;
-    ReadSection(element, read);
+    bool wellFormed = true;
+    ReadSection(element, read, &wellFormed);
+    QVERIFY(wellFormed);
     QCOMPARE(read.GVS, value);
+}
+
+// A record number and a flag are whole numbers within their range, read by
+// the reader of every count: anything else is refused and said with its
+// element and attribute, never read as 0, 1 or the record's position. A
+// group or run whose number is refused keeps its values under the first
+// number no other record of the section has (here 1 and 3 are taken: 2).
+void TestWaterSnipRecords::refusedWholeNumbers_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text");
+    const QStringList bad{"2.5", "-1", "1e12", "nan", "", "abc", "1000001"};
+    for (const char* element : {"ConsumerParamId", "SectionCirculationId", "GVS", "WashTap"})
+        for (const QString& text : bad)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(element),
+                                                                  text.isEmpty() ? QStringLiteral("empty") : text)))
+                << QString::fromLatin1(element) << text;
+    QTest::newRow("GVS 2") << "GVS" << "2";
+    QTest::newRow("WashTap true") << "WashTap" << "true";
+}
+
+void TestWaterSnipRecords::refusedWholeNumbers()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    // Two groups numbered 1 and 3 and two runs numbered 1 and 3; the second
+    // of each (or the section's flag) gets the bad text.
+    SnipSection section(QStringLiteral("A"));
+    section.GVS = true;
+    section.WashTap = true;
+    ConsumerParams first = WaterSnipTestData::Apartments(1);
+    ConsumerParams second = WaterSnipTestData::Apartments(3);
+    second.NumberDevice = 7;
+    section.Groups = {first, second};
+    SectionCirculation run;
+    run.SectionCirculationId = 1;
+    run.Length = 5;
+    section.Circulations.insert(run);
+    run.SectionCirculationId = 3;
+    run.Length = 12.3456;
+    section.Circulations.insert(run);
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("QuorelWaterExpenceSnip"));
+    doc.appendChild(root);
+    QDomElement sectionElement = doc.createElement(QStringLiteral("Section"));
+    root.appendChild(sectionElement);
+    WriteSection(doc, sectionElement, section);
+    QDomElement bad;
+    for (QDomElement e = sectionElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == element)
+            bad = e;
+        for (QDomElement c = e.firstChildElement(element); !c.isNull(); c = c.nextSiblingElement(element))
+            bad = c; // the last: the second record's
+    }
+    QVERIFY(!bad.isNull());
+    bad.setAttribute(QStringLiteral("value"), text);
+
+    QuorelAuxiliary::ClearReadRefusal();
+    SnipSection read;
+    bool wellFormed = true;
+    ReadSection(sectionElement, read, &wellFormed);
+    QVERIFY(!wellFormed);
+    QuorelAuxiliary::CReadRefusal refusal;
+    QVERIFY(QuorelAuxiliary::LastReadRefusal(&refusal));
+    QVERIFY2(refusal.element.endsWith(QStringLiteral("/") + element), qPrintable(refusal.element));
+    QVERIFY(refusal.element.startsWith(QStringLiteral("QuorelWaterExpenceSnip/Section")));
+    QCOMPARE(refusal.attribute, QStringLiteral("value"));
+    QCOMPARE(refusal.text, text);
+    QVERIFY(!QuorelAuxiliary::ReadRefusalText(refusal).isEmpty());
+
+    // Nothing lost: both groups and both runs with their values.
+    QCOMPARE(int(read.Groups.size()), 2);
+    QCOMPARE(int(read.Circulations.size()), 2);
+    if (element == QLatin1String("ConsumerParamId")) {
+        QCOMPARE(read.Groups.begin()->ConsumerParamId, 1u);
+        QCOMPARE(read.Groups.rbegin()->ConsumerParamId, 2u);
+        QCOMPARE(read.Groups.rbegin()->NumberDevice, 7);
+    } else if (element == QLatin1String("SectionCirculationId")) {
+        QCOMPARE(read.Circulations.begin()->SectionCirculationId, 1u);
+        QCOMPARE(read.Circulations.rbegin()->SectionCirculationId, 2u);
+        QCOMPARE(read.Circulations.rbegin()->Length, 12.3456);
+    } else {
+        // A refused flag reads "off"; the other flag stays as stored.
+        QCOMPARE(read.GVS, element != QLatin1String("GVS"));
+        QCOMPARE(read.WashTap, element != QLatin1String("WashTap"));
+    }
 }
 
 void TestWaterSnipRecords::missingElements()

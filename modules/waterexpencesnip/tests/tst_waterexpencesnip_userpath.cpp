@@ -283,6 +283,68 @@ private slots:
         QVERIFY(ModuleElement(ReadAll(again), kElement).contains("<SwimmingPoolSec value=\"0\"/>"));
         delete manager;
     }
+
+    // The manual's example, opened, every dialog of its section accepted
+    // untouched (each group's dialog, then the section's, which works the
+    // section again by today's rules) and saved: the module's element is the
+    // example's, byte for byte. The example holds what the program itself
+    // works out of its inputs (the figures above: sewage 7.146 l/s).
+    void exampleAcceptedUntouched()
+    {
+        QTemporaryDir dir;
+        QuorelTest::CProgramModule program;
+        if (!OpenProgramModule(dir, QStringLiteral("QuorelWaterExpenceSnip.so"), 12, kModuleName, program,
+                               QStringLiteral(QUOREL_TEST_PLUGIN_DIR), QStringLiteral("QuorelTestProject.so")))
+            return;
+        QuorelInterfaces::IQuorelModuleManager* manager = program.manager;
+        QWidget* page = program.page;
+        const QString example = qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/watersnip.xml");
+        const QByteArray stored = ModuleElement(ReadAll(example), kElement);
+        QVERIFY(!stored.isEmpty());
+        // The test plug-in of the project particulars keeps their element
+        // as it stands and says so; the module reads its own without a word.
+        QuorelTest::AnswerNextMessageBox();
+        QVERIFY(manager->OpenProject(example));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(QuorelTest::AnsweredTexts().first().contains(QStringLiteral("QuorelProjectManager")),
+                 qPrintable(QuorelTest::AnsweredTexts().first()));
+        QuorelTest::ClearAnswers();
+        QCOMPARE(Child<QComboBox>(page, "sectionNumCmb")->currentText(), QStringLiteral("Жилой дом"));
+        QStringList shown;
+        QuorelTest::AnswerNextDialog([&shown](QDialog* section) {
+            QTableWidget* groups = Child<QTableWidget>(section, "groupsTable");
+            QCOMPARE(groups->rowCount(), 4);
+            for (int row = 0; row < groups->rowCount(); ++row)
+            {
+                groups->setCurrentCell(row, 1);
+                QuorelTest::AnswerNextDialog([&shown](QDialog* group) {
+                    for (QAbstractSpinBox* box : group->findChildren<QAbstractSpinBox*>())
+                        if (box->isEnabled())
+                            shown << box->objectName() + QLatin1Char('=') + box->text();
+                    Child<QPushButton>(group, "okBtn")->click();
+                });
+                Child<QPushButton>(section, "modGroupBtn")->click();
+            }
+            Child<QPushButton>(section, "okBtn")->click();
+        });
+        Child<QPushButton>(page, "modSectionBtn")->click();
+        QCOMPARE(QuorelTest::PendingAnswers(), 0);
+        // Five dialogs answered, no message among them.
+        QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{QString(), QString(), QString(), QString(), QString()}));
+        // The stored inputs shown as stored: the restaurant's 1.5 seatings,
+        // the lawn's 1000 m2, the pool's 100 m3 over 10 h.
+        QVERIFY2(shown.contains(QStringLiteral("enterprise2=1.5")), qPrintable(shown.join(' ')));
+        QVERIFY2(shown.contains(QStringLiteral("wateringArea1=1000")), qPrintable(shown.join(' ')));
+        QVERIFY2(shown.contains(QStringLiteral("swimmingPool3=10")), qPrintable(shown.join(' ')));
+        QCOMPARE(Child<QTableWidget>(page, "sectionsTable2")->item(4, 4)->text(), QStringLiteral("7.146"));
+        const QString path = dir.filePath(QStringLiteral("example.xml"));
+        QVERIFY(manager->SaveProject(path));
+        const QByteArray saved = ModuleElement(ReadAll(path), kElement);
+        if (saved != stored)
+            qWarning().noquote() << QString::fromLatin1(saved);
+        QCOMPARE(saved, stored);
+        delete manager;
+    }
 };
 
 QTEST_MAIN(TestWaterSnipUserPath)
