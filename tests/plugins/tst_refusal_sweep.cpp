@@ -67,8 +67,6 @@ const QMap<QString, QString> KnownFaults = {
     {QStringLiteral("QuorelHeatingDevices"),
      QStringLiteral("the branch dialog's device count acts on every keystroke; the temperature tool holds a "
                     "number past the range and abc")},
-    {QStringLiteral("QuorelWaterExpenceSnip"),
-     QStringLiteral("the section dialog's cold water temperatures hold a number past the range and abc until OK")},
 };
 
 // Sweeps the inputs of every page and dialog it is shown: see the file's

@@ -53,8 +53,6 @@ const QMap<QString, QString> KnownFaults = {
      QStringLiteral("the room dialog works the loop's pipe lengths again (53.3 → 53.33 m) and its flow with them")},
     {QStringLiteral("warmsquare"),
      QStringLiteral("step 2's calculation gives other results than the example holds (the coolant 47 → 57 °C)")},
-    {QStringLiteral("watersnip"),
-     QStringLiteral("the section dialog works the second drains again (5.846 → 7.146 l/s)")},
 };
 
 QString Stripped(const QAbstractButton* button)
