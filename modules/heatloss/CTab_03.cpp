@@ -6,6 +6,7 @@
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
+#include "FieldGuard.h"
 #include "FieldRange.h"
 #include "HL_DialogSupport.h"
 #include "HL_Calculation.h"
@@ -90,13 +91,34 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
     connect(m_pUi->m_pGroupsTable, &QTableWidget::cellDoubleClicked, this, &CTab_03::slotDoubleClickedTable);
     connect(this, &QDialog::finished, this, &CTab_03::OnActivated);
     // A number is checked, and the wind velocity shown limited, when the
-    // edit is left, so that a value can be typed digit by digit.
-    connect(m_pUi->lineEdit_1, &QLineEdit::editingFinished, this,
-            [this] { OnEditFinished(m_pUi->lineEdit_1, &CTab3Data::CalculatedTempStreet); });
-    connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this,
-            [this] { OnEditFinished(m_pUi->lineEdit_2, &CTab3Data::BuildingHeight); });
-    connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
-            [this] { OnEditFinished(m_pUi->lineEdit_3, &CTab3Data::WindVelocity); });
+    // edit is left, so that a value can be typed digit by digit. The
+    // building's fields take what the project reader takes back; a refused
+    // text is said naming the field, and the field, the building's values
+    // and every group's results return to the value in force when the edit
+    // began.
+    const struct
+    {
+        QLineEdit* edit;
+        const QLabel* caption;
+        QuorelAuxiliary::CValueRange range;
+        double CTab3Data::*field;
+    } fields[] = {{m_pUi->lineEdit_1, m_pUi->label_3, Ranges::Temperature, &CTab3Data::CalculatedTempStreet},
+                  {m_pUi->lineEdit_2, m_pUi->label_4, Ranges::Length, &CTab3Data::BuildingHeight},
+                  {m_pUi->lineEdit_3, m_pUi->label_5, Ranges::WindVelocity, &CTab3Data::WindVelocity}};
+    for (const auto& entry : fields)
+    {
+        QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessage);
+        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
+        guard.taken = [this, edit = entry.edit, field = entry.field] { OnEditFinished(edit, field); };
+        // After a refusal the field shows the value in force as the page
+        // shows it (the wind velocity as it is used, limited).
+        guard.inForce = [this, field = entry.field] {
+            return EditNumber(field == &CTab3Data::CalculatedTempStreet ? ShownStreetTemperature()
+                              : field == &CTab3Data::WindVelocity         ? ShownWindVelocity()
+                                                                          : m_Tab3Data.*field);
+        };
+        QuorelModuleSkeleton::GuardNumberField(entry.edit, entry.range, guard);
+    }
 
     SetResultEditColours(m_pUi->lineEdit_4);
     // The wind row keeps its place while hidden: ticking the infiltration
@@ -107,10 +129,6 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
         policy.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(policy);
     }
-    // The building's fields take what the project reader takes back.
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_1, Ranges::Temperature);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_2, Ranges::Length);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_3, Ranges::WindVelocity);
     QTableWidget* table = m_pUi->m_pGroupsTable;
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -356,9 +374,8 @@ void CTab_03::TakeBuildingValue(const QLineEdit* edit, double CTab3Data::*field)
 
 void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
 {
-    const QString text = edit->text().trimmed();
-    const QString refused = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), text, QuorelModuleSkeleton::GetFieldRange(edit));
-    if (refused.isEmpty() && edit == m_pUi->lineEdit_2)
+    // A text the field's guard took (a refused one is said by the guard).
+    if (edit == m_pUi->lineEdit_2)
     {
         // A building height the user changed while infiltration is on: the
         // openings it leaves without a result are said once it is typed.
@@ -366,10 +383,9 @@ void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
             SayInfiltrationHeights(false);
         return;
     }
-    if (refused.isEmpty() && edit != m_pUi->lineEdit_3)
+    if (edit != m_pUi->lineEdit_3)
         return;
-    // The wind velocity as it is used (limited), or the value in force in
-    // place of a text that is no number within the field's range.
+    // The wind velocity as it is used (limited).
     const double inForce = field == &CTab3Data::CalculatedTempStreet ? ShownStreetTemperature()
                            : field == &CTab3Data::WindVelocity         ? ShownWindVelocity()
                                                                        : m_Tab3Data.*field;
@@ -379,8 +395,6 @@ void CTab_03::OnEditFinished(QLineEdit* edit, double CTab3Data::*field)
         const QSignalBlocker blocker(edit);
         edit->setText(shown);
     }
-    if (!refused.isEmpty())
-        QMessageBox::critical(this, m_pMessage->GetTitle(), refused);
 }
 
 void CTab_03::slotClickedCheckInfiltration(int nState)

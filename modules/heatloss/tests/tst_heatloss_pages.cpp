@@ -983,7 +983,8 @@ private slots:
     }
 
     // A number beyond a page field's range, nan or inf is refused where it
-    // is typed: the field names the range (or says the text is no number)
+    // is typed: the message names the field (step 3) and the range (or says
+    // the text is no number)
     // and shows the value in force again, and the project keeps it.
     void pagesRefuseNumbersOutOfRange_data()
     {
@@ -993,15 +994,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::newRow("building height -5") << 3 << "lineEdit_2" << "-5"
-                                            << "Значение -5 вне допустимых пределов: от 0 до 10000." << "25.00";
+                                            << "«Высота здания до карниза, м»:\nЗначение -5 вне допустимых пределов: от 0 до 10000." << "25.00";
         QTest::newRow("building height 1e308")
-            << 3 << "lineEdit_2" << "1e308" << "Значение 1e308 вне допустимых пределов: от 0 до 10000." << "25.00";
+            << 3 << "lineEdit_2" << "1e308"
+            << "«Высота здания до карниза, м»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000." << "25.00";
         QTest::newRow("wind 150") << 3 << "lineEdit_3" << "150"
-                                  << "Значение 150 вне допустимых пределов: от 0 до 100." << "5.00";
+                                  << "«Расчетная скорость ветра, м/с»:\nЗначение 150 вне допустимых пределов: от 0 до 100." << "5.00";
         QTest::newRow("street temperature nan")
-            << 3 << "lineEdit_1" << "nan" << "Значение \"nan\" не является числом!" << "-26.00";
+            << 3 << "lineEdit_1" << "nan"
+            << "«Расчетная температура воздуха улицы, t °С»:\nЗначение \"nan\" не является числом!" << "-26.00";
         QTest::newRow("street temperature -273")
-            << 3 << "lineEdit_1" << "-273" << "Значение -273 вне допустимых пределов: от -100 до 200." << "-26.00";
+            << 3 << "lineEdit_1" << "-273"
+            << "«Расчетная температура воздуха улицы, t °С»:\nЗначение -273 вне допустимых пределов: от -100 до 200."
+            << "-26.00";
         QTest::newRow("heating season 400 days")
             << 1 << "lineEdit_4" << "400" << "Значение 400 вне допустимых пределов: от 0 до 366." << "220";
         QTest::newRow("design temperature inf")
