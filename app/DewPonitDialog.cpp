@@ -2,6 +2,7 @@
 
 #include "Converters.h"
 #include "FieldGuard.h"
+#include "FieldWidth.h"
 
 #include <QLayout>
 
@@ -38,6 +39,7 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
         guard.emptyAllowed = true;
         guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
         QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
+        QuorelModuleSkeleton::FitFieldToRange(entry.field, 2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Converters.h"
 
 #include "FieldGuard.h"
+#include "FieldWidth.h"
 
 #include <QLayout>
 
@@ -42,6 +43,7 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent)
         guard.emptyAllowed = true;
         guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
         QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
+        QuorelModuleSkeleton::FitFieldToRange(entry.field, 2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "FieldGuard.h"
+#include "FieldWidth.h"
 #include "MaterialDatabase.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
@@ -106,6 +107,7 @@ CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
         guard.emptyAllowed = true;
         guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
         QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
+        QuorelModuleSkeleton::FitFieldToRange(entry.field, 3);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorelExport.h"
+
 class QAbstractItemView;
 class QHeaderView;
 class QLineEdit;
@@ -11,13 +13,13 @@ namespace QuorelModuleSkeleton
 // (SetFieldRange) lets it show, with the decimals the field shows, and as
 // wide as its text now. Bounds beyond a million stand for "no bound" and are
 // not measured. A field without a range keeps its width.
-void FitFieldToRange(QLineEdit* edit, int decimals = 2);
+QUOREL_COMMON_EXPORT void FitFieldToRange(QLineEdit* edit, int decimals = 2);
 
 // Lays out the columns of a view so that a column of long names takes the
 // room the others leave: every other column as wide as its header and
 // entries, the name column the rest of the view, a long name shortened with
 // "…" (the caller puts the whole name in the entry's tool tip). So a long
 // name never pushes the other columns out of view.
-void GiveRestToColumn(QAbstractItemView* view, QHeaderView* header, int nameColumn);
+QUOREL_COMMON_EXPORT void GiveRestToColumn(QAbstractItemView* view, QHeaderView* header, int nameColumn);
 
 } // namespace QuorelModuleSkeleton
