@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDomElement>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +20,14 @@ CLayerData::CLayerData(const double& number, const QString& material, const doub
     // instead of an undefined conversion.
     if (std::isfinite(number) && number >= 0.0 && number < 4294967296.0)
         LayerMaterialID = static_cast<unsigned int>(number);
+}
+
+bool LayerSetsAlike(const TLayerSet& a, const TLayerSet& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CLayerData& x, const CLayerData& y) {
+        return x.LayerMaterialID == y.LayerMaterialID && x.LayerMaterial == y.LayerMaterial
+            && x.Thickness == y.Thickness && x.Lambda == y.Lambda;
+    });
 }
 
 bool IsLayerUsable(const CLayerData& layer)

@@ -46,6 +46,9 @@ double LayerResistance(const CLayerData& layer);
 // Thermal resistance of a set of layers: the sum of LayerResistance.
 double LayerSetResistance(const TLayerSet& layers);
 
+// Two sets of layers alike in every number, material and order.
+bool LayerSetsAlike(const TLayerSet& a, const TLayerSet& b);
+
 // A layer can enter a resistance only with a positive, finite conductivity
 // and a finite, non-negative thickness.
 bool IsLayerUsable(const CLayerData& layer);

@@ -12,6 +12,33 @@
 namespace QuorelWarmFloor
 {
 
+namespace
+{
+
+bool SameZone(const CFloorZoneData& a, const CFloorZoneData& b)
+{
+    return a == b;
+}
+
+// The room as its loops see it: everything but the loops themselves. A room
+// accepted unchanged leaves its loops' hydraulic results valid.
+bool SameRoomForItsLoops(const CFloorRoomData& a, const CFloorRoomData& b)
+{
+    return a.RoomName == b.RoomName && a.TempInRoom == b.TempInRoom && a.TempUnderRoom == b.TempUnderRoom
+        && a.PipeDiamOutside == b.PipeDiamOutside && a.PipeDiamInside == b.PipeDiamInside
+        && a.PipeUndulation == b.PipeUndulation && a.PipeLambda == b.PipeLambda
+        && a.OverlapeAlpha == b.OverlapeAlpha && a.AverTempCoolant == b.AverTempCoolant
+        && a.FlatSquareSumm == b.FlatSquareSumm && a.IsRZHidden == b.IsRZHidden
+        && a.HeatFluxWndEnabled == b.HeatFluxWndEnabled && a.PipeType == b.PipeType
+        && a.OverlapeType == b.OverlapeType && a.CoolantType == b.CoolantType && a.TempDiff == b.TempDiff
+        && a.PipeLengthCommon == b.PipeLengthCommon && SameZone(a.RegionalZone, b.RegionalZone)
+        && SameZone(a.MainZone, b.MainZone)
+        && QuorelMaterialDatabase::LayerSetsAlike(a.LayerMaterialUnder, b.LayerMaterialUnder)
+        && QuorelMaterialDatabase::LayerSetsAlike(a.LayerMaterialOver, b.LayerMaterialOver);
+}
+
+} // namespace
+
 CTab_01::CTab_01(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::WF_CTab01), m_pModule(module), m_pMessage(messages)
 {
@@ -160,7 +187,7 @@ void CTab_01::OnBnClickedBtnRoomModify()
         QMessageBox::information(this, m_pMessage->GetTitle(), m_pMessage->GetText(6), QMessageBox::Ok);
         return;
     }
-    if (!result.Loop.empty()
+    if (!result.Loop.empty() && !SameRoomForItsLoops(result, it->second)
         && QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(22),
                                  QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)

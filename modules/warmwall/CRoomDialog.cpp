@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace QuorelWarmWall
 {
 
@@ -25,15 +23,6 @@ using QuorelSurfaceLoops::Number;
 
 namespace
 {
-
-bool SameLayers(const QuorelMaterialDatabase::TLayerSet& a, const QuorelMaterialDatabase::TLayerSet& b)
-{
-    using QuorelMaterialDatabase::CLayerData;
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CLayerData& x, const CLayerData& y) {
-        return x.LayerMaterialID == y.LayerMaterialID && x.LayerMaterial == y.LayerMaterial
-            && x.Thickness == y.Thickness && x.Lambda == y.Lambda;
-    });
-}
 
 // The wall as its loops see it: everything but the loops themselves. A wall
 // accepted unchanged leaves its loops' hydraulic results valid.
@@ -45,8 +34,8 @@ bool SameWallForItsLoops(const CHeatedWallData& a, const CHeatedWallData& b)
         && a.TempHeatCarrierIN == b.TempHeatCarrierIN && a.TempHeatCarrierOUT == b.TempHeatCarrierOUT
         && a.PipeLengthCommon == b.PipeLengthCommon && a.WallSquare == b.WallSquare
         && a.HeatFluxBefore2 == b.HeatFluxBefore2 && a.HeatFluxAfter2 == b.HeatFluxAfter2
-        && a.StreetAfterWall == b.StreetAfterWall && SameLayers(a.LayersOver, b.LayersOver)
-        && SameLayers(a.LayersUnder, b.LayersUnder) && a.WallZones == b.WallZones;
+        && a.StreetAfterWall == b.StreetAfterWall && QuorelMaterialDatabase::LayerSetsAlike(a.LayersOver, b.LayersOver)
+        && QuorelMaterialDatabase::LayerSetsAlike(a.LayersUnder, b.LayersUnder) && a.WallZones == b.WallZones;
 }
 
 } // namespace

@@ -159,6 +159,7 @@ private slots:
 
         QStringList streetShown;
         QStringList noticeShown;
+        QStringList unexpected;
         for (int room = 0; room < roomsTable->rowCount(); ++room)
         {
             ClearAnswers();
@@ -173,17 +174,26 @@ private slots:
                         noticeShown << (notice && notice->isVisibleTo(wallDialog) ? notice->text() : QString());
                         Child<QPushButton>(wallDialog, "okButton")->click();
                     });
+                    // A box the untouched wall must not raise is answered
+                    // (and named) rather than left waiting.
+                    RejectNextDialog();
+                    RejectNextDialog();
                     Child<QPushButton>(roomDialog, "m_pModWallBtn")->click();
+                    for (const ShownDialog& dialog : AnsweredDialogs())
+                        if (dialog.className == QLatin1String("QMessageBox"))
+                            unexpected << dialog.text;
+                    ClearAnswers();
                 }
                 Child<QPushButton>(roomDialog, "okButton")->click();
             });
             roomsTable->setCurrentCell(room, 0);
             Child<QPushButton>(rooms, "m_pModRoomBtn")->click();
             QCOMPARE(PendingAnswers(), 0);
-            QList<ShownDialog> shown = AnsweredDialogs();
-            for (const ShownDialog& dialog : shown)
-                QVERIFY2(dialog.className != QLatin1String("QMessageBox"), qPrintable(dialog.text));
+            for (const ShownDialog& dialog : AnsweredDialogs())
+                if (dialog.className == QLatin1String("QMessageBox"))
+                    unexpected << dialog.text;
         }
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
         ClearAnswers();
         // The example's "Спальня": "Стена 1" faces the street at -26 °C,
         // "Стена 2" a room at 20 °C.
