@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTreeWidget>
 
 using QuorelEmbrasureDatabase::CEmbrasureInputDialog;
@@ -189,6 +190,7 @@ private slots:
 
     void openingEditorOpensOnMegabyteValues();
     void openingNamesAreShownCutAndKeptWhole();
+    void megabyteCellOpensCutAndStaysWhole();
     void materialEditorOpensOnMegabyteTexts();
     void climateViewerOpensOnLongNames();
 };
@@ -309,6 +311,51 @@ void TestLongTextsBenchmark::openingNamesAreShownCutAndKeptWhole()
     QCOMPARE(QuorelRedactor::ComboName(materials->m_pComboBox1), groupName);
     QCOMPARE(materials->GetEditedRecords()[0].MaterialGroup, groupName);
     materials->close();
+    editor->close();
+}
+
+// A cell of a megabyte opens in its editor as the cell shows it; closed
+// unchanged the cell and the record keep the whole text and nothing changed,
+// typed over the typed value is taken.
+void TestLongTextsBenchmark::megabyteCellOpensCutAndStaysWhole()
+{
+    CTextsDatabase damaged(true);
+    QVERIFY(damaged.Ok());
+    const std::unique_ptr<CEmbrasureRedactorDialog> editor = OpenOpenings(damaged.Holder());
+    QTableWidget* table = editor->m_pDataTableWidget;
+    const QString value(kValueLength, QLatin1Char('x'));
+    QCOMPARE(Cell(table, 0, 0), value);
+    auto openCell = [&]() -> QLineEdit* {
+        // The editor closed before is gone first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        table->editItem(table->item(0, 0));
+        return table->viewport()->findChild<QLineEdit*>();
+    };
+
+    QLineEdit* field = openCell();
+    QVERIFY(field);
+    QCOMPARE(field->text(), QuorelDatabase::ShortValue(value));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(Cell(table, 0, 0), value);
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    QVERIFY(!EditorChanged(editor.get()));
+    QCOMPARE(editor->GetEditedRecords()[0].GetOpenings()[0].GetD_vozduh1(), value);
+
+    field = openCell();
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(Cell(table, 0, 0), QStringLiteral("7"));
+    QCOMPARE(editor->GetEditedRecords()[0].GetOpenings()[0].GetD_vozduh1(), QStringLiteral("7"));
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    // The other values are still whole.
+    QCOMPARE(editor->GetEditedRecords()[0].GetOpenings()[0].GetD_vozduh2(), value);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
     editor->close();
 }
 
