@@ -397,16 +397,19 @@ void CClimateDatabase::FileRow(CLoadState& state, const QString& name, const QSt
 
     // Every settlement of the tree was filed by this load (the first table
     // starts from an empty tree), so the index knows each one: the first
-    // settlement of that name in the region takes the row.
+    // settlement of that name in the region takes the row. Countries and
+    // regions are only added during a load, so their positions name them.
+    const QPair<int, int> place(int(country - m_countries.data()),
+                                int(region - country->GetRegions().data()));
+    QHash<QString, int>& known = state.settlements[place];
     std::vector<CClimateSettlement>& settlements = region->GetSettlements();
-    const QString key = state.country + QChar(0x1F) + state.region + QChar(0x1F) + name;
-    auto known = state.settlements.constFind(key);
-    if (known == state.settlements.constEnd())
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
     {
         settlements.push_back(CClimateSettlement(name));
-        known = state.settlements.insert(key, int(settlements.size()) - 1);
+        found = known.insert(name, int(settlements.size()) - 1);
     }
-    CClimateSettlement* settlement = &settlements[std::size_t(known.value())];
+    CClimateSettlement* settlement = &settlements[std::size_t(found.value())];
     switch (table)
     {
     case 1:

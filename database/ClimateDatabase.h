@@ -72,9 +72,11 @@ public:
         QString country;
         QString region;
         // Position of each settlement filed so far in its region's list, by
-        // country, region and name: a table of tens of thousands of
-        // settlements is filed without searching the list for every row.
-        QHash<QString, int> settlements;
+        // name, for each region (by its country's and its own position): a
+        // table of tens of thousands of settlements is filed without
+        // searching the list for every row, and a row's name is hashed once
+        // as it stands, never joined to others, however long it is.
+        QHash<QPair<int, int>, QHash<QString, int>> settlements;
     };
 
     // Files one row of table 1, 2, 3 or 5 into the tree (see LoadTables).

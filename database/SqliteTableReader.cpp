@@ -173,6 +173,12 @@ QString CSqliteTableReader::CheckedText(int column) const
     const QString text = Text(column);
     if (column < 0 || !m_statement || sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
         return text;
+    // The conversion puts a replacement character for every byte sequence
+    // that is no UTF-8: a text without one is whole, and only a text with
+    // one (damaged, or holding the character itself) has its bytes checked
+    // again, so that a long text is gone over once.
+    if (!text.contains(QChar::ReplacementCharacter))
+        return text;
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     if (!QuorelAuxiliary::IsUtf8(bytes, sqlite3_column_bytes(m_statement, column)))
         reportDamagedText(m_table, m_row, ColumnName(column), text);

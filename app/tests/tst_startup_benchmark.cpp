@@ -200,6 +200,67 @@ bool ExecOnFile(const QString& path, const QString& statement, QString* failure)
     return ok;
 }
 
+// Runs statements on a database file through a connection of its own; the
+// rows they changed, or -1 (with the failure) when one fails.
+int ExecStatementsOnFile(const QString& path, const QStringList& statements, QString* failure)
+{
+    int changed = 0;
+    const QString connection = QStringLiteral("damage");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open())
+        {
+            for (const QString& statement : statements)
+            {
+                QSqlQuery query(db);
+                if (!query.exec(statement))
+                {
+                    *failure = statement + QLatin1Char(' ') + query.lastError().text();
+                    changed = -1;
+                    break;
+                }
+                changed += query.numRowsAffected();
+            }
+            db.close();
+        }
+        else
+        {
+            *failure = db.lastError().text();
+            changed = -1;
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return changed;
+}
+
+// Every settlement of both climate editions (a row of the cold-season table
+// with one of its first values) named with 100,000 letters more, alike in
+// every table of its edition, so that the tables still meet.
+QStringList LongSettlementNames()
+{
+    const QString tail = QStringLiteral(" || ' ' || replace(hex(zeroblob(50000)), '0', 'ж')");
+    QStringList statements;
+    for (const QString& suffix : {QString(), QStringLiteral("_2013")})
+    {
+        const QString cold = (suffix.isEmpty() ? QStringLiteral("TABLE1") : QStringLiteral("CLIMATE_TABLE1")) + suffix;
+        const QString settlements =
+            QStringLiteral("SELECT Name FROM %1 WHERE coalesce(nullif(MostColdDay_Supply98, ''), "
+                           "nullif(MostColdDay_Supply92, ''), nullif(MostCold5Days_Supply98, ''), "
+                           "nullif(AbsoluteCold, '')) IS NOT NULL")
+                .arg(cold);
+        // The other tables first: they find the settlements by their names
+        // in the cold-season table, which is renamed last.
+        for (const char* number : {"2", "3", "5", "1"})
+        {
+            const QString table = (suffix.isEmpty() ? QStringLiteral("TABLE") : QStringLiteral("CLIMATE_TABLE"))
+                                  + QLatin1String(number) + suffix;
+            statements << QStringLiteral("UPDATE %1 SET Name = Name%2 WHERE Name IN (%3)").arg(table, tail, settlements);
+        }
+    }
+    return statements;
+}
+
 } // namespace
 
 class TestStartupBenchmark : public QObject
@@ -294,6 +355,41 @@ private slots:
         QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), Samples(damagedStarts, &CStart::frame),
                                 Samples(goodStarts, &CStart::frame));
         QuorelTest::ReportBench(what + QStringLiteral("every reference table read and its faults said"),
+                                Samples(damagedStarts, &CStart::ready), Samples(goodStarts, &CStart::ready));
+    }
+
+    // The program started with a reference database whose settlements (of
+    // both climate editions) have names 100,000 characters longer against
+    // the program started with the good database, each from an application
+    // folder of its own. A long name is no fault: neither start shows a box.
+    void startUpWithLongSettlementNames()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString good = dir.path() + QStringLiteral("/good");
+        const QString damaged = dir.path() + QStringLiteral("/damaged");
+        QString failure;
+        QVERIFY2(MakeAppFolder(good, &failure), qPrintable(failure));
+        QVERIFY2(MakeAppFolder(damaged, &failure), qPrintable(failure));
+        const int renamed = ExecStatementsOnFile(damaged + QStringLiteral("/QuorelCommonDatabase.sqlite"),
+                                                 LongSettlementNames(), &failure);
+        QVERIFY2(renamed > 0, qPrintable(failure));
+
+        const int runs = QuorelTest::BenchRuns(16, 2);
+        std::vector<CStart> damagedStarts, goodStarts;
+        QVERIFY2(StartsInTurn(damaged + QStringLiteral("/QuorelCalc"), good + QStringLiteral("/QuorelCalc"), runs,
+                              &damagedStarts, &goodStarts, &failure),
+                 qPrintable(failure));
+        for (const CStart& start : damagedStarts)
+            QCOMPARE(start.boxes, 0);
+        for (const CStart& start : goodStarts)
+            QCOMPARE(start.boxes, 0);
+        const QString what = QStringLiteral("start-up, %1 settlement rows named with 100,000 characters more against "
+                                            "a good database: ")
+                                 .arg(renamed);
+        QuorelTest::ReportBench(what + QStringLiteral("first frame painted"), Samples(damagedStarts, &CStart::frame),
+                                Samples(goodStarts, &CStart::frame));
+        QuorelTest::ReportBench(what + QStringLiteral("every reference table read"),
                                 Samples(damagedStarts, &CStart::ready), Samples(goodStarts, &CStart::ready));
     }
 };

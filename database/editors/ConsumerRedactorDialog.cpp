@@ -185,9 +185,9 @@ bool CConsumerRedactorDialog::refuseUnusableConsumer()
         {
             if (sub.IsUsable())
                 continue;
-            if (m_pComboBox1->currentText() != category.Category)
+            if (QuorelRedactor::ComboName(m_pComboBox1) != category.Category)
                 QuorelRedactor::ChooseComboItem(m_pComboBox1, category.Category);
-            if (m_pComboBox2->currentText() != sub.SubCategory)
+            if (QuorelRedactor::ComboName(m_pComboBox2) != sub.SubCategory)
                 QuorelRedactor::ChooseComboItem(m_pComboBox2, sub.SubCategory);
             if (m_pDataTableWidget->rowCount() != 1)
                 continue;

@@ -92,7 +92,7 @@ void CCoolantRedactorDialog::fillFirstCombo()
 
 std::set<CCoolantEntry>::iterator CCoolantRedactorDialog::currentCoolant()
 {
-    const QString name = m_pComboBox1->currentText();
+    const QString name = QuorelRedactor::ComboName(m_pComboBox1);
     const auto it = std::find_if(m_records.begin(), m_records.end(),
                                  [&](const CCoolantEntry& c) { return c.coolantName == name; });
     if (it == m_records.end())
@@ -135,7 +135,7 @@ bool CCoolantRedactorDialog::refuseUnusableRow()
             if (!usable)
             {
                 const QString name = coolant.coolantName;
-                if (m_pComboBox1->currentText() != name)
+                if (QuorelRedactor::ComboName(m_pComboBox1) != name)
                     QuorelRedactor::ChooseComboItem(m_pComboBox1, name);
                 const auto shown = currentCoolant();
                 if (shown == m_records.end())
@@ -191,7 +191,7 @@ void CCoolantRedactorDialog::slotDelToCombo1()
 
 void CCoolantRedactorDialog::slotModToCombo1()
 {
-    const QString oldName = m_pComboBox1->currentText();
+    const QString oldName = QuorelRedactor::ComboName(m_pComboBox1);
     QString name;
     if (!QuorelRedactor::AskName(this, m_level1.renameTitle, oldName, name))
         return;

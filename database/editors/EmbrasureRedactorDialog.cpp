@@ -2,6 +2,7 @@
 
 #include "LevelBarConnections.h"
 #include "ReferenceRanges.h"
+#include "ShortTextDelegate.h"
 
 namespace QuorelEmbrasureDatabase
 {
@@ -88,26 +89,36 @@ CEmbrasureInputDialog::CEmbrasureInputDialog(QWidget* parent) : QDialog(parent)
 
 CEmbrasureInputDialog::~CEmbrasureInputDialog() = default;
 
+// A text too long to be read is shown as a message quotes it; a field left
+// as it was shown gives the whole text back.
 void CEmbrasureInputDialog::setOpeningTexts(const QString& type, const QString& material, const QString& glass)
 {
-    m_pLineEditType->setText(type.trimmed());
-    m_pLineEditMaterial->setText(material.trimmed());
-    m_pLineEditGlass->setText(glass.trimmed());
+    m_givenTexts = QStringList{type.trimmed(), material.trimmed(), glass.trimmed()};
+    m_pLineEditType->setText(QuorelRedactor::ShownText(m_givenTexts[0]));
+    m_pLineEditMaterial->setText(QuorelRedactor::ShownText(m_givenTexts[1]));
+    m_pLineEditGlass->setText(QuorelRedactor::ShownText(m_givenTexts[2]));
+}
+
+QString CEmbrasureInputDialog::fieldText(const QLineEdit* edit, int given) const
+{
+    const QString text = edit->text().trimmed();
+    const QString whole = m_givenTexts.value(given);
+    return text == QuorelRedactor::ShownText(whole).trimmed() ? whole : text;
 }
 
 QString CEmbrasureInputDialog::openingType() const
 {
-    return m_pLineEditType->text().trimmed();
+    return fieldText(m_pLineEditType, 0);
 }
 
 QString CEmbrasureInputDialog::frameMaterial() const
 {
-    return m_pLineEditMaterial->text().trimmed();
+    return fieldText(m_pLineEditMaterial, 1);
 }
 
 QString CEmbrasureInputDialog::glassType() const
 {
-    return m_pLineEditGlass->text().trimmed();
+    return fieldText(m_pLineEditGlass, 2);
 }
 
 // A ":" inside a text would split the stored name into other pieces than
@@ -186,9 +197,9 @@ CEmbrasureGroup* CEmbrasureRedactorDialog::currentGroup()
 
 CEmbrasureEntry* CEmbrasureRedactorDialog::currentOpening(CEmbrasureGroup& group)
 {
-    CEmbrasureEntry* opening = FindOpening(group, m_pComboBox2->currentText());
+    CEmbrasureEntry* opening = FindOpening(group, QuorelRedactor::ComboName(m_pComboBox2));
     if (!opening)
-        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
+        QuorelRedactor::ShowNotFound(this, m_level2, QuorelRedactor::ComboName(m_pComboBox2));
     return opening;
 }
 
@@ -248,8 +259,8 @@ void CEmbrasureRedactorDialog::slotAddToCombo2()
 
 void CEmbrasureRedactorDialog::slotModToCombo2()
 {
-    CEmbrasureGroup* group = QuorelRedactor::FindNamed(m_records, m_pComboBox1->currentText(), GroupName);
-    CEmbrasureEntry* shown = group ? group->FindOpening(m_pComboBox2->currentText()) : nullptr;
+    CEmbrasureGroup* group = QuorelRedactor::FindNamed(m_records, QuorelRedactor::ComboName(m_pComboBox1), GroupName);
+    CEmbrasureEntry* shown = group ? group->FindOpening(QuorelRedactor::ComboName(m_pComboBox2)) : nullptr;
     if (!shown)
         return;
     const QStringList parts = shown->NameParts();
@@ -270,10 +281,10 @@ void CEmbrasureRedactorDialog::slotModToCombo2()
         QuorelRedactor::ShowInformation(this, m_level2.duplicate);
         return;
     }
-    CEmbrasureEntry* opening = group->FindOpening(m_pComboBox2->currentText());
+    CEmbrasureEntry* opening = group->FindOpening(QuorelRedactor::ComboName(m_pComboBox2));
     if (!opening)
     {
-        QuorelRedactor::ShowNotFound(this, m_level2, m_pComboBox2->currentText());
+        QuorelRedactor::ShowNotFound(this, m_level2, QuorelRedactor::ComboName(m_pComboBox2));
         return;
     }
     opening->SetNameParts(type, m_pInputDialog->frameMaterial(), m_pInputDialog->glassType());
@@ -288,7 +299,7 @@ void CEmbrasureRedactorDialog::slotDelToCombo2()
     CEmbrasureGroup* group = currentGroup();
     if (!group || !currentOpening(*group))
         return;
-    group->RemoveOpening(m_pComboBox2->currentText());
+    group->RemoveOpening(QuorelRedactor::ComboName(m_pComboBox2));
     QuorelRedactor::MarkChanged(this);
     QuorelRedactor::ForgetRefusedTexts(this);
     QuorelRedactor::RemoveCurrentComboItem(m_pComboBox2);

@@ -30,6 +30,13 @@ public:
 
 private slots:
     void slotClickedOk();
+
+private:
+    // The text of a field, or the whole text given to it (0 type, 1 frame
+    // material, 2 glass) while the field shows it as it was set.
+    QString fieldText(const QLineEdit* edit, int given) const;
+
+    QStringList m_givenTexts;
 };
 
 // The editor of the opening database: combo 1 lists the groups of openings,

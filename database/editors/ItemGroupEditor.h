@@ -80,7 +80,7 @@ public:
     Item* CurrentCellItem(std::vector<Group>& records) const
     {
         const QTableWidgetItem* cell = m_table->currentItem();
-        Group* group = FindNamed(records, m_combo->currentText(), GroupName());
+        Group* group = FindNamed(records, ComboName(m_combo), GroupName());
         if (!cell || !group || cell->row() >= int(((*group).*m_items).size()))
             return nullptr;
         return &((*group).*m_items)[cell->row()];
@@ -201,9 +201,9 @@ public:
             {
                 if (isUsable(items[size_t(row)]))
                     continue;
-                if (m_combo->currentText() != group.groupName)
+                if (ComboName(m_combo) != group.groupName)
                     ChooseComboItem(m_combo, group.groupName);
-                const Group* shown = FindNamed(records, m_combo->currentText(), GroupName());
+                const Group* shown = FindNamed(records, ComboName(m_combo), GroupName());
                 if (shown && row < int((shown->*m_items).size()) && refuseRow
                     && refuseRow(row, (shown->*m_items)[size_t(row)]))
                     return true;

@@ -98,9 +98,9 @@ bool CMaterialRedactorDialog::refuseUnusableMaterial()
         {
             if (material.IsUsable())
                 continue;
-            if (m_pComboBox1->currentText() != group.MaterialGroup)
+            if (QuorelRedactor::ComboName(m_pComboBox1) != group.MaterialGroup)
                 QuorelRedactor::ChooseComboItem(m_pComboBox1, group.MaterialGroup);
-            if (m_pComboBox2->currentText() != material.GetName())
+            if (QuorelRedactor::ComboName(m_pComboBox2) != material.GetName())
                 QuorelRedactor::ChooseComboItem(m_pComboBox2, material.GetName());
             if (m_pDataTableWidget->rowCount() != 1)
                 continue;
@@ -159,7 +159,7 @@ void CMaterialRedactorDialog::slotModToCombo1()
 // after the table is saved and read again.
 void CMaterialRedactorDialog::slotModToCombo2()
 {
-    const QString oldName = m_pComboBox2->currentText();
+    const QString oldName = QuorelRedactor::ComboName(m_pComboBox2);
     QString typed;
     if (!QuorelRedactor::AskName(this, m_level2.renameTitle, oldName, typed))
         return;

@@ -124,7 +124,7 @@ public:
         {
             if (isUsable(entry))
                 continue;
-            if (m_combo->currentText() != entry.*m_key)
+            if (ComboName(m_combo) != entry.*m_key)
                 ChooseComboItem(m_combo, entry.*m_key);
             if (m_table->rowCount() != 1)
                 continue;

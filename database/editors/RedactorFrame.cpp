@@ -143,7 +143,10 @@ bool AskName(QWidget* parent, const QString& title, const QString& defaultText, 
     input.setWindowTitle(title);
     input.setLabelText(QCoreApplication::translate("QApplication", "Введите название:"));
     input.setInputMode(QInputDialog::TextInput);
-    input.setTextValue(defaultText);
+    // A default too long to be read is shown as a message quotes it; kept
+    // as it is shown, it is the default kept.
+    const QString shownDefault = ShownText(defaultText);
+    input.setTextValue(shownDefault);
     // Wide enough for the desktop to show the title whole and for the field
     // to show the name it starts with (up to most of a small screen). The
     // dialog takes its layout's width, so the field is widened.
@@ -152,12 +155,12 @@ bool AskName(QWidget* parent, const QString& title, const QString& defaultText, 
     {
         const QMargins margins = input.layout() ? input.layout()->contentsMargins() : QMargins();
         const int wanted = std::max(QuorelAuxiliary::TitleBarWidth(title) - margins.left() - margins.right(),
-                                    QuorelAuxiliary::LineEditWidthFor(field, defaultText));
+                                    QuorelAuxiliary::LineEditWidthFor(field, shownDefault));
         field->setMinimumWidth(std::min(wanted, 900));
     }
     const bool ok = input.exec() == QDialog::Accepted;
     const QString text = input.textValue();
-    if (!ok || (text == defaultText && !defaultText.isEmpty()))
+    if (!ok || (text == shownDefault && !defaultText.isEmpty()))
         return false;
     if (text.trimmed().isEmpty())
     {
@@ -797,11 +800,26 @@ void FitTable(QTableWidget* table)
     FitColumnsToView(table);
 }
 
+namespace
+{
+
+// A name as its combo item: the text shown (a text too long to be read is
+// shown as a message quotes it, so that neither the item nor the combo's
+// size hint holds a damaged name of a megabyte) and the whole name as the
+// item's data.
+void InsertComboName(QComboBox* combo, int index, const QString& name)
+{
+    combo->insertItem(index, ShownText(name), name);
+}
+
+} // namespace
+
 void SetComboItems(QComboBox* combo, const QStringList& names)
 {
     const bool blocked = combo->blockSignals(true);
     combo->clear();
-    combo->addItems(names);
+    for (const QString& name : names)
+        InsertComboName(combo, combo->count(), name);
     combo->blockSignals(blocked);
 }
 
@@ -813,7 +831,7 @@ void ClearCombo(QComboBox* combo)
 void AppendComboItem(QComboBox* combo, const QString& name)
 {
     const bool blocked = combo->blockSignals(true);
-    combo->addItem(name);
+    InsertComboName(combo, combo->count(), name);
     combo->setCurrentIndex(combo->count() - 1);
     combo->blockSignals(blocked);
 }
@@ -823,7 +841,7 @@ void ReplaceCurrentComboItem(QComboBox* combo, const QString& name)
     const bool blocked = combo->blockSignals(true);
     const int index = combo->currentIndex();
     combo->removeItem(index);
-    combo->insertItem(index, name);
+    InsertComboName(combo, index, name);
     combo->setCurrentIndex(index);
     combo->blockSignals(blocked);
 }
@@ -835,9 +853,32 @@ void RemoveCurrentComboItem(QComboBox* combo)
     combo->blockSignals(blocked);
 }
 
+QString ComboItemName(const QComboBox* combo, int index)
+{
+    if (index < 0 || index >= combo->count())
+        return QString();
+    const QVariant name = combo->itemData(index);
+    return name.userType() == QMetaType::QString ? name.toString() : combo->itemText(index);
+}
+
+QString ComboName(const QComboBox* combo)
+{
+    return ComboItemName(combo, combo->currentIndex());
+}
+
+int FindComboName(const QComboBox* combo, const QString& name)
+{
+    for (int index = 0; index < combo->count(); ++index)
+    {
+        if (ComboItemName(combo, index) == name)
+            return index;
+    }
+    return -1;
+}
+
 bool ChooseComboItem(QComboBox* combo, const QString& name)
 {
-    const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = FindComboName(combo, name);
     if (index < 0)
         return false;
     combo->setCurrentIndex(index);

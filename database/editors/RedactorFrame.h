@@ -208,13 +208,22 @@ QString CellText(const QTableWidget* table, int row, int column);
 // changes size, so that every header is in view.
 void FitTable(QTableWidget* table);
 
-// Combo helpers; the writes run with the combo's signals blocked.
+// Combo helpers; the writes run with the combo's signals blocked. An item
+// keeps the whole name as its data and shows it as a table cell shows a
+// text (ShownText: a text too long to be read is shown as a message quotes
+// it), so that neither the combo nor its size hint holds a damaged name of
+// a megabyte; the names below are always whole.
 void SetComboItems(QComboBox* combo, const QStringList& names);
 void ClearCombo(QComboBox* combo);
 void AppendComboItem(QComboBox* combo, const QString& name);
 void ReplaceCurrentComboItem(QComboBox* combo, const QString& name);
 void RemoveCurrentComboItem(QComboBox* combo);
-// Makes the item of that text current as the user would (the combo's slot
+// The whole name of the current item (empty without one), of an item, and
+// the first item of that name (-1 when there is none).
+QUOREL_DATABASE_EXPORT QString ComboName(const QComboBox* combo);
+QUOREL_DATABASE_EXPORT QString ComboItemName(const QComboBox* combo, int index);
+int FindComboName(const QComboBox* combo, const QString& name);
+// Makes the item of that name current as the user would (the combo's slot
 // runs); false when there is none.
 bool ChooseComboItem(QComboBox* combo, const QString& name);
 
@@ -345,7 +354,7 @@ template <class List, class Name>
 auto FindCurrent(QWidget* parent, const CLevelTexts& texts, List& list, const QComboBox* combo, Name nameOf)
     -> decltype(&*list.begin())
 {
-    const QString name = combo->currentText();
+    const QString name = ComboName(combo);
     auto* entry = FindNamed(list, name, nameOf);
     if (!entry)
         ShowNotFound(parent, texts, name);
@@ -396,7 +405,7 @@ bool AddNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, 
 template <class GetList, class Name>
 bool RenameNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* combo, GetList getList, Name nameOf)
 {
-    const QString oldName = combo->currentText();
+    const QString oldName = ComboName(combo);
     QString name;
     auto* list = AskFreeName(parent, texts, texts.renameTitle, oldName, getList, nameOf, name);
     if (!list)
@@ -423,7 +432,7 @@ bool DeleteNamedEntry(QWidget* parent, const CLevelTexts& texts, QComboBox* comb
     auto* list = getList();
     if (!list)
         return false;
-    const QString name = combo->currentText();
+    const QString name = ComboName(combo);
     const auto it = std::find_if(list->begin(), list->end(), [&](const auto& e) { return nameOf(e) == name; });
     if (it == list->end())
     {

@@ -3,6 +3,7 @@
 #include "ShortValue.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -58,8 +59,40 @@ CCommit* g_commit = nullptr;
 
 } // namespace
 
+namespace
+{
+
+// The whole text of a cell that its editor shows cut, or a null text.
+QString CutText(const QModelIndex& index)
+{
+    const QVariant value = index.data(Qt::EditRole);
+    if (value.userType() != QMetaType::QString || value.toString().size() <= kShownTextLength)
+        return QString();
+    return value.toString();
+}
+
+} // namespace
+
+void CShortTextDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    const QString whole = CutText(index);
+    if (!edit || whole.isNull())
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    edit->setText(ShownText(whole));
+}
+
 void CShortTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    // Left as it opened, a cut text is no change: the cell keeps its whole
+    // text.
+    const auto* edit = qobject_cast<const QLineEdit*>(editor);
+    const QString whole = CutText(index);
+    if (edit && !whole.isNull() && edit->text() == ShownText(whole))
+        return;
     CCommit commit{QPersistentModelIndex(index), model->data(index, Qt::EditRole).toString()};
     QScopedValueRollback<CCommit*> current(g_commit, &commit);
     QStyledItemDelegate::setModelData(editor, model, index);

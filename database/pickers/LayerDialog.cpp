@@ -5,6 +5,7 @@
 #include "FieldGuard.h"
 #include "FieldWidth.h"
 #include "MaterialDatabase.h"
+#include "ShortTextDelegate.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
 #include "WidgetWidth.h"
@@ -24,11 +25,27 @@ namespace QuorelMaterialDatabase
 namespace
 {
 
-// The material name of an item text "name (λ = K2)": the text before the
-// last "(" less the blank in front of it; a text without "(" stays whole.
-QString MaterialOfItem(const QString& text)
+// The lists show a name or a value too long to be read (a damaged one of a
+// megabyte) as a message quotes it; an item's data is the whole name of its
+// group or material.
+QString Shown(const QString& text)
 {
-    return text.left(text.lastIndexOf(QLatin1Char('(')) - 1);
+    return QuorelRedactor::ShownText(text);
+}
+
+// The whole name of an item; an item without one (added by others) is named
+// by its text.
+QString ItemName(const QComboBox* combo, int index)
+{
+    if (index < 0 || index >= combo->count())
+        return QString();
+    const QVariant name = combo->itemData(index);
+    return name.userType() == QMetaType::QString ? name.toString() : combo->itemText(index);
+}
+
+QString CurrentName(const QComboBox* combo)
+{
+    return ItemName(combo, combo->currentIndex());
 }
 
 double CellNumber(const QTableWidget* table, int row, int column)
@@ -173,14 +190,14 @@ void CLayerDialog::prepare(const QString& group, const QString& material, double
 
 QString CLayerDialog::storedMaterialItem() const
 {
-    return m_storedMaterial + QStringLiteral(" (") + tr("нет в базе") + QLatin1Char(')');
+    return Shown(m_storedMaterial) + QStringLiteral(" (") + tr("нет в базе") + QLatin1Char(')');
 }
 
 bool CLayerDialog::storedChoice() const
 {
     return m_bStoredLayer && m_pForm->m_pLayerCmb->currentIndex() >= 0
-        && m_pForm->m_pGroupLayerCmb->currentText() == m_storedGroupItem
-        && MaterialOfItem(m_pForm->m_pLayerCmb->currentText()) == m_storedMaterial;
+        && CurrentName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem
+        && CurrentName(m_pForm->m_pLayerCmb) == m_storedMaterial;
 }
 
 void CLayerDialog::fillLayerGroups()
@@ -195,12 +212,22 @@ void CLayerDialog::fillLayerGroups()
     // own group, first.
     if (m_bStoredLayer && m_bStoredGroupMissing)
         names.prepend(m_storedGroupItem);
-    m_pForm->m_pGroupLayerCmb->clear();
-    m_pForm->m_pGroupLayerCmb->addItems(names);
-    if (m_pForm->m_pGroupLayerCmb->count() > 0)
+    QComboBox* combo = m_pForm->m_pGroupLayerCmb;
+    combo->clear();
+    for (const QString& name : names)
+        combo->addItem(Shown(name), name);
+    if (combo->count() > 0)
     {
-        const int index = m_pForm->m_pGroupLayerCmb->findText(m_groupName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        m_pForm->m_pGroupLayerCmb->setCurrentIndex(index < 0 ? 0 : index);
+        int index = 0;
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            if (ItemName(combo, i) == m_groupName)
+            {
+                index = i;
+                break;
+            }
+        }
+        combo->setCurrentIndex(index);
     }
 }
 
@@ -208,7 +235,7 @@ int CLayerDialog::findMaterialIndex(QComboBox* box, const QString& name) const
 {
     for (int i = 0; i < box->count(); ++i)
     {
-        if (MaterialOfItem(box->itemText(i)) == name)
+        if (ItemName(box, i) == name)
             return i;
     }
     return -1;
@@ -222,8 +249,12 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
     // lacks is listed first under its stored name.
     const bool storedGroup = m_bStoredLayer && group.GetName().trimmed() == m_storedGroup;
     QStringList items;
+    QStringList names;
     if (storedGroup && m_bStoredMissing)
+    {
         items << storedMaterialItem();
+        names << m_storedMaterial;
+    }
     for (const CMaterialEntry& material : group.GetMaterials())
     {
         const QString name = material.GetName().trimmed();
@@ -232,10 +263,13 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
         if (m_lambdaLimit != -1.0 && !(storedGroup && name == m_storedMaterial)
             && !(QuorelDatabase::ParseDatabaseNumber(material.GetK2()).value_or(0.0) < m_lambdaLimit))
             continue;
-        items << name + QStringLiteral(" (") + lambda + QStringLiteral(" = ") + material.GetK2() + QLatin1Char(')');
+        items << Shown(name) + QStringLiteral(" (") + lambda + QStringLiteral(" = ") + Shown(material.GetK2())
+                     + QLatin1Char(')');
+        names << name;
     }
     m_pForm->m_pLayerCmb->clear();
-    m_pForm->m_pLayerCmb->addItems(items);
+    for (int i = 0; i < items.size(); ++i)
+        m_pForm->m_pLayerCmb->addItem(items[i], names[i]);
     QuorelAuxiliary::FitComboToItems(m_pForm->m_pLayerCmb);
     if (m_pForm->m_pLayerCmb->count() > 0)
     {
@@ -246,17 +280,17 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
 
 void CLayerDialog::slotGroupChanged(int)
 {
-    if (m_bStoredLayer && m_bStoredGroupMissing && m_pForm->m_pGroupLayerCmb->currentText() == m_storedGroupItem)
+    if (m_bStoredLayer && m_bStoredGroupMissing && CurrentName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem)
     {
         m_pForm->m_pLayerCmb->clear();
-        m_pForm->m_pLayerCmb->addItem(storedMaterialItem());
+        m_pForm->m_pLayerCmb->addItem(storedMaterialItem(), m_storedMaterial);
         QuorelAuxiliary::FitComboToItems(m_pForm->m_pLayerCmb);
         m_pForm->m_pLayerCmb->setCurrentIndex(0);
         return;
     }
     if (!m_pDatabase)
         return;
-    const CMaterialGroup* group = m_pDatabase->FindGroup(m_pForm->m_pGroupLayerCmb->currentText());
+    const CMaterialGroup* group = m_pDatabase->FindGroup(CurrentName(m_pForm->m_pGroupLayerCmb));
     if (group)
         fillMaterials(*group);
 }
@@ -270,21 +304,22 @@ void CLayerDialog::slotMaterialChanged(int)
         m_pForm->m_pK->setText(m_storedLambdaText);
         const CMaterialEntry* material =
             m_bStoredMissing ? nullptr : FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
-        m_pForm->m_pWeight->setText(material ? material->GetK1() : QString());
+        m_pForm->m_pWeight->setText(material ? Shown(material->GetK1()) : QString());
         return;
     }
     m_pForm->m_pK->setText(QStringLiteral("0"));
     m_pForm->m_pWeight->setText(QStringLiteral("0"));
     if (!m_pDatabase)
         return;
-    const CMaterialGroup* group = m_pDatabase->FindGroup(m_pForm->m_pGroupLayerCmb->currentText());
+    const CMaterialGroup* group = m_pDatabase->FindGroup(CurrentName(m_pForm->m_pGroupLayerCmb));
     if (!group)
         return;
-    const CMaterialEntry* material = group->FindMaterial(MaterialOfItem(m_pForm->m_pLayerCmb->currentText()));
+    const CMaterialEntry* material = group->FindMaterial(CurrentName(m_pForm->m_pLayerCmb));
     if (!material)
         return;
-    m_pForm->m_pWeight->setText(material->GetK1());
-    m_pForm->m_pK->setText(material->GetK2());
+    // The values are read as numbers only: one too long to be read is none.
+    m_pForm->m_pWeight->setText(Shown(material->GetK1()));
+    m_pForm->m_pK->setText(Shown(material->GetK2()));
 }
 
 void CLayerDialog::slotClickedBtnOk()
@@ -347,8 +382,8 @@ void CLayerDialog::slotClickedBtnOk()
     }
     else
     {
-        m_groupName = m_pForm->m_pGroupLayerCmb->currentText();
-        m_materialName = MaterialOfItem(m_pForm->m_pLayerCmb->currentText());
+        m_groupName = CurrentName(m_pForm->m_pGroupLayerCmb);
+        m_materialName = CurrentName(m_pForm->m_pLayerCmb);
         m_layerMaterial = m_groupName + QStringLiteral(": ") + m_materialName;
     }
     accept();

@@ -1,5 +1,7 @@
 #include "ReferenceCombo.h"
 
+#include "ShortTextDelegate.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,7 +19,7 @@ void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QStrin
             unique << name;
     combo->clear();
     for (const QString& name : unique)
-        combo->addItem(name, name);
+        combo->addItem(QuorelRedactor::ShownText(name), name);
     if (keepRecordName && !recordName.isEmpty() && !unique.contains(recordName))
         AddMissingReferenceItem(combo, recordName);
     const int index = combo->findData(recordName);
@@ -27,7 +29,8 @@ void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QStrin
 int AddMissingReferenceItem(QComboBox* combo, const QString& recordName, const QString& shown)
 {
     const QSignalBlocker blocker(combo);
-    combo->addItem((shown.isNull() ? recordName : shown) + QCoreApplication::translate("QApplication", " (нет в базе)"),
+    combo->addItem(QuorelRedactor::ShownText(shown.isNull() ? recordName : shown)
+                       + QCoreApplication::translate("QApplication", " (нет в базе)"),
                    recordName);
     const int index = combo->count() - 1;
     combo->setItemData(index, QColor(Qt::darkRed), Qt::ForegroundRole);

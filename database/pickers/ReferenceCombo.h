@@ -16,7 +16,10 @@ namespace QuorelDatabase
 // record's name the database lacks is listed last, marked "(нет в базе)",
 // when the record is to keep it (it holds values of its own for it);
 // otherwise the first item is selected. The combo's signals are blocked
-// while it is filled.
+// while it is filled. An item shows its name as a table cell of the
+// reference editors shows a text: a name too long to be read (a damaged
+// one of a megabyte) as a message quotes it, so that neither the item nor
+// the combo's size hint holds it whole; its data keeps it whole.
 QUOREL_DATABASE_EXPORT void FillReferenceCombo(QComboBox* combo, const QStringList& names, const QString& recordName,
                                                bool keepRecordName);
 

@@ -74,6 +74,8 @@ private slots:
     void errorOutputListsWhatTheDetailsList();
     void damagedTextIsSaidAndShown_data();
     void damagedTextIsSaidAndShown();
+    void everyKindOfDamagedNameIsSaid_data();
+    void everyKindOfDamagedNameIsSaid();
 
 private:
     // A holder on a copy of the fixture damaged by the statements.
@@ -1051,6 +1053,47 @@ void TestDatabaseDamaged::damagedTextIsSaidAndShown()
         QVERIFY(device != devices->GetDevices().end());
         QVERIFY(device->IsUsable());
     }
+}
+
+// A settlement's name with bytes that are no UTF-8 of each kind (each stands
+// after "Мос", the bytes D09C D0BE D181): the name is read with replacement
+// characters and said once as damaged; a name holding the replacement
+// character itself, stored as UTF-8 (EF BF BD), is whole and says nothing.
+void TestDatabaseDamaged::everyKindOfDamagedNameIsSaid_data()
+{
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<bool>("damaged");
+
+    QTest::newRow("lead byte at the end") << "D09CD0BED181D0" << true;
+    QTest::newRow("lone follower") << "D09CD0BED18180" << true;
+    QTest::newRow("two-byte overlong slash") << "D09CD0BED181C0AF" << true;
+    QTest::newRow("three-byte overlong") << "D09CD0BED181E080AF" << true;
+    QTest::newRow("encoded surrogate") << "D09CD0BED181EDA080" << true;
+    QTest::newRow("above U+10FFFF") << "D09CD0BED181F4908080" << true;
+    QTest::newRow("byte FF") << "D09CD0BED181FF" << true;
+    QTest::newRow("lead without follower inside") << "D09CD0BED181D041" << true;
+    QTest::newRow("replacement character stored") << "D09CD0BED181EFBFBD" << false;
+    QTest::newRow("four-byte letter") << "D09CD0BED181F09D849E" << false;
+}
+
+void TestDatabaseDamaged::everyKindOfDamagedNameIsSaid()
+{
+    QFETCH(QString, bytes);
+    QFETCH(bool, damaged);
+
+    const std::unique_ptr<CCommonDatabaseSet> holder = Damaged(
+        {QStringLiteral("UPDATE CLIMATE_TABLE1_2013 SET Name = CAST(X'%1' AS TEXT) WHERE Name = 'Москва'").arg(bytes)});
+    QVERIFY(holder->IsOpen());
+    const QStringList problems = holder->GetLoadProblems();
+    if (!damaged)
+    {
+        QCOMPARE(problems, QStringList());
+        return;
+    }
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().startsWith(QStringLiteral("Таблица CLIMATE_TABLE1_2013, строка 6, столбец Name: \"Мос")),
+             qPrintable(problems.first()));
+    QVERIFY2(problems.first().endsWith(QStringLiteral("\" - текст с повреждённым знаком.")), qPrintable(problems.first()));
 }
 
 QTEST_MAIN(TestDatabaseDamaged)

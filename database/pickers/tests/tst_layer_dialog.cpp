@@ -71,6 +71,7 @@ private slots:
     void numberText();
     void layerResistance_data();
     void layerResistance();
+    void damagedTextsAreShownCut();
 
 private:
     CMaterialDatabase* m_pDatabase = nullptr;
@@ -565,6 +566,65 @@ void TestLayerDialog::layerResistance()
             table.setItem(row, 2, new QTableWidgetItem(cells[2 * row + 1]));
     }
     QCOMPARE(SumLayerResistance(&table), expected);
+}
+
+// A group and a material named with a megabyte more and a conductivity of
+// a megabyte of letters: the lists and the fields show them as a message
+// quotes them (the first 60 characters and the length), the layer chosen
+// carries the whole names.
+void TestLayerDialog::damagedTextsAreShownCut()
+{
+    const QString group = QStringLiteral("Плиты ") + QString(1000000, QChar(0x433));     // г
+    const QString name = QStringLiteral("Плита ") + QString(1000000, QChar(0x43C));      // м
+    const QString conductivity = QString(1000000, QLatin1Char('x'));
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("SELECT max(SortID) FROM MATERIALS")) && query.next());
+    const int last = query.value(0).toInt();
+    const QList<QStringList> rows{{group, QString(), QString(), QString()},
+                                  {QString(), name, QStringLiteral("150"), QStringLiteral("0.05")},
+                                  {QString(), QStringLiteral("Вата"), QStringLiteral("50"), conductivity}};
+    for (const QStringList& row : rows)
+    {
+        query.prepare(QStringLiteral("INSERT INTO MATERIALS (MaterialGroup, MaterialName, K1, K2) VALUES (?, ?, ?, ?)"));
+        for (const QString& value : row)
+            query.addBindValue(value.isEmpty() ? QVariant(QVariant::String) : QVariant(value));
+        QVERIFY(query.exec());
+    }
+    CMaterialDatabase damaged;
+    QVERIFY(query.exec(QStringLiteral("DELETE FROM MATERIALS WHERE SortID > %1").arg(last)));
+    QCOMPARE(int(damaged.GetMaterialGroups().size()), 4);
+
+    // The material is listed with its density: "Плита ", a million letters,
+    // " 150", 1,000,010 characters. "Плиты " and 54 letters are the first 60
+    // of the group's 1,000,006 characters.
+    const QString material = name + QStringLiteral(" 150");
+    QCOMPARE(damaged.GetMaterialGroups()[3].GetMaterials()[0].GetName(), material);
+    const QString groupShown =
+        QStringLiteral("Плиты ") + QString(54, QChar(0x433)) + QStringLiteral("… (всего знаков: 1000006)");
+    const QString nameShown =
+        QStringLiteral("Плита ") + QString(54, QChar(0x43C)) + QStringLiteral("… (всего знаков: 1000010)");
+    ClickOk();
+    QVERIFY(damaged.SelectLayerMaterial(group, material, 5.0, -1.0));
+    CLayerDialog* dialog = damaged.GetLayerDialog();
+    auto* groups = Field<QComboBox>(dialog, "m_pGroupLayerCmb");
+    auto* materials = Field<QComboBox>(dialog, "m_pLayerCmb");
+    QCOMPARE(Items(groups).value(3), groupShown);
+    QCOMPARE(groups->itemData(3).toString(), group);
+    QCOMPARE(groups->currentIndex(), 3);
+    QCOMPARE(Items(materials),
+             (QStringList{nameShown + QStringLiteral(" (λ = 0.05)"),
+                          QStringLiteral("Вата 50 (λ = ") + QString(60, QLatin1Char('x'))
+                              + QStringLiteral("… (всего знаков: 1000000))")}));
+    QCOMPARE(Field<QLineEdit>(dialog, "m_pWeight")->text(), QStringLiteral("150"));
+    QCOMPARE(dialog->getLayerMaterial(), group + QStringLiteral(": ") + material);
+    QCOMPARE(dialog->getLambda(), 0.05);
+
+    // The material whose conductivity is no number shows it cut and is
+    // refused as before.
+    materials->setCurrentIndex(1);
+    QCOMPARE(Field<QLineEdit>(dialog, "m_pK")->text(),
+             QString(60, QLatin1Char('x')) + QStringLiteral("… (всего знаков: 1000000)"));
+    QCOMPARE(Field<QLineEdit>(dialog, "m_pWeight")->text(), QStringLiteral("50"));
 }
 
 QTEST_MAIN(TestLayerDialog)

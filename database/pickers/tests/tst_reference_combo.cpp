@@ -36,6 +36,19 @@ private slots:
                                    << QStringLiteral("Сталь 15");
         QTest::newRow("empty database") << QStringList() << QStringLiteral("PE-X 16") << false << QStringList()
                                         << QString() << QString();
+        // A damaged name of a megabyte is shown as a message quotes it (its
+        // first 60 characters, then its length) and kept whole as the name;
+        // a name of 1000 characters is still shown whole.
+        const QString damaged = QString(1000000, QLatin1Char('x'));
+        const QString damagedShown = QString(60, QLatin1Char('x')) + QStringLiteral("… (всего знаков: 1000000)");
+        const QString thousand = QString(1000, QLatin1Char('z'));
+        QTest::newRow("damaged name listed")
+            << QStringList{QStringLiteral("Сталь 15"), damaged, thousand} << damaged << true
+            << QStringList{QStringLiteral("Сталь 15"), damagedShown, thousand} << damagedShown << damaged;
+        QTest::newRow("damaged name missing, kept")
+            << listed << damaged << true
+            << (listed + QStringList{damagedShown + QStringLiteral(" (нет в базе)")})
+            << damagedShown + QStringLiteral(" (нет в базе)") << damaged;
     }
 
     void fill()
@@ -73,6 +86,9 @@ private slots:
                                            << QStringLiteral("PE-X 16 (нет в базе)");
         QTest::newRow("shown otherwise") << QStringLiteral("Окно: прежнее: : ") << QStringLiteral("Окно: прежнее")
                                          << QStringLiteral("Окно: прежнее (нет в базе)");
+        QTest::newRow("damaged, shown cut") << QString(1000000, QLatin1Char('y')) << QString()
+                                            << QString(60, QLatin1Char('y'))
+                                                   + QStringLiteral("… (всего знаков: 1000000) (нет в базе)");
     }
 
     void addMissing()
