@@ -100,6 +100,10 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     same->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     same->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A device column wider than the part of the table shown (one wide
+    // column, long row captions) is scrolled by pixels to its end, its
+    // buttons whole; by whole columns it could not be scrolled at all.
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pUi->horizontalLayout_tables->setAlignment(same, Qt::AlignTop);
     same->setMinimumHeight(0);
     same->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -117,7 +121,6 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->btnCalcT1Vet, &QPushButton::clicked, this, &CBranchHeatingDialog::slotCalcT1VetClicked);
     connect(table, &QTableWidget::cellChanged, this, &CBranchHeatingDialog::slotTableChanged);
     connect(m_pUi->widgetVetkaId, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotVetkaIdChanged);
-    connect(m_pUi->widgetKolPrib, &QLineEdit::textChanged, this, &CBranchHeatingDialog::slotKolPribChanged);
     connect(m_pUi->widgetTypVet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CBranchHeatingDialog::slotTypVetChanged);
     connect(m_pDeviceTable, &CDeviceTable::secondChanged, this, &CBranchHeatingDialog::slotVtorChanged);
@@ -129,8 +132,13 @@ CBranchHeatingDialog::CBranchHeatingDialog(CQuorelHeatingDevices* module, const 
     connect(m_pDeviceTable, &CDeviceTable::leakingClicked, this, &CBranchHeatingDialog::slotCellLeakingKoefClicked);
     connect(m_pDeviceTable, &CDeviceTable::pipeHeatClicked, this, &CBranchHeatingDialog::slotCellFlowInDeviceClicked);
     CreateSameValueButtons();
-    // The count is checked as it is typed (slotKolPribChanged).
-    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetKolPrib, Ranges::DeviceCount, CountGuard(*m_pMessages));
+    // The count is taken when its edit ends, never per keystroke: "12" over
+    // 2 devices asks nothing after the "1", and a text that is no count is
+    // refused as typed, the count in force shown again.
+    QuorelModuleSkeleton::CFieldGuard count = CountGuard(*m_pMessages);
+    count.inForce = [this] { return QString::number(m_branch.branchNumDevices); };
+    count.taken = [this] { slotKolPribChanged(m_pUi->widgetKolPrib->text()); };
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetKolPrib, Ranges::DeviceCount, count);
     // The start temperature is typed (a finished edit taken, one the guard
     // refuses shows the temperature in force again), or calculated from the
     // pipe sections before the branch ("Рассчитать").
@@ -267,15 +275,7 @@ void CBranchHeatingDialog::FitToScreen()
         // leaves room (a margin on either side for the window's frame).
         const QRect area = screen->availableGeometry();
         resize(wanted);
-        if (layout())
-            layout()->activate();
-        const QTableWidget* table = m_pUi->tableWidget;
-        const int needed = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
-            + table->horizontalHeader()->length();
-        const int room = area.width() - 2 * 40 - wanted.width();
-        if (needed > table->width() && room > 0)
-            wanted.rwidth() += std::min(needed - table->width(), room);
-        resize(wanted);
+        WidenToDeviceTable();
         // Centred in the available area of the parent's screen.
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
@@ -283,6 +283,31 @@ void CBranchHeatingDialog::FitToScreen()
     {
         resize(wanted);
     }
+}
+
+void CBranchHeatingDialog::WidenToDeviceTable()
+{
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    if (layout())
+        layout()->activate();
+    const QTableWidget* table = m_pUi->tableWidget;
+    int needed = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width()
+        + table->horizontalHeader()->length();
+    if (table->verticalScrollBar()->isVisible())
+        needed += table->verticalScrollBar()->width();
+    const QRect area = screen->availableGeometry();
+    const int room = area.width() - 2 * 40 - width();
+    if (needed <= table->width() || room <= 0)
+        return;
+    const int wider = std::min(needed - table->width(), room);
+    resize(width() + wider, height());
+    // Still within the screen: the window moves left by what it grew past
+    // the screen's right edge.
+    if (isVisible() && x() + width() > area.right() - 40)
+        move(std::max(area.left() + 40, area.right() - 40 - width()), y());
 }
 
 void CBranchHeatingDialog::slotTypVetChanged(int index)
@@ -332,6 +357,7 @@ void CBranchHeatingDialog::slotKolPribChanged(QString text)
     SetDeviceCount(n);
     BlockBranchInputs(false);
     m_branch.branchNumDevices = n;
+    WidenToDeviceTable();
 }
 
 void CBranchHeatingDialog::slotCalcT1VetClicked()

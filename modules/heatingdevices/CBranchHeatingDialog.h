@@ -106,6 +106,10 @@ private:
     // Opens at least at the size of its form; wider, up to the available
     // area of its screen, when its devices need more room.
     void FitToScreen();
+    // Wider by what the device table lacks to show all its columns side by
+    // side, as far as the screen leaves room: a column added by the count
+    // is shown whole (its buttons included), not cut at the table's edge.
+    void WidenToDeviceTable();
     // The column of "same value" buttons: as wide as its buttons, and
     // beside the device table's rows however that table is scrolled.
     void FitSameValueColumn();

@@ -338,8 +338,15 @@ void CDeviceTable::SetItemText(int row, int column, const QString& text)
 
 void CDeviceTable::SetLabelText(int row, int column, const QString& text)
 {
-    if (QLabel* label = CellLabel(row, column))
-        label->setText(text);
+    QLabel* label = CellLabel(row, column);
+    if (!label)
+        return;
+    label->setText(text);
+    // A longer text beside a button widens the column rather than squeeze
+    // the button's caption.
+    const QWidget* cell = m_pTable->cellWidget(row, column);
+    if (cell && cell->minimumSizeHint().width() > m_pTable->columnWidth(column))
+        FitColumn(column);
 }
 
 void CDeviceTable::ShowResults(const CDeviceData& device, double flowIn, int column)
@@ -444,6 +451,15 @@ void CDeviceTable::FitColumn(int column)
             continue;
         if (auto* combo = qobject_cast<QComboBox*>(cell))
             QuorelAuxiliary::FitComboToItems(combo);
+        // A button of a cell keeps its caption whole ("Рассчитать", never
+        // "Рассчитат"): it is never narrower than its text needs.
+        for (QPushButton* button : cell->findChildren<QPushButton*>())
+        {
+            button->ensurePolished();
+            button->setMinimumWidth(button->sizeHint().width());
+        }
+        if (cell->layout())
+            cell->layout()->invalidate();
         width = std::max(width, std::max(cell->minimumWidth(), cell->minimumSizeHint().width()));
     }
     // The grid line takes a pixel of the column.

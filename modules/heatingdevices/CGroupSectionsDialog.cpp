@@ -89,10 +89,14 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
     m_sections = sections;
     RebuildTable();
     const bool blocked = m_pUi->widgetInputTemp->blockSignals(true);
+    m_givenTemperature = temperature;
+    m_givenText.clear();
+    m_calculatedTemperature = m_sections.empty() ? 0.0 : temperature;
     if (m_sections.empty())
     {
         m_pUi->radioButton->setChecked(true);
-        m_pUi->widgetInputTemp->setText(GivenNumber(temperature));
+        m_givenText = GivenNumber(temperature);
+        m_pUi->widgetInputTemp->setText(m_givenText);
         m_pUi->widgetCalcTemp->setText(QString());
     }
     else
@@ -106,14 +110,20 @@ void CGroupSectionsDialog::SetData(const std::vector<CSectionData>& sections, do
 
 const std::vector<CSectionData>& CGroupSectionsDialog::GetData(double& temperature) const
 {
-    const QString text =
-        m_pUi->radioButton->isChecked() ? m_pUi->widgetInputTemp->text() : m_pUi->widgetCalcTemp->text();
-    temperature = QuorelAuxiliary::UserDoubleOr(text, 0.0);
+    // What the fields show is rounded: a temperature the user did not touch
+    // goes back with every digit it has, a calculated one as calculated.
+    if (!m_pUi->radioButton->isChecked())
+        temperature = m_calculatedTemperature;
+    else if (!m_givenText.isEmpty() && m_pUi->widgetInputTemp->text() == m_givenText)
+        temperature = m_givenTemperature;
+    else
+        temperature = QuorelAuxiliary::UserDoubleOr(m_pUi->widgetInputTemp->text(), 0.0);
     return m_sections;
 }
 
 void CGroupSectionsDialog::UpdateCalcTemp()
 {
+    m_calculatedTemperature = m_sections.empty() ? 0.0 : m_sections.back().tempEnd;
     m_pUi->widgetCalcTemp->setText(m_sections.empty() ? QStringLiteral("0")
                                                       : QString::number(m_sections.back().tempEnd, 'g', 6));
 }
@@ -240,6 +250,7 @@ void CGroupSectionsDialog::slotT1VetChanged(QString text)
     {
         m_sections.clear();
         RebuildTable();
+        m_calculatedTemperature = 0.0;
         m_pUi->widgetCalcTemp->setText(QString());
     }
 }

@@ -54,6 +54,13 @@ private:
     QSharedPointer<CMessage> m_pMessages;
     CSectionHeatingDialog* m_pSectionDialog = nullptr;
     std::vector<CSectionData> m_sections;
+    // The temperature given to SetData and the text the direct field showed
+    // for it: a field left as it was shown gives the value back unrounded.
+    double m_givenTemperature = 0.0;
+    QString m_givenText;
+    // The temperature after the last section, as calculated (the field
+    // shows it rounded).
+    double m_calculatedTemperature = 0.0;
 };
 
 } // namespace QuorelHeatingDevices

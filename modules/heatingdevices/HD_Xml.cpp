@@ -260,7 +260,7 @@ bool ReadHeatingDevicesElement(const QDomElement& element, CHeatingDevicesData& 
 {
     bool ok = true;
     data.coolantType = Text(element, "coolantType");
-    data.coolantTypeId = Int(element, "coolantTypeId", Ranges::RecordId, &ok, -1);
+    data.coolantTypeId = Int(element, "coolantTypeId", Ranges::RecordId, &ok);
     data.coolantTempOut = Double(element, "coolantTempOut", Ranges::Temperature, &ok);
     data.coolantTempIn = Double(element, "coolantTempIn", Ranges::Temperature, &ok);
     data.heatFluxConsider = Flag(element, "heatFluxConsider", &ok);
@@ -313,7 +313,7 @@ bool ReadDeviceCommonData(const QDomNode& parent, CDeviceCommonData& d)
     d.nomprib = Int(e, "nomprib", Ranges::DeviceNumber, &ok, d.nomprib);
     d.direction = Int(e, "direction", Ranges::Direction, &ok, 1);
     d.kol_sek = Int(e, "kol_sek", CountRange, &ok);
-    d.deviceGroupId = Int(e, "deviceGroupId", Ranges::RecordId, &ok, -1);
+    d.deviceGroupId = Int(e, "deviceGroupId", Ranges::RecordId, &ok);
     d.vtor = Flag(e, "vtor", &ok);
     d.moshprib = Double(e, "moshprib", Ranges::HeatLoad, &ok);
     d.qr70 = Double(e, "qr70", NonNegative, &ok);

@@ -9,14 +9,17 @@
 #include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
+#include "HD_Xml.h"
 #include "UserNumber.h"
 #include "ui_HD_CSectionDialog.h"
 
+#include <QDomDocument>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSignalBlocker>
 
 #include <map>
+#include <memory>
 
 namespace QuorelHydraulic
 {
@@ -166,7 +169,7 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     // written, so a section reopens exactly as it was stored.
     SetBoxesBlocked(true);
     m_pUi->groupBox_6->setChecked(m_Section.CalculateThermalStream != 0);
-    m_pUi->lineEdit_0->setText(ShownNumber(m_Section.Asperity, 3));
+    m_pUi->lineEdit_0->setText(QuorelAuxiliary::ShownValue(m_Section.Asperity, 3));
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
     m_pUi->lineEdit_2->setText(ShownNumber(m_Section.DiameterInner, 2));
     m_pUi->lineEdit_3->setText(ShownNumber(m_Section.Length, 2));
@@ -195,6 +198,46 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     FitColumnsToHeader(m_pUi->m_pKMSTable);
     DeriveRoughness(true);
     QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_shownState = EditedState();
+}
+
+QString CSectionDialog::EditedState() const
+{
+    CBranchData branch;
+    branch.Sections.insert(m_Section);
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("root"));
+    document.appendChild(root);
+    WriteHydraulicBranch(document, root, branch);
+    QString state = document.toString(-1);
+    for (const QLineEdit* box : {m_pUi->lineEdit_0, m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
+                                 m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
+                                 m_pUi->lineEdit_14, m_pUi->lineEdit_15})
+        state += QLatin1Char('\n') + box->text();
+    return state;
+}
+
+bool CSectionDialog::HasChanges() const
+{
+    return EditedState() != m_shownState;
+}
+
+void CSectionDialog::reject()
+{
+    if (HasChanges())
+    {
+        // The question takes the focus: a box's edit left open is neither
+        // taken nor refused behind it.
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (const CNumberBox& number : NumberBoxes())
+            blockers.push_back(std::make_unique<QSignalBlocker>(number.box));
+        blockers.push_back(std::make_unique<QSignalBlocker>(m_pUi->lineEdit_1));
+        if (QMessageBox::question(this, m_pMessage->GetTitle(), m_pMessage->GetText(SectionMessages::DiscardChanges),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    QDialog::reject();
 }
 
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
@@ -230,7 +273,7 @@ void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
     {
         // The box shows the value; the value itself is not read back rounded.
         const QSignalBlocker blocker(m_pUi->lineEdit_0);
-        m_pUi->lineEdit_0->setText(ShownNumber(m_Section.Asperity, 3));
+        m_pUi->lineEdit_0->setText(QuorelAuxiliary::ShownValue(m_Section.Asperity, 3));
     }
     calcSectionHydraulics();
 }

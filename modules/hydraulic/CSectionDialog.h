@@ -77,6 +77,11 @@ public slots:
     void OnTextChanged_15(QString sText);
     void OnBnClickedCheckExpenseMV(bool bState);
 
+    // Cancel, Escape and closing the window: changes made since the
+    // section was shown (a typed value, a local resistance added, changed
+    // or deleted) are thrown away only after the user says so.
+    void reject() override;
+
 protected:
     // The local-resistance table shows its column captions whole in the
     // font the dialog is shown with.
@@ -103,6 +108,10 @@ private:
     std::vector<CNumberBox> NumberBoxes() const;
     // A refusal of a box's text named by the box's caption (its label).
     QString NamedRefusal(const QLabel* label, const QString& reason) const;
+    // What the user can change: the section as the project file holds it,
+    // and the texts of the boxes (one typed and not yet taken counts).
+    QString EditedState() const;
+    bool HasChanges() const;
 
     QScopedPointer<Ui::HD_CSectionDialog> m_pUi;
     CQuorelHydraulic* m_pModule = nullptr;
@@ -113,6 +122,8 @@ private:
     double m_IndSteelNew = 0.0;
     bool m_bFlowGuard = false;
     QStringList m_takenNames;
+    // EditedState when the section was shown.
+    QString m_shownState;
 };
 
 } // namespace QuorelHydraulic

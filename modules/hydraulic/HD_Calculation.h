@@ -111,6 +111,8 @@ constexpr int NoCoolantProperties = 27;
 constexpr int NotANumber = 29;
 constexpr int NotPositive = 31;
 constexpr int OutOfRange = 32;
+// Cancel with changes: the question before they are thrown away.
+constexpr int DiscardChanges = 34;
 // A refusal of one field: "«<field>»:" and the reason on a line of its own.
 constexpr int FieldRefused = 33;
 } // namespace SectionMessages

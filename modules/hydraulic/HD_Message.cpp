@@ -33,6 +33,7 @@ CMessage::CMessage()
     Add(31, "Значение \"%1\" должно быть больше нуля!");
     // A refusal of one field: %1 the field's caption, %2 why.
     Add(33, "«%1»:\n%2");
+    Add(34, "Изменения участка не сохранены. Закрыть окно и отказаться от них?");
 }
 
 } // namespace QuorelHydraulic

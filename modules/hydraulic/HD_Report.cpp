@@ -34,6 +34,13 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
+// A pressure loss, Pa, with the decimals the branch dialog and the page
+// show it with (two; a small one with its significant digits).
+int LossDecimals(double value)
+{
+    return QuorelAuxiliary::ShownNumberDecimals(value, 2);
+}
+
 // The range of columns over a pair of rows: "C9:D10".
 QString Pair(const char* first, const char* last, int row)
 {
@@ -97,10 +104,11 @@ void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
                  {"O", "O", s.ExpenseMass, QuorelAuxiliary::ShownNumberDecimals(s.ExpenseMass, 3)},
                  {"P", "P", s.Length, QuorelAuxiliary::ShownNumberDecimals(s.Length, 1)},
                  {"Q", "Q", s.Speed, QuorelAuxiliary::ShownNumberDecimals(s.Speed, 2)},
-                 {"R", "S", s.LinearLossesPressure, 0},
-                 {"T", "U", s.LossesLocalResistance, 0},
-                 {"V", "W", s.GravitationalLosses, 0},
-                 {"X", "Y", s.TotalLossesPressure, 0}};
+                 // Pressure losses as the branch dialog shows them.
+                 {"R", "S", s.LinearLossesPressure, LossDecimals(s.LinearLossesPressure)},
+                 {"T", "U", s.LossesLocalResistance, LossDecimals(s.LossesLocalResistance)},
+                 {"V", "W", s.GravitationalLosses, LossDecimals(s.GravitationalLosses)},
+                 {"X", "Y", s.TotalLossesPressure, LossDecimals(s.TotalLossesPressure)}};
     for (const auto& cell : cells)
         m->WriteNumber(1, Pair(cell.first, cell.last, row), cell.value, cell.decimals, 8, true, false, false);
 }
@@ -110,10 +118,14 @@ void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)
     m->WriteCell(3, Pair("C", "O", row), Tr("ИТОГО"), 10, false, true, true);
     m->WriteNumber(3, Pair("P", "P", row), b.TotalLength, 1, 10, true, true, true);
     m->WriteCell(3, Pair("Q", "Q", row), QString(), 8, true, false, false);
-    m->WriteNumber(3, Pair("R", "S", row), b.TotalLinearLossesPressure, 0, 10, true, true, true);
-    m->WriteNumber(3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance, 0, 10, true, true, true);
-    m->WriteNumber(3, Pair("V", "W", row), b.TotalGravitationalLossesPressure, 0, 10, true, true, true);
-    m->WriteNumber(3, Pair("X", "Y", row), b.TotalLossesPressureBranch, 0, 10, true, true, true);
+    m->WriteNumber(3, Pair("R", "S", row), b.TotalLinearLossesPressure, LossDecimals(b.TotalLinearLossesPressure), 10,
+                   true, true, true);
+    m->WriteNumber(3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance,
+                   LossDecimals(b.TotalLossesPressureLocalResistance), 10, true, true, true);
+    m->WriteNumber(3, Pair("V", "W", row), b.TotalGravitationalLossesPressure,
+                   LossDecimals(b.TotalGravitationalLossesPressure), 10, true, true, true);
+    m->WriteNumber(3, Pair("X", "Y", row), b.TotalLossesPressureBranch, LossDecimals(b.TotalLossesPressureBranch), 10,
+                   true, true, true);
 }
 
 // The rows of the local-resistance part: its title and column header, then
@@ -248,7 +260,7 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
         return;
     }
     manager->WriteCell(0, QStringLiteral("C4:K5"), Tr("Участок: ") + s.SectionName, 10, false, true, true);
-    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + QuorelAuxiliary::ShownNumber(s.DynamicPressure, 1), 10,
+    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + QuorelAuxiliary::ShownNumber(s.DynamicPressure, 2), 10,
                        false, true, true);
     manager->WriteCell(3, QStringLiteral("A6:D7"), Tr("Группа"), 10, true, true, false);
     manager->WriteCell(3, QStringLiteral("E6:Q7"), Tr("Элемент"), 10, true, true, false);
@@ -276,7 +288,8 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
     row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Потери давления на местные сопротивления, Па: "), 10, false,
                        true, true);
-    manager->WriteNumber(3, Pair("W", "Y", row), s.LossesLocalResistance, 2, 10, false, true, true);
+    manager->WriteNumber(3, Pair("W", "Y", row), s.LossesLocalResistance, LossDecimals(s.LossesLocalResistance), 10,
+                         false, true, true);
     manager->ShowReport();
 }
 

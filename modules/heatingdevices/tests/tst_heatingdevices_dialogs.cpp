@@ -70,6 +70,26 @@ void Type(CBranchHeatingDialog* dialog, int row, int column, const QString& text
     dialog->Form()->tableWidget->item(row, column)->setText(text);
 }
 
+// Types a text into a field as a user does, over what it shows, and ends
+// the edit as leaving the field does (Tab where the field has the focus).
+void TypeInField(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    // A letter beyond ASCII is a key event with its text.
+    for (const QChar c : text)
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (edit->hasFocus())
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else
+        emit edit->editingFinished();
+}
+
 // The editor open in a cell of the table, if any.
 QLineEdit* OpenEditor(QTableWidget* table)
 {
@@ -367,7 +387,7 @@ private slots:
         // Accepted once every device has its room temperature and load:
         // appended as the dialog left it.
         QuorelTest::AnswerNextDialog([](QDialog* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("widgetKolPrib"))->setText(QStringLiteral("2"));
+            TypeInField(dialog->findChild<QLineEdit*>(QStringLiteral("widgetKolPrib")), QStringLiteral("2"));
             QuorelTest::AnswerNextMessageBox();
             dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             auto* devices = dialog->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
@@ -392,7 +412,7 @@ private slots:
         Ui_DH_CBranchHeatingDialog* form = dialog->Form();
         dialog->SetBranch(CBranchData(QStringLiteral("Ветка 1")));
         QCOMPARE(form->widgetTypVet->currentText(), QStringLiteral("Однотрубная вертикальная"));
-        form->widgetKolPrib->setText(QStringLiteral("3"));
+        TypeInField(form->widgetKolPrib, QStringLiteral("3"));
         QCOMPARE(form->tableWidget->columnCount(), 3);
         QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(3));
         QCOMPARE(dialog->GetBranch().branchNumDevices, 3);
@@ -425,11 +445,11 @@ private slots:
 
         // A smaller count answered No keeps everything.
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
-        form->widgetKolPrib->setText(QStringLiteral("2"));
+        TypeInField(form->widgetKolPrib, QStringLiteral("2"));
         QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("3"));
         QCOMPARE(form->tableWidget->columnCount(), 3);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        form->widgetKolPrib->setText(QStringLiteral("2"));
+        TypeInField(form->widgetKolPrib, QStringLiteral("2"));
         QCOMPARE(form->tableWidget->columnCount(), 2);
         QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(2));
 
@@ -439,7 +459,7 @@ private slots:
         for (const QString& text : refused)
         {
             QuorelTest::AnswerNextMessageBox();
-            form->widgetKolPrib->setText(text);
+            TypeInField(form->widgetKolPrib, text);
             QCOMPARE(form->widgetKolPrib->text(), QStringLiteral("2"));
             QCOMPARE(form->tableWidget->columnCount(), 2);
         }
@@ -450,9 +470,130 @@ private slots:
 
         // A cleared field is 0 and asks first.
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        form->widgetKolPrib->clear();
+        TypeInField(form->widgetKolPrib, QString());
         QCOMPARE(form->tableWidget->columnCount(), 0);
         QVERIFY(dialog->GetBranch().devices.empty());
+    }
+
+    // The supply and return temperatures of the page typed by keys: a
+    // refused text ("2005" past 200 °C, whose prefix "200" is a valid
+    // temperature the page followed while it was typed) brings the field,
+    // the record and the branches back to the value in force.
+    void pageTemperatureRefusalKeepsTheValueInForce_data()
+    {
+        QTest::addColumn<bool>("supply");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("Значение %1 вне допустимых пределов: от -100 до 200.");
+        QTest::newRow("supply 2005") << true << "2005" << range.arg(QStringLiteral("2005"));
+        QTest::newRow("return 2005") << false << "2005" << range.arg(QStringLiteral("2005"));
+        QTest::newRow("supply abc") << true << "abc" << "Значение \"abc\" не является числом!";
+        QTest::newRow("return 1e308") << false << "1e308" << range.arg(QStringLiteral("1e308"));
+    }
+
+    void pageTemperatureRefusalKeepsTheValueInForce()
+    {
+        QFETCH(bool, supply);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CHeatingDevicesData data = m_module->GetData();
+        data.branches = {TwoPipeBranch(QStringLiteral("Ветка 1"), 1, 1500.0)};
+        data.branches[0].devices[0].common.deviceGroupId = 3;
+        Page()->SetData(data);
+        Page()->UpdateView();
+        Page()->show();
+        const auto hide = qScopeGuard([this] { Page()->hide(); });
+        Page()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Page()));
+        QLineEdit* field = supply ? Page()->Form()->lineEditTemp1 : Page()->Form()->lineEditTemp2;
+        auto inForce = [this, supply] {
+            return supply ? m_module->GetData().coolantTempOut : m_module->GetData().coolantTempIn;
+        };
+        QuorelTest::ClearAnswers();
+        TypeInField(field, supply ? QStringLiteral("95") : QStringLiteral("65"));
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        const double typedValue = supply ? 95.0 : 65.0;
+        QCOMPARE(inForce(), typedValue);
+        const double flow = m_module->GetData().branches[0].devices[0].common.rasprib;
+
+        QuorelTest::AnswerNextMessageBox();
+        TypeInField(field, typed);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
+        QCOMPARE(field->text(), supply ? QStringLiteral("95") : QStringLiteral("65"));
+        QCOMPARE(inForce(), typedValue);
+        QCOMPARE(m_module->GetData().branches[0].devices[0].common.rasprib, flow);
+    }
+
+    // The count of devices is taken when its edit ends: "12" typed over 2
+    // devices asks nothing after the "1" and gives 12 devices; "abc" is
+    // refused as typed and the count in force stays.
+    void deviceCountTakenWhenTheEditEnds()
+    {
+        CBranchHeatingDialog* dialog = Branch();
+        dialog->SetBranch(TwoPipeBranch(QStringLiteral("Ветка 1"), 2, 500.0));
+        dialog->show();
+        const auto hide = qScopeGuard([dialog] { dialog->hide(); });
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QLineEdit* count = dialog->Form()->widgetKolPrib;
+        QuorelTest::ClearAnswers();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("1"));
+        QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(2)); // nothing asked, nothing taken yet
+        QTest::keyClicks(count, QStringLiteral("2"));
+        QTest::keyClick(count, Qt::Key_Tab);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(12));
+        QCOMPARE(dialog->Form()->tableWidget->columnCount(), 12);
+        QCOMPARE(dialog->GetBranch().devices[0].common.moshprib, 500.0); // the first devices kept
+
+        QuorelTest::AnswerNextMessageBox();
+        TypeInField(count, QStringLiteral("abc"));
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Значение \"abc\" не является числом!")});
+        QCOMPARE(count->text(), QStringLiteral("12"));
+        QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(12));
+
+        // A smaller count asks once, when the edit ends.
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        TypeInField(count, QStringLiteral("3"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(QuorelTest::AnsweredTexts().front(), m_module->GetMessage()->GetText(9));
+        QCOMPARE(dialog->GetBranch().devices.size(), std::size_t(3));
+    }
+
+    // The start temperature dialog opened on a stored temperature and
+    // accepted untouched gives it back with every digit, typed or
+    // calculated from sections (the fields show 87.46).
+    void startTemperatureAcceptedUntouchedKeepsItsDigits_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("typed") << false;
+        QTest::newRow("calculated from sections") << true;
+    }
+
+    void startTemperatureAcceptedUntouchedKeepsItsDigits()
+    {
+        QFETCH(bool, calculated);
+        CGroupSectionsDialog* dialog = Branch()->GroupSectionsDialog();
+        std::vector<CSectionData> sections;
+        if (calculated)
+        {
+            sections = {CSectionData(1)};
+            sections[0].tempBeg = 95.0;
+            sections[0].tempEnd = 87.456;
+        }
+        dialog->SetData(sections, 87.456);
+        const QLineEdit* shown = calculated ? dialog->Form()->widgetCalcTemp : dialog->Form()->widgetInputTemp;
+        QCOMPARE(shown->text(), QStringLiteral("87.46"));
+        QuorelTest::ClearAnswers();
+        dialog->Form()->okButton->click();
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        double temperature = 0.0;
+        dialog->GetData(temperature);
+        QCOMPARE(temperature, 87.456);
     }
 
     void countComesFromTheDeviceList()
@@ -465,7 +606,7 @@ private slots:
         QCOMPARE(Branch()->Form()->widgetKolPrib->text(), QStringLiteral("2"));
         QCOMPARE(Branch()->GetBranch().branchNumDevices, 2);
         // Growing to 3 adds exactly one device after the two.
-        Branch()->Form()->widgetKolPrib->setText(QStringLiteral("3"));
+        TypeInField(Branch()->Form()->widgetKolPrib, QStringLiteral("3"));
         QCOMPARE(Branch()->GetBranch().devices.size(), std::size_t(3));
         QCOMPARE(Branch()->Form()->tableWidget->columnCount(), 3);
     }
@@ -560,7 +701,7 @@ private slots:
             auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
             Ui_DH_CBranchHeatingDialog* form = dialog->Form();
             QTableWidget* table = form->tableWidget;
-            form->widgetKolPrib->setText(QStringLiteral("2"));
+            TypeInField(form->widgetKolPrib, QStringLiteral("2"));
             typed = TypeInCell(table, CBranchHeatingDialog::RowRoomTemp, 0, QStringLiteral("20"))
                 && TypeInCell(table, CBranchHeatingDialog::RowLoad, 0, QStringLiteral("1000"))
                 && TypeInCell(table, CBranchHeatingDialog::RowKPipe, 1, QStringLiteral("0,7"));
@@ -616,7 +757,7 @@ private slots:
             auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
             Ui_DH_CBranchHeatingDialog* form = dialog->Form();
             form->widgetTypVet->setCurrentIndex(0);
-            form->widgetKolPrib->setText(QStringLiteral("3"));
+            TypeInField(form->widgetKolPrib, QStringLiteral("3"));
             for (int column = 0; column < 3; ++column)
             {
                 Type(dialog, CBranchHeatingDialog::RowRoomTemp, column, QStringLiteral("20"));
@@ -905,7 +1046,8 @@ private slots:
         const CSectionData first = dialog->GetData(temperature).front();
         QVERIFY(first.tempEnd < 90.0 && first.tempEnd > 80.0);
         QCOMPARE(form->widgetCalcTemp->text(), QString::number(first.tempEnd, 'g', 6));
-        QCOMPARE(temperature, QString::number(first.tempEnd, 'g', 6).toDouble());
+        // The field shows the result rounded; the dialog gives it as calculated.
+        QCOMPARE(temperature, first.tempEnd);
         QCOMPARE(form->m_pBranchesTable->rowCount(), 1);
 
         // The next proposal continues from the last section; number 1 again
@@ -1171,6 +1313,67 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    // The "Рассчитать" button of the flow-in coefficient row of a one-pipe
+    // branch of one device is shown whole, with and without a coefficient
+    // beside it: its caption fits the button, and the button lies within
+    // the part of the table shown, scrolled to the column's end where the
+    // table is narrower than the column (by whole columns it could not be
+    // scrolled at all).
+    void leakingButtonShownWhole_data()
+    {
+        QTest::addColumn<double>("coefficient");
+        QTest::newRow("no coefficient yet") << 0.0;
+        QTest::newRow("a coefficient of four digits") << 0.1234;
+    }
+
+    void leakingButtonShownWhole()
+    {
+        QFETCH(double, coefficient);
+        QString fault;
+        bool shown = false;
+        QuorelTest::AnswerNextDialog([&](QDialog* opened) {
+            auto* dialog = qobject_cast<CBranchHeatingDialog*>(opened);
+            shown = true;
+            TypeInField(dialog->Form()->widgetKolPrib, QStringLiteral("1"));
+            if (coefficient > 0.0)
+            {
+                CBranchData branch = dialog->GetBranch();
+                branch.devices[0].leaking.kLeaking = coefficient;
+                branch.devices[0].leaking.wasEntered = true;
+                dialog->SetBranch(branch);
+            }
+            QCoreApplication::processEvents();
+            QTableWidget* table = dialog->Form()->tableWidget;
+            QPushButton* button = dialog->CellButton(CBranchHeatingDialog::RowLeaking, 0);
+            if (!button || !button->isVisible())
+            {
+                fault = QStringLiteral("no button");
+                dialog->done(QDialog::Rejected);
+                return;
+            }
+            table->scrollTo(table->model()->index(CBranchHeatingDialog::RowLeaking, 0));
+            if (table->columnWidth(0) > table->viewport()->width())
+                table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            const QRect place(button->mapTo(table->viewport(), QPoint(0, 0)), button->size());
+            const QStringList cut = QuorelTest::CutTexts(button, button->size(), {}, false);
+            // Where the table shows less than the button, its caption's end
+            // at least is reached.
+            const bool inView = button->width() <= table->viewport()->width()
+                ? table->viewport()->rect().contains(place)
+                : place.right() < table->viewport()->width();
+            if (button->width() < button->sizeHint().width() || !cut.isEmpty() || !inView)
+                fault = QStringLiteral("«%1» needs %2 px, has %3 at %4..%5 of a view %6 wide; %7")
+                            .arg(button->text()).arg(button->sizeHint().width()).arg(button->width())
+                            .arg(place.left()).arg(place.right()).arg(table->viewport()->width())
+                            .arg(cut.join(QLatin1Char(' ')));
+            dialog->done(QDialog::Rejected);
+        });
+        Page()->Form()->m_pAddBranchBtn->click();
+        QVERIFY(shown);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void groupTitlesOnlyAreEmphasised()
     {
         QGroupBox* box = Page()->Form()->groupBox_2;
@@ -1339,7 +1542,7 @@ private slots:
             QuorelTest::AnswerNextDialog([&, opening, devices](QDialog* shown) {
                 auto* dialog = qobject_cast<CBranchHeatingDialog*>(shown);
                 if (devices > 0)
-                    dialog->Form()->widgetKolPrib->setText(QString::number(devices));
+                    TypeInField(dialog->Form()->widgetKolPrib, QString::number(devices));
                 check(shown, opening);
                 for (int i = 0; i < devices; ++i)
                 {

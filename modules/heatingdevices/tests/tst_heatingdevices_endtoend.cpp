@@ -34,6 +34,26 @@ namespace
 const QString kModuleName = QStringLiteral("Отопительные приборы");
 const char kElement[] = "QuorelHeatingDevices";
 
+// Types a text into a field as a user does, over what it shows, and ends
+// the edit as leaving the field does (Tab where the field has the focus).
+void TypeInField(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    // A letter beyond ASCII is a key event with its text.
+    for (const QChar c : text)
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    if (edit->hasFocus())
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else
+        emit edit->editingFinished();
+}
+
 // Row r, column c of the device table: types a value.
 void Type(QTableWidget* table, int row, int column, const QString& text)
 {
@@ -100,7 +120,7 @@ private slots:
         // on flow-through nodes.
         QuorelTest::AnswerNextDialog([](QDialog* dialog) {
             Child<QLineEdit>(dialog, "widgetVetkaId")->setText(QStringLiteral("Стояк 1"));
-            Child<QLineEdit>(dialog, "widgetKolPrib")->setText(QStringLiteral("3"));
+            TypeInField(Child<QLineEdit>(dialog, "widgetKolPrib"), QStringLiteral("3"));
             AnswerTemperature(QStringLiteral("95"));
             Child<QPushButton>(dialog, "btnCalcT1Vet")->click();
             QTableWidget* table = Child<QTableWidget>(dialog, "tableWidget");
@@ -126,7 +146,7 @@ private slots:
         // The two-pipe branch: two devices fed at 90 °C, a typed flow-in coefficient.
         QuorelTest::AnswerNextDialog([](QDialog* dialog) {
             Child<QComboBox>(dialog, "widgetTypVet")->setCurrentIndex(0);
-            Child<QLineEdit>(dialog, "widgetKolPrib")->setText(QStringLiteral("2"));
+            TypeInField(Child<QLineEdit>(dialog, "widgetKolPrib"), QStringLiteral("2"));
             QTableWidget* table = Child<QTableWidget>(dialog, "tableWidget");
             for (int column = 0; column < 2; ++column)
                 Type(table, 10, column, QStringLiteral("18"));

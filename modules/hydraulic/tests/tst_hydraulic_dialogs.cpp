@@ -100,9 +100,9 @@ private slots:
         CSectionDialog* dialog = SectionDialog();
         dialog->SetSectionData(CSectionData(QStringLiteral("Участок 1")), 0.5, kWater);
         Ui::HD_CSectionDialog* form = dialog->Form();
-        // A new section: metal-plastic by the code, 0.010 in a grey box.
+        // A new section: metal-plastic by the code, 0.01 (no tail of zeros) in a grey box.
         QCOMPARE(form->m_pPipeMaterialCmb->currentText(), QStringLiteral("Металлопластик"));
-        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.010"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.01"));
         QVERIFY(form->lineEdit_0->isReadOnly());
         TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По СНиП"), QString(),
                              QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("-3"), QStringLiteral("50"),
@@ -183,9 +183,9 @@ private slots:
 
         // Choosing the mode by hand starts the typed roughness from 0.
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("По СНиП"));
-        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.110"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.11"));
         Choose(form->m_pPipeUndulationCmb, QStringLiteral("Другой"));
-        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0.000"));
+        QCOMPARE(form->lineEdit_0->text(), QStringLiteral("0"));
         QuorelTest::AnswerNextMessageBox();
         form->m_pOkBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QStringLiteral("Не введена шероховатость!")});
@@ -413,6 +413,138 @@ private slots:
                  QStringLiteral("«Длина участка, м»:\nЗначение \"-5\" должно быть больше нуля!"));
         QCOMPARE(length->text(), QStringLiteral("-5"));
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
+    // Enter on a refused length says the refusal naming the field and goes
+    // no further: «Потери на местные сопротивления» does not open, no row
+    // is added, and the length in force stays.
+    void enterOnARefusedLengthOpensNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("-5") << "-5";
+        QTest::newRow("minus sign 5") << QStringLiteral("\u22125");
+        QTest::newRow("abc") << "abc";
+    }
+
+    void enterOnARefusedLengthOpensNothing()
+    {
+        QFETCH(QString, typed);
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        dialog->show();
+        const auto hide = qScopeGuard([dialog] {
+            dialog->hide();
+            QuorelTest::ClearAnswers();
+        });
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        QLineEdit* length = form->lineEdit_3;
+        const QString shown = length->text();
+        const double inForce = dialog->GetSectionData().Length;
+        const int rows = form->m_pKMSTable->rowCount();
+        QuorelTest::ClearAnswers();
+        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::RejectNextDialog(); // anything else that opens is closed and recorded
+        length->setFocus();
+        length->selectAll();
+        for (const QChar c : typed)
+            if (c.unicode() < 128)
+                QTest::keyClick(length, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, length, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(length, Qt::Key_Return);
+        QTest::qWait(50); // an answer would have been given by now
+        const QList<QuorelTest::ShownDialog> answered = QuorelTest::AnsweredDialogs();
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered.first().className, QStringLiteral("QMessageBox"));
+        QVERIFY2(answered.first().text.startsWith(QStringLiteral("«Длина участка, м»:\n")),
+                 qPrintable(answered.first().text));
+        QCOMPARE(length->text(), shown);
+        QCOMPARE(dialog->GetSectionData().Length, inForce);
+        QCOMPARE(form->m_pKMSTable->rowCount(), rows);
+        QVERIFY(!Picker()->isVisible());
+    }
+
+    // «Отменить», Escape and closing the window ask before a typed value or
+    // an added local resistance is thrown away: No keeps the dialog open
+    // with everything, Yes closes it and the branch keeps its section as it
+    // was. Untouched, the dialog closes without a question.
+    void closingAsksBeforeChangesGo_data()
+    {
+        QTest::addColumn<int>("way"); // 0 «Отменить», 1 Escape, 2 the window closed
+        QTest::addColumn<int>("change"); // 0 none, 1 a typed length, 2 a local resistance added
+        const char* const ways[] = {"cancel", "escape", "close"};
+        const char* const changes[] = {"untouched", "typed length", "added resistance"};
+        for (int way = 0; way < 3; ++way)
+            for (int change = 0; change < 3; ++change)
+                QTest::addRow("%s, %s", ways[way], changes[change]) << way << change;
+    }
+
+    void closingAsksBeforeChangesGo()
+    {
+        QFETCH(int, way);
+        QFETCH(int, change);
+        CBranchDialog* branchDialog = m_module->GetTab1()->GetBranchDialog();
+        CBranchData branch(QStringLiteral("Ветка 1"));
+        const CSectionData stored = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        branch.Sections = {stored};
+        UpdateBranchTotals(branch);
+        branchDialog->SetBranchData(branch, 0.5, kWater);
+        branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
+        QuorelTest::ClearAnswers();
+        bool openAfterNo = true;
+        bool closedAfterYes = false;
+        QStringList asked;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            auto* dialog = qobject_cast<CSectionDialog*>(d);
+            Ui::HD_CSectionDialog* form = dialog->Form();
+            if (change == 1)
+            {
+                form->lineEdit_3->setFocus();
+                form->lineEdit_3->selectAll();
+                QTest::keyClicks(form->lineEdit_3, QStringLiteral("12.3456"));
+                QTest::keyClick(form->lineEdit_3, Qt::Key_Tab);
+            }
+            else if (change == 2)
+            {
+                AnswerPicker(QStringLiteral("Фитинги Quorel для металлопластика"), QStringLiteral("Тройник"),
+                             QStringLiteral("16"), QStringLiteral("проход"), QStringLiteral("1"));
+                form->m_pAddKMSBtn->click();
+            }
+            const auto close = [&] {
+                if (way == 0)
+                    form->m_pCancelBtn->click();
+                else if (way == 1)
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else
+                    dialog->close();
+                QCoreApplication::processEvents();
+            };
+            if (change != 0)
+            {
+                QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+                close();
+                openAfterNo = dialog->isVisible() && dialog->GetSectionData().Elements.size() == std::size_t(change == 2)
+                    && (change != 1 || form->lineEdit_3->text() == QStringLiteral("12.3456"));
+                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+            }
+            close();
+            closedAfterYes = !dialog->isVisible();
+            if (!closedAfterYes)
+                dialog->hide();
+        });
+        branchDialog->Form()->m_pModSectionBtn->click();
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            if (shown.className == QLatin1String("QMessageBox"))
+                asked << shown.text;
+        QVERIFY(openAfterNo);
+        QVERIFY(closedAfterYes);
+        const QString question = QStringLiteral("Изменения участка не сохранены. Закрыть окно и отказаться от них?");
+        QCOMPARE(asked, (change == 0 ? QStringList() : QStringList({question, question})));
+        const CSectionData& kept = *branchDialog->GetBranchData().Sections.begin();
+        QCOMPARE(kept.Length, stored.Length);
+        QVERIFY(kept.Elements.empty());
     }
 
     // A section whose coolant has no properties is refused at OK; no box shows inf or NaN.
@@ -757,11 +889,15 @@ private slots:
             keptOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted
                        && dialog->Form()->lineEdit_1->text() == QStringLiteral("Участок 2")
                        && dialog->Form()->lineEdit_3->text() == QStringLiteral("4");
+            // Cancel throws what was typed away once the user says so.
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
             dialog->reject();
         });
         form->m_pAddSectionBtn->click();
         QVERIFY(keptOpen);
-        QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Участок с таким именем уже существует!"));
+        QCOMPARE(QuorelTest::AnsweredTexts().mid(QuorelTest::AnsweredTexts().size() - 2),
+                 QStringList({QStringLiteral("Участок с таким именем уже существует!"),
+                              QStringLiteral("Изменения участка не сохранены. Закрыть окно и отказаться от них?")}));
         QCOMPARE(table->rowCount(), 3);
 
         // Renaming to another section's name: refused with the dialog open;

@@ -269,19 +269,20 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "C9"), QStringLiteral("Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("Сталь новая"));
         QCOMPARE(QuorelTest::CellText(sheet, "Q9"), QStringLiteral("0.456"));  // 0.456 m/s, three significant digits
-        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("235"));    // 234.6 Pa
+        QCOMPARE(QuorelTest::CellText(sheet, "X9"), QStringLiteral("234.60")); // 234.6 Pa as the branch dialog shows it
         QVERIFY(QuorelTest::CellAt(sheet, "X9")->isNumber);
         // The workbook keeps the numbers themselves and formats their cells:
-        // 0.456 m/s shown with its three decimals, 234.6 Pa with none.
+        // 0.456 m/s shown with its three decimals, 234.6 Pa with the two of
+        // the branch dialog and the page.
         QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->number, 0.456);
         QCOMPARE(QuorelTest::CellAt(sheet, "Q9")->NumberFormat(), QStringLiteral("0.000"));
         QCOMPARE(QuorelTest::CellAt(sheet, "X9")->number, 234.6);
-        QCOMPARE(QuorelTest::CellAt(sheet, "X9")->NumberFormat(), QStringLiteral("0"));
+        QCOMPARE(QuorelTest::CellAt(sheet, "X9")->NumberFormat(), QStringLiteral("0.00"));
         QCOMPARE(QuorelTest::CellAt(sheet, "N9")->number, first.ExpenseVolume); // 0.1234567 l/s
         QCOMPARE(QuorelTest::CellText(sheet, "N9"), QStringLiteral("0.1235")); // four significant digits
         QCOMPARE(QuorelTest::CellText(sheet, "C11"), QStringLiteral("Участок 2"));
         QCOMPARE(QuorelTest::CellText(sheet, "C13"), QStringLiteral("ИТОГО"));
-        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QString::number(ring.TotalLossesPressureBranch, 'f', 0));
+        QCOMPARE(QuorelTest::CellText(sheet, "X13"), QString::number(ring.TotalLossesPressureBranch, 'f', 2));
         QCOMPARE(QuorelTest::CellText(sheet, "A9"), QStringLiteral("Ветка 1"));
         const auto& merges = sheet->Merges();
         // The titles keep their merged cells (four and seven columns), so
@@ -460,6 +461,66 @@ private slots:
         QVERIFY(page3.contains(QStringLiteral("Гидравлический расчёт")));
     }
 
+    // The reports show the losses and the dynamic pressure as the dialogs
+    // do. Water at 50 degC (rho 988.21) through 20 mm at 0.1 l/s:
+    //   w = 0.1 * 1274 / 20^2 = 0.3185 m/s; Pd = 0.3185^2 * 988.21 / 2 = 50.1232 Pa ("50.12", not "50.1");
+    //   four convectors of 3.5: Z = 14 * 50.1232 = 701.72 Pa;
+    //   a fall of 3 m: dPg = 988.21 * 9.81 * -3 = -29083.02 Pa (not "-29083").
+    void reportCellsShowWhatTheDialogsShow()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CSectionData s(QStringLiteral("Участок 1"));
+        s.PipeMaterial = QStringLiteral("Медь");
+        s.AsperityMode = QStringLiteral("Другой");
+        s.Asperity = 0.01;
+        s.DiameterInner = 20.0;
+        s.Length = 10.0;
+        s.DifferenceHeights = -3.0;
+        s.Temperature = 50.0;
+        s.HeatCapacity = 4180.4;
+        s.Compactness = 988.21;
+        s.Viscosity = 0.5531;
+        s.ExpenseVolume = 0.1;
+        s.ExpenseMass = 0.098821;
+        s.Elements = {HydraulicTestData::Element(1, "Приборы отопительные", "Конвекторы", "15", "КСК-20", 4, 3.5)};
+        QVERIFY(CalcSectionHydraulics(s));
+        CBranchData ring(QStringLiteral("Ветка 1"));
+        ring.Sections = {s};
+        UpdateBranchTotals(ring);
+        module->m_Branches = {ring};
+
+        // The section dialog and its report.
+        CSectionDialog* section = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
+        section->SetSectionData(s, 0.5, QStringLiteral("Вода"));
+        QCOMPARE(section->Form()->lineEdit_9->text(), QStringLiteral("50.12"));
+        QCOMPARE(section->Form()->lineEdit_13->text(), QStringLiteral("701.72"));
+        const auto* sheet = Workbook(section->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "L4"), QStringLiteral("Динамическое давление, Па: 50.12"));
+        // The element at row 8, the sum at 10, the loss at 12.
+        QCOMPARE(QuorelTest::CellText(sheet, "W12"), section->Form()->lineEdit_13->text());
+
+        // The branch dialog, the page and the branch report.
+        CBranchDialog* branch = module->GetTab1()->GetBranchDialog();
+        branch->SetBranchData(ring, 0.5, QStringLiteral("Вода"));
+        QTableWidget* table = branch->Form()->m_pSectionsTable;
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("701.72"));
+        QCOMPARE(table->item(0, 8)->text(), QStringLiteral("-29083.02"));
+        sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        const char* const sectionCells[] = {"R9", "T9", "V9", "X9"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(QuorelTest::CellText(sheet, sectionCells[i]), table->item(0, 6 + i)->text());
+        const QLineEdit* totals[] = {branch->Form()->lineEdit_1, branch->Form()->lineEdit_2, branch->Form()->lineEdit_3,
+                                     branch->Form()->lineEdit_4};
+        const char* const totalCells[] = {"R11", "T11", "V11", "X11"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(QuorelTest::CellText(sheet, totalCells[i]), totals[i]->text());
+        module->GetTab1()->OnActivated(1); // the page shown
+        QCOMPARE(QuorelTest::CellText(sheet, "X11"), module->GetTab1()->Form()->m_pBranchsTable->item(0, 2)->text());
+    }
+
     void sectionReportOfThreePages()
     {
         ModulePtr module = LaidOut();
@@ -476,7 +537,7 @@ private slots:
         QCOMPARE(m_recorder->page, 3);
         QCOMPARE(QuorelTest::CellText(sheet, "C4"), QStringLiteral("Участок: Участок 1"));
         QCOMPARE(QuorelTest::CellText(sheet, "L4"),
-                 QStringLiteral("Динамическое давление, Па: ") + QString::number(section.DynamicPressure, 'f', 1));
+                 QStringLiteral("Динамическое давление, Па: ") + dialog->Form()->lineEdit_9->text());
         QCOMPARE(QuorelTest::CellText(sheet, "R6"), QStringLiteral("Соед. Ø, мм"));
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Приборы отопительные"));
         QCOMPARE(QuorelTest::CellText(sheet, "W8"), QStringLiteral("3.50"));
