@@ -1,5 +1,7 @@
 #include "CGroupSectionsDialog.h"
 
+#include "FieldGuard.h"
+
 #include "CSectionHeatingDialog.h"
 #include "FieldRange.h"
 #include "FieldWidth.h"
@@ -41,7 +43,14 @@ CGroupSectionsDialog::CGroupSectionsDialog(CQuorelHeatingDevices* module, const 
     connect(m_pUi->m_pModSectionBtn, &QPushButton::clicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
     connect(m_pUi->widgetInputTemp, &QLineEdit::textChanged, this, &CGroupSectionsDialog::slotT1VetChanged);
     connect(table, &QTableWidget::cellDoubleClicked, this, &CGroupSectionsDialog::slotClickedBtnSectionMod);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetInputTemp, Ranges::Temperature);
+    // A typed start temperature is a temperature within its range: a refused
+    // text is said naming the field when its edit ends, and the field shows
+    // the value in force again (empty while the temperature is calculated).
+    QuorelModuleSkeleton::CFieldGuard guard;
+    guard.title = m_pMessages->GetTitle();
+    guard.emptyAllowed = true;
+    guard.field = m_pUi->radioButton->text();
+    QuorelModuleSkeleton::GuardNumberField(m_pUi->widgetInputTemp, Ranges::Temperature, guard);
     // The calculated temperature (six significant digits) shown whole,
     // whatever it is.
     QuorelModuleSkeleton::SetFieldRange(m_pUi->widgetCalcTemp, Ranges::Temperature);

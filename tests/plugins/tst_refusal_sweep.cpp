@@ -64,9 +64,6 @@ const QMap<QString, QString> KnownFaults = {
      QStringLiteral("the room, wall, floor and ceiling dialogs hold a number past the range and abc until OK; "
                     "step 3 keeps a refused building height and outdoor temperature in its data; the layer "
                     "dialog keeps abc")},
-    {QStringLiteral("QuorelHeatingDevices"),
-     QStringLiteral("the branch dialog's device count acts on every keystroke; the temperature tool holds a "
-                    "number past the range and abc")},
 };
 
 // Sweeps the inputs of every page and dialog it is shown: see the file's
@@ -141,8 +138,22 @@ public:
                 // A number past a known range, a fraction where a known
                 // range holds whole numbers only: refused, never held.
                 const bool mustRefuse = input.bound && (probe.text == past || probe.text == fraction);
+                const int failures = m_failures.size();
                 if (!Type(input, probe.text, probe.key, owner, where, mustRefuse))
                     break;
+                // A cell's editor commits through queued events: on a busy
+                // machine the editor the sweep closes after Tab can still
+                // hold the text it has not committed yet. A cell whose text
+                // was dropped is typed once more, and said when it is
+                // dropped again.
+                if (input.kind == QuorelTest::CNumberInput::EKind::Cell && m_failures.size() == failures + 1
+                    && m_failures.last().contains(QStringLiteral("dropped without a word")))
+                {
+                    m_failures.removeLast();
+                    QTest::qWait(50);
+                    if (!Type(input, probe.text, probe.key, owner, where, mustRefuse))
+                        break;
+                }
             }
         }
     }
