@@ -2,7 +2,6 @@
 
 #include "Converters.h"
 #include "FieldGuard.h"
-#include "FieldWidth.h"
 
 #include <QLayout>
 
@@ -33,14 +32,7 @@ DewPonitDialog::DewPonitDialog(QWidget* parent) : QDialog(parent)
     } fields[] = {{lineEdit_1, label, QuorelAuxiliary::TemperatureRange},
                   {lineEdit_2, label_2, QuorelAuxiliary::PercentRange}};
     for (const auto& entry : fields)
-    {
-        QuorelModuleSkeleton::CFieldGuard guard;
-        guard.title = windowTitle();
-        guard.emptyAllowed = true;
-        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
-        QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
-        QuorelModuleSkeleton::FitFieldToRange(entry.field, 2);
-    }
+        QuorelModuleSkeleton::GuardOptionalField(entry.field, entry.caption, entry.range, windowTitle(), 2);
 }
 
 void DewPonitDialog::slotCalc(const QString&)

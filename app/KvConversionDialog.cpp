@@ -3,7 +3,6 @@
 #include "Converters.h"
 
 #include "FieldGuard.h"
-#include "FieldWidth.h"
 
 #include <QLayout>
 
@@ -37,14 +36,7 @@ KvConversionDialog::KvConversionDialog(QWidget* parent) : QDialog(parent)
                   {lineEdit_2, label_2, {0.0, 10000.0}},
                   {lineEdit_3, label_3, {0.0, 100000.0}}};
     for (const auto& entry : fields)
-    {
-        QuorelModuleSkeleton::CFieldGuard guard;
-        guard.title = windowTitle();
-        guard.emptyAllowed = true;
-        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
-        QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
-        QuorelModuleSkeleton::FitFieldToRange(entry.field, 2);
-    }
+        QuorelModuleSkeleton::GuardOptionalField(entry.field, entry.caption, entry.range, windowTitle(), 2);
 }
 
 // Writes both fields without letting one conversion trigger the other.

@@ -1,6 +1,7 @@
 #include "FieldGuard.h"
 
 #include "FieldRange.h"
+#include "FieldWidth.h"
 #include "MessageTable.h"
 #include "TypedNumberBox.h"
 
@@ -439,6 +440,17 @@ QString FieldCaption(const QLabel* label)
     while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
+}
+
+void GuardOptionalField(QLineEdit* edit, const QLabel* caption, QuorelAuxiliary::CValueRange range,
+                        const QString& title, int decimals)
+{
+    CFieldGuard guard;
+    guard.title = title;
+    guard.emptyAllowed = true;
+    guard.field = FieldCaption(caption);
+    GuardNumberField(edit, range, guard);
+    FitFieldToRange(edit, decimals);
 }
 
 CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber)

@@ -81,6 +81,13 @@ struct CFieldGuard
 // CFieldGuard::field.
 QUOREL_COMMON_EXPORT QString FieldCaption(const QLabel* label);
 
+// A number field that may stay empty until it is used (a tool's input, a
+// picker's value checked at its OK): guarded under the window's title,
+// naming the field by its caption, and as wide as the values of its range
+// with the decimals it shows.
+QUOREL_COMMON_EXPORT void GuardOptionalField(QLineEdit* edit, const QLabel* caption, QuorelAuxiliary::CValueRange range,
+                                             const QString& title, int decimals = 2);
+
 // A guard with the module's texts: the title of its message table and its
 // message notANumber (with %1 for the text) for a text that is no number.
 QUOREL_COMMON_EXPORT CFieldGuard ModuleFieldTexts(const QuorelInterfaces::CMessageTable& messages, int notANumber);

@@ -3,7 +3,6 @@
 #include "DatabaseMessage.h"
 #include "DatabaseSql.h"
 #include "FieldGuard.h"
-#include "FieldWidth.h"
 #include "MaterialDatabase.h"
 #include "ShortTextDelegate.h"
 #include "ShortValue.h"
@@ -118,14 +117,7 @@ CLayerDialog::CLayerDialog(CMaterialDatabase* database, QWidget* parent)
     } fields[] = {{m_pForm->m_pK, m_pForm->label_2, QuorelAuxiliary::LayerConductivityRange},
                   {m_pForm->m_pThickness, m_pForm->label_3, QuorelAuxiliary::LayerThicknessRange}};
     for (const auto& entry : fields)
-    {
-        QuorelModuleSkeleton::CFieldGuard guard;
-        guard.title = windowTitle();
-        guard.emptyAllowed = true;
-        guard.field = QuorelModuleSkeleton::FieldCaption(entry.caption);
-        QuorelModuleSkeleton::GuardNumberField(entry.field, entry.range, guard);
-        QuorelModuleSkeleton::FitFieldToRange(entry.field, 3);
-    }
+        QuorelModuleSkeleton::GuardOptionalField(entry.field, entry.caption, entry.range, windowTitle(), 3);
 }
 
 CLayerDialog::~CLayerDialog()
