@@ -214,8 +214,9 @@ private slots:
     // (the loop's zone lengths 53.333 and 26.667 m of its 80 m, in
     // proportion to the zones' pipe lengths 4/0.075 = 53.333 m and
     // 16/0.15 = 106.667 m: 80 · 53.333/160 = 26.667 m in the edge zone), so
-    // nothing is asked, the ground slab's stored -26 °C is shown as stored,
-    // and the module's element is saved as the example holds it.
+    // nothing is asked, the ground slab's stored -26 °C is shown as stored
+    // with the climate database's -24 °C said beside it, and the module's
+    // element is saved as the example holds it.
     void floorExampleAcceptedUntouchedKeepsItsData()
     {
         const CPlugin p = Plugin(QStringLiteral("floor"));
@@ -236,12 +237,15 @@ private slots:
         QVERIFY(roomsTable && roomsTable->rowCount() > 0);
 
         QStringList underShown;
+        QStringList noticeShown;
         QStringList unexpected;
         for (int room = 0; room < roomsTable->rowCount(); ++room)
         {
             ClearAnswers();
             AnswerNextDialog([&](QDialog* roomDialog) {
                 underShown << Child<QLineEdit>(roomDialog, "m_pTempUnder")->text();
+                const QLabel* notice = roomDialog->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
+                noticeShown << (notice && notice->isVisibleTo(roomDialog) ? notice->text() : QString());
                 Child<QPushButton>(roomDialog, "okButton")->click();
             });
             // A box the untouched room must not raise is answered (and
@@ -256,8 +260,11 @@ private slots:
         }
         ClearAnswers();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-        // "Гостиная" lies on the ground at the -26 °C it was stored with.
+        // "Гостиная" lies on the ground at the -26 °C it was stored with;
+        // the program's climate database gives its settlement -24 °C.
         QCOMPARE(underShown, QStringList{QStringLiteral("-26.00")});
+        QCOMPARE(noticeShown,
+                 QStringList{QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C.")});
 
         const QString saved = dir.filePath(QStringLiteral("saved.xml"));
         QVERIFY(manager->SaveProject(saved));
