@@ -354,6 +354,42 @@ private slots:
         QCOMPARE(Elements(savedDocument, p.element, QStringLiteral("Loop")).size(), 2);
     }
 
+    // Step 1 of the snow-melting example: the transfer's air temperature was
+    // stored as -26 °C where the program's climate database now gives the
+    // settlement -24 °C. The field shows the stored -26, the notice says
+    // the database's value, and nothing of the record changes.
+    void squareExampleSaysTheDatabaseClimate()
+    {
+        const CPlugin p = Plugin(QStringLiteral("square"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QString example = ExamplePath(p.example);
+        const QStringList said = OpenSaying(manager, example);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* step1 = layouts->front()->page;
+        QCOMPARE(Child<QLineEdit>(step1, "lineEdit_3")->text(), QStringLiteral("-26"));
+        const QLabel* notice = Child<QLabel>(step1, "m_pClimateNotice");
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().startsWith(QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения:")),
+                 qPrintable(notice->text()));
+        QVERIFY2(notice->text().contains(QStringLiteral("Снегоперенос: температура воздуха, t°С: -24")),
+                 qPrintable(notice->text()));
+        QVERIFY2(notice->text().endsWith(QStringLiteral("Проект сохраняет свои.")), qPrintable(notice->text()));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // One whole number of an example made bad: the tag of its element, which
     // of those elements (in document order below the module element), the
     // attribute and the text put there.
