@@ -15,6 +15,7 @@
 #include "ui_WF_CRoomDialog.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -136,6 +137,15 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     connect(m_pUi->m_pAverTempCoolant, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbTempHeat);
     connect(m_pUi->m_pHeatFluxUpM, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeEbHeatflux);
 
+    m_pClimateNotice = new QLabel(m_pUi->groupBox_4);
+    m_pClimateNotice->setObjectName(QStringLiteral("m_pClimateNotice"));
+    m_pClimateNotice->setWordWrap(true);
+    m_pClimateNotice->setFont(m_pUi->label_2->font());
+    m_pClimateNotice->hide();
+    m_pUi->f4->addWidget(m_pClimateNotice, m_pUi->f4->rowCount(), 0, 1, 2);
+    connect(m_pUi->m_pTempUnder, &QLineEdit::textChanged, this, &CRoomDialog::ShowClimateNotice);
+    connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRoomDialog::ShowClimateNotice);
 }
 
 CRoomDialog::~CRoomDialog() = default;
@@ -227,6 +237,23 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
         m_pUi->m_pAverTempCoolant->setEnabled(true);
     }
     QuorelModuleSkeleton::RememberFieldTexts(this);
+    ShowClimateNotice();
+}
+
+void CRoomDialog::ShowClimateNotice()
+{
+    // The temperature below a floor on the ground stays as the room holds
+    // it; where the climate database of the project's settlement gives
+    // another, the dialog says so beside it.
+    const double climate =
+        QuorelSurfaceLoops::ProjectStreetTemperature(m_pModule->GetDatabases(), m_pModule->GetProjectData());
+    double shown = 0.0;
+    const bool differs = m_room.OverlapeType == GroundSlabType() && QuorelClimateDatabase::ClimateValueKnown(climate)
+        && !m_pUi->m_pTempUnder->text().trimmed().isEmpty()
+        && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->m_pTempUnder, shown) && shown != climate;
+    if (differs)
+        m_pClimateNotice->setText(m_pMessage->GetText(33, QuorelAuxiliary::ShownValue(climate, 2)));
+    m_pClimateNotice->setVisible(differs);
 }
 
 void CRoomDialog::UpdateResultDisplay()

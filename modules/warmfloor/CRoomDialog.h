@@ -16,6 +16,8 @@ class WF_CRoomDialog;
 class QLineEdit;
 class QTableWidget;
 
+class QLabel;
+
 namespace QuorelWarmFloor
 {
 
@@ -84,6 +86,10 @@ private:
     // false after a message naming the first text that is not a number.
     bool ReadInputs();
     void ShowMessage(int number, bool critical = false);
+    // Under the temperatures: where a floor on the ground has another
+    // temperature below than the climate database gives the project's
+    // settlement, the database's value is said; the room's stays.
+    void ShowClimateNotice();
 
     QScopedPointer<Ui::WF_CRoomDialog> m_pUi;
     CQuorelWarmFloor* m_pModule = nullptr;
@@ -98,6 +104,7 @@ private:
     TSlabTable m_slabs;
     double m_dResistUnder = 0.0;
     double m_dResistOver = 0.0;
+    QLabel* m_pClimateNotice = nullptr;
 };
 
 } // namespace QuorelWarmFloor

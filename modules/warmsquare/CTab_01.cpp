@@ -456,6 +456,16 @@ void CTab_01::ShowClimateNotice()
             notice = m_pMessage->GetText(31).arg(QuorelDatabase::ShortValue(project ? project->settlementName : d.settlement),
                                                  missing.join(QStringLiteral("; ")));
     }
+    else if (project)
+    {
+        // The values the record holds stay; where the climate database
+        // gives other ones, the notice says them.
+        const QStringList differences = ClimateDifferences(
+            d, QuorelSurfaceLoops::ProjectSettlement(m_pModule->GetDatabases(), project));
+        if (!differences.isEmpty())
+            notice = m_pMessage->GetText(34).arg(QuorelDatabase::ShortValue(project->settlementName),
+                                                 differences.join(QStringLiteral("; ")));
+    }
     // The values run on in one paragraph, so the page fits a 1280 x 800
     // screen. While the user types them the notice keeps the room it took
     // when the page showed the record (shorter, or hidden once all are

@@ -38,6 +38,20 @@ QString Shown(double value, int decimals)
 
 } // namespace
 
+CTab_02::CLoopInputs CTab_02::LoopInputs() const
+{
+    const CSquareData& d = Data();
+    const QuorelCoolantDatabase::CCoolantRow& c = d.CoolantParams;
+    return {d.Results.Temp_prin, d.Results.Q_pog, c.T, c.C, c.RO, c.VZK};
+}
+
+bool CTab_02::CLoopInputs::operator==(const CLoopInputs& other) const
+{
+    return meanTemperature == other.meanTemperature && fluxPerMetre == other.fluxPerMetre
+        && coolantT == other.coolantT && coolantC == other.coolantC && coolantRO == other.coolantRO
+        && coolantVZK == other.coolantVZK;
+}
+
 CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     : QDialog(parent)
     , m_pUi(new Ui::WS_CTab02)
@@ -152,6 +166,7 @@ void CTab_02::OnBnClickedCalculateBtn()
     // The step-1 page's layer tables become the record's layer sets first.
     m_pModule->CollectLayers();
     CSquareData& d = Data();
+    const CLoopInputs before = LoopInputs();
     const ESnowMeltStatus status = CalculateSnowMelt(d, QuorelMaterialDatabase::LayerSetResistance(d.LayersUnder),
                                                    QuorelMaterialDatabase::LayerSetResistance(d.LayersOver));
     if (status != ESnowMeltStatus::Ok)
@@ -165,7 +180,10 @@ void CTab_02::OnBnClickedCalculateBtn()
     SettleTarget();
     m_pModule->DataChanged();
     ShowResults();
-    AskDeleteLoops();
+    // Results the loops were calculated with, worked again alike, leave
+    // their hydraulic results valid: nothing to ask.
+    if (!(LoopInputs() == before))
+        AskDeleteLoops();
 }
 
 void CTab_02::OnBnClickedReCalculateBtn()
@@ -174,6 +192,7 @@ void CTab_02::OnBnClickedReCalculateBtn()
         return;
     m_bStopRequested = false;
     CSquareData& d = Data();
+    const CLoopInputs before = LoopInputs();
     const CRecalculationOutcome outcome =
         m_pRunner->Run(d, RecalculationMode(d), m_dTempPrin, m_bStopRequested, m_pMessage->GetTitle(),
                        [this](const CRecalculationStep& step) { ShowStep(step); });
@@ -182,9 +201,9 @@ void CTab_02::OnBnClickedReCalculateBtn()
         m_pModule->DataChanged();
     if (const int message = MessageNumberFor(outcome))
         ShowMessage(message);
-    // A search refused before its first step changed nothing the loops
-    // depend on.
-    if (outcome.end != ERecalculationEnd::Refused || outcome.iterations > 0)
+    // A search refused before its first step, or one that ends where the
+    // loops were calculated, changed nothing the loops depend on.
+    if ((outcome.end != ERecalculationEnd::Refused || outcome.iterations > 0) && !(LoopInputs() == before))
         AskDeleteLoops();
 }
 

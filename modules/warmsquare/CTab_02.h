@@ -58,6 +58,20 @@ public slots:
     void OnEditingFinishedEdit24();
 
 private:
+    // What the loops of step 3 are calculated with: the accepted coolant
+    // temperature, the flux per metre of pipe and the coolant's properties.
+    struct CLoopInputs
+    {
+        double meanTemperature;
+        double fluxPerMetre;
+        int coolantT;
+        double coolantC;
+        double coolantRO;
+        double coolantVZK;
+        bool operator==(const CLoopInputs& other) const;
+    };
+    CLoopInputs LoopInputs() const;
+
     void ShowValues(const CSnowMeltResult& results, double levelFall, double levelMove);
     void ShowStep(const CRecalculationStep& step);
     void AskDeleteLoops();

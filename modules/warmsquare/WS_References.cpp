@@ -6,6 +6,7 @@
 #include "ProjectData.h"
 #include "SL_Climate.h"
 #include "SL_Pipes.h"
+#include "UserNumber.h"
 #include "WS_Tables.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,36 @@ QStringList MissingClimateLabels(const CSquareData& d)
         note(Missing(d.WinvelocitySnowMove), "Снегоперенос: скорость ветра, м/с");
     }
     return labels;
+}
+
+QStringList ClimateDifferences(const CSquareData& d, const QuorelClimateDatabase::CClimateSettlement* settlement)
+{
+    QStringList differences;
+    if (!settlement)
+        return differences;
+    CSquareData database = d;
+    TakeSettlementClimate(database, d.settlement, settlement, EClimatePart::All);
+    const auto note = [&differences](double held, double given, const char* label) {
+        if (!Missing(held) && !Missing(given) && held != given)
+            differences << QStringLiteral("%1: %2").arg(Tr(label), QuorelAuxiliary::ShownValue(given, 4));
+    };
+    note(d.IntensitySnowFall, database.IntensitySnowFall, "Интенсивность снегопада, м/час");
+    note(d.TempSnowFall, database.TempSnowFall, "Снегопад: температура воздуха, t°С");
+    note(d.HumiditySnowFall, database.HumiditySnowFall, "Снегопад: влажность воздуха, %");
+    note(d.WinvelocitySnowFall, database.WinvelocitySnowFall, "Снегопад: скорость ветра, м/с");
+    note(d.IntensitySnowWind, database.IntensitySnowWind, "Интенсивность метели, м3/м час");
+    if (d.SnowMoveEnabled)
+    {
+        note(d.HumidityTempCalc, database.HumidityTempCalc, "Снегоперенос: влажность воздуха, %");
+        bool heldOk = false;
+        bool givenOk = false;
+        const double held = d.TempCalc.trimmed().toDouble(&heldOk);
+        const double given = database.TempCalc.trimmed().toDouble(&givenOk);
+        if (heldOk && givenOk)
+            note(held, given, "Снегоперенос: температура воздуха, t°С");
+        note(d.WinvelocitySnowMove, database.WinvelocitySnowMove, "Снегоперенос: скорость ветра, м/с");
+    }
+    return differences;
 }
 
 QStringList UsablePipeTypes(CCommonDatabaseSet* databases)

@@ -51,6 +51,11 @@ bool FillMissingClimate(CSquareData& data, const QuorelClimateDatabase::CClimate
 // lacks; the snow-transfer ones only while snow transfer is on.
 QStringList MissingClimateLabels(const CSquareData& data);
 
+// The climate values the record holds that the settlement's climate gives
+// otherwise, each as its step-1 caption, a colon and the database's value;
+// values the record or the settlement lacks are not compared.
+QStringList ClimateDifferences(const CSquareData& data, const QuorelClimateDatabase::CClimateSettlement* settlement);
+
 // The pipe types of the pipe database that can be computed with, in
 // database order, each once: a pipe whose values the database holds as no
 // number or out of range is not offered.

@@ -48,12 +48,7 @@ const int MostRows = 40;
 // Examples whose data is known to change on an untouched accept, with the
 // fault: they are expected to fail (an unexpected pass fails, so an example
 // leaves this list as soon as it comes back unchanged).
-const QMap<QString, QString> KnownFaults = {
-    {QStringLiteral("warmfloor"),
-     QStringLiteral("the room dialog works the loop's pipe lengths again (53.3 → 53.33 m) and its flow with them")},
-    {QStringLiteral("warmsquare"),
-     QStringLiteral("step 2's calculation gives other results than the example holds (the coolant 47 → 57 °C)")},
-};
+const QMap<QString, QString> KnownFaults = {};
 
 QString Stripped(const QAbstractButton* button)
 {

@@ -209,6 +209,187 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // The underfloor example through its room dialog: every room opened and
+    // accepted untouched. The example's results are those of today's rules
+    // (the loop's zone lengths 53.333 and 26.667 m of its 80 m, in
+    // proportion to the zones' pipe lengths 4/0.075 = 53.333 m and
+    // 16/0.15 = 106.667 m: 80 · 53.333/160 = 26.667 m in the edge zone), so
+    // nothing is asked, the ground slab's stored -26 °C is shown as stored
+    // with the climate database's -24 °C said beside it, and the module's
+    // element is saved as the example holds it.
+    void floorExampleAcceptedUntouchedKeepsItsData()
+    {
+        const CPlugin p = Plugin(QStringLiteral("floor"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QString example = ExamplePath(p.example);
+        const QStringList said = OpenSaying(manager, example);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* rooms = layouts->front()->page;
+        QTableWidget* roomsTable = Child<QTableWidget>(rooms, "m_pRoomsTable");
+        QVERIFY(roomsTable && roomsTable->rowCount() > 0);
+
+        QStringList underShown;
+        QStringList noticeShown;
+        QStringList unexpected;
+        for (int room = 0; room < roomsTable->rowCount(); ++room)
+        {
+            ClearAnswers();
+            AnswerNextDialog([&](QDialog* roomDialog) {
+                underShown << Child<QLineEdit>(roomDialog, "m_pTempUnder")->text();
+                const QLabel* notice = roomDialog->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
+                noticeShown << (notice && notice->isVisibleTo(roomDialog) ? notice->text() : QString());
+                Child<QPushButton>(roomDialog, "okButton")->click();
+            });
+            // A box the untouched room must not raise is answered (and
+            // named) rather than left waiting.
+            RejectNextDialog();
+            RejectNextDialog();
+            roomsTable->setCurrentCell(room, 0);
+            Child<QPushButton>(rooms, "m_pModRoomBtn")->click();
+            for (const ShownDialog& dialog : AnsweredDialogs())
+                if (dialog.className == QLatin1String("QMessageBox"))
+                    unexpected << dialog.text;
+        }
+        ClearAnswers();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+        // "Гостиная" lies on the ground at the -26 °C it was stored with;
+        // the program's climate database gives its settlement -24 °C.
+        QCOMPARE(underShown, QStringList{QStringLiteral("-26.00")});
+        QCOMPARE(noticeShown,
+                 QStringList{QStringLiteral("В климатической базе для населённого пункта проекта: -24 °C.")});
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Step 2 of the snow-melting example calculated again, by "Рассчитать"
+    // and by "Пересчитать". Where the results the loops were calculated
+    // with come out alike, nothing is asked and the element is saved as
+    // the example holds it; where the example's results are stale (an
+    // accepted coolant temperature of 44 °C), the loops' question is asked
+    // once, answered "Нет", and the results of today's rules are saved: the
+    // transfer layer 0.23 · 0.4 / 10 = 0.0092, the snowfall layer
+    // 0.6 · 0.27/1.5 · 0.02 + 0.0092 = 0.01136, and the coolant temperature
+    // ceil(56.461) = 57 °C (worked in the chapter's formulas: transfer
+    // governs with Q = 553.416 W/m², η = 0.97340).
+    void squareExampleCalculatedAgainKeepsItsData_data()
+    {
+        QTest::addColumn<QString>("staleTarget");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("as stored, calculated") << QString() << "m_pCalculateBtn" << 0;
+        QTest::newRow("as stored, calculated again") << QString() << "m_pCalculateBtn_2" << 0;
+        QTest::newRow("stale, calculated") << "44" << "m_pCalculateBtn" << 1;
+    }
+
+    void squareExampleCalculatedAgainKeepsItsData()
+    {
+        QFETCH(QString, staleTarget);
+        QFETCH(QString, button);
+        QFETCH(int, questions);
+        const CPlugin p = Plugin(QStringLiteral("square"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QString example = ExamplePath(p.example);
+        QString path = example;
+        if (!staleTarget.isEmpty())
+        {
+            QDomDocument document;
+            QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(example))));
+            QDomElement target = Elements(document, p.element, QStringLiteral("Temp_prin")).at(0).toElement();
+            QVERIFY(!target.isNull());
+            target.setAttribute(QStringLiteral("value"), staleTarget);
+            path = dir.filePath(QStringLiteral("stale.xml"));
+            QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+        }
+        const QStringList said = OpenSaying(manager, path);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && layouts->size() >= 2);
+        QWidget* step2 = layouts->at(1)->page;
+
+        // Every box is answered "Нет" (and named) rather than left waiting.
+        ClearAnswers();
+        for (int i = 0; i < 3; ++i)
+            AnswerNextMessageBox(QMessageBox::No);
+        Child<QPushButton>(step2, button.toLatin1().constData())->click();
+        QCoreApplication::processEvents();
+        const QStringList asked = AnsweredTexts();
+        ClearAnswers();
+        QCOMPARE(asked.size(), questions);
+        for (const QString& text : asked)
+            QCOMPARE(text, QStringLiteral("Удалить данные гидравлического расчета?"));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QDomDocument savedDocument;
+        QVERIFY(savedDocument.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(saved))));
+        const auto value = [&](const char* tag) {
+            return Elements(savedDocument, p.element, QString::fromLatin1(tag)).at(0).toElement().attribute(
+                QStringLiteral("value")).toDouble();
+        };
+        QCOMPARE(value("Temp_prin"), 57.0);
+        QVERIFY(qAbs(value("CalcSnowLevelShowMove") - 0.0092) < 1e-12);
+        QVERIFY(qAbs(value("CalcSnowLevelShowFall") - 0.01136) < 1e-12);
+        QVERIFY(qAbs(value("Temp_tn") - 56.461) < 0.001);
+        QCOMPARE(Elements(savedDocument, p.element, QStringLiteral("Loop")).size(), 2);
+    }
+
+    // Step 1 of the snow-melting example: the transfer's air temperature was
+    // stored as -26 °C where the program's climate database now gives the
+    // settlement -24 °C. The field shows the stored -26, the notice says
+    // the database's value, and nothing of the record changes.
+    void squareExampleSaysTheDatabaseClimate()
+    {
+        const CPlugin p = Plugin(QStringLiteral("square"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        const QString example = ExamplePath(p.example);
+        const QStringList said = OpenSaying(manager, example);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* step1 = layouts->front()->page;
+        QCOMPARE(Child<QLineEdit>(step1, "lineEdit_3")->text(), QStringLiteral("-26"));
+        const QLabel* notice = Child<QLabel>(step1, "m_pClimateNotice");
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().startsWith(QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения:")),
+                 qPrintable(notice->text()));
+        QVERIFY2(notice->text().contains(QStringLiteral("Снегоперенос: температура воздуха, t°С: -24")),
+                 qPrintable(notice->text()));
+        QVERIFY2(notice->text().endsWith(QStringLiteral("Проект сохраняет свои.")), qPrintable(notice->text()));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QByteArray before = ModuleElement(ReadBytes(example), p.element.constData());
+        const QString difference = FirstDifference(before, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // One whole number of an example made bad: the tag of its element, which
     // of those elements (in document order below the module element), the
     // attribute and the text put there.

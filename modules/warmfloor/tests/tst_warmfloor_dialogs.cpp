@@ -327,6 +327,44 @@ private slots:
         QCOMPARE(texts.at(2), QStringLiteral("Значение \"\" не является числом!"));
     }
 
+    // The temperature below a floor on the ground is the room's: where it
+    // differs from the climate database's (−26 °C for the fixture's
+    // settlement), the dialog says the database's value beside it; a
+    // value alike, or a slab that is not on the ground, says nothing.
+    void climateNoticeSaysTheDatabaseValue_data()
+    {
+        QTest::addColumn<QString>("slab");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("notice");
+        const QString said = QStringLiteral("В климатической базе для населённого пункта проекта: -26 °C.");
+        QTest::newRow("ground, the database's value") << "Полы по грунту" << QString() << QString();
+        QTest::newRow("ground, typed alike") << "Полы по грунту" << "-26" << QString();
+        QTest::newRow("ground, typed another") << "Полы по грунту" << "-24,5" << said;
+        QTest::newRow("intermediate slab") << "Межэтажные перекрытия" << "-24,5" << QString();
+    }
+
+    void climateNoticeSaysTheDatabaseValue()
+    {
+        QFETCH(QString, slab);
+        QFETCH(QString, typed);
+        QFETCH(QString, notice);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        QString shown = QStringLiteral("?");
+        QString under;
+        QuorelTest::AnswerNextDialog([&](QDialog* d) {
+            FillExampleRoom(d, slab, typed);
+            const QLabel* label = d->findChild<QLabel*>(QStringLiteral("m_pClimateNotice"));
+            shown = label && label->isVisibleTo(d) ? label->text() : QString();
+            under = Text(d, "m_pTempUnder");
+            d->reject();
+        });
+        module->GetTab1()->OnBnClickedBtnRoomAdd();
+        QCOMPARE(shown, notice);
+        if (!typed.isEmpty())
+            QCOMPARE(under, typed);
+    }
+
     // The layer picker: under a ground slab only materials with λ below 1.2
     // are offered (the picker says so); over the pipes there is no limit.
     void layerPicker()
