@@ -1319,6 +1319,35 @@ private slots:
         dialog.hide();
     }
 
+    // The sanitary air the room dialog sets from a kitchen's area is shown
+    // with two decimals but kept to its last digit: 3 m3/h per m2 of a
+    // kitchen of 12.3456 m2 is 37.0368 m3/h, shown "37.04", and a refused
+    // edit of the field brings 37.0368 back, not the 37.04 it shows.
+    void roomSanitaryAirKeptToItsLastDigit()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Кухня");
+        room.Mode = ResidentialMode();
+        room.Square = 20.0;
+        room.IsKitchen = true;
+        room.ExpenditureSanitary = 60.0;
+        dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        TypeInto(Edit(&dialog, "lineEdit_2"), QStringLiteral("12.3456"), Qt::Key_Tab);
+        QCOMPARE(dialog.GetRoom().Square, 12.3456);
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.04"));
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(Edit(&dialog, "lineEdit_6"), QStringLiteral("abc"), Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.04"));
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
+        dialog.hide();
+    }
+
     // Escape after a refused text closes the dialog without a word about
     // the text it throws away (a warning would stand over nothing), and the
     // room keeps the value in force.
