@@ -27,7 +27,10 @@ inline const char* TypedNumberBoxProperty()
 // word, for a warning would stand over nothing.
 inline bool WindowClosedDuringEdit(const QWidget* widget, bool shownAtEditStart)
 {
-    return shownAtEditStart && !widget->window()->isVisible();
+    // A window being hidden takes the focus from its widget while it still
+    // counts as visible: it is already marked hidden then.
+    const QWidget* window = widget->window();
+    return shownAtEditStart && (!window->isVisible() || window->isHidden());
 }
 
 // The number box of the suite: a spin box that holds what is typed or

@@ -20,8 +20,8 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_1, Ranges::Area, *m_pMessage);
-    GuardDialogField(m_pUi->lineEdit_4, Ranges::Temperature, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_1, Ranges::Area, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_4, m_pUi->label_4, Ranges::Temperature, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5, m_pUi->lineEdit_6})
         SetResultLook(edit);
@@ -50,6 +50,19 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
 CCeilingDialog::~CCeilingDialog()
 {
     delete m_pUi;
+}
+
+CFieldEditHooks CCeilingDialog::EditHooks()
+{
+    return {[this] {
+                m_inForce = m_ceiling;
+                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_4});
+            },
+            [this] {
+                m_ceiling = m_inForce;
+                m_keptTexts.PutBack();
+                ShowResults();
+            }};
 }
 
 CEmbrasureDialog* CCeilingDialog::GetEmbrasureDialog()
@@ -109,8 +122,8 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     FillTypeCombo();
 
     ShowResults();
-    m_pUi->lineEdit_1->setText(FormatValue(m_ceiling.CeilingSquareWithoutEmbrasure));
-    m_pUi->lineEdit_4->setText(FormatValue(m_ceiling.CalculatedTemperatureOuter));
+    ShowFieldValue(m_pUi->lineEdit_1, m_ceiling.CeilingSquareWithoutEmbrasure);
+    ShowFieldValue(m_pUi->lineEdit_4, m_ceiling.CalculatedTemperatureOuter);
     QuorelModuleSkeleton::RememberFieldTexts(this);
     m_updating = false;
     Recalculate();
@@ -202,13 +215,13 @@ void CCeilingDialog::OnCbnSelchangeComboType(int nPos)
 
 void CCeilingDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
 {
-    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, m_ceiling.CeilingSquareWithoutEmbrasure))
+    if (!m_updating && FieldValue(m_pUi->lineEdit_1, m_ceiling.CeilingSquareWithoutEmbrasure))
         Recalculate();
 }
 
 void CCeilingDialog::OnEnChangeCalcTemp(QString sStr)
 {
-    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_4, m_ceiling.CalculatedTemperatureOuter))
+    if (!m_updating && FieldValue(m_pUi->lineEdit_4, m_ceiling.CalculatedTemperatureOuter))
         Recalculate();
 }
 

@@ -60,7 +60,14 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CEmbrasureDialog* m_pEmbrasureDialog = nullptr;
+    // Keeps the record when an edit of a number field begins and takes it
+    // back when the edit ends refused.
+    CFieldEditHooks EditHooks();
+
     CCeilingData m_ceiling;
+    // The record and its fields' texts when the edit under way began.
+    CCeilingData m_inForce{0};
+    CKeptFieldTexts m_keptTexts;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;

@@ -43,12 +43,13 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_4})
-        GuardDialogField(edit, Ranges::Length, *m_pMessage);
-    GuardDialogField(m_pUi->lineEdit_3, Ranges::Count, *m_pMessage);
-    GuardDialogField(m_pUi->lineEdit_5, Ranges::Area, *m_pMessage);
-    for (QLineEdit* edit : {m_pUi->lineEdit_6, m_pUi->lineEdit_9})
-        GuardDialogField(edit, Ranges::Coefficient, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_3, Ranges::Length, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_4, Ranges::Length, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_4, m_pUi->label_6, Ranges::Length, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_3, m_pUi->label_5, Ranges::Count, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_5, m_pUi->label_7, Ranges::Area, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_6, m_pUi->label_10, Ranges::Coefficient, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_9, m_pUi->label_11, Ranges::Coefficient, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
                             m_pUi->lineEdit_11})
@@ -72,6 +73,19 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
 CEmbrasureDialog::~CEmbrasureDialog()
 {
     delete m_pUi;
+}
+
+CFieldEditHooks CEmbrasureDialog::EditHooks()
+{
+    return {[this] {
+                m_inForce = m_embrasure;
+                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6, m_pUi->lineEdit_9});
+            },
+            [this] {
+                m_embrasure = m_inForce;
+                m_keptTexts.PutBack();
+                ShowResults();
+            }};
 }
 
 void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId,
@@ -102,12 +116,12 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     ShowResults();
 
     BlockInputSignals(true);
-    m_pUi->lineEdit_1->setText(FormatValue(m_embrasure.EmbrasureWidth));
-    m_pUi->lineEdit_2->setText(FormatValue(m_embrasure.EmbrasureHeight));
+    ShowFieldValue(m_pUi->lineEdit_1, m_embrasure.EmbrasureWidth);
+    ShowFieldValue(m_pUi->lineEdit_2, m_embrasure.EmbrasureHeight);
     // A count is whole: 2, not 2.00.
     m_pUi->lineEdit_3->setText(QString::number(m_embrasure.EmbrasureNumber));
-    m_pUi->lineEdit_4->setText(FormatValue(m_embrasure.EmbrasureUpperHeight));
-    m_pUi->lineEdit_5->setText(FormatValue(m_embrasure.EmbrasureSquare));
+    ShowFieldValue(m_pUi->lineEdit_4, m_embrasure.EmbrasureUpperHeight);
+    ShowFieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare);
     QuorelModuleSkeleton::RememberFieldTexts(this);
 
     QString group = isWall ? WallDefaultGroup() : SkylightGroup();
@@ -265,9 +279,9 @@ OpeningHeights CEmbrasureDialog::Heights() const
 void CEmbrasureDialog::ShowResults()
 {
     BlockInputSignals(true);
-    m_pUi->lineEdit_6->setText(FormatValue(m_embrasure.EmbrasureHeatTransfer));
+    ShowFieldValue(m_pUi->lineEdit_6, m_embrasure.EmbrasureHeatTransfer);
     m_pUi->lineEdit_7->setText(FormatValue(m_embrasure.EmbrasureHeatLoss));
-    m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
+    ShowFieldValue(m_pUi->lineEdit_9, m_embrasure.EmbrasureAirPermeability);
     // Without the height of its top or of the building, or with its top
     // above the building, the opening's infiltration is no value yet: shown
     // empty, never as 0.
@@ -275,7 +289,10 @@ void CEmbrasureDialog::ShowResults()
     m_pUi->lineEdit_8->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureDifference));
     m_pUi->lineEdit_10->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureInfiltration));
     m_pUi->lineEdit_11->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureExpenditure));
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    // Only the fields set here take what they show as their value in force:
+    // a field being typed keeps the value in force when its edit began.
+    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_6);
+    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_9);
     BlockInputSignals(false);
 }
 
@@ -305,19 +322,19 @@ void CEmbrasureDialog::UpdateSquare()
     m_embrasure.EmbrasureSquare =
         m_embrasure.EmbrasureWidth * m_embrasure.EmbrasureHeight * m_embrasure.EmbrasureNumber;
     // The area field's own handler stores the value shown and recalculates.
-    m_pUi->lineEdit_5->setText(FormatValue(m_embrasure.EmbrasureSquare));
+    ShowFieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare);
     Recalculate();
 }
 
 void CEmbrasureDialog::OnEnChangeWidth(QString sStr)
 {
-    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, m_embrasure.EmbrasureWidth))
+    if (FieldValue(m_pUi->lineEdit_1, m_embrasure.EmbrasureWidth))
         UpdateSquare();
 }
 
 void CEmbrasureDialog::OnEnChangeHeight(QString sStr)
 {
-    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, m_embrasure.EmbrasureHeight))
+    if (FieldValue(m_pUi->lineEdit_2, m_embrasure.EmbrasureHeight))
         UpdateSquare();
 }
 
@@ -329,25 +346,25 @@ void CEmbrasureDialog::OnEnChangeCount(QString sStr)
 
 void CEmbrasureDialog::OnEnChangeUpHeight(QString sStr)
 {
-    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_4, m_embrasure.EmbrasureUpperHeight))
+    if (FieldValue(m_pUi->lineEdit_4, m_embrasure.EmbrasureUpperHeight))
         Recalculate();
 }
 
 void CEmbrasureDialog::OnEnChangeSquare(QString sStr)
 {
-    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare))
+    if (FieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare))
         Recalculate();
 }
 
 void CEmbrasureDialog::OnEnChangeK(QString sStr)
 {
     // Kept until the next recalculation replaces it by the type's coefficient.
-    QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_6, m_embrasure.EmbrasureHeatTransfer);
+    FieldValue(m_pUi->lineEdit_6, m_embrasure.EmbrasureHeatTransfer);
 }
 
 void CEmbrasureDialog::OnEnChangeD(QString sStr)
 {
-    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_9, m_embrasure.EmbrasureAirPermeability))
+    if (FieldValue(m_pUi->lineEdit_9, m_embrasure.EmbrasureAirPermeability))
         Recalculate();
 }
 

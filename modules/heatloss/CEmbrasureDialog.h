@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HL_DialogSupport.h"
 #include "HL_Calculation.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
@@ -83,7 +84,14 @@ private:
     Ui::HL_CEmbrasureDialog* m_pUi = nullptr;
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
+    // Keeps the record when an edit of a number field begins and takes it
+    // back when the edit ends refused.
+    CFieldEditHooks EditHooks();
+
     CEmbrasureData m_embrasure;
+    // The record and its fields' texts when the edit under way began.
+    CEmbrasureData m_inForce{0};
+    CKeptFieldTexts m_keptTexts;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     CCornerAddition m_corner;

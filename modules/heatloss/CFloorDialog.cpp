@@ -35,9 +35,12 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
-        GuardDialogField(edit, Ranges::Area, *messages);
-    GuardDialogField(m_pUi->lineEdit_6, Ranges::Temperature, *messages);
+    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_5, Ranges::Area, *messages, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_2, Ranges::Area, *messages, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_3, m_pUi->label, Ranges::Area, *messages, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_4, m_pUi->label_3, Ranges::Area, *messages, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_5, m_pUi->label_4, Ranges::Area, *messages, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_6, m_pUi->label_7, Ranges::Temperature, *messages, EditHooks());
     // Wide enough for the largest area a zone takes.
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
         QuorelModuleSkeleton::FitFieldToRange(edit);
@@ -67,6 +70,19 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
 CFloorDialog::~CFloorDialog()
 {
     delete m_pUi;
+}
+
+CFieldEditHooks CFloorDialog::EditHooks()
+{
+    return {[this] {
+                m_inForce = floor;
+                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6});
+            },
+            [this] {
+                floor = m_inForce;
+                m_keptTexts.PutBack();
+                ShowHeatLoss();
+            }};
 }
 
 void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeData& mode, const double& area,
@@ -110,12 +126,12 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     EnableKindBoxes();
 
     ShowHeatLoss();
-    m_pUi->lineEdit_1->setText(FormatValue(floor.FloorSquare));
-    m_pUi->lineEdit_2->setText(FormatValue(floor.FloorSquare1));
-    m_pUi->lineEdit_3->setText(FormatValue(floor.FloorSquare2));
-    m_pUi->lineEdit_4->setText(FormatValue(floor.FloorSquare3));
-    m_pUi->lineEdit_5->setText(FormatValue(floor.FloorSquare4));
-    m_pUi->lineEdit_6->setText(FormatValue(floor.CalculatedTemperatureOuter));
+    ShowFieldValue(m_pUi->lineEdit_1, floor.FloorSquare);
+    ShowFieldValue(m_pUi->lineEdit_2, floor.FloorSquare1);
+    ShowFieldValue(m_pUi->lineEdit_3, floor.FloorSquare2);
+    ShowFieldValue(m_pUi->lineEdit_4, floor.FloorSquare3);
+    ShowFieldValue(m_pUi->lineEdit_5, floor.FloorSquare4);
+    ShowFieldValue(m_pUi->lineEdit_6, floor.CalculatedTemperatureOuter);
     QuorelModuleSkeleton::RememberFieldTexts(this);
     filling = false;
     Recalculate();
@@ -276,37 +292,37 @@ void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(int nState)
 
 void CFloorDialog::OnEnChangeSquare(QString sStr)
 {
-    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, floor.FloorSquare))
+    if (!filling && FieldValue(m_pUi->lineEdit_1, floor.FloorSquare))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone1(QString sStr)
 {
-    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, floor.FloorSquare1))
+    if (!filling && FieldValue(m_pUi->lineEdit_2, floor.FloorSquare1))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone2(QString sStr)
 {
-    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_3, floor.FloorSquare2))
+    if (!filling && FieldValue(m_pUi->lineEdit_3, floor.FloorSquare2))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone3(QString sStr)
 {
-    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_4, floor.FloorSquare3))
+    if (!filling && FieldValue(m_pUi->lineEdit_4, floor.FloorSquare3))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeSquareZone4(QString sStr)
 {
-    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_5, floor.FloorSquare4))
+    if (!filling && FieldValue(m_pUi->lineEdit_5, floor.FloorSquare4))
         Recalculate();
 }
 
 void CFloorDialog::OnEnChangeCalcTemp(QString sStr)
 {
-    if (!filling && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_6, floor.CalculatedTemperatureOuter))
+    if (!filling && FieldValue(m_pUi->lineEdit_6, floor.CalculatedTemperatureOuter))
         Recalculate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HL_DialogSupport.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 
@@ -60,7 +61,14 @@ private:
     Ui::HL_CFloorDialog* m_pUi = nullptr;
     CQuorelHeatLoss* module = nullptr;
     QSharedPointer<CMessage> messages;
+    // Keeps the record when an edit of a number field begins and takes it
+    // back when the edit ends refused.
+    CFieldEditHooks EditHooks();
+
     CFloorData floor;
+    // The record and its fields' texts when the edit under way began.
+    CFloorData m_inForce{0};
+    CKeptFieldTexts m_keptTexts;
     int buildingTypeId = 0;
     CModeData roomMode;
     double roomArea = 0.0;

@@ -121,9 +121,9 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_2, Ranges::Area, *m_pMessage);
-    GuardDialogField(m_pUi->m_pNumWorkersInRoomLE, Ranges::Count, *m_pMessage);
-    GuardDialogField(m_pUi->lineEdit_6, Ranges::AirFlow, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_2, Ranges::Area, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->m_pNumWorkersInRoomLE, m_pUi->label_16, Ranges::Count, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_6, m_pUi->label_6, Ranges::AirFlow, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7,
                             m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11,
@@ -172,6 +172,20 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
 CRoomDialog::~CRoomDialog()
 {
     delete m_pUi;
+}
+
+CFieldEditHooks CRoomDialog::EditHooks()
+{
+    return {[this] {
+                m_inForce = m_room;
+                m_keptTexts.Keep({m_pUi->lineEdit_2, m_pUi->m_pNumWorkersInRoomLE, m_pUi->lineEdit_6});
+            },
+            [this] {
+                m_room = m_inForce;
+                m_keptTexts.PutBack();
+                m_squarePending = false;
+    UpdateTotals(false);
+            }};
 }
 
 CFloorDialog* CRoomDialog::GetFloorDialog()
@@ -246,8 +260,8 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
 
     m_pUi->m_pAngleRoomChb->setChecked(m_room.AngleRoom);
     m_pUi->lineEdit_1->setText(m_room.RoomName);
-    m_pUi->lineEdit_2->setText(FormatValue(m_room.Square));
-    m_pUi->lineEdit_6->setText(FormatValue(m_room.ExpenditureSanitary));
+    ShowFieldValue(m_pUi->lineEdit_2, m_room.Square);
+    ShowFieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary);
 
     const bool residential = m_buildingType.Id == 1 || m_buildingType.Id == 2;
     m_pUi->label_14->setVisible(residential);
@@ -395,8 +409,10 @@ void CRoomDialog::UpdateSanitaryAir()
     {
         m_room.KInfiltration = 0.15;
     }
-    m_pUi->lineEdit_6->setText(FormatValue(m_room.ExpenditureSanitary));
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    // Only the air field takes what it shows now as its value in force: a
+    // field being typed keeps the value in force when its edit began.
+    ShowFieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary);
+    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_6);
     Recalculate();
 }
 
@@ -421,7 +437,7 @@ void CRoomDialog::slotChangeRoomName(QString sStr)
 void CRoomDialog::slotChangeSquare(QString sStr)
 {
     double value = m_room.Square;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
+    if (!FieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
         return;
     // Changing the area of a room with elements empties them when the user
     // agrees: that question waits until the edit is finished.
@@ -440,7 +456,7 @@ void CRoomDialog::slotSquareEditingFinished()
         return;
     m_squarePending = false;
     double value = m_room.Square;
-    if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
+    if (!FieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
         return;
     if (HasElements() && AskQuestion(this, *m_pMessage, 57))
         ClearElements();
@@ -456,7 +472,7 @@ void CRoomDialog::slotChangeNumWorkersInRoom(QString sStr)
 
 void CRoomDialog::slotChangeExpenditureSanitary(QString sStr)
 {
-    if (QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary))
+    if (FieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary))
         Recalculate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HL_DialogSupport.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "ProjectData.h"
@@ -126,7 +127,14 @@ private:
     CWallDialog* m_pWallDialog = nullptr;
     CCeilingDialog* m_pCeilingDialog = nullptr;
     CFloorDialog* m_pFloorDialog = nullptr;
+    // Keeps the record when an edit of a number field begins and takes it
+    // back when the edit ends refused.
+    CFieldEditHooks EditHooks();
+
     CRoomData m_room;
+    // The record and its fields' texts when the edit under way began.
+    CRoomData m_inForce{0};
+    CKeptFieldTexts m_keptTexts;
     double m_wallHeight = 0.0;
     int m_storey = 0;
     QuorelInterfaces::BuildingType m_buildingType;

@@ -17,10 +17,10 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
 {
     m_pUi->setupUi(this);
     // Each number field takes what the project reader takes back.
-    for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2})
-        GuardDialogField(edit, Ranges::Length, *m_pMessage);
-    GuardDialogField(m_pUi->lineEdit_3, Ranges::Area, *m_pMessage);
-    GuardDialogField(m_pUi->lineEdit_5, Ranges::Temperature, *m_pMessage);
+    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_2, Ranges::Length, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_3, Ranges::Length, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_3, m_pUi->label_4, Ranges::Area, *m_pMessage, EditHooks());
+    GuardDialogField(m_pUi->lineEdit_5, m_pUi->label_7, Ranges::Temperature, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
                             m_pUi->lineEdit_9, m_pUi->lineEdit_10})
@@ -50,6 +50,19 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
 CWallDialog::~CWallDialog()
 {
     delete m_pUi;
+}
+
+CFieldEditHooks CWallDialog::EditHooks()
+{
+    return {[this] {
+                m_inForce = m_wall;
+                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5});
+            },
+            [this] {
+                m_wall = m_inForce;
+                m_keptTexts.PutBack();
+                ShowResults();
+            }};
 }
 
 CEmbrasureDialog* CWallDialog::GetEmbrasureDialog()
@@ -98,10 +111,10 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
                   m_wall.WallDirection);
 
     ShowResults();
-    m_pUi->lineEdit_1->setText(FormatValue(m_wall.WallLength));
-    m_pUi->lineEdit_2->setText(FormatValue(m_wall.WallHeight));
-    m_pUi->lineEdit_3->setText(FormatValue(m_wall.WallSquareWithoutEmbrasure));
-    m_pUi->lineEdit_5->setText(FormatValue(m_wall.CalculatedTemperatureOuter));
+    ShowFieldValue(m_pUi->lineEdit_1, m_wall.WallLength);
+    ShowFieldValue(m_pUi->lineEdit_2, m_wall.WallHeight);
+    ShowFieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure);
+    ShowFieldValue(m_pUi->lineEdit_5, m_wall.CalculatedTemperatureOuter);
     QuorelModuleSkeleton::RememberFieldTexts(this);
     m_updating = false;
 }
@@ -150,9 +163,12 @@ void CWallDialog::UpdateGrossArea()
 {
     m_wall.WallSquareWithoutEmbrasure = m_wall.WallLength * m_wall.WallHeight;
     m_pUi->lineEdit_3->blockSignals(true);
-    m_pUi->lineEdit_3->setText(FormatValue(m_wall.WallSquareWithoutEmbrasure));
+    ShowFieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure);
     m_pUi->lineEdit_3->blockSignals(false);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    // Only the area takes what it shows now as its value in force: the
+    // length or height being typed keeps the value in force when its edit
+    // began.
+    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_3);
     Recalculate();
 }
 
@@ -176,25 +192,25 @@ void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)
 
 void CWallDialog::OnEnChangeLength(QString sStr)
 {
-    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_1, m_wall.WallLength))
+    if (!m_updating && FieldValue(m_pUi->lineEdit_1, m_wall.WallLength))
         UpdateGrossArea();
 }
 
 void CWallDialog::OnEnChangeHeight(QString sStr)
 {
-    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_2, m_wall.WallHeight))
+    if (!m_updating && FieldValue(m_pUi->lineEdit_2, m_wall.WallHeight))
         UpdateGrossArea();
 }
 
 void CWallDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
 {
-    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure))
+    if (!m_updating && FieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure))
         Recalculate();
 }
 
 void CWallDialog::OnEnChangeCalcTemp(QString sStr)
 {
-    if (!m_updating && QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_5, m_wall.CalculatedTemperatureOuter))
+    if (!m_updating && FieldValue(m_pUi->lineEdit_5, m_wall.CalculatedTemperatureOuter))
         Recalculate();
 }
 

@@ -5,11 +5,15 @@
 #include "HL_Message.h"
 #include "XmlValue.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -38,10 +42,59 @@ QString FormatValue(double value);
 // kMessageNotNumber for a text that is no number, the range named for a
 // number outside it).
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
-// A dialog's number field bound to its range: an empty field is 0, a text
-// that is no number within the range stays as typed, red, and OK refuses it
-// (QuorelModuleSkeleton::CheckGuardedFields).
-void GuardDialogField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, CMessage& messages);
+// A dialog's number field bound to its range and named by its label: an
+// edit that ends (Tab, focus out, Enter) with a text that is no number within
+// the range is refused there and then, the warning naming the field, and the
+// field returns to the value in force (its text set back as if typed, so the
+// dialog's record and results follow it). Enter on a refused text presses no
+// button. An empty field passes: OK says what is missing.
+//
+// A dialog whose record follows its fields while they are typed (a length
+// typed changes the area too) gives `begin`, run when the user starts an
+// edit of the field, before the text changes (the dialog keeps its record
+// then), and `refused`, run when that edit ends refused, after the field's
+// text is back (the dialog takes the record it kept back and shows it).
+struct CFieldEditHooks
+{
+    std::function<void()> begin;
+    std::function<void()> refused;
+};
+void GuardDialogField(QLineEdit* edit, const QLabel* label, QuorelAuxiliary::CValueRange range, CMessage& messages,
+                      const CFieldEditHooks& hooks = CFieldEditHooks());
+// The caption a label gives its field in messages: its text without markup
+// and without its closing colon.
+QString FieldCaption(const QLabel* label);
+
+// The texts of a dialog's number fields kept when an edit begins, with the
+// values they show, to be put back when the edit ends refused (a length
+// typed on the way changed the area, which shows its own text again).
+class CKeptFieldTexts
+{
+public:
+    void Keep(const std::vector<QLineEdit*>& edits);
+    // Each field shows its kept text again without its dialog following it.
+    void PutBack() const;
+
+private:
+    struct CKept
+    {
+        QPointer<QLineEdit> edit;
+        QString text;
+        QVariant value;
+        QVariant shownText;
+    };
+    std::vector<CKept> m_kept;
+};
+
+// Shows a record's value in a dialog's number field. While the field shows
+// that text, FieldValue gives the value to its last digit (a stored 12.3456
+// shown as 12.35 stays 12.3456, also when a refused edit brings the text
+// back), so a dialog accepted untouched stores what it was given.
+void ShowFieldValue(QLineEdit* edit, double value);
+// The field's number: the value it was shown with while it shows that text,
+// else the number typed; false (value left alone) while the text is no
+// number within the field's range.
+bool FieldValue(const QLineEdit* edit, double& value);
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number);
 void ShowCritical(QWidget* parent, CMessage& messages, int number, const QString& argument);

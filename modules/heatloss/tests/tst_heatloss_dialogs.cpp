@@ -138,6 +138,54 @@ QString LastText()
     return texts.isEmpty() ? QString() : texts.last();
 }
 
+
+// The element dialogs whose number fields are typed by key events.
+enum ElementDialog
+{
+    RoomDialog,
+    WallDialog,
+    FloorDialog,
+    CeilingDialog,
+    OpeningDialog,
+};
+
+// The texts of every line field of a dialog, in the order of its children.
+QStringList LineTexts(const QDialog* dialog)
+{
+    QStringList texts;
+    for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    return texts;
+}
+
+// Types `text` over the whole field and ends the edit with `key`.
+void TypeInto(QLineEdit* edit, const QString& text, Qt::Key key)
+{
+    // The window active again after a warning, so that Tab moves the focus
+    // and so ends the edit.
+    QWidget* window = edit->window();
+    if (!window->isActiveWindow())
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, key);
+}
+
+// The refusal of a field as the dialogs say it: the field's caption, then
+// the reason.
+QString NamedRefusal(const QString& caption, const QString& reason)
+{
+    return QStringLiteral("«%1»:\n%2").arg(caption, reason);
+}
+
+QString OutOfRangeText(const QString& text, const QString& from, const QString& to)
+{
+    return QStringLiteral("Значение %1 вне допустимых пределов: от %2 до %3.").arg(text, from, to);
+}
 } // namespace
 
 // One module laid out on the fixture database for every test function,
@@ -170,6 +218,126 @@ private:
         building.VelocityPressure = 1.0;
         QuorelHeatLoss::SetStreetTemperature(building, kStreet);
         return building;
+    }
+
+
+    // An element dialog opened on a record of the fixture's residential
+    // mode (a public one for the room, whose workers count then) whose
+    // `field` holds `stored`; `value` reads that field's value from the
+    // dialog's record.
+    std::unique_ptr<QDialog> ElementDialogOn(ElementDialog kind, const QString& field, double stored,
+                                             std::function<double()>& value)
+    {
+        switch (kind)
+        {
+        case RoomDialog:
+        {
+            auto* dialog = new CRoomDialog(m_module.get(), m_messages);
+            CRoomData room(1);
+            room.RoomName = QStringLiteral("Кабинет");
+            room.Mode = PublicMode();
+            room.Square = 20.0;
+            room.NumWorkers = 2;
+            room.ExpenditureSanitary = 120.0;
+            std::map<QString, std::function<double&(CRoomData&)>> members{
+                {"lineEdit_2", [](CRoomData& r) -> double& { return r.Square; }},
+                {"lineEdit_6", [](CRoomData& r) -> double& { return r.ExpenditureSanitary; }}};
+            if (field == QLatin1String("m_pNumWorkersInRoomLE"))
+            {
+                room.NumWorkers = int(stored);
+                room.ExpenditureSanitary = 60.0 * room.NumWorkers;
+                value = [dialog] { return double(dialog->GetRoom().NumWorkers); };
+            }
+            else
+            {
+                members.at(field)(room) = stored;
+                value = [dialog, member = members.at(field)] { return member(dialog->GetRoom()); };
+            }
+            dialog->SetRoom(room, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+            return std::unique_ptr<QDialog>(dialog);
+        }
+        case WallDialog:
+        {
+            auto* dialog = new CWallDialog(m_module.get(), m_messages);
+            CWallData wall = NorthWall();
+            std::map<QString, std::function<double&(CWallData&)>> members{
+                {"lineEdit_1", [](CWallData& w) -> double& { return w.WallLength; }},
+                {"lineEdit_2", [](CWallData& w) -> double& { return w.WallHeight; }},
+                {"lineEdit_3", [](CWallData& w) -> double& { return w.WallSquareWithoutEmbrasure; }},
+                {"lineEdit_5", [](CWallData& w) -> double& { return w.CalculatedTemperatureOuter; }}};
+            members.at(field)(wall) = stored;
+            value = [dialog, member = members.at(field)] { return member(dialog->GetWall()); };
+            dialog->SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside,
+                            field == QLatin1String("lineEdit_5") ? stored : kStreet, CEmbrasureData(0));
+            return std::unique_ptr<QDialog>(dialog);
+        }
+        case FloorDialog:
+        {
+            auto* dialog = new CFloorDialog(m_module.get(), m_messages);
+            // The area of a floor over an overlap is typed while the overlap
+            // is chosen, the zones while the ground is.
+            CFloorData floor = FloorOnGroundByNorms();
+            if (field == QLatin1String("lineEdit_1"))
+            {
+                floor = CFloorData(1, QStringLiteral("Перекрытие 1"));
+                floor.FloorDataOverlape = true;
+            }
+            floor.FloorSquare = 20.0;
+            std::map<QString, std::function<double&(CFloorData&)>> members{
+                {"lineEdit_1", [](CFloorData& f) -> double& { return f.FloorSquare; }},
+                {"lineEdit_3", [](CFloorData& f) -> double& { return f.FloorSquare2; }},
+                {"lineEdit_6", [](CFloorData& f) -> double& { return f.CalculatedTemperatureOuter; }}};
+            members.at(field)(floor) = stored;
+            value = [dialog, member = members.at(field)] {
+                CFloorData copy = dialog->GetFloor();
+                return member(copy);
+            };
+            dialog->SetFloor(floor, 1, ResidentialMode(), 20.0,
+                             field == QLatin1String("lineEdit_6") ? stored : kStreet);
+            return std::unique_ptr<QDialog>(dialog);
+        }
+        case CeilingDialog:
+        {
+            auto* dialog = new CCeilingDialog(m_module.get(), m_messages);
+            CCeilingData ceiling(1);
+            ceiling.NormalCeiling = true;
+            ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
+            ceiling.CeilingSquareWithoutEmbrasure = 20.0;
+            std::map<QString, std::function<double&(CCeilingData&)>> members{
+                {"lineEdit_1", [](CCeilingData& c) -> double& { return c.CeilingSquareWithoutEmbrasure; }},
+                {"lineEdit_4", [](CCeilingData& c) -> double& { return c.CalculatedTemperatureOuter; }}};
+            members.at(field)(ceiling) = stored;
+            value = [dialog, member = members.at(field)] { return member(dialog->GetCeiling()); };
+            dialog->SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside,
+                               ceiling.CeilingSquareWithoutEmbrasure,
+                               field == QLatin1String("lineEdit_4") ? stored : kStreet, CEmbrasureData(0));
+            return std::unique_ptr<QDialog>(dialog);
+        }
+        case OpeningDialog:
+        {
+            auto* dialog = new CEmbrasureDialog(m_module.get(), m_messages);
+            CEmbrasureData opening = Opening(1, 1.5);
+            if (field == QLatin1String("lineEdit_3"))
+            {
+                opening.EmbrasureNumber = int(stored);
+                value = [dialog] { return double(dialog->GetEmbrasure().EmbrasureNumber); };
+            }
+            else
+            {
+                std::map<QString, std::function<double&(CEmbrasureData&)>> members{
+                    {"lineEdit_1", [](CEmbrasureData& o) -> double& { return o.EmbrasureWidth; }},
+                    {"lineEdit_2", [](CEmbrasureData& o) -> double& { return o.EmbrasureHeight; }},
+                    {"lineEdit_5", [](CEmbrasureData& o) -> double& { return o.EmbrasureSquare; }},
+                    {"lineEdit_6", [](CEmbrasureData& o) -> double& { return o.EmbrasureHeatTransfer; }}};
+                members.at(field)(opening) = stored;
+                value = [dialog, member = members.at(field)] { return member(dialog->GetEmbrasure()); };
+            }
+            dialog->SetEmbrasure(opening, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
+                                 QStringLiteral("С"), 1000.0);
+            return std::unique_ptr<QDialog>(dialog);
+        }
+        }
+        return nullptr;
     }
 
 private slots:
@@ -248,7 +416,8 @@ private slots:
         QCOMPARE(opening.EmbrasureSquare, 3.6);
         QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
-        QCOMPARE(LastText(), Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x")));
+        QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Ширина, м"),
+                                          Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
@@ -303,8 +472,8 @@ private slots:
         QTest::newRow("larger than the ceiling") << 0 << "5" << "3.002" << "1" << 45;
         QTest::newRow("no count") << 1 << "1" << "1" << "0" << 53;
         QTest::newRow("no width") << 1 << "0" << "1" << "1" << 53;
-        // Refused where typed, the range named on OK.
-        QTest::newRow("negative width") << 1 << "-1" << "-1" << "1" << kRangeMessage;
+        // Refused when the edit ends, the field named and back at 1 m.
+        QTest::newRow("negative width") << 1 << "-1" << "1" << "1" << kRangeMessage;
     }
 
     void openingRefusals()
@@ -317,6 +486,26 @@ private slots:
         CEmbrasureDialog dialog(m_module.get(), m_messages);
         dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), isWall, ResidentialMode(), kAirInside, kStreet,
                             isWall ? QStringLiteral("С") : QString(), 15.0);
+        if (message == kRangeMessage)
+        {
+            // Typed: refused as the edit ends, naming the field, which shows
+            // the width in force again; OK then takes the opening.
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("1"), Qt::Key_Tab);
+            Edit(&dialog, "lineEdit_2")->setText(height);
+            Edit(&dialog, "lineEdit_3")->setText(count);
+            QuorelTest::AnswerNextMessageBox();
+            TypeInto(Edit(&dialog, "lineEdit_1"), width, Qt::Key_Tab);
+            QCOMPARE(QuorelTest::AnsweredTexts(),
+                     QStringList{NamedRefusal(QStringLiteral("Ширина, м"), LengthRangeText(width))});
+            QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("1"));
+            QCOMPARE(dialog.GetEmbrasure().EmbrasureWidth, 1.0);
+            dialog.OnBnClickedBtnOk();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            return;
+        }
         Edit(&dialog, "lineEdit_1")->setText(width);
         Edit(&dialog, "lineEdit_2")->setText(height);
         Edit(&dialog, "lineEdit_3")->setText(count);
@@ -331,7 +520,7 @@ private slots:
         else
         {
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
-            QCOMPARE(LastText(), message == kRangeMessage ? LengthRangeText(width) : Messages().GetText(message));
+            QCOMPARE(LastText(), Messages().GetText(message));
         }
     }
 
@@ -1061,19 +1250,263 @@ private slots:
         QCOMPARE(LastText(), Messages().GetText(61));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
-        // A negative length is refused where it is typed: the wall keeps its
-        // area, OK names the range.
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-5"));
+        // A negative length is refused when its edit ends, naming the
+        // field: the wall keeps its length and area.
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("-5"), Qt::Key_Tab);
+        QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Длина стены, м"),
+                                          QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000.")));
+        QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("3"));
         QCOMPARE(dialog.GetWall().WallLength, 3.0);
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 9.0);
-        QuorelTest::AnswerNextMessageBox();
-        dialog.OnBnClickedBtnOk();
-        QCOMPARE(LastText(), QStringLiteral("Значение -5 вне допустимых пределов: от 0 до 10000."));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.hide();
 
         Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+
+    // ---- Refusals where the edit ends ----
+
+    // The room dialog's sanitary air: 120, Tab is taken; 10000000005, Tab is
+    // refused when the edit ends, naming the field, and the field, the room
+    // and its results are those of 120 again, never of the 1000000000 typed
+    // on the way; «abc» and Enter is refused the same way and presses no
+    // button.
+    //   Public building (type 6), no walls, floors or ceilings: the losses
+    //   through the elements are 0 and the sanitary air alone is heated.
+    void roomSanitaryAirRefusedWhenTheEditEnds()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Кабинет");
+        room.Mode = PublicMode();
+        room.Square = 20.0;
+        dialog.SetRoom(room, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* air = Edit(&dialog, "lineEdit_6");
+        const QString caption = QStringLiteral("Расход воздуха по санитарным нормам м3/час");
+
+        TypeInto(air, QStringLiteral("120"), Qt::Key_Tab);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
+        const QStringList at120 = LineTexts(&dialog);
+
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(air, QStringLiteral("10000000005"), Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{NamedRefusal(caption, OutOfRangeText("10000000005", "0", "1000000000"))});
+        QCOMPARE(air->text(), QStringLiteral("120"));
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
+        QCOMPARE(LineTexts(&dialog), at120);
+
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(air, QStringLiteral("abc"), Qt::Key_Return);
+        QCOMPARE(LastText(), NamedRefusal(caption, QStringLiteral("Значение \"abc\" не является числом!")));
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 2);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(air->text(), QStringLiteral("120"));
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
+        QCOMPARE(LineTexts(&dialog), at120);
+        dialog.hide();
+    }
+
+    // The sanitary air the room dialog sets from a kitchen's area is shown
+    // with two decimals but kept to its last digit: 3 m3/h per m2 of a
+    // kitchen of 12.3456 m2 is 37.0368 m3/h, shown "37.04", and a refused
+    // edit of the field brings 37.0368 back, not the 37.04 it shows.
+    void roomSanitaryAirKeptToItsLastDigit()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Кухня");
+        room.Mode = ResidentialMode();
+        room.Square = 20.0;
+        room.IsKitchen = true;
+        room.ExpenditureSanitary = 60.0;
+        dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        TypeInto(Edit(&dialog, "lineEdit_2"), QStringLiteral("12.3456"), Qt::Key_Tab);
+        QCOMPARE(dialog.GetRoom().Square, 12.3456);
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.04"));
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(Edit(&dialog, "lineEdit_6"), QStringLiteral("abc"), Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.04"));
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
+        dialog.hide();
+    }
+
+    // Escape after a refused text closes the dialog without a word about
+    // the text it throws away (a warning would stand over nothing), and the
+    // room keeps the value in force.
+    void roomEscapeThrowsARefusedTextAwaySilently()
+    {
+        CRoomDialog dialog(m_module.get(), m_messages);
+        CRoomData room(1);
+        room.RoomName = QStringLiteral("Кабинет");
+        room.Mode = PublicMode();
+        room.Square = 20.0;
+        room.ExpenditureSanitary = 120.0;
+        dialog.SetRoom(room, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* air = Edit(&dialog, "lineEdit_6");
+        air->setFocus();
+        air->selectAll();
+        QTest::keyClicks(air, QStringLiteral("10000000005"));
+        QTest::keyClick(air, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
+        QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
+    }
+
+    // Every number field of the room, wall, floor, ceiling and opening
+    // dialogs (the group dialog has none: its storey and purpose are
+    // chosen from lists), typed by key events. Opened on a stored value the
+    // field cannot show with its digits, a number past the range whose
+    // prefix is valid is refused when the edit ends and the stored value
+    // stays to its last digit; a valid value is taken; a number past the
+    // range and «abc» + Enter are then refused aloud naming the field, the
+    // field, the record and every field of the dialog back at the value in
+    // force, no other window opened; a fraction in a count is refused too.
+    void dialogFieldsRefuseWhenTheEditEnds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("valid");
+        QTest::addColumn<double>("validValue");
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QString>("overMessage");
+        QTest::addColumn<bool>("whole");
+        const QString area = QStringLiteral("1000005");
+        const QString areaRefused = OutOfRangeText(area, "0", "1000000");
+        const QString length = QStringLiteral("100005");
+        const QString lengthRefused = OutOfRangeText(length, "0", "10000");
+        const QString temperature = QStringLiteral("2005");
+        const QString temperatureRefused = OutOfRangeText(temperature, "-100", "200");
+        const QString outer = QStringLiteral("Расчетная температура внешнего воздуха, t °С");
+
+        QTest::newRow("room area") << int(RoomDialog) << "lineEdit_2" << "Площадь помещения, м2" << 12.3456
+                                   << "25.5" << 25.5 << area << areaRefused << false;
+        QTest::newRow("room workers") << int(RoomDialog) << "m_pNumWorkersInRoomLE"
+                                      << "Количество работающих в помещении, чел" << 3.0 << "4" << 4.0 << area
+                                      << OutOfRangeText(area, "0", "1000000") << true;
+        QTest::newRow("room sanitary air") << int(RoomDialog) << "lineEdit_6"
+                                           << "Расход воздуха по санитарным нормам м3/час" << 123.4567 << "150"
+                                           << 150.0 << "10000000005"
+                                           << OutOfRangeText("10000000005", "0", "1000000000") << false;
+        QTest::newRow("wall length") << int(WallDialog) << "lineEdit_1" << "Длина стены, м" << 5.1234 << "6.25"
+                                     << 6.25 << length << lengthRefused << false;
+        QTest::newRow("wall height") << int(WallDialog) << "lineEdit_2" << "Высота стены, м" << 3.1234 << "2.75"
+                                     << 2.75 << length << lengthRefused << false;
+        QTest::newRow("wall area") << int(WallDialog) << "lineEdit_3" << "Площадь без вычета площади проёмов, м2"
+                                   << 12.3456 << "14.5" << 14.5 << area << areaRefused << false;
+        QTest::newRow("wall outdoor temperature") << int(WallDialog) << "lineEdit_5" << outer << -26.125 << "-31.5"
+                                                  << -31.5 << temperature << temperatureRefused << false;
+        QTest::newRow("floor area") << int(FloorDialog) << "lineEdit_1" << "Площадь пола, м2" << 12.3456 << "18.5"
+                                    << 18.5 << area << areaRefused << false;
+        QTest::newRow("floor zone 2") << int(FloorDialog) << "lineEdit_3" << "Зона 2 (от 2 до 4 м), м2" << 8.3456
+                                      << "7.5" << 7.5 << area << areaRefused << false;
+        QTest::newRow("floor outdoor temperature") << int(FloorDialog) << "lineEdit_6" << outer << -26.125 << "-31.5"
+                                                   << -31.5 << temperature << temperatureRefused << false;
+        QTest::newRow("ceiling area") << int(CeilingDialog) << "lineEdit_1"
+                                      << "Площадь без вычета площади проёмов, м2" << 12.3456 << "18.5" << 18.5
+                                      << area << areaRefused << false;
+        QTest::newRow("ceiling outdoor temperature") << int(CeilingDialog) << "lineEdit_4" << outer << -26.125
+                                                     << "-31.5" << -31.5 << temperature << temperatureRefused
+                                                     << false;
+        QTest::newRow("opening width") << int(OpeningDialog) << "lineEdit_1" << "Ширина, м" << 1.2345 << "1.5"
+                                       << 1.5 << length << lengthRefused << false;
+        QTest::newRow("opening height") << int(OpeningDialog) << "lineEdit_2" << "Высота, м" << 1.4567 << "1.25"
+                                        << 1.25 << length << lengthRefused << false;
+        QTest::newRow("opening count") << int(OpeningDialog) << "lineEdit_3" << "Количество, шт" << 2.0 << "3"
+                                       << 3.0 << area << OutOfRangeText(area, "0", "1000000") << true;
+        QTest::newRow("opening area") << int(OpeningDialog) << "lineEdit_5" << "Площадь заполнений, м2" << 1.7984
+                                      << "2.5" << 2.5 << area << areaRefused << false;
+        QTest::newRow("opening coefficient") << int(OpeningDialog) << "lineEdit_6"
+                                             << "Коэффициент теплопередачи, Вт/м2 К" << 2.3456 << "1.75" << 1.75
+                                             << "10000000005" << OutOfRangeText("10000000005", "0", "1000000000")
+                                             << false;
+    }
+
+    void dialogFieldsRefuseWhenTheEditEnds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QFETCH(double, stored);
+        QFETCH(QString, valid);
+        QFETCH(double, validValue);
+        QFETCH(QString, over);
+        QFETCH(QString, overMessage);
+        QFETCH(bool, whole);
+
+        std::function<double()> recordValue;
+        std::unique_ptr<QDialog> dialog = ElementDialogOn(ElementDialog(kind), field, stored, recordValue);
+        QVERIFY(dialog);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QLineEdit* edit = Edit(dialog.get(), field.toLatin1().constData());
+        QVERIFY(edit->isVisible() && edit->isEnabled() && !edit->isReadOnly());
+        QCOMPARE(recordValue(), stored);
+        const QStringList atOpen = LineTexts(dialog.get());
+        int said = 0;
+        auto refused = [&](const QString& text, Qt::Key key, const QString& reason) {
+            QuorelTest::AnswerNextMessageBox();
+            TypeInto(edit, text, key);
+            ++said;
+            QCOMPARE(QuorelTest::AnsweredDialogs().size(), said);
+            QCOMPARE(QuorelTest::AnsweredDialogs().last().className, QStringLiteral("QMessageBox"));
+            QCOMPARE(LastText(), NamedRefusal(caption, reason));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        };
+
+        // The stored value past the range: back to its last digit.
+        refused(over, Qt::Key_Tab, overMessage);
+        QCOMPARE(recordValue(), stored);
+        QCOMPARE(LineTexts(dialog.get()), atOpen);
+
+        TypeInto(edit, valid, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredDialogs().size(), said);
+        QCOMPARE(edit->text(), valid);
+        QCOMPARE(recordValue(), validValue);
+        const QStringList inForce = LineTexts(dialog.get());
+
+        refused(over, Qt::Key_Tab, overMessage);
+        QCOMPARE(edit->text(), valid);
+        QCOMPARE(recordValue(), validValue);
+        QCOMPARE(LineTexts(dialog.get()), inForce);
+
+        refused(QStringLiteral("abc"), Qt::Key_Return, QStringLiteral("Значение \"abc\" не является числом!"));
+        QCOMPARE(edit->text(), valid);
+        QCOMPARE(recordValue(), validValue);
+        QCOMPARE(LineTexts(dialog.get()), inForce);
+
+        if (whole)
+        {
+            refused(QStringLiteral("2.5"), Qt::Key_Tab, QStringLiteral("Значение \"2.5\" не является целым числом!"));
+            QCOMPARE(recordValue(), validValue);
+            QCOMPARE(LineTexts(dialog.get()), inForce);
+        }
+        dialog->hide();
     }
 
     // ---- Ranges ----
@@ -1269,9 +1702,10 @@ private slots:
     }
 
     // A number beyond its field's range, nan or inf typed into a dialog is
-    // refused where it is typed: the field is marked, the element keeps its
-    // value, and OK names the range (or says the text is no number) and
-    // leaves the dialog open.
+    // refused when the edit ends, naming the field and the range (or saying
+    // the text is no number): the field shows the value in force again and
+    // the element keeps it. A text the program put in the field without an
+    // edit is refused by OK, named the same way, and the dialog stays open.
     void dialogRefusesNumbersOutOfRange_data()
     {
         QTest::addColumn<QString>("text");
@@ -1293,15 +1727,27 @@ private slots:
         wall.WallSquareWithoutEmbrasure = 15;
         CWallDialog dialog(m_module.get(), m_messages);
         dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
-        Edit(&dialog, "lineEdit_2")->setText(text);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* height = Edit(&dialog, "lineEdit_2");
+        const QString shown = height->text();
+        const QString named = NamedRefusal(QStringLiteral("Высота стены, м"), message);
+        QuorelTest::AnswerNextMessageBox();
+        TypeInto(height, text, Qt::Key_Tab);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{named});
+        QCOMPARE(height->text(), shown);
         QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 15.0);
-        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        dialog.hide();
+        // Put there by the program, the text waits for OK.
+        height->setText(text);
+        QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
-        QCOMPARE(LastText(), message);
+        QCOMPARE(LastText(), named);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(Edit(&dialog, "lineEdit_2")->text(), text);
+        QCOMPARE(height->text(), text);
         // Within the range the height is taken: 5 m x 2,5 m = 12,5 m2.
         Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("2,5"));
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 12.5);
@@ -1388,7 +1834,7 @@ private slots:
         QTest::newRow("overlap zero") << true << "lineEdit_1" << "0" << 47;
         QTest::newRow("overlap negative") << true << "lineEdit_1" << "-20" << kRangeMessage;
         QTest::newRow("zone negative") << false << "lineEdit_3" << "-5" << kRangeMessage;
-        QTest::newRow("not a number") << false << "lineEdit_3" << "пять" << int(kMessageNotNumber);
+        QTest::newRow("not a number") << false << "lineEdit_3" << "five" << int(kMessageNotNumber);
     }
 
     void floorRefusals()
@@ -1401,13 +1847,37 @@ private slots:
         CFloorData floor(1, overlap ? QStringLiteral("Перекрытие 1") : QStringLiteral("Пол 1"));
         floor.FloorDataOverlape = overlap;
         dialog.SetFloor(floor, 1, ResidentialMode(), 20.0, kStreet);
-        dialog.findChild<QLineEdit*>(field)->setText(text);
+        QLineEdit* edit = dialog.findChild<QLineEdit*>(field);
+        if (message == 47)
+        {
+            // An area of 0 is a number: OK says it is missing.
+            edit->setText(text);
+            QuorelTest::AnswerNextMessageBox();
+            dialog.OnBnClickedBtnOk();
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QCOMPARE(LastText(), Messages().GetText(message));
+            return;
+        }
+        // Typed: refused when the edit ends, naming the field, which shows
+        // the value in force again; OK then takes the floor.
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString shown = edit->text();
+        const CFloorData before = dialog.GetFloor();
         QuorelTest::AnswerNextMessageBox();
+        TypeInto(edit, text, Qt::Key_Tab);
+        const QString caption = overlap ? QStringLiteral("Площадь пола, м2") : QStringLiteral("Зона 2 (от 2 до 4 м), м2");
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{NamedRefusal(caption, message == kMessageNotNumber ? Messages().GetText(message, text)
+                                                                                : AreaRangeText(text))});
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(dialog.GetFloor().FloorSquare, before.FloorSquare);
+        QCOMPARE(dialog.GetFloor().FloorSquare2, before.FloorSquare2);
+        QCOMPARE(dialog.GetFloor().HeatLoss, before.HeatLoss);
         dialog.OnBnClickedBtnOk();
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(LastText(), message == kMessageNotNumber ? Messages().GetText(message, text)
-                             : message == kRangeMessage   ? AreaRangeText(text)
-                                                          : Messages().GetText(message));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.hide();
     }
 
     // ---- Ceiling dialog ----
@@ -1506,13 +1976,20 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(48));
-        // A negative area is refused where it is typed, the range named.
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("-4"));
+        // A negative area is refused when its edit ends, the field and the
+        // range named, and the field shows the value in force again.
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("4"), Qt::Key_Tab);
         QuorelTest::AnswerNextMessageBox();
-        dialog.OnBnClickedBtnOk();
-        QCOMPARE(LastText(), AreaRangeText(QStringLiteral("-4")));
+        TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("-4"), Qt::Key_Tab);
+        QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Площадь без вычета площади проёмов, м2"),
+                                          AreaRangeText(QStringLiteral("-4"))));
+        QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("4"));
+        QCOMPARE(dialog.GetCeiling().CeilingSquareWithoutEmbrasure, 4.0);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
+        dialog.hide();
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -1711,7 +2188,11 @@ private slots:
             return;
         }
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(LastText(), message == kRangeMessage ? AreaRangeText(area) : Messages().GetText(message));
+        // A text put in the field without an edit is refused by OK, naming
+        // the field (typed, it is refused as its edit ends).
+        QCOMPARE(LastText(), message == kRangeMessage
+                                 ? NamedRefusal(QStringLiteral("Площадь помещения, м2"), AreaRangeText(area))
+                                 : Messages().GetText(message));
     }
 
     // Floors and ceilings need the room's area.
