@@ -104,7 +104,7 @@ CTab_03::CTab_03(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
         double CTab3Data::*field;
     } fields[] = {{m_pUi->lineEdit_1, m_pUi->label_3, Ranges::Temperature, &CTab3Data::CalculatedTempStreet},
                   {m_pUi->lineEdit_2, m_pUi->label_4, Ranges::Length, &CTab3Data::BuildingHeight},
-                  {m_pUi->lineEdit_3, m_pUi->label_5, Ranges::WindVelocity, &CTab3Data::WindVelocity}};
+                  {m_pUi->lineEdit_3, m_pUi->label_5, Ranges::TypedWindVelocity, &CTab3Data::WindVelocity}};
     for (const auto& entry : fields)
     {
         QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessage);

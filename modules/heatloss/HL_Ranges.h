@@ -29,6 +29,10 @@ constexpr CValueRange Area = QuorelAuxiliary::AreaRange;
 constexpr CValueRange Count = QuorelAuxiliary::CountRange;
 // Wind velocity, m/s.
 constexpr CValueRange WindVelocity{0.0, 100.0};
+// The design wind velocity the user types: the calculation takes the wind
+// within 5 to 10 m/s (a stored or climate value outside is limited when it
+// is used); a typed value outside is refused rather than changed silently.
+constexpr CValueRange TypedWindVelocity{5.0, 10.0};
 // Floor of a group of rooms (basements below 0).
 constexpr CValueRange FloorNumber{-100.0, 1000.0};
 // The building types of the catalogue have the ids 1 to 10; 0 is none.

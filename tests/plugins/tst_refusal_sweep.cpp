@@ -60,10 +60,6 @@ const int MostChoices = 30;
 // fault: they are expected to fail (an unexpected pass fails, so a row
 // leaves this list as soon as its inputs hold).
 const QMap<QString, QString> KnownFaults = {
-    {QStringLiteral("QuorelHeatLoss"),
-     QStringLiteral("the room, wall, floor and ceiling dialogs hold a number past the range and abc until OK; "
-                    "step 3 keeps a refused building height and outdoor temperature in its data; the layer "
-                    "dialog keeps abc")},
 };
 
 // Sweeps the inputs of every page and dialog it is shown: see the file's

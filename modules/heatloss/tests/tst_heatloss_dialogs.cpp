@@ -1536,7 +1536,9 @@ private slots:
             {"modes", "humidity", "Mode", "Humidity"},
             {"step3", "lineEdit_1", "Tab3Data", "CalculatedTempStreet"},
             {"step3", "lineEdit_2", "Tab3Data", "BuildingHeight"},
-            {"step3", "lineEdit_3", "Tab3Data", "WindVelocity"},
+            // The wind velocity is left out: the field takes the 5 to 10 m/s
+            // the calculation uses, the reader every wind a project or the
+            // climate gives (limited to 5 to 10 m/s when used).
             {"room", "lineEdit_2", "Room", "Square"},
             {"room", "m_pNumWorkersInRoomLE", "Room", "NumWorkers"},
             {"room", "lineEdit_6", "Room", "ExpenditureSanitary"},

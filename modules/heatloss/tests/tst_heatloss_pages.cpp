@@ -946,18 +946,24 @@ private slots:
         QVERIFY(std::fabs(north.WallHeatLoss - 396.75) < 1e-9);
     }
 
-    // The wind edit can be typed digit by digit; it shows the limited value
-    // when the edit is left.
+    // The wind edit can be typed digit by digit; a typed wind outside the
+    // 5 to 10 m/s the calculation takes is refused when the edit is left
+    // (never changed to the limit without a word), and the wind in force
+    // (the settlement's 2.7 m/s limited to 5) stays.
     void step3WindTyping_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("used");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("7.5") << "7.5" << 7.5 << "7.50";
-        QTest::newRow("10") << "10" << 10.0 << "10.00";
-        QTest::newRow("4 limited") << "4" << 5.0 << "5.00";
-        QTest::newRow("12 limited") << "12" << 10.0 << "10.00";
-        QTest::newRow("comma") << "6,5" << 6.5 << "6.50";
+        QTest::addColumn<QString>("message");
+        const QString name = QStringLiteral("«Расчетная скорость ветра, м/с»:\n");
+        QTest::newRow("7.5") << "7.5" << 7.5 << "7.50" << "";
+        QTest::newRow("10") << "10" << 10.0 << "10.00" << "";
+        QTest::newRow("4 refused") << "4" << 5.0 << "5.00"
+                                   << name + "Значение 4 вне допустимых пределов: от 5 до 10.";
+        QTest::newRow("12 refused") << "12" << 5.0 << "5.00"
+                                    << name + "Значение 12 вне допустимых пределов: от 5 до 10.";
+        QTest::newRow("comma") << "6,5" << 6.5 << "6.50" << "";
     }
 
     void step3WindTyping()
@@ -965,6 +971,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, used);
         QFETCH(QString, shown);
+        QFETCH(QString, message);
         ModulePtr module = LaidOut();
         CTab_03* page = module->GetTab3();
         page->done(1);
@@ -974,10 +981,13 @@ private slots:
         auto* wind = Child<QLineEdit>(page, "lineEdit_3");
         wind->selectAll();
         wind->del();
+        QuorelTest::ClearAnswers();
         QTest::keyClicks(wind, typed);
         QCOMPARE(wind->text(), typed); // not rewritten while typing
-        QCOMPARE(page->m_Tab3Data.WindVelocity, used);
+        if (!message.isEmpty())
+            QuorelTest::AnswerNextMessageBox();
         emit wind->editingFinished();
+        QCOMPARE(QuorelTest::AnsweredTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(wind->text(), shown);
         QCOMPARE(page->m_Tab3Data.WindVelocity, used);
     }
@@ -999,7 +1009,7 @@ private slots:
             << 3 << "lineEdit_2" << "1e308"
             << "«Высота здания до карниза, м»:\nЗначение 1e308 вне допустимых пределов: от 0 до 10000." << "25.00";
         QTest::newRow("wind 150") << 3 << "lineEdit_3" << "150"
-                                  << "«Расчетная скорость ветра, м/с»:\nЗначение 150 вне допустимых пределов: от 0 до 100." << "5.00";
+                                  << "«Расчетная скорость ветра, м/с»:\nЗначение 150 вне допустимых пределов: от 5 до 10." << "5.00";
         QTest::newRow("street temperature nan")
             << 3 << "lineEdit_1" << "nan"
             << "«Расчетная температура воздуха улицы, t °С»:\nЗначение \"nan\" не является числом!" << "-26.00";
