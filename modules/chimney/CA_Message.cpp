@@ -5,8 +5,6 @@
 using QuorelModuleSkeleton::SkeletonMessage;
 using QuorelModuleSkeleton::SkeletonMessageSource;
 
-#include <QLabel>
-
 namespace QuorelChimneyAerodynamics
 {
 
@@ -34,14 +32,6 @@ CMessage::CMessage()
     Add(19, "Подтверждаете удаление участка?");
     Add(20, "Значение \"%1\" не является числом!");
     Add(21, "Значение \"%1\" не задано!");
-}
-
-QString FieldCaption(const QLabel* label)
-{
-    QString text = label->text().simplified();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
 }
 
 } // namespace QuorelChimneyAerodynamics

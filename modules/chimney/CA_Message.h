@@ -2,8 +2,6 @@
 
 #include "MessageTable.h"
 
-class QLabel;
-
 namespace QuorelChimneyAerodynamics
 {
 
@@ -35,9 +33,5 @@ public:
         NotGiven = 21
     };
 };
-
-// The caption of a field as message 20 names it: its label's text without
-// the closing colon.
-QString FieldCaption(const QLabel* label);
 
 } // namespace QuorelChimneyAerodynamics

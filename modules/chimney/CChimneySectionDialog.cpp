@@ -78,7 +78,7 @@ CChimneySectionDialog::CChimneySectionDialog(CQuorelChimneyAerodynamics* module,
     for (const InputField& field : inputFields())
     {
         guard.wholeNumber = field.count;
-        guard.message = [messages = m_messages, caption = FieldCaption(field.label)](
+        guard.message = [messages = m_messages, caption = QuorelModuleSkeleton::FieldCaption(field.label)](
                             QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
             return refusal == QuorelModuleSkeleton::FieldRefusal::NotNumber
                        ? messages->GetText(CMessage::NotANumber, caption)

@@ -56,7 +56,7 @@ CTab_01::CTab_01(CQuorelChimneyAerodynamics* module, const QSharedPointer<CMessa
         QuorelModuleSkeleton::CFieldGuard guard;
         guard.title = m_messages->GetTitle();
         guard.emptyAllowed = InRange(0.0, field.range);
-        guard.message = [messages = m_messages, caption = FieldCaption(field.label)](
+        guard.message = [messages = m_messages, caption = QuorelModuleSkeleton::FieldCaption(field.label)](
                             QuorelModuleSkeleton::FieldRefusal refusal, const QString&, CValueRange) {
             switch (refusal)
             {
