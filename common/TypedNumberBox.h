@@ -137,7 +137,7 @@ protected:
         Q_UNUSED(pos);
         if (IsSpecialText(text))
             return QValidator::Acceptable;
-        if (m_hasStored && Stripped(text) == m_storedText)
+        if (m_hasStored && !m_storedText.isEmpty() && Stripped(text) == m_storedText)
             return QValidator::Acceptable;
         // Anything may be typed; what the box does not hold is refused when
         // the edit is finished, never dropped a keystroke at a time.
@@ -158,16 +158,18 @@ protected:
             text = this->prefix() + this->textFromValue(shown) + this->suffix();
     }
 
+    // A stored value the box's decimals cannot hold is shown with all its
+    // digits; every other value in the box's (or a derived box's) notation.
     QString textFromValue(TValue value) const override
     {
-        if (m_hasStored && value == RoundedStored())
+        if (m_hasStored && !m_storedText.isEmpty() && value == RoundedStored())
             return m_storedText;
         return TBase::textFromValue(value);
     }
 
     TValue valueFromText(const QString& text) const override
     {
-        if (m_hasStored && Stripped(text) == m_storedText)
+        if (m_hasStored && !m_storedText.isEmpty() && Stripped(text) == m_storedText)
             return RoundedStored();
         if (IsSpecialText(text))
             return this->minimum();
@@ -216,16 +218,16 @@ private:
         return QString::number(value, 'f', Decimals()).toDouble();
     }
 
-    // The stored value with every digit it has (up to twelve decimals), in
-    // the box's own notation where the box's decimals hold it.
+    // The stored value with every digit it has (up to twelve decimals);
+    // empty where the box's decimals hold it (the box shows it as any value).
     QString StoredText(TValue stored) const
     {
         if constexpr (std::is_same<TValue, int>::value)
-            return TBase::textFromValue(stored);
+            return QString();
         else
         {
             if (RoundedStored() == stored)
-                return TBase::textFromValue(stored);
+                return QString();
             int decimals = Decimals();
             while (decimals < 12 && QString::number(stored, 'f', decimals).toDouble() != stored)
                 ++decimals;
@@ -283,7 +285,8 @@ private:
             if (m_storedBeforeEdit && m_inForce == RoundedStored())
             {
                 m_hasStored = true;
-                this->lineEdit()->setText(this->prefix() + m_storedText + this->suffix());
+                // Shown as the box (or a box derived from it) shows the value.
+                this->lineEdit()->setText(this->prefix() + this->textFromValue(this->value()) + this->suffix());
             }
         }
         // A window that is closing (Escape, Cancel) throws the edit away

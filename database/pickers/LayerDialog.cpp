@@ -4,6 +4,7 @@
 #include "DatabaseSql.h"
 #include "FieldGuard.h"
 #include "MaterialDatabase.h"
+#include "RedactorFrame.h"
 #include "ShortTextDelegate.h"
 #include "ShortValue.h"
 #include "UserNumber.h"
@@ -32,20 +33,9 @@ QString Shown(const QString& text)
     return QuorelRedactor::ShownText(text);
 }
 
-// The whole name of an item; an item without one (added by others) is named
-// by its text.
-QString ItemName(const QComboBox* combo, int index)
-{
-    if (index < 0 || index >= combo->count())
-        return QString();
-    const QVariant name = combo->itemData(index);
-    return name.userType() == QMetaType::QString ? name.toString() : combo->itemText(index);
-}
-
-QString CurrentName(const QComboBox* combo)
-{
-    return ItemName(combo, combo->currentIndex());
-}
+// The whole name of an item, as the editors keep it beside the text shown.
+using QuorelRedactor::ComboItemName;
+using QuorelRedactor::ComboName;
 
 double CellNumber(const QTableWidget* table, int row, int column)
 {
@@ -188,8 +178,8 @@ QString CLayerDialog::storedMaterialItem() const
 bool CLayerDialog::storedChoice() const
 {
     return m_bStoredLayer && m_pForm->m_pLayerCmb->currentIndex() >= 0
-        && CurrentName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem
-        && CurrentName(m_pForm->m_pLayerCmb) == m_storedMaterial;
+        && ComboName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem
+        && ComboName(m_pForm->m_pLayerCmb) == m_storedMaterial;
 }
 
 void CLayerDialog::fillLayerGroups()
@@ -213,7 +203,7 @@ void CLayerDialog::fillLayerGroups()
         int index = 0;
         for (int i = 0; i < combo->count(); ++i)
         {
-            if (ItemName(combo, i) == m_groupName)
+            if (ComboItemName(combo, i) == m_groupName)
             {
                 index = i;
                 break;
@@ -227,7 +217,7 @@ int CLayerDialog::findMaterialIndex(QComboBox* box, const QString& name) const
 {
     for (int i = 0; i < box->count(); ++i)
     {
-        if (ItemName(box, i) == name)
+        if (ComboItemName(box, i) == name)
             return i;
     }
     return -1;
@@ -272,7 +262,7 @@ void CLayerDialog::fillMaterials(const CMaterialGroup& group)
 
 void CLayerDialog::slotGroupChanged(int)
 {
-    if (m_bStoredLayer && m_bStoredGroupMissing && CurrentName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem)
+    if (m_bStoredLayer && m_bStoredGroupMissing && ComboName(m_pForm->m_pGroupLayerCmb) == m_storedGroupItem)
     {
         m_pForm->m_pLayerCmb->clear();
         m_pForm->m_pLayerCmb->addItem(storedMaterialItem(), m_storedMaterial);
@@ -282,7 +272,7 @@ void CLayerDialog::slotGroupChanged(int)
     }
     if (!m_pDatabase)
         return;
-    const CMaterialGroup* group = m_pDatabase->FindGroup(CurrentName(m_pForm->m_pGroupLayerCmb));
+    const CMaterialGroup* group = m_pDatabase->FindGroup(ComboName(m_pForm->m_pGroupLayerCmb));
     if (group)
         fillMaterials(*group);
 }
@@ -303,10 +293,10 @@ void CLayerDialog::slotMaterialChanged(int)
     m_pForm->m_pWeight->setText(QStringLiteral("0"));
     if (!m_pDatabase)
         return;
-    const CMaterialGroup* group = m_pDatabase->FindGroup(CurrentName(m_pForm->m_pGroupLayerCmb));
+    const CMaterialGroup* group = m_pDatabase->FindGroup(ComboName(m_pForm->m_pGroupLayerCmb));
     if (!group)
         return;
-    const CMaterialEntry* material = group->FindMaterial(CurrentName(m_pForm->m_pLayerCmb));
+    const CMaterialEntry* material = group->FindMaterial(ComboName(m_pForm->m_pLayerCmb));
     if (!material)
         return;
     // The values are read as numbers only: one too long to be read is none.
@@ -374,8 +364,8 @@ void CLayerDialog::slotClickedBtnOk()
     }
     else
     {
-        m_groupName = CurrentName(m_pForm->m_pGroupLayerCmb);
-        m_materialName = CurrentName(m_pForm->m_pLayerCmb);
+        m_groupName = ComboName(m_pForm->m_pGroupLayerCmb);
+        m_materialName = ComboName(m_pForm->m_pLayerCmb);
         m_layerMaterial = m_groupName + QStringLiteral(": ") + m_materialName;
     }
     accept();

@@ -179,21 +179,11 @@ CGroupDialog::CGroupDialog(CCommonDatabaseSet* databases, QuorelInterfaces::CMes
 
 CGroupDialog::~CGroupDialog() = default;
 
-CRealSpinBox::CRealSpinBox(QWidget* parent) : QuorelModuleSkeleton::CTypedRealBox(parent)
-{
-    // After a refusal the box shows again the stored value in force, in
-    // this box's notation (10, not 10.00).
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (!ShowsStoredValue())
-            return;
-        const QString shown = prefix() + textFromValue(value()) + suffix();
-        if (lineEdit()->text() != shown)
-            lineEdit()->setText(shown);
-    });
-}
-
 QString CRealSpinBox::textFromValue(double value) const
 {
+    // A stored value with more digits than the box keeps is shown as the
+    // typed box shows it (every digit); every other value without a tail of
+    // zeros (10, not 10.00).
     if (ShowsStoredValue())
     {
         const double stored = StoredValue();

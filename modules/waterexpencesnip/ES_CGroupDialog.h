@@ -76,7 +76,7 @@ public:
 class CRealSpinBox : public QuorelModuleSkeleton::CTypedRealBox
 {
 public:
-    explicit CRealSpinBox(QWidget* parent = nullptr);
+    using QuorelModuleSkeleton::CTypedRealBox::CTypedNumberBox;
 
     QString textFromValue(double value) const override;
 };
