@@ -471,12 +471,8 @@ void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const
     GuardNumberField(edit, range, guard);
 }
 
-void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard)
+void ReleaseFieldGuard(QLineEdit* edit)
 {
-    if (!edit)
-        return;
-    // Guarded again (a page that takes over a field of the page it derives
-    // from): the later guard replaces the earlier one.
     if (CLineGuard* earlier = GuardOf(edit))
     {
         MarkRefused(edit, false);
@@ -484,6 +480,15 @@ void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const
         edit->removeEventFilter(earlier);
         delete earlier;
     }
+}
+
+void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard)
+{
+    if (!edit)
+        return;
+    // Guarded again (a page that takes over a field of the page it derives
+    // from): the later guard replaces the earlier one.
+    ReleaseFieldGuard(edit);
     SetFieldRange(edit, range);
     auto* lineGuard = new CLineGuard(edit, range, guard);
     edit->setProperty(GuardProperty, QVariant::fromValue<QObject*>(lineGuard));

@@ -106,6 +106,9 @@ QUOREL_COMMON_EXPORT void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CVa
                       const QString& notANumber = QString(), bool emptyAllowed = false);
 QUOREL_COMMON_EXPORT void GuardNumberField(QLineEdit* edit, QuorelAuxiliary::CValueRange range, const CFieldGuard& guard);
 
+// The field is no longer guarded (it becomes the view of a field value).
+QUOREL_COMMON_EXPORT void ReleaseFieldGuard(QLineEdit* edit);
+
 // Every guarded field and guarded table cell of parent (itself a field or
 // a table, or the widgets under it) takes what it shows now as its text in
 // force (after the dialog filled its fields and

@@ -1,0 +1,609 @@
+#include "FieldValue.h"
+
+#include "FieldGuard.h"
+#include "FieldRange.h"
+#include "TypedNumber.h"
+#include "TypedNumberBox.h"
+#include "UserNumber.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace QuorelModuleSkeleton
+{
+
+namespace
+{
+
+const char* const ValueProperty = "quorelFieldValue";
+const char* const CellViewProperty = "quorelFieldCells";
+
+const CFieldSpec& NoField()
+{
+    static const CFieldSpec none;
+    return none;
+}
+
+} // namespace
+
+const CFieldSpec& CFieldTable::Field(const char* key) const
+{
+    for (const CFieldSpec& field : m_fields)
+        if (qstrcmp(field.key, key) == 0)
+            return field;
+    qCritical("Field table: no field \"%s\"", key);
+    return NoField();
+}
+
+bool CFieldTable::Has(const char* key) const
+{
+    for (const CFieldSpec& field : m_fields)
+        if (qstrcmp(field.key, key) == 0)
+            return true;
+    return false;
+}
+
+QString FieldValueText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const QString shown = QuorelAuxiliary::ShownValue(value, std::max(decimals, 0));
+    if (shown.toDouble() == value)
+        return shown;
+    // A value with more digits than the field shows keeps them all.
+    for (int more = std::max(decimals, 0) + 1; more <= 12; ++more)
+    {
+        const QString text = QuorelAuxiliary::ShownNumber(value, more);
+        if (text.toDouble() == value)
+        {
+            QString trimmed = text;
+            while (trimmed.contains(QLatin1Char('.')) && trimmed.endsWith(QLatin1Char('0')))
+                trimmed.chop(1);
+            if (trimmed.endsWith(QLatin1Char('.')))
+                trimmed.chop(1);
+            return trimmed;
+        }
+    }
+    return QString::number(value, 'g', 17);
+}
+
+QString FieldTextMessage(const CFieldSpec& spec, const QString& text, double& value, bool* given)
+{
+    using QuorelAuxiliary::FieldNumber;
+    const QString typed = text.trimmed();
+    if (given)
+        *given = true;
+    if (typed.isEmpty())
+    {
+        if (spec.optional)
+        {
+            if (given)
+                *given = false;
+            return QString();
+        }
+        return QObject::tr("Значение не задано.");
+    }
+    if (spec.range.whole)
+    {
+        int whole = 0;
+        const FieldNumber status = QuorelAuxiliary::ReadIntInRange(typed, spec.range, whole);
+        if (status != FieldNumber::Ok)
+            return QuorelAuxiliary::FieldNumberMessage(status, typed, spec.range);
+        value = whole;
+        return QString();
+    }
+    double number = 0.0;
+    const FieldNumber status = QuorelAuxiliary::ReadNumberInRange(typed, spec.range, number);
+    if (status != FieldNumber::Ok)
+        return QuorelAuxiliary::FieldNumberMessage(status, typed, spec.range);
+    value = number;
+    return QString();
+}
+
+// A view of a value: a line edit, a number box, or the bound cells of a
+// table.
+class CFieldView : public QObject
+{
+public:
+    CFieldView(CFieldValue* value, QWidget* widget) : QObject(widget), m_value(value), m_widget(widget) {}
+
+    virtual void Show() = 0;
+    virtual bool Editing() const = 0;
+    virtual bool Finish() = 0;
+
+protected:
+    bool End(const QString& text, bool say) { return EndOf(m_value, m_widget, text, say); }
+    static bool EndOf(CFieldValue* value, QWidget* view, const QString& text, bool say)
+    {
+        return value->EndEdit(view, text, say);
+    }
+    static void Commit(CFieldValue* value, double number)
+    {
+        if (value->m_given && value->m_value == number)
+            return;
+        value->m_value = number;
+        value->m_given = true;
+        value->ShowInViews();
+        emit value->Committed(number);
+    }
+
+    QPointer<CFieldValue> m_value;
+    QWidget* m_widget;
+};
+
+namespace
+{
+
+class CLineView : public CFieldView
+{
+public:
+    CLineView(CFieldValue* value, QLineEdit* edit) : CFieldView(value, edit), m_edit(edit)
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (m_editing)
+                return;
+            m_editing = true;
+            m_shownAtEdit = m_edit->window()->isVisible();
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { Finish(); });
+    }
+
+    void Show() override
+    {
+        m_editing = false;
+        if (m_value && m_edit->text() != m_value->Text())
+            m_edit->setText(m_value->Text());
+    }
+    bool Editing() const override { return m_editing; }
+    bool Finish() override
+    {
+        if (!m_value || m_ending || m_edit->isReadOnly())
+            return true;
+        const QString text = m_edit->text();
+        if (!m_editing && text == m_value->Text())
+            return true;
+        const bool closing = m_editing && QuorelAuxiliary::WindowClosedDuringEdit(m_edit, m_shownAtEdit);
+        m_editing = false;
+        m_ending = true;
+        const bool taken = End(text, !closing);
+        m_ending = false;
+        return taken;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::KeyPress && m_value && !m_edit->isReadOnly())
+        {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Enter on a refused text ends the edit with its refusal and goes
+            // no further: it never presses a button of the dialog.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_value->Message(m_edit->text()).isEmpty())
+            {
+                m_editing = true;
+                Finish();
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* m_edit;
+    bool m_editing = false;
+    bool m_shownAtEdit = false;
+    bool m_ending = false;
+};
+
+class CBoxView : public CFieldView
+{
+public:
+    CBoxView(CFieldValue* value, QAbstractSpinBox* box) : CFieldView(value, box), m_box(box)
+    {
+        const CFieldSpec& spec = value->Spec();
+        if (auto* real = qobject_cast<QDoubleSpinBox*>(box))
+        {
+            real->setDecimals(spec.range.whole ? 0 : spec.decimals);
+            real->setRange(spec.range.minimum, spec.range.maximum);
+        }
+        else if (auto* count = qobject_cast<QSpinBox*>(box))
+            count->setRange(int(std::max(spec.range.minimum, -2.0e9)), int(std::min(spec.range.maximum, 2.0e9)));
+        if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(box))
+            typed->SayRefusals(QString(), spec.Caption());
+        else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(box))
+            typed->SayRefusals(QString(), spec.Caption());
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this] { Finish(); });
+    }
+
+    void Show() override
+    {
+        if (!m_value)
+            return;
+        const QSignalBlocker blocker(m_box);
+        const double value = m_value->Value();
+        if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(m_box))
+            typed->SetStoredValue(value);
+        else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(m_box))
+            typed->SetStoredValue(int(std::lround(value)));
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
+            real->setValue(value);
+        else if (auto* count = qobject_cast<QSpinBox*>(m_box))
+            count->setValue(int(std::lround(value)));
+    }
+    bool Editing() const override { return m_box->hasFocus(); }
+    bool Finish() override
+    {
+        if (!m_value)
+            return true;
+        // The box refuses what it cannot hold itself; what it holds now is
+        // taken unless it still shows the value given untouched.
+        double number = m_value->Value();
+        if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedRealBox*>(m_box))
+        {
+            if (typed->ShowsStoredValue())
+                return true;
+            number = typed->value();
+        }
+        else if (auto* typed = dynamic_cast<QuorelAuxiliary::CTypedCountBox*>(m_box))
+        {
+            if (typed->ShowsStoredValue())
+                return true;
+            number = typed->value();
+        }
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(m_box))
+            number = real->value();
+        else if (auto* count = qobject_cast<QSpinBox*>(m_box))
+            number = count->value();
+        double checked = number;
+        if (!m_value->Message(FieldValueText(number, 12)).isEmpty())
+            return End(FieldValueText(number, 12), true);
+        Commit(m_value, checked);
+        return true;
+    }
+
+private:
+    QAbstractSpinBox* m_box;
+};
+
+// The bound cells of one table.
+class CCellsView : public CFieldView
+{
+public:
+    explicit CCellsView(QTableWidget* table) : CFieldView(nullptr, table), m_table(table)
+    {
+        connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { Changed(item); });
+        table->installEventFilter(this);
+    }
+
+    void BindCell(CFieldValue* value, int row, int column)
+    {
+        m_cells[{row, column}] = value;
+        ShowCell(row, column);
+    }
+    CFieldValue* Cell(int row, int column) const
+    {
+        const auto cell = m_cells.find({row, column});
+        return cell == m_cells.end() ? nullptr : cell->second.data();
+    }
+    void ShowValue(const CFieldValue* value)
+    {
+        for (const auto& cell : m_cells)
+            if (cell.second == value)
+                ShowCell(cell.first.first, cell.first.second);
+    }
+
+    void Show() override
+    {
+        for (const auto& cell : m_cells)
+            ShowCell(cell.first.first, cell.first.second);
+    }
+    bool Editing() const override
+    {
+        // A cell's editor has the focus.
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && focus != m_table && m_table->isAncestorOf(focus);
+    }
+    bool Finish() override { return true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Enter in the table commits the cell; it never presses a button of
+        // the dialog.
+        if (watched == m_table && event->type() == QEvent::KeyPress)
+        {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void ShowCell(int row, int column)
+    {
+        CFieldValue* value = Cell(row, column);
+        if (!value)
+            return;
+        const QSignalBlocker blocker(m_table);
+        QTableWidgetItem* item = m_table->item(row, column);
+        if (!item)
+        {
+            item = new QTableWidgetItem;
+            m_table->setItem(row, column, item);
+        }
+        if (item->text() != value->Text())
+            item->setText(value->Text());
+    }
+
+    void Changed(QTableWidgetItem* item)
+    {
+        if (!item || m_changing)
+            return;
+        CFieldValue* value = Cell(item->row(), item->column());
+        if (!value)
+            return;
+        const QString text = item->text();
+        if (text == value->Text())
+            return;
+        m_changing = true;
+        EndOf(value, m_table, text, true);
+        m_changing = false;
+    }
+
+    QTableWidget* m_table;
+    std::map<std::pair<int, int>, QPointer<CFieldValue>> m_cells;
+    bool m_changing = false;
+};
+
+CCellsView* CellsOf(const QTableWidget* table)
+{
+    return table ? static_cast<CCellsView*>(table->property(CellViewProperty).value<QObject*>()) : nullptr;
+}
+
+} // namespace
+
+CFieldValue::CFieldValue(const CFieldSpec& spec, QObject* parent) : QObject(parent), m_spec(spec) {}
+
+void CFieldValue::SetValue(double value)
+{
+    if (!std::isfinite(value))
+    {
+        SetNotGiven();
+        return;
+    }
+    m_value = value;
+    m_given = true;
+    ShowInViews();
+}
+
+void CFieldValue::SetNotGiven()
+{
+    m_value = 0.0;
+    m_given = false;
+    ShowInViews();
+}
+
+void CFieldValue::MarkUnchanged()
+{
+    m_unchangedValue = m_value;
+    m_unchangedGiven = m_given;
+}
+
+bool CFieldValue::Changed() const
+{
+    return m_given != m_unchangedGiven || (m_given && m_value != m_unchangedValue);
+}
+
+QString CFieldValue::Text() const
+{
+    return m_given ? FieldValueText(m_value, m_spec.range.whole ? 0 : m_spec.decimals) : QString();
+}
+
+void CFieldValue::Bind(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    // One home: the field's old guard goes.
+    ReleaseFieldGuard(edit);
+    SetFieldRange(edit, m_spec.range);
+    edit->setProperty(ValueProperty, QVariant::fromValue<QObject*>(this));
+    auto* view = new CLineView(this, edit);
+    m_views.push_back(view);
+    connect(view, &QObject::destroyed, this, [this, view] {
+        m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    });
+    view->Show();
+}
+
+void CFieldValue::Bind(QAbstractSpinBox* box)
+{
+    if (!box)
+        return;
+    box->setProperty(ValueProperty, QVariant::fromValue<QObject*>(this));
+    auto* view = new CBoxView(this, box);
+    m_views.push_back(view);
+    connect(view, &QObject::destroyed, this, [this, view] {
+        m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    });
+    view->Show();
+}
+
+void CFieldValue::BindCell(QTableWidget* table, int row, int column)
+{
+    if (!table)
+        return;
+    CCellsView* cells = CellsOf(table);
+    if (!cells)
+    {
+        cells = new CCellsView(table);
+        table->setProperty(CellViewProperty, QVariant::fromValue<QObject*>(cells));
+    }
+    if (m_rowName.isEmpty())
+    {
+        const QTableWidgetItem* header = table->verticalHeaderItem(row);
+        m_rowName = header && !table->verticalHeader()->isHidden() && !header->text().isEmpty()
+            ? header->text()
+            : tr("строка %1").arg(row + 1);
+    }
+    if (std::find(m_views.begin(), m_views.end(), cells) == m_views.end())
+    {
+        m_views.push_back(cells);
+        connect(cells, &QObject::destroyed, this, [this, cells] {
+            m_views.erase(std::remove(m_views.begin(), m_views.end(), cells), m_views.end());
+        });
+    }
+    cells->BindCell(this, row, column);
+}
+
+bool CFieldValue::IsEditing() const
+{
+    for (QObject* view : m_views)
+        if (static_cast<CFieldView*>(view)->Editing())
+            return true;
+    return false;
+}
+
+bool CFieldValue::FinishEdit()
+{
+    bool taken = true;
+    for (QObject* view : m_views)
+        taken = static_cast<CFieldView*>(view)->Finish() && taken;
+    return taken;
+}
+
+QString CFieldValue::Message(const QString& text) const
+{
+    double number = 0.0;
+    bool given = true;
+    const QString message = FieldTextMessage(m_spec, text, number, &given);
+    if (!message.isEmpty() || !given || !m_check)
+        return message;
+    return m_check(number);
+}
+
+QString CFieldValue::RefusalText(const QString& text) const
+{
+    const QString field = m_rowName.isEmpty() ? QStringLiteral("«%1»").arg(m_spec.Caption())
+                                              : QStringLiteral("«%1» (%2)").arg(m_spec.Caption(), m_rowName);
+    return QStringLiteral("%1:\n%2").arg(field, Message(text));
+}
+
+bool CFieldValue::EndEdit(QWidget* view, const QString& text, bool showRefusal)
+{
+    double number = m_value;
+    bool given = true;
+    QString message = FieldTextMessage(m_spec, text, number, &given);
+    if (message.isEmpty() && given && m_check)
+        message = m_check(number);
+    if (message.isEmpty())
+    {
+        const bool changed = given != m_given || (given && number != m_value);
+        m_given = given;
+        m_value = given ? number : 0.0;
+        ShowInViews();
+        if (changed)
+            emit Committed(m_value);
+        return true;
+    }
+    // Nothing of the refused text stays: every view shows the value in
+    // force, which the record and its results still hold.
+    ShowInViews();
+    emit Refused(text);
+    if (showRefusal && !m_warning && view)
+    {
+        m_warning = true;
+        const QString title = !m_title.isEmpty() ? m_title : view->window()->windowTitle();
+        QMessageBox::warning(view->window(), title, RefusalText(text), QMessageBox::Ok);
+        m_warning = false;
+    }
+    return false;
+}
+
+void CFieldValue::ShowInViews(QWidget* except)
+{
+    for (QObject* object : m_views)
+    {
+        auto* view = static_cast<CFieldView*>(object);
+        if (view->parent() == except)
+            continue;
+        if (auto* cells = dynamic_cast<CCellsView*>(view))
+            cells->ShowValue(this);
+        else
+            view->Show();
+    }
+}
+
+CFieldValues::CFieldValues(QObject* owner, const CFieldTable* table, const QString& title)
+    : m_owner(owner), m_table(table), m_title(title)
+{
+}
+
+CFieldValue* CFieldValues::operator[](const char* key)
+{
+    for (CFieldValue* value : m_values)
+        if (qstrcmp(value->Spec().key, key) == 0)
+            return value;
+    return Add(m_table ? m_table->Field(key) : NoField());
+}
+
+CFieldValue* CFieldValues::Add(const CFieldSpec& spec)
+{
+    auto* value = new CFieldValue(spec, m_owner);
+    value->SetTitle(m_title);
+    m_values.push_back(value);
+    return value;
+}
+
+void CFieldValues::MarkUnchanged()
+{
+    for (CFieldValue* value : m_values)
+        value->MarkUnchanged();
+}
+
+bool CFieldValues::Changed() const
+{
+    for (const CFieldValue* value : m_values)
+        if (value->Changed())
+            return true;
+    return false;
+}
+
+bool CFieldValues::FinishEdits()
+{
+    bool taken = true;
+    for (CFieldValue* value : m_values)
+        taken = value->FinishEdit() && taken;
+    return taken;
+}
+
+CFieldValue* FieldValueOf(const QWidget* view)
+{
+    return view ? qobject_cast<CFieldValue*>(view->property(ValueProperty).value<QObject*>()) : nullptr;
+}
+
+CFieldValue* FieldValueOfCell(const QTableWidget* table, int row, int column)
+{
+    const CCellsView* cells = CellsOf(table);
+    return cells ? cells->Cell(row, column) : nullptr;
+}
+
+} // namespace QuorelModuleSkeleton

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "QuorelExport.h"
+
+#include "XmlValue.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractSpinBox;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace QuorelModuleSkeleton
+{
+
+// One number field of a record, declared once in the module's field table:
+// the record's element or attribute that holds it, the name the user reads,
+// the range its reader and every view take, the decimals a view shows at
+// most (a value with more digits shows them all) and whether the field may
+// stay empty ("not given").
+struct CFieldSpec
+{
+    const char* key = "";
+    const char* caption = "";
+    QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+    int decimals = 2;
+    bool optional = false;
+
+    QString Caption() const { return QString::fromUtf8(caption); }
+    QString Key() const { return QString::fromLatin1(key); }
+};
+
+// A module's field table: every number field of its records, once.
+class QUOREL_COMMON_EXPORT CFieldTable
+{
+public:
+    CFieldTable(std::initializer_list<CFieldSpec> fields) : m_fields(fields) {}
+    const std::vector<CFieldSpec>& Fields() const { return m_fields; }
+    // The field of a key; a key the table lacks is a programming error and
+    // gives an empty field of any value.
+    const CFieldSpec& Field(const char* key) const;
+    bool Has(const char* key) const;
+
+private:
+    std::vector<CFieldSpec> m_fields;
+};
+
+// How a number is shown in a view of a field: with the digits it has up to
+// the field's decimals, and every further digit a stored value has (123.456
+// in a field of two decimals), never a tail of zeros; empty for no value.
+QUOREL_COMMON_EXPORT QString FieldValueText(double value, int decimals);
+
+// The message a text typed into a field gets (empty: taken), and the number
+// (left alone when refused); an empty text of an optional field is taken as
+// "not given" (*given false).
+QUOREL_COMMON_EXPORT QString FieldTextMessage(const CFieldSpec& spec, const QString& text, double& value,
+                                              bool* given = nullptr);
+
+// The one home of a typed number: the committed value of a record field,
+// with every digit it has. Line edits, number boxes and table cells are
+// views of it: they show the value, hold the text while it is typed, and
+// when the edit ends either commit what was typed (Committed) or, when it
+// is refused, say the refusal naming the field (and row) and quoting the
+// text, and show the value in force again; the value, and so every result
+// calculated from it, never holds a prefix of a refused text. Enter never
+// reaches a dialog's button from a refused text.
+class QUOREL_COMMON_EXPORT CFieldValue : public QObject
+{
+    Q_OBJECT
+
+public:
+    CFieldValue(const CFieldSpec& spec, QObject* parent = nullptr);
+
+    const CFieldSpec& Spec() const { return m_spec; }
+
+    // The title of refusal warnings (the module's); without one, the
+    // window's title. A row name (a table's row, a device) is said after
+    // the field's name.
+    void SetTitle(const QString& title) { m_title = title; }
+    void SetRowName(const QString& row) { m_rowName = row; }
+    // The module's own refusal of a number the range takes: its message,
+    // empty when the number is taken.
+    void SetCheck(std::function<QString(double value)> check) { m_check = std::move(check); }
+
+    bool IsGiven() const { return m_given; }
+    double Value() const { return m_value; }
+    // The value, or fallback when none is given.
+    double ValueOr(double fallback) const { return m_given ? m_value : fallback; }
+
+    // The program's value (read from the record): every view shows it; not
+    // a commit, so nothing recalculates and nothing counts as changed.
+    void SetValue(double value);
+    void SetNotGiven();
+    // The value the record was shown with: Changed() compares to it.
+    void MarkUnchanged();
+    bool Changed() const;
+
+    // Views.
+    void Bind(QLineEdit* edit);
+    void Bind(QAbstractSpinBox* box);
+    void BindCell(QTableWidget* table, int row, int column);
+    // The text every view shows for the value.
+    QString Text() const;
+
+    // Whether a view holds text that is still being typed (no commit yet).
+    bool IsEditing() const;
+    // Ends an edit under way as leaving the view would (OK pressed while a
+    // field still has the focus): true when nothing is left refused.
+    bool FinishEdit();
+
+    // What a text would be: the message (empty when taken).
+    QString Message(const QString& text) const;
+    // The refusal as said: «caption» (row): message.
+    QString RefusalText(const QString& text) const;
+
+signals:
+    // An edit ended accepted with another value: write it to the record
+    // and recalculate.
+    void Committed(double value);
+    // An edit ended refused: the views show the value in force again.
+    void Refused(const QString& text);
+
+private:
+    friend class CFieldView;
+    // An edit of a view ended with text: commit, refuse or leave alone.
+    // Returns false when refused.
+    bool EndEdit(QWidget* view, const QString& text, bool showRefusal);
+    void ShowInViews(QWidget* except = nullptr);
+
+    CFieldSpec m_spec;
+    QString m_title;
+    QString m_rowName;
+    std::function<QString(double)> m_check;
+    double m_value = 0.0;
+    bool m_given = false;
+    double m_unchangedValue = 0.0;
+    bool m_unchangedGiven = false;
+    std::vector<QObject*> m_views;
+    bool m_warning = false;
+};
+
+// The value objects of one dialog or page: made from the module's field
+// table, found by key, checked for changes and finished at OK together.
+class QUOREL_COMMON_EXPORT CFieldValues
+{
+public:
+    explicit CFieldValues(QObject* owner, const CFieldTable* table = nullptr, const QString& title = QString());
+    // The value of a field of the table (made on first use).
+    CFieldValue* operator[](const char* key);
+    // A value of a field the table does not hold (a tool's own input).
+    CFieldValue* Add(const CFieldSpec& spec);
+    const std::vector<CFieldValue*>& Values() const { return m_values; }
+    void MarkUnchanged();
+    bool Changed() const;
+    // OK: every edit under way ends; false when one was refused.
+    bool FinishEdits();
+
+private:
+    QObject* m_owner;
+    const CFieldTable* m_table;
+    QString m_title;
+    std::vector<CFieldValue*> m_values;
+};
+
+// The value object a widget or table cell is a view of (for sweeps and
+// tests); null when none.
+QUOREL_COMMON_EXPORT CFieldValue* FieldValueOf(const QWidget* view);
+QUOREL_COMMON_EXPORT CFieldValue* FieldValueOfCell(const QTableWidget* table, int row, int column);
+
+} // namespace QuorelModuleSkeleton

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "QuorelExport.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QPushButton;
+
+namespace QuorelModuleSkeleton
+{
+
+// The dialog of a record. What it was shown with is remembered (at its
+// first show, or when MarkUnchanged is called after it filled itself); with
+// any change since - a value typed, a box ticked, an entry picked, a text
+// edited, a row added or removed - Cancel, Escape and the window's close
+// button ask before it goes. Its default button is its accept button or
+// none: no other button (add, pick, calculate) is pressed by Enter.
+class QUOREL_COMMON_EXPORT CRecordDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CRecordDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    // The button that accepts the dialog: its only default button.
+    void SetAcceptButton(QPushButton* button);
+    // The question asked before changes are thrown away (its title: the
+    // window's title when empty).
+    void SetDiscardQuestion(const QString& title, const QString& text);
+
+    // What the dialog shows now is what it was given.
+    void MarkUnchanged();
+    // Whether anything changed since.
+    virtual bool HasChanges() const;
+
+    // Cancel, Escape and closing: asks first when anything changed.
+    void reject() override;
+
+    // The text of the question when none is set.
+    static QString DefaultDiscardQuestion();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The state compared: every input widget's content (a dialog whose
+    // record holds more than its widgets show adds it).
+    virtual QString EditedState() const;
+
+private:
+    void KeepDefaultButton();
+
+    QPointer<QPushButton> m_accept;
+    QString m_questionTitle;
+    QString m_question;
+    QString m_shownState;
+    bool m_marked = false;
+    bool m_asking = false;
+};
+
+// The content of every input widget under parent, as one text (line edits
+// that take typing, boxes, check boxes, combo boxes, tables, lists, trees,
+// plain texts); read-only fields are results and are left out.
+QUOREL_COMMON_EXPORT QString InputState(const QWidget* parent);
+
+} // namespace QuorelModuleSkeleton

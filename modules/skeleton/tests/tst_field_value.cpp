@@ -1,0 +1,421 @@
+// The value object of a record field and the record dialog: what a view
+// shows, what an edit commits or refuses, and when closing asks.
+
+#include "FieldValue.h"
+#include "ModalAnswerer.h"
+#include "RecordDialog.h"
+#include "TypedNumberBox.h"
+#include "XmlValue.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using QuorelModuleSkeleton::CFieldSpec;
+using QuorelModuleSkeleton::CFieldTable;
+using QuorelModuleSkeleton::CFieldValue;
+using QuorelModuleSkeleton::CRecordDialog;
+
+namespace
+{
+
+const CFieldTable kFields{
+    {"Length", "Длина участка", QuorelAuxiliary::LengthRange, 2, false},
+    {"Count", "Количество приборов", QuorelAuxiliary::CountRange, 0, false},
+    {"Height", "Высота", QuorelAuxiliary::LengthRange, 2, true},
+};
+
+// A dialog with one field, a tick, a table, an add button and OK.
+class CProbeDialog : public CRecordDialog
+{
+public:
+    CProbeDialog() : values(this, &kFields, QStringLiteral("Проверка"))
+    {
+        setWindowTitle(QStringLiteral("Участок"));
+        auto* layout = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("length"));
+        other = new QLineEdit(this);
+        other->setObjectName(QStringLiteral("other"));
+        tick = new QCheckBox(QStringLiteral("Угловое"), this);
+        table = new QTableWidget(1, 1, this);
+        add = new QPushButton(QStringLiteral("Добавить"), this);
+        ok = new QPushButton(QStringLiteral("Принять"), this);
+        for (QWidget* widget : std::initializer_list<QWidget*>{edit, other, tick, table, add, ok})
+            layout->addWidget(widget);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(add, &QPushButton::clicked, this, [this] { table->insertRow(table->rowCount()); });
+        length = values["Length"];
+        length->SetValue(12.3456);
+        length->Bind(edit);
+        SetAcceptButton(ok);
+    }
+
+    QuorelModuleSkeleton::CFieldValues values;
+    CFieldValue* length = nullptr;
+    QLineEdit* edit = nullptr;
+    QLineEdit* other = nullptr;
+    QCheckBox* tick = nullptr;
+    QTableWidget* table = nullptr;
+    QPushButton* add = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+void EndWithTab(QLineEdit* edit)
+{
+    QTest::keyClick(edit, Qt::Key_Tab);
+    // Offscreen windows may not move the focus: the edit ends as leaving it.
+    if (edit->hasFocus())
+        emit edit->editingFinished();
+}
+
+} // namespace
+
+class TestFieldValue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuorelTest::ClearAnswers(); }
+    void cleanup() { QuorelTest::ClearAnswers(); }
+
+    // A stored value shows every digit it has, never a tail of zeros.
+    void shownText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("more digits kept") << 12.3456 << 2 << QStringLiteral("12.3456");
+        QTest::newRow("no tail of zeros") << 150.0 << 2 << QStringLiteral("150");
+        QTest::newRow("half") << 7.5 << 3 << QStringLiteral("7.5");
+        QTest::newRow("start temperature") << 87.456 << 2 << QStringLiteral("87.456");
+        QTest::newRow("negative") << -3.5 << 2 << QStringLiteral("-3.5");
+        QTest::newRow("small") << 0.01136 << 5 << QStringLiteral("0.01136");
+    }
+    void shownText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueText(value, decimals), text);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueText(value, decimals).toDouble(), value);
+    }
+
+    // What an ended edit does to the value, the view and the record.
+    void endedEdit_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("more digits") << QByteArray("Length") << QStringLiteral("12,3456") << true << 12.3456
+                                     << QString();
+        QTest::newRow("prefix valid, past the range")
+            << QByteArray("Length") << QStringLiteral("100005") << false << 7.0
+            << QStringLiteral("«Длина участка»:\nЗначение 100005 вне допустимых пределов: от 0 до 10000.");
+        QTest::newRow("below the minimum") << QByteArray("Length") << QStringLiteral("-1") << false << 7.0
+                                           << QStringLiteral("«Длина участка»:\nЗначение -1 вне допустимых "
+                                                             "пределов: от 0 до 10000.");
+        QTest::newRow("fraction in a count") << QByteArray("Count") << QStringLiteral("2.5") << false << 7.0
+                                             << QStringLiteral("«Количество приборов»:\nЗначение \"2.5\" не "
+                                                               "является целым числом!");
+        QTest::newRow("no number") << QByteArray("Length") << QStringLiteral("abc") << false << 7.0
+                                   << QStringLiteral("«Длина участка»:\nЗначение \"abc\" не является числом!");
+        QTest::newRow("emptied") << QByteArray("Length") << QString() << false << 7.0
+                                 << QStringLiteral("«Длина участка»:\nЗначение не задано.");
+    }
+    void endedEdit()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(double, value);
+        QFETCH(QString, said);
+
+        QDialog window;
+        auto* edit = new QLineEdit(&window);
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(edit);
+        CFieldValue field(kFields.Field(key.constData()), &window);
+        field.SetTitle(QStringLiteral("Проверка"));
+        field.SetValue(7);
+        field.Bind(edit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy committed(&field, &CFieldValue::Committed);
+        edit->setFocus();
+        edit->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, typed);
+        if (!taken)
+            QuorelTest::AnswerNextMessageBox();
+        EndWithTab(edit);
+        QCOMPARE(field.Value(), value);
+        QCOMPARE(edit->text(), field.Text());
+        QCOMPARE(committed.count(), taken ? 1 : 0);
+        QCOMPARE(QuorelTest::AnsweredTexts(), said.isEmpty() ? QStringList() : QStringList{said});
+        if (!taken)
+            QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Проверка"));
+    }
+
+    // An optional field emptied is "not given", and it says nothing.
+    void optionalFieldEmptied()
+    {
+        QLineEdit edit;
+        CFieldValue field(kFields.Field("Height"));
+        field.SetValue(2.7);
+        field.Bind(&edit);
+        QSignalSpy committed(&field, &CFieldValue::Committed);
+        edit.clear();
+        emit edit.textEdited(QString());
+        emit edit.editingFinished();
+        QVERIFY(!field.IsGiven());
+        QCOMPARE(committed.count(), 1);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+        QCOMPARE(field.ValueOr(-1.0), -1.0);
+    }
+
+    // Leaving a field untouched keeps the stored value with every digit.
+    void untouchedKeepsTheStoredValue()
+    {
+        QLineEdit edit;
+        CFieldValue field(kFields.Field("Length"));
+        field.SetValue(12.3456);
+        field.MarkUnchanged();
+        field.Bind(&edit);
+        QSignalSpy committed(&field, &CFieldValue::Committed);
+        emit edit.editingFinished();
+        QCOMPARE(field.Value(), 12.3456);
+        QVERIFY(!field.Changed());
+        QCOMPARE(committed.count(), 0);
+    }
+
+    // A module's own check refuses a number the range takes.
+    void moduleCheckRefuses()
+    {
+        QLineEdit edit;
+        CFieldValue field(kFields.Field("Length"));
+        field.SetValue(15);
+        field.SetCheck([](double value) {
+            return value == 0.0 ? QStringLiteral("Перепад не может быть нулевым.") : QString();
+        });
+        field.Bind(&edit);
+        edit.setText(QStringLiteral("0"));
+        emit edit.textEdited(edit.text());
+        QuorelTest::AnswerNextMessageBox();
+        emit edit.editingFinished();
+        QCOMPARE(field.Value(), 15.0);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("«Длина участка»:\nПерепад не может быть нулевым.")});
+    }
+
+    // Enter on a refused text says the refusal and presses no button; on a
+    // taken text it commits and presses only the accept button.
+    void enterPressesOnlyTheAcceptButton()
+    {
+        CProbeDialog dialog;
+        QSignalSpy added(dialog.add, &QPushButton::clicked);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.add->isDefault());
+        QVERIFY(!dialog.add->autoDefault());
+        QVERIFY(dialog.ok->isDefault());
+
+        dialog.edit->setFocus();
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("abc"));
+        QuorelTest::AnswerNextMessageBox();
+        QTest::keyClick(dialog.edit, Qt::Key_Return);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(dialog.length->Value(), 12.3456);
+        QCOMPARE(dialog.edit->text(), QStringLiteral("12.3456"));
+
+        // The focus on the add button: Enter still does not press it.
+        dialog.add->setFocus();
+        QTest::keyClick(dialog.add, Qt::Key_Return);
+        QCOMPARE(added.count(), 0);
+
+        dialog.edit->setFocus();
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("8,5"));
+        QTest::keyClick(dialog.edit, Qt::Key_Return);
+        QCOMPARE(dialog.length->Value(), 8.5);
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(added.count(), 0);
+    }
+
+    // Any change asks before Cancel, Escape or closing; «Нет» keeps the
+    // dialog with what was typed, «Да» closes it; untouched closes at once.
+    void closingAsksAfterAChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("close");
+        QTest::newRow("nothing, Escape") << 0 << 0;
+        QTest::newRow("typed value, Escape") << 1 << 0;
+        QTest::newRow("typed value, close") << 1 << 1;
+        QTest::newRow("typed, not yet ended, cancel") << 2 << 2;
+        QTest::newRow("ticked, Escape") << 3 << 0;
+        QTest::newRow("row added, close") << 4 << 1;
+        QTest::newRow("other text, cancel") << 5 << 2;
+    }
+    void closingAsksAfterAChange()
+    {
+        QFETCH(int, change);
+        QFETCH(int, close);
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes})
+        {
+            QuorelTest::ClearAnswers();
+            CProbeDialog dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            switch (change)
+            {
+            case 1:
+                dialog.edit->setFocus();
+                dialog.edit->selectAll();
+                QTest::keyClicks(dialog.edit, QStringLiteral("7"));
+                EndWithTab(dialog.edit);
+                QCOMPARE(dialog.length->Value(), 7.0);
+                break;
+            case 2:
+                dialog.edit->setFocus();
+                dialog.edit->selectAll();
+                QTest::keyClicks(dialog.edit, QStringLiteral("7"));
+                break;
+            case 3:
+                dialog.tick->click();
+                break;
+            case 4:
+                dialog.add->click();
+                break;
+            case 5:
+                QTest::keyClicks(dialog.other, QStringLiteral("Riser"));
+                break;
+            default:
+                break;
+            }
+            QCOMPARE(dialog.HasChanges(), change != 0);
+            if (change != 0)
+                QuorelTest::AnswerNextMessageBox(answer);
+            switch (close)
+            {
+            case 0:
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                break;
+            case 1:
+                dialog.close();
+                break;
+            default:
+                dialog.reject();
+                break;
+            }
+            if (change == 0)
+            {
+                QVERIFY(!dialog.isVisible());
+                QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+                break;
+            }
+            QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{CRecordDialog::DefaultDiscardQuestion()});
+            QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+            if (change == 2 && answer == QMessageBox::No)
+                QCOMPARE(dialog.edit->text(), QStringLiteral("7"));
+        }
+    }
+
+    // A typed value set back is no change.
+    void valueTypedBackIsNoChange()
+    {
+        CProbeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.edit->setFocus();
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("7"));
+        EndWithTab(dialog.edit);
+        QVERIFY(dialog.HasChanges());
+        dialog.edit->setFocus();
+        dialog.edit->selectAll();
+        QTest::keyClicks(dialog.edit, QStringLiteral("12.3456"));
+        EndWithTab(dialog.edit);
+        QVERIFY(!dialog.HasChanges());
+    }
+
+    // A table cell is a view: a refused text is said naming field and row,
+    // and the cell shows the value in force.
+    void cellViews()
+    {
+        QTableWidget table(3, 2);
+        table.setVerticalHeaderLabels({QStringLiteral("Прибор 1"), QStringLiteral("Прибор 2"),
+                                       QStringLiteral("Прибор 3")});
+        CFieldValue count(kFields.Field("Count"));
+        count.SetTitle(QStringLiteral("Проверка"));
+        count.SetValue(4);
+        count.BindCell(&table, 1, 1);
+        QCOMPARE(table.item(1, 1)->text(), QStringLiteral("4"));
+        QSignalSpy committed(&count, &CFieldValue::Committed);
+
+        QuorelTest::AnswerNextMessageBox();
+        table.item(1, 1)->setText(QStringLiteral("abc"));
+        QCOMPARE(table.item(1, 1)->text(), QStringLiteral("4"));
+        QCOMPARE(count.Value(), 4.0);
+        QCOMPARE(QuorelTest::AnsweredTexts(),
+                 QStringList{QStringLiteral("«Количество приборов» (Прибор 2):\nЗначение \"abc\" не является числом!")});
+
+        table.item(1, 1)->setText(QStringLiteral("12"));
+        QCOMPARE(count.Value(), 12.0);
+        QCOMPARE(committed.count(), 1);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueOfCell(&table, 1, 1), &count);
+        QVERIFY(!QuorelModuleSkeleton::FieldValueOfCell(&table, 0, 1));
+
+        // The program's value is shown in the cell without a commit.
+        count.SetValue(3);
+        QCOMPARE(table.item(1, 1)->text(), QStringLiteral("3"));
+        QCOMPARE(committed.count(), 1);
+    }
+
+    // A typed box is a view too: a stored value with more digits than the
+    // box keeps is kept untouched, and a typed one committed.
+    void boxViews()
+    {
+        QDialog window;
+        auto* box = new QuorelAuxiliary::CTypedRealBox(&window);
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(box);
+        CFieldValue length(kFields.Field("Length"), &window);
+        length.SetValue(12.3456);
+        length.Bind(box);
+        QCOMPARE(box->decimals(), 2);
+        QCOMPARE(box->maximum(), QuorelAuxiliary::LengthRange.maximum);
+        QCOMPARE(QuorelModuleSkeleton::FieldValueOf(box), &length);
+        QSignalSpy committed(&length, &CFieldValue::Committed);
+        emit box->editingFinished();
+        QCOMPARE(length.Value(), 12.3456);
+        QCOMPARE(committed.count(), 0);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("8,25"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        if (box->hasFocus())
+            emit box->editingFinished();
+        QCOMPARE(length.Value(), 8.25);
+        QCOMPARE(committed.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestFieldValue)
+#include "tst_field_value.moc"
