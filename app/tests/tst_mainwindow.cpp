@@ -208,6 +208,21 @@ private:
         return changed;
     }
 
+    // The window with module A's "первое" saved to the file of that name
+    // in folder, then changed to "второе" and not saved; the file's path.
+    QString OpenSavedThenChanged(const QString& folder, const QString& name)
+    {
+        Open();
+        const QString path = folder + QLatin1Char('/') + name;
+        SetText(AlphaName, QStringLiteral("первое"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        SetText(AlphaName, QStringLiteral("второе"));
+        QuorelTest::ClearAnswers();
+        return path;
+    }
+
     void WriteIni(const QString& text)
     {
         QFile file(Here() + QStringLiteral("/Quorel.ini"));
@@ -987,16 +1002,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, cleared);
         QFETCH(bool, saved);
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/new.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
-        SetText(AlphaName, QStringLiteral("второе"));
-
-        QuorelTest::ClearAnswers();
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("new.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
         if (saved)
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -1028,24 +1035,17 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(bool, opened);
         QFETCH(bool, saved);
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/own.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("own.xml"));
         const QString other = dir.path() + QStringLiteral("/other.xml");
         {
             QFile file(other);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<root><TestAlpha><Text value=\"other\"/></TestAlpha></root>");
         }
-        SetText(AlphaName, QStringLiteral("второе"));
         Invoke(m_window.get(), "slotUpdateTitle");
         QCOMPARE(m_window->windowTitle(), QStringLiteral("*own.xml - Комплекс Quorel"));
 
-        QuorelTest::ClearAnswers();
         const QString answer = answers.first();
         if (answer == QLatin1String("escape"))
             QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
@@ -1091,15 +1091,8 @@ private slots:
 
     void closeSavesToTheProjectsFile()
     {
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/kept.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
-        SetText(AlphaName, QStringLiteral("второе"));
-        QuorelTest::ClearAnswers();
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("kept.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
