@@ -529,18 +529,7 @@ private slots:
     // 15-16, the section's caption 17-18 and its element 19-20.
     void reportsNameTheStoredElement_data()
     {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("sub");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("in the database") << QStringLiteral("Приборы отопительные") << QStringLiteral("Конвекторы")
-                                         << QStringLiteral("КСК-20") << QStringLiteral("Конвекторы: КСК-20");
-        QTest::newRow("mark not in the database")
-            << QStringLiteral("Узлы радиаторные") << QStringLiteral("Фасонные части и арматура")
-            << QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1")
-            << QStringLiteral("Фасонные части и арматура: Отвод 90°, резьбовой стандартный, r/D=1 (нет в базе)");
-        QTest::newRow("group without elements") << QStringLiteral("Арматура") << QStringLiteral("Кран шаровой")
-                                                << QString() << QStringLiteral("Кран шаровой (нет в базе)");
+        HydraulicTestData::StoredElementNames();
     }
 
     void reportsNameTheStoredElement()
