@@ -477,8 +477,8 @@ private slots:
         QFETCH(QString, message);
         const QString path = Here() + QStringLiteral("/Modules/QuorelReportManager.so");
         QVERIFY(Copy(PluginDir + QLatin1Char('/') + library + QStringLiteral(".so"), path));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         QuorelTest::ExpectMessageBox(NoLayoutBox);
+        QuorelTest::ExpectMessageBox(QString(message).replace(QStringLiteral("%path"), path));
         m_window.reset(new Quorel::CMainWindow);
         // The library is loaded once the window has shown its first frame.
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{NoLayoutBox});
