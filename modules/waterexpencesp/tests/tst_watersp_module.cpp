@@ -398,7 +398,7 @@ private slots:
             dialog->form()->distributionPipe->click();
             dialog->form()->maxExpense->setValue(2.5);
             dialog->form()->tempDelta->setValue(6.5);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(QStringLiteral("Участок с таким именем уже существует!"));
             dialog->form()->okBtn->click();
             refusal = QuorelTest::AnsweredTexts().value(1);
             stayedOpen = dialog->isVisible() && dialog->result() != QDialog::Accepted;
@@ -974,7 +974,7 @@ private slots:
         const double beforeValue = value();
         QuorelTest::ClearAnswers();
         if (!message.isEmpty())
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(message);
         spin->setFocus();
         spin->selectAll();
         QTest::keyClick(spin, Qt::Key_Backspace);
@@ -1562,8 +1562,9 @@ private slots:
                                             "<Section><SectionName value=\"Участок 1\"/>%3</Section>"
                                             "</QuorelWaterExpenceSP></root>")
                                  .arg(consumer.arg(10), consumer.arg(20), consumer.arg(30));
+        const QString renamed = QStringLiteral("Некоторые записи проекта имеют одинаковые имена или номера.");
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(renamed);
         QVERIFY(LoadText(*module, text));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         const QuorelTest::ShownDialog box = QuorelTest::AnsweredDialogs().first();
@@ -1584,10 +1585,11 @@ private slots:
         // The page shows every consumer row.
         QCOMPARE(module->GetPage()->form()->sectionsTable->rowCount(), 3);
 
-        // The reopen shows no box: the answer made ready stays unused.
+        // The reopen shows no box: the answer made ready stays unused (any
+        // other box would be unexpected).
         QTemporaryDir dir;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(renamed);
         QuorelTest::VerifyReopensIdentically(*module, dir.path());
         QCOMPARE(QuorelTest::PendingAnswers(), 1);
         QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
@@ -1678,7 +1680,7 @@ private slots:
         QVERIFY(LoadProject(*module, path));
         QVERIFY(!module->HasChanges());
         page->form()->sectionsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Удалить участок?"), QMessageBox::Yes);
         page->slotSectionDelete();
         QVERIFY(module->GetSections().empty());
         QVERIFY(module->HasChanges());
