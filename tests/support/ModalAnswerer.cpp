@@ -81,11 +81,18 @@ QString Describe(const ShownDialog& shown)
     return text + QStringLiteral(": ") + shown.unexpected;
 }
 
+// 5 s (times the factor the build gives every test's time limit, for
+// instrumented builds), unless the environment says otherwise.
 int DeadlineFromEnvironment()
 {
     bool ok = false;
     const int given = qEnvironmentVariableIntValue("QUOREL_MODAL_DEADLINE_MS", &ok);
-    return ok && given > 0 ? given : 5000;
+#ifdef QUOREL_TEST_TIMEOUT_FACTOR
+    const int factor = QUOREL_TEST_TIMEOUT_FACTOR;
+#else
+    const int factor = 1;
+#endif
+    return ok && given > 0 ? given : 5000 * factor;
 }
 
 // Watches the modal dialogs of the test with a timer of its own. The timer
@@ -170,6 +177,7 @@ public:
     // hidden (a dialog kept and opened again is answered again).
     void Handle(QDialog* dialog)
     {
+        m_handled.removeAll(nullptr);
         m_handled.append(dialog);
         dialog->installEventFilter(this);
     }

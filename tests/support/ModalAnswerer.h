@@ -102,7 +102,8 @@ QString UnexpectedDialogsReport();
 bool UnexpectedDialogsFailed();
 
 // How long a modal dialog holding up the test may stay open with no answer
-// for it, in milliseconds (5000 unless QUOREL_MODAL_DEADLINE_MS says).
+// for it, in milliseconds (5000, times the build's test time factor,
+// unless QUOREL_MODAL_DEADLINE_MS says).
 void SetModalDeadline(int milliseconds);
 int ModalDeadline();
 
