@@ -116,13 +116,28 @@ QLineEdit* OpenEditor(QTableWidget* table)
 }
 
 // Types a text into a cell of the device table as a user does: the cell's
-// editor opened, the text typed over what it shows, Tab to leave it.
+// editor opened, the text typed over what it shows, Tab to leave it; false
+// when the cell's own editor did not open. The window a box has just given
+// back its focus to is waited for, and the editor Tab left open on the next
+// cell is closed first (Escape: its cell keeps its text), so that the text
+// reaches the cell meant however late the window gets its focus back.
 bool TypeInCell(QTableWidget* table, int row, int column, const QString& text)
 {
+    QWidget* window = table->window();
+    if (window->isVisible() && !window->isActiveWindow())
+    {
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
+    }
+    if (QLineEdit* left = OpenEditor(table))
+    {
+        QTest::keyClick(left, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
     table->setCurrentCell(row, column);
     table->editItem(table->item(row, column));
     QLineEdit* editor = OpenEditor(table);
-    if (!editor)
+    if (!editor || !table->visualItemRect(table->item(row, column)).contains(editor->geometry().center()))
         return false;
     editor->selectAll();
     QTest::keyClicks(editor, text);
