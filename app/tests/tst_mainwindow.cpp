@@ -256,6 +256,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         if (m_window)
         {
             m_window->hide();
@@ -493,7 +494,7 @@ private slots:
         QCOMPARE(second->property("activations").toList().last().toInt(), 0);
 
         // A module without pages: message 8, the tabs stay.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\".");
         DoubleClick(NoLayoutName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
@@ -501,7 +502,7 @@ private slots:
 
         // The previous module now is the one without pages: message 8 for it, and the switch stops.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\".");
         DoubleClick(BetaName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
@@ -544,13 +545,13 @@ private slots:
     {
         Open();
         const QString box = QStringLiteral("Не удалось получить раскладку \"1\" для модуля \"Модуль с пустой раскладкой\".");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(box);
         DoubleClick(EmptyEntryName);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
         QCOMPARE(TabTexts(), QStringList({"Модуль с пустой раскладкой 1", "Модуль с пустой раскладкой 3"}));
         // Leaving it reports the empty entry again and goes on.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(box);
         DoubleClick(AlphaName);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
         QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
@@ -572,8 +573,8 @@ private slots:
         QFETCH(QString, message);
         const QString path = Here() + QStringLiteral("/Modules/QuorelReportManager.so");
         QVERIFY(Copy(PluginDir + QLatin1Char('/') + library + QStringLiteral(".so"), path));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(NoLayoutBox);
+        QuorelTest::ExpectMessageBox(QString(message).replace(QStringLiteral("%path"), path));
         m_window.reset(new Quorel::CMainWindow);
         // The library is loaded once the window has shown its first frame.
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{NoLayoutBox});
@@ -585,7 +586,7 @@ private slots:
         QVERIFY(m_window->IsReady());
         QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Генератор бланков недоступен: менеджер отчетов не загружен.");
         Invoke(m_window.get(), "slotGenBlank");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Генератор бланков недоступен: менеджер отчетов не загружен."});
     }
@@ -599,7 +600,7 @@ private slots:
 
         // Save before any Open behaves as Save As; ".xml" is added.
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект успешно сохранен!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Сохранить проект Quorel"));
@@ -613,7 +614,7 @@ private slots:
         // Save writes to the same file without asking.
         QuorelTest::ClearAnswers();
         SetText(BetaName, QStringLiteral("второй"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Проект успешно сохранен!");
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
         const QByteArray second = ReadAll(path);
@@ -623,7 +624,7 @@ private slots:
         // empties the modules and the project path.
         QuorelTest::ClearAnswers();
         SetText(AlphaName, QStringLiteral("не сохранено"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox("Хотите сохранить данные?", QMessageBox::No);
         Invoke(m_window.get(), "slotNew");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Хотите сохранить данные?"});
         QCOMPARE(Text(AlphaName), QString());
@@ -636,7 +637,7 @@ private slots:
         // Open restores the modules.
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект загружен!"));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Открыть проект Quorel"));
@@ -736,7 +737,7 @@ private slots:
         // the damaged file is left alone.
         QuorelTest::ClearAnswers();
         const QByteArray goodBytes = ReadAll(good);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Проект успешно сохранен!");
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
         QCOMPARE(ReadAll(damaged), content);
@@ -752,7 +753,8 @@ private slots:
         }
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(partly);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
+                                     + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
@@ -1197,9 +1199,9 @@ private slots:
         // "Нет" to the question about the changes.
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextDialog([&](QDialog* box) {
+        QuorelTest::AnswerNextDialogOf<QMessageBox>([&](QMessageBox* box) {
             titleWhileSaid = m_window->windowTitle();
-            if (auto* message = qobject_cast<QMessageBox*>(box))
+            if (auto* message = box)
                 said = message->text();
             box->accept();
         });
@@ -1241,16 +1243,10 @@ private slots:
                 stayedOpen = dialog->isVisible()
                     && edit->text() == QDir::toNativeSeparators(chosen.path() + QStringLiteral("/нет"));
                 // The folder dialog.
-                QuorelTest::AnswerNextDialog([&](QDialog* files) {
-                    auto* fileDialog = qobject_cast<QFileDialog*>(files);
-                    if (!fileDialog)
-                    {
-                        files->reject();
-                        return;
-                    }
+                QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* fileDialog) {
                     fileDialog->setDirectory(chosen.path());
                     fileDialog->selectFile(chosen.path());
-                    files->accept();
+                    static_cast<QDialog*>(fileDialog)->accept(); // QFileDialog::accept is protected
                 });
                 dialog->findChild<QPushButton*>(QStringLiteral("reportFolderButton"))->click();
                 dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -1310,7 +1306,7 @@ private slots:
 
         // Leaving asks about saving exactly when the title is marked.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox("Подтверждаете выход из программы?", QMessageBox::No);
         QVERIFY(!m_window->close());
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Подтверждаете выход из программы?"});
         SetText(BetaName, QStringLiteral("изменено"));
@@ -1600,7 +1596,7 @@ private slots:
         QFile::remove(library);
         if (!replacement.isEmpty())
             QVERIFY(Copy(PluginDir + QLatin1Char('/') + replacement + QStringLiteral(".so"), library));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(message);
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));

@@ -431,7 +431,9 @@ private slots:
         const CDinValues before = page->GetValues();
         QTableWidget* table = page->Form().m_pDevicesTable;
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых "
+                                                    "расходов воды (от 0 до 100 л/с).\n"
+                                                    "Исправьте базу приборов или выберите другой прибор."));
         QVERIFY(DinPageDriver::PickDevice(table, 0, QStringLiteral("Гидрант; (")));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("У прибора \"Гидрант\" в базе приборов по DIN нет допустимых расходов воды "
@@ -581,7 +583,7 @@ private slots:
         {
             QuorelTest::ClearAnswers();
             type(beyond);
-            QuorelTest::AnswerNextMessageBox();
+            QuorelTest::ExpectMessageBox(refused);
             page->Form().m_pCalculateBtn->click();
             QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{refused});
             QVERIFY(page->GetValues() == taken);
@@ -609,7 +611,7 @@ private slots:
         QTableWidget* table = page->Form().m_pDevicesTable;
         const int row = table->rowCount() - 1;
         QVERIFY(DinPageDriver::PickDevice(table, row, QStringLiteral("Ванна; (")));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000."));
         table->item(row, 1)->setText(QStringLiteral("1"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Значение 1000001 вне допустимых пределов: от 0 до 1000000.")});

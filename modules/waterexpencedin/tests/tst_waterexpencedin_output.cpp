@@ -344,7 +344,7 @@ private slots:
         ModulePtr module = LaidOutWithoutReportManager();
         QVERIFY(module);
         QCOMPARE(module->GetLayouts()->size(), std::size_t(1));
-        QuorelTest::AnswerNextMessageBox();
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!"));
         module->GetPage()->Form().m_pReportBtn->click();
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{QStringLiteral("Не удалось создать экземпляр модуля менеджера отчетов!")});
