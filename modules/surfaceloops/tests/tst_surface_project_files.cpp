@@ -1,9 +1,10 @@
 // The underfloor, wall and snow-melting plug-ins open the manual's example
 // projects through the module manager, as the program does: a clean example
 // opens without a word and its module element is saved byte for byte; an
-// example with one bad whole number (a layer number, a room's temperature
-// difference) says the value with its element and attribute, keeps every
-// layer, and what it saves opens again without a word.
+// example with one bad or empty whole number (a layer number, a room's
+// temperature difference) says the value with its element and attribute,
+// keeps every layer in its place, and what it saves opens again without a
+// word.
 
 #include "ProgramFixture.h"
 #include "ProjectFileText.h"
@@ -401,34 +402,65 @@ private slots:
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
+        // The module element is saved as the example holds it: every layer
+        // in its place with its number, every value as stored (a refused
+        // temperature difference reads 0 instead).
+        QTest::addColumn<bool>("savedAsExample");
         const QString number = QStringLiteral("LayerMaterialID");
         const QString notWhole = QStringLiteral("не является целым числом");
         const QString outside = QStringLiteral("вне допустимых пределов");
         const QString noNumber = QStringLiteral("не является числом");
+        const QString noValue = QStringLiteral("значение не задано");
         QTest::newRow("floor room temperature difference 2.5")
-            << "floor" << "TempDiff" << 1 << "value" << "2.5" << notWhole;
+            << "floor" << "TempDiff" << 1 << "value" << "2.5" << notWhole << false;
         QTest::newRow("floor room temperature difference 1e12")
-            << "floor" << "TempDiff" << 1 << "value" << "1e12" << outside;
+            << "floor" << "TempDiff" << 1 << "value" << "1e12" << outside << false;
         QTest::newRow("floor room temperature difference nan")
-            << "floor" << "TempDiff" << 1 << "value" << "nan" << noNumber;
-        QTest::newRow("floor layer over -1") << "floor" << "LayerMaterialOver" << 0 << number << "-1" << outside;
-        QTest::newRow("floor layer under -1") << "floor" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
-        QTest::newRow("floor layer over 2.5") << "floor" << "LayerMaterialOver" << 0 << number << "2.5" << notWhole;
-        QTest::newRow("wall layer over -1") << "wall" << "LayerMaterialOver" << 0 << number << "-1" << outside;
-        QTest::newRow("wall layer under -1") << "wall" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+            << "floor" << "TempDiff" << 1 << "value" << "nan" << noNumber << false;
+        // The example's room holds the 15 K of a new room, which an empty
+        // value keeps.
+        QTest::newRow("floor room temperature difference empty")
+            << "floor" << "TempDiff" << 1 << "value" << "" << noValue << true;
+        QTest::newRow("floor layer over -1") << "floor" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
+        QTest::newRow("floor layer under -1")
+            << "floor" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;
+        QTest::newRow("floor layer over 2.5")
+            << "floor" << "LayerMaterialOver" << 0 << number << "2.5" << notWhole << true;
+        QTest::newRow("floor layer over empty")
+            << "floor" << "LayerMaterialOver" << 0 << number << "" << noValue << true;
+        QTest::newRow("floor layer under empty")
+            << "floor" << "LayerMaterialUnder" << 0 << number << "" << noValue << true;
+        QTest::newRow("wall layer over -1") << "wall" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
+        QTest::newRow("wall layer under -1") << "wall" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;
         QTest::newRow("second wall layer over -1")
-            << "wall" << "LayerMaterialOver" << 1 << number << "-1" << outside;
+            << "wall" << "LayerMaterialOver" << 1 << number << "-1" << outside << true;
         QTest::newRow("second wall layer under -1")
-            << "wall" << "LayerMaterialUnder" << 1 << number << "-1" << outside;
-        QTest::newRow("wall layer under 1e12") << "wall" << "LayerMaterialUnder" << 0 << number << "1e12" << outside;
-        QTest::newRow("snow layer over 2.5") << "square" << "LayerMaterialOver" << 1 << number << "2.5" << notWhole;
-        QTest::newRow("snow layer over 1e12") << "square" << "LayerMaterialOver" << 1 << number << "1e12" << outside;
-        QTest::newRow("snow layer over nan") << "square" << "LayerMaterialOver" << 1 << number << "nan" << noNumber;
+            << "wall" << "LayerMaterialUnder" << 1 << number << "-1" << outside << true;
+        QTest::newRow("wall layer under 1e12")
+            << "wall" << "LayerMaterialUnder" << 0 << number << "1e12" << outside << true;
+        QTest::newRow("wall layer over empty") << "wall" << "LayerMaterialOver" << 0 << number << "" << noValue << true;
+        QTest::newRow("second wall layer under empty")
+            << "wall" << "LayerMaterialUnder" << 1 << number << "" << noValue << true;
+        QTest::newRow("snow layer over 2.5")
+            << "square" << "LayerMaterialOver" << 1 << number << "2.5" << notWhole << true;
+        QTest::newRow("snow layer over 1e12")
+            << "square" << "LayerMaterialOver" << 1 << number << "1e12" << outside << true;
+        QTest::newRow("snow layer over nan")
+            << "square" << "LayerMaterialOver" << 1 << number << "nan" << noNumber << true;
         QTest::newRow("snow first layer over -1")
-            << "square" << "LayerMaterialOver" << 0 << number << "-1" << outside;
+            << "square" << "LayerMaterialOver" << 0 << number << "-1" << outside << true;
         QTest::newRow("snow second layer over -1")
-            << "square" << "LayerMaterialOver" << 1 << number << "-1" << outside;
-        QTest::newRow("snow layer under -1") << "square" << "LayerMaterialUnder" << 0 << number << "-1" << outside;
+            << "square" << "LayerMaterialOver" << 1 << number << "-1" << outside << true;
+        QTest::newRow("snow layer under -1")
+            << "square" << "LayerMaterialUnder" << 0 << number << "-1" << outside << true;
+        // The 8 cm top layer stays on top, the example's six results as
+        // they are.
+        QTest::newRow("snow first layer over empty")
+            << "square" << "LayerMaterialOver" << 0 << number << "" << noValue << true;
+        QTest::newRow("snow second layer over empty")
+            << "square" << "LayerMaterialOver" << 1 << number << "" << noValue << true;
+        QTest::newRow("snow layer under empty")
+            << "square" << "LayerMaterialUnder" << 0 << number << "" << noValue << true;
     }
 
     void badWholeNumberIsSaid()
@@ -439,6 +471,7 @@ private slots:
         QFETCH(QString, attribute);
         QFETCH(QString, text);
         QFETCH(QString, reason);
+        QFETCH(bool, savedAsExample);
         const CPlugin p = Plugin(plugin);
         QTemporaryDir dir;
         QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
@@ -488,6 +521,13 @@ private slots:
         }
         const QStringList again = OpenSaying(manager, saved);
         QVERIFY2(again.isEmpty(), qPrintable(again.join(QLatin1Char('\n'))));
+        if (savedAsExample)
+        {
+            const QString difference =
+                FirstDifference(ModuleElement(ReadBytes(ExamplePath(p.example)), p.element.constData()),
+                                ModuleElement(ReadBytes(saved), p.element.constData()));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 };
 
