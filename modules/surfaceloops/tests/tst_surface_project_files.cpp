@@ -391,6 +391,78 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // Step 1 of the snow-melting example with the transfer's air
+    // temperatures stored empty: no value, as stored, never the climate
+    // database's -24 °C put in without a word. The project opens without a
+    // box, the fields stay empty and marked, the notice gives the
+    // database's value and says the project keeps its own, and the save
+    // writes the values empty again, the rest as the example holds it.
+    void squareEmptyTransferTemperatureStaysEmpty_data()
+    {
+        QTest::addColumn<QStringList>("emptied");
+        QTest::newRow("air") << QStringList{QStringLiteral("TempCalc")};
+        QTest::newRow("air and under the area")
+            << QStringList{QStringLiteral("TempCalc"), QStringLiteral("TemCalcUnderShowMove")};
+    }
+
+    void squareEmptyTransferTemperatureStaysEmpty()
+    {
+        QFETCH(QStringList, emptied);
+        const CPlugin p = Plugin(QStringLiteral("square"));
+        QTemporaryDir dir;
+        QuorelInterfaces::IQuorelModuleManager* manager = nullptr;
+        OpenProgramModules(dir, p.file, &m_tabs, m_holder.get(), manager);
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<QuorelInterfaces::IQuorelModuleManager> owner(manager);
+        QByteArray expected = ModuleElement(ReadBytes(ExamplePath(p.example)), p.element.constData());
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(ReadBytes(ExamplePath(p.example)))));
+        for (const QString& tag : emptied)
+        {
+            Elements(document, p.element, tag).at(0).toElement().setAttribute(QStringLiteral("value"), QString());
+            const QByteArray stored = "<" + tag.toLatin1() + " value=\"-26\"/>";
+            QVERIFY(expected.contains(stored));
+            expected.replace(stored, "<" + tag.toLatin1() + " value=\"\"/>");
+        }
+        const QString path = dir.filePath(QStringLiteral("empty.xml"));
+        QVERIFY(WriteBytes(path, QuorelAuxiliary::ToProjectFileBytes(document.toString(1))));
+        const QStringList said = OpenSaying(manager, path);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+
+        const std::vector<QuorelInterfaces::Layout*>* layouts =
+            manager->GetModuleLayouts(manager->GetModuleByType(p.type)->GetName());
+        QVERIFY(layouts && !layouts->empty());
+        QWidget* step1 = layouts->front()->page;
+        const QLabel* notice = Child<QLabel>(step1, "m_pClimateNotice");
+        const QColor marked = notice->palette().color(QPalette::Window);
+        QStringList fields{QStringLiteral("lineEdit_3")};
+        QStringList differences{QStringLiteral("Снегоперенос: температура воздуха, t°С: -24")};
+        if (emptied.size() > 1)
+        {
+            fields << QStringLiteral("lineEdit_13");
+            differences << QStringLiteral("Снегоперенос: температура воздуха под площадкой, t°С: -24");
+        }
+        for (const QString& field : fields)
+        {
+            const QLineEdit* edit = Child<QLineEdit>(step1, field.toLatin1().constData());
+            QCOMPARE(edit->text(), QString());
+            QCOMPARE(edit->palette().color(QPalette::Base), marked);
+        }
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().startsWith(
+                     QStringLiteral("В базе климата для населённого пункта \"Санкт-Петербург\" другие значения:")),
+                 qPrintable(notice->text()));
+        for (const QString& difference : differences)
+            QVERIFY2(notice->text().contains(difference), qPrintable(notice->text()));
+        QVERIFY2(notice->text().endsWith(QStringLiteral("Проект сохраняет свои.")), qPrintable(notice->text()));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.xml"));
+        QVERIFY(manager->SaveProject(saved));
+        const QString difference = FirstDifference(expected, ModuleElement(ReadBytes(saved), p.element.constData()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // One whole number of an example made bad: the tag of its element, which
     // of those elements (in document order below the module element), the
     // attribute and the text put there.
