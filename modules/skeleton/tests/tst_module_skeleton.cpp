@@ -83,7 +83,11 @@ protected:
     }
     void ReadModuleData(const QDomElement& element) override
     {
-        m_value = QuorelAuxiliary::ReadValueInt(element, QStringLiteral("Value"), 0);
+        bool wellFormed = true;
+        m_value = QuorelAuxiliary::ReadValueIntInRange(element, QStringLiteral("Value"), QuorelAuxiliary::AnyValue,
+                                                       &wellFormed, 0);
+        if (!wellFormed)
+            MarkElementMalformed();
     }
 
 private:
