@@ -155,8 +155,31 @@ void CTab_01::setDeltaLocked(bool locked)
 
 void CTab_01::slotSystemTypeClicked(bool state)
 {
+    const bool wasWater = isWaterSupply(m_ui->systemType->currentText());
     setVelocityFromPreset(state);
-    slotSystemTypeChanged(m_ui->systemType->currentText());
+    // A toggle of the preset keeps the temperature difference in force: only
+    // the water-supply rule changes it, to 0 when the preset type carries no
+    // heat and back to 20 when that rule no longer holds. Ticked, the preset
+    // velocity is shown; cleared, the velocity in force stays to be typed
+    // over.
+    const bool water = isWaterSupply(m_ui->systemType->currentText());
+    {
+        const QSignalBlocker blocker(m_ui->delta);
+        if (water != wasWater)
+            m_ui->delta->SetStoredValue(water ? 0.0 : 20.0);
+        setDeltaLocked(water);
+    }
+    if (state)
+    {
+        const QSignalBlocker blocker(m_ui->velocity);
+        for (const SystemTypeInfo& system : m_pModule->GetSystemTypes())
+            if (system.name == m_ui->systemType->currentText())
+            {
+                m_ui->velocity->SetStoredValue(system.velocity);
+                break;
+            }
+    }
+    slotRefillTable();
 }
 
 void CTab_01::slotSystemTypeChanged(const QString& text)
@@ -198,16 +221,14 @@ void CTab_01::OnActivated(int nCode)
     SelectText(m_ui->pipeType, settings.PipeType);
     SelectText(m_ui->systemType, settings.SystemType);
     // The mode follows the stored flag; the stored velocity and temperature
-    // difference stay (a typed velocity is not replaced by the preset).
-    if (m_ui->systemTypeCheckBox->isChecked() != settings.AutoSystemType)
+    // difference stay (a typed velocity is not replaced by the preset). The
+    // locks follow the mode and type shown, whatever the page showed before.
     {
-        {
-            const QSignalBlocker blocker(m_ui->systemTypeCheckBox);
-            m_ui->systemTypeCheckBox->setChecked(settings.AutoSystemType);
-        }
-        setVelocityFromPreset(settings.AutoSystemType);
-        setDeltaLocked(isWaterSupply(m_ui->systemType->currentText()));
+        const QSignalBlocker blocker(m_ui->systemTypeCheckBox);
+        m_ui->systemTypeCheckBox->setChecked(settings.AutoSystemType);
     }
+    setVelocityFromPreset(settings.AutoSystemType);
+    setDeltaLocked(isWaterSupply(m_ui->systemType->currentText()));
     slotRefillTable();
 }
 

@@ -386,6 +386,34 @@ private slots:
         QVERIFY(QuorelTest::ReadAll(saved).contains("<Velocity value=\"1.45\"/>"));
     }
 
+    // Clearing the preset to type a velocity of one's own leaves the stored
+    // temperature difference as it is: 20.125 stays 20.125 in the file.
+    // Copper 8х1, d 6 mm at 2.5 m/s: flow = 0.0036 x 7.85 x 2.5 = 0.07065
+    // l/s, power = 0.07065 x 4.187 x 20.125 = 5.9532 kW.
+    void clearingThePresetKeepsTheDifference()
+    {
+        QVERIFY(Load(Project(QStringLiteral("1.5"), QStringLiteral("20.125"), QStringLiteral("Медные"), kHeating,
+                             true)));
+        Ui_PT_CTab01* form = Form();
+        QCOMPARE(m_module->GetSettings().Delta, 20.125);
+        // A heating type: its difference can be typed over.
+        QVERIFY(!form->delta->isReadOnly());
+        QTest::keyClick(form->systemTypeCheckBox, Qt::Key_Space);
+        QVERIFY(!form->systemTypeCheckBox->isChecked());
+        Type(form->velocity, QStringLiteral("2,5"));
+        QCOMPARE(m_module->GetSettings().Velocity, 2.5);
+        QCOMPARE(m_module->GetSettings().Delta, 20.125);
+        QCOMPARE(form->delta->text(), QStringLiteral("20.125"));
+        QCOMPARE(Cell(form, 0, 3), QStringLiteral("5.95"));
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*m_module, dir.filePath(QStringLiteral("cleared.xml")));
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(QuorelTest::ReadAll(saved).contains("<Delta value=\"20.125\"/>"));
+        // Ticked again, the preset's velocity comes back; the difference still stays.
+        QTest::keyClick(form->systemTypeCheckBox, Qt::Key_Space);
+        QCOMPARE(m_module->GetSettings().Delta, 20.125);
+    }
+
     void loadingPresetShowsStoredValues()
     {
         QVERIFY(Load(Project(QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("Медные"),
