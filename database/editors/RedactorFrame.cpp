@@ -913,6 +913,16 @@ namespace
 // The text of the id field in force: the group's number when it was shown
 // or when an edit of the field last ended accepted.
 const char* const IdInForceProperty = "quorelIdInForce";
+// Whether the editor held changes when that text came in force: the keys of
+// a refused edit change the group's number as they are typed, and the
+// refusal gives it back, so the editor holds no more changes than before.
+const char* const ChangedAtIdInForceProperty = "quorelChangedAtIdInForce";
+
+void RememberIdInForce(QLineEdit* edit)
+{
+    edit->setProperty(IdInForceProperty, edit->text());
+    edit->setProperty(ChangedAtIdInForceProperty, HasChanges(edit));
+}
 
 // The end of an edit of the id field (Enter, or the keyboard leaving it): a
 // text that is no whole number within the range of type numbers is refused
@@ -940,6 +950,8 @@ void EndGroupIdEdit(QLineEdit* edit)
                                        ? messages.GetText(MsgOutOfRange).arg(shown, RangeText(range))
                                        : messages.GetText(MsgNotAnInteger).arg(shown, RangeText(range));
             edit->setText(edit->property(IdInForceProperty).toString());
+            if (!edit->property(ChangedAtIdInForceProperty).toBool())
+                edit->window()->setProperty(ChangedProperty, false);
             ShowInformation(edit->window(),
                             messages.GetText(MsgFieldRefused).arg(messages.GetText(MsgTypeNumberField), reason));
             edit->setFocus(Qt::OtherFocusReason);
@@ -953,7 +965,7 @@ void EndGroupIdEdit(QLineEdit* edit)
         SayGroupIdRefused(edit);
         return;
     }
-    edit->setProperty(IdInForceProperty, text);
+    RememberIdInForce(edit);
 }
 
 } // namespace
@@ -972,8 +984,8 @@ void ShowGroupId(QLineEdit* edit, int groupId)
     const bool blocked = edit->blockSignals(true);
     edit->setText(groupId < 0 ? QString() : QString::number(groupId));
     edit->blockSignals(blocked);
-    edit->setProperty(IdInForceProperty, edit->text());
     MarkGroupIdTaken(edit, -1, QString());
+    RememberIdInForce(edit);
 }
 
 void MarkGroupIdTaken(QLineEdit* edit, int groupId, const QString& groupName)

@@ -171,6 +171,8 @@ private slots:
     void refusedCellShowsTheValueInForce();
     void typeNumberTakesOnlyWholeNumbers_data();
     void typeNumberTakesOnlyWholeNumbers();
+    void refusedEditsAloneLeaveNothingToAsk_data();
+    void refusedEditsAloneLeaveNothingToAsk();
 };
 
 void TestEditorTypedRefusals::refusedCellShowsTheValueInForce_data()
@@ -342,6 +344,55 @@ void TestEditorTypedRefusals::typeNumberTakesOnlyWholeNumbers()
     QTest::qWait(20);
     QCOMPARE(MessageBoxTexts(), QStringList());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void TestEditorTypedRefusals::refusedEditsAloneLeaveNothingToAsk_data()
+{
+    QTest::addColumn<bool>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("type number abc") << true << "abc";
+    QTest::newRow("type number 2.5") << true << "2.5";
+    QTest::newRow("heat capacity abc") << false << "abc";
+    QTest::newRow("heat capacity 99999999999") << false << "99999999999";
+}
+
+// The coolant editor with nothing but refused edits: each refusal said, the
+// value in force shown again, and Cancel then closes it without asking about
+// changes, since there are none.
+void TestEditorTypedRefusals::refusedEditsAloneLeaveNothingToAsk()
+{
+    QFETCH(bool, field);
+    QFETCH(QString, typed);
+    auto* d = new CCoolantRedactorDialog;
+    std::unique_ptr<QDialog> dialog(d);
+    d->LoadRecords(Fixture().Holder().GetCoolantDatabase()->GetCoolants());
+    QVERIFY(ShowActive(dialog.get()));
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok, QStringLiteral("не принято"));
+    if (field)
+    {
+        const QString inForce = d->m_lineEditId->text();
+        d->m_lineEditId->setFocus();
+        d->m_lineEditId->selectAll();
+        TypeKeys(typed);
+        PressEnter();
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(d->m_lineEditId->text(), inForce);
+    }
+    else
+    {
+        const QString inForce = Cell(d->m_pDataTableWidget, 0, 1);
+        TypeIntoCellByKeys(dialog.get(), d->m_pDataTableWidget, 0, 1, typed);
+        QTRY_COMPARE(QuorelTest::PendingAnswers(), 0);
+        QCOMPARE(Cell(d->m_pDataTableWidget, 0, 1), inForce);
+    }
+    QCOMPARE(MessageBoxTexts().size(), 1);
+    QuorelTest::ClearAnswers();
+    QVERIFY(Reactivate(dialog.get()));
+    d->m_pCancelBtn->click();
+    QTest::qWait(20);
+    QCOMPARE(MessageBoxTexts(), QStringList());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestEditorTypedRefusals)
