@@ -140,14 +140,16 @@ private slots:
         QCOMPARE(ReadAll(second), saved);
 
         // Only the mode changes (a heating type keeps its preset velocity and
-        // 20 degC): still a change to save.
+        // the temperature difference in force): still a change to save.
         Ui_PT_CTab01* otherForm = other->GetPage()->Form();
         otherForm->systemTypeCheckBox->setChecked(true);
+        QCOMPARE(other->GetSettings().Velocity, 1.5);
+        QCOMPARE(other->GetSettings().Delta, 25.0);
         QVERIFY(other->SaveData(second));
         QVERIFY(!other->IsModified());
         otherForm->systemTypeCheckBox->setChecked(false);
         QCOMPARE(other->GetSettings().Velocity, 1.5);
-        QCOMPARE(other->GetSettings().Delta, 20.0);
+        QCOMPARE(other->GetSettings().Delta, 25.0);
         QVERIFY(other->IsModified());
         other->ResetData();
         CheckNewProject(other.get());
