@@ -190,17 +190,23 @@ void CRecordDialog::showEvent(QShowEvent* event)
 
 void CRecordDialog::KeepDefaultButton()
 {
-    for (QPushButton* button : findChildren<QPushButton*>())
+    KeepOnlyDefaultButton(this, m_accept);
+}
+
+void KeepOnlyDefaultButton(QWidget* dialog, QPushButton* accept)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
     {
-        if (button == m_accept)
+        // The buttons of a dialog it owns are that dialog's own.
+        if (button == accept || button->window() != dialog->window())
             continue;
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    if (m_accept)
+    if (accept)
     {
-        m_accept->setAutoDefault(true);
-        m_accept->setDefault(true);
+        accept->setAutoDefault(true);
+        accept->setDefault(true);
     }
 }
 

@@ -11,6 +11,10 @@ class QPushButton;
 namespace QuorelModuleSkeleton
 {
 
+// Makes accept the only default button of dialog (none when it is null): no
+// other of its buttons (add, pick, calculate) is pressed by Enter.
+QUOREL_COMMON_EXPORT void KeepOnlyDefaultButton(QWidget* dialog, QPushButton* accept);
+
 // The dialog of a record. What it was shown with is remembered (at its
 // first show, or when MarkUnchanged is called after it filled itself); with
 // any change since - a value typed, a box ticked, an entry picked, a text

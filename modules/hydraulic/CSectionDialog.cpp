@@ -11,6 +11,7 @@
 #include "HD_Report.h"
 #include "HD_Widgets.h"
 #include "HD_Xml.h"
+#include "RecordDialog.h"
 #include "UserNumber.h"
 #include "ui_HD_CSectionDialog.h"
 
@@ -48,6 +49,7 @@ CSectionDialog::CSectionDialog(CQuorelHydraulic* module, CMessage* messages, QWi
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnOK);
+    QuorelModuleSkeleton::KeepOnlyDefaultButton(this, m_pUi->m_pOkBtn);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->m_pAddKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSAdd);
     connect(m_pUi->m_pModKMSBtn, &QPushButton::clicked, this, &CSectionDialog::OnBnClickedBtnKMSModify);

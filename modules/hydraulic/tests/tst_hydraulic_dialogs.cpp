@@ -149,6 +149,29 @@ private slots:
         QCOMPARE(dialog->GetSectionData().ExpenseMass, 1.0);
     }
 
+    // Enter on a number typed into «Массовый» presses OK, the dialog's only
+    // default button: «Потери на местные сопротивления» (the first button of
+    // the dialog) never opens by it.
+    void enterPressesOnlyOk()
+    {
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(StoredSection(QStringLiteral("По СНиП"), 0.11, 0), 0.5, kWater);
+        dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        Ui::HD_CSectionDialog* form = dialog->Form();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->window() == dialog)
+                QCOMPARE(button->isDefault() || button->autoDefault(), button == form->m_pOkBtn);
+        form->lineEdit_8->setFocus();
+        form->lineEdit_8->selectAll();
+        QTest::keyClicks(form->lineEdit_8, QStringLiteral("0.2"));
+        QTest::keyClick(form->lineEdit_8, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->GetSectionData().ExpenseMass, 0.2);
+        QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    }
+
     void heatFlowDerivesBothFlows()
     {
         CSectionDialog* dialog = SectionDialog();
