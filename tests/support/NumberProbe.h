@@ -347,21 +347,24 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         QTest::qWaitForWindowActive(window, 1000);
     }
     QCoreApplication::processEvents();
-    QWidget* target = widget;
-    if (input.kind == CNumberInput::EKind::Cell)
-    {
-        auto* table = static_cast<QTableWidget*>(widget);
+    const bool cell = input.kind == CNumberInput::EKind::Cell;
+    auto* table = cell ? static_cast<QTableWidget*>(widget) : nullptr;
+    // A cell's editor opened, and given the time for focus changes still
+    // queued (a window taking the focus back) to land: one that lands on an
+    // open editor closes it, and keys typed then would reach no cell.
+    const auto openCellEditor = [table, &input, &why]() -> QWidget* {
         QTableWidgetItem* item = table->item(0, input.column);
         if (!item)
         {
             why = QStringLiteral("no cell");
-            return false;
+            return nullptr;
         }
         CloseCellEditors(table);
         table->setFocus();
         table->setCurrentCell(0, input.column);
         table->editItem(item);
-        target = nullptr;
+        QTest::qWait(5);
+        QWidget* target = nullptr;
         QWidget* focus = QApplication::focusWidget();
         if (focus && table->viewport()->isAncestorOf(focus))
             target = focus;
@@ -374,21 +377,36 @@ inline bool TypeInto(const CNumberInput& input, const QString& text, Qt::Key key
         if (!target || (!qobject_cast<QLineEdit*>(target) && !qobject_cast<QAbstractSpinBox*>(target)))
         {
             why = QStringLiteral("its cell opens no text editor");
+            return nullptr;
+        }
+        return target;
+    };
+    QPointer<QWidget> alive;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        QWidget* target = cell ? openCellEditor() : widget;
+        if (!target)
+            return false;
+        target->setFocus();
+        if (!target->hasFocus())
+        {
+            if (cell && attempt < 2)
+                continue;
+            why = QStringLiteral("takes no keyboard");
             return false;
         }
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->selectAll();
+        else if (auto* box = qobject_cast<QAbstractSpinBox*>(target))
+            box->selectAll();
+        alive = target;
+        QTest::keyClicks(target, text);
+        // A cell's editor closed under the keys by a late focus change: the
+        // cell is typed into again.
+        if (cell && attempt < 2 && (!alive || !alive->isVisible() || !alive->hasFocus()))
+            continue;
+        break;
     }
-    target->setFocus();
-    if (!target->hasFocus())
-    {
-        why = QStringLiteral("takes no keyboard");
-        return false;
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(target))
-        edit->selectAll();
-    else if (auto* box = qobject_cast<QAbstractSpinBox*>(target))
-        box->selectAll();
-    QPointer<QWidget> alive(target);
-    QTest::keyClicks(target, text);
     if (alive)
         QTest::keyClick(alive, key);
     // A cell's editor commits queued.
