@@ -36,7 +36,7 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
         {"M12:Y13", "R пр,тр - приведенное сопротивление теплопередаче стенки трубы, м2 К/Вт;", false},
         {"M14:Y15", "R пр,s - приведенное сопротивление теплопередачи слоев стены за трубой, м2 К/Вт;", false},
         {"M16:Y17", "t s - температура воздуха за стеной, °C;", false},
-        {"M18:Y19", "R пр,r - приведенное сопротивление теплопередаче, Вт/м2 К.", false},
+        {"M18:Y19", "R пр,r - приведенное сопротивление теплопередаче, м2 К/Вт.", false},
         {"A25:Y26", "2. Приведенное термическое сопротивление стенок трубы определяется по формуле:", true},
         {"M27:Y28", "a вн - коэффициент тепловосприятия внутренней поверхности трубы, Вт/м2 К;", false},
         {"M29:Y30", "D дн - наружный диаметр трубы, мм;", false},
@@ -44,7 +44,7 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
     QuorelSurfaceLoops::WriteExplanation(m, lines);
     m->WriteCell(0, QStringLiteral("M33:Y34"),
                  QCoreApplication::translate("CQuorelReportManager", "λ")
-                     + HeatReportText(" ст - коэффициент теплопередачи стенки трубы, Вт/м К."),
+                     + HeatReportText(" ст - коэффициент теплопроводности стенки трубы, Вт/(м·К)."),
                  10, false, true, false);
     QuorelSurfaceLoops::InsertFormulaPictures(m, QStringLiteral("QuorelWarmWall"), 80);
 }

@@ -168,6 +168,30 @@ private slots:
         m_module->GetReportManager()->Reset();
     }
 
+    // The legends of page 1: the ratio of the downward to the upward heat
+    // flux has no unit; the resistances are in m2 K/W.
+    void legends_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ratio") << "M18"
+            << "a - отношение удельных тепловых потоков по направлениям \"вниз\" / \"вверх\".";
+        QTest::newRow("layers over the pipes") << "M12"
+            << "Rв,пр - приведенное сопротивление теплопередаче слоев пола над трубами, м2 К/Вт;";
+    }
+
+    void legends()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        Fill(1);
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(cell)), text);
+        m_module->GetReportManager()->Reset();
+    }
+
     // A room without any layer still gets one line of its own: its cells
     // span rows 56 and 57 and the next block starts below them.
     void roomWithoutLayers()

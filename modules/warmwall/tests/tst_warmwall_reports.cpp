@@ -174,6 +174,30 @@ private slots:
         m_module->GetReportManager()->Reset();
     }
 
+    // The legends of page 1 give each quantity its own unit and name: a
+    // resistance in m2 K/W, the pipe wall's thermal conductivity in W/(m K).
+    void legends_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wall behind the pipe") << "M14"
+            << "R пр,s - приведенное сопротивление теплопередачи слоев стены за трубой, м2 К/Вт;";
+        QTest::newRow("reduced resistance") << "M18" << "R пр,r - приведенное сопротивление теплопередаче, м2 К/Вт.";
+        QTest::newRow("pipe wall") << "M33" << "λ ст - коэффициент теплопроводности стенки трубы, Вт/(м·К).";
+    }
+
+    void legends()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        Fill(1);
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(cell)), text);
+        m_module->GetReportManager()->Reset();
+    }
+
     // The hydraulic report shows a loop's small values with their digits,
     // as the loops page does: a flow of 0.06863 kg/s and a velocity of
     // 0.6117 m/s whole (not 0.069 and 0.612), the workbook keeping the
