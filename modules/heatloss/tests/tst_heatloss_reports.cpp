@@ -573,8 +573,10 @@ private slots:
         QTest::newRow("windows' resistance") << 1 << "N94" << 0.5097 << "0.0000";
         // Step 2: one layer of 12.5 cm and 0.7 W/m K on rows 6-7, the
         // construction on row 8: R = 0.125 / 0.7 = 0.178571... m2 K/W.
+        // The layer's conductivity and thickness as the layer picker shows
+        // them (three and two decimals), the resistances as the trees.
         QTest::newRow("layer conductivity") << 2 << "K6" << 0.7 << "0.000";
-        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.000";
+        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.00";
         QTest::newRow("layer resistance") << 2 << "N6" << 0.125 / 0.7 << "0.000";
         QTest::newRow("construction resistance") << 2 << "N8" << 2.345678 << "0.000";
         QTest::newRow("construction coefficient") << 2 << "P8" << 1 / 2.345678 << "0.000";

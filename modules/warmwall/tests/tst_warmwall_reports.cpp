@@ -133,7 +133,10 @@ private slots:
     }
 
     // The workbook keeps the zones' and walls' numbers at full precision,
-    // each cell formatted with the decimals the PDF shows.
+    // each cell formatted with the decimals the PDF shows: those of the text
+    // the wall's and the room's dialogs show (a zone's area as the zone table
+    // holds it, with all its digits; pipe lengths and wall areas with up to
+    // three decimals).
     void workbookNumbersAtFullPrecision()
     {
         Fill(0);
@@ -164,7 +167,7 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"D57", 1.0, 0}, {"H57", 2.123456, 2}, {"J57", 21.23456, 2}, {"H59", 6.246912, 2}};
+        } numbers[] = {{"D57", 1.0, 0}, {"H57", 2.123456, 6}, {"J57", 21.23456, 3}, {"H59", 6.246912, 3}};
         for (const auto& number : numbers)
         {
             const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
@@ -191,6 +194,52 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, text);
         Fill(1);
+        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
+        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(cell)), text);
+        m_module->GetReportManager()->Reset();
+    }
+
+    // A zone's results print as the wall dialog's table of zone results
+    // shows them: the digits they have, up to three decimals (45, not 45.00;
+    // 96.889, not 96.89); the walls' and the room's heat fluxes as the room
+    // dialog shows them. Zone 1 of wall 1 on row 57, zone 2 on 58, the
+    // wall's total on 59; the room's total on 63.
+    void valuesAsTheDialogsShowThem_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("inlet") << "L57" << "50";
+        QTest::newRow("second zone's inlet") << "L58" << "45";
+        QTest::newRow("flux into the room") << "R57" << "96.889";
+        QTest::newRow("surface behind") << "X57" << "-20.24";
+        QTest::newRow("wall's flux") << "R59" << "813.29 Вт";
+        // The room: 813.29 + 813.29.
+        QTest::newRow("room's flux") << "R63" << "1626.58 Вт";
+    }
+
+    void valuesAsTheDialogsShowThem()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        Fill(0);
+        CWallRoomData room = Room(1);
+        TWallSet walls;
+        for (CHeatedWallData wall : room.Walls)
+        {
+            TWallZoneSet zones;
+            for (CWallZoneData zone : wall.WallZones)
+            {
+                zone.HeatFluxBefore = 96.88947452116076;
+                zone.TempWallSurfaceAfter = -20.239711982115164;
+                zones.insert(zone);
+            }
+            wall.WallZones = zones;
+            walls.insert(wall);
+        }
+        room.Walls = walls;
+        m_module->GetRooms().insert(room);
         QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
         const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
         QVERIFY(sheet);
@@ -276,7 +325,9 @@ private slots:
         QVERIFY(third.contains(QStringLiteral("Комната 7:Стена 2")));
         QVERIFY(third.contains(QStringLiteral("Комната 8:Стена 2")));
         QVERIFY(third.contains(QStringLiteral("Данные о коллекторах")));
-        QVERIFY(third.contains(QStringLiteral("640.000")));
+        // 640 m as the loops page shows it: no tail of zeros.
+        QVERIFY(third.contains(QStringLiteral("640")));
+        QVERIFY(!third.contains(QStringLiteral("640.0")));
         QVERIFY(third.contains(QStringLiteral("ВСЕГО")));
 
         const QString path = PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); });
@@ -305,7 +356,7 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"F93", 40.0, 3}, {"F112", 640.0, 3}, {"H133", 640.0, 3}, {"H135", 640.0, 2}};
+        } numbers[] = {{"F93", 40.0, 0}, {"F112", 640.0, 0}, {"H133", 640.0, 0}, {"H135", 640.0, 0}};
         for (const auto& number : numbers)
         {
             const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
