@@ -191,11 +191,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, text);
         Fill(1);
-        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
-        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
-        QVERIFY(sheet);
-        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(cell)), text);
-        m_module->GetReportManager()->Reset();
+        QCOMPARE(HeatReportCell(*m_module, cell), text);
     }
 
     // A room without any layer still gets one line of its own: its cells

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace QuorelWarmWall;
 using namespace SurfaceTest;
 using QuorelCoolantDatabase::CLoopData;
@@ -74,6 +76,21 @@ private:
             m_module->GetRooms().insert(Room(i));
         m_module->GetTab1()->OnActivated(1);
         m_module->GetTab2()->OnActivated(1);
+    }
+
+    // Room 1 with each wall changed by change, after the rooms of Fill(0).
+    void FillChangedRoom(const std::function<void(CHeatedWallData&)>& change)
+    {
+        Fill(0);
+        CWallRoomData room = Room(1);
+        TWallSet walls;
+        for (CHeatedWallData wall : room.Walls)
+        {
+            change(wall);
+            walls.insert(wall);
+        }
+        room.Walls = walls;
+        m_module->GetRooms().insert(room);
     }
 
 private slots:
@@ -194,11 +211,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, text);
         Fill(1);
-        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
-        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
-        QVERIFY(sheet);
-        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(cell)), text);
-        m_module->GetReportManager()->Reset();
+        QCOMPARE(HeatReportCell(*m_module, cell), text);
     }
 
     // A zone's results print as the wall dialog's table of zone results
@@ -223,11 +236,7 @@ private slots:
     {
         QFETCH(QString, cell);
         QFETCH(QString, text);
-        Fill(0);
-        CWallRoomData room = Room(1);
-        TWallSet walls;
-        for (CHeatedWallData wall : room.Walls)
-        {
+        FillChangedRoom([](CHeatedWallData& wall) {
             TWallZoneSet zones;
             for (CWallZoneData zone : wall.WallZones)
             {
@@ -236,15 +245,8 @@ private slots:
                 zones.insert(zone);
             }
             wall.WallZones = zones;
-            walls.insert(wall);
-        }
-        room.Walls = walls;
-        m_module->GetRooms().insert(room);
-        QFile::remove(PrintWorkbook([this] { m_module->GetTab1()->OnBnClickedBtnReportExcel(); }));
-        const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
-        QVERIFY(sheet);
-        QCOMPARE(QuorelTest::CellText(sheet, qPrintable(cell)), text);
-        m_module->GetReportManager()->Reset();
+        });
+        QCOMPARE(HeatReportCell(*m_module, cell), text);
     }
 
     // The hydraulic report shows a loop's small values with their digits,
@@ -253,11 +255,7 @@ private slots:
     // numbers themselves. Page 2: the first loop on row 57.
     void hydraulicReportSmallValuesWhole()
     {
-        Fill(0);
-        CWallRoomData room = Room(1);
-        TWallSet walls;
-        for (CHeatedWallData wall : room.Walls)
-        {
+        FillChangedRoom([](CHeatedWallData& wall) {
             QuorelSurfaceLoops::TLoopSet loops;
             for (CLoopData loop : wall.Loops)
             {
@@ -266,10 +264,7 @@ private slots:
                 loops.insert(loop);
             }
             wall.Loops = loops;
-            walls.insert(wall);
-        }
-        room.Walls = walls;
-        m_module->GetRooms().insert(room);
+        });
         m_module->GetTab2()->OnActivated(1);
         const QTableWidget* table = Child<QTableWidget>(m_module->GetTab2(), "m_pLoopsTable");
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0.06863"));
