@@ -121,4 +121,24 @@ QString ShownValue(double value, int most)
     return ShownNumber(value, ShownValueDecimals(value, most));
 }
 
+int ShownTextDecimals(const QString& text)
+{
+    const QString number = text.trimmed();
+    int digits = 0;
+    int point = -1;
+    for (int i = 0; i < number.size(); ++i)
+    {
+        const QChar c = number.at(i);
+        if (c.isDigit() && c.unicode() < 128)
+            ++digits;
+        else if (c == QLatin1Char('.') && point < 0)
+            point = i;
+        else if (i > 0 || c != QLatin1Char('-'))
+            return -1;
+    }
+    if (digits == 0 || (point >= 0 && (point == number.size() - 1 || point == 0 || (point == 1 && number.at(0) == QLatin1Char('-')))))
+        return -1;
+    return point < 0 ? 0 : number.size() - point - 1;
+}
+
 } // namespace QuorelAuxiliary

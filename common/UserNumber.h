@@ -50,4 +50,10 @@ QUOREL_COMMON_EXPORT int ShownValueDecimals(double value, int most);
 // number).
 QUOREL_COMMON_EXPORT QString ShownValue(double value, int most);
 
+// The decimals of a number's text as a page shows it, in fixed notation: the
+// digits after its decimal point, 0 for a whole number; -1 for a text that
+// is no such number (empty, an exponent, a word). A report cell written with
+// these decimals prints the page's text.
+QUOREL_COMMON_EXPORT int ShownTextDecimals(const QString& text);
+
 } // namespace QuorelAuxiliary

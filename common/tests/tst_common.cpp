@@ -865,6 +865,36 @@ private slots:
         QVERIFY(QuorelAuxiliary::ShownValue(std::nan(""), most).isEmpty());
     }
 
+    // The decimals of a page's text of a number: what a report cell is
+    // written with to print that text.
+    void shownTextDecimals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("whole") << "45" << 0;
+        QTest::newRow("three") << "96.889" << 3;
+        QTest::newRow("tail of zeros") << "15.000" << 3;
+        QTest::newRow("negative") << "-3.50" << 2;
+        QTest::newRow("small") << "0.01136" << 5;
+        QTest::newRow("blanks around") << " 57 " << 0;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("exponent") << "1e-05" << -1;
+        QTest::newRow("word") << "Вт" << -1;
+        QTest::newRow("with a unit") << "813.29 Вт" << -1;
+        QTest::newRow("point alone") << "." << -1;
+        QTest::newRow("trailing point") << "12." << -1;
+        QTest::newRow("leading point") << ".5" << -1;
+        QTest::newRow("minus alone") << "-" << -1;
+        QTest::newRow("comma") << "1,5" << -1;
+    }
+
+    void shownTextDecimals()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QCOMPARE(QuorelAuxiliary::ShownTextDecimals(text), decimals);
+    }
+
     void shownDecimals()
     {
         QCOMPARE(QuorelAuxiliary::ShownDecimals(0.8926, 1, 6), 4);

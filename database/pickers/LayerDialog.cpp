@@ -122,7 +122,7 @@ void CLayerDialog::setLayerValues(const QString& group, const QString& material,
     m_bStoredMissing = false;
     m_bStoredGroupMissing = false;
     prepare(group, material, thickness, lambdaLimit);
-    m_pForm->m_pThickness->setText(LayerNumberText(thickness, 2));
+    m_pForm->m_pThickness->setText(LayerThicknessText(thickness));
     fillLayerGroups();
 }
 
@@ -136,7 +136,7 @@ void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness
     m_storedText = layerMaterial;
     m_storedGroup = grouped ? parts.at(0).trimmed() : QString();
     m_storedMaterial = (grouped ? parts.at(1) : layerMaterial).trimmed();
-    m_storedLambdaText = LayerNumberText(lambda, 3);
+    m_storedLambdaText = LayerLambdaText(lambda);
     m_bStoredGroupMissing = !grouped || !FindListedGroup(m_pDatabase, m_storedGroup);
     m_bStoredMissing = m_bStoredGroupMissing || !FindListedMaterial(m_pDatabase, m_storedGroup, m_storedMaterial);
     m_storedGroupItem = grouped ? m_storedGroup : tr("(без группы)");
@@ -149,7 +149,7 @@ void CLayerDialog::setStoredLayer(const QString& layerMaterial, double thickness
         const QString limit = m_pForm->m_pLabelComment->text();
         m_pForm->m_pLabelComment->setText(limit.isEmpty() ? note : limit + QLatin1Char('\n') + note);
     }
-    m_pForm->m_pThickness->setText(LayerNumberText(thickness, 2));
+    m_pForm->m_pThickness->setText(LayerThicknessText(thickness));
     fillLayerGroups();
 }
 
@@ -404,6 +404,16 @@ QString LayerNumberText(double value, int decimals)
     if (fixed.toDouble() == value)
         return fixed;
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString LayerThicknessText(double thickness)
+{
+    return LayerNumberText(thickness, 2);
+}
+
+QString LayerLambdaText(double lambda)
+{
+    return LayerNumberText(lambda, 3);
 }
 
 void CMaterialDatabase::GetSelectedLayerMaterial(QString& layerMaterial, double& lambda, double& thickness)

@@ -107,6 +107,11 @@ QUOREL_DATABASE_EXPORT bool EditStoredLayer(CMaterialDatabase& database, QString
 // and not changed is taken back as it was. Empty for a value that is not
 // finite.
 QUOREL_DATABASE_EXPORT QString LayerNumberText(double value, int decimals);
+// A layer's thickness (cm, two decimals) and conductivity (W/(m K), three
+// decimals) as the picker shows them, and a report listing the layers it
+// edits prints them.
+QUOREL_DATABASE_EXPORT QString LayerThicknessText(double thickness);
+QUOREL_DATABASE_EXPORT QString LayerLambdaText(double lambda);
 
 // Thermal resistance in m2 K/W of the layers of a layer table of three
 // columns (material, thickness in cm, conductivity in W/(m K)): the sum of

@@ -177,7 +177,8 @@ void WriteSectionLine(QuorelInterfaces::IReportManager* m, int row, const Chimne
     const CReportValue values[] = {s.Name,
                                    Number(s.PosLengthTotal),
                                    Number(s.SizeTotal),
-                                   Number(s.TempAround),
+                                   // As the section dialog's field.
+                                   CReportValue::Shown(s.TempAround, shownSectionInput(s.TempAround)),
                                    Result(s.TempDelta, gas),
                                    Result(s.TempOut, gas),
                                    Result(s.TempAver, gas),

@@ -17,7 +17,7 @@ using QuorelModuleSkeleton::FieldNumber;
 
 QString ShownInput(double value)
 {
-    return QString::number(value, 'g', 6);
+    return shownSectionInput(value);
 }
 
 // A number field: 0 when it is empty; the record's value, to its last

@@ -21,6 +21,16 @@ QString Tr(const char* text)
     return QApplication::translate("QApplication", text);
 }
 
+// A branch as the report heads it: its name, as the page's table of
+// branches shows it, and its system type (two risers of one type told
+// apart); the type alone for a branch without a name.
+QString BranchHeading(const CBranchData& branch)
+{
+    if (branch.branchId.trimmed().isEmpty())
+        return branch.branchTypeName;
+    return Tr("%1 — %2").arg(branch.branchId, branch.branchTypeName);
+}
+
 // The writer's state: the row cursor, and the manager (null when counting).
 class CDevicesReportWriter
 {
@@ -44,9 +54,10 @@ public:
             double load = 0.0;
             double pipes = 0.0;
             double sections = 0.0;
-            // The heading stays with the branch's first device row.
+            // The heading, the branch's name and its system type, stays
+            // with the branch's first device row.
             const int heading = m_cursor.Place(branch.devices.empty() ? 1 : 2);
-            Cell(3, QStringLiteral("A%1:E%1").arg(heading), branch.branchTypeName);
+            Cell(3, QStringLiteral("A%1:L%1").arg(heading), BranchHeading(branch));
             int blockStart = heading + 1;
             int lastRow = heading;
             bool firstDevice = true;

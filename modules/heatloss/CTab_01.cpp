@@ -22,6 +22,8 @@
 #include <QVariant>
 
 #include <cmath>
+#include <limits>
+#include <set>
 
 namespace QuorelHeatLoss
 {
@@ -223,6 +225,11 @@ CTab1Data CTab_01::ShownClimate() const
     return shown;
 }
 
+double CTab_01::ShownDegreeDays(const CModeData& mode) const
+{
+    return DegreeDaysKnown(m_Tab1Data) ? mode.DayDegreesHeatingSeason : std::numeric_limits<double>::quiet_NaN();
+}
+
 void CTab_01::TakeShownClimate()
 {
     const CTab1Data shown = ShownClimate();
@@ -340,10 +347,8 @@ void CTab_01::UpdateData(bool save)
         return;
     }
     const CModeData& mode = *it;
-    const bool degreeDaysKnown = QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.AverTempHeatingSeason)
-                                 && QuorelClimateDatabase::ClimateValueKnown(m_Tab1Data.HeatingSeason);
     m_pUi->lineEdit_19->setText(PageNumber(mode.DewPoint));
-    m_pUi->lineEdit_20->setText(degreeDaysKnown ? PageNumber(mode.DayDegreesHeatingSeason) : QString());
+    m_pUi->lineEdit_20->setText(PageNumber(ShownDegreeDays(mode)));
     const CBuildingTypeNorms& n = mode.Norms;
     m_pUi->lineEdit_5->setText(NormText(n.Walls));
     m_pUi->lineEdit_6->setText(NormText(n.Coatings));
@@ -612,6 +617,14 @@ void CTab_01::WriteReport(QuorelInterfaces::IReportManager* reportManager)
     data.CalculatedTemp = shown.CalculatedTemp;
     data.AverTempHeatingSeason = shown.AverTempHeatingSeason;
     data.HeatingSeason = shown.HeatingSeason;
+    // The degree-days the page shows.
+    std::set<CModeData> modes;
+    for (CModeData mode : data.Modes)
+    {
+        mode.DayDegreesHeatingSeason = ShownDegreeDays(mode);
+        modes.insert(mode);
+    }
+    data.Modes = modes;
     WriteStep1Report(reportManager, data, databases ? databases->GetClimateEdition() : 0);
 }
 

@@ -50,6 +50,10 @@ public:
     // Showing fills nothing into the data; the user's first edit of step 1
     // takes the shown climate into it.
     CTab1Data ShownClimate() const;
+    // A mode's degree-days as the page shows them: not a number (an empty
+    // field, an empty report cell) where the climate they were worked out
+    // from lacks the heating season.
+    double ShownDegreeDays(const CModeData& mode) const;
     // Dew point, degree-days and norms of one table row for the building type.
     void CalculateModeRow(int row, const QString& buildingTypeName);
     // The typed columns of the modes table and their ranges.

@@ -176,6 +176,12 @@ ModeNormsResult CalculateModeNorms(CModeData& mode, const CTab1Data& climate, co
     return ModeNormsResult::Calculated;
 }
 
+bool DegreeDaysKnown(const CTab1Data& climate)
+{
+    return QuorelClimateDatabase::ClimateValueKnown(climate.AverTempHeatingSeason)
+        && QuorelClimateDatabase::ClimateValueKnown(climate.HeatingSeason);
+}
+
 unsigned NextFreeModeId(const std::set<CModeData>& modes)
 {
     unsigned id = 1;

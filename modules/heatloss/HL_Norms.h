@@ -18,6 +18,11 @@ double DewPoint(double temperature, double humidity);
 // climate value is missing (QuorelClimateDatabase::ClimateValueKnown).
 double DegreeDays(double temperature, double heatingSeasonTemperature, double heatingSeasonDays);
 
+// Whether step 1's climate gives the modes degree-days: the heating
+// season's mean temperature and its length are both known. Without them a
+// mode stores 0 degree-days, which the page and the report show as none.
+bool DegreeDaysKnown(const CTab1Data& climate);
+
 // The required reduced resistances of one building type (by its Id):
 // D the degree-days, deltaT = t - t_ext, deltaTDew = t - t_d. A value whose
 // inputs are missing (D or deltaT not a number) or whose divisor is 0

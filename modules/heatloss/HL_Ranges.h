@@ -96,4 +96,12 @@ inline int ModeValueDecimals(double value)
     return QuorelAuxiliary::ShownValueDecimals(value, 3);
 }
 
+// How step 2 shows a construction's reduced resistance and heat transfer
+// coefficient, in its trees and in its report alike (and the report a
+// layer's resistance): three decimals.
+inline QString ConstructionValueText(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
 } // namespace QuorelHeatLoss

@@ -2,6 +2,7 @@
 
 #include "HL_Report.h"
 
+#include "HL_Norms.h"
 #include "HL_Ranges.h"
 #include "HL_ReportCells.h"
 #include "ReportCursor.h"
@@ -147,8 +148,14 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         // As the page shows them.
         cell.Number(1, QStringLiteral("C:F"), v, v, mode.TempInside, ModeValueDecimals(mode.TempInside), 10, true);
         cell.Number(1, QStringLiteral("G:J"), v, v, mode.Humidity, ModeValueDecimals(mode.Humidity), 10, true);
-        cell.Number(1, QStringLiteral("K:N"), v, v, mode.DayDegreesHeatingSeason,
-                    Step1ResultDecimals(mode.DayDegreesHeatingSeason), 10, true);
+        // No degree-days where the climate lacks what they are worked out
+        // from (or the page shows none): the cell stays empty, as the page's
+        // field.
+        if (DegreeDaysKnown(data))
+            cell.Number(1, QStringLiteral("K:N"), v, v, mode.DayDegreesHeatingSeason,
+                        Step1ResultDecimals(mode.DayDegreesHeatingSeason), 10, true);
+        else
+            cell(1, QStringLiteral("K:N"), v, v, QString(), 10, true);
         cell.Number(1, QStringLiteral("O:Q"), v, v, mode.DewPoint, Step1ResultDecimals(mode.DewPoint), 10, true);
         cell(0, QStringLiteral("A:Q"), v + 2, v + 2, Tr("Назначение здания: ") + mode.Norms.BuildingType, 10, false);
         cell(3, QStringLiteral("A:B"), v + 3, v + 4, Tr("№"), 10, true);

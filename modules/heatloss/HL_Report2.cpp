@@ -2,7 +2,9 @@
 
 #include "HL_Report.h"
 
+#include "HL_Ranges.h"
 #include "HL_ReportCells.h"
+#include "LayerDialog.h"
 #include "ReportCursor.h"
 
 #include <QApplication>
@@ -78,12 +80,18 @@ void WriteConstruction(CReportRowCursor& cursor, const CReportCellWriter& cell, 
     {
         const int r = block.Piece(2);
         cell(1, QStringLiteral("C:J"), r, r + 1, layer.LayerMaterial, 7, false);
-        cell.Number(1, QStringLiteral("K:L"), r, r + 1, layer.Lambda, 3, 8, true);
-        cell.Number(1, QStringLiteral("M:M"), r, r + 1, layer.Thickness, 3, 8, true);
+        // The layer's conductivity and thickness as the layer picker shows
+        // them, the resistances as the construction trees.
+        cell.Shown(1, QStringLiteral("K:L"), r, r + 1, layer.Lambda, QuorelMaterialDatabase::LayerLambdaText(layer.Lambda),
+                   8, true);
+        cell.Shown(1, QStringLiteral("M:M"), r, r + 1, layer.Thickness,
+                   QuorelMaterialDatabase::LayerThicknessText(layer.Thickness), 8, true);
         // A layer without a usable conductivity has no resistance.
         if (QuorelMaterialDatabase::IsLayerUsable(layer))
-            cell.Number(1, QStringLiteral("N:O"), r, r + 1, QuorelMaterialDatabase::LayerResistance(layer), 3, 8,
-                        true);
+        {
+            const double resistance = QuorelMaterialDatabase::LayerResistance(layer);
+            cell.Shown(1, QStringLiteral("N:O"), r, r + 1, resistance, ConstructionValueText(resistance), 8, true);
+        }
         else
             cell(1, QStringLiteral("N:O"), r, r + 1, QString(), 8, true);
     }
@@ -92,9 +100,11 @@ void WriteConstruction(CReportRowCursor& cursor, const CReportCellWriter& cell, 
         const int r = block.Piece(1);
         cell(1, QStringLiteral("C:M"), r, r, Tr("Конструкция в целом: "), 10, false);
         if (HasVariant(c.ThermalResistanceReduced, 0))
-            cell.Number(1, QStringLiteral("N:O"), r, r, c.ThermalResistanceReduced[0], 3, 8, true);
+            cell.Shown(1, QStringLiteral("N:O"), r, r, c.ThermalResistanceReduced[0],
+                       ConstructionValueText(c.ThermalResistanceReduced[0]), 8, true);
         if (HasVariant(c.KHeatTransmission, 0))
-            cell.Number(1, QStringLiteral("P:Q"), r, r, c.KHeatTransmission[0], 3, 8, true);
+            cell.Shown(1, QStringLiteral("P:Q"), r, r, c.KHeatTransmission[0],
+                       ConstructionValueText(c.KHeatTransmission[0]), 8, true);
     }
     else
     {
@@ -106,11 +116,13 @@ void WriteConstruction(CReportRowCursor& cursor, const CReportCellWriter& cell, 
         {
             const int z = r + zone;
             cell(1, QStringLiteral("K:M"), z, z, Tr(zones[zone]), 8, true);
-            if (HasVariant(c.ThermalResistanceReduced, std::size_t(zone)))
-                cell.Number(1, QStringLiteral("N:O"), z, z, c.ThermalResistanceReduced[std::size_t(zone)], 3, 8,
-                            true);
-            if (HasVariant(c.KHeatTransmission, std::size_t(zone)))
-                cell.Number(1, QStringLiteral("P:Q"), z, z, c.KHeatTransmission[std::size_t(zone)], 3, 8, true);
+            const std::size_t i = std::size_t(zone);
+            if (HasVariant(c.ThermalResistanceReduced, i))
+                cell.Shown(1, QStringLiteral("N:O"), z, z, c.ThermalResistanceReduced[i],
+                           ConstructionValueText(c.ThermalResistanceReduced[i]), 8, true);
+            if (HasVariant(c.KHeatTransmission, i))
+                cell.Shown(1, QStringLiteral("P:Q"), z, z, c.KHeatTransmission[i],
+                           ConstructionValueText(c.KHeatTransmission[i]), 8, true);
         }
     }
     block.Finish();

@@ -2,6 +2,7 @@
 
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,20 @@ public:
         const QString range =
             QStringLiteral("%1%2:%3%4").arg(parts.value(0)).arg(firstRow).arg(parts.value(1)).arg(lastRow);
         m_pManager->WriteCell(border, range, text, size, centred, italic, bold);
+    }
+
+    // A number as its page or dialog shows it, given the text they show
+    // for it; a workbook keeps it whole.
+    void Shown(int border, const QString& columns, int firstRow, int lastRow, double value, const QString& shown,
+               int size, bool centred) const
+    {
+        if (!m_pManager)
+            return;
+        const QStringList parts = columns.split(QLatin1Char(':'));
+        const QString range =
+            QStringLiteral("%1%2:%3%4").arg(parts.value(0)).arg(firstRow).arg(parts.value(1)).arg(lastRow);
+        QuorelModuleSkeleton::CReportValue::Shown(value, shown).Write(m_pManager, border, range, size, centred, false,
+                                                                       false);
     }
 
     // A number shown with `decimals` decimals; a workbook keeps it whole.

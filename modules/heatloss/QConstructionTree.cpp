@@ -2,6 +2,7 @@
 
 #include "CConstructionInputDialog.h"
 #include "HL_Calculation.h"
+#include "HL_Ranges.h"
 #include "HL_ListRoutines.h"
 #include "LayerDialog.h"
 #include "MaterialDatabase.h"
@@ -255,8 +256,8 @@ void QConstructionTree::ShowConstructionValues(const CConstructionData& construc
     // ceiling kind without outer coefficient) has R = 0: its cells stay empty.
     auto show = [item](int column, double r, double k) {
         const bool known = r > 0.0;
-        item->setText(column, known ? QString::number(r, 'f', 3) : QString());
-        item->setText(column + 1, known ? QString::number(k, 'f', 3) : QString());
+        item->setText(column, known ? QuorelHeatLoss::ConstructionValueText(r) : QString());
+        item->setText(column + 1, known ? QuorelHeatLoss::ConstructionValueText(k) : QString());
     };
     const std::vector<double>& r = construction.ThermalResistanceReduced;
     const std::vector<double>& k = construction.KHeatTransmission;

@@ -12,15 +12,6 @@
 namespace QuorelHydraulic
 {
 
-namespace
-{
-// Results with two decimals, small values with their significant digits.
-QString Fixed(double value)
-{
-    return QuorelAuxiliary::ShownNumber(value, 2);
-}
-} // namespace
-
 CBranchDialog::CBranchDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
     : QDialog(parent), m_pUi(new Ui::HD_CBranchDialog), m_pModule(module), m_pMessage(messages)
 {
@@ -60,10 +51,10 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
     m_IndSteelNew = indSteelNew;
     m_CoolantName = coolantName;
     m_pUi->lineEdit_0->setText(m_Branch.BranchName);
-    m_pUi->lineEdit_1->setText(Fixed(m_Branch.TotalLinearLossesPressure));
-    m_pUi->lineEdit_2->setText(Fixed(m_Branch.TotalLossesPressureLocalResistance));
-    m_pUi->lineEdit_3->setText(Fixed(m_Branch.TotalGravitationalLossesPressure));
-    m_pUi->lineEdit_4->setText(Fixed(m_Branch.TotalLossesPressureBranch));
+    m_pUi->lineEdit_1->setText(PressureText(m_Branch.TotalLinearLossesPressure));
+    m_pUi->lineEdit_2->setText(PressureText(m_Branch.TotalLossesPressureLocalResistance));
+    m_pUi->lineEdit_3->setText(PressureText(m_Branch.TotalGravitationalLossesPressure));
+    m_pUi->lineEdit_4->setText(PressureText(m_Branch.TotalLossesPressureBranch));
     QTableWidget* table = m_pUi->m_pSectionsTable;
     ClearTableRows(table);
     table->setRowCount(int(m_Branch.Sections.size()));
@@ -76,19 +67,20 @@ void CBranchDialog::SetBranchData(const CBranchData& branch, double indSteelNew,
 void CBranchDialog::FillSectionRow(QTableWidget* table, int row, const CSectionData& s, bool fit)
 {
     FillTableRow(table, row,
-                 {s.SectionName, QString::number(s.DiameterInner, 'g', 6), Fixed(s.ExpenseVolume),
-                  Fixed(s.ExpenseMass), Fixed(s.Length), Fixed(s.Speed), Fixed(s.LinearLossesPressure),
-                  Fixed(s.LossesLocalResistance), Fixed(s.GravitationalLosses), Fixed(s.TotalLossesPressure)},
+                 {s.SectionName, DiameterText(s.DiameterInner), FlowText(s.ExpenseVolume), FlowText(s.ExpenseMass),
+                  LengthText(s.Length), SpeedText(s.Speed), PressureText(s.LinearLossesPressure),
+                  PressureText(s.LossesLocalResistance), PressureText(s.GravitationalLosses),
+                  PressureText(s.TotalLossesPressure)},
                  fit);
 }
 
 void CBranchDialog::UpdateBranchTotals()
 {
     QuorelHydraulic::UpdateBranchTotals(m_Branch);
-    m_pUi->lineEdit_1->setText(Fixed(m_Branch.TotalLinearLossesPressure));
-    m_pUi->lineEdit_2->setText(Fixed(m_Branch.TotalLossesPressureLocalResistance));
-    m_pUi->lineEdit_3->setText(Fixed(m_Branch.TotalGravitationalLossesPressure));
-    m_pUi->lineEdit_4->setText(Fixed(m_Branch.TotalLossesPressureBranch));
+    m_pUi->lineEdit_1->setText(PressureText(m_Branch.TotalLinearLossesPressure));
+    m_pUi->lineEdit_2->setText(PressureText(m_Branch.TotalLossesPressureLocalResistance));
+    m_pUi->lineEdit_3->setText(PressureText(m_Branch.TotalGravitationalLossesPressure));
+    m_pUi->lineEdit_4->setText(PressureText(m_Branch.TotalLossesPressureBranch));
 }
 
 void CBranchDialog::OnBnClickedBtnOK()

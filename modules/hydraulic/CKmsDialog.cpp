@@ -28,11 +28,6 @@ QString Undetermined()
 {
     return QCoreApplication::translate("HD_CKmsDialog", "Не определено");
 }
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 } // namespace
 
 CKmsDialog::CKmsDialog(CQuorelHydraulic* module, CMessage* messages, QWidget* parent)
@@ -129,16 +124,16 @@ void CKmsDialog::Coefficient()
         m_Element.KMSSumResult = m_Element.QuantityHomogeneousElement == m_stored.QuantityHomogeneousElement
                                      ? m_stored.KMSSumResult
                                      : m_Element.QuantityHomogeneousElement * m_stored.KMSElement;
-        m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
-        m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
+        m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
+        m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
         return;
     }
     m_pUi->lineEdit_2->setText(Undetermined());
     m_pUi->lineEdit_3->setText(Undetermined());
     if (!ApplyKmsItem(Database(), m_Element))
         return;
-    m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
-    m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
+    m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
+    m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
 }
 
 void CKmsDialog::UpdateVisibility()
@@ -189,8 +184,8 @@ void CKmsDialog::OnCbnSelchangetypeDevice(int nPos)
     if (m_bGuard)
         return;
     m_Element.TypeDevice = ChosenName(m_pUi->m_pTypeDeviceCmb);
-    m_pUi->lineEdit_2->setText(Number(m_Element.KMSElement));
-    m_pUi->lineEdit_3->setText(Number(m_Element.KMSSumResult));
+    m_pUi->lineEdit_2->setText(KmsText(m_Element.KMSElement));
+    m_pUi->lineEdit_3->setText(KmsText(m_Element.KMSSumResult));
     const QString count = QString::number(m_Element.QuantityHomogeneousElement);
     if (m_pUi->lineEdit->text() != count)
         m_pUi->lineEdit->setText(count);

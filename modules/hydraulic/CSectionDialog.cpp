@@ -174,18 +174,18 @@ void CSectionDialog::SetSectionData(const CSectionData& section, double newSteel
     m_pUi->groupBox_6->setChecked(m_Section.CalculateThermalStream != 0);
     m_pUi->lineEdit_0->setText(QuorelAuxiliary::ShownValue(m_Section.Asperity, 3));
     m_pUi->lineEdit_1->setText(m_Section.SectionName);
-    m_pUi->lineEdit_2->setText(ShownNumber(m_Section.DiameterInner, 2));
-    m_pUi->lineEdit_3->setText(ShownNumber(m_Section.Length, 2));
+    m_pUi->lineEdit_2->setText(DiameterText(m_Section.DiameterInner));
+    m_pUi->lineEdit_3->setText(LengthText(m_Section.Length));
     m_pUi->lineEdit_4->setText(ShownNumber(m_Section.DifferenceHeights, 2));
-    m_pUi->lineEdit_5->setText(ShownNumber(m_Section.Temperature, 2));
-    m_pUi->lineEdit_6->setText(ShownNumber(m_Section.Speed, 2));
-    m_pUi->lineEdit_7->setText(ShownNumber(m_Section.ExpenseVolume, 4));
-    m_pUi->lineEdit_8->setText(ShownNumber(m_Section.ExpenseMass, 4));
-    m_pUi->lineEdit_9->setText(ShownNumber(m_Section.DynamicPressure, 2));
-    m_pUi->lineEdit_10->setText(ShownNumber(m_Section.GravitationalLosses, 2));
-    m_pUi->lineEdit_11->setText(ShownNumber(m_Section.TotalLossesPressure, 2));
-    m_pUi->lineEdit_12->setText(ShownNumber(m_Section.LinearLossesPressure, 2));
-    m_pUi->lineEdit_13->setText(ShownNumber(m_Section.LossesLocalResistance, 2));
+    m_pUi->lineEdit_5->setText(TemperatureText(m_Section.Temperature));
+    m_pUi->lineEdit_6->setText(SpeedText(m_Section.Speed));
+    m_pUi->lineEdit_7->setText(FlowText(m_Section.ExpenseVolume));
+    m_pUi->lineEdit_8->setText(FlowText(m_Section.ExpenseMass));
+    m_pUi->lineEdit_9->setText(PressureText(m_Section.DynamicPressure));
+    m_pUi->lineEdit_10->setText(PressureText(m_Section.GravitationalLosses));
+    m_pUi->lineEdit_11->setText(PressureText(m_Section.TotalLossesPressure));
+    m_pUi->lineEdit_12->setText(PressureText(m_Section.LinearLossesPressure));
+    m_pUi->lineEdit_13->setText(PressureText(m_Section.LossesLocalResistance));
     m_pUi->lineEdit_14->setText(ShownNumber(m_Section.TermalStream, 2));
     m_pUi->lineEdit_15->setText(ShownNumber(m_Section.DeltaC, 2));
     SelectComboText(m_pUi->m_pPipeMaterialCmb, m_Section.PipeMaterial);
@@ -248,7 +248,7 @@ void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
     FillTableRow(m_pUi->m_pKMSTable, row,
                  {QString::number(e.KMSId), e.TypeDevice,
                   KmsElementName(m_pModule ? m_pModule->GetKmsDatabase() : nullptr, e), e.DiameterPass,
-                  ShownNumber(e.KMSElement, 2),
+                  KmsText(e.KMSElement),
                   QString::number(e.QuantityHomogeneousElement)},
                  fit);
 }
@@ -257,12 +257,12 @@ void CSectionDialog::calcSectionHydraulics()
 {
     if (!CalcSectionHydraulics(m_Section))
         return;
-    m_pUi->lineEdit_6->setText(ShownNumber(m_Section.Speed, 2));
-    m_pUi->lineEdit_9->setText(ShownNumber(m_Section.DynamicPressure, 2));
-    m_pUi->lineEdit_10->setText(ShownNumber(m_Section.GravitationalLosses, 2));
-    m_pUi->lineEdit_11->setText(ShownNumber(m_Section.TotalLossesPressure, 2));
-    m_pUi->lineEdit_12->setText(ShownNumber(m_Section.LinearLossesPressure, 2));
-    m_pUi->lineEdit_13->setText(ShownNumber(m_Section.LossesLocalResistance, 2));
+    m_pUi->lineEdit_6->setText(SpeedText(m_Section.Speed));
+    m_pUi->lineEdit_9->setText(PressureText(m_Section.DynamicPressure));
+    m_pUi->lineEdit_10->setText(PressureText(m_Section.GravitationalLosses));
+    m_pUi->lineEdit_11->setText(PressureText(m_Section.TotalLossesPressure));
+    m_pUi->lineEdit_12->setText(PressureText(m_Section.LinearLossesPressure));
+    m_pUi->lineEdit_13->setText(PressureText(m_Section.LossesLocalResistance));
 }
 
 void CSectionDialog::DeriveRoughness(bool keepTypedRoughness)
@@ -287,9 +287,9 @@ void CSectionDialog::ShowFlows(bool volume, bool mass)
 {
     m_bFlowGuard = true;
     if (volume)
-        m_pUi->lineEdit_7->setText(ShownNumber(m_Section.ExpenseVolume, 4));
+        m_pUi->lineEdit_7->setText(FlowText(m_Section.ExpenseVolume));
     if (mass)
-        m_pUi->lineEdit_8->setText(ShownNumber(m_Section.ExpenseMass, 4));
+        m_pUi->lineEdit_8->setText(FlowText(m_Section.ExpenseMass));
     m_bFlowGuard = false;
 }
 

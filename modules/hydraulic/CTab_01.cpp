@@ -92,7 +92,7 @@ void CTab_01::FillBranchRow(int row, const CBranchData& branch, bool fit)
 {
     FillTableRow(m_pUi->m_pBranchsTable, row,
                  {branch.BranchName, QString::number(branch.Sections.size()),
-                  QuorelAuxiliary::ShownNumber(branch.TotalLossesPressureBranch, 2)},
+                  PressureText(branch.TotalLossesPressureBranch)},
                  fit);
 }
 

@@ -5,6 +5,7 @@
 #include "HD_Widgets.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 #include "UserNumber.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ using QuorelInterfaces::IReportManager;
 using QuorelKmsDatabase::CKmsDatabase;
 using QuorelModuleSkeleton::CReportPageGeometry;
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelModuleSkeleton::CReportValue;
 
 namespace
 {
@@ -36,11 +38,12 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QApplication", text);
 }
 
-// A pressure loss, Pa, with the decimals the branch dialog and the page
-// show it with (two; a small one with its significant digits).
-int LossDecimals(double value)
+// A number as the dialogs and the page show it: the text the module's
+// display function gives for it.
+void WriteShown(IReportManager* m, int border, const QString& range, double value, QString (*shown)(double),
+                int size, bool centred, bool emphasised)
 {
-    return QuorelAuxiliary::ShownNumberDecimals(value, 2);
+    CReportValue::Shown(value, shown(value)).Write(m, border, range, size, centred, emphasised, emphasised);
 }
 
 // The range of columns over a pair of rows: "C9:D10".
@@ -89,45 +92,50 @@ void WriteSectionPair(IReportManager* m, int row, const CSectionData& s)
 {
     m->WriteCell(1, Pair("C", "D", row), s.SectionName, 8, true, false, false);
     m->WriteCell(1, Pair("E", "G", row), s.PipeMaterial, 8, true, false, false);
-    // Numbers at full precision, each cell formatted with its decimals.
+    // The medium's properties, shown in no dialog, with the digits they
+    // have; the workbook keeps every number at full precision.
     const struct
     {
         const char* first;
         const char* last;
         double value;
         int decimals;
-    } cells[] = {{"H", "H", s.DiameterInner, 1},
-                 {"I", "I", s.Temperature, 1},
-                 // The medium's properties with the digits they have.
-                 {"J", "J", s.Viscosity, DecimalsOf(s.Viscosity, 1, 4)},
-                 {"K", "L", s.HeatCapacity, DecimalsOf(s.HeatCapacity, 1, 2)},
-                 {"M", "M", s.Compactness, DecimalsOf(s.Compactness, 1, 2)},
-                 {"N", "N", s.ExpenseVolume, QuorelAuxiliary::ShownNumberDecimals(s.ExpenseVolume, 3)},
-                 {"O", "O", s.ExpenseMass, QuorelAuxiliary::ShownNumberDecimals(s.ExpenseMass, 3)},
-                 {"P", "P", s.Length, QuorelAuxiliary::ShownNumberDecimals(s.Length, 1)},
-                 {"Q", "Q", s.Speed, QuorelAuxiliary::ShownNumberDecimals(s.Speed, 2)},
-                 // Pressure losses as the branch dialog shows them.
-                 {"R", "S", s.LinearLossesPressure, LossDecimals(s.LinearLossesPressure)},
-                 {"T", "U", s.LossesLocalResistance, LossDecimals(s.LossesLocalResistance)},
-                 {"V", "W", s.GravitationalLosses, LossDecimals(s.GravitationalLosses)},
-                 {"X", "Y", s.TotalLossesPressure, LossDecimals(s.TotalLossesPressure)}};
-    for (const auto& cell : cells)
+    } medium[] = {{"J", "J", s.Viscosity, DecimalsOf(s.Viscosity, 1, 4)},
+                  {"K", "L", s.HeatCapacity, DecimalsOf(s.HeatCapacity, 1, 2)},
+                  {"M", "M", s.Compactness, DecimalsOf(s.Compactness, 1, 2)}};
+    for (const auto& cell : medium)
         m->WriteNumber(1, Pair(cell.first, cell.last, row), cell.value, cell.decimals, 8, true, false, false);
+    // The rest as the section dialog shows them.
+    const struct
+    {
+        const char* first;
+        const char* last;
+        double value;
+        QString (*shown)(double);
+    } cells[] = {{"H", "H", s.DiameterInner, DiameterText},
+                 {"I", "I", s.Temperature, TemperatureText},
+                 {"N", "N", s.ExpenseVolume, FlowText},
+                 {"O", "O", s.ExpenseMass, FlowText},
+                 {"P", "P", s.Length, LengthText},
+                 {"Q", "Q", s.Speed, SpeedText},
+                 {"R", "S", s.LinearLossesPressure, PressureText},
+                 {"T", "U", s.LossesLocalResistance, PressureText},
+                 {"V", "W", s.GravitationalLosses, PressureText},
+                 {"X", "Y", s.TotalLossesPressure, PressureText}};
+    for (const auto& cell : cells)
+        WriteShown(m, 1, Pair(cell.first, cell.last, row), cell.value, cell.shown, 8, true, false);
 }
 
 void WriteBranchTotal(IReportManager* m, int row, const CBranchData& b)
 {
     m->WriteCell(3, Pair("C", "O", row), Tr("ИТОГО"), 10, false, true, true);
-    m->WriteNumber(3, Pair("P", "P", row), b.TotalLength, 1, 10, true, true, true);
+    // The losses as the branch dialog shows them, the length as a section's.
+    WriteShown(m, 3, Pair("P", "P", row), b.TotalLength, LengthText, 10, true, true);
     m->WriteCell(3, Pair("Q", "Q", row), QString(), 8, true, false, false);
-    m->WriteNumber(3, Pair("R", "S", row), b.TotalLinearLossesPressure, LossDecimals(b.TotalLinearLossesPressure), 10,
-                   true, true, true);
-    m->WriteNumber(3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance,
-                   LossDecimals(b.TotalLossesPressureLocalResistance), 10, true, true, true);
-    m->WriteNumber(3, Pair("V", "W", row), b.TotalGravitationalLossesPressure,
-                   LossDecimals(b.TotalGravitationalLossesPressure), 10, true, true, true);
-    m->WriteNumber(3, Pair("X", "Y", row), b.TotalLossesPressureBranch, LossDecimals(b.TotalLossesPressureBranch), 10,
-                   true, true, true);
+    WriteShown(m, 3, Pair("R", "S", row), b.TotalLinearLossesPressure, PressureText, 10, true, true);
+    WriteShown(m, 3, Pair("T", "U", row), b.TotalLossesPressureLocalResistance, PressureText, 10, true, true);
+    WriteShown(m, 3, Pair("V", "W", row), b.TotalGravitationalLossesPressure, PressureText, 10, true, true);
+    WriteShown(m, 3, Pair("X", "Y", row), b.TotalLossesPressureBranch, PressureText, 10, true, true);
 }
 
 // The rows of the local-resistance part: its title and column header, then
@@ -157,9 +165,9 @@ void WriteElementPair(IReportManager* m, int row, const CKmsElementData& e, cons
     m->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 8, false, false, false);
     m->WriteCell(1, Pair("E", "Q", row), KmsElementName(kms, e), 8, false, false, false);
     m->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 8, false, false, false);
-    m->WriteNumber(1, Pair("W", "W", row), e.KMSElement, DecimalsOf(e.KMSElement, 2, 4), 8, true, false, false);
+    WriteShown(m, 1, Pair("W", "W", row), e.KMSElement, KmsText, 8, true, false);
     m->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);
-    m->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, DecimalsOf(e.KMSSumResult, 2, 4), 8, true, false, false);
+    WriteShown(m, 1, Pair("Y", "Y", row), e.KMSSumResult, KmsText, 8, true, false);
 }
 
 void WriteLocalResistances(IReportManager* m, CReportRowCursor& cursor, const TBranchSet& branches,
@@ -188,8 +196,7 @@ void WriteLocalResistances(IReportManager* m, CReportRowCursor& cursor, const TB
             }
             m->WriteCell(3, Pair("A", "V", row),
                          Tr("%1, %2: сумма КМС").arg(branch.BranchName, section.SectionName), 9, false, true, true);
-            m->WriteNumber(3, Pair("W", "Y", row), section.SumKMS, DecimalsOf(section.SumKMS, 2, 4), 9, true, true,
-                           true);
+            WriteShown(m, 3, Pair("W", "Y", row), section.SumKMS, KmsText, 9, true, true);
             auto element = section.Elements.begin();
             WriteElementPair(m, row + PairRows, *element, kms);
             for (++element; element != section.Elements.end(); ++element)
@@ -264,8 +271,8 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s, const CK
         return;
     }
     manager->WriteCell(0, QStringLiteral("C4:K5"), Tr("Участок: ") + s.SectionName, 10, false, true, true);
-    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + QuorelAuxiliary::ShownNumber(s.DynamicPressure, 2), 10,
-                       false, true, true);
+    manager->WriteCell(0, QStringLiteral("L4:Y5"), Tr("Динамическое давление, Па: ") + PressureText(s.DynamicPressure),
+                       10, false, true, true);
     manager->WriteCell(3, QStringLiteral("A6:D7"), Tr("Группа"), 10, true, true, false);
     manager->WriteCell(3, QStringLiteral("E6:Q7"), Tr("Элемент"), 10, true, true, false);
     manager->WriteCell(3, QStringLiteral("R6:V7"), Tr("Соед. ") + QStringLiteral("Ø") + Tr(", мм"), 10, true, true,
@@ -281,19 +288,17 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s, const CK
         manager->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 10, false, false, false);
         manager->WriteCell(1, Pair("E", "Q", row), KmsElementName(kms, e), 10, false, false, false);
         manager->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 10, false, false, false);
-        manager->WriteNumber(1, Pair("W", "W", row), e.KMSElement, DecimalsOf(e.KMSElement, 2, 4), 8, true, false, false);
+        WriteShown(manager, 1, Pair("W", "W", row), e.KMSElement, KmsText, 8, true, false);
         manager->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);
-        manager->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, DecimalsOf(e.KMSSumResult, 2, 4), 8, true, false,
-                             false);
+        WriteShown(manager, 1, Pair("Y", "Y", row), e.KMSSumResult, KmsText, 8, true, false);
     }
     int row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Сумма КМС: "), 10, false, true, true);
-    manager->WriteNumber(3, Pair("W", "Y", row), s.SumKMS, DecimalsOf(s.SumKMS, 2, 4), 10, false, true, true);
+    WriteShown(manager, 3, Pair("W", "Y", row), s.SumKMS, KmsText, 10, false, true);
     row = cursor.Place(PairRows);
     manager->WriteCell(3, Pair("A", "V", row), Tr("Потери давления на местные сопротивления, Па: "), 10, false,
                        true, true);
-    manager->WriteNumber(3, Pair("W", "Y", row), s.LossesLocalResistance, LossDecimals(s.LossesLocalResistance), 10,
-                         false, true, true);
+    WriteShown(manager, 3, Pair("W", "Y", row), s.LossesLocalResistance, PressureText, 10, false, true);
     manager->ShowReport();
 }
 

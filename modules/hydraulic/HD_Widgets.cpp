@@ -22,6 +22,41 @@ int DecimalsOf(double value, int fewest, int most)
     return QuorelAuxiliary::ShownDecimals(value, fewest, most);
 }
 
+QString DiameterText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+QString LengthText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+QString TemperatureText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+QString SpeedText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+QString FlowText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 4);
+}
+
+QString PressureText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
+
+QString KmsText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 4);
+}
+
 void SetBoxEditable(QLineEdit* box, bool editable)
 {
     QPalette palette = box->palette();

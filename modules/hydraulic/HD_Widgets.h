@@ -15,6 +15,24 @@ namespace QuorelHydraulic
 // its digits (0.8926 not as 0.9, 0.0125 not as 0.013), cut only past most.
 int DecimalsOf(double value, int fewest, int most);
 
+// How the module shows the numbers of a section and a branch, on its page,
+// in its dialogs and in its reports alike (a report prints the text these
+// give for a value); a value below 1 keeps its significant digits, a value
+// that is no finite number is an empty field.
+// Inner diameter (mm), length (m), temperature (°C), velocity (m/s): two
+// decimals.
+QString DiameterText(double value);
+QString LengthText(double value);
+QString TemperatureText(double value);
+QString SpeedText(double value);
+// Volume (l/s) and mass (kg/s) flow: four decimals.
+QString FlowText(double value);
+// Pressures and pressure losses, Pa: two decimals.
+QString PressureText(double value);
+// A coefficient of local resistance (of an element, of a node, a section's
+// sum): the digits it has, up to four decimals, no tail of zeros (3.5, 13).
+QString KmsText(double value);
+
 // A value box that the user cannot type in (grey) or can (white).
 void SetBoxEditable(QLineEdit* box, bool editable);
 // Puts the texts into a new table row's cells, coloured by the row index.

@@ -47,7 +47,10 @@ CTab_01::CTab_01(CQuorelPipeThroughput* module, const QSharedPointer<CMessage>& 
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    // The fields take what the project reader takes back.
+    // The fields show the decimals the report prints them with and take
+    // what the project reader takes back.
+    m_ui->velocity->setDecimals(SettingDecimals);
+    m_ui->delta->setDecimals(SettingDecimals);
     m_ui->velocity->setRange(VelocityRange.minimum, VelocityRange.maximum);
     m_ui->delta->setRange(DeltaRange.minimum, DeltaRange.maximum);
     // A value is taken when its edit is finished, so the digits on the way

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace QuorelPipeThroughput
 {
 
@@ -61,17 +63,27 @@ void WriteInput(QuorelInterfaces::IReportManager* manager, const PipeThroughputS
         : Tr("1.1 Тип системы: не выбран, скорость потока задана вручную");
     manager->WriteCell(0, Range("A%1:O%1", 5), system, 10, false, true, false);
     manager->WriteCell(0, Range("P%1:Y%1", 5),
-                       Tr("1.2 Допустимая скорость потока:") + QString::number(settings.Velocity, 'g', 6)
+                       Tr("1.2 Допустимая скорость потока:") + SettingText(settings.Velocity)
                            + Tr(" м/сек"),
                        10, false, true, false);
     manager->WriteCell(0, Range("A%1:O%1", 6),
-                       Tr("1.3 Расчетный перепад температур: ") + QString::number(settings.Delta, 'g', 6)
+                       Tr("1.3 Расчетный перепад температур: ") + SettingText(settings.Delta)
                            + Tr(" °С"),
                        10, false, true, false);
     manager->WriteCell(0, Range("P%1:Y%1", 6), Tr("1.4 Тип труб: ") + settings.PipeType, 10, false, true, false);
     manager->WriteCell(0, Range("A%1:Y%1", 8), Tr("Таблица допустимых расходов"), 10, true, true, true);
 }
 } // namespace
+
+QString SettingText(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    int decimals = SettingDecimals;
+    while (decimals < 12 && QString::number(value, 'f', decimals).toDouble() != value)
+        ++decimals;
+    return QString::number(value, 'f', decimals);
+}
 
 int WritePipeThroughputReport(QuorelInterfaces::IReportManager* manager, const PipeThroughputSettings& settings,
                               const QString& pipeType, const QVector<PipeTypeInfo>& types)

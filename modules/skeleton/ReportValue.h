@@ -1,10 +1,12 @@
 #pragma once
 
 #include "IReportManager.h"
+#include "UserNumber.h"
 
 #include <QString>
 
 #include <cmath>
+#include <limits>
 
 namespace QuorelModuleSkeleton
 {
@@ -27,6 +29,23 @@ public:
         number.m_value = value;
         number.m_decimals = decimals;
         return number;
+    }
+    // A number as its page or dialog shows it, given the text the page
+    // shows for it (the page's own display function called on the value):
+    // the workbook keeps the number and formats its cell with the decimals
+    // of that text, a page prints that text. A text that is no number in
+    // fixed notation is written as it is.
+    static CReportValue Shown(double value, const QString& shown)
+    {
+        const int decimals = QuorelAuxiliary::ShownTextDecimals(shown);
+        if (!std::isfinite(value) || shown.isEmpty())
+            return Number(std::numeric_limits<double>::quiet_NaN(), 0);
+        if (decimals < 0)
+            return CReportValue(shown);
+        // A value that rounds to nothing shows without its sign.
+        if (QString::number(value, 'f', decimals) != shown)
+            return Number(shown.toDouble(), decimals);
+        return Number(value, decimals);
     }
     // A count of pieces: a whole number.
     static CReportValue Count(double value) { return Number(std::isfinite(value) ? std::round(value) : value, 0); }

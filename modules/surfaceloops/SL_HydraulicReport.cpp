@@ -33,11 +33,10 @@ QString Tr(const char* text, const char* context = "CTab_02")
 const char* const LoopColumns[] = {"A%1:C%1", "D%1:E%1", "F%1:G%1", "H%1:J%1", "K%1:M%1",
                                    "N%1:P%1", "Q%1:S%1", "T%1:V%1", "W%1:Y%1"};
 
-// A number with its decimals, a value below 1 with the significant digits
-// it has, as the loops page shows it; a workbook keeps it whole.
-CReportValue Value(double value, int decimals)
+// A number as the loops page's tables show it; a workbook keeps it whole.
+CReportValue Value(double value)
 {
-    return CReportValue::Number(value, NumberDecimals(value, decimals));
+    return CReportValue::Shown(value, LoopTableText(value));
 }
 
 void WriteLine(QuorelInterfaces::IReportManager* m, int border, int row, const std::vector<CReportValue>& values)
@@ -130,9 +129,9 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
             const int row = cursor.Place(1);
             if (m)
                 WriteLine(m, 1, row,
-                          {surface.Label, QString::number(loop.LoopId), Value(loop.LoopLengthSumm, 3),
-                           Value(loop.LoopHeatLoad, 3), Value(loop.Expenditure, 3), Value(loop.Velocity, 3),
-                           QString::number(loop.NumJoints), Value(loop.LoopPressureLoss, 3),
+                          {surface.Label, QString::number(loop.LoopId), Value(loop.LoopLengthSumm),
+                           Value(loop.LoopHeatLoad), Value(loop.Expenditure), Value(loop.Velocity),
+                           QString::number(loop.NumJoints), Value(loop.LoopPressureLoss),
                            QString::number(loop.IdCollector)});
             length += loop.LoopLengthSumm;
             load += loop.LoopHeatLoad;
@@ -147,7 +146,7 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 1, row,
-                      {Tr("ИТОГО"), CReportValue(), Value(length, 3), Value(load, 3), Value(flow, 3), CReportValue(),
+                      {Tr("ИТОГО"), CReportValue(), Value(length), Value(load), Value(flow), CReportValue(),
                        QString::number(joints), CReportValue(), CReportValue()});
         cursor.Skip(1);
     }
@@ -156,7 +155,7 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 3, row,
-                      {Tr("ВСЕГО"), CReportValue(), Value(totalLength, 3), Value(totalLoad, 3), Value(totalFlow, 3),
+                      {Tr("ВСЕГО"), CReportValue(), Value(totalLength), Value(totalLoad), Value(totalFlow),
                        CReportValue(), QString::number(totalJoints), CReportValue(), CReportValue()});
     }
 
@@ -185,10 +184,10 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
             const int row = cursor.Place(1);
             if (m)
                 WriteLine(m, 1, row,
-                          {QString::number(collector.IdCollector), Value(collector.DiamCollector, 2),
-                           QString::number(loop.LoopId), Value(loop.LoopLengthSumm, 3), Value(loop.LoopHeatLoad, 3),
-                           Value(loop.Expenditure, 3), Value(loop.Velocity, 3), Value(loop.LoopPressureLoss, 3),
-                           Value(loop.OpenProcent, 3)});
+                          {QString::number(collector.IdCollector), Value(collector.DiamCollector),
+                           QString::number(loop.LoopId), Value(loop.LoopLengthSumm), Value(loop.LoopHeatLoad),
+                           Value(loop.Expenditure), Value(loop.Velocity), Value(loop.LoopPressureLoss),
+                           Value(loop.OpenProcent)});
         }
         loopCount += static_cast<int>(collector.Loops.size());
         length += collector.LoopLengthSumm;
@@ -198,9 +197,9 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         if (m)
             WriteLine(m, 1, row,
                       {Tr("ИТОГО"), CReportValue(), QString::number(collector.Loops.size()),
-                       Value(collector.LoopLengthSumm, 3), Value(collector.LoopHeatLoad, 3),
-                       Value(collector.Expenditure, 3), Value(collector.Velocity, 3),
-                       Value(collector.PressureLoss, 3), CReportValue()});
+                       Value(collector.LoopLengthSumm), Value(collector.LoopHeatLoad),
+                       Value(collector.Expenditure), Value(collector.Velocity),
+                       Value(collector.PressureLoss), CReportValue()});
         cursor.Skip(1);
     }
     if (anyLoop)
@@ -208,8 +207,8 @@ int WriteHydraulicReportSheet(QuorelInterfaces::IReportManager* m, const TSurfac
         const int row = cursor.Place(1);
         if (m)
             WriteLine(m, 3, row,
-                      {Tr("ВСЕГО"), CReportValue(), QString::number(loopCount), Value(length, 2), Value(load, 2),
-                       Value(flow, 2), CReportValue(), CReportValue(), CReportValue()});
+                      {Tr("ВСЕГО"), CReportValue(), QString::number(loopCount), Value(length), Value(load),
+                       Value(flow), CReportValue(), CReportValue(), CReportValue()});
     }
     if (m)
         m->ShowReport();

@@ -39,13 +39,18 @@ void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thi
     table->setItem(row, 0, nameItem);
     // Three decimals, or the digits a project's value needs: the table is
     // read back into the record, and a value shown must come back as it was.
-    table->setItem(row, 1, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(thickness, 3)));
-    table->setItem(row, 2, new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(lambda, 3)));
+    table->setItem(row, 1, new QTableWidgetItem(LayerCellText(thickness)));
+    table->setItem(row, 2, new QTableWidgetItem(LayerCellText(lambda)));
     // What a refused cell shows again.
     QuorelModuleSkeleton::RememberFieldTexts(table);
     ColourRow(table, row);
     FitLayerColumns(table);
     table->resizeRowsToContents();
+}
+
+QString LayerCellText(double value)
+{
+    return QuorelMaterialDatabase::LayerNumberText(value, 3);
 }
 
 void FitLayerColumns(QTableWidget* table)

@@ -20,6 +20,9 @@ void SetReadOnlyColours(QLineEdit* box);
 // (more where the value has more digits, so that it reads back as it was)
 // and editable in place. A click on any cell selects the row.
 void WriteLayerRow(QTableWidget* table, int row, const QString& name, double thickness, double lambda);
+// A layer's thickness or conductivity as the layer tables show it (and the
+// reports that list the layers print it).
+QString LayerCellText(double value);
 
 // The two number columns as wide as their texts and the name column as wide
 // as the rest of the table, so that a long material name (shortened, whole

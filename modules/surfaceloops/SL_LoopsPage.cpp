@@ -29,12 +29,10 @@ using QuorelCoolantDatabase::CLoopData;
 namespace
 {
 
-// A number of the loop and collector tables: the digits it has, up to three
-// decimals, no tail of zeros (20, 33.33, 100), whether the table was filled
-// by the loop dialog or from the project.
+// A number of the loop and collector tables.
 QString Value(double value)
 {
-    return QuorelAuxiliary::ShownValue(value, 3);
+    return LoopTableText(value);
 }
 
 void BlockSignals(std::initializer_list<QObject*> objects, bool block)

@@ -24,6 +24,11 @@ int NumberDecimals(double value, int decimals)
     return QuorelAuxiliary::ShownNumberDecimals(value, decimals);
 }
 
+QString LoopTableText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
 int DecimalsFor(double value, int least, int most)
 {
     if (!std::isfinite(value))

@@ -18,6 +18,12 @@ QString Number(double value, int decimals = 2);
 // the number itself.
 int NumberDecimals(double value, int decimals = 2);
 
+// A number of the loop and collector tables of a loops page, as the
+// hydraulic report prints it too: the digits it has, up to three decimals,
+// no tail of zeros (20, 33.33, 100), whether the table was filled by the
+// loop dialog or from the project.
+QString LoopTableText(double value);
+
 // The decimals a value is shown with so that it keeps the digits it has:
 // at least `least`, more where the value has more (0.005 with 3, not
 // "0.01"), at most `most`.

@@ -23,7 +23,6 @@
 namespace QuorelWarmFloor
 {
 
-using QuorelSurfaceLoops::Number;
 
 namespace
 {
@@ -42,7 +41,7 @@ bool TypedNumber(const QLineEdit* box, const QString& text, double& value)
 // still the one its value is shown as keeps the value with all its digits.
 bool ShowsValue(const QString& text, double value)
 {
-    return text == Number(value);
+    return text == RoomFieldText(value);
 }
 
 // A box's text taken into the room's value: kept while the box shows the
@@ -209,12 +208,12 @@ void CRoomDialog::SetRoom(const CFloorRoomData& room)
     QuorelAuxiliary::FitComboToItems(m_pUi->m_pPipeMaterialCmb);
 
     m_pUi->m_pRoomName->setText(m_room.RoomName);
-    m_pUi->m_pPipeStepR->setText(Number(m_room.RegionalZone.PipeStep));
-    m_pUi->m_pFloorSquareR->setText(Number(m_room.RegionalZone.FlatSquare));
-    m_pUi->m_pPipeStepM->setText(Number(m_room.MainZone.PipeStep));
-    m_pUi->m_pTempInside->setText(Number(m_room.TempInRoom));
-    m_pUi->m_pTempUnder->setText(Number(m_room.TempUnderRoom));
-    m_pUi->m_pFloorSquare->setText(Number(m_room.FlatSquareSumm));
+    m_pUi->m_pPipeStepR->setText(RoomFieldText(m_room.RegionalZone.PipeStep));
+    m_pUi->m_pFloorSquareR->setText(RoomFieldText(m_room.RegionalZone.FlatSquare));
+    m_pUi->m_pPipeStepM->setText(RoomFieldText(m_room.MainZone.PipeStep));
+    m_pUi->m_pTempInside->setText(RoomFieldText(m_room.TempInRoom));
+    m_pUi->m_pTempUnder->setText(RoomFieldText(m_room.TempUnderRoom));
+    m_pUi->m_pFloorSquare->setText(RoomFieldText(m_room.FlatSquareSumm));
     m_pUi->m_pRegionalZoneGB->setChecked(!m_room.IsRZHidden);
     UpdateResultDisplay();
 
@@ -260,28 +259,28 @@ void CRoomDialog::UpdateResultDisplay()
 {
     const CFloorZoneData& edge = m_room.RegionalZone;
     const CFloorZoneData& main = m_room.MainZone;
-    m_pUi->m_pHeatFluxUpR->setText(Number(edge.HeatFluxUp));
-    m_pUi->m_pHeatFluxDownR->setText(Number(edge.HeatFluxDown));
-    m_pUi->m_pHeatFluxSummR->setText(Number(edge.HeatFluxSum));
-    m_pUi->m_pHeatFluxSummPogR->setText(Number(edge.HeatFluxPog));
-    m_pUi->m_pFloorTempMaxR->setText(Number(edge.TempFloorMax));
-    m_pUi->m_pFloorTempMinR->setText(Number(edge.TempFloorMin));
-    m_pUi->m_pFloorTempAverR->setText(Number((edge.TempFloorMax + edge.TempFloorMin) / 2.0));
-    m_pUi->m_pHeatFluxAver->setText(Number(edge.HeatFluxAver));
+    m_pUi->m_pHeatFluxUpR->setText(RoomFieldText(edge.HeatFluxUp));
+    m_pUi->m_pHeatFluxDownR->setText(RoomFieldText(edge.HeatFluxDown));
+    m_pUi->m_pHeatFluxSummR->setText(RoomFieldText(edge.HeatFluxSum));
+    m_pUi->m_pHeatFluxSummPogR->setText(RoomFieldText(edge.HeatFluxPog));
+    m_pUi->m_pFloorTempMaxR->setText(RoomFieldText(edge.TempFloorMax));
+    m_pUi->m_pFloorTempMinR->setText(RoomFieldText(edge.TempFloorMin));
+    m_pUi->m_pFloorTempAverR->setText(RoomFieldText((edge.TempFloorMax + edge.TempFloorMin) / 2.0));
+    m_pUi->m_pHeatFluxAver->setText(RoomFieldText(edge.HeatFluxAver));
     // The mode boxes are rewritten without passing through their slots:
     // which of them is in use changes only when the user types.
     const bool tempBlocked = m_pUi->m_pAverTempCoolant->blockSignals(true);
     const bool fluxBlocked = m_pUi->m_pHeatFluxUpM->blockSignals(true);
-    m_pUi->m_pAverTempCoolant->setText(Number(m_room.AverTempCoolant));
-    m_pUi->m_pHeatFluxUpM->setText(Number(main.HeatFluxUp));
+    m_pUi->m_pAverTempCoolant->setText(RoomFieldText(m_room.AverTempCoolant));
+    m_pUi->m_pHeatFluxUpM->setText(RoomFieldText(main.HeatFluxUp));
     m_pUi->m_pAverTempCoolant->blockSignals(tempBlocked);
     m_pUi->m_pHeatFluxUpM->blockSignals(fluxBlocked);
-    m_pUi->m_pHeatFluxDownM->setText(Number(main.HeatFluxDown));
-    m_pUi->m_pHeatFluxSummM->setText(Number(main.HeatFluxSum));
-    m_pUi->m_pHeatFluxSummPogM->setText(Number(main.HeatFluxPog));
-    m_pUi->m_pFloorTempMaxM->setText(Number(main.TempFloorMax));
-    m_pUi->m_pFloorTempMinM->setText(Number(main.TempFloorMin));
-    m_pUi->m_pFloorTempAverM->setText(Number((main.TempFloorMax + main.TempFloorMin) / 2.0));
+    m_pUi->m_pHeatFluxDownM->setText(RoomFieldText(main.HeatFluxDown));
+    m_pUi->m_pHeatFluxSummM->setText(RoomFieldText(main.HeatFluxSum));
+    m_pUi->m_pHeatFluxSummPogM->setText(RoomFieldText(main.HeatFluxPog));
+    m_pUi->m_pFloorTempMaxM->setText(RoomFieldText(main.TempFloorMax));
+    m_pUi->m_pFloorTempMinM->setText(RoomFieldText(main.TempFloorMin));
+    m_pUi->m_pFloorTempAverM->setText(RoomFieldText((main.TempFloorMax + main.TempFloorMin) / 2.0));
 }
 
 void CRoomDialog::ClearEdgeResults()
@@ -516,10 +515,10 @@ void CRoomDialog::slotPipeComboChanged(int nIndex)
     m_room.PipeDiamInside = pipe.DiamInside;
     m_room.PipeUndulation = pipe.Undulation;
     m_room.PipeLambda = pipe.Lambda;
-    m_pUi->m_pDiamOutside->setText(Number(pipe.DiamOutside));
-    m_pUi->m_pDiamInside->setText(Number(pipe.DiamInside));
-    m_pUi->m_pUndulation->setText(Number(pipe.Undulation));
-    m_pUi->m_pLambda->setText(Number(pipe.Lambda));
+    m_pUi->m_pDiamOutside->setText(RoomFieldText(pipe.DiamOutside));
+    m_pUi->m_pDiamInside->setText(RoomFieldText(pipe.DiamInside));
+    m_pUi->m_pUndulation->setText(RoomFieldText(pipe.Undulation));
+    m_pUi->m_pLambda->setText(RoomFieldText(pipe.Lambda));
     if (nIndex != -5)
         ResetResults();
 }
@@ -543,7 +542,7 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
         if (settlementKnown)
         {
             m_room.TempUnderRoom = 0.0;
-            m_pUi->m_pTempUnder->setText(Number(0.0));
+            m_pUi->m_pTempUnder->setText(RoomFieldText(0.0));
         }
         return;
     }
@@ -552,7 +551,7 @@ void CRoomDialog::slotOverlapeComboChanged(int nIndex)
     if (QuorelClimateDatabase::ClimateValueKnown(street))
     {
         m_room.TempUnderRoom = street;
-        m_pUi->m_pTempUnder->setText(Number(street));
+        m_pUi->m_pTempUnder->setText(RoomFieldText(street));
         return;
     }
     // No value in the climate database: the box stays empty for the user to type.
@@ -622,7 +621,7 @@ void CRoomDialog::slotChangePipeStepM(const QString& text)
     {
         // The edge zone's step follows with all its digits.
         m_room.RegionalZone.PipeStep = m_room.MainZone.PipeStep * 0.5;
-        m_pUi->m_pPipeStepR->setText(Number(m_room.RegionalZone.PipeStep));
+        m_pUi->m_pPipeStepR->setText(RoomFieldText(m_room.RegionalZone.PipeStep));
     }
     ResetResults();
 }

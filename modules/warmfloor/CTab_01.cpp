@@ -85,11 +85,11 @@ QStringList CTab_01::RoomRow(const CFloorRoomData& room)
     const double heat =
         room.MainZone.HeatFluxUp * room.MainZone.FlatSquare + room.RegionalZone.HeatFluxUp * room.RegionalZone.FlatSquare;
     return {room.RoomName,
-            QuorelSurfaceLoops::Number(room.MainZone.FlatSquare, 3),
-            QuorelSurfaceLoops::Number(room.MainZone.PipeStep, 3),
-            QuorelSurfaceLoops::Number(room.RegionalZone.FlatSquare, 3),
-            QuorelSurfaceLoops::Number(room.RegionalZone.PipeStep, 3),
-            QuorelSurfaceLoops::Number(heat, 3)};
+            RoomTableText(room.MainZone.FlatSquare),
+            RoomTableText(room.MainZone.PipeStep),
+            RoomTableText(room.RegionalZone.FlatSquare),
+            RoomTableText(room.RegionalZone.PipeStep),
+            RoomTableText(heat)};
 }
 
 void CTab_01::WriteRoomRow(int row, const CFloorRoomData& room)

@@ -3,6 +3,8 @@
 #include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
+#include "SL_TableRows.h"
+#include "UserNumber.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,16 @@ using QuorelSurfaceLoops::ReadLoopElements;
 using QuorelSurfaceLoops::ReadNumber;
 using QuorelSurfaceLoops::WriteLayerElements;
 using QuorelSurfaceLoops::WriteLoopElements;
+
+QString RoomTableText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
+QString RoomFieldText(double value)
+{
+    return QuorelSurfaceLoops::Number(value);
+}
 
 bool CFloorZoneData::operator==(const CFloorZoneData& o) const
 {

@@ -73,6 +73,16 @@ public:
 
 typedef std::map<QString, CFloorRoomData> TFloorRoomMap;
 
+// How the module shows a room's values, on its page, in its dialog and in
+// its report alike (the report prints the text these give for a value).
+// The rooms table of the page: the zones' areas and pipe pitches, the heat
+// the room's floor gives.
+QString RoomTableText(double value);
+// The boxes of the room dialog: temperatures, pitches, areas, the zones'
+// heat fluxes and floor temperatures, the pipe's numbers. A box still
+// showing this text of its value keeps the value with all its digits.
+QString RoomFieldText(double value);
+
 // Element names of the module's part of the project file.
 namespace XmlNames
 {

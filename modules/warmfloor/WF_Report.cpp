@@ -5,15 +5,17 @@
 #include "CQuorelWarmFloor.h"
 #include "CTab_01.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 #include "SL_HeatReport.h"
+#include "SL_LayerTable.h"
 #include "SL_TableRows.h"
 
 namespace QuorelWarmFloor
 {
 
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelModuleSkeleton::CReportValue;
 using QuorelSurfaceLoops::HeatReportText;
-using QuorelSurfaceLoops::Number;
 using QuorelSurfaceLoops::RowsRange;
 
 namespace
@@ -43,7 +45,7 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
         {"M12:Y13", "Rв,пр - приведенное сопротивление теплопередаче слоев пола над трубами, м2 К/Вт;", false},
         {"M14:Y15", "b - шаг труб тёплого пола, см;", false},
         {"M16:Y17", "Rтр,пр - приведенное сопротивление теплопередачи стенки трубы, м2 К/Вт;", false},
-        {"M18:Y19", "a - отношение удельных тепловых потоков по направлениям \"вниз\" / \"вверх\", Вт/м2 К.", false},
+        {"M18:Y19", "a - отношение удельных тепловых потоков по направлениям \"вниз\" / \"вверх\".", false},
         {"A25:Y26",
          "2. При известной средней температуре теплоносителя удельный тепловой поток по направлению \"вверх\" "
          "определяется путем решения уравнения:",
@@ -83,13 +85,15 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
         if (over != room.LayerMaterialOver.end())
         {
             m->WriteCell(1, RowsRange("E%1:I%2", r, r + 1), MaterialOf(over->LayerMaterial), 8, false, false, false);
-            m->WriteNumber(1, RowsRange("J%1:J%2", r, r + 1), over->Thickness, QuorelSurfaceLoops::NumberDecimals(over->Thickness), 8, true, false, false);
+            CReportValue::Shown(over->Thickness, QuorelSurfaceLoops::LayerCellText(over->Thickness))
+                .Write(m, 1, RowsRange("J%1:J%2", r, r + 1), 8, true, false, false);
             ++over;
         }
         if (under != room.LayerMaterialUnder.end())
         {
             m->WriteCell(1, RowsRange("K%1:P%2", r, r + 1), MaterialOf(under->LayerMaterial), 8, false, false, false);
-            m->WriteNumber(1, RowsRange("Q%1:Q%2", r, r + 1), under->Thickness, QuorelSurfaceLoops::NumberDecimals(under->Thickness), 8, true, false, false);
+            CReportValue::Shown(under->Thickness, QuorelSurfaceLoops::LayerCellText(under->Thickness))
+                .Write(m, 1, RowsRange("Q%1:Q%2", r, r + 1), 8, true, false, false);
             ++under;
         }
     }
@@ -100,30 +104,32 @@ void WriteRoom(QuorelInterfaces::IReportManager* m, int s, const CFloorRoomData&
     // With an edge zone a cell holds both zones' values, one a line: a text.
     const bool withEdge = edge.FlatSquare != 0.0;
     m->WriteCell(1, RowsRange("A%1:B%2", s, e - 1), room.RoomName, 8, true, false, false);
+    // Each value as the page's rooms table or the room dialog shows it.
     const struct
     {
         const char* columns;
         double value;
         bool zoned;      // a value of each zone
         double edgeValue;
-    } cells[] = {{"C%1:C%2", room.TempInRoom, false, 0.0},
-                 {"D%1:D%2", room.TempUnderRoom, false, 0.0},
-                 {"R%1:R%2", heat, false, 0.0},
-                 {"S%1:S%2", main.PipeStep, true, edge.PipeStep},
-                 {"T%1:T%2", main.TempFloorMax, true, edge.TempFloorMax},
-                 {"U%1:U%2", main.TempFloorMin, true, edge.TempFloorMin},
-                 {"V%1:V%2", main.HeatFluxUp, true, edge.HeatFluxUp},
-                 {"W%1:W%2", main.HeatFluxSum, true, edge.HeatFluxSum},
-                 {"X%1:X%2", main.HeatFluxPog, true, edge.HeatFluxPog},
-                 {"Y%1:Y%2", room.AverTempCoolant, false, 0.0}};
+        QString (*shown)(double);
+    } cells[] = {{"C%1:C%2", room.TempInRoom, false, 0.0, RoomFieldText},
+                 {"D%1:D%2", room.TempUnderRoom, false, 0.0, RoomFieldText},
+                 {"R%1:R%2", heat, false, 0.0, RoomTableText},
+                 {"S%1:S%2", main.PipeStep, true, edge.PipeStep, RoomTableText},
+                 {"T%1:T%2", main.TempFloorMax, true, edge.TempFloorMax, RoomFieldText},
+                 {"U%1:U%2", main.TempFloorMin, true, edge.TempFloorMin, RoomFieldText},
+                 {"V%1:V%2", main.HeatFluxUp, true, edge.HeatFluxUp, RoomFieldText},
+                 {"W%1:W%2", main.HeatFluxSum, true, edge.HeatFluxSum, RoomFieldText},
+                 {"X%1:X%2", main.HeatFluxPog, true, edge.HeatFluxPog, RoomFieldText},
+                 {"Y%1:Y%2", room.AverTempCoolant, false, 0.0, RoomFieldText}};
     for (const auto& cell : cells)
     {
         const QString range = RowsRange(cell.columns, s, e - 1);
         if (withEdge && cell.zoned)
-            m->WriteCell(1, range, Number(cell.value) + QLatin1Char('\n') + Number(cell.edgeValue), 8, true, false,
-                         false);
+            m->WriteCell(1, range, cell.shown(cell.value) + QLatin1Char('\n') + cell.shown(cell.edgeValue), 8, true,
+                         false, false);
         else
-            m->WriteNumber(1, range, cell.value, QuorelSurfaceLoops::NumberDecimals(cell.value), 8, true, false, false);
+            CReportValue::Shown(cell.value, cell.shown(cell.value)).Write(m, 1, range, 8, true, false, false);
     }
 }
 

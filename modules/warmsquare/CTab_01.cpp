@@ -49,7 +49,7 @@ namespace
 constexpr int MessageNoLayerSelected = 26;
 
 // The most decimals a number field shows (and is wide enough for).
-constexpr int ShownDecimals = 4;
+constexpr int ShownDecimals = InputMostDecimals;
 
 // Names of the reference tables, as the tables carry them: keys, never
 // translated, so that a translation of the program's texts leaves the
@@ -69,12 +69,12 @@ QString Tr(const char* text)
     return QCoreApplication::translate("WS_CTab01", text);
 }
 
-// A number as the page shows it: two decimals, more where the value has
-// more (a snowfall of 0.005 m/h, a roughness of 0.007 mm); a missing value
-// is an empty field.
+// A number as the page shows it (InputText): two decimals, more where the
+// value has more (a snowfall of 0.005 m/h, a roughness of 0.007 mm); a
+// missing value is an empty field.
 QString Shown(double value)
 {
-    return QuorelSurfaceLoops::NumberWithItsDigits(value, 2, ShownDecimals);
+    return InputText(value);
 }
 
 // The number fields of the page, each with the range its value has in the

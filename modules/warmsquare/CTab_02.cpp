@@ -27,13 +27,11 @@ namespace
 // The heat report is section 2 of the module.
 constexpr int HeatReportSection = 2;
 
-// A result as the page shows it: the digits it has up to the decimals
-// given, no tail of zeros (27.5, 3), small values with their significant
-// digits; a value that is no finite number stays empty. The same whether
-// the results were just calculated or read from the project.
-QString Shown(double value, int decimals)
+// A result as the page and the report show it (ResultText): the same
+// whether the results were just calculated or read from the project.
+QString Shown(double value)
 {
-    return QuorelAuxiliary::ShownValue(value, decimals);
+    return ResultText(value);
 }
 
 } // namespace
@@ -79,7 +77,7 @@ CTab_02::CTab_02(CQuorelWarmSquare* module, QWidget* parent)
     // (not taken as a typed target).
     QuorelModuleSkeleton::CFieldGuard target;
     target.title = m_pMessage ? m_pMessage->GetTitle() : QString();
-    target.inForce = [this] { return Shown(m_dTempPrin, 3); };
+    target.inForce = [this] { return Shown(m_dTempPrin); };
     QuorelModuleSkeleton::GuardNumberField(m_pUi->lineEdit_24, Ranges::CoolantTemperature, target);
     connect(m_pUi->lineEdit_24, &QLineEdit::textChanged, this, &CTab_02::OnEnChangeEdit24);
     connect(m_pUi->lineEdit_24, &QLineEdit::editingFinished, this, &CTab_02::OnEditingFinishedEdit24);
@@ -125,37 +123,37 @@ void CTab_02::ShowValues(const CSnowMeltResult& r, double levelFall, double leve
 {
     Ui::WS_CTab02& ui = *m_pUi;
     m_bUpdating = true;
-    ui.lineEdit_1->setText(Shown(r.Q_nagrev_sneg, 3));
-    ui.lineEdit_3->setText(Shown(r.Q_plav_sneg, 3));
-    ui.lineEdit_5->setText(Shown(r.Q_tal_sneg, 3));
-    ui.lineEdit_7->setText(Shown(r.Q_isp_sneg, 3));
-    ui.lineEdit_9->setText(Shown(r.Q_konv_sneg, 3));
-    ui.lineEdit_11->setText(Shown(r.Q_rad_sneg, 3));
-    ui.lineEdit_13->setText(Shown(r.Q_ud_sneg, 3));
-    ui.lineEdit_2->setText(Shown(r.Q_nagrev_perenos, 3));
-    ui.lineEdit_4->setText(Shown(r.Q_plav_perenos, 3));
-    ui.lineEdit_6->setText(Shown(r.Q_tal_perenos, 3));
-    ui.lineEdit_8->setText(Shown(r.Q_isp_perenos, 3));
-    ui.lineEdit_10->setText(Shown(r.Q_konv_perenos, 3));
-    ui.lineEdit_12->setText(Shown(r.Q_rad_perenos, 3));
-    ui.lineEdit_14->setText(Shown(r.Q_ud_perenos, 3));
-    ui.lineEdit_15->setText(Shown(r.Q_raschet, 3));
-    ui.lineEdit_16->setText(Shown(r.Kpd * 100.0, 3)); // stored as a fraction, shown in percent
-    ui.lineEdit_17->setText(Shown(r.T_plav_sneg, 3));
-    ui.lineEdit_18->setText(Shown(r.T_plav_perenos, 3));
-    ui.lineEdit_19->setText(Shown(r.T_naled_sneg, 3));
-    ui.lineEdit_20->setText(Shown(r.T_naled_perenos, 3));
-    ui.lineEdit_21->setText(Shown(r.T_pl_sneg, 3));
-    ui.lineEdit_22->setText(Shown(r.T_pl_perenos, 3));
-    ui.lineEdit_23->setText(Shown(r.Temp_tn, 3));
-    ui.lineEdit_24->setText(Shown(r.Temp_prin, 3));
-    ui.lineEdit_25->setText(Shown(r.Q_fakt_verh, 3));
-    ui.lineEdit_26->setText(Shown(r.Q_poln, 3));
-    ui.lineEdit_27->setText(Shown(r.Q_summ, 3));
-    ui.lineEdit_28->setText(Shown(r.Q_pog, 3));
-    ui.lineEdit_29->setText(Shown(levelFall, 4));
-    ui.lineEdit_30->setText(Shown(levelMove, 4));
-    ui.lineEdit_31->setText(Shown(r.T_pl_MAX, 3));
+    ui.lineEdit_1->setText(Shown(r.Q_nagrev_sneg));
+    ui.lineEdit_3->setText(Shown(r.Q_plav_sneg));
+    ui.lineEdit_5->setText(Shown(r.Q_tal_sneg));
+    ui.lineEdit_7->setText(Shown(r.Q_isp_sneg));
+    ui.lineEdit_9->setText(Shown(r.Q_konv_sneg));
+    ui.lineEdit_11->setText(Shown(r.Q_rad_sneg));
+    ui.lineEdit_13->setText(Shown(r.Q_ud_sneg));
+    ui.lineEdit_2->setText(Shown(r.Q_nagrev_perenos));
+    ui.lineEdit_4->setText(Shown(r.Q_plav_perenos));
+    ui.lineEdit_6->setText(Shown(r.Q_tal_perenos));
+    ui.lineEdit_8->setText(Shown(r.Q_isp_perenos));
+    ui.lineEdit_10->setText(Shown(r.Q_konv_perenos));
+    ui.lineEdit_12->setText(Shown(r.Q_rad_perenos));
+    ui.lineEdit_14->setText(Shown(r.Q_ud_perenos));
+    ui.lineEdit_15->setText(Shown(r.Q_raschet));
+    ui.lineEdit_16->setText(Shown(r.Kpd * 100.0)); // stored as a fraction, shown in percent
+    ui.lineEdit_17->setText(Shown(r.T_plav_sneg));
+    ui.lineEdit_18->setText(Shown(r.T_plav_perenos));
+    ui.lineEdit_19->setText(Shown(r.T_naled_sneg));
+    ui.lineEdit_20->setText(Shown(r.T_naled_perenos));
+    ui.lineEdit_21->setText(Shown(r.T_pl_sneg));
+    ui.lineEdit_22->setText(Shown(r.T_pl_perenos));
+    ui.lineEdit_23->setText(Shown(r.Temp_tn));
+    ui.lineEdit_24->setText(Shown(r.Temp_prin));
+    ui.lineEdit_25->setText(Shown(r.Q_fakt_verh));
+    ui.lineEdit_26->setText(Shown(r.Q_poln));
+    ui.lineEdit_27->setText(Shown(r.Q_summ));
+    ui.lineEdit_28->setText(Shown(r.Q_pog));
+    ui.lineEdit_29->setText(SnowLayerText(levelFall));
+    ui.lineEdit_30->setText(SnowLayerText(levelMove));
+    ui.lineEdit_31->setText(Shown(r.T_pl_MAX));
     m_bUpdating = false;
 }
 
@@ -223,7 +221,7 @@ void CTab_02::OnEnChangeEdit24(const QString& sStr)
     double value = 0.0;
     if (!QuorelModuleSkeleton::GuardedFieldValue(m_pUi->lineEdit_24, value))
         return;
-    if (sStr == Shown(m_dTargetSettled, 3))
+    if (sStr == Shown(m_dTargetSettled))
     {
         m_dTempPrin = m_dTargetSettled;
         Data().CoolantParams = m_settledCoolant;

@@ -4,6 +4,7 @@
 
 #include "ClimateRecords.h"
 #include "SL_SurfaceXml.h"
+#include "SL_TableRows.h"
 #include "UserNumber.h"
 #include "XmlValue.h"
 
@@ -55,6 +56,21 @@ bool CSquareData::operator==(const CSquareData& o) const
 QString ShownTransferTemperature(const QString& stored)
 {
     return stored == SnowMoveOffText() ? QString() : stored;
+}
+
+QString InputText(double value)
+{
+    return QuorelSurfaceLoops::NumberWithItsDigits(value, 2, InputMostDecimals);
+}
+
+QString ResultText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
+QString SnowLayerText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 4);
 }
 
 bool TransferTemperature(const QString& stored, double& value)

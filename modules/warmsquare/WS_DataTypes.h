@@ -172,6 +172,20 @@ inline QString SnowMoveOffText() { return QStringLiteral("NO"); }
 // A snow-transfer temperature as the page and the report show it: empty
 // while snow transfer is switched off.
 QString ShownTransferTemperature(const QString& stored);
+// How the module shows its numbers, on its pages and in its reports alike
+// (a report prints the text these give for a value); a value that is no
+// finite number is an empty field.
+// Step 1's numbers (the design climate, the area, the pipe): two decimals,
+// more where the value has them, up to InputMostDecimals (a snowfall of
+// 0.005 m/h); the fields are wide enough for them.
+constexpr int InputMostDecimals = 4;
+QString InputText(double value);
+// Step 2's results (heat fluxes, temperatures, the efficiency in percent,
+// the power): the digits they have up to three decimals, no tail of zeros
+// (27.5, 3), small values with their significant digits.
+QString ResultText(double value);
+// The design layer of snow, m/h: the digits it has up to four decimals.
+QString SnowLayerText(double value);
 // The number of a snow-transfer temperature text (decimal point or comma,
 // within the air-temperature range); false for the marker, an empty text
 // (the value is missing) and anything else.

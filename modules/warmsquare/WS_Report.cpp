@@ -7,6 +7,7 @@
 #include "ReportCursor.h"
 #include "ReportValue.h"
 #include "SL_HydraulicReport.h"
+#include "SL_LayerTable.h"
 #include "SL_TableRows.h"
 
 #include <QCoreApplication>
@@ -66,18 +67,21 @@ QString Range(char from, int top, char to, int bottom)
     return QStringLiteral("%1%2:%3%4").arg(QLatin1Char(from)).arg(top).arg(QLatin1Char(to)).arg(bottom);
 }
 
-// A value as the pages show it: three decimals, a value below 1 with the
-// significant digits it has (0.00892 W/m2 is not 0.009).
-CReportValue F3(double value)
-{
-    return CReportValue::Number(value, QuorelSurfaceLoops::NumberDecimals(value, 3));
-}
-
-// An input value: three decimals, more where the value has more (a
-// snowfall of 0.0005 m/h is not 0.001).
+// A value as its page shows it: step 1's numbers as the step 1 page, the
+// results as the step 2 page, the layers as their tables.
 CReportValue Input(double value)
 {
-    return CReportValue::Number(value, QuorelSurfaceLoops::DecimalsFor(value, 3));
+    return CReportValue::Shown(value, InputText(value));
+}
+
+CReportValue Result(double value)
+{
+    return CReportValue::Shown(value, ResultText(value));
+}
+
+CReportValue Layer(double value)
+{
+    return CReportValue::Shown(value, QuorelSurfaceLoops::LayerCellText(value));
 }
 
 // Page 1, rows 4 to 36 from top: heading, legend, input data, area.
@@ -133,8 +137,8 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
         {"Интенсивность метели", Input(d.IntensitySnowWind), Input(d.IntensitySnowWind), "м3/м час"},
         {"Темп. под площадкой", Input(d.TemCalcUnderShowFall), ShownTransferTemperature(d.TemCalcUnderShowMove),
          "°С"},
-        {"Расчетный слой снега", CReportValue::Number(d.CalcSnowLevelShowFall, 4),
-         CReportValue::Number(d.CalcSnowLevelShowMove, 4), "м/час"}};
+        {"Расчетный слой снега", CReportValue::Shown(d.CalcSnowLevelShowFall, SnowLayerText(d.CalcSnowLevelShowFall)),
+         CReportValue::Shown(d.CalcSnowLevelShowMove, SnowLayerText(d.CalcSnowLevelShowMove)), "м/час"}};
     const int first = row(22);
     const int count = static_cast<int>(sizeof(inputs) / sizeof(inputs[0]));
     sheet.Cell(Range('B', row(21), 'E', row(21)), Tr("Населенный пункт"), 1, 8, false, true, false);
@@ -168,7 +172,7 @@ void WriteFormulaPage(const CSheet& sheet, int top, const CSquareData& d)
     for (const auto& line : area)
     {
         sheet.Cell(Range('B', r, 'E', r), Tr(line.label), 1, 8, false, true, false);
-        sheet.Cell(Range('F', r, 'H', r), F3(line.value), 1, 8, true, false, false);
+        sheet.Cell(Range('F', r, 'H', r), Input(line.value), 1, 8, true, false, false);
         sheet.Cell(Range('I', r, 'K', r), Tr(line.unit), 1, 8, true, false, false);
         ++r;
     }
@@ -210,8 +214,8 @@ void WriteLayers(const CSheet& sheet, CReportRowCursor& cursor, const QString& t
                 r = cursor.Place(1);
         }
         sheet.Cell(Range('A', r, 'S', r), layer.LayerMaterial, 1, 8, false, false, false);
-        sheet.Cell(Range('T', r, 'V', r), F3(layer.Thickness), 1, 8, true, false, false);
-        sheet.Cell(Range('W', r, 'Y', r), F3(layer.Lambda), 1, 8, true, false, false);
+        sheet.Cell(Range('T', r, 'V', r), Layer(layer.Thickness), 1, 8, true, false, false);
+        sheet.Cell(Range('W', r, 'Y', r), Layer(layer.Lambda), 1, 8, true, false, false);
         r = -1;
     }
 }
@@ -265,15 +269,15 @@ void WriteFluxes(const CSheet& sheet, int top, const CSnowMeltResult& q)
     sheet.Cell(Range('S', row(104), 'V', row(104)), Tr("Значение"), 1, 8, true, true, true);
     sheet.Cell(Range('W', row(104), 'Y', row(104)), Tr("Ед. изм."), 1, 8, true, true, true);
     for (int i = 0; i < nBoth; ++i)
-        sheet.Cell(Range('L', row(105) + i, 'O', row(105) + i), F3(both[i].fall), 1, 8, true, false, false);
+        sheet.Cell(Range('L', row(105) + i, 'O', row(105) + i), Result(both[i].fall), 1, 8, true, false, false);
     for (int i = 0; i < nAccepted; ++i)
         sheet.Cell(Range('L', acceptedTop(i), 'R', acceptedBottom(i)), QString(), 1, 8, true, false, false);
     for (int i = 0; i < nBoth; ++i)
         sheet.Cell(Range('P', row(105) + i, 'R', row(105) + i), Tr("Вт/м2"), 1, 8, true, false, false);
     for (int i = 0; i < nBoth; ++i)
-        sheet.Cell(Range('S', row(105) + i, 'V', row(105) + i), F3(both[i].move), 1, 8, true, false, false);
+        sheet.Cell(Range('S', row(105) + i, 'V', row(105) + i), Result(both[i].move), 1, 8, true, false, false);
     for (int i = 0; i < nAccepted; ++i)
-        sheet.Cell(Range('S', acceptedTop(i), 'V', acceptedBottom(i)), F3(accepted[i].value), 1, 8, true, false,
+        sheet.Cell(Range('S', acceptedTop(i), 'V', acceptedBottom(i)), Result(accepted[i].value), 1, 8, true, false,
                    false);
     for (int i = 0; i < nBoth; ++i)
         sheet.Cell(Range('W', row(105) + i, 'Y', row(105) + i), Tr("Вт/м2"), 1, 8, true, false, false);
@@ -317,15 +321,15 @@ void WriteTemperatures(const CSheet& sheet, int top, const CSnowMeltResult& q)
     for (const auto& line : lines)
     {
         sheet.Cell(Range('A', r, 'K', r + 1), Tr(line.label), 1, 10, false, true, false);
-        sheet.Cell(Range('L', r, 'O', r + 1), F3(line.fall), 1, 8, true, false, false);
+        sheet.Cell(Range('L', r, 'O', r + 1), Result(line.fall), 1, 8, true, false, false);
         sheet.Cell(Range('P', r, 'R', r + 1), Tr("°С"), 1, 8, true, false, false);
-        sheet.Cell(Range('S', r, 'V', r + 1), F3(line.move), 1, 8, true, false, false);
+        sheet.Cell(Range('S', r, 'V', r + 1), Result(line.move), 1, 8, true, false, false);
         sheet.Cell(Range('W', r, 'Y', r + 1), Tr("°С"), 1, 8, true, false, false);
         r += 2;
     }
     sheet.Cell(Range('A', r, 'K', r + 1), Tr("Температура площадки:"), 1, 10, false, true, false);
     sheet.Cell(Range('L', r, 'R', r + 1), QString(), 1, 8, true, false, false);
-    sheet.Cell(Range('S', r, 'V', r + 1), F3(q.T_pl_MAX), 1, 8, true, false, false);
+    sheet.Cell(Range('S', r, 'V', r + 1), Result(q.T_pl_MAX), 1, 8, true, false, false);
     sheet.Cell(Range('W', r, 'Y', r + 1), Tr("°С"), 1, 8, true, false, false);
     sheet.Outline(Range('A', row(122), 'Y', row(131)));
     sheet.Outline(Range('L', row(122), 'R', row(131)));
@@ -340,8 +344,8 @@ void WriteCoolant(const CSheet& sheet, int top, const CSnowMeltResult& q)
     WriteCaptions(sheet, top, 10, false);
     for (int r = top; r <= top + 4; r += 2)
         sheet.Cell(Range('L', r, 'R', r + 1), QString(), 1, 8, true, false, false);
-    sheet.Cell(Range('S', top + 2, 'V', top + 3), F3(q.Temp_tn), 1, 8, true, false, false);
-    sheet.Cell(Range('S', top + 4, 'V', top + 5), F3(q.Temp_prin), 1, 8, true, false, false);
+    sheet.Cell(Range('S', top + 2, 'V', top + 3), Result(q.Temp_tn), 1, 8, true, false, false);
+    sheet.Cell(Range('S', top + 4, 'V', top + 5), Result(q.Temp_prin), 1, 8, true, false, false);
     sheet.Cell(Range('W', top + 2, 'Y', top + 3), Tr("°С"), 1, 8, true, false, false);
     sheet.Cell(Range('W', top + 4, 'Y', top + 5), Tr("°С"), 1, 8, true, false, false);
     sheet.Outline(Range('A', top, 'Y', top + 5));
@@ -356,7 +360,7 @@ void WritePower(const CSheet& sheet, int top, const CSnowMeltResult& q)
     sheet.Cell(Range('L', top, 'R', top + 1), QString(), 1, 8, true, false, false);
     WriteCaptions(sheet, top, 10, false);
     sheet.Cell(Range('L', top + 2, 'R', top + 3), QString(), 1, 8, true, false, false);
-    sheet.Cell(Range('S', top + 2, 'V', top + 3), F3(q.Q_summ), 1, 8, true, false, false);
+    sheet.Cell(Range('S', top + 2, 'V', top + 3), Result(q.Q_summ), 1, 8, true, false, false);
     sheet.Cell(Range('W', top + 2, 'Y', top + 3), Tr("Вт"), 1, 8, true, false, false);
     sheet.Outline(Range('A', top, 'Y', top + 3));
     sheet.Outline(Range('L', top, 'R', top + 3));

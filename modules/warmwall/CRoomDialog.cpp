@@ -73,8 +73,9 @@ CRoomDialog::~CRoomDialog() = default;
 void CRoomDialog::WriteWallRow(int row, const CHeatedWallData& wall)
 {
     QuorelSurfaceLoops::WriteTableRow(m_pUi->m_pWallsTable, row,
-                                      {wall.WallName, Number(wall.PipeLengthCommon, 3), Number(wall.WallSquare, 3),
-                                       Number(wall.HeatFluxBefore2, 3), Number(wall.HeatFluxAfter2, 3)});
+                                      {wall.WallName, WallTotalText(wall.PipeLengthCommon),
+                                       WallTotalText(wall.WallSquare), WallTotalText(wall.HeatFluxBefore2),
+                                       WallTotalText(wall.HeatFluxAfter2)});
 }
 
 void CRoomDialog::FillWalls()
@@ -97,8 +98,8 @@ void CRoomDialog::UpdateTotals()
         m_room.HeatFluxBefore2 += wall.HeatFluxBefore2;
         m_room.HeatFluxAfter2 += wall.HeatFluxAfter2;
     }
-    m_pUi->m_pHeatFluxInRoom->setText(Number(m_room.HeatFluxBefore2));
-    m_pUi->m_pHeatFluxOutRoom->setText(Number(m_room.HeatFluxAfter2));
+    m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_room.HeatFluxBefore2));
+    m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_room.HeatFluxAfter2));
 }
 
 void CRoomDialog::SetRoom(const CWallRoomData& room)
@@ -112,8 +113,8 @@ void CRoomDialog::SetRoom(const CWallRoomData& room)
         const QSignalBlocker blocker(m_pUi->m_pTempInRoom);
         m_pUi->m_pTempInRoom->setText(Number(m_room.TempInRoom));
     }
-    m_pUi->m_pHeatFluxInRoom->setText(Number(m_room.HeatFluxBefore2));
-    m_pUi->m_pHeatFluxOutRoom->setText(Number(m_room.HeatFluxAfter2));
+    m_pUi->m_pHeatFluxInRoom->setText(RoomHeatText(m_room.HeatFluxBefore2));
+    m_pUi->m_pHeatFluxOutRoom->setText(RoomHeatText(m_room.HeatFluxAfter2));
     QuorelModuleSkeleton::RememberFieldTexts(this);
 }
 

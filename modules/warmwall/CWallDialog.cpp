@@ -194,10 +194,10 @@ bool CWallDialog::UpdateData(bool save, bool interactive)
         m_pUi->m_pTemp1->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempAfterWall, 2));
         m_pUi->m_pTemp2->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempHeatCarrierIN, 2));
         m_pUi->m_pTemp3->setText(QuorelAuxiliary::ShownNumber(m_wallData.TempHeatCarrierOUT, 2));
-        m_pUi->m_pHeatFluxBefore->setText(QuorelAuxiliary::ShownNumber(m_wallData.HeatFluxBefore2, 2));
-        m_pUi->m_pHeatFluxAfter->setText(QuorelAuxiliary::ShownNumber(m_wallData.HeatFluxAfter2, 2));
+        m_pUi->m_pHeatFluxBefore->setText(WallTotalText(m_wallData.HeatFluxBefore2));
+        m_pUi->m_pHeatFluxAfter->setText(WallTotalText(m_wallData.HeatFluxAfter2));
         m_pUi->m_pPipeSumLength->setText(QuorelAuxiliary::ShownNumber(m_wallData.PipeLengthCommon, 2));
-        m_pUi->m_pWallSquare->setText(QuorelAuxiliary::ShownNumber(m_wallData.WallSquare, 2));
+        m_pUi->m_pWallSquare->setText(WallTotalText(m_wallData.WallSquare));
         return true;
     }
     // The pipe's numbers are the record's already (the pipe list sets them).
@@ -240,12 +240,12 @@ void CWallDialog::FillZoneRow(int row, const CWallZoneData& zone)
     const double first[] = {zone.PipeStep, zone.ZoneSquare};
     for (int column = 0; column < 2; ++column)
         m_pUi->m_pZonesTable->setItem(row, column,
-                                      new QTableWidgetItem(QuorelMaterialDatabase::LayerNumberText(first[column], 3)));
+                                      new QTableWidgetItem(ZoneInputText(first[column])));
     const double results[] = {zone.TempIN,         zone.TempOUT,       zone.TempAVR,
                               zone.HeatFluxBefore, zone.HeatFluxAfter, zone.TempWallSurfaceBefore,
                               zone.TempWallSurfaceAfter};
     for (int column = 0; column < 7; ++column)
-        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(QuorelAuxiliary::ShownValue(results[column], 3)));
+        m_pUi->m_pZones2Table->setItem(row, column, new QTableWidgetItem(ZoneResultText(results[column])));
     for (QTableWidget* table : {m_pUi->m_pZonesTable, m_pUi->m_pZones2Table})
     {
         QuorelSurfaceLoops::ColourRow(table, row);

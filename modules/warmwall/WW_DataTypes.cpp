@@ -1,8 +1,10 @@
 #include "WW_DataTypes.h"
 
+#include "LayerDialog.h"
 #include "ProjectElementWriter.h"
 #include "SL_Ranges.h"
 #include "SL_SurfaceXml.h"
+#include "UserNumber.h"
 #include "XmlValue.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,26 @@ using QuorelSurfaceLoops::ReadLoopElements;
 using QuorelSurfaceLoops::ReadNumber;
 using QuorelSurfaceLoops::WriteLayerElements;
 using QuorelSurfaceLoops::WriteLoopElements;
+
+QString ZoneInputText(double value)
+{
+    return QuorelMaterialDatabase::LayerNumberText(value, 3);
+}
+
+QString ZoneResultText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
+QString WallTotalText(double value)
+{
+    return QuorelAuxiliary::ShownValue(value, 3);
+}
+
+QString RoomHeatText(double value)
+{
+    return QuorelAuxiliary::ShownNumber(value, 2);
+}
 
 bool CWallZoneData::operator==(const CWallZoneData& o) const
 {

@@ -87,6 +87,19 @@ public:
 
 typedef std::set<CWallRoomData> TWallRoomSet;
 
+// How the module shows its values, in its dialogs and in its report alike
+// (the report prints the text these give for a value).
+// A zone's pipe pitch and area as the wall's zone table holds them: the
+// table is read back when the wall is accepted.
+QString ZoneInputText(double value);
+// A zone's results: coolant and wall temperatures, heat fluxes.
+QString ZoneResultText(double value);
+// A wall's pipe length, area and heat fluxes as the room's table of walls
+// shows them (and the lengths and areas the report sums from them).
+QString WallTotalText(double value);
+// A room's heat flux into the room and behind its walls.
+QString RoomHeatText(double value);
+
 namespace XmlNames
 {
 inline QString Module() { return QStringLiteral("QuorelWarmWall"); }

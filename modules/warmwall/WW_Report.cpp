@@ -6,6 +6,7 @@
 #include "CQuorelWarmWall.h"
 #include "CTab_01.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 #include "SL_HeatReport.h"
 #include "SL_TableRows.h"
 
@@ -15,8 +16,8 @@ namespace QuorelWarmWall
 {
 
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelModuleSkeleton::CReportValue;
 using QuorelSurfaceLoops::HeatReportText;
-using QuorelSurfaceLoops::Number;
 using QuorelSurfaceLoops::RowRange;
 using QuorelSurfaceLoops::RowsRange;
 
@@ -36,7 +37,7 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
         {"M12:Y13", "R пр,тр - приведенное сопротивление теплопередаче стенки трубы, м2 К/Вт;", false},
         {"M14:Y15", "R пр,s - приведенное сопротивление теплопередачи слоев стены за трубой, м2 К/Вт;", false},
         {"M16:Y17", "t s - температура воздуха за стеной, °C;", false},
-        {"M18:Y19", "R пр,r - приведенное сопротивление теплопередаче, Вт/м2 К.", false},
+        {"M18:Y19", "R пр,r - приведенное сопротивление теплопередаче, м2 К/Вт.", false},
         {"A25:Y26", "2. Приведенное термическое сопротивление стенок трубы определяется по формуле:", true},
         {"M27:Y28", "a вн - коэффициент тепловосприятия внутренней поверхности трубы, Вт/м2 К;", false},
         {"M29:Y30", "D дн - наружный диаметр трубы, мм;", false},
@@ -44,7 +45,7 @@ void WriteFirstPage(QuorelInterfaces::IReportManager* m)
     QuorelSurfaceLoops::WriteExplanation(m, lines);
     m->WriteCell(0, QStringLiteral("M33:Y34"),
                  QCoreApplication::translate("CQuorelReportManager", "λ")
-                     + HeatReportText(" ст - коэффициент теплопередачи стенки трубы, Вт/м К."),
+                     + HeatReportText(" ст - коэффициент теплопроводности стенки трубы, Вт/(м·К)."),
                  10, false, true, false);
     QuorelSurfaceLoops::InsertFormulaPictures(m, QStringLiteral("QuorelWarmWall"), 80);
 }
@@ -76,35 +77,52 @@ double ZoneLength(const CWallZoneData& zone)
     return zone.PipeStep != 0.0 ? zone.ZoneSquare * 100.0 / zone.PipeStep : 0.0;
 }
 
+// A value in a cell of the report as the module's dialogs show it.
+void WriteShown(QuorelInterfaces::IReportManager* m, int border, const QString& range, double value,
+                QString (*shown)(double), int size, bool emphasised)
+{
+    CReportValue::Shown(value, shown(value)).Write(m, border, range, size, true, emphasised, emphasised);
+}
+
+// A wall's or a room's heat flux, with its unit.
+QString Watts(double value, QString (*shown)(double))
+{
+    return shown(value) + HeatReportText(" Вт");
+}
+
 void WriteWall(QuorelInterfaces::IReportManager* m, int w, const CHeatedWallData& wall)
 {
     int r = w;
     for (const CWallZoneData& zone : wall.WallZones)
     {
         m->WriteNumber(1, RowRange("D%1:E%1", r), zone.WallZoneID + 1u, 0, 8, true, false, false);
+        // The pitch and area as the zone table shows them, the results as
+        // the table of zone results; the zone's pipe length, shown nowhere
+        // else, as the wall's.
         const struct
         {
             const char* columns;
             double value;
-        } cells[] = {{"F%1:G%1", zone.PipeStep},
-                     {"H%1:I%1", zone.ZoneSquare},
-                     {"J%1:K%1", ZoneLength(zone)},
-                     {"L%1:M%1", zone.TempIN},
-                     {"N%1:O%1", zone.TempOUT},
-                     {"P%1:Q%1", zone.TempAVR},
-                     {"R%1:S%1", zone.HeatFluxBefore},
-                     {"T%1:U%1", zone.HeatFluxAfter},
-                     {"V%1:W%1", zone.TempWallSurfaceBefore},
-                     {"X%1:Y%1", zone.TempWallSurfaceAfter}};
+            QString (*shown)(double);
+        } cells[] = {{"F%1:G%1", zone.PipeStep, ZoneInputText},
+                     {"H%1:I%1", zone.ZoneSquare, ZoneInputText},
+                     {"J%1:K%1", ZoneLength(zone), WallTotalText},
+                     {"L%1:M%1", zone.TempIN, ZoneResultText},
+                     {"N%1:O%1", zone.TempOUT, ZoneResultText},
+                     {"P%1:Q%1", zone.TempAVR, ZoneResultText},
+                     {"R%1:S%1", zone.HeatFluxBefore, ZoneResultText},
+                     {"T%1:U%1", zone.HeatFluxAfter, ZoneResultText},
+                     {"V%1:W%1", zone.TempWallSurfaceBefore, ZoneResultText},
+                     {"X%1:Y%1", zone.TempWallSurfaceAfter, ZoneResultText}};
         for (const auto& cell : cells)
-            m->WriteNumber(1, RowRange(cell.columns, r), cell.value, QuorelSurfaceLoops::NumberDecimals(cell.value), 8, true, false, false);
+            WriteShown(m, 1, RowRange(cell.columns, r), cell.value, cell.shown, 8, false);
         ++r;
     }
     m->WriteCell(1, RowRange("D%1:E%1", r), HeatReportText("ИТОГО:"), 8, false, true, true);
-    m->WriteNumber(1, RowRange("H%1:I%1", r), wall.WallSquare, QuorelSurfaceLoops::NumberDecimals(wall.WallSquare), 10, true, true, true);
-    m->WriteNumber(1, RowRange("J%1:K%1", r), wall.PipeLengthCommon, QuorelSurfaceLoops::NumberDecimals(wall.PipeLengthCommon), 10, true, true, true);
-    m->WriteCell(1, RowRange("R%1:S%1", r), Number(wall.HeatFluxBefore2) + HeatReportText(" Вт"), 8, true, true, true);
-    m->WriteCell(1, RowRange("T%1:U%1", r), Number(wall.HeatFluxAfter2) + HeatReportText(" Вт"), 8, true, true, true);
+    WriteShown(m, 1, RowRange("H%1:I%1", r), wall.WallSquare, WallTotalText, 10, true);
+    WriteShown(m, 1, RowRange("J%1:K%1", r), wall.PipeLengthCommon, WallTotalText, 10, true);
+    m->WriteCell(1, RowRange("R%1:S%1", r), Watts(wall.HeatFluxBefore2, WallTotalText), 8, true, true, true);
+    m->WriteCell(1, RowRange("T%1:U%1", r), Watts(wall.HeatFluxAfter2, WallTotalText), 8, true, true, true);
     m->WriteCell(1, RowsRange("A%1:C%2", r, w), wall.WallName, 10, true, true, false);
 }
 
@@ -114,11 +132,11 @@ void WriteRoomTotal(QuorelInterfaces::IReportManager* m, int r, const CWallRoomD
     m->WriteCell(3, RowRange("A%1:C%1", r), QString(), 8, true, false, false);
     m->WriteCell(3, RowRange("D%1:E%1", r), HeatReportText("ВСЕГО:"), 8, false, true, true);
     m->WriteCell(3, RowRange("F%1:G%1", r), QString(), 8, true, false, false);
-    m->WriteNumber(3, RowRange("H%1:I%1", r), area, QuorelSurfaceLoops::NumberDecimals(area), 8, true, true, true);
-    m->WriteNumber(3, RowRange("J%1:K%1", r), length, QuorelSurfaceLoops::NumberDecimals(length), 8, true, true, true);
+    WriteShown(m, 3, RowRange("H%1:I%1", r), area, WallTotalText, 8, true);
+    WriteShown(m, 3, RowRange("J%1:K%1", r), length, WallTotalText, 8, true);
     m->WriteCell(3, RowRange("L%1:Q%1", r), QString(), 8, true, false, false);
-    m->WriteCell(3, RowRange("R%1:S%1", r), Number(room.HeatFluxBefore2) + HeatReportText(" Вт"), 8, true, true, true);
-    m->WriteCell(3, RowRange("T%1:U%1", r), Number(room.HeatFluxAfter2) + HeatReportText(" Вт"), 8, true, true, true);
+    m->WriteCell(3, RowRange("R%1:S%1", r), Watts(room.HeatFluxBefore2, RoomHeatText), 8, true, true, true);
+    m->WriteCell(3, RowRange("T%1:U%1", r), Watts(room.HeatFluxAfter2, RoomHeatText), 8, true, true, true);
     m->WriteCell(3, RowRange("V%1:Y%1", r), QString(), 8, true, false, false);
 }
 

@@ -240,6 +240,9 @@ protected:
     // A dialog of the program that opened, named by place (where it came
     // from and its title); cancelled afterwards when still open.
     virtual void Visit(QDialog* dialog, const QString& place) = 0;
+    // A dialog of Qt's own that opened (a file dialog, a progress window):
+    // cancelled unless a walk answers it.
+    virtual void StockDialogShown(QDialog* dialog) { dialog->reject(); }
 
     // Clicks the buttons of a dialog being visited and double-clicks its
     // first rows, down to maxDepth dialogs deep.
@@ -294,7 +297,7 @@ private:
         }
         if (StockDialog(dialog))
         {
-            dialog->reject();
+            StockDialogShown(dialog);
             return;
         }
         const QString place = m_place + QStringLiteral(" → ")

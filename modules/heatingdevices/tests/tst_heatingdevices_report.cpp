@@ -135,7 +135,8 @@ private slots:
         SetBranches({Branch(2)});
         const CWorkbookSheet* sheet = Workbook();
         QVERIFY(sheet);
-        QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("Двухтрубная вертикальная"));
+        // The branch headed by its name and its system type.
+        QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("Ст-1 — Двухтрубная вертикальная"));
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Радиатор №"));
         QCOMPARE(QuorelTest::CellText(sheet, "E9"), QStringLiteral("2"));
         QCOMPARE(QuorelTest::CellText(sheet, "F8"), QStringLiteral("Образец биметаллический"));
@@ -179,6 +180,36 @@ private slots:
         QCOMPARE(QuorelTest::CellAt(sheet, "Y9")->format.borderRight, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "M8")->format.borderTop, medium);
         QCOMPARE(QuorelTest::CellAt(sheet, "M8")->format.borderLeft, int(QuorelReportManager::BorderThin));
+    }
+
+    // Two risers of one system type are told apart by their names, as the
+    // page's table of branches shows them; a branch without a name is headed
+    // by its type alone. Branch 1: heading on row 7, devices on 8 and 9, its
+    // total on 10, an empty row 11; branch 2's heading on row 12.
+    void branchesHeadedByNameAndType_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("named") << QStringLiteral("Стояк 2") << QStringLiteral("Стояк 2 — Двухтрубная вертикальная");
+        QTest::newRow("without a name") << QString() << QStringLiteral("Двухтрубная вертикальная");
+    }
+
+    void branchesHeadedByNameAndType()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, heading);
+        CBranchData first = Branch(2);
+        first.branchId = QStringLiteral("Стояк 1");
+        CBranchData other = Branch(2);
+        other.branchId = second;
+        SetBranches({first, other});
+        const CWorkbookSheet* sheet = Workbook();
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A7"), QStringLiteral("Стояк 1 — Двухтрубная вертикальная"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A12"), heading);
+        QVERIFY(sheet->MergeAt(6, 0));
+        QCOMPARE(sheet->MergeAt(6, 0)->ToString(), QStringLiteral("A7:L7"));
+        QVERIFY2(Manager()->TextsNotShownWhole().isEmpty(), qPrintable(Manager()->TextsNotShownWhole().join('\n')));
     }
 
     // A sectional radiator is sized by its sections and has no length, a
@@ -253,7 +284,8 @@ private slots:
 
         // No row of the report in the stamp, the notes line or the margins.
         const QStringList rowTexts = {QStringLiteral("Радиатор №"), QStringLiteral("Итого"), QStringLiteral("ВСЕГО"),
-                                      QStringLiteral("Расположение прибора"), QStringLiteral("Двухтрубная вертикальная")};
+                                      QStringLiteral("Расположение прибора"),
+                                      QStringLiteral("Ст-1 — Двухтрубная вертикальная")};
         int deviceRows = 0;
         for (const auto& entry : sheet->Cells())
         {

@@ -2,6 +2,7 @@
 // manager: as PDF files (pages, Cyrillic text) and as workbooks (cells,
 // merges, the stamp and notes rows left to the report manager).
 
+#include "ClimateRecords.h"
 #include "HL_Building.h"
 #include "HL_Report.h"
 #include "IQuorelAddonModule.h"
@@ -264,6 +265,43 @@ private slots:
         // The notes line and short stamp of page 2 are the report manager's.
         QCOMPARE(QuorelTest::CellText(sheet, "A127"), QStringLiteral("  "));
         QCOMPARE(QuorelTest::CellText(sheet, "Q129"), QStringLiteral("2"));
+    }
+
+    // Degree-days need the heating season's mean temperature and its length:
+    // where the climate lacks either, the page shows none and neither does
+    // the report (a mode then holds 0, no result); the missing climate value
+    // itself leaves its cell empty. Mode 1's values on row 73, the mean
+    // temperature on row 10, the season on row 12.
+    void step1DegreeDaysOnlyWithTheirClimate_data()
+    {
+        QTest::addColumn<bool>("meanKnown");
+        QTest::addColumn<bool>("seasonKnown");
+        QTest::addColumn<QString>("degreeDays");
+        QTest::newRow("both known") << true << true << QStringLiteral("4796.00");
+        QTest::newRow("no mean temperature") << false << true << QString();
+        QTest::newRow("no season length") << true << false << QString();
+    }
+
+    void step1DegreeDaysOnlyWithTheirClimate()
+    {
+        QFETCH(bool, meanKnown);
+        QFETCH(bool, seasonKnown);
+        QFETCH(QString, degreeDays);
+        CTab1Data data = Step1Data(1);
+        if (!meanKnown)
+            data.AverTempHeatingSeason = QuorelClimateDatabase::MissingClimateValue;
+        if (!seasonKnown)
+            data.HeatingSeason = QuorelClimateDatabase::MissingClimateValue;
+        CRecordingManager recorder(m_manager);
+        CReportSource source;
+        const CWorkbookSheet* sheet = MakeWorkbook(recorder, source, 1, Step1ReportPageCount(data),
+                                                   [&data](IReportManager* m) { WriteStep1Report(m, data, 0); });
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "K73"), degreeDays);
+        QCOMPARE(QuorelTest::CellText(sheet, "P10"), meanKnown ? QStringLiteral("-1.80") : QString());
+        QCOMPARE(QuorelTest::CellText(sheet, "P12"), seasonKnown ? QStringLiteral("220") : QString());
+        // The dew point is no climate value: always there.
+        QCOMPARE(QuorelTest::CellText(sheet, "O73"), QStringLiteral("10.67"));
     }
 
     void step1Pdf()
@@ -535,8 +573,10 @@ private slots:
         QTest::newRow("windows' resistance") << 1 << "N94" << 0.5097 << "0.0000";
         // Step 2: one layer of 12.5 cm and 0.7 W/m K on rows 6-7, the
         // construction on row 8: R = 0.125 / 0.7 = 0.178571... m2 K/W.
+        // The layer's conductivity and thickness as the layer picker shows
+        // them (three and two decimals), the resistances as the trees.
         QTest::newRow("layer conductivity") << 2 << "K6" << 0.7 << "0.000";
-        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.000";
+        QTest::newRow("layer thickness") << 2 << "M6" << 12.5 << "0.00";
         QTest::newRow("layer resistance") << 2 << "N6" << 0.125 / 0.7 << "0.000";
         QTest::newRow("construction resistance") << 2 << "N8" << 2.345678 << "0.000";
         QTest::newRow("construction coefficient") << 2 << "P8" << 1 / 2.345678 << "0.000";

@@ -842,7 +842,8 @@ private slots:
         QCOMPARE(table->rowCount(), 3);
         QVERIFY(table->isColumnHidden(0));
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("3"));
-        QCOMPARE(table->item(2, 4)->text(), QStringLiteral("1.20"));
+        // The coefficient with the digits it has, as the report prints it.
+        QCOMPARE(table->item(2, 4)->text(), QStringLiteral("1.2"));
         // 3 * 1.2 = 3.6; Z = 3.6 * Pd
         const double pd = dialog->GetSectionData().DynamicPressure;
         QVERIFY(qAbs(dialog->GetSectionData().SumKMS - 3.6) < 1e-12);
@@ -934,7 +935,8 @@ private slots:
         Ui::HD_CBranchDialog* form = branchDialog->Form();
         QTableWidget* table = form->m_pSectionsTable;
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Участок 10"));
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20"));
+        // The inner diameter as the section dialog shows it: two decimals.
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("20.00"));
         QCOMPARE(form->lineEdit_4->text(), QString::number(2 * two.TotalLossesPressure, 'f', 2));
 
         // The next default name is "Участок 11"; accepted as it comes.

@@ -351,9 +351,10 @@ private slots:
         QVERIFY(QuorelTest::CellAt(sheet, "W21")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "A23"), QStringLiteral("Приборы отопительные"));
         QCOMPARE(QuorelTest::CellText(sheet, "E23"), QStringLiteral("Конвекторы: КСК-20"));
-        QCOMPARE(QuorelTest::CellText(sheet, "W23"), QStringLiteral("3.50"));
+        // Coefficients as the dialogs show them: the digits they have.
+        QCOMPARE(QuorelTest::CellText(sheet, "W23"), QStringLiteral("3.5"));
         QCOMPARE(QuorelTest::CellText(sheet, "X23"), QStringLiteral("4"));
-        QCOMPARE(QuorelTest::CellText(sheet, "Y23"), QStringLiteral("14.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "Y23"), QStringLiteral("14"));
         QCOMPARE(QuorelTest::CellText(sheet, "E25"), QStringLiteral("Кран шаровой (нет в базе)"));
         QCOMPARE(QuorelTest::CellText(sheet, "W25"), QStringLiteral("0.125"));
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), QStringLiteral("Ветка 1, Участок 3: сумма КМС"));
@@ -589,13 +590,13 @@ private slots:
                  QStringLiteral("Динамическое давление, Па: ") + dialog->Form()->lineEdit_9->text());
         QCOMPARE(QuorelTest::CellText(sheet, "R6"), QStringLiteral("Соед. Ø, мм"));
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Приборы отопительные"));
-        QCOMPARE(QuorelTest::CellText(sheet, "W8"), QStringLiteral("3.50"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W8"), QStringLiteral("3.5"));
         QCOMPARE(QuorelTest::CellText(sheet, "X38"), QStringLiteral("16"));
         QCOMPARE(QuorelTest::CellText(sheet, "X53"), QStringLiteral("17"));
         QCOMPARE(QuorelTest::CellText(sheet, "X103"), QStringLiteral("38"));
         // Sum 3.5 * (1 + ... + 40) = 3.5 * 820 = 2870 at row 109, the loss at 111.
         QCOMPARE(QuorelTest::CellText(sheet, "A109"), QStringLiteral("Сумма КМС: "));
-        QCOMPARE(QuorelTest::CellText(sheet, "W109"), QStringLiteral("2870.00"));
+        QCOMPARE(QuorelTest::CellText(sheet, "W109"), QStringLiteral("2870"));
         QCOMPARE(QuorelTest::CellText(sheet, "W111"), QString::number(section.LossesLocalResistance, 'f', 2));
         VerifyPlacement();
 
@@ -637,7 +638,7 @@ private slots:
         QCOMPARE(pages, 1);
         // One pair per element from row 8, the sum at 14 and the loss at 16.
         QCOMPARE(m_recorder->TextAt(QStringLiteral("A14:V15")), QStringLiteral("Сумма КМС: "));
-        QCOMPARE(m_recorder->TextAt(QStringLiteral("W14:Y15")), QStringLiteral("21.00")); // 3.5 * (1 + 2 + 3)
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("W14:Y15")), QStringLiteral("21")); // 3.5 * (1 + 2 + 3)
         VerifyPlacement();
     }
 
@@ -780,7 +781,7 @@ private slots:
         // Accepting unchanged sections and printing both reports left the
         // project as saved.
         QVERIFY(!reopened->IsModified());
-        QCOMPARE(m_recorder->TextAt(QStringLiteral("W12:Y13")), QStringLiteral("6.50"));
+        QCOMPARE(m_recorder->TextAt(QStringLiteral("W12:Y13")), QStringLiteral("6.5"));
         if (HavePdfTools())
         {
             QCOMPARE(QuorelTest::PdfPageCount(branches), 1);

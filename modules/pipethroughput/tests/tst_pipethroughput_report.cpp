@@ -163,7 +163,9 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("1. Исходные данные"));
         QCOMPARE(QuorelTest::CellText(sheet, "A5"), QStringLiteral("1.1 Тип системы: ") + kHeating);
         QCOMPARE(QuorelTest::CellText(sheet, "P5"), QStringLiteral("1.2 Допустимая скорость потока:1.5 м/сек"));
-        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("1.3 Расчетный перепад температур: 20 \u00B0\u0421"));
+        // The velocity and the temperature difference as the page's boxes
+        // show them: one decimal.
+        QCOMPARE(QuorelTest::CellText(sheet, "A6"), QStringLiteral("1.3 Расчетный перепад температур: 20.0 \u00B0\u0421"));
         QCOMPARE(QuorelTest::CellText(sheet, "P6"), QStringLiteral("1.4 Тип труб: ") + kSteel);
         QVERIFY(QuorelTest::CellText(sheet, "A7").isEmpty());
         QCOMPARE(QuorelTest::CellText(sheet, "A8"), QStringLiteral("Таблица допустимых расходов"));

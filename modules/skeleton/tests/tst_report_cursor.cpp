@@ -1,10 +1,14 @@
 #include "IReportManager.h"
 #include "ReportCursor.h"
+#include "ReportValue.h"
 
 #include <QtTest>
 
+#include <cmath>
+
 using QuorelModuleSkeleton::CReportPageGeometry;
 using QuorelModuleSkeleton::CReportRowCursor;
+using QuorelModuleSkeleton::CReportValue;
 
 namespace
 {
@@ -41,6 +45,46 @@ class TestReportCursor : public QObject
     Q_OBJECT
 
 private slots:
+    // A report cell of a value as its page shows it: the number itself with
+    // the decimals of the page's text, which the page of a report prints.
+    void shownReportValues_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("whole") << 45.0 << "45" << true << 0 << "45";
+        QTest::newRow("three decimals") << 96.88947452116076 << "96.889" << true << 3 << "96.889";
+        QTest::newRow("tail of zeros") << 15.0 << "15.000" << true << 3 << "15.000";
+        QTest::newRow("small") << 0.0113636 << "0.01136" << true << 5 << "0.01136";
+        QTest::newRow("negative") << -3.5 << "-3.50" << true << 2 << "-3.50";
+        // A value that rounds to nothing: the page's unsigned zero.
+        QTest::newRow("negative zero") << -1e-9 << "0.00" << true << 2 << "0.00";
+        QTest::newRow("none shown") << 1687.0 << "" << true << 0 << "";
+        QTest::newRow("not a number") << std::nan("") << "" << true << 0 << "";
+        QTest::newRow("a text") << 12.0 << "нет" << false << 0 << "нет";
+    }
+
+    void shownReportValues()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(bool, number);
+        QFETCH(int, decimals);
+        QFETCH(QString, printed);
+        const CReportValue cell = CReportValue::Shown(value, shown);
+        QCOMPARE(cell.IsNumber(), number);
+        if (number && !printed.isEmpty())
+        {
+            QCOMPARE(cell.Decimals(), decimals);
+            // The workbook keeps the number itself.
+            if (printed != QLatin1String("0.00"))
+                QCOMPARE(cell.Value(), value);
+        }
+        QCOMPARE(cell.Text(), printed);
+    }
+
     // Landscape pages have 50 rows: the first page may use rows 4..40 (the
     // stamp starts at 43), a later page its local rows 3..45 (notes at 47).
     void rowsStayOffStampAndNotes()

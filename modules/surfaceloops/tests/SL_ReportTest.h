@@ -111,6 +111,18 @@ inline QString PrintWorkbook(const std::function<void()>& press)
     return LastWorkbook();
 }
 
+// The text of a cell of the heat report of the module's rooms (step 1's
+// workbook) as it is now; the workbook is removed, the manager reset.
+template <class TModule>
+QString HeatReportCell(TModule& module, const QString& cell)
+{
+    QFile::remove(PrintWorkbook([&module] { module.GetTab1()->OnBnClickedBtnReportExcel(); }));
+    const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(module.GetReportManager());
+    const QString text = sheet ? QuorelTest::CellText(sheet, qPrintable(cell)) : QStringLiteral("(no workbook)");
+    module.GetReportManager()->Reset();
+    return text;
+}
+
 // The merged ranges of a workbook's sheet.
 inline QStringList SheetMerges(const QString& workbook)
 {

@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(room.OverlapeAlpha, 10000.0);
         QCOMPARE(room.LayerMaterialUnder.size(), std::size_t(1));
         QCOMPARE(module->GetTab1()->RoomsTable()->rowCount(), 1);
-        QCOMPARE(module->GetTab1()->RoomsTable()->item(0, 1)->text(), QStringLiteral("16.000"));
+        // The rooms table shows the area with its digits, no tail of zeros.
+        QCOMPARE(module->GetTab1()->RoomsTable()->item(0, 1)->text(), QStringLiteral("16"));
     }
 
     // The slab types are keys a translation leaves alone: under a

@@ -145,8 +145,11 @@ private slots:
     }
 
     // The workbook keeps the room's numbers at full precision, each cell
-    // formatted with the two decimals the PDF shows; a cell holding both
-    // zones' values is text.
+    // formatted with the decimals its page or dialog shows it with, which the
+    // PDF shows too: the room's temperature with the room dialog's two, a
+    // layer's thickness as the layer table holds it (with the digits it
+    // has), the room's heat and the pipe pitches as the page's rooms table
+    // (no tail of zeros); a cell holding both zones' values is text.
     void workbookNumbersAtFullPrecision()
     {
         Fill(0);
@@ -160,12 +163,35 @@ private slots:
         const QuorelReportManager::CWorkbookSheet* sheet = QuorelTest::HeldWorkbookSheet(m_module->GetReportManager());
         QVERIFY(sheet);
         // Page 2: the heading on rows 53 to 55, the room from row 56. Its heat:
-        // main zone 16 m2 at 82.35 W/m2, edge zone 4 m2 at 92.35 W/m2.
+        // main zone 16 m2 at 82.35 W/m2, edge zone 4 m2 at 92.35 W/m2:
+        // 1317.6 + 369.4 = 1687 W.
         QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "C56", 20.123456, 2).isEmpty(), "C56");
-        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "J56", 4.56789, 2).isEmpty(), "J56");
-        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "R56", 16.0 * 82.35 + 4.0 * 92.35, 2).isEmpty(), "R56");
-        QCOMPARE(QuorelTest::CellText(sheet, "S56"), QStringLiteral("15.00\n7.50"));
+        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "J56", 4.56789, 5).isEmpty(), "J56");
+        QVERIFY2(QuorelTest::NumberCellMismatch(sheet, "R56", 16.0 * 82.35 + 4.0 * 92.35, 0).isEmpty(), "R56");
+        QCOMPARE(QuorelTest::CellText(sheet, "R56"), RoomTableText(16.0 * 82.35 + 4.0 * 92.35));
+        QCOMPARE(QuorelTest::CellText(sheet, "R56"), QStringLiteral("1687"));
+        QCOMPARE(QuorelTest::CellText(sheet, "S56"), QStringLiteral("15\n7.5"));
         m_module->GetReportManager()->Reset();
+    }
+
+    // The legends of page 1: the ratio of the downward to the upward heat
+    // flux has no unit; the resistances are in m2 K/W.
+    void legends_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ratio") << "M18"
+            << "a - отношение удельных тепловых потоков по направлениям \"вниз\" / \"вверх\".";
+        QTest::newRow("layers over the pipes") << "M12"
+            << "Rв,пр - приведенное сопротивление теплопередаче слоев пола над трубами, м2 К/Вт;";
+    }
+
+    void legends()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        Fill(1);
+        QCOMPARE(HeatReportCell(*m_module, cell), text);
     }
 
     // A room without any layer still gets one line of its own: its cells

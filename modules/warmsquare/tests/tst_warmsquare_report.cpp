@@ -179,7 +179,9 @@ private slots:
 
     // The worked area: page 1 the formulas and inputs, page 2 the layers,
     // page 3 the results; values as square_reference.py works them out,
-    // in fixed notation.
+    // printed as steps 1 and 2 show them (step 1's numbers with two
+    // decimals or more, the results with the digits they have up to three
+    // decimals, no tail of zeros).
     void heatReportCells()
     {
         const CSquareData d = WorkedArea();
@@ -197,10 +199,10 @@ private slots:
         QCOMPARE(CellText(sheet, "P6"), QStringLiteral("где: δс расчетная толщина выпавшего или перенесенного снега, м;"));
         QCOMPARE(CellText(sheet, "B19"), QStringLiteral("2. Исходные данные"));
         QCOMPARE(CellText(sheet, "F21"), QStringLiteral("Москва"));
-        QCOMPARE(CellText(sheet, "F22"), QStringLiteral("-5.000"));
+        QCOMPARE(CellText(sheet, "F22"), QStringLiteral("-5.00"));
         QVERIFY(QuorelTest::CellAt(sheet, "F22")->isNumber);
         QCOMPARE(CellText(sheet, "I22"), QStringLiteral("-10"));
-        QCOMPARE(CellText(sheet, "I24"), QStringLiteral("80.000"));
+        QCOMPARE(CellText(sheet, "I24"), QStringLiteral("80.00"));
         QCOMPARE(CellText(sheet, "I25"), QStringLiteral("0.002"));
         QCOMPARE(CellText(sheet, "L26"), QStringLiteral("м3/м час"));
         // Snowfall intensity and the design snow layer are both metres of snow an hour.
@@ -216,16 +218,16 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"F22", -5.0, 3}, {"I25", 0.002, 3}, {"F28", 0.0054, 4}, {"I28", 0.0024, 4}};
+        } numbers[] = {{"F22", -5.0, 2}, {"I25", 0.002, 3}, {"F28", 0.0054, 4}, {"I28", 0.0024, 4}};
         for (const auto& n : numbers)
         {
             const QString problem = QuorelTest::NumberCellMismatch(sheet, n.cell, n.value, n.decimals);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QCOMPARE(CellText(sheet, "B32"), QStringLiteral("Длина"));
-        QCOMPARE(CellText(sheet, "F32"), QStringLiteral("20.000"));
-        QCOMPARE(CellText(sheet, "F35"), QStringLiteral("200.000"));
-        QCOMPARE(CellText(sheet, "F36"), QStringLiteral("15.000"));
+        QCOMPARE(CellText(sheet, "F32"), QStringLiteral("20.00"));
+        QCOMPARE(CellText(sheet, "F35"), QStringLiteral("200.00"));
+        QCOMPARE(CellText(sheet, "F36"), QStringLiteral("15.00"));
 
         // Page 2: the layers from row 53, below the maker's mark.
         QCOMPARE(CellText(sheet, "E53"), QStringLiteral("3. Слои площадки"));
@@ -245,8 +247,8 @@ private slots:
         // Values below 1 with four significant digits, as step 2 shows them.
         QCOMPARE(CellText(sheet, "L106"), QStringLiteral("0.7803"));  // 0.7802925
         QCOMPARE(CellText(sheet, "S106"), QStringLiteral("0.6805"));  // 0.68052
-        QCOMPARE(CellText(sheet, "L107"), QStringLiteral("24.750"));  // 0.0054 / 72 x 330000
-        QCOMPARE(CellText(sheet, "S107"), QStringLiteral("11.000"));  // 0.0024 / 72 x 330000
+        QCOMPARE(CellText(sheet, "L107"), QStringLiteral("24.75"));   // 0.0054 / 72 x 330000
+        QCOMPARE(CellText(sheet, "S107"), QStringLiteral("11"));      // 0.0024 / 72 x 330000
         QCOMPARE(CellText(sheet, "L112"), QStringLiteral("135.248")); // 135.2475156
         QCOMPARE(CellText(sheet, "S112"), QStringLiteral("442.636")); // 442.6364442
         QCOMPARE(CellText(sheet, "S113"), QStringLiteral("442.636"));
@@ -258,14 +260,14 @@ private slots:
         QCOMPARE(CellText(sheet, "S120"), QStringLiteral("70.817"));  // 70.81698035
         QCOMPARE(CellText(sheet, "W120"), QStringLiteral("Вт/м"));
         QCOMPARE(CellText(sheet, "L125"), QStringLiteral("0.01149")); // 0.01148863163
-        QCOMPARE(CellText(sheet, "S127"), QStringLiteral("2.640"));   // 2.640230201
+        QCOMPARE(CellText(sheet, "S127"), QStringLiteral("2.64"));    // 2.640230201
         QCOMPARE(CellText(sheet, "L129"), QStringLiteral("0.9188"));  // 0.9187784077
-        QCOMPARE(CellText(sheet, "S131"), QStringLiteral("2.640"));
+        QCOMPARE(CellText(sheet, "S131"), QStringLiteral("2.64"));
         QCOMPARE(CellText(sheet, "A134"), QStringLiteral("Температура теплоносителя"));
         QCOMPARE(CellText(sheet, "S136"), QStringLiteral("56.126"));  // 56.12600173
-        QCOMPARE(CellText(sheet, "S138"), QStringLiteral("57.000"));
+        QCOMPARE(CellText(sheet, "S138"), QStringLiteral("57"));
         QCOMPARE(CellText(sheet, "A144"), QStringLiteral("Полная мощность:"));
-        QCOMPARE(CellText(sheet, "S144"), QStringLiteral("94422.640")); // 94422.64046
+        QCOMPARE(CellText(sheet, "S144"), QStringLiteral("94422.64"));  // 94422.64046
         QVERIFY(QuorelTest::CellAt(sheet, "S144")->isNumber);
         // The empty framed cells beside the accepted values.
         QVERIFY(CellText(sheet, "L113").isEmpty());
@@ -328,10 +330,10 @@ private slots:
         QCOMPARE(d.TempCalc, QStringLiteral("NO"));
         QVERIFY(CellText(sheet, "I22").isEmpty());
         QVERIFY(CellText(sheet, "I27").isEmpty());
-        QCOMPARE(CellText(sheet, "I23"), QStringLiteral("8.000"));
+        QCOMPARE(CellText(sheet, "I23"), QStringLiteral("8.00"));
         QVERIFY(CellText(sheet, "F22").isEmpty());
         QVERIFY(CellText(sheet, "S114").isEmpty());
-        QCOMPARE(CellText(sheet, "S116"), QStringLiteral("0.000"));
+        QCOMPARE(CellText(sheet, "S116"), QStringLiteral("0"));
         QVERIFY(CellText(sheet, "A57").isEmpty()); // no layers: the two headers only
         QCOMPARE(CellText(sheet, "A59"), QStringLiteral("под трубами"));
         for (const auto& w : recorder.written)
@@ -363,7 +365,7 @@ private slots:
         QCOMPARE(CellText(sheet, "A128"), QStringLiteral("под трубами"));
         QCOMPARE(CellText(sheet, "A130"), QStringLiteral("Пенополистирол экструдированный"));
         QCOMPARE(CellText(sheet, "E153"), QStringLiteral("4. Расчетные данные"));
-        QCOMPARE(CellText(sheet, "S194"), QStringLiteral("94422.640"));
+        QCOMPARE(CellText(sheet, "S194"), QStringLiteral("94422.64"));
         VerifyStampRowsUntouched();
     }
 
@@ -389,32 +391,32 @@ private slots:
         QCOMPARE(CellText(sheet, "A55"), QStringLiteral("Помещение"));
         QVERIFY(CellText(sheet, "A57").isEmpty()); // one area, no room
         QCOMPARE(CellText(sheet, "D57"), QStringLiteral("1"));
-        QCOMPARE(CellText(sheet, "F57"), QStringLiteral("50.000"));
-        QCOMPARE(CellText(sheet, "K57"), QStringLiteral("0.040"));
-        QCOMPARE(CellText(sheet, "T58"), QStringLiteral("2500.000"));
+        QCOMPARE(CellText(sheet, "F57"), QStringLiteral("50"));
+        QCOMPARE(CellText(sheet, "K57"), QStringLiteral("0.04"));
+        QCOMPARE(CellText(sheet, "T58"), QStringLiteral("2500"));
         QCOMPARE(CellText(sheet, "W59"), QStringLiteral("2"));
         QCOMPARE(CellText(sheet, "A60"), QStringLiteral("ИТОГО"));
-        QCOMPARE(CellText(sheet, "H60"), QStringLiteral("3300.000"));
+        QCOMPARE(CellText(sheet, "H60"), QStringLiteral("3300"));
         QCOMPARE(CellText(sheet, "Q60"), QStringLiteral("6"));
         QCOMPARE(CellText(sheet, "A62"), QStringLiteral("ВСЕГО"));
-        QCOMPARE(CellText(sheet, "F62"), QStringLiteral("150.000"));
+        QCOMPARE(CellText(sheet, "F62"), QStringLiteral("150"));
         QCOMPARE(CellText(sheet, "D63"), QStringLiteral("Данные о коллекторах"));
         QCOMPARE(CellText(sheet, "A67"), QStringLiteral("1"));
-        QCOMPARE(CellText(sheet, "D67"), QStringLiteral("25.00"));
-        QCOMPARE(CellText(sheet, "W67"), QStringLiteral("40.000"));  // 1000 of 2500 Pa
-        QCOMPARE(CellText(sheet, "W68"), QStringLiteral("100.000"));
+        QCOMPARE(CellText(sheet, "D67"), QStringLiteral("25"));
+        QCOMPARE(CellText(sheet, "W67"), QStringLiteral("40"));  // 1000 of 2500 Pa
+        QCOMPARE(CellText(sheet, "W68"), QStringLiteral("100"));
         QCOMPARE(CellText(sheet, "A69"), QStringLiteral("ИТОГО"));
         QCOMPARE(CellText(sheet, "F69"), QStringLiteral("2"));
-        QCOMPARE(CellText(sheet, "N69"), QStringLiteral("0.100"));
+        QCOMPARE(CellText(sheet, "N69"), QStringLiteral("0.1"));
         QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.2037"));
         QCOMPARE(CellText(sheet, "T69"), QStringLiteral("2562.252"));
-        QCOMPARE(CellText(sheet, "D71"), QStringLiteral("20.00"));
+        QCOMPARE(CellText(sheet, "D71"), QStringLiteral("20"));
         QCOMPARE(CellText(sheet, "Q72"), QStringLiteral("0.09549"));
         QCOMPARE(CellText(sheet, "T72"), QStringLiteral("1213.678"));
         QCOMPARE(CellText(sheet, "A74"), QStringLiteral("ВСЕГО"));
         QCOMPARE(CellText(sheet, "F74"), QStringLiteral("3"));
-        QCOMPARE(CellText(sheet, "H74"), QStringLiteral("150.00"));
-        QCOMPARE(CellText(sheet, "K74"), QStringLiteral("3300.00"));
+        QCOMPARE(CellText(sheet, "H74"), QStringLiteral("150"));
+        QCOMPARE(CellText(sheet, "K74"), QStringLiteral("3300"));
         VerifyStampRowsUntouched();
     }
 
@@ -454,7 +456,7 @@ private slots:
         const CWorkbookSheet* sheet = HydraulicWorkbook(recorder, d);
         QVERIFY(sheet);
         QCOMPARE(CellText(sheet, "Q69"), QStringLiteral("0.2037"));
-        QCOMPARE(CellText(sheet, "N72"), QStringLiteral("0.030"));
+        QCOMPARE(CellText(sheet, "N72"), QStringLiteral("0.03"));
         QVERIFY(CellText(sheet, "Q72").isEmpty());
         QVERIFY(CellText(sheet, "T72").isEmpty());
 
@@ -464,7 +466,7 @@ private slots:
         QVERIFY(sheet);
         QVERIFY(CellText(sheet, "Q69").isEmpty());
         QVERIFY(CellText(sheet, "T69").isEmpty());
-        QCOMPARE(CellText(sheet, "W68"), QStringLiteral("100.000"));
+        QCOMPARE(CellText(sheet, "W68"), QStringLiteral("100"));
     }
 
     // 150 loops on three collectors run over several pages, clear of every
@@ -484,11 +486,15 @@ private slots:
             return;
         int loopRows = 0;
         int totals = 0;
+        const auto* collectorTitle = recorder.Find(QStringLiteral("Данные о коллекторах"));
+        QVERIFY(collectorTitle);
         for (const auto& w : recorder.written)
         {
-            // The loop number column of both tables.
-            if ((w.range.firstColumn == 3 || w.range.firstColumn == 5) && w.range.lastColumn == w.range.firstColumn + 1
-                && w.text.toInt() > 0 && w.range.firstRow >= 50)
+            // The loop number column of both tables: D of the loop table, F
+            // of the collector table.
+            const int column = w.range.firstRow < collectorTitle->range.firstRow ? 3 : 5;
+            if (w.range.firstColumn == column && w.range.lastColumn == column + 1 && w.text.toInt() > 0
+                && w.range.firstRow >= 50)
                 ++loopRows;
             if (w.text == QStringLiteral("ВСЕГО"))
                 ++totals;
@@ -549,7 +555,8 @@ private slots:
         const QString second = QuorelTest::PdfPageText(pdf, 2);
         const QString third = QuorelTest::PdfPageText(pdf, 3);
         QVERIFY(second.contains(QStringLiteral("Данные о петлях")));
-        QVERIFY(second.contains(QStringLiteral("1200.000")));
+        QVERIFY(second.contains(QStringLiteral("1200")));
+        QVERIFY(!second.contains(QStringLiteral("1200.0")));
         QVERIFY(second.contains(QStringLiteral("Данные о коллекторах")));
         QVERIFY(!second.contains(QStringLiteral("1223.715")));
         QVERIFY(third.contains(QStringLiteral("1223.715")));
@@ -581,9 +588,9 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"F89", 1200.0, 3},    {"H89", 15000.0, 3},  {"K89", 0.6, 3},        {"D94", 32.0, 2},
+        } numbers[] = {{"F89", 1200.0, 0},    {"H89", 15000.0, 0},  {"K89", 0.6, 1},        {"D94", 32.0, 0},
                        {"W94", 100.0 * 1001.0 / 1015.0, 3},         {"Q116", 1.2 / (1000.0 * M_PI * 0.032 * 0.032), 3},
-                       {"H116", 600.0, 3},    {"N116", 0.3, 3},     {"H135", 1200.0, 2}, {"K135", 15000.0, 2}};
+                       {"H116", 600.0, 0},    {"N116", 0.3, 1},     {"H135", 1200.0, 0}, {"K135", 15000.0, 0}};
         for (const auto& number : numbers)
         {
             const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
@@ -630,7 +637,7 @@ private slots:
         QVERIFY(module->StartReport(2, ReportWorkbook));
         auto* manager = static_cast<CQuorelReportManager*>(module->GetReportManager());
         QFile::remove(manager->GetLastWorkbookPath());
-        QCOMPARE(CellText(manager->GetWorkbookSheet(), "S138"), QStringLiteral("57.000"));
+        QCOMPARE(CellText(manager->GetWorkbookSheet(), "S138"), QStringLiteral("57"));
         // There is no section 1.
         const std::size_t cells = manager->GetWorkbookSheet()->Cells().size();
         module->WriteReportSection(1);
@@ -648,7 +655,7 @@ private slots:
         QVERIFY(QuorelTest::PdfPageText(heat, 1).contains(QStringLiteral("Москва")));
         QVERIFY(QuorelTest::PdfPageText(heat, 2).contains(QStringLiteral("Слои площадки")));
         QVERIFY(QuorelTest::PdfPageText(heat, 3).contains(QStringLiteral("Расчетные данные")));
-        QVERIFY(QuorelTest::PdfPageText(heat, 3).contains(QStringLiteral("94422.640")));
+        QVERIFY(QuorelTest::PdfPageText(heat, 3).contains(QStringLiteral("94422.64")));
         QCOMPARE(QuorelTest::PdfPageCount(hydraulic), 2);
         QVERIFY(QuorelTest::PdfPageText(hydraulic, 1).contains(QStringLiteral("Гидравлический расчёт")));
         QVERIFY(QuorelTest::PdfPageText(hydraulic, 2).contains(QStringLiteral("Данные о коллекторах")));

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace QuorelWarmWall;
 using namespace SurfaceTest;
 using QuorelCoolantDatabase::CLoopData;
@@ -76,6 +78,21 @@ private:
         m_module->GetTab2()->OnActivated(1);
     }
 
+    // Room 1 with each wall changed by change, after the rooms of Fill(0).
+    void FillChangedRoom(const std::function<void(CHeatedWallData&)>& change)
+    {
+        Fill(0);
+        CWallRoomData room = Room(1);
+        TWallSet walls;
+        for (CHeatedWallData wall : room.Walls)
+        {
+            change(wall);
+            walls.insert(wall);
+        }
+        room.Walls = walls;
+        m_module->GetRooms().insert(room);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,7 +150,10 @@ private slots:
     }
 
     // The workbook keeps the zones' and walls' numbers at full precision,
-    // each cell formatted with the decimals the PDF shows.
+    // each cell formatted with the decimals the PDF shows: those of the text
+    // the wall's and the room's dialogs show (a zone's area as the zone table
+    // holds it, with all its digits; pipe lengths and wall areas with up to
+    // three decimals).
     void workbookNumbersAtFullPrecision()
     {
         Fill(0);
@@ -164,7 +184,7 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"D57", 1.0, 0}, {"H57", 2.123456, 2}, {"J57", 21.23456, 2}, {"H59", 6.246912, 2}};
+        } numbers[] = {{"D57", 1.0, 0}, {"H57", 2.123456, 6}, {"J57", 21.23456, 3}, {"H59", 6.246912, 3}};
         for (const auto& number : numbers)
         {
             const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
@@ -174,17 +194,68 @@ private slots:
         m_module->GetReportManager()->Reset();
     }
 
+    // The legends of page 1 give each quantity its own unit and name: a
+    // resistance in m2 K/W, the pipe wall's thermal conductivity in W/(m K).
+    void legends_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wall behind the pipe") << "M14"
+            << "R пр,s - приведенное сопротивление теплопередачи слоев стены за трубой, м2 К/Вт;";
+        QTest::newRow("reduced resistance") << "M18" << "R пр,r - приведенное сопротивление теплопередаче, м2 К/Вт.";
+        QTest::newRow("pipe wall") << "M33" << "λ ст - коэффициент теплопроводности стенки трубы, Вт/(м·К).";
+    }
+
+    void legends()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        Fill(1);
+        QCOMPARE(HeatReportCell(*m_module, cell), text);
+    }
+
+    // A zone's results print as the wall dialog's table of zone results
+    // shows them: the digits they have, up to three decimals (45, not 45.00;
+    // 96.889, not 96.89); the walls' and the room's heat fluxes as the room
+    // dialog shows them. Zone 1 of wall 1 on row 57, zone 2 on 58, the
+    // wall's total on 59; the room's total on 63.
+    void valuesAsTheDialogsShowThem_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("inlet") << "L57" << "50";
+        QTest::newRow("second zone's inlet") << "L58" << "45";
+        QTest::newRow("flux into the room") << "R57" << "96.889";
+        QTest::newRow("surface behind") << "X57" << "-20.24";
+        QTest::newRow("wall's flux") << "R59" << "813.29 Вт";
+        // The room: 813.29 + 813.29.
+        QTest::newRow("room's flux") << "R63" << "1626.58 Вт";
+    }
+
+    void valuesAsTheDialogsShowThem()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        FillChangedRoom([](CHeatedWallData& wall) {
+            TWallZoneSet zones;
+            for (CWallZoneData zone : wall.WallZones)
+            {
+                zone.HeatFluxBefore = 96.88947452116076;
+                zone.TempWallSurfaceAfter = -20.239711982115164;
+                zones.insert(zone);
+            }
+            wall.WallZones = zones;
+        });
+        QCOMPARE(HeatReportCell(*m_module, cell), text);
+    }
+
     // The hydraulic report shows a loop's small values with their digits,
     // as the loops page does: a flow of 0.06863 kg/s and a velocity of
     // 0.6117 m/s whole (not 0.069 and 0.612), the workbook keeping the
     // numbers themselves. Page 2: the first loop on row 57.
     void hydraulicReportSmallValuesWhole()
     {
-        Fill(0);
-        CWallRoomData room = Room(1);
-        TWallSet walls;
-        for (CHeatedWallData wall : room.Walls)
-        {
+        FillChangedRoom([](CHeatedWallData& wall) {
             QuorelSurfaceLoops::TLoopSet loops;
             for (CLoopData loop : wall.Loops)
             {
@@ -193,10 +264,7 @@ private slots:
                 loops.insert(loop);
             }
             wall.Loops = loops;
-            walls.insert(wall);
-        }
-        room.Walls = walls;
-        m_module->GetRooms().insert(room);
+        });
         m_module->GetTab2()->OnActivated(1);
         const QTableWidget* table = Child<QTableWidget>(m_module->GetTab2(), "m_pLoopsTable");
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("0.06863"));
@@ -252,7 +320,9 @@ private slots:
         QVERIFY(third.contains(QStringLiteral("Комната 7:Стена 2")));
         QVERIFY(third.contains(QStringLiteral("Комната 8:Стена 2")));
         QVERIFY(third.contains(QStringLiteral("Данные о коллекторах")));
-        QVERIFY(third.contains(QStringLiteral("640.000")));
+        // 640 m as the loops page shows it: no tail of zeros.
+        QVERIFY(third.contains(QStringLiteral("640")));
+        QVERIFY(!third.contains(QStringLiteral("640.0")));
         QVERIFY(third.contains(QStringLiteral("ВСЕГО")));
 
         const QString path = PrintWorkbook([this] { m_module->GetTab2()->OnBnClickedBtnReportExcel(); });
@@ -281,7 +351,7 @@ private slots:
             const char* cell;
             double value;
             int decimals;
-        } numbers[] = {{"F93", 40.0, 3}, {"F112", 640.0, 3}, {"H133", 640.0, 3}, {"H135", 640.0, 2}};
+        } numbers[] = {{"F93", 40.0, 0}, {"F112", 640.0, 0}, {"H133", 640.0, 0}, {"H135", 640.0, 0}};
         for (const auto& number : numbers)
         {
             const QString mismatch = QuorelTest::NumberCellMismatch(sheet, number.cell, number.value, number.decimals);
