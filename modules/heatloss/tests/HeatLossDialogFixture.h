@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest>
 
 namespace HeatLossDialogFixture
 {
@@ -156,6 +157,15 @@ T* Child(QObject* parent, const char* name)
 inline QLineEdit* Edit(QObject* parent, const char* name)
 {
     return Child<QLineEdit>(parent, name);
+}
+
+// Types `text` over the whole field by key events and ends the edit as
+// leaving the field does (a dialog not shown has no focus to move on).
+inline void KeyIn(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    emit edit->editingFinished();
 }
 
 inline QStringList Items(QComboBox* combo)

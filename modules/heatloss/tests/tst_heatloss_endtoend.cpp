@@ -10,6 +10,7 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
+#include "HeatLossDialogFixture.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
 #include "ProjectFileText.h"
@@ -177,7 +178,7 @@ private slots:
         // 55 %: walls 3.0786, windows 0.5097 (see tst_heatloss_norms).
         CTab_01* step1 = module->GetTab1();
         step1->done(1);
-        QCOMPARE(Edit(step1, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Edit(step1, "lineEdit_2")->text(), QStringLiteral("-26"));
         Child<QPushButton>(step1, "m_pAddModeBtn")->click();
         auto* modes = Child<QTableWidget>(step1, "m_pModesTableWidget");
         modes->setCurrentCell(0, 2);
@@ -211,24 +212,24 @@ private slots:
         CTab_03* step3 = module->GetTab3();
         step3->done(1);
         QCOMPARE(Edit(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
-        Edit(step3, "lineEdit_2")->setText(QStringLiteral("9"));
+        HeatLossDialogFixture::KeyIn(Edit(step3, "lineEdit_2"), QStringLiteral("9"));
 
         QuorelTest::AnswerNextDialog([](QDialog* group) {
             Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("1"));
             QuorelTest::AnswerNextDialog([](QDialog* room) {
-                Edit(room, "lineEdit_2")->setText(QStringLiteral("20"));
+                HeatLossDialogFixture::KeyIn(Edit(room, "lineEdit_2"), QStringLiteral("20"));
                 emit Edit(room, "lineEdit_2")->editingFinished();
                 // The wall: 5 m x 3 m of the brick construction, north, with a
                 // window by the norms of 1.5 x 1.4 m.
                 QuorelTest::AnswerNextDialog([](QDialog* wall) {
                     Child<QComboBox>(wall, "m_pWallTypeCmb")->setCurrentText(QStringLiteral("Стена кирпичная"));
                     Child<QComboBox>(wall, "m_pWallOrientationCmb")->setCurrentText(QStringLiteral("С"));
-                    Edit(wall, "lineEdit_1")->setText(QStringLiteral("5"));
-                    Edit(wall, "lineEdit_2")->setText(QStringLiteral("3"));
+                    HeatLossDialogFixture::KeyIn(Edit(wall, "lineEdit_1"), QStringLiteral("5"));
+                    HeatLossDialogFixture::KeyIn(Edit(wall, "lineEdit_2"), QStringLiteral("3"));
                     QuorelTest::AnswerNextDialog([](QDialog* opening) {
-                        Edit(opening, "lineEdit_1")->setText(QStringLiteral("1,5"));
-                        Edit(opening, "lineEdit_2")->setText(QStringLiteral("1.4"));
-                        Edit(opening, "lineEdit_3")->setText(QStringLiteral("1"));
+                        HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_1"), QStringLiteral("1,5"));
+                        HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_2"), QStringLiteral("1.4"));
+                        HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_3"), QStringLiteral("1"));
                         Child<QPushButton>(opening, "m_pOkBtn")->click();
                     });
                     Child<QPushButton>(wall, "m_pAddEmbrasureBtn")->click();
@@ -239,15 +240,15 @@ private slots:
                 QuorelTest::AnswerNextDialog([](QDialog* floor) {
                     Child<QRadioButton>(floor, "radioButton_2")->click();
                     Child<QComboBox>(floor, "m_pGroundCmb")->setCurrentText(QStringLiteral("Пол по грунту"));
-                    Edit(floor, "lineEdit_2")->setText(QStringLiteral("12"));
-                    Edit(floor, "lineEdit_3")->setText(QStringLiteral("8"));
+                    HeatLossDialogFixture::KeyIn(Edit(floor, "lineEdit_2"), QStringLiteral("12"));
+                    HeatLossDialogFixture::KeyIn(Edit(floor, "lineEdit_3"), QStringLiteral("8"));
                     Child<QPushButton>(floor, "m_pOkBtn")->click();
                 });
                 Child<QPushButton>(room, "m_pAddFloorBtn")->click();
                 // The ceiling: 20 m2 of the attic construction.
                 QuorelTest::AnswerNextDialog([](QDialog* ceiling) {
                     Child<QComboBox>(ceiling, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Чердак"));
-                    Edit(ceiling, "lineEdit_1")->setText(QStringLiteral("20"));
+                    HeatLossDialogFixture::KeyIn(Edit(ceiling, "lineEdit_1"), QStringLiteral("20"));
                     Child<QPushButton>(ceiling, "m_pOkBtn")->click();
                 });
                 Child<QPushButton>(room, "m_pAddCeilingBtn")->click();
@@ -446,9 +447,9 @@ private slots:
         QVERIFY(module->m_wallConstructions.empty());
     }
 
-    // A climate value the database does not hold: shown empty, left out of
-    // the project file (no "nan"), missing again after reading, and the same
-    // bytes when saved again.
+    // A climate value the database does not hold: shown empty, written with
+    // an empty value (never "nan", never left out), missing again after
+    // reading, and the same bytes when saved again.
     void missingClimateValueRoundTrip()
     {
         // A settlement the climate database lacks.
@@ -468,7 +469,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(!bytes.contains("nan"));
-        QVERIFY(!bytes.contains("AverTempHeatingSeason"));
+        QVERIFY(bytes.contains("<AverTempHeatingSeason value=\"\"/>"));
         ModulePtr reopened = LaidOut();
         QDomDocument document;
         QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)));

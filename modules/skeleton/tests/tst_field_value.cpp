@@ -352,6 +352,34 @@ private slots:
         QVERIFY(!dialog.HasChanges());
     }
 
+    // The dialog of a sub-record opened from a record dialog (its child
+    // window) holds its own inputs and values: what is typed there, or left
+    // there after it was cancelled, is no change of the record dialog.
+    void subDialogIsNoChangeOfItsOwner()
+    {
+        CProbeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        CProbeDialog* sub = new CProbeDialog;
+        sub->setParent(&dialog, sub->windowFlags());
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sub));
+        sub->edit->setFocus();
+        sub->edit->selectAll();
+        QTest::keyClicks(sub->edit, QStringLiteral("7"));
+        EndWithTab(sub->edit);
+        sub->tick->click();
+        QTest::keyClicks(sub->other, QStringLiteral("Riser"));
+        QVERIFY(sub->HasChanges());
+        QVERIFY(!dialog.HasChanges());
+        QVERIFY(QuorelModuleSkeleton::InputState(&dialog).contains(QStringLiteral("length=12.3456")));
+        QVERIFY(!QuorelModuleSkeleton::InputState(&dialog).contains(QStringLiteral("Riser")));
+        sub->hide();
+        QVERIFY(!dialog.HasChanges());
+        dialog.tick->click();
+        QVERIFY(dialog.HasChanges());
+    }
+
     // A table cell is a view: a refused text is said naming field and row,
     // and the cell shows the value in force.
     void cellViews()
