@@ -3,6 +3,7 @@
 // values worked out by hand and their refusals.
 
 #include "CCeilingDialog.h"
+#include "CConstructionInputDialog.h"
 #include "CEmbrasureDialog.h"
 #include "CFloorDialog.h"
 #include "CGroupDialog.h"
@@ -2342,6 +2343,208 @@ private slots:
         dialog.OnBnClickedBtnRoomDelete();
         QCOMPARE(LastText(), Messages().GetText(10));
         QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(2));
+    }
+
+    // Every record dialog of the module asks before Cancel or Escape throws
+    // a change away: a value typed, a box ticked, an entry picked, an
+    // opening added, a room edit accepted in the group dialog. «Нет» keeps
+    // the dialog with the change in its record; «Да» closes it rejected.
+    // Untouched, Escape closes it at once, and Enter in a field presses
+    // only its accept button.
+    void recordDialogsAskBeforeAChangeGoes_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("close");
+        const int escape = 0;
+        const int cancel = 1;
+        const int window = 2;
+        for (const char* dialog : {"group", "room", "wall", "floor", "ceiling", "opening", "construction"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 untouched").arg(QLatin1String(dialog))))
+                << QString::fromLatin1(dialog) << QString() << escape;
+        QTest::newRow("group: room edit accepted") << "group" << "room edit accepted" << escape;
+        QTest::newRow("group: storey picked") << "group" << "storey picked" << cancel;
+        QTest::newRow("room: corner room ticked") << "room" << "corner room ticked" << escape;
+        QTest::newRow("room: area typed") << "room" << "area typed" << cancel;
+        QTest::newRow("room: name typed") << "room" << "name typed" << window;
+        QTest::newRow("wall: direction picked") << "wall" << "direction picked" << escape;
+        QTest::newRow("wall: opening added") << "wall" << "opening added" << cancel;
+        QTest::newRow("floor: zone typed") << "floor" << "zone typed" << escape;
+        QTest::newRow("floor: by norms ticked") << "floor" << "by norms ticked" << window;
+        QTest::newRow("ceiling: area typed") << "ceiling" << "area typed" << escape;
+        QTest::newRow("opening: count typed") << "opening" << "count typed" << cancel;
+        QTest::newRow("construction: name typed") << "construction" << "name typed" << escape;
+    }
+
+    void recordDialogsAskBeforeAChangeGoes()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, change);
+        QFETCH(int, close);
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes})
+        {
+            QuorelTest::ClearAnswers();
+            std::unique_ptr<QuorelModuleSkeleton::CRecordDialog> shown;
+            // What the record holds of the change (compared after «Нет»).
+            std::function<QString()> record;
+            std::function<void()> makeChange;
+            if (dialog == QLatin1String("group"))
+            {
+                auto* group = new CGroupDialog(m_module.get(), m_messages);
+                CGroupData data = OneWallGroup(Residential(), 1, QStringLiteral("Комната"), NorthWall());
+                // The values the project gives its purpose; a room of 20 m2.
+                data.BuildingTypeAirCoefficient = 1.0;
+                data.BuildingTypeVentilation = 0.5;
+                CRoomData room = *data.Rooms.begin();
+                room.Square = 20.0;
+                data.Rooms = {room};
+                group->SetGroup(data);
+                record = [group] {
+                    return QStringLiteral("%1 %2").arg(group->GetGroup().FloorNumber).arg(
+                        group->GetGroup().Rooms.begin()->AngleRoom);
+                };
+                if (change == QLatin1String("room edit accepted"))
+                    makeChange = [group] {
+                        Child<QTableWidget>(group, "m_pRoomsTable")->setCurrentCell(0, 1);
+                        QuorelTest::AnswerNextDialog([](QDialog* room) {
+                            const CDialogCloser close{room};
+                            Child<QCheckBox>(room, "m_pAngleRoomChb")->click();
+                            Child<QPushButton>(room, "m_pOkBtn")->click();
+                        });
+                        Child<QPushButton>(group, "m_pModRoomBtn")->click();
+                    };
+                else if (!change.isEmpty())
+                    makeChange = [group] { Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("2")); };
+                shown.reset(group);
+            }
+            else if (dialog == QLatin1String("room"))
+            {
+                auto* room = new CRoomDialog(m_module.get(), m_messages);
+                CRoomData data(1);
+                data.RoomName = QStringLiteral("Комната");
+                data.Square = 20.0;
+                data.Mode = ResidentialMode();
+                room->SetRoom(data, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+                record = [room] {
+                    return QStringLiteral("%1 %2 %3")
+                        .arg(room->GetRoom().AngleRoom)
+                        .arg(room->GetRoom().Square)
+                        .arg(room->GetRoom().RoomName);
+                };
+                if (change == QLatin1String("corner room ticked"))
+                    makeChange = [room] { Child<QCheckBox>(room, "m_pAngleRoomChb")->click(); };
+                else if (change == QLatin1String("area typed"))
+                    makeChange = [room] { KeyIn(Edit(room, "lineEdit_2"), QStringLiteral("12.3456")); };
+                else if (!change.isEmpty())
+                    makeChange = [room] { KeyIn(Edit(room, "lineEdit_1"), QStringLiteral("Kitchen")); };
+                shown.reset(room);
+            }
+            else if (dialog == QLatin1String("wall"))
+            {
+                auto* wall = new CWallDialog(m_module.get(), m_messages);
+                wall->SetWall(NorthWall(), 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+                record = [wall] {
+                    return QStringLiteral("%1 %2").arg(wall->GetWall().WallDirection).arg(wall->GetWall().Embrasures.size());
+                };
+                if (change == QLatin1String("direction picked"))
+                    makeChange = [wall] {
+                        auto* orientation = Child<QComboBox>(wall, "m_pWallOrientationCmb");
+                        orientation->setCurrentIndex(orientation->findData(QStringLiteral("З")));
+                    };
+                else if (!change.isEmpty())
+                    makeChange = [wall] {
+                        AnswerOpening(QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1"));
+                        Child<QPushButton>(wall, "m_pAddEmbrasureBtn")->click();
+                    };
+                shown.reset(wall);
+            }
+            else if (dialog == QLatin1String("floor"))
+            {
+                auto* floor = new CFloorDialog(m_module.get(), m_messages);
+                floor->SetFloor(FloorOnGroundByNorms(), 1, ResidentialMode(), 28.0, kStreet);
+                record = [floor] {
+                    return QStringLiteral("%1 %2").arg(floor->GetFloor().FloorSquare3).arg(floor->GetFloor().NormalFloor);
+                };
+                if (change == QLatin1String("zone typed"))
+                    makeChange = [floor] { KeyIn(Edit(floor, "lineEdit_4"), QStringLiteral("7.25")); };
+                else if (!change.isEmpty())
+                    makeChange = [floor] { Child<QCheckBox>(floor, "m_pFloorTypeOnNormChb")->click(); };
+                shown.reset(floor);
+            }
+            else if (dialog == QLatin1String("ceiling"))
+            {
+                auto* ceiling = new CCeilingDialog(m_module.get(), m_messages);
+                CCeilingData data(1);
+                data.NormalCeiling = true;
+                data.CeilingName = QStringLiteral("Покрытие бесчердачное");
+                data.CeilingSquareWithoutEmbrasure = 20.0;
+                ceiling->SetCeiling(data, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+                record = [ceiling] { return QString::number(ceiling->GetCeiling().CeilingSquareWithoutEmbrasure); };
+                if (!change.isEmpty())
+                    makeChange = [ceiling] { KeyIn(Edit(ceiling, "lineEdit_1"), QStringLiteral("18.5")); };
+                shown.reset(ceiling);
+            }
+            else if (dialog == QLatin1String("opening"))
+            {
+                auto* opening = new CEmbrasureDialog(m_module.get(), m_messages);
+                opening->SetEmbrasure(Opening(1, 1.5), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside,
+                                      kStreet, QStringLiteral("С"), 1000.0);
+                record = [opening] { return QString::number(opening->GetEmbrasure().EmbrasureNumber); };
+                if (!change.isEmpty())
+                    makeChange = [opening] { KeyIn(Edit(opening, "lineEdit_3"), QStringLiteral("3")); };
+                shown.reset(opening);
+            }
+            else
+            {
+                auto* construction = new CConstructionInputDialog;
+                Edit(construction, "lineEdit")->setText(QStringLiteral("Стена 1"));
+                record = [construction] { return Edit(construction, "lineEdit")->text(); };
+                if (!change.isEmpty())
+                    makeChange = [construction] { KeyIn(Edit(construction, "lineEdit"), QStringLiteral("Wall")); };
+                shown.reset(construction);
+            }
+            QuorelModuleSkeleton::CRecordDialog* window = shown.get();
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const QString atOpening = record();
+            // Enter in the dialog presses its accept button alone.
+            QCOMPARE(Child<QPushButton>(window, "m_pOkBtn")->isDefault(), true);
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                QCOMPARE(button->isDefault(), button->objectName() == QLatin1String("m_pOkBtn"));
+            if (makeChange)
+            {
+                makeChange();
+                QVERIFY2(record() != atOpening, qPrintable(record()));
+                QVERIFY(window->isVisible());
+                QVERIFY(window->HasChanges());
+            }
+            const QString changed = record();
+            const int boxesBefore = BoxTexts().size();
+            if (makeChange)
+                QuorelTest::AnswerNextMessageBox(answer);
+            if (close == 0)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else if (close == 1)
+                Child<QPushButton>(window, "m_pCancelBtn")->click();
+            else
+                window->close();
+            const CDialogCloser closer{window};
+            if (!makeChange)
+            {
+                QVERIFY(!window->isVisible());
+                QCOMPARE(BoxTexts().size(), boxesBefore);
+                QCOMPARE(window->result(), int(QDialog::Rejected));
+                break;
+            }
+            QCOMPARE(BoxTexts().mid(boxesBefore),
+                     QStringList{QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion()});
+            QCOMPARE(window->isVisible(), answer == QMessageBox::No);
+            if (answer == QMessageBox::No)
+                QCOMPARE(record(), changed);
+            else
+                QCOMPARE(window->result(), int(QDialog::Rejected));
+        }
     }
 
     // A purpose the project does not have is not offered: the list selects

@@ -97,6 +97,8 @@ private slots:
         QTest::newRow("start temperature") << 87.456 << 2 << QStringLiteral("87.456");
         QTest::newRow("negative") << -3.5 << 2 << QStringLiteral("-3.5");
         QTest::newRow("small") << 0.01136 << 5 << QStringLiteral("0.01136");
+        // More digits than twelve decimals hold: the shortest that reads back.
+        QTest::newRow("worked out") << 1.961938395134393 << 2 << QStringLiteral("1.961938395134393");
     }
     void shownText()
     {
