@@ -31,14 +31,9 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
     // the project reader takes back; the ceiling follows what is committed.
     BindFields(m_values, this,
                {{"CeilingSquareWithoutEmbrasure", m_pUi->lineEdit_1,
-                 [this](double value) {
-                     m_ceiling.CeilingSquareWithoutEmbrasure = value;
-                     Recalculate();
-                 }},
-                {"CalculatedTemperatureOuter", m_pUi->lineEdit_4, [this](double value) {
-                     m_ceiling.CalculatedTemperatureOuter = value;
-                     Recalculate();
-                 }}});
+                 TakeInto(this, m_ceiling, &CCeilingData::CeilingSquareWithoutEmbrasure, &CCeilingDialog::Recalculate)},
+                {"CalculatedTemperatureOuter", m_pUi->lineEdit_4,
+                 TakeInto(this, m_ceiling, &CCeilingData::CalculatedTemperatureOuter, &CCeilingDialog::Recalculate)}});
     SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CCeilingDialog::OnBnClickedBtnOk);

@@ -52,37 +52,23 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
         SetResultLook(edit);
     // Each number field is a view of the opening's value, within the range
     // the project reader takes back; the opening follows what is committed.
-    BindFields(m_values, this, {
-        {"EmbrasureWidth", m_pUi->lineEdit_1,
-         [this](double value) {
-             m_embrasure.EmbrasureWidth = value;
-             UpdateSquare();
-         }},
-        {"EmbrasureHeight", m_pUi->lineEdit_2,
-         [this](double value) {
-             m_embrasure.EmbrasureHeight = value;
-             UpdateSquare();
-         }},
-        {"EmbrasureNumber", m_pUi->lineEdit_3,
-         [this](double value) {
-             m_embrasure.EmbrasureNumber = int(value);
-             UpdateSquare();
-         }},
-        {"EmbrasureUpperHeight", m_pUi->lineEdit_4,
-         [this](double value) {
-             m_embrasure.EmbrasureUpperHeight = value;
-             Recalculate();
-         }},
-        {"EmbrasureSquare", m_pUi->lineEdit_5,
-         [this](double value) {
-             m_embrasure.EmbrasureSquare = value;
-             Recalculate();
-         }},
-        // Kept until the next recalculation replaces it by the type's
-        // coefficient.
-        {"EmbrasureHeatTransfer", m_pUi->lineEdit_6,
-         [this](double value) { m_embrasure.EmbrasureHeatTransfer = value; }},
-    });
+    // (The coefficient is kept until the next recalculation replaces it by
+    // the type's.)
+    using Dialog = CEmbrasureDialog;
+    using Opening = CEmbrasureData;
+    BindFields(m_values, this,
+               {{"EmbrasureWidth", m_pUi->lineEdit_1,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureWidth, &Dialog::UpdateSquare)},
+                {"EmbrasureHeight", m_pUi->lineEdit_2,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureHeight, &Dialog::UpdateSquare)},
+                {"EmbrasureNumber", m_pUi->lineEdit_3,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureNumber, &Dialog::UpdateSquare)},
+                {"EmbrasureUpperHeight", m_pUi->lineEdit_4,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureUpperHeight, &Dialog::Recalculate)},
+                {"EmbrasureSquare", m_pUi->lineEdit_5,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureSquare, &Dialog::Recalculate)},
+                {"EmbrasureHeatTransfer", m_pUi->lineEdit_6,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureHeatTransfer)}});
     SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CEmbrasureDialog::OnBnClickedBtnOk);

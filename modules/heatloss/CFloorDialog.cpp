@@ -43,10 +43,7 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
     // Each number field is a view of the floor's value, within the range the
     // project reader takes back; the floor follows what is committed.
     auto take = [this](double CFloorData::*member) {
-        return [this, member](double value) {
-            floor.*member = value;
-            Recalculate();
-        };
+        return TakeInto(this, floor, member, &CFloorDialog::Recalculate);
     };
     BindFields(m_values, this,
                {{"FloorSquare", m_pUi->lineEdit_1, take(&CFloorData::FloorSquare)},

@@ -131,14 +131,9 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     BindFields(m_values, this,
                {{"Square", m_pUi->lineEdit_2, [this](double value) { TakeSquare(value); }},
                 {"NumWorkers", m_pUi->m_pNumWorkersInRoomLE,
-                 [this](double value) {
-                     m_room.NumWorkers = int(value);
-                     UpdateSanitaryAir();
-                 }},
-                {"ExpenditureSanitary", m_pUi->lineEdit_6, [this](double value) {
-                     m_room.ExpenditureSanitary = value;
-                     Recalculate();
-                 }}});
+                 TakeInto(this, m_room, &CRoomData::NumWorkers, &CRoomDialog::UpdateSanitaryAir)},
+                {"ExpenditureSanitary", m_pUi->lineEdit_6,
+                 TakeInto(this, m_room, &CRoomData::ExpenditureSanitary, &CRoomDialog::Recalculate)}});
     SetAcceptButton(m_pUi->m_pOkBtn);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7,

@@ -59,21 +59,6 @@ QString PageNumber(double value)
     return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
-namespace
-{
-// The climate fields: their keys in the field table and the values they show.
-struct CClimateField
-{
-    const char* key;
-    double CTab1Data::*field;
-};
-const CClimateField kClimateFields[] = {
-    {"CalculatedTemp", &CTab1Data::CalculatedTemp},
-    {"AverTempHeatingSeason", &CTab1Data::AverTempHeatingSeason},
-    {"HeatingSeason", &CTab1Data::HeatingSeason},
-};
-} // namespace
-
 CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
     : QDialog(parent),
       m_pUi(new Ui::HL_CTab01),
@@ -314,8 +299,9 @@ void CTab_01::UpdateData(bool save)
 
     const CTab1Data shown = ShownClimate();
     m_pUi->lineEdit_1->setText(shown.BuildingRegion);
-    for (const CClimateField& field : kClimateFields)
-        m_values[field.key]->SetValue(shown.*field.field);
+    m_values["CalculatedTemp"]->SetValue(shown.CalculatedTemp);
+    m_values["AverTempHeatingSeason"]->SetValue(shown.AverTempHeatingSeason);
+    m_values["HeatingSeason"]->SetValue(shown.HeatingSeason);
     const int row = table->currentRow();
     if (row < 0 || !table->item(row, kColumnNumber))
     {

@@ -28,28 +28,15 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     // Each number field is a view of the wall's value, within the range the
     // project reader takes back; the wall follows what is committed (a
     // length or height gives the gross area too).
-    BindFields(m_values, this, {
-        {"WallLength", m_pUi->lineEdit_1,
-         [this](double value) {
-             m_wall.WallLength = value;
-             UpdateGrossArea();
-         }},
-        {"WallHeight", m_pUi->lineEdit_2,
-         [this](double value) {
-             m_wall.WallHeight = value;
-             UpdateGrossArea();
-         }},
-        {"WallSquareWithoutEmbrasure", m_pUi->lineEdit_3,
-         [this](double value) {
-             m_wall.WallSquareWithoutEmbrasure = value;
-             Recalculate();
-         }},
-        {"CalculatedTemperatureOuter", m_pUi->lineEdit_5,
-         [this](double value) {
-             m_wall.CalculatedTemperatureOuter = value;
-             Recalculate();
-         }},
-    });
+    BindFields(m_values, this,
+               {{"WallLength", m_pUi->lineEdit_1,
+                 TakeInto(this, m_wall, &CWallData::WallLength, &CWallDialog::UpdateGrossArea)},
+                {"WallHeight", m_pUi->lineEdit_2,
+                 TakeInto(this, m_wall, &CWallData::WallHeight, &CWallDialog::UpdateGrossArea)},
+                {"WallSquareWithoutEmbrasure", m_pUi->lineEdit_3,
+                 TakeInto(this, m_wall, &CWallData::WallSquareWithoutEmbrasure, &CWallDialog::Recalculate)},
+                {"CalculatedTemperatureOuter", m_pUi->lineEdit_5,
+                 TakeInto(this, m_wall, &CWallData::CalculatedTemperatureOuter, &CWallDialog::Recalculate)}});
     SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnOk);

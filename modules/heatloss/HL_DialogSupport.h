@@ -58,6 +58,18 @@ struct CFieldBinding
 };
 void BindFields(QuorelModuleSkeleton::CFieldValues& values, QObject* receiver,
                 std::initializer_list<CFieldBinding> fields);
+// What a field's commit does in most dialogs: the record's member takes the
+// value, then the dialog does `then` (recalculates; none: nothing more).
+template <class Dialog, class Record, class Member>
+std::function<void(double)> TakeInto(Dialog* dialog, Record& record, Member Record::*member,
+                                     void (Dialog::*then)() = nullptr)
+{
+    return [dialog, &record, member, then](double value) {
+        record.*member = Member(value);
+        if (then)
+            (dialog->*then)();
+    };
+}
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number);
 void ShowCritical(QWidget* parent, CMessage& messages, int number, const QString& argument);

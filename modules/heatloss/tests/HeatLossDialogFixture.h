@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -179,15 +180,11 @@ inline void KeyIn(QLineEdit* edit, const QString& text)
         emit edit->editingFinished();
 }
 
-// The texts of the message boxes answered so far (the dialogs answered
-// have none), oldest first.
+// The texts of the message boxes answered so far, oldest first (the
+// dialogs answered have no text).
 inline QStringList BoxTexts()
 {
-    QStringList texts;
-    for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
-        if (shown.className == QLatin1String("QMessageBox"))
-            texts << shown.text;
-    return texts;
+    return QuorelTest::AnsweredTexts().filter(QRegularExpression(QStringLiteral("\\S")));
 }
 
 // Closes a dialog the test opened (cancelled, without a question) when the
