@@ -10,6 +10,7 @@
 #include "ModalAnswerer.h"
 #include "ReportSettings.h"
 #include "TextFit.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,6 +174,55 @@ private:
         QVERIFY(QMetaObject::invokeMethod(object, slot, Qt::DirectConnection));
     }
 
+    // The program's reference database again once the test is over, with
+    // the window that used it gone.
+    struct CDatabaseRestore
+    {
+        std::unique_ptr<Quorel::CMainWindow>& window;
+        ~CDatabaseRestore()
+        {
+            window.reset();
+            Copy(AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite"),
+                 Here() + QStringLiteral("/QuorelCommonDatabase.sqlite"));
+        }
+    };
+
+    // Runs the statement on the program's reference database; the rows it
+    // changed, -1 when it failed.
+    static int DamageDatabase(const QString& statement)
+    {
+        int changed = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(Here() + QStringLiteral("/QuorelCommonDatabase.sqlite"));
+            if (db.open())
+            {
+                QSqlQuery query(db);
+                if (query.exec(statement))
+                    changed = query.numRowsAffected();
+                query.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        return changed;
+    }
+
+    // The window with module A's "первое" saved to the file of that name
+    // in folder, then changed to "второе" and not saved; the file's path.
+    QString OpenSavedThenChanged(const QString& folder, const QString& name)
+    {
+        Open();
+        const QString path = folder + QLatin1Char('/') + name;
+        SetText(AlphaName, QStringLiteral("первое"));
+        QuorelTest::AnswerNextFileDialog(path);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        Invoke(m_window.get(), "slotSaveAs");
+        SetText(AlphaName, QStringLiteral("второе"));
+        QuorelTest::ClearAnswers();
+        return path;
+    }
+
     void WriteIni(const QString& text)
     {
         QFile file(Here() + QStringLiteral("/Quorel.ini"));
@@ -206,6 +256,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         if (m_window)
         {
             m_window->hide();
@@ -315,28 +366,8 @@ private slots:
     {
         // The window shows before its reference data are read in full; a
         // fault of a table is said then, once.
-        const QString database = Here() + QStringLiteral("/QuorelCommonDatabase.sqlite");
-        struct CRestore
-        {
-            std::unique_ptr<Quorel::CMainWindow>& window;
-            QString path;
-            ~CRestore()
-            {
-                window.reset();
-                Copy(AppDir + QStringLiteral("/QuorelCommonDatabase.sqlite"), path);
-            }
-        } restore{m_window, database};
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fault"));
-            db.setDatabaseName(database);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE SortID = 1")));
-            QCOMPARE(query.numRowsAffected(), 1);
-            query.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("fault"));
+        const CDatabaseRestore restore{m_window};
+        QCOMPARE(DamageDatabase(QStringLiteral("UPDATE PIPES SET d_inside = '-1e308' WHERE SortID = 1")), 1);
 
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -354,6 +385,72 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QVERIFY(m_window->GetDatabaseHolder()->IsOpen());
+    }
+
+    // A database with many long faults: the start's box, with its details
+    // opened or not, fits a 1280 x 800 screen and the screen it is shown on
+    // (the frame the desktop draws round it included); its text names the
+    // first faults and counts the rest, and nothing in it is cut.
+    void referenceFaultsBoxFitsTheScreen()
+    {
+        const CDatabaseRestore restore{m_window};
+        // Thirty words where a number belongs, in every pipe and material.
+        QVERIFY(DamageDatabase(QStringLiteral("UPDATE PIPES SET lamda = replace(hex(zeroblob(30)), '00', 'ошибка ')"))
+                > 10);
+        QVERIFY(DamageDatabase(QStringLiteral("UPDATE MATERIALS SET K2 = replace(hex(zeroblob(30)), '00', 'ошибка ') "
+                                              "WHERE MaterialName <> ''"))
+                > 10);
+
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        m_window.reset(new Quorel::CMainWindow);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList({NoLayoutBox, NoReportBox}));
+        QuorelTest::ClearAnswers();
+
+        QStringList faults;
+        QString details;
+        const auto measure = [&faults](QMessageBox* box, const QString& state) {
+            qInfo("%s: %d x %d", qPrintable(state), box->width(), box->height());
+            QStringList found = QuorelTest::PlacementFaults(box, QSize(1280, 800), false)
+                + QuorelTest::PlacementFaults(box, box->screen()->availableGeometry().size())
+                + QuorelTest::CutTexts(box, box->size(), {}, false);
+            for (const QString& fault : found)
+                faults << state + QStringLiteral(": ") + fault;
+        };
+        QuorelTest::AnswerNextDialog([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box)
+            {
+                dialog->reject();
+                return;
+            }
+            details = box->detailedText();
+            measure(box, QStringLiteral("details closed"));
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    button->click();
+            QCoreApplication::processEvents();
+            measure(box, QStringLiteral("details open"));
+            box->accept();
+        });
+        m_window->show();
+        QTRY_COMPARE(QuorelTest::AnsweredTexts().size(), 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // The text names at least the first fault and counts the others;
+        // the details list every fault.
+        const QStringList problems = m_window->GetDatabaseHolder()->GetLoadProblems();
+        QVERIFY(problems.size() > 10);
+        const QString text = QuorelTest::AnsweredTexts().first();
+        QVERIFY2(text.contains(problems.first()), qPrintable(text));
+        int named = 0;
+        while (named < problems.size() && text.contains(problems.at(named)))
+            ++named;
+        qInfo("%d of %d faults named", named, int(problems.size()));
+        QVERIFY2(text.endsWith(QStringLiteral("...и еще %1 (полный список - в подробностях).")
+                                   .arg(problems.size() - named)),
+                 qPrintable(text));
+        QCOMPARE(details, problems.join(QLatin1Char('\n')));
     }
 
     void libraryNamesAreNotTranslated()
@@ -397,7 +494,7 @@ private slots:
         QCOMPARE(second->property("activations").toList().last().toInt(), 0);
 
         // A module without pages: message 8, the tabs stay.
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\".");
         DoubleClick(NoLayoutName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
@@ -405,7 +502,7 @@ private slots:
 
         // The previous module now is the one without pages: message 8 for it, and the switch stops.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\".");
         DoubleClick(BetaName);
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  QStringList{"Не удалось получить коллекцию раскладок для модуля \"Модуль без раскладок\"."});
@@ -448,13 +545,13 @@ private slots:
     {
         Open();
         const QString box = QStringLiteral("Не удалось получить раскладку \"1\" для модуля \"Модуль с пустой раскладкой\".");
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(box);
         DoubleClick(EmptyEntryName);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
         QCOMPARE(TabTexts(), QStringList({"Модуль с пустой раскладкой 1", "Модуль с пустой раскладкой 3"}));
         // Leaving it reports the empty entry again and goes on.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(box);
         DoubleClick(AlphaName);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{box});
         QCOMPARE(TabTexts(), QStringList({"Тестовый модуль А 1", "Тестовый модуль А 2"}));
@@ -476,8 +573,8 @@ private slots:
         QFETCH(QString, message);
         const QString path = Here() + QStringLiteral("/Modules/QuorelReportManager.so");
         QVERIFY(Copy(PluginDir + QLatin1Char('/') + library + QStringLiteral(".so"), path));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(NoLayoutBox);
+        QuorelTest::ExpectMessageBox(QString(message).replace(QStringLiteral("%path"), path));
         m_window.reset(new Quorel::CMainWindow);
         // The library is loaded once the window has shown its first frame.
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{NoLayoutBox});
@@ -489,7 +586,7 @@ private slots:
         QVERIFY(m_window->IsReady());
         QCOMPARE(TabTexts(), QStringList{"Сведения о проекте 1"});
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Генератор бланков недоступен: менеджер отчетов не загружен.");
         Invoke(m_window.get(), "slotGenBlank");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Генератор бланков недоступен: менеджер отчетов не загружен."});
     }
@@ -503,7 +600,7 @@ private slots:
 
         // Save before any Open behaves as Save As; ".xml" is added.
         QuorelTest::AnswerNextFileDialog(dir.path() + QStringLiteral("/project"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект успешно сохранен!"));
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект успешно сохранен!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Сохранить проект Quorel"));
@@ -517,7 +614,7 @@ private slots:
         // Save writes to the same file without asking.
         QuorelTest::ClearAnswers();
         SetText(BetaName, QStringLiteral("второй"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Проект успешно сохранен!");
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
         const QByteArray second = ReadAll(path);
@@ -527,7 +624,7 @@ private slots:
         // empties the modules and the project path.
         QuorelTest::ClearAnswers();
         SetText(AlphaName, QStringLiteral("не сохранено"));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox("Хотите сохранить данные?", QMessageBox::No);
         Invoke(m_window.get(), "slotNew");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Хотите сохранить данные?"});
         QCOMPARE(Text(AlphaName), QString());
@@ -540,7 +637,7 @@ private slots:
         // Open restores the modules.
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Проект загружен!"));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
         QCOMPARE(QuorelTest::AnsweredDialogs().first().title, QStringLiteral("Открыть проект Quorel"));
@@ -640,7 +737,7 @@ private slots:
         // the damaged file is left alone.
         QuorelTest::ClearAnswers();
         const QByteArray goodBytes = ReadAll(good);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox("Проект успешно сохранен!");
         Invoke(m_window.get(), "slotSave");
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Проект успешно сохранен!"});
         QCOMPARE(ReadAll(damaged), content);
@@ -656,7 +753,8 @@ private slots:
         }
         QuorelTest::ClearAnswers();
         QuorelTest::AnswerNextFileDialog(partly);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
+                                     + QStringLiteral("\" не смог прочитать свой элемент проекта."));
         Invoke(m_window.get(), "slotOpen");
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
                  QStringLiteral("Не удалось открыть документ.\nМодуль \"") + AlphaName
@@ -906,16 +1004,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, cleared);
         QFETCH(bool, saved);
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/new.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
-        SetText(AlphaName, QStringLiteral("второе"));
-
-        QuorelTest::ClearAnswers();
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("new.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::StandardButton(answer));
         if (saved)
             QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -928,17 +1018,83 @@ private slots:
         QCOMPARE(Text(AlphaName), cleared ? QString() : QStringLiteral("второе"));
     }
 
+    void openProjectAsks_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // to the question: "yes", "no", "cancel" or "escape"
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Да saves to the project's file, then opens") << QStringList{"yes"} << true << true;
+        QTest::newRow("Нет opens without saving") << QStringList{"no"} << true << false;
+        QTest::newRow("Отмена keeps the project") << QStringList{"cancel"} << false << false;
+        QTest::newRow("Escape keeps the project") << QStringList{"escape"} << false << false;
+    }
+
+    // Open over a project with unsaved changes asks as New does; "Отмена"
+    // keeps the open project, its changes and its mark, and no file is
+    // asked for.
+    void openProjectAsks()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, opened);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("own.xml"));
+        const QString other = dir.path() + QStringLiteral("/other.xml");
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<root><TestAlpha><Text value=\"other\"/></TestAlpha></root>");
+        }
+        Invoke(m_window.get(), "slotUpdateTitle");
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("*own.xml - Комплекс Quorel"));
+
+        const QString answer = answers.first();
+        if (answer == QLatin1String("escape"))
+            QuorelTest::AnswerNextDialog([](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        else
+            QuorelTest::AnswerNextMessageBox(answer == QLatin1String("yes")  ? QMessageBox::Yes
+                                             : answer == QLatin1String("no") ? QMessageBox::No
+                                                                             : QMessageBox::Cancel);
+        if (saved)
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        if (opened)
+        {
+            QuorelTest::AnswerNextFileDialog(other);
+            QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        }
+        Invoke(m_window.get(), "slotOpen");
+
+        QStringList classes;
+        for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
+            classes << shown.className;
+        QStringList expected{QStringLiteral("QMessageBox")};
+        if (saved)
+            expected << QStringLiteral("QMessageBox");
+        if (opened)
+            expected << QStringLiteral("QFileDialog") << QStringLiteral("QMessageBox");
+        QCOMPARE(classes, expected);
+        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Хотите сохранить данные?"));
+        if (saved)
+            QCOMPARE(QuorelTest::AnsweredTexts().at(1), QStringLiteral("Проект успешно сохранен!"));
+        // "Да" wrote the project's own file without asking for a name.
+        QCOMPARE(ReadAll(path).contains("\xE2\xF2\xEE\xF0\xEE\xE5"), saved);
+        if (opened)
+        {
+            QCOMPARE(QuorelTest::AnsweredTexts().last(), QStringLiteral("Проект загружен!"));
+            QCOMPARE(Text(AlphaName), QStringLiteral("other"));
+            QCOMPARE(m_window->windowTitle(), QStringLiteral("other.xml - Комплекс Quorel"));
+        }
+        else
+        {
+            QCOMPARE(Text(AlphaName), QStringLiteral("второе"));
+            QCOMPARE(m_window->windowTitle(), QStringLiteral("*own.xml - Комплекс Quorel"));
+        }
+    }
+
     void closeSavesToTheProjectsFile()
     {
-        Open();
         QTemporaryDir dir;
-        const QString path = dir.path() + QStringLiteral("/kept.xml");
-        SetText(AlphaName, QStringLiteral("первое"));
-        QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
-        Invoke(m_window.get(), "slotSaveAs");
-        SetText(AlphaName, QStringLiteral("второе"));
-        QuorelTest::ClearAnswers();
+        const QString path = OpenSavedThenChanged(dir.path(), QStringLiteral("kept.xml"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -1040,10 +1196,12 @@ private slots:
         QuorelTest::ClearAnswers();
         QString titleWhileSaid;
         QString said;
+        // "Нет" to the question about the changes.
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         QuorelTest::AnswerNextFileDialog(path);
-        QuorelTest::AnswerNextDialog([&](QDialog* box) {
+        QuorelTest::AnswerNextDialogOf<QMessageBox>([&](QMessageBox* box) {
             titleWhileSaid = m_window->windowTitle();
-            if (auto* message = qobject_cast<QMessageBox*>(box))
+            if (auto* message = box)
                 said = message->text();
             box->accept();
         });
@@ -1051,6 +1209,7 @@ private slots:
         Invoke(m_window.get(), "slotOpen");
         // The element named by its tag, or by its module where an earlier
         // start of the program saw the plug-in.
+        QCOMPARE(QuorelTest::AnsweredTexts().first(), QStringLiteral("Хотите сохранить данные?"));
         QVERIFY2(said.startsWith(QStringLiteral("В проекте есть данные модулей, которых в программе нет")),
                  qPrintable(said));
         QCOMPARE(titleWhileSaid, QStringLiteral("Котельная.xml - Комплекс Quorel"));
@@ -1084,16 +1243,10 @@ private slots:
                 stayedOpen = dialog->isVisible()
                     && edit->text() == QDir::toNativeSeparators(chosen.path() + QStringLiteral("/нет"));
                 // The folder dialog.
-                QuorelTest::AnswerNextDialog([&](QDialog* files) {
-                    auto* fileDialog = qobject_cast<QFileDialog*>(files);
-                    if (!fileDialog)
-                    {
-                        files->reject();
-                        return;
-                    }
+                QuorelTest::AnswerNextDialogOf<QFileDialog>([&](QFileDialog* fileDialog) {
                     fileDialog->setDirectory(chosen.path());
                     fileDialog->selectFile(chosen.path());
-                    files->accept();
+                    static_cast<QDialog*>(fileDialog)->accept(); // QFileDialog::accept is protected
                 });
                 dialog->findChild<QPushButton*>(QStringLiteral("reportFolderButton"))->click();
                 dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -1153,7 +1306,7 @@ private slots:
 
         // Leaving asks about saving exactly when the title is marked.
         QuorelTest::ClearAnswers();
-        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+        QuorelTest::ExpectMessageBox("Подтверждаете выход из программы?", QMessageBox::No);
         QVERIFY(!m_window->close());
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{"Подтверждаете выход из программы?"});
         SetText(BetaName, QStringLiteral("изменено"));
@@ -1443,7 +1596,7 @@ private slots:
         QFile::remove(library);
         if (!replacement.isEmpty())
             QVERIFY(Copy(PluginDir + QLatin1Char('/') + replacement + QStringLiteral(".so"), library));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+        QuorelTest::ExpectMessageBox(message);
         m_window.reset(new Quorel::CMainWindow);
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{message});
         QCOMPARE(QuorelTest::AnsweredDialogs().first().icon, int(QMessageBox::Critical));

@@ -10,6 +10,8 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
+#include "CConstructionInputDialog.h"
+#include "CGroupDialog.h"
 #include "CRoomDialog.h"
 #include "HL_Xml.h"
 #include "HeatLossDialogFixture.h"
@@ -199,10 +201,10 @@ private slots:
                               const std::function<void(QDialog*)>& group)
     {
         Child<QTableWidget>(step3, "m_pGroupsTable")->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([room, group](QDialog* groupDialog) {
+        QuorelTest::AnswerNextDialogOf(CGroupDialog::staticMetaObject, [room, group](QDialog* groupDialog) {
             const HeatLossDialogFixture::CDialogCloser closeGroup{groupDialog};
             Child<QTableWidget>(groupDialog, "m_pRoomsTable")->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextDialog([room](QDialog* roomDialog) {
+            QuorelTest::AnswerNextDialogOf(CRoomDialog::staticMetaObject, [room](QDialog* roomDialog) {
                 const HeatLossDialogFixture::CDialogCloser closeRoom{roomDialog};
                 room(roomDialog);
             });
@@ -373,8 +375,12 @@ private slots:
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
             {
                 tree->setCurrentItem(tree->topLevelItem(i));
-                QuorelTest::AnswerNextDialog(
-                    [](QDialog* dialog) { Child<QPushButton>(dialog, "m_pOkBtn")->click(); });
+                // Enter in the name field accepts the dialog as it opened.
+                QuorelTest::AnswerNextDialogOf(CConstructionInputDialog::staticMetaObject, [](QDialog* dialog) {
+                    QTest::keyClick(Edit(dialog, "lineEdit"), Qt::Key_Return);
+                    if (dialog->isVisible())
+                        dialog->done(QDialog::Rejected);
+                });
                 tree->OnModConstruction();
             }
         // The constructions accepted as they opened: the project is not
@@ -442,7 +448,7 @@ private slots:
                 auto* dialog = static_cast<CRoomDialog*>(room);
                 QLineEdit* area = Edit(room, "lineEdit_2");
                 QCOMPARE(area->text(), QStringLiteral("20"));
-                QuorelTest::AnswerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
+                QuorelTest::ExpectMessageBox(module->GetMessage()->GetText(57), yes ? QMessageBox::Yes : QMessageBox::No);
                 HeatLossDialogFixture::KeyIn(area, QStringLiteral("12.3456"));
                 question = HeatLossDialogFixture::BoxTexts().value(0);
                 inDialog = dialog->GetRoom();
@@ -477,10 +483,10 @@ private slots:
         if (!yes)
         {
             // The area, the elements and every result as they were: the
-            // total the example stores, 5901.49 W, its wall 1378.26 W and
-            // floor 348.44 W.
-            QCOMPARE(shownAfter, (QStringList{QStringLiteral("20"), QStringLiteral("5901.49"),
-                                              QStringLiteral("1378.26"), QStringLiteral("348.44"),
+            // total the example stores, 6119.04 W, its wall with its opening
+            // 1595.81 W and floor 348.44 W.
+            QCOMPARE(shownAfter, (QStringList{QStringLiteral("20"), QStringLiteral("6119.04"),
+                                              QStringLiteral("1595.81"), QStringLiteral("348.44"),
                                               QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
             QCOMPARE(inDialog.Square, 20.0);
             QCOMPARE(RecordText(inDialog), RecordText(stored));
@@ -610,10 +616,11 @@ private slots:
         QVERIFY(std::fabs(mode().Norms.Walls - 1.419075) < 1e-9);
 
         // Emptied: refused, naming the field; the mean in force stays.
-        QuorelTest::AnswerNextMessageBox();
+        const QString emptiedMean =
+            QStringLiteral("«Средняя температура отопительного периода, t °С»:\nЗначение не задано.");
+        QuorelTest::ExpectMessageBox(emptiedMean);
         HeatLossDialogFixture::KeyIn(mean, QString());
-        QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("«Средняя температура отопительного периода, t °С»:\nЗначение не задано.")});
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{emptiedMean});
         QCOMPARE(mean->text(), QStringLiteral("-1.8"));
         QCOMPARE(module->GetModes().AverTempHeatingSeason, -1.8);
         QCOMPARE(degreeDays->text(), QStringLiteral("54.50"));

@@ -72,7 +72,8 @@ void AnswerNameDialog(const QString& name, int index = -1, const QString& kindTe
         {
             // What was typed is thrown away: said first.
             if (static_cast<CConstructionInputDialog*>(dialog)->HasChanges())
-                QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+                QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                             QMessageBox::Yes);
             dialog->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
         }
         if (!held)
@@ -189,6 +190,7 @@ private slots:
 
     void cleanup()
     {
+        QUOREL_VERIFY_NO_UNEXPECTED_DIALOGS();
         QCOMPARE(QuorelTest::PendingAnswers(), 0);
         QuorelTest::ClearAnswers();
     }
@@ -280,7 +282,7 @@ private slots:
         QCOMPARE(item->child(0)->text(0), stored.Layers.begin()->LayerMaterial);
 
         tree.setCurrentItem(item->child(0));
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_messages->GetText(8), QMessageBox::Yes);
         tree.OnDelLayer();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(8));
         QCOMPARE(item->childCount(), 0);
@@ -436,7 +438,7 @@ private slots:
         tree.setCurrentItem(tree.topLevelItem(0));
         QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
         QString shownName;
-        QuorelTest::AnswerNextDialog([&shownName](QDialog* dialog) {
+        QuorelTest::AnswerNextDialogOf(CConstructionInputDialog::staticMetaObject, [&shownName](QDialog* dialog) {
             shownName = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text();
             QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit")), Qt::Key_Return);
             if (dialog->isVisible())
@@ -530,7 +532,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox(QMessageBox::No);
         floors.OnDelConstruction();
         QCOMPARE(floors.topLevelItemCount(), 1);
-        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QuorelTest::ExpectMessageBox(m_messages->GetText(4), QMessageBox::Yes);
         floors.OnDelConstruction();
         QCOMPARE(QuorelTest::AnsweredTexts().last(), m_messages->GetText(4));
         QCOMPARE(floors.topLevelItemCount(), 0);

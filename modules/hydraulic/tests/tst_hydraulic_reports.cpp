@@ -350,14 +350,14 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "W21"), QStringLiteral("14.125"));
         QVERIFY(QuorelTest::CellAt(sheet, "W21")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "A23"), QStringLiteral("Приборы отопительные"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E23"), QStringLiteral("Конвекторы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E23"), QStringLiteral("Конвекторы: КСК-20"));
         QCOMPARE(QuorelTest::CellText(sheet, "W23"), QStringLiteral("3.50"));
         QCOMPARE(QuorelTest::CellText(sheet, "X23"), QStringLiteral("4"));
         QCOMPARE(QuorelTest::CellText(sheet, "Y23"), QStringLiteral("14.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E25"), QStringLiteral("Кран шаровой"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E25"), QStringLiteral("Кран шаровой (нет в базе)"));
         QCOMPARE(QuorelTest::CellText(sheet, "W25"), QStringLiteral("0.125"));
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), QStringLiteral("Ветка 1, Участок 3: сумма КМС"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E29"), QStringLiteral("Отвод 90°"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E29"), QStringLiteral("Отвод 90° (нет в базе)"));
         QVERIFY(QuorelTest::CellText(sheet, "A31").isEmpty());
         for (const char* merge : {"A17:K18", "E23:Q24", "W21:Y22", "A27:V28"})
         {
@@ -521,6 +521,55 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "X11"), module->GetTab1()->Form()->m_pBranchsTable->item(0, 2)->text());
     }
 
+    // Both reports name an element as the section's element table does: by
+    // the texts it holds below its group, marked "(нет в базе)" where the
+    // database lacks it, never blank. One section with one element: the
+    // section report's element at row 8; the branch report's section at
+    // rows 9-10, its total 11-12, the resistances' title 13-14, header
+    // 15-16, the section's caption 17-18 and its element 19-20.
+    void reportsNameTheStoredElement_data()
+    {
+        HydraulicTestData::StoredElementNames();
+    }
+
+    void reportsNameTheStoredElement()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, sub);
+        QFETCH(QString, number);
+        QFETCH(QString, shown);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CSectionData s = HydraulicTestData::Section("Участок 1", 0);
+        CKmsElementData element = HydraulicTestData::Element(1, "", "", "15", "", 2, 0.75);
+        element.TypeDevice = group;
+        element.SubTypeDevice = sub;
+        element.Type_Number = number;
+        s.Elements = {element};
+        CalcSectionHydraulics(s);
+        CBranchData ring(QStringLiteral("Ветка 1"));
+        ring.Sections = {s};
+        UpdateBranchTotals(ring);
+        module->m_Branches = {ring};
+
+        CSectionDialog* dialog = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
+        dialog->SetSectionData(s, 0.5, QStringLiteral("Вода"));
+        QCOMPARE(dialog->Form()->m_pKMSTable->item(0, 2)->text(), shown);
+        const auto* sheet = Workbook(dialog->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A8"), group);
+        QCOMPARE(QuorelTest::CellText(sheet, "E8"), shown);
+        QCOMPARE(QuorelTest::CellText(sheet, "R8"), QStringLiteral("15"));
+
+        sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A17"), QStringLiteral("Ветка 1, Участок 1: сумма КМС"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A19"), group);
+        QCOMPARE(QuorelTest::CellText(sheet, "E19"), shown);
+        const QStringList hidden = m_manager->TextsNotShownWhole();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
+    }
+
     void sectionReportOfThreePages()
     {
         ModulePtr module = LaidOut();
@@ -604,13 +653,11 @@ private slots:
         QCOMPARE(page->IndSteelNew, 0.5);
         const QString tee = QStringLiteral("Фитинги Quorel для металлопластика");
 
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
             QVERIFY(branchDialog);
             // Section 1: new steel by the code (k = 0.5), d 21.2, 10 m, 0.3 l/s,
             // a convector (3.5) and two tee branches (2 x 1.5).
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Сталь новая"), QStringLiteral("По СНиП"), QString(),
                                      QStringLiteral("21,2"), QStringLiteral("10"), QStringLiteral("0"),
                                      QStringLiteral("50"), QStringLiteral("0.3"), QString(), QString(), QString()});
@@ -625,8 +672,7 @@ private slots:
             branchDialog->Form()->m_pAddSectionBtn->click();
             // Section 2: metal-plastic by the passport (k = 0.007), d 16, 5 m,
             // rising 3 m, 0.1 kg/s typed as mass flow, one tee passage (1.2).
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
                                      QString(), QStringLiteral("16"), QStringLiteral("5"), QStringLiteral("3"),
                                      QStringLiteral("50"), QString(), QStringLiteral("0.1"), QString(), QString()});
@@ -637,8 +683,7 @@ private slots:
             });
             branchDialog->Form()->m_pAddSectionBtn->click();
             // Section 3: metal-plastic, d 12, 8 m, falling 2.5 m, from 5000 W over 20 K.
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
                                      QString(), QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("-2,5"),
                                      QStringLiteral("50"), QString(), QString(), QStringLiteral("5000"),
@@ -703,12 +748,11 @@ private slots:
         // Opening a section and accepting it unchanged keeps it as it was.
         CTab_01* reopenedPage = reopened->GetTab1();
         reopenedPage->Form()->m_pBranchsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([](CBranchDialog* branchDialog) {
             for (int row = 0; row < 3; ++row)
             {
                 branchDialog->Form()->m_pSectionsTable->setCurrentCell(row, 0);
-                QuorelTest::AnswerNextDialog([](QDialog* s) { qobject_cast<CSectionDialog*>(s)->Form()->m_pOkBtn->click(); });
+                QuorelTest::AnswerNextDialogOf<CSectionDialog>([](CSectionDialog* s) { s->Form()->m_pOkBtn->click(); });
                 branchDialog->Form()->m_pModSectionBtn->click();
             }
             branchDialog->Form()->m_pOkBtn->click();
@@ -722,11 +766,9 @@ private slots:
         QVERIFY(QFileInfo(branches).size() > 0);
         QString sectionReport;
         reopenedPage->Form()->m_pBranchsTable->setCurrentCell(0, 0);
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
             branchDialog->Form()->m_pSectionsTable->setCurrentCell(0, 0);
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 sectionReport = Pdf(dialog->Form()->m_pReportPDFBtn, dir, QStringLiteral("участок"));
                 dialog->reject();
             });
@@ -755,10 +797,8 @@ private slots:
         // A network on the glycol mixture (the medium is the network's choice).
         reopened->ResetData();
         Choose(reopenedPage->Form()->m_pCoolantTypeCmb, QStringLiteral("Этиленгликоль 30%"));
-        QuorelTest::AnswerNextDialog([&](QDialog* d) {
-            auto* branchDialog = qobject_cast<CBranchDialog*>(d);
-            QuorelTest::AnswerNextDialog([&](QDialog* s) {
-                auto* dialog = qobject_cast<CSectionDialog*>(s);
+        QuorelTest::AnswerNextDialogOf<CBranchDialog>([&](CBranchDialog* branchDialog) {
+            QuorelTest::AnswerNextDialogOf<CSectionDialog>([&](CSectionDialog* dialog) {
                 TypeSection(dialog, {QString(), QStringLiteral("Металлопластик"), QStringLiteral("По паспорту труб"),
                                      QString(), QStringLiteral("16"), QStringLiteral("6"), QStringLiteral("0"),
                                      QStringLiteral("40"), QStringLiteral("0.2"), QString(), QString(), QString()});
