@@ -90,8 +90,8 @@ CLoopsPage::CLoopsPage(const QSharedPointer<QuorelInterfaces::CMessageTable>& me
     SetReadOnlyColours(m_pUi->m_pCommonPipeLength);
     m_pUi->m_pTempDiff->setText(QStringLiteral("10"));
     // The loops' temperature difference: a number within the range the
-    // project reader takes, and one the loops see as at least 1 K (they work
-    // with whole kelvins), refused where it is typed; the difference in
+    // project reader takes, and one the loops take (the underfloor loops at
+    // least 1 K), refused where it is typed; the difference in
     // force is shown again. A finished edit recalculates the loops once, not
     // every typed character.
     QuorelModuleSkeleton::CFieldGuard tempDiff;

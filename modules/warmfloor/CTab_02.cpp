@@ -101,9 +101,11 @@ QStringList CTab_02::WallNames(const QString& room)
     return QStringList();
 }
 
+// The loops are calculated with the difference the page shows and saves,
+// every digit of it; below 1 K none is taken.
 double CTab_02::LoopTempDiff(double typed) const
 {
-    return std::isfinite(typed) ? std::trunc(typed) : 0.0;
+    return std::isfinite(typed) && typed >= 1.0 ? typed : 0.0;
 }
 
 } // namespace QuorelWarmFloor

@@ -122,26 +122,23 @@ private slots:
         }
         QCOMPARE(QuorelTest::AnsweredTexts(),
                  (QStringList{QStringLiteral("Расчётный перепад температур \"0\" меньше 1 °C!\n"
-                                             "Петли рассчитываются с целым числом градусов перепада: "
-                                             "расход теплоносителя был бы равен нулю."),
+                                             "Петли рассчитываются с перепадом не меньше 1 °C."),
                               QStringLiteral("Расчётный перепад температур \"0,5\" меньше 1 °C!\n"
-                                             "Петли рассчитываются с целым числом градусов перепада: "
-                                             "расход теплоносителя был бы равен нулю."),
+                                             "Петли рассчитываются с перепадом не меньше 1 °C."),
                               QStringLiteral("Расчётный перепад температур \"-3\" меньше 1 °C!\n"
-                                             "Петли рассчитываются с целым числом градусов перепада: "
-                                             "расход теплоносителя был бы равен нулю."),
+                                             "Петли рассчитываются с перепадом не меньше 1 °C."),
                               QStringLiteral("Значение \"десять\" не является числом!")}));
         QuorelTest::ClearAnswers();
         const CLoopData& again = *module->GetRooms().begin()->second.Loop.begin();
         QVERIFY(std::fabs(again.Expenditure - 528.0 / (WaterHeat35 * 20.0)) < 1e-9);
 
-        // A typed 10.9 K is kept as typed; the loops work with the whole
-        // 10 K: 528/(4178.55·10) kg/s.
+        // A typed 10.9 K is kept as typed, and the loops work with it:
+        // 528/(4178.55·10.9) kg/s.
         tempDiff->setText(QStringLiteral("10,9"));
         QMetaObject::invokeMethod(tempDiff, "editingFinished");
         QCOMPARE(module->GetLoopSettings().TempDiff, 10.9);
-        const CLoopData& cut = *module->GetRooms().begin()->second.Loop.begin();
-        QVERIFY(std::fabs(cut.Expenditure - 528.0 / (WaterHeat35 * 10.0)) < 1e-9);
+        const CLoopData& whole = *module->GetRooms().begin()->second.Loop.begin();
+        QVERIFY(std::fabs(whole.Expenditure - 528.0 / (WaterHeat35 * 10.9)) < 1e-9);
 
         // Delete: asked first.
         Child<QTableWidget>(page, "m_pLoopsTable")->setCurrentCell(0, 0);
@@ -149,6 +146,30 @@ private slots:
         page->OnBnClickedBtnLoopDelete();
         QVERIFY(module->GetRooms().begin()->second.Loop.empty());
         QCOMPARE(collectors->rowCount(), 0);
+    }
+
+    // What the page shows is what the loops are calculated with and what is
+    // saved: 15.5 typed by keys gives the 528 W loop a flow of
+    // 528/(4178.55·15.5) = 0.0081523 kg/s, never that of 15 K.
+    void typedFractionalDifferenceIsCalculatedWith()
+    {
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        module->GetRooms()[QStringLiteral("Зал")] = Room(QStringLiteral("Зал"), 35.0);
+        CTab_02* page = module->GetTab2();
+        page->OnActivated(1);
+        AnswerLoopDialog(60.0, 20, 0, true);
+        page->OnBnClickedBtnLoopAdd();
+        QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));
+        QLineEdit* tempDiff = Child<QLineEdit>(page, "m_pTempDiff");
+        tempDiff->selectAll();
+        QTest::keyClicks(tempDiff, QStringLiteral("15.5"));
+        QTest::keyClick(tempDiff, Qt::Key_Return);
+        QCOMPARE(module->GetLoopSettings().TempDiff, 15.5);
+        const CLoopData& loop = *module->GetRooms().begin()->second.Loop.begin();
+        QVERIFY2(std::fabs(loop.Expenditure - 528.0 / (WaterHeat35 * 15.5)) < 1e-9,
+                 qPrintable(QString::number(loop.Expenditure, 'g', 10)));
+        QVERIFY(std::fabs(loop.Expenditure - 0.0081523) < 1e-6);
     }
 
     // Two rooms with different mean coolant temperatures on one collector:
@@ -243,8 +264,7 @@ private slots:
         QuorelTest::AnswerNextMessageBox();
         QVERIFY(!page->RecalculateLoops());
         const QString tooSmall = QStringLiteral("Расчётный перепад температур \"0.50\" меньше 1 °C!\n"
-                                                "Петли рассчитываются с целым числом градусов перепада: "
-                                                "расход теплоносителя был бы равен нулю.");
+                                                "Петли рассчитываются с перепадом не меньше 1 °C.");
         QCOMPARE(QuorelTest::AnsweredTexts(), (QStringList{tooSmall, tooSmall}));
         QCOMPARE(module->GetRooms().begin()->second.Loop.size(), std::size_t(1));
         QCOMPARE(module->GetRooms().begin()->second.Loop.begin()->Expenditure, 0.0);
