@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -77,7 +78,9 @@ QString FieldValueText(double value, int decimals)
             return trimmed;
         }
     }
-    return QString::number(value, 'g', 17);
+    // The shortest text that reads back as the value (1.961938395134393,
+    // not 1.9619383951343929).
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString FieldTextMessage(const CFieldSpec& spec, const QString& text, double& value, bool* given)

@@ -42,6 +42,21 @@ bool InsideOtherInput(const QWidget* widget, const QWidget* top)
     return false;
 }
 
+// The values of the dialog itself: not those of a dialog it opens.
+std::vector<CFieldValue*> OwnValues(const QWidget* dialog)
+{
+    std::vector<CFieldValue*> own;
+    for (CFieldValue* value : dialog->findChildren<CFieldValue*>())
+    {
+        const QObject* owner = value->parent();
+        while (owner && !owner->isWidgetType())
+            owner = owner->parent();
+        if (!owner || static_cast<const QWidget*>(owner)->window() == dialog->window())
+            own.push_back(value);
+    }
+    return own;
+}
+
 } // namespace
 
 QString InputState(const QWidget* parent)
@@ -50,9 +65,12 @@ QString InputState(const QWidget* parent)
     if (!parent)
         return state;
     const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
+    const QWidget* window = parent->window();
     for (const QWidget* widget : widgets)
     {
-        if (InsideOtherInput(widget, parent))
+        // A dialog the record dialog opens (a sub-record's) holds its own
+        // inputs, not this one's.
+        if (InsideOtherInput(widget, parent) || widget->window() != window)
             continue;
         const QString name = widget->objectName() + QLatin1Char('=');
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
@@ -136,7 +154,7 @@ QString CRecordDialog::DefaultDiscardQuestion()
 void CRecordDialog::MarkUnchanged()
 {
     m_marked = true;
-    for (CFieldValue* value : findChildren<CFieldValue*>())
+    for (CFieldValue* value : OwnValues(this))
         value->MarkUnchanged();
     m_shownState = EditedState();
 }
@@ -145,7 +163,7 @@ bool CRecordDialog::HasChanges() const
 {
     if (!m_marked)
         return false;
-    for (const CFieldValue* value : findChildren<CFieldValue*>())
+    for (const CFieldValue* value : OwnValues(this))
         if (value->Changed())
             return true;
     return EditedState() != m_shownState;

@@ -64,7 +64,8 @@ private:
 
 // The content of every input widget under parent, as one text (line edits
 // that take typing, boxes, check boxes, combo boxes, tables, lists, trees,
-// plain texts); read-only fields are results and are left out.
+// plain texts); read-only fields are results and are left out, and so are
+// the inputs of a dialog parented to it (another window).
 QUOREL_COMMON_EXPORT QString InputState(const QWidget* parent);
 
 } // namespace QuorelModuleSkeleton

@@ -4,7 +4,8 @@
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
 #include "HL_Calculation.h"
-#include "FieldRange.h"
+#include "HL_Fields.h"
+#include "HL_Xml.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
@@ -16,15 +17,24 @@ namespace QuorelHeatLoss
 {
 
 CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CCeilingDialog), m_pModule(module), m_pMessage(messages)
+    : CRecordDialog(parent),
+      m_pUi(new Ui::HL_CCeilingDialog),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
-    // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_1, Ranges::Area, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_4, m_pUi->label_4, Ranges::Temperature, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5, m_pUi->lineEdit_6})
         SetResultLook(edit);
+    // Each number field is a view of the ceiling's value, within the range
+    // the project reader takes back; the ceiling follows what is committed.
+    BindFields(m_values, this,
+               {{"CeilingSquareWithoutEmbrasure", m_pUi->lineEdit_1,
+                 TakeInto(this, m_ceiling, &CCeilingData::CeilingSquareWithoutEmbrasure, &CCeilingDialog::Recalculate)},
+                {"CalculatedTemperatureOuter", m_pUi->lineEdit_4,
+                 TakeInto(this, m_ceiling, &CCeilingData::CalculatedTemperatureOuter, &CCeilingDialog::Recalculate)}});
+    SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CCeilingDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,8 +49,6 @@ CCeilingDialog::CCeilingDialog(CQuorelHeatLoss* module, const QSharedPointer<CMe
             &CCeilingDialog::OnBnClickedCheckCeilingTypeOnNorm);
     connect(m_pUi->m_pCeilingTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CCeilingDialog::OnCbnSelchangeComboType);
-    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CCeilingDialog::OnEnChangeSquareWithoutEmbr);
-    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CCeilingDialog::OnEnChangeCalcTemp);
     connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CCeilingDialog::OnBnClickedBtnEmbrasureMod);
 
@@ -52,17 +60,9 @@ CCeilingDialog::~CCeilingDialog()
     delete m_pUi;
 }
 
-CFieldEditHooks CCeilingDialog::EditHooks()
+QString CCeilingDialog::EditedState() const
 {
-    return {[this] {
-                m_inForce = m_ceiling;
-                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_4});
-            },
-            [this] {
-                m_ceiling = m_inForce;
-                m_keptTexts.PutBack();
-                ShowResults();
-            }};
+    return CRecordDialog::EditedState() + RecordText(m_ceiling);
 }
 
 CEmbrasureDialog* CCeilingDialog::GetEmbrasureDialog()
@@ -122,11 +122,12 @@ void CCeilingDialog::SetCeiling(const CCeilingData& ceiling, const int& building
     FillTypeCombo();
 
     ShowResults();
-    ShowFieldValue(m_pUi->lineEdit_1, m_ceiling.CeilingSquareWithoutEmbrasure);
-    ShowFieldValue(m_pUi->lineEdit_4, m_ceiling.CalculatedTemperatureOuter);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values["CeilingSquareWithoutEmbrasure"]->SetValue(m_ceiling.CeilingSquareWithoutEmbrasure);
+    m_values["CalculatedTemperatureOuter"]->SetValue(m_ceiling.CalculatedTemperatureOuter);
     m_updating = false;
     Recalculate();
+    // What the dialog shows now is the ceiling it was given.
+    MarkUnchanged();
 }
 
 void CCeilingDialog::FillTypeCombo()
@@ -213,18 +214,6 @@ void CCeilingDialog::OnCbnSelchangeComboType(int nPos)
     Recalculate();
 }
 
-void CCeilingDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
-{
-    if (!m_updating && FieldValue(m_pUi->lineEdit_1, m_ceiling.CeilingSquareWithoutEmbrasure))
-        Recalculate();
-}
-
-void CCeilingDialog::OnEnChangeCalcTemp(QString sStr)
-{
-    if (!m_updating && FieldValue(m_pUi->lineEdit_4, m_ceiling.CalculatedTemperatureOuter))
-        Recalculate();
-}
-
 bool CCeilingDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
 {
     // A ceiling's openings take no orientation or corner addition.
@@ -296,7 +285,8 @@ void CCeilingDialog::OnBnClickedBtnShowCeilingStructure()
 
 void CCeilingDialog::OnBnClickedBtnOk()
 {
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_4}))
+    // An edit still under way ends first (refused: the dialog stays).
+    if (!m_values.FinishEdits())
         return;
     // A negative area would lower the room's loss: no area either.
     if (!(m_ceiling.CeilingSquareWithoutEmbrasure > 0.0))

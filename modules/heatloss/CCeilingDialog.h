@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_DialogSupport.h"
 #include "HL_Message.h"
-
-#include <QDialog>
+#include "RecordDialog.h"
 #include <QSharedPointer>
 
 namespace Ui
@@ -20,7 +20,7 @@ class CEmbrasureDialog;
 
 // One ceiling of a room: a ceiling kind by norms or a ceiling construction
 // of step 2, its area, outdoor temperature and openings.
-class CCeilingDialog : public QDialog
+class CCeilingDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -45,9 +45,11 @@ public slots:
     void OnBnClickedBtnShowCeilingStructure();
     void OnBnClickedCheckCeilingTypeOnNorm(int nState);
     void OnCbnSelchangeComboType(int nPos);
-    void OnEnChangeSquareWithoutEmbr(QString sStr);
-    void OnEnChangeCalcTemp(QString sStr);
     void OnBnClickedBtnEmbrasureMod(int, int);
+
+protected:
+    // The ceiling with its openings, besides the fields.
+    QString EditedState() const override;
 
 private:
     void Recalculate();
@@ -60,14 +62,10 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CEmbrasureDialog* m_pEmbrasureDialog = nullptr;
-    // Keeps the record when an edit of a number field begins and takes it
-    // back when the edit ends refused.
-    CFieldEditHooks EditHooks();
+    // The ceiling's typed numbers.
+    QuorelModuleSkeleton::CFieldValues m_values;
 
     CCeilingData m_ceiling;
-    // The record and its fields' texts when the edit under way began.
-    CCeilingData m_inForce{0};
-    CKeptFieldTexts m_keptTexts;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;

@@ -3,9 +3,10 @@
 #include "ui_HL_CConstructionInputDialog.h"
 
 CConstructionInputDialog::CConstructionInputDialog(QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CConstructionInputDialog)
+    : CRecordDialog(parent), m_pUi(new Ui::HL_CConstructionInputDialog)
 {
     m_pUi->setupUi(this);
+    SetAcceptButton(m_pUi->m_pOkBtn);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CConstructionInputDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &CConstructionInputDialog::OnBnClickedBtnCancel);

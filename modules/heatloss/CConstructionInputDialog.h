@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "RecordDialog.h"
 
 #include <functional>
 
@@ -12,8 +12,9 @@ class HL_CConstructionInputDialog;
 // The name and the one variant parameter of a layered construction. The
 // construction tree fills and reads its widgets and gives the check of the
 // name: OK refuses a name the check refuses and keeps the dialog open with
-// what was typed.
-class CConstructionInputDialog : public QDialog
+// what was typed. A name typed or a variant picked asks before Cancel,
+// Escape or closing throws it away.
+class CConstructionInputDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 

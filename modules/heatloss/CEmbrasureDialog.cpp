@@ -1,7 +1,7 @@
 #include "CEmbrasureDialog.h"
 
 #include "CQuorelHeatLoss.h"
-#include "FieldRange.h"
+#include "HL_Fields.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
@@ -39,21 +39,37 @@ bool HoldsTypeValues(const CEmbrasureData& opening)
 
 CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages,
                                    QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CEmbrasureDialog), m_pModule(module), m_pMessage(messages)
+    : CRecordDialog(parent),
+      m_pUi(new Ui::HL_CEmbrasureDialog),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
-    // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_3, Ranges::Length, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_4, Ranges::Length, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_4, m_pUi->label_6, Ranges::Length, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_3, m_pUi->label_5, Ranges::Count, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_5, m_pUi->label_7, Ranges::Area, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_6, m_pUi->label_10, Ranges::Coefficient, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_9, m_pUi->label_11, Ranges::Coefficient, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10,
                             m_pUi->lineEdit_11})
         SetResultLook(edit);
+    // Each number field is a view of the opening's value, within the range
+    // the project reader takes back; the opening follows what is committed.
+    // (The coefficient is kept until the next recalculation replaces it by
+    // the type's.)
+    using Dialog = CEmbrasureDialog;
+    using Opening = CEmbrasureData;
+    BindFields(m_values, this,
+               {{"EmbrasureWidth", m_pUi->lineEdit_1,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureWidth, &Dialog::UpdateSquare)},
+                {"EmbrasureHeight", m_pUi->lineEdit_2,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureHeight, &Dialog::UpdateSquare)},
+                {"EmbrasureNumber", m_pUi->lineEdit_3,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureNumber, &Dialog::UpdateSquare)},
+                {"EmbrasureUpperHeight", m_pUi->lineEdit_4,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureUpperHeight, &Dialog::Recalculate)},
+                {"EmbrasureSquare", m_pUi->lineEdit_5,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureSquare, &Dialog::Recalculate)},
+                {"EmbrasureHeatTransfer", m_pUi->lineEdit_6,
+                 TakeInto(this, m_embrasure, &Opening::EmbrasureHeatTransfer)}});
+    SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CEmbrasureDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -61,31 +77,11 @@ CEmbrasureDialog::CEmbrasureDialog(CQuorelHeatLoss* module, const QSharedPointer
             &CEmbrasureDialog::OnCbnSelchangeComboType);
     connect(m_pUi->m_pConstructionCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CEmbrasureDialog::OnCbnSelchangeComboConstruction);
-    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeWidth);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeHeight);
-    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeCount);
-    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeUpHeight);
-    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeSquare);
-    connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeK);
-    connect(m_pUi->lineEdit_9, &QLineEdit::textChanged, this, &CEmbrasureDialog::OnEnChangeD);
 }
 
 CEmbrasureDialog::~CEmbrasureDialog()
 {
     delete m_pUi;
-}
-
-CFieldEditHooks CEmbrasureDialog::EditHooks()
-{
-    return {[this] {
-                m_inForce = m_embrasure;
-                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6, m_pUi->lineEdit_9});
-            },
-            [this] {
-                m_embrasure = m_inForce;
-                m_keptTexts.PutBack();
-                ShowResults();
-            }};
 }
 
 void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& buildingTypeId,
@@ -116,13 +112,11 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
     ShowResults();
 
     BlockInputSignals(true);
-    ShowFieldValue(m_pUi->lineEdit_1, m_embrasure.EmbrasureWidth);
-    ShowFieldValue(m_pUi->lineEdit_2, m_embrasure.EmbrasureHeight);
-    // A count is whole: 2, not 2.00.
-    m_pUi->lineEdit_3->setText(QString::number(m_embrasure.EmbrasureNumber));
-    ShowFieldValue(m_pUi->lineEdit_4, m_embrasure.EmbrasureUpperHeight);
-    ShowFieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values["EmbrasureWidth"]->SetValue(m_embrasure.EmbrasureWidth);
+    m_values["EmbrasureHeight"]->SetValue(m_embrasure.EmbrasureHeight);
+    m_values["EmbrasureNumber"]->SetValue(m_embrasure.EmbrasureNumber);
+    m_values["EmbrasureUpperHeight"]->SetValue(m_embrasure.EmbrasureUpperHeight);
+    m_values["EmbrasureSquare"]->SetValue(m_embrasure.EmbrasureSquare);
 
     QString group = isWall ? WallDefaultGroup() : SkylightGroup();
     QString type;
@@ -151,6 +145,8 @@ void CEmbrasureDialog::SetEmbrasure(const CEmbrasureData& opening, const int& bu
 
     BlockInputSignals(false);
     ComposeType(group, type);
+    // What the dialog shows now is the opening it was given.
+    MarkUnchanged();
 }
 
 QString CEmbrasureDialog::ChosenGroup() const
@@ -252,8 +248,8 @@ void CEmbrasureDialog::Recalculate()
         m_embrasure.EmbrasureInfiltration = 0.0;
         m_embrasure.EmbrasureExpenditure = 0.0;
         BlockInputSignals(true);
-        for (QLineEdit* edit : {m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_10,
-                                m_pUi->lineEdit_11})
+        m_values["EmbrasureHeatTransfer"]->SetNotGiven();
+        for (QLineEdit* edit : {m_pUi->lineEdit_7, m_pUi->lineEdit_8, m_pUi->lineEdit_10, m_pUi->lineEdit_11})
             edit->clear();
         BlockInputSignals(false);
         const QString name =
@@ -279,9 +275,9 @@ OpeningHeights CEmbrasureDialog::Heights() const
 void CEmbrasureDialog::ShowResults()
 {
     BlockInputSignals(true);
-    ShowFieldValue(m_pUi->lineEdit_6, m_embrasure.EmbrasureHeatTransfer);
+    m_values["EmbrasureHeatTransfer"]->SetValue(m_embrasure.EmbrasureHeatTransfer);
     m_pUi->lineEdit_7->setText(FormatValue(m_embrasure.EmbrasureHeatLoss));
-    ShowFieldValue(m_pUi->lineEdit_9, m_embrasure.EmbrasureAirPermeability);
+    m_pUi->lineEdit_9->setText(FormatValue(m_embrasure.EmbrasureAirPermeability));
     // Without the height of its top or of the building, or with its top
     // above the building, the opening's infiltration is no value yet: shown
     // empty, never as 0.
@@ -289,10 +285,6 @@ void CEmbrasureDialog::ShowResults()
     m_pUi->lineEdit_8->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureDifference));
     m_pUi->lineEdit_10->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureInfiltration));
     m_pUi->lineEdit_11->setText(unknown ? QString() : FormatValue(m_embrasure.EmbrasureExpenditure));
-    // Only the fields set here take what they show as their value in force:
-    // a field being typed keeps the value in force when its edit began.
-    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_6);
-    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_9);
     BlockInputSignals(false);
 }
 
@@ -320,52 +312,9 @@ void CEmbrasureDialog::OnCbnSelchangeComboConstruction(int nPos)
 void CEmbrasureDialog::UpdateSquare()
 {
     m_embrasure.EmbrasureSquare =
-        m_embrasure.EmbrasureWidth * m_embrasure.EmbrasureHeight * m_embrasure.EmbrasureNumber;
-    // The area field's own handler stores the value shown and recalculates.
-    ShowFieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare);
+        WorkedOutValue(m_embrasure.EmbrasureWidth * m_embrasure.EmbrasureHeight * m_embrasure.EmbrasureNumber);
+    m_values["EmbrasureSquare"]->SetValue(m_embrasure.EmbrasureSquare);
     Recalculate();
-}
-
-void CEmbrasureDialog::OnEnChangeWidth(QString sStr)
-{
-    if (FieldValue(m_pUi->lineEdit_1, m_embrasure.EmbrasureWidth))
-        UpdateSquare();
-}
-
-void CEmbrasureDialog::OnEnChangeHeight(QString sStr)
-{
-    if (FieldValue(m_pUi->lineEdit_2, m_embrasure.EmbrasureHeight))
-        UpdateSquare();
-}
-
-void CEmbrasureDialog::OnEnChangeCount(QString sStr)
-{
-    if (QuorelModuleSkeleton::GuardedFieldCount(m_pUi->lineEdit_3, m_embrasure.EmbrasureNumber))
-        UpdateSquare();
-}
-
-void CEmbrasureDialog::OnEnChangeUpHeight(QString sStr)
-{
-    if (FieldValue(m_pUi->lineEdit_4, m_embrasure.EmbrasureUpperHeight))
-        Recalculate();
-}
-
-void CEmbrasureDialog::OnEnChangeSquare(QString sStr)
-{
-    if (FieldValue(m_pUi->lineEdit_5, m_embrasure.EmbrasureSquare))
-        Recalculate();
-}
-
-void CEmbrasureDialog::OnEnChangeK(QString sStr)
-{
-    // Kept until the next recalculation replaces it by the type's coefficient.
-    FieldValue(m_pUi->lineEdit_6, m_embrasure.EmbrasureHeatTransfer);
-}
-
-void CEmbrasureDialog::OnEnChangeD(QString sStr)
-{
-    if (FieldValue(m_pUi->lineEdit_9, m_embrasure.EmbrasureAirPermeability))
-        Recalculate();
 }
 
 void CEmbrasureDialog::OnBnClickedBtnOk()
@@ -375,8 +324,8 @@ void CEmbrasureDialog::OnBnClickedBtnOk()
         ShowUnusableType();
         return;
     }
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4,
-                            m_pUi->lineEdit_5, m_pUi->lineEdit_6}))
+    // An edit still under way ends first (refused: the dialog stays).
+    if (!m_values.FinishEdits())
         return;
     // Negative measures are no opening either.
     if (!(m_embrasure.EmbrasureSquare > 0.0) || m_embrasure.EmbrasureNumber <= 0

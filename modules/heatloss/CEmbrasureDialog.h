@@ -1,11 +1,12 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_DialogSupport.h"
 #include "HL_Calculation.h"
+#include "RecordDialog.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 
-#include <QDialog>
 #include <QSharedPointer>
 
 class QComboBox;
@@ -22,7 +23,7 @@ class CQuorelHeatLoss;
 
 // One opening of a wall or a ceiling: its group and type from the module's
 // opening-type catalogue, its measures and count; every edit recalculates it.
-class CEmbrasureDialog : public QDialog
+class CEmbrasureDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -52,13 +53,6 @@ public slots:
     void OnBnClickedBtnOk();
     void OnCbnSelchangeComboType(int nPos);
     void OnCbnSelchangeComboConstruction(int nPos);
-    void OnEnChangeWidth(QString sStr);
-    void OnEnChangeHeight(QString sStr);
-    void OnEnChangeCount(QString sStr);
-    void OnEnChangeUpHeight(QString sStr);
-    void OnEnChangeSquare(QString sStr);
-    void OnEnChangeK(QString sStr);
-    void OnEnChangeD(QString sStr);
 
 private:
     void Recalculate();
@@ -84,14 +78,10 @@ private:
     Ui::HL_CEmbrasureDialog* m_pUi = nullptr;
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
-    // Keeps the record when an edit of a number field begins and takes it
-    // back when the edit ends refused.
-    CFieldEditHooks EditHooks();
+    // The opening's typed numbers.
+    QuorelModuleSkeleton::CFieldValues m_values;
 
     CEmbrasureData m_embrasure;
-    // The record and its fields' texts when the edit under way began.
-    CEmbrasureData m_inForce{0};
-    CKeptFieldTexts m_keptTexts;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     CCornerAddition m_corner;

@@ -3,7 +3,7 @@
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
 #include "HL_Calculation.h"
-#include "FieldRange.h"
+#include "HL_Fields.h"
 #include "FieldWidth.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
@@ -31,21 +31,31 @@ CEmbrasureTypeValues NormValues(double k1, double k2, double k3, double k4, doub
 } // namespace
 
 CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CFloorDialog), module(module), messages(messages)
+    : CRecordDialog(parent),
+      m_pUi(new Ui::HL_CFloorDialog),
+      module(module),
+      messages(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
-    // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_5, Ranges::Area, *messages, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_2, Ranges::Area, *messages, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_3, m_pUi->label, Ranges::Area, *messages, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_4, m_pUi->label_3, Ranges::Area, *messages, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_5, m_pUi->label_4, Ranges::Area, *messages, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_6, m_pUi->label_7, Ranges::Temperature, *messages, EditHooks());
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetResultLook(m_pUi->lineEdit_7);
+    // Each number field is a view of the floor's value, within the range the
+    // project reader takes back; the floor follows what is committed.
+    auto take = [this](double CFloorData::*member) {
+        return TakeInto(this, floor, member, &CFloorDialog::Recalculate);
+    };
+    BindFields(m_values, this,
+               {{"FloorSquare", m_pUi->lineEdit_1, take(&CFloorData::FloorSquare)},
+                {"FloorSquare1", m_pUi->lineEdit_2, take(&CFloorData::FloorSquare1)},
+                {"FloorSquare2", m_pUi->lineEdit_3, take(&CFloorData::FloorSquare2)},
+                {"FloorSquare3", m_pUi->lineEdit_4, take(&CFloorData::FloorSquare3)},
+                {"FloorSquare4", m_pUi->lineEdit_5, take(&CFloorData::FloorSquare4)},
+                {"CalculatedTemperatureOuter", m_pUi->lineEdit_6, take(&CFloorData::CalculatedTemperatureOuter)}});
     // Wide enough for the largest area a zone takes.
     for (QLineEdit* edit : {m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5})
         QuorelModuleSkeleton::FitFieldToRange(edit);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetResultLook(m_pUi->lineEdit_7);
+    SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CFloorDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,30 +69,11 @@ CFloorDialog::CFloorDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
             &CFloorDialog::OnCbnSelchangeComboGround);
     connect(m_pUi->radioButton_1, &QRadioButton::toggled, this, &CFloorDialog::OnBnClickedOverlape);
     connect(m_pUi->radioButton_2, &QRadioButton::toggled, this, &CFloorDialog::OnBnClickedGround);
-    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquare);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone1);
-    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone2);
-    connect(m_pUi->lineEdit_4, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone3);
-    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeSquareZone4);
-    connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CFloorDialog::OnEnChangeCalcTemp);
 }
 
 CFloorDialog::~CFloorDialog()
 {
     delete m_pUi;
-}
-
-CFieldEditHooks CFloorDialog::EditHooks()
-{
-    return {[this] {
-                m_inForce = floor;
-                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6});
-            },
-            [this] {
-                floor = m_inForce;
-                m_keptTexts.PutBack();
-                ShowHeatLoss();
-            }};
 }
 
 void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeData& mode, const double& area,
@@ -126,15 +117,16 @@ void CFloorDialog::SetFloor(const CFloorData& f, const int& value, const CModeDa
     EnableKindBoxes();
 
     ShowHeatLoss();
-    ShowFieldValue(m_pUi->lineEdit_1, floor.FloorSquare);
-    ShowFieldValue(m_pUi->lineEdit_2, floor.FloorSquare1);
-    ShowFieldValue(m_pUi->lineEdit_3, floor.FloorSquare2);
-    ShowFieldValue(m_pUi->lineEdit_4, floor.FloorSquare3);
-    ShowFieldValue(m_pUi->lineEdit_5, floor.FloorSquare4);
-    ShowFieldValue(m_pUi->lineEdit_6, floor.CalculatedTemperatureOuter);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values["FloorSquare"]->SetValue(floor.FloorSquare);
+    m_values["FloorSquare1"]->SetValue(floor.FloorSquare1);
+    m_values["FloorSquare2"]->SetValue(floor.FloorSquare2);
+    m_values["FloorSquare3"]->SetValue(floor.FloorSquare3);
+    m_values["FloorSquare4"]->SetValue(floor.FloorSquare4);
+    m_values["CalculatedTemperatureOuter"]->SetValue(floor.CalculatedTemperatureOuter);
     filling = false;
     Recalculate();
+    // What the dialog shows now is the floor it was given.
+    MarkUnchanged();
 }
 
 void CFloorDialog::FillTypeCombos()
@@ -290,46 +282,10 @@ void CFloorDialog::OnBnClickedCheckFloorTypeOnNorm(int nState)
     RunEnabledComboSlot();
 }
 
-void CFloorDialog::OnEnChangeSquare(QString sStr)
-{
-    if (!filling && FieldValue(m_pUi->lineEdit_1, floor.FloorSquare))
-        Recalculate();
-}
-
-void CFloorDialog::OnEnChangeSquareZone1(QString sStr)
-{
-    if (!filling && FieldValue(m_pUi->lineEdit_2, floor.FloorSquare1))
-        Recalculate();
-}
-
-void CFloorDialog::OnEnChangeSquareZone2(QString sStr)
-{
-    if (!filling && FieldValue(m_pUi->lineEdit_3, floor.FloorSquare2))
-        Recalculate();
-}
-
-void CFloorDialog::OnEnChangeSquareZone3(QString sStr)
-{
-    if (!filling && FieldValue(m_pUi->lineEdit_4, floor.FloorSquare3))
-        Recalculate();
-}
-
-void CFloorDialog::OnEnChangeSquareZone4(QString sStr)
-{
-    if (!filling && FieldValue(m_pUi->lineEdit_5, floor.FloorSquare4))
-        Recalculate();
-}
-
-void CFloorDialog::OnEnChangeCalcTemp(QString sStr)
-{
-    if (!filling && FieldValue(m_pUi->lineEdit_6, floor.CalculatedTemperatureOuter))
-        Recalculate();
-}
-
 void CFloorDialog::OnBnClickedBtnOk()
 {
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
-                                             m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_6}))
+    // An edit still under way ends first (refused: the dialog stays).
+    if (!m_values.FinishEdits())
         return;
     // A negative area would lower the room's loss: it is no area either.
     bool refused = false;

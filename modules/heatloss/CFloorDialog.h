@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_DialogSupport.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
-
-#include <QDialog>
+#include "RecordDialog.h"
 #include <QSharedPointer>
 
 #include <map>
@@ -21,7 +21,7 @@ class CQuorelHeatLoss;
 
 // One floor of a room, over an overlap or on the ground in four zones; its
 // type is a construction of step 2 or a type by norms.
-class CFloorDialog : public QDialog
+class CFloorDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -41,12 +41,6 @@ public slots:
     void OnCbnSelchangeComboGround(int nPos);
     void OnBnClickedOverlape(bool bState);
     void OnBnClickedGround(bool bState);
-    void OnEnChangeSquare(QString sStr);
-    void OnEnChangeSquareZone1(QString sStr);
-    void OnEnChangeSquareZone2(QString sStr);
-    void OnEnChangeSquareZone3(QString sStr);
-    void OnEnChangeSquareZone4(QString sStr);
-    void OnEnChangeCalcTemp(QString sStr);
 
 private:
     // n, K1..K4 of the floor's type; a type that cannot be found gives 0 and
@@ -61,14 +55,10 @@ private:
     Ui::HL_CFloorDialog* m_pUi = nullptr;
     CQuorelHeatLoss* module = nullptr;
     QSharedPointer<CMessage> messages;
-    // Keeps the record when an edit of a number field begins and takes it
-    // back when the edit ends refused.
-    CFieldEditHooks EditHooks();
+    // The floor's typed numbers.
+    QuorelModuleSkeleton::CFieldValues m_values;
 
     CFloorData floor;
-    // The record and its fields' texts when the edit under way began.
-    CFloorData m_inForce{0};
-    CKeptFieldTexts m_keptTexts;
     int buildingTypeId = 0;
     CModeData roomMode;
     double roomArea = 0.0;

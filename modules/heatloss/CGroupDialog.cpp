@@ -5,6 +5,7 @@
 #include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
+#include "HL_Xml.h"
 #include "ui_HL_CGroupDialog.h"
 
 #include "HL_Message.h"
@@ -17,9 +18,10 @@ namespace QuorelHeatLoss
 {
 
 CGroupDialog::CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CGroupDialog), m_pModule(module), m_pMessage(messages)
+    : CRecordDialog(parent), m_pUi(new Ui::HL_CGroupDialog), m_pModule(module), m_pMessage(messages)
 {
     m_pUi->setupUi(this);
+    SetAcceptButton(m_pUi->m_pOkBtn);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // Each storey holds its key as item data: the group stores it and the
     // storey number follows from it, whatever a translation shows.
@@ -45,6 +47,11 @@ CGroupDialog::CGroupDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessag
 CGroupDialog::~CGroupDialog()
 {
     delete m_pUi;
+}
+
+QString CGroupDialog::EditedState() const
+{
+    return CRecordDialog::EditedState() + RecordText(m_group);
 }
 
 CRoomDialog* CGroupDialog::GetRoomDialog()
@@ -103,6 +110,8 @@ void CGroupDialog::SetGroup(const CGroupData& group)
     else
         OnCbnSelchangeComboPurpose(m_pUi->m_pPurposeCmb->currentIndex());
     m_pUi->m_pPurposeCmb->setEnabled(m_group.Rooms.empty());
+    // What the dialog shows now is the group it was given.
+    MarkUnchanged();
 }
 
 void CGroupDialog::SayPurposeDifference(const std::set<QuorelInterfaces::BuildingType>& types)

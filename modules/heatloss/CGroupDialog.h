@@ -3,8 +3,7 @@
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "ProjectData.h"
-
-#include <QDialog>
+#include "RecordDialog.h"
 #include <QSharedPointer>
 
 class QTableWidget;
@@ -22,7 +21,7 @@ class CRoomDialog;
 
 // One group of rooms: storey, purpose (a building type of the project) and
 // its rooms, edited through the room dialog.
-class CGroupDialog : public QDialog
+class CGroupDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -45,6 +44,10 @@ public slots:
     void OnCbnSelchangeComboFloor(int nPos);
     void OnCbnSelchangeComboPurpose(int nPos);
     void OnCellDoubleClickedTable(int, int);
+
+protected:
+    // The group with its rooms: an accepted room dialog is a change.
+    QString EditedState() const override;
 
 private:
     void RecalculateRooms();

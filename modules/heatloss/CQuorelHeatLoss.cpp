@@ -78,44 +78,6 @@ bool ReadConstructions(const QDomElement& module, const QString& name, int kind,
     return wellFormed;
 }
 
-// The three climate values of step 1 by their element names.
-std::vector<std::pair<QString, double*>> ClimateValues(CTab1Data& data)
-{
-    return {{QStringLiteral("CalculatedTemp"), &data.CalculatedTemp},
-            {QStringLiteral("HeatingSeason"), &data.HeatingSeason},
-            {QStringLiteral("AverTempHeatingSeason"), &data.AverTempHeatingSeason}};
-}
-
-// The outdoor values of step 3 by their element names: the design outdoor
-// temperature and the wind velocity, which the project may not hold yet, and
-// what is derived from them.
-std::vector<std::pair<QString, double*>> OutdoorValues(CTab3Data& data)
-{
-    return {{QStringLiteral("CalculatedTempStreet"), &data.CalculatedTempStreet},
-            {QStringLiteral("AirSpecificGravityOut"), &data.AirSpecificGravityOut},
-            {QStringLiteral("AirDensityOut"), &data.AirDensityOut},
-            {QStringLiteral("WindVelocity"), &data.WindVelocity},
-            {QStringLiteral("VelocityPressure"), &data.VelocityPressure}};
-}
-
-// The names of the values the data does not hold: they are left out of the
-// element (never written as a number) and are missing again when read.
-std::vector<QString> MissingValues(const std::vector<std::pair<QString, double*>>& values)
-{
-    std::vector<QString> missing;
-    for (const auto& value : values)
-        if (!QuorelClimateDatabase::ClimateValueKnown(*value.second))
-            missing.push_back(value.first);
-    return missing;
-}
-
-void MarkAbsentValues(const QDomElement& element, const std::vector<std::pair<QString, double*>>& values)
-{
-    for (const auto& value : values)
-        if (element.firstChildElement(value.first).isNull())
-            *value.second = QuorelClimateDatabase::MissingClimateValue;
-}
-
 } // namespace
 
 CQuorelHeatLoss::CQuorelHeatLoss(QWidget* parent)
@@ -245,13 +207,7 @@ CModuleElementData CQuorelHeatLoss::ElementData()
 {
     CTab1Data& tab1 = GetModes();
     CTab3Data& tab3 = GetTab3Data();
-    return CModuleElementData{tab1,
-                              tab3,
-                              m_wallConstructions,
-                              m_floorConstructions,
-                              m_ceilingConstructions,
-                              MissingValues(ClimateValues(tab1)),
-                              MissingValues(OutdoorValues(tab3))};
+    return CModuleElementData{tab1, tab3, m_wallConstructions, m_floorConstructions, m_ceilingConstructions};
 }
 
 void CQuorelHeatLoss::WriteModuleData(QDomDocument& document, QDomElement& element)
@@ -281,7 +237,6 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         CTab1Data tab1;
         if (!ReadTab1Data(tab1Element, tab1, &renames))
             MarkElementMalformed();
-        MarkAbsentValues(tab1Element, ClimateValues(tab1));
         m_pTab1->m_Tab1Data = std::move(tab1);
     }
     const QDomElement tab3Element = element.firstChildElement(XmlNames::Tab3());
@@ -290,7 +245,6 @@ void CQuorelHeatLoss::ReadModuleData(const QDomElement& element)
         CTab3Data tab3;
         if (!ReadTab3Data(tab3Element, tab3, &renames))
             MarkElementMalformed();
-        MarkAbsentValues(tab3Element, OutdoorValues(tab3));
         m_pTab3->m_Tab3Data = std::move(tab3);
     }
     bool constructions = ReadConstructions(element, XmlNames::WallConstruction(), CConstructionData::KindWall,

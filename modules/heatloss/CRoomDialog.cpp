@@ -5,7 +5,8 @@
 #include "CQuorelHeatLoss.h"
 #include "CWallDialog.h"
 #include "CommonDatabaseSet.h"
-#include "FieldRange.h"
+#include "HL_Fields.h"
+#include "HL_Xml.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
@@ -13,6 +14,7 @@
 #include "ui_HL_CRoomDialog.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -117,13 +119,22 @@ int NextFreeCeilingId(const std::set<CCeilingData>& ceilings)
 }
 
 CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CRoomDialog), m_pModule(module), m_pMessage(messages)
+    : CRecordDialog(parent),
+      m_pUi(new Ui::HL_CRoomDialog),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
-    // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_2, Ranges::Area, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->m_pNumWorkersInRoomLE, m_pUi->label_16, Ranges::Count, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_6, m_pUi->label_6, Ranges::AirFlow, *m_pMessage, EditHooks());
+    // Each number field is a view of the room's value, within the range the
+    // project reader takes back; the room follows what is committed.
+    BindFields(m_values, this,
+               {{"Square", m_pUi->lineEdit_2, [this](double value) { TakeSquare(value); }},
+                {"NumWorkers", m_pUi->m_pNumWorkersInRoomLE,
+                 TakeInto(this, m_room, &CRoomData::NumWorkers, &CRoomDialog::UpdateSanitaryAir)},
+                {"ExpenditureSanitary", m_pUi->lineEdit_6,
+                 TakeInto(this, m_room, &CRoomData::ExpenditureSanitary, &CRoomDialog::Recalculate)}});
+    SetAcceptButton(m_pUi->m_pOkBtn);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_3, m_pUi->lineEdit_4, m_pUi->lineEdit_5, m_pUi->lineEdit_7,
                             m_pUi->lineEdit_8, m_pUi->lineEdit_9, m_pUi->lineEdit_10, m_pUi->lineEdit_11,
@@ -159,10 +170,6 @@ CRoomDialog::CRoomDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
     connect(m_pUi->m_pLess3HInRoomCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRoomDialog::slotSelchangeComboLess3H);
     connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeRoomName);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeSquare);
-    connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this, &CRoomDialog::slotSquareEditingFinished);
-    connect(m_pUi->m_pNumWorkersInRoomLE, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeNumWorkersInRoom);
-    connect(m_pUi->lineEdit_6, &QLineEdit::textChanged, this, &CRoomDialog::slotChangeExpenditureSanitary);
     connect(m_pUi->m_pAngleRoomChb, &QCheckBox::stateChanged, this, &CRoomDialog::slotClickedCheckAngleRoom);
 
     for (QTableWidget* table : {m_pUi->m_pWallsTableWidget, m_pUi->m_pFloorsTableWidget, m_pUi->m_pCeilingsTableWidget})
@@ -174,18 +181,9 @@ CRoomDialog::~CRoomDialog()
     delete m_pUi;
 }
 
-CFieldEditHooks CRoomDialog::EditHooks()
+QString CRoomDialog::EditedState() const
 {
-    return {[this] {
-                m_inForce = m_room;
-                m_keptTexts.Keep({m_pUi->lineEdit_2, m_pUi->m_pNumWorkersInRoomLE, m_pUi->lineEdit_6});
-            },
-            [this] {
-                m_room = m_inForce;
-                m_keptTexts.PutBack();
-                m_squarePending = false;
-    UpdateTotals(false);
-            }};
+    return CRecordDialog::EditedState() + RecordText(m_room);
 }
 
 CFloorDialog* CRoomDialog::GetFloorDialog()
@@ -234,7 +232,6 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
     m_wallHeight = wallHeight;
     m_defaultWallOpening = wallOpening;
     m_defaultCeilingOpening = ceilingOpening;
-    m_squarePending = false;
 
     FillTables();
 
@@ -260,8 +257,8 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
 
     m_pUi->m_pAngleRoomChb->setChecked(m_room.AngleRoom);
     m_pUi->lineEdit_1->setText(m_room.RoomName);
-    ShowFieldValue(m_pUi->lineEdit_2, m_room.Square);
-    ShowFieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary);
+    m_values["Square"]->SetValue(m_room.Square);
+    m_values["ExpenditureSanitary"]->SetValue(m_room.ExpenditureSanitary);
 
     const bool residential = m_buildingType.Id == 1 || m_buildingType.Id == 2;
     m_pUi->label_14->setVisible(residential);
@@ -270,14 +267,15 @@ void CRoomDialog::SetRoom(const CRoomData& room, const QuorelInterfaces::Buildin
                                                            m_pUi->label_16, m_pUi->m_pNumWorkersInRoomLE})
         widget->setVisible(!residential);
 
-    m_pUi->m_pNumWorkersInRoomLE->setText(QString::number(m_room.NumWorkers));
+    m_values["NumWorkers"]->SetValue(m_room.NumWorkers);
     m_pUi->m_pKitchenCmb->setCurrentIndex(m_room.IsKitchen ? 1 : 0);
     m_pUi->m_pLess3HInRoomCmb->setCurrentIndex(m_room.IsWorkersLess3H ? 1 : 0);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
 
     UpdateTotals(false);
     for (QObject* widget : blocked)
         widget->blockSignals(false);
+    // What the dialog shows now is the room it was given.
+    MarkUnchanged();
 }
 
 void CRoomDialog::FillTables()
@@ -379,8 +377,21 @@ void CRoomDialog::slotSelchangeComboMode(int nIndex)
         ShowCritical(this, *m_pMessage, 27, text);
         return;
     }
-    if (found->ModeId != m_room.Mode.ModeId && HasElements() && AskQuestion(this, *m_pMessage, 57))
+    if (found->ModeId != m_room.Mode.ModeId && HasElements())
+    {
+        if (!AskQuestion(this, *m_pMessage, 57))
+        {
+            // «Нет»: the mode in force stays, with the elements and every
+            // result.
+            const QSignalBlocker blocker(m_pUi->m_pModesCmb);
+            const int index = m_pUi->m_pModesCmb->findText(FormatModeText(m_room.Mode),
+                                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0)
+                m_pUi->m_pModesCmb->setCurrentIndex(index);
+            return;
+        }
         ClearElements();
+    }
     m_room.Mode = *found;
     Recalculate();
 }
@@ -393,7 +404,7 @@ void CRoomDialog::UpdateSanitaryAir()
     {
         if (m_room.IsKitchen)
         {
-            m_room.ExpenditureSanitary = 3.0 * m_room.Square;
+            m_room.ExpenditureSanitary = WorkedOutValue(3.0 * m_room.Square);
         }
         else
         {
@@ -409,10 +420,7 @@ void CRoomDialog::UpdateSanitaryAir()
     {
         m_room.KInfiltration = 0.15;
     }
-    // Only the air field takes what it shows now as its value in force: a
-    // field being typed keeps the value in force when its edit began.
-    ShowFieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary);
-    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_6);
+    m_values["ExpenditureSanitary"]->SetValue(m_room.ExpenditureSanitary);
     Recalculate();
 }
 
@@ -434,46 +442,22 @@ void CRoomDialog::slotChangeRoomName(QString sStr)
     Recalculate();
 }
 
-void CRoomDialog::slotChangeSquare(QString sStr)
+void CRoomDialog::TakeSquare(double square)
 {
-    double value = m_room.Square;
-    if (!FieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
-        return;
-    // Changing the area of a room with elements empties them when the user
-    // agrees: that question waits until the edit is finished.
+    // Another area of a room with elements empties them when the user
+    // agrees; «Нет» brings the area in force back, whole, and the elements
+    // and every result stay as they were.
     if (HasElements())
     {
-        m_squarePending = true;
-        return;
-    }
-    m_room.Square = value;
-    UpdateSanitaryAir();
-}
-
-void CRoomDialog::slotSquareEditingFinished()
-{
-    if (!m_squarePending)
-        return;
-    m_squarePending = false;
-    double value = m_room.Square;
-    if (!FieldValue(m_pUi->lineEdit_2, value) || value == m_room.Square)
-        return;
-    if (HasElements() && AskQuestion(this, *m_pMessage, 57))
+        if (!AskQuestion(this, *m_pMessage, 57))
+        {
+            m_values["Square"]->SetValue(m_room.Square);
+            return;
+        }
         ClearElements();
-    m_room.Square = value;
+    }
+    m_room.Square = square;
     UpdateSanitaryAir();
-}
-
-void CRoomDialog::slotChangeNumWorkersInRoom(QString sStr)
-{
-    if (QuorelModuleSkeleton::GuardedFieldCount(m_pUi->m_pNumWorkersInRoomLE, m_room.NumWorkers))
-        UpdateSanitaryAir();
-}
-
-void CRoomDialog::slotChangeExpenditureSanitary(QString sStr)
-{
-    if (FieldValue(m_pUi->lineEdit_6, m_room.ExpenditureSanitary))
-        Recalculate();
 }
 
 void CRoomDialog::slotClickedCheckAngleRoom(int nState)
@@ -689,8 +673,8 @@ void CRoomDialog::slotDoubleClickedTableC(int, int)
 
 void CRoomDialog::slotClickedBtnOk()
 {
-    slotSquareEditingFinished();
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_2, m_pUi->lineEdit_6, m_pUi->m_pNumWorkersInRoomLE}))
+    // An edit still under way ends first (refused: the dialog stays).
+    if (!m_values.FinishEdits())
         return;
     // A negative area is no area: refused like 0.
     if (!(m_room.Square > 0.0))

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_DialogSupport.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "ProjectData.h"
-
-#include <QDialog>
+#include "RecordDialog.h"
 #include <QSharedPointer>
 
 class QComboBox;
@@ -35,7 +35,7 @@ int NextFreeCeilingId(const std::set<CCeilingData>& ceilings);
 
 // One room of a group: name, mode, sanitary-air inputs, area and its walls,
 // floors and ceilings; every change recalculates the whole room.
-class CRoomDialog : public QDialog
+class CRoomDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -83,15 +83,16 @@ public slots:
     void slotSelchangeComboKitchen(int nIndex);
     void slotSelchangeComboLess3H(int nIndex);
     void slotChangeRoomName(QString sStr);
-    void slotChangeSquare(QString sStr);
-    void slotChangeNumWorkersInRoom(QString sStr);
-    void slotChangeExpenditureSanitary(QString sStr);
     void slotClickedCheckAngleRoom(int nState);
-    // The area edit is finished: a changed area of a room with elements asks
-    // its question once, here.
-    void slotSquareEditingFinished();
+
+protected:
+    // The room with its walls, floors and ceilings, besides the fields.
+    QString EditedState() const override;
 
 private:
+    // A committed area: a room with elements empties them first when the
+    // user agrees; «Нет» keeps the area in force with everything it gave.
+    void TakeSquare(double square);
     void UpdateSanitaryAir();
     void Recalculate();
     bool HasElements() const;
@@ -127,21 +128,16 @@ private:
     CWallDialog* m_pWallDialog = nullptr;
     CCeilingDialog* m_pCeilingDialog = nullptr;
     CFloorDialog* m_pFloorDialog = nullptr;
-    // Keeps the record when an edit of a number field begins and takes it
-    // back when the edit ends refused.
-    CFieldEditHooks EditHooks();
+    // The room's typed numbers.
+    QuorelModuleSkeleton::CFieldValues m_values;
 
     CRoomData m_room;
-    // The record and its fields' texts when the edit under way began.
-    CRoomData m_inForce{0};
-    CKeptFieldTexts m_keptTexts;
     double m_wallHeight = 0.0;
     int m_storey = 0;
     QuorelInterfaces::BuildingType m_buildingType;
     CEmbrasureData m_defaultWallOpening;
     CEmbrasureData m_defaultCeilingOpening;
     bool m_filling = false;
-    bool m_squarePending = false;
 };
 
 } // namespace QuorelHeatLoss

@@ -4,10 +4,10 @@
 #include "ClimateDatabase.h"
 #include "ClimateRecords.h"
 #include "CommonDatabaseSet.h"
-#include "FieldRange.h"
 #include "ShortValue.h"
 #include "WidgetWidth.h"
 #include "HL_DialogSupport.h"
+#include "HL_Fields.h"
 #include "HL_Norms.h"
 #include "HL_Ranges.h"
 #include "HL_Report.h"
@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -35,8 +36,6 @@ const int kColumnNumber = 0;
 const int kColumnType = 1;
 const int kColumnTemperature = CTab_01::ColumnTemperature;
 const int kColumnHumidity = CTab_01::ColumnHumidity;
-// The value of a climate field in force when the user began typing into it.
-const char* const kTypedFromProperty = "quorelTypedFrom";
 
 double KnownOrMissing(double value)
 {
@@ -62,19 +61,12 @@ QString PageNumber(double value)
     return QuorelAuxiliary::ShownNumber(value, 2);
 }
 
-namespace
-{
-// A climate value as its field shows it: the heating season's days whole.
-QString ClimateText(double CTab1Data::*field, double value)
-{
-    if (field != &CTab1Data::HeatingSeason)
-        return PageNumber(value);
-    return std::isfinite(value) ? QString::number(value, 'f', SeasonDaysDecimals(value)) : QString();
-}
-} // namespace
-
 CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CTab01), m_pModule(module), m_pMessage(messages)
+    : QDialog(parent),
+      m_pUi(new Ui::HL_CTab01),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -92,45 +84,23 @@ CTab_01::CTab_01(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messag
                 if (row != previousRow)
                     UpdateData(false);
             });
-    connect(m_pUi->m_pModesTableWidget, &QTableWidget::cellChanged, this, &CTab_01::OnCellChanged);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textEdited, this,
-            [this] { OnClimateTyped(m_pUi->lineEdit_2, &CTab1Data::CalculatedTemp); });
-    connect(m_pUi->lineEdit_3, &QLineEdit::textEdited, this,
-            [this] { OnClimateTyped(m_pUi->lineEdit_3, &CTab1Data::AverTempHeatingSeason); });
-    connect(m_pUi->lineEdit_4, &QLineEdit::textEdited, this,
-            [this] { OnClimateTyped(m_pUi->lineEdit_4, &CTab1Data::HeatingSeason); });
-    connect(m_pUi->lineEdit_2, &QLineEdit::editingFinished, this,
-            [this] { OnClimateEditFinished(m_pUi->lineEdit_2, &CTab1Data::CalculatedTemp); });
-    connect(m_pUi->lineEdit_3, &QLineEdit::editingFinished, this,
-            [this] { OnClimateEditFinished(m_pUi->lineEdit_3, &CTab1Data::AverTempHeatingSeason); });
-    connect(m_pUi->lineEdit_4, &QLineEdit::editingFinished, this,
-            [this] { OnClimateEditFinished(m_pUi->lineEdit_4, &CTab1Data::HeatingSeason); });
 
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         if (edit->isReadOnly())
             SetResultEditColours(edit);
-    // The climate fields take what the project reader takes back.
-    for (QLineEdit* edit : {m_pUi->lineEdit_2, m_pUi->lineEdit_3})
-        QuorelModuleSkeleton::SetFieldRange(edit, Ranges::Temperature);
-    QuorelModuleSkeleton::SetFieldRange(m_pUi->lineEdit_4, Ranges::SeasonDays);
+    // The climate fields are views of the climate's values, within the
+    // ranges the project reader takes back; the climate, and every mode's
+    // results, follow what is committed. An emptied field is refused: the
+    // value in force stays.
+    auto take = [this](double CTab1Data::*field) {
+        return [this, field](double value) { OnClimateCommitted(field, value); };
+    };
+    BindFields(m_values, this,
+               {{"CalculatedTemp", m_pUi->lineEdit_2, take(&CTab1Data::CalculatedTemp)},
+                {"AverTempHeatingSeason", m_pUi->lineEdit_3, take(&CTab1Data::AverTempHeatingSeason)},
+                {"HeatingSeason", m_pUi->lineEdit_4, take(&CTab1Data::HeatingSeason)}});
 
     QTableWidget* table = m_pUi->m_pModesTableWidget;
-    // A mode's temperature and humidity take the ranges the project reader
-    // takes back, refused where they are typed: the cell shows the value in
-    // force again.
-    for (int column : {kColumnTemperature, kColumnHumidity})
-    {
-        QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(*m_pMessage);
-        guard.cellInForce = [this, column](int row) {
-            const QTableWidgetItem* number = m_pUi->m_pModesTableWidget->item(row, kColumnNumber);
-            const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
-            const double stored = it == m_Tab1Data.Modes.end()
-                                      ? 0.0
-                                      : (column == kColumnTemperature ? it->TempInside : it->Humidity);
-            return QuorelAuxiliary::ShownValue(stored, 3);
-        };
-        QuorelModuleSkeleton::GuardNumberColumn(table, column, ColumnRange(column), guard);
-    }
     table->setColumnHidden(kColumnNumber, true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->resizeColumnsToContents();
@@ -143,7 +113,7 @@ CTab_01::~CTab_01() = default;
 void CTab_01::ResetPage()
 {
     m_bBusy = true;
-    ClearTableRows(m_pUi->m_pModesTableWidget);
+    ClearModeRows();
     m_bBusy = false;
     m_Tab1Data = CTab1Data();
     // A new project holds no climate values (written as none, never 0).
@@ -152,6 +122,14 @@ void CTab_01::ResetPage()
     m_Tab1Data.HeatingSeason = QuorelClimateDatabase::MissingClimateValue;
     // No mode is left: its results go from the screen too.
     UpdateData(false);
+}
+
+void CTab_01::ClearModeRows()
+{
+    for (const QPointer<QuorelModuleSkeleton::CFieldValue>& value : m_rowValues)
+        delete value.data();
+    m_rowValues.clear();
+    ClearTableRows(m_pUi->m_pModesTableWidget);
 }
 
 void CTab_01::Refresh()
@@ -166,7 +144,7 @@ void CTab_01::Refresh()
     const QString currentNumber = current ? current->text() : QString();
     const bool busy = m_bBusy;
     m_bBusy = true;
-    ClearTableRows(table);
+    ClearModeRows();
     int row = 0;
     int currentRow = 0;
     for (const CModeData& mode : m_Tab1Data.Modes)
@@ -239,19 +217,47 @@ void CTab_01::TakeShownClimate()
     m_Tab1Data.HeatingSeason = shown.HeatingSeason;
 }
 
-void CTab_01::OnClimateTyped(QLineEdit* edit, double CTab1Data::*field)
+void CTab_01::OnClimateCommitted(double CTab1Data::*field, double value)
 {
-    // A value the user typed (a number within the field's range, or nothing)
-    // belongs to the shown place, with the rest of its climate.
-    const QString text = edit->text().trimmed();
-    if (!edit->property(kTypedFromProperty).isValid())
-        edit->setProperty(kTypedFromProperty, ShownClimate().*field);
-    double value = QuorelClimateDatabase::MissingClimateValue;
-    if (!text.isEmpty() && !QuorelModuleSkeleton::GuardedFieldValue(edit, value))
-        return; // checked when the edit is left
+    // A value the user typed belongs to the shown place, with the rest of
+    // its climate; the modes' degree-days and norms are worked out with it
+    // at once.
     TakeShownClimate();
     m_Tab1Data.*field = value;
+    RecalculateModes();
     DataChanged();
+    UpdateData(false);
+}
+
+void CTab_01::RecalculateModes()
+{
+    static const std::set<QuorelInterfaces::BuildingType> noTypes;
+    const QuorelInterfaces::ProjectData* project = m_pModule ? m_pModule->GetProjectData() : nullptr;
+    std::set<CModeData> modes;
+    for (CModeData mode : m_Tab1Data.Modes)
+    {
+        // A mode of a building type the project lacks stays as it is.
+        CalculateModeNorms(mode, m_Tab1Data, mode.Norms.BuildingType, project ? project->buildingTypes : noTypes);
+        modes.insert(mode);
+    }
+    m_Tab1Data.Modes = std::move(modes);
+}
+
+void CTab_01::OnModeValueCommitted(unsigned modeId, double CModeData::*member, double value)
+{
+    const auto it = m_Tab1Data.Modes.find(CModeData(modeId));
+    QTableWidget* table = m_pUi->m_pModesTableWidget;
+    int row = -1;
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->item(i, kColumnNumber) && table->item(i, kColumnNumber)->text() == QString::number(modeId))
+            row = i;
+    if (it == m_Tab1Data.Modes.end() || row < 0)
+        return;
+    CModeData mode = *it;
+    mode.*member = value;
+    m_Tab1Data.Modes.erase(it);
+    m_Tab1Data.Modes.insert(mode);
+    OnModeRowChanged(row);
 }
 
 void CTab_01::FillClimateAndModes()
@@ -284,14 +290,6 @@ void CTab_01::FillClimateAndModes()
     Refresh();
 }
 
-double CTab_01::ClimateValue(const QLineEdit* edit, double stored) const
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return QuorelClimateDatabase::MissingClimateValue;
-    return QuorelModuleSkeleton::GuardedFieldValueOr(edit, stored);
-}
-
 void CTab_01::UpdateData(bool save)
 {
     if (m_bBusy)
@@ -299,35 +297,18 @@ void CTab_01::UpdateData(bool save)
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     if (save)
     {
-        // The user changed step 1: the climate as shown (and typed) becomes
-        // the project's.
-        const CTab1Data shown = ShownClimate();
+        // The user changed step 1: the climate as shown becomes the
+        // project's (typed values and the modes' cells are the project's as
+        // soon as they are committed).
         TakeShownClimate();
-        m_Tab1Data.CalculatedTemp = ClimateValue(m_pUi->lineEdit_2, shown.CalculatedTemp);
-        m_Tab1Data.AverTempHeatingSeason = ClimateValue(m_pUi->lineEdit_3, shown.AverTempHeatingSeason);
-        m_Tab1Data.HeatingSeason = ClimateValue(m_pUi->lineEdit_4, shown.HeatingSeason);
-        for (int row = 0; row < table->rowCount(); ++row)
-        {
-            const QTableWidgetItem* number = table->item(row, kColumnNumber);
-            if (!number)
-                continue;
-            const auto it = m_Tab1Data.Modes.find(CModeData(number->text().toUInt()));
-            if (it == m_Tab1Data.Modes.end())
-                continue;
-            CModeData mode = *it;
-            QuorelModuleSkeleton::GuardedCellValue(table, row, kColumnTemperature, mode.TempInside);
-            QuorelModuleSkeleton::GuardedCellValue(table, row, kColumnHumidity, mode.Humidity);
-            m_Tab1Data.Modes.erase(it);
-            m_Tab1Data.Modes.insert(mode);
-        }
         return;
     }
 
     const CTab1Data shown = ShownClimate();
     m_pUi->lineEdit_1->setText(shown.BuildingRegion);
-    m_pUi->lineEdit_2->setText(PageNumber(shown.CalculatedTemp));
-    m_pUi->lineEdit_3->setText(PageNumber(shown.AverTempHeatingSeason));
-    m_pUi->lineEdit_4->setText(ClimateText(&CTab1Data::HeatingSeason, shown.HeatingSeason));
+    m_values["CalculatedTemp"]->SetValue(shown.CalculatedTemp);
+    m_values["AverTempHeatingSeason"]->SetValue(shown.AverTempHeatingSeason);
+    m_values["HeatingSeason"]->SetValue(shown.HeatingSeason);
     const int row = table->currentRow();
     if (row < 0 || !table->item(row, kColumnNumber))
     {
@@ -399,8 +380,7 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
     QTableWidget* table = m_pUi->m_pModesTableWidget;
     table->insertRow(row);
     QTableWidgetItem* items[] = {new QTableWidgetItem(QString::number(mode.ModeId)), new QTableWidgetItem(),
-                                 new QTableWidgetItem(QuorelAuxiliary::ShownValue(mode.TempInside, 3)),
-                                 new QTableWidgetItem(QuorelAuxiliary::ShownValue(mode.Humidity, 3))};
+                                 new QTableWidgetItem(), new QTableWidgetItem()};
     items[kColumnNumber]->setFlags(items[kColumnNumber]->flags() & ~Qt::ItemIsEditable);
     items[kColumnType]->setFlags(items[kColumnType]->flags() & ~Qt::ItemIsEditable);
 
@@ -422,6 +402,28 @@ void CTab_01::AddModeRow(int row, const CModeData& mode)
     {
         items[column]->setBackground(colour);
         table->setItem(row, column, items[column]);
+    }
+    // The temperature and humidity cells are views of the mode's values,
+    // within the ranges the project reader takes back; the mode and its
+    // results follow what is committed.
+    const struct
+    {
+        const char* key;
+        int column;
+        double CModeData::*member;
+    } cells[] = {{"TempInside", kColumnTemperature, &CModeData::TempInside},
+                 {"Humidity", kColumnHumidity, &CModeData::Humidity}};
+    for (const auto& cell : cells)
+    {
+        auto* value = new QuorelModuleSkeleton::CFieldValue(Fields().Field(cell.key), this);
+        value->SetTitle(m_pMessage->GetTitle());
+        value->SetValue(mode.*cell.member);
+        value->BindCell(table, row, cell.column);
+        connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, this,
+                [this, id = mode.ModeId, member = cell.member](double number) {
+                    OnModeValueCommitted(id, member, number);
+                });
+        m_rowValues.emplace_back(value);
     }
     m_bBusy = busy;
 }
@@ -475,60 +477,13 @@ void CTab_01::OnCellClicked(int nRow, int nCol)
 
 QuorelAuxiliary::CValueRange CTab_01::ColumnRange(int column)
 {
-    return column == kColumnHumidity ? Ranges::Humidity : Ranges::Temperature;
-}
-
-void CTab_01::OnCellChanged(int nRow, int nCol)
-{
-    if (m_bBusy)
-        return;
-    QTableWidget* table = m_pUi->m_pModesTableWidget;
-    if (nCol == kColumnTemperature || nCol == kColumnHumidity)
-    {
-        // The column's guard has put back and said a text it refuses; a
-        // value put back, or typed again as it was, is no change.
-        double value = 0.0;
-        if (!QuorelModuleSkeleton::GuardedCellValue(table, nRow, nCol, value))
-            return;
-        const QTableWidgetItem* number = table->item(nRow, kColumnNumber);
-        const auto it = m_Tab1Data.Modes.find(CModeData(number ? number->text().toUInt() : 0u));
-        if (it != m_Tab1Data.Modes.end() && value == (nCol == kColumnTemperature ? it->TempInside : it->Humidity))
-            return;
-    }
-    OnModeRowChanged(nRow);
-}
-
-void CTab_01::OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field)
-{
-    // The value in force before the user began typing (numbers passed on
-    // the way to a refused one do not stay).
-    const QVariant typedFrom = edit->property(kTypedFromProperty);
-    edit->setProperty(kTypedFromProperty, QVariant());
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return;
-    const QString message = QuorelModuleSkeleton::RefusedNumberMessage(FieldTexts(*m_pMessage), text, QuorelModuleSkeleton::GetFieldRange(edit));
-    if (message.isEmpty())
-        return;
-    if (typedFrom.isValid())
-    {
-        m_Tab1Data.*field = typedFrom.toDouble();
-        DataChanged();
-    }
-    edit->setText(ClimateText(field, ShownClimate().*field));
-    ShowRefused(message);
+    return FieldRange(column == kColumnHumidity ? "Humidity" : "TempInside");
 }
 
 void CTab_01::DataChanged()
 {
     if (m_pModule)
         m_pModule->DataChanged();
-}
-
-void CTab_01::ShowRefused(const QString& message)
-{
-    // The kind of box every refused number gets.
-    QMessageBox::warning(this, m_pMessage->GetTitle(), message);
 }
 
 void CTab_01::OnBnClickedBtnModeAdd()
@@ -558,22 +513,27 @@ void CTab_01::OnBnClickedBtnModeDelete()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_bBusy = true;
     const QTableWidgetItem* number = table->item(row, kColumnNumber);
     const QString numberText = number ? number->text() : QString();
     const auto it = m_Tab1Data.Modes.find(CModeData(numberText.toUInt()));
     if (it == m_Tab1Data.Modes.end())
     {
         QMessageBox::critical(this, m_pMessage->GetTitle(), m_pMessage->GetText(27).arg(numberText));
+        return;
     }
-    else
-    {
-        table->removeRow(row);
-        m_Tab1Data.Modes.erase(it);
-        DataChanged();
-    }
+    m_Tab1Data.Modes.erase(it);
+    DataChanged();
+    // The table shown anew, each row with its mode's values; the mode now
+    // in the deleted one's place, or none, is current with its results.
+    m_bBusy = true;
+    ClearModeRows();
+    int shownRow = 0;
+    for (const CModeData& mode : m_Tab1Data.Modes)
+        AddModeRow(shownRow++, mode);
+    FitModesTable();
+    if (table->rowCount() > 0)
+        table->setCurrentCell(std::min(row, table->rowCount() - 1), kColumnTemperature);
     m_bBusy = false;
-    // The mode now current, or none, shows its results.
     UpdateData(false);
 }
 

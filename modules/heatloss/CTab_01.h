@@ -1,13 +1,17 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "IReportManager.h"
 #include "XmlValue.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QSharedPointer>
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -78,7 +82,6 @@ public slots:
     void OnBnClickedBtnModeDelete();
     void OnActivated(int nCode);
     void OnCellClicked(int nRow, int nCol);
-    void OnCellChanged(int nRow, int nCol);
 
 private:
     // The climate of the project's settlement when the settlement changed,
@@ -88,18 +91,20 @@ private:
     // A row of the modes table (FitModesTable sizes the table after the last).
     void AddModeRow(int row, const CModeData& mode);
     void FitModesTable();
+    // Empties the modes table with the values its cells showed.
+    void ClearModeRows();
     void OnModeRowChanged(int row);
-    void OnClimateEditFinished(QLineEdit* edit, double CTab1Data::*field);
-    // Says why a typed value was refused.
-    void ShowRefused(const QString& message);
+    // A climate value committed: the project's, with the rest of the
+    // climate shown; every mode's degree-days and norms follow it.
+    void OnClimateCommitted(double CTab1Data::*field, double value);
+    // A mode's temperature or humidity committed in its cell.
+    void OnModeValueCommitted(unsigned modeId, double CModeData::*member, double value);
+    void RecalculateModes();
 
     void MakeReport(QuorelInterfaces::ReportOutput kind);
     int RowOfCombo(const QComboBox* combo) const;
-    double ClimateValue(const QLineEdit* edit, double stored) const;
     // The shown climate becomes the data's (the user changed step 1).
     void TakeShownClimate();
-    // A climate value typed by the user is the project's at once.
-    void OnClimateTyped(QLineEdit* edit, double CTab1Data::*field);
     // The user changed step 1 (the module marks the project changed).
     void DataChanged();
 
@@ -107,6 +112,10 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     bool m_bBusy = false;
+    // The climate fields' values.
+    QuorelModuleSkeleton::CFieldValues m_values;
+    // The values the modes table's cells show, two a row.
+    std::vector<QPointer<QuorelModuleSkeleton::CFieldValue>> m_rowValues;
     // The project's place the climate edition lacks, already told about.
     QString m_reportedMissingPlace;
 };

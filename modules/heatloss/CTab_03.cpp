@@ -1,5 +1,7 @@
 #include "CTab_03.h"
 
+#include "HL_Xml.h"
+
 #include "CGroupDialog.h"
 #include "CQuorelHeatLoss.h"
 #include "CTab_01.h"
@@ -512,7 +514,8 @@ void CTab_03::slotClickedBtnGroupModify()
     const COutdoorValues before(m_Tab3Data);
     TakeShownOutdoorValues();
     GroupDialog()->SetGroup(*it);
-    if (GroupDialog()->exec() != QDialog::Accepted)
+    // Accepted as it was stored, the group leaves the project as it was.
+    if (GroupDialog()->exec() != QDialog::Accepted || RecordText(GroupDialog()->GetGroup()) == RecordText(*it))
     {
         before.PutBack(m_Tab3Data);
         return;

@@ -3,7 +3,8 @@
 #include "CEmbrasureDialog.h"
 #include "CQuorelHeatLoss.h"
 #include "CommonDatabaseSet.h"
-#include "FieldRange.h"
+#include "HL_Fields.h"
+#include "HL_Xml.h"
 #include "HL_DialogSupport.h"
 #include "HL_ListRoutines.h"
 #include "HL_Ranges.h"
@@ -13,18 +14,30 @@ namespace QuorelHeatLoss
 {
 
 CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::HL_CWallDialog), m_pModule(module), m_pMessage(messages)
+    : CRecordDialog(parent),
+      m_pUi(new Ui::HL_CWallDialog),
+      m_pModule(module),
+      m_pMessage(messages),
+      m_values(this, &Fields(), messages->GetTitle())
 {
     m_pUi->setupUi(this);
-    // Each number field takes what the project reader takes back.
-    GuardDialogField(m_pUi->lineEdit_1, m_pUi->label_2, Ranges::Length, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_2, m_pUi->label_3, Ranges::Length, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_3, m_pUi->label_4, Ranges::Area, *m_pMessage, EditHooks());
-    GuardDialogField(m_pUi->lineEdit_5, m_pUi->label_7, Ranges::Temperature, *m_pMessage, EditHooks());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (QLineEdit* edit : {m_pUi->lineEdit_4, m_pUi->lineEdit_6, m_pUi->lineEdit_7, m_pUi->lineEdit_8,
                             m_pUi->lineEdit_9, m_pUi->lineEdit_10})
         SetResultLook(edit);
+    // Each number field is a view of the wall's value, within the range the
+    // project reader takes back; the wall follows what is committed (a
+    // length or height gives the gross area too).
+    BindFields(m_values, this,
+               {{"WallLength", m_pUi->lineEdit_1,
+                 TakeInto(this, m_wall, &CWallData::WallLength, &CWallDialog::UpdateGrossArea)},
+                {"WallHeight", m_pUi->lineEdit_2,
+                 TakeInto(this, m_wall, &CWallData::WallHeight, &CWallDialog::UpdateGrossArea)},
+                {"WallSquareWithoutEmbrasure", m_pUi->lineEdit_3,
+                 TakeInto(this, m_wall, &CWallData::WallSquareWithoutEmbrasure, &CWallDialog::Recalculate)},
+                {"CalculatedTemperatureOuter", m_pUi->lineEdit_5,
+                 TakeInto(this, m_wall, &CWallData::CalculatedTemperatureOuter, &CWallDialog::Recalculate)}});
+    SetAcceptButton(m_pUi->m_pOkBtn);
 
     connect(m_pUi->m_pOkBtn, &QPushButton::clicked, this, &CWallDialog::OnBnClickedBtnOk);
     connect(m_pUi->m_pCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -37,10 +50,6 @@ CWallDialog::CWallDialog(CQuorelHeatLoss* module, const QSharedPointer<CMessage>
             &CWallDialog::OnCbnSelchangeComboOrientation);
     connect(m_pUi->m_pWallTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CWallDialog::OnCbnSelchangeComboType);
-    connect(m_pUi->lineEdit_1, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeLength);
-    connect(m_pUi->lineEdit_2, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeHeight);
-    connect(m_pUi->lineEdit_3, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeSquareWithoutEmbr);
-    connect(m_pUi->lineEdit_5, &QLineEdit::textChanged, this, &CWallDialog::OnEnChangeCalcTemp);
     connect(m_pUi->m_pEmbrasuresTableWidget, &QTableWidget::cellDoubleClicked, this,
             &CWallDialog::OnBnClickedBtnEmbrasureMod);
 
@@ -52,17 +61,9 @@ CWallDialog::~CWallDialog()
     delete m_pUi;
 }
 
-CFieldEditHooks CWallDialog::EditHooks()
+QString CWallDialog::EditedState() const
 {
-    return {[this] {
-                m_inForce = m_wall;
-                m_keptTexts.Keep({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3, m_pUi->lineEdit_5});
-            },
-            [this] {
-                m_wall = m_inForce;
-                m_keptTexts.PutBack();
-                ShowResults();
-            }};
+    return CRecordDialog::EditedState() + RecordText(m_wall);
 }
 
 CEmbrasureDialog* CWallDialog::GetEmbrasureDialog()
@@ -111,12 +112,13 @@ void CWallDialog::SetWall(const CWallData& wall, const int& buildingTypeId, cons
                   m_wall.WallDirection);
 
     ShowResults();
-    ShowFieldValue(m_pUi->lineEdit_1, m_wall.WallLength);
-    ShowFieldValue(m_pUi->lineEdit_2, m_wall.WallHeight);
-    ShowFieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure);
-    ShowFieldValue(m_pUi->lineEdit_5, m_wall.CalculatedTemperatureOuter);
-    QuorelModuleSkeleton::RememberFieldTexts(this);
+    m_values["WallLength"]->SetValue(m_wall.WallLength);
+    m_values["WallHeight"]->SetValue(m_wall.WallHeight);
+    m_values["WallSquareWithoutEmbrasure"]->SetValue(m_wall.WallSquareWithoutEmbrasure);
+    m_values["CalculatedTemperatureOuter"]->SetValue(m_wall.CalculatedTemperatureOuter);
     m_updating = false;
+    // What the dialog shows now is the wall it was given.
+    MarkUnchanged();
 }
 
 double CWallDialog::WallCoefficient() const
@@ -161,14 +163,8 @@ void CWallDialog::ShowResults()
 
 void CWallDialog::UpdateGrossArea()
 {
-    m_wall.WallSquareWithoutEmbrasure = m_wall.WallLength * m_wall.WallHeight;
-    m_pUi->lineEdit_3->blockSignals(true);
-    ShowFieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure);
-    m_pUi->lineEdit_3->blockSignals(false);
-    // Only the area takes what it shows now as its value in force: the
-    // length or height being typed keeps the value in force when its edit
-    // began.
-    QuorelModuleSkeleton::RememberFieldTexts(m_pUi->lineEdit_3);
+    m_wall.WallSquareWithoutEmbrasure = WorkedOutValue(m_wall.WallLength * m_wall.WallHeight);
+    m_values["WallSquareWithoutEmbrasure"]->SetValue(m_wall.WallSquareWithoutEmbrasure);
     Recalculate();
 }
 
@@ -188,30 +184,6 @@ void CWallDialog::OnCbnSelchangeComboOrientation(int nPos)
         return;
     m_wall.WallDirection = ComboKey(m_pUi->m_pWallOrientationCmb);
     Recalculate();
-}
-
-void CWallDialog::OnEnChangeLength(QString sStr)
-{
-    if (!m_updating && FieldValue(m_pUi->lineEdit_1, m_wall.WallLength))
-        UpdateGrossArea();
-}
-
-void CWallDialog::OnEnChangeHeight(QString sStr)
-{
-    if (!m_updating && FieldValue(m_pUi->lineEdit_2, m_wall.WallHeight))
-        UpdateGrossArea();
-}
-
-void CWallDialog::OnEnChangeSquareWithoutEmbr(QString sStr)
-{
-    if (!m_updating && FieldValue(m_pUi->lineEdit_3, m_wall.WallSquareWithoutEmbrasure))
-        Recalculate();
-}
-
-void CWallDialog::OnEnChangeCalcTemp(QString sStr)
-{
-    if (!m_updating && FieldValue(m_pUi->lineEdit_5, m_wall.CalculatedTemperatureOuter))
-        Recalculate();
 }
 
 bool CWallDialog::RunEmbrasureDialog(const CEmbrasureData& opening, CEmbrasureData& accepted)
@@ -280,8 +252,8 @@ void CWallDialog::OnBnClickedBtnShowWallStructure()
 
 void CWallDialog::OnBnClickedBtnOk()
 {
-    if (!QuorelModuleSkeleton::CheckGuardedFields({m_pUi->lineEdit_1, m_pUi->lineEdit_2, m_pUi->lineEdit_3,
-                                               m_pUi->lineEdit_5}))
+    // An edit still under way ends first (refused: the dialog stays).
+    if (!m_values.FinishEdits())
         return;
     // A negative measure is no wall: its area would lower the room's loss.
     const bool negative =

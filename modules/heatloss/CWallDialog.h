@@ -1,11 +1,11 @@
 #pragma once
 
+#include "FieldValue.h"
 #include "HL_Calculation.h"
 #include "HL_DataTypes.h"
 #include "HL_DialogSupport.h"
 #include "HL_Message.h"
-
-#include <QDialog>
+#include "RecordDialog.h"
 #include <QSharedPointer>
 
 namespace Ui
@@ -20,7 +20,7 @@ class CQuorelHeatLoss;
 class CEmbrasureDialog;
 
 // One wall of a room with its openings; every edit recalculates the wall.
-class CWallDialog : public QDialog
+class CWallDialog : public QuorelModuleSkeleton::CRecordDialog
 {
     Q_OBJECT
 
@@ -46,11 +46,11 @@ public slots:
     void OnBnClickedBtnShowWallStructure();
     void OnCbnSelchangeComboOrientation(int nPos);
     void OnCbnSelchangeComboType(int nPos);
-    void OnEnChangeLength(QString sStr);
-    void OnEnChangeHeight(QString sStr);
-    void OnEnChangeSquareWithoutEmbr(QString sStr);
-    void OnEnChangeCalcTemp(QString sStr);
     void OnBnClickedBtnEmbrasureMod(int, int);
+
+protected:
+    // The wall with its openings, besides the fields.
+    QString EditedState() const override;
 
 private:
     void Recalculate();
@@ -68,14 +68,10 @@ private:
     CQuorelHeatLoss* m_pModule = nullptr;
     QSharedPointer<CMessage> m_pMessage;
     CEmbrasureDialog* m_pEmbrasureDialog = nullptr;
-    // Keeps the record when an edit of a number field begins and takes it
-    // back when the edit ends refused.
-    CFieldEditHooks EditHooks();
+    // The wall's typed numbers.
+    QuorelModuleSkeleton::CFieldValues m_values;
 
     CWallData m_wall;
-    // The record and its fields' texts when the edit under way began.
-    CWallData m_inForce{0};
-    CKeptFieldTexts m_keptTexts;
     int m_buildingTypeId = 0;
     int m_floorNumber = 0;
     int m_angleRoom = 0;

@@ -4,25 +4,18 @@
 #include "HL_StepPages.h"
 #include "UserNumber.h"
 
-#include "FieldRange.h"
 #include "FieldWidth.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -70,165 +63,29 @@ QString FormatValue(double value)
     return QuorelAuxiliary::ShownNumber(std::isfinite(value) ? value : 0.0, 2);
 }
 
+double WorkedOutValue(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    // Twelve significant digits hold every digit a typed measure gives a
+    // product; the digits beyond are the arithmetic's.
+    return QString::number(value, 'g', 12).toDouble();
+}
+
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages)
 {
     return QuorelModuleSkeleton::ModuleFieldTexts(messages, kMessageNotNumber);
 }
 
-namespace
+void BindFields(QuorelModuleSkeleton::CFieldValues& values, QObject* receiver,
+                std::initializer_list<CFieldBinding> fields)
 {
-const char* const ShownValueProperty = "heatLossShownValue";
-const char* const ShownTextProperty = "heatLossShownText";
-// Set while an edit the user started is under way.
-const char* const EditStartedProperty = "heatLossEditStarted";
-
-// Runs the dialog's `begin` at the first key of an edit, before the key
-// changes the text.
-class CEditStart : public QObject
-{
-public:
-    CEditStart(QLineEdit* edit, std::function<void()> begin) : QObject(edit), m_edit(edit), m_begin(std::move(begin))
+    for (const CFieldBinding& field : fields)
     {
-        edit->installEventFilter(this);
+        QuorelModuleSkeleton::CFieldValue* value = values[field.key];
+        value->Bind(field.edit);
+        QObject::connect(value, &QuorelModuleSkeleton::CFieldValue::Committed, receiver, field.take);
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_edit)
-        {
-            if (event->type() == QEvent::FocusIn)
-                m_edit->setProperty(EditStartedProperty, QVariant());
-            else if (event->type() == QEvent::KeyPress && !m_edit->isReadOnly()
-                     && !m_edit->property(EditStartedProperty).toBool())
-            {
-                m_edit->setProperty(EditStartedProperty, true);
-                if (m_begin)
-                    m_begin();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit* m_edit;
-    std::function<void()> m_begin;
-};
-} // namespace
-
-QString FieldCaption(const QLabel* label)
-{
-    if (!label)
-        return QString();
-    QString caption = label->text();
-    if (Qt::mightBeRichText(caption))
-        caption = QTextDocumentFragment::fromHtml(caption).toPlainText();
-    caption = caption.simplified();
-    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
-        caption.chop(1);
-    return caption;
-}
-
-void GuardDialogField(QLineEdit* edit, const QLabel* label, QuorelAuxiliary::CValueRange range, CMessage& messages,
-                      const CFieldEditHooks& hooks)
-{
-    QuorelModuleSkeleton::CFieldGuard guard = FieldTexts(messages);
-    guard.emptyAllowed = true;
-    // The caption is read when the message is said, in the language shown.
-    guard.message = [&messages, label = QPointer<const QLabel>(label)](QuorelModuleSkeleton::FieldRefusal refusal,
-                                                                        const QString& text,
-                                                                        QuorelAuxiliary::CValueRange bounds) {
-        using QuorelModuleSkeleton::FieldNumber;
-        using QuorelModuleSkeleton::FieldRefusal;
-        QString reason;
-        if (refusal == FieldRefusal::OutOfRange)
-            reason = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::OutOfRange, text, bounds);
-        else if (refusal == FieldRefusal::NotWhole)
-            reason = QuorelModuleSkeleton::FieldNumberMessage(FieldNumber::NotWhole, text, bounds);
-        else
-            reason = messages.GetText(kMessageNotNumber, text.trimmed());
-        const QString caption = FieldCaption(label.data());
-        return caption.isEmpty() ? reason : messages.GetText(kMessageFieldRefused).arg(caption, reason);
-    };
-    // An edit taken with another text than the value shown makes the typed
-    // number the field's value.
-    guard.taken = [edit] {
-        edit->setProperty(EditStartedProperty, QVariant());
-        if (edit->property(ShownTextProperty).toString() != edit->text())
-        {
-            edit->setProperty(ShownTextProperty, QVariant());
-            edit->setProperty(ShownValueProperty, QVariant());
-        }
-    };
-    if (hooks.refused)
-        // The field's text is back (set as if typed); the record the dialog
-        // kept when the edit began is taken back with every field and
-        // result it shows.
-        guard.inForce = [edit, refused = hooks.refused] {
-            if (edit->property(EditStartedProperty).toBool())
-            {
-                edit->setProperty(EditStartedProperty, QVariant());
-                refused();
-            }
-            return edit->text();
-        };
-    QuorelModuleSkeleton::GuardNumberField(edit, range, guard);
-    if (hooks.begin)
-        new CEditStart(edit, hooks.begin);
-}
-
-void CKeptFieldTexts::Keep(const std::vector<QLineEdit*>& edits)
-{
-    m_kept.clear();
-    for (QLineEdit* edit : edits)
-        if (edit)
-            m_kept.push_back({edit, edit->text(), edit->property(ShownValueProperty),
-                              edit->property(ShownTextProperty)});
-}
-
-void CKeptFieldTexts::PutBack() const
-{
-    for (const CKept& kept : m_kept)
-    {
-        QLineEdit* edit = kept.edit.data();
-        if (!edit)
-            continue;
-        edit->setProperty(ShownValueProperty, kept.value);
-        edit->setProperty(ShownTextProperty, kept.shownText);
-        if (edit->text() != kept.text)
-        {
-            const QSignalBlocker blocker(edit);
-            edit->setText(kept.text);
-        }
-        QuorelModuleSkeleton::RememberFieldTexts(edit);
-    }
-}
-
-void ShowFieldValue(QLineEdit* edit, double value)
-{
-    if (!edit)
-        return;
-    const QString text = FormatValue(value);
-    // Set before the text, so that a handler following the field reads the
-    // value itself.
-    edit->setProperty(ShownValueProperty, value);
-    edit->setProperty(ShownTextProperty, text);
-    // A field the dialog shows anew has no edit under way.
-    edit->setProperty(EditStartedProperty, QVariant());
-    edit->setText(text);
-}
-
-bool FieldValue(const QLineEdit* edit, double& value)
-{
-    if (!edit)
-        return false;
-    const QVariant shown = edit->property(ShownValueProperty);
-    if (shown.isValid() && edit->text() == edit->property(ShownTextProperty).toString())
-    {
-        value = shown.toDouble();
-        return true;
-    }
-    return QuorelModuleSkeleton::GuardedFieldValue(edit, value);
 }
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number)

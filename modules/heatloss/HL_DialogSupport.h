@@ -1,14 +1,13 @@
 #pragma once
 
 #include "FieldGuard.h"
+#include "FieldValue.h"
 #include "HL_DataTypes.h"
 #include "HL_Message.h"
 #include "XmlValue.h"
 
-#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
-#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -38,63 +37,39 @@ void CentreOnScreen(QWidget* dialog, const QWidget* reference);
 // digits (0.005 not as 0.01).
 QString FormatValue(double value);
 
-// The module's texts for a refused number (its title, message
-// kMessageNotNumber for a text that is no number, the range named for a
-// number outside it).
+// A value a dialog works out from typed numbers for a field of its own (an
+// area from its measures), without the noise of binary arithmetic in its
+// last digits: 1.2 x 1.5 x 2 is 3.6, not 3.5999999999999996.
+double WorkedOutValue(double value);
+
+// The module's texts for a refused number of a field the skeleton's guard
+// keeps (its title, message kMessageNotNumber for a text that is no number,
+// the range named for a number outside it).
 QuorelModuleSkeleton::CFieldGuard FieldTexts(CMessage& messages);
-// A dialog's number field bound to its range and named by its label: an
-// edit that ends (Tab, focus out, Enter) with a text that is no number within
-// the range is refused there and then, the warning naming the field, and the
-// field returns to the value in force (its text set back as if typed, so the
-// dialog's record and results follow it). Enter on a refused text presses no
-// button. An empty field passes: OK says what is missing.
-//
-// A dialog whose record follows its fields while they are typed (a length
-// typed changes the area too) gives `begin`, run when the user starts an
-// edit of the field, before the text changes (the dialog keeps its record
-// then), and `refused`, run when that edit ends refused, after the field's
-// text is back (the dialog takes the record it kept back and shows it).
-struct CFieldEditHooks
+
+// A number field of a dialog as a view of the record's value of the
+// module's field table (key), and what the record takes when an edit of it
+// is committed (the value, to store and recalculate with).
+struct CFieldBinding
 {
-    std::function<void()> begin;
-    std::function<void()> refused;
+    const char* key;
+    QLineEdit* edit;
+    std::function<void(double value)> take;
 };
-void GuardDialogField(QLineEdit* edit, const QLabel* label, QuorelAuxiliary::CValueRange range, CMessage& messages,
-                      const CFieldEditHooks& hooks = CFieldEditHooks());
-// The caption a label gives its field in messages: its text without markup
-// and without its closing colon.
-QString FieldCaption(const QLabel* label);
-
-// The texts of a dialog's number fields kept when an edit begins, with the
-// values they show, to be put back when the edit ends refused (a length
-// typed on the way changed the area, which shows its own text again).
-class CKeptFieldTexts
+void BindFields(QuorelModuleSkeleton::CFieldValues& values, QObject* receiver,
+                std::initializer_list<CFieldBinding> fields);
+// What a field's commit does in most dialogs: the record's member takes the
+// value, then the dialog does `then` (recalculates; none: nothing more).
+template <class Dialog, class Record, class Member>
+std::function<void(double)> TakeInto(Dialog* dialog, Record& record, Member Record::*member,
+                                     void (Dialog::*then)() = nullptr)
 {
-public:
-    void Keep(const std::vector<QLineEdit*>& edits);
-    // Each field shows its kept text again without its dialog following it.
-    void PutBack() const;
-
-private:
-    struct CKept
-    {
-        QPointer<QLineEdit> edit;
-        QString text;
-        QVariant value;
-        QVariant shownText;
+    return [dialog, &record, member, then](double value) {
+        record.*member = Member(value);
+        if (then)
+            (dialog->*then)();
     };
-    std::vector<CKept> m_kept;
-};
-
-// Shows a record's value in a dialog's number field. While the field shows
-// that text, FieldValue gives the value to its last digit (a stored 12.3456
-// shown as 12.35 stays 12.3456, also when a refused edit brings the text
-// back), so a dialog accepted untouched stores what it was given.
-void ShowFieldValue(QLineEdit* edit, double value);
-// The field's number: the value it was shown with while it shows that text,
-// else the number typed; false (value left alone) while the text is no
-// number within the field's range.
-bool FieldValue(const QLineEdit* edit, double& value);
+}
 
 void ShowInformation(QWidget* parent, CMessage& messages, int number);
 void ShowCritical(QWidget* parent, CMessage& messages, int number, const QString& argument);

@@ -105,7 +105,6 @@ CMessage::CMessage()
     Add(kMessageGroupPurposeDiffers, "Значения назначения \"%1\" в группе (%2; %3) отличаются от сведений о проекте "
                                      "(%4; %5). В группе оставлены её сохранённые значения.");
     Add(kMessageRoomModeLost, "%1: режим помещения не найден; выберите режим в окне помещения.");
-    Add(kMessageFieldRefused, "«%1»:\n%2");
 }
 
 } // namespace QuorelHeatLoss

@@ -43,8 +43,6 @@ constexpr int kMessageRoomModeLost = 116;
 // A stored group whose purpose (%1) the project's particulars give other
 // values: %2, %3 the group's, %4, %5 the project's.
 constexpr int kMessageGroupPurposeDiffers = 117;
-// A number refused where it was typed: %1 the field's caption, %2 the reason.
-constexpr int kMessageFieldRefused = 118;
 
 // The heat-loss module's message table; entry 0 titles every message box.
 class CMessage : public QuorelInterfaces::CMessageTable

@@ -75,25 +75,13 @@ constexpr CValueRange CeilingKindIndex{0.0, 7.0, true};
 
 } // namespace Ranges
 
-// The length of the heating season is a count of days: pages and reports
-// show it whole (220, not 220.00), a fraction typed with its digits (two
-// decimals at most).
-inline int SeasonDaysDecimals(double days)
-{
-    return QuorelAuxiliary::ShownDecimals(days, 0, 2);
-}
-
-// How step 1 shows its numbers, on the page, in its table after a reopen and
-// in its report alike: a result (a climate value, degree-days, a dew point,
-// a required resistance) with two decimals, more below 1 (0.4903); a mode's
-// temperature and humidity with the digits they have (20, 55, 20.5).
+// How step 1 shows its results, on the page and in its report alike
+// (degree-days, a dew point, a required resistance): with two decimals,
+// more below 1 (0.4903). What the user types is shown as its field shows it
+// (ShownFieldDecimals).
 inline int Step1ResultDecimals(double value)
 {
     return QuorelAuxiliary::ShownNumberDecimals(value, 2);
-}
-inline int ModeValueDecimals(double value)
-{
-    return QuorelAuxiliary::ShownValueDecimals(value, 3);
 }
 
 // How step 2 shows a construction's reduced resistance and heat transfer

@@ -2,6 +2,7 @@
 
 #include "HL_Report.h"
 
+#include "HL_Fields.h"
 #include "HL_Norms.h"
 #include "HL_Ranges.h"
 #include "HL_ReportCells.h"
@@ -64,12 +65,13 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         double value;
         int decimals;
     } climate[] = {
+        // As the page's fields show them.
         {"2", "Расчетная (для отопления) температура наружного воздуха", "°С", data.CalculatedTemp,
-         Step1ResultDecimals(data.CalculatedTemp)},
+         ShownFieldDecimals("CalculatedTemp", data.CalculatedTemp)},
         {"3", "Средняя температура отопительного периода", "°С", data.AverTempHeatingSeason,
-         Step1ResultDecimals(data.AverTempHeatingSeason)},
+         ShownFieldDecimals("AverTempHeatingSeason", data.AverTempHeatingSeason)},
         {"4", "Продолжительность отопительного периода", "сутки", data.HeatingSeason,
-         SeasonDaysDecimals(data.HeatingSeason)},
+         ShownFieldDecimals("HeatingSeason", data.HeatingSeason)},
     };
     int row = r + 4;
     for (const auto& line : climate)
@@ -146,8 +148,8 @@ int WriteStep1Report(QuorelInterfaces::IReportManager* manager, const CTab1Data&
         const int v = b + 5;
         cell.Number(1, QStringLiteral("A:B"), v, v, mode.ModeId, 0, 10, true);
         // As the page shows them.
-        cell.Number(1, QStringLiteral("C:F"), v, v, mode.TempInside, ModeValueDecimals(mode.TempInside), 10, true);
-        cell.Number(1, QStringLiteral("G:J"), v, v, mode.Humidity, ModeValueDecimals(mode.Humidity), 10, true);
+        cell.Number(1, QStringLiteral("C:F"), v, v, mode.TempInside, ShownFieldDecimals("TempInside", mode.TempInside), 10, true);
+        cell.Number(1, QStringLiteral("G:J"), v, v, mode.Humidity, ShownFieldDecimals("Humidity", mode.Humidity), 10, true);
         // No degree-days where the climate lacks what they are worked out
         // from (or the page shows none): the cell stays empty, as the page's
         // field.

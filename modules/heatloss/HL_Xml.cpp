@@ -1,5 +1,7 @@
 #include "HL_Xml.h"
 
+#include "ClimateRecords.h"
+#include "HL_Fields.h"
 #include "HL_Ranges.h"
 #include "ProjectElementWriter.h"
 #include "ValueElements.h"
@@ -276,6 +278,26 @@ QVariant VariantValue(const std::vector<double>& values, std::size_t index, bool
     return QVariant(QStringLiteral("0"));
 }
 
+// A climate or outdoor value the project may not hold yet: written with an
+// empty value (never left out, never as a number), and read back as not
+// held, as a value element a file lacks is.
+QVariant HeldValue(double value)
+{
+    if (QuorelClimateDatabase::ClimateValueKnown(value) && std::isfinite(value))
+        return QVariant(value);
+    return QVariant(QString());
+}
+
+double ReadHeldValue(const CValueReader& r, const QDomElement& element, const char* name,
+                     QuorelAuxiliary::CValueRange range)
+{
+    const QDomElement child = element.firstChildElement(QLatin1String(name));
+    if (child.isNull()
+        || (child.hasAttribute(QStringLiteral("value")) && child.attribute(QStringLiteral("value")).trimmed().isEmpty()))
+        return QuorelClimateDatabase::MissingClimateValue;
+    return r.Double(name, range);
+}
+
 // The norms as values of the element r reads (a mode's or a room's).
 void GetBuildingTypeNorms(const CValueReader& r, CBuildingTypeNorms& norms)
 {
@@ -301,8 +323,8 @@ void GetModeData(const CValueReader& r, CModeData& mode)
 {
     mode.ModeId = r.UInt("ModeId", Ranges::RecordNumber);
     mode.DewPoint = r.Double("DewPoint", Ranges::Temperature);
-    mode.Humidity = r.Double("Humidity", Ranges::Humidity);
-    mode.TempInside = r.Double("TempInside", Ranges::Temperature);
+    mode.Humidity = r.Double("Humidity", FieldRange("Humidity"));
+    mode.TempInside = r.Double("TempInside", FieldRange("TempInside"));
     mode.DayDegreesHeatingSeason = r.Double("DayDegreesHeatingSeason", Ranges::DegreeDays);
     GetBuildingTypeNorms(r, mode.Norms);
 }
@@ -331,8 +353,9 @@ void PutModeData(Output& out, const CModeData& mode)
 template <class Output>
 void PutTab1Data(Output& out, const CTab1Data& data)
 {
-    out("BuildingRegion", data.BuildingRegion)("CalculatedTemp", data.CalculatedTemp)(
-        "HeatingSeason", data.HeatingSeason)("AverTempHeatingSeason", data.AverTempHeatingSeason);
+    out("BuildingRegion", data.BuildingRegion)("CalculatedTemp", HeldValue(data.CalculatedTemp))(
+        "HeatingSeason", HeldValue(data.HeatingSeason))("AverTempHeatingSeason",
+                                                        HeldValue(data.AverTempHeatingSeason));
     PutChildren(out, XmlNames::Mode(), data.Modes, PutModeData<Output>);
 }
 
@@ -424,9 +447,9 @@ template <class Output>
 void PutTab3Data(Output& out, const CTab3Data& d)
 {
     out("Infiltration", d.Infiltration)("PanelBuilding", d.PanelBuilding)(
-        "AirDensityOut", d.AirDensityOut)("AirSpecificGravityOut", d.AirSpecificGravityOut)(
-        "BuildingHeight", d.BuildingHeight)("CalculatedTempStreet", d.CalculatedTempStreet)(
-        "VelocityPressure", d.VelocityPressure)("WindVelocity", d.WindVelocity);
+        "AirDensityOut", HeldValue(d.AirDensityOut))("AirSpecificGravityOut", HeldValue(d.AirSpecificGravityOut))(
+        "BuildingHeight", d.BuildingHeight)("CalculatedTempStreet", HeldValue(d.CalculatedTempStreet))(
+        "VelocityPressure", HeldValue(d.VelocityPressure))("WindVelocity", HeldValue(d.WindVelocity));
     PutChildren(out, XmlNames::Group(), d.Groups, PutGroupData<Output>);
 }
 
@@ -454,10 +477,10 @@ void PutConstructionData(Output& out, const CConstructionData& c)
 template <class Output>
 void PutModuleData(Output& module, const CModuleElementData& data)
 {
-    Output tab1 = module.Child(XmlNames::Tab1(), &data.tab1Left);
+    Output tab1 = module.Child(XmlNames::Tab1());
     PutTab1Data(tab1, data.tab1);
     tab1.Close();
-    Output tab3 = module.Child(XmlNames::Tab3(), &data.tab3Left);
+    Output tab3 = module.Child(XmlNames::Tab3());
     PutTab3Data(tab3, data.tab3);
     tab3.Close();
     PutChildren(module, XmlNames::WallConstruction(), data.walls, PutConstructionData<Output>);
@@ -503,9 +526,10 @@ bool ReadTab1Data(const QDomElement& element, CTab1Data& data, CReadRenames* ren
 {
     const CValueReader r(element);
     data.BuildingRegion = r.Text("BuildingRegion");
-    data.CalculatedTemp = r.Double("CalculatedTemp", Ranges::Temperature);
-    data.HeatingSeason = r.Double("HeatingSeason", Ranges::SeasonDays);
-    data.AverTempHeatingSeason = r.Double("AverTempHeatingSeason", Ranges::Temperature);
+    data.CalculatedTemp = ReadHeldValue(r, element, "CalculatedTemp", FieldRange("CalculatedTemp"));
+    data.HeatingSeason = ReadHeldValue(r, element, "HeatingSeason", FieldRange("HeatingSeason"));
+    data.AverTempHeatingSeason =
+        ReadHeldValue(r, element, "AverTempHeatingSeason", FieldRange("AverTempHeatingSeason"));
     const bool modes = ReadChildren(r, XmlNames::Mode(), data.Modes, ReadMode, renames);
     return r.WellFormed() && modes;
 }
@@ -527,13 +551,13 @@ bool ReadEmbrasureData(const QDomElement& element, CEmbrasureData& o)
     o.EmbrasureDifference = r.Double("EmbrasureDifference", Ranges::PressureDifference);
     o.EmbrasureExpenditure = r.Double("EmbrasureExpenditure", Ranges::HeatFlow);
     o.EmbrasureHeatLoss = r.Double("EmbrasureHeatLoss", Ranges::HeatFlow);
-    o.EmbrasureHeatTransfer = r.Double("EmbrasureHeatTransfer", Ranges::Coefficient);
-    o.EmbrasureHeight = r.Double("EmbrasureHeight", Ranges::Length);
+    o.EmbrasureHeatTransfer = r.Double("EmbrasureHeatTransfer", FieldRange("EmbrasureHeatTransfer"));
+    o.EmbrasureHeight = r.Double("EmbrasureHeight", FieldRange("EmbrasureHeight"));
     o.EmbrasureInfiltration = r.Double("EmbrasureInfiltration", Ranges::AirFlow);
-    o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight", Ranges::Length);
-    o.EmbrasureSquare = r.Double("EmbrasureSquare", Ranges::Area);
-    o.EmbrasureNumber = r.Int("EmbrasureNumber", Ranges::Count);
-    o.EmbrasureWidth = r.Double("EmbrasureWidth", Ranges::Length);
+    o.EmbrasureUpperHeight = r.Double("EmbrasureUpperHeight", FieldRange("EmbrasureUpperHeight"));
+    o.EmbrasureSquare = r.Double("EmbrasureSquare", FieldRange("EmbrasureSquare"));
+    o.EmbrasureNumber = r.Int("EmbrasureNumber", FieldRange("EmbrasureNumber"));
+    o.EmbrasureWidth = r.Double("EmbrasureWidth", FieldRange("EmbrasureWidth"));
     o.EmbrasureNormalMode = r.Int("EmbrasureNormalMode", Ranges::NormsMode);
     o.EmbrasureTypeK1 = r.Double("EmbrasureTypeK1", Ranges::Coefficient);
     o.EmbrasureTypeK2 = r.Double("EmbrasureTypeK2", Ranges::Coefficient);
@@ -557,12 +581,12 @@ bool ReadFloorData(const QDomElement& element, CFloorData& f)
     f.FloorDataOverlape = r.Bool("FloorDataOverlape");
     f.FloorId = r.UInt("FloorId", Ranges::RecordNumber);
     f.NormalFloor = r.Bool("NormalFloor");
-    f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
-    f.FloorSquare = r.Double("FloorSquare", Ranges::Area);
-    f.FloorSquare1 = r.Double("FloorSquare1", Ranges::Area);
-    f.FloorSquare2 = r.Double("FloorSquare2", Ranges::Area);
-    f.FloorSquare3 = r.Double("FloorSquare3", Ranges::Area);
-    f.FloorSquare4 = r.Double("FloorSquare4", Ranges::Area);
+    f.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", FieldRange("CalculatedTemperatureOuter"));
+    f.FloorSquare = r.Double("FloorSquare", FieldRange("FloorSquare"));
+    f.FloorSquare1 = r.Double("FloorSquare1", FieldRange("FloorSquare1"));
+    f.FloorSquare2 = r.Double("FloorSquare2", FieldRange("FloorSquare2"));
+    f.FloorSquare3 = r.Double("FloorSquare3", FieldRange("FloorSquare3"));
+    f.FloorSquare4 = r.Double("FloorSquare4", FieldRange("FloorSquare4"));
     f.HeatLoss = r.Double("HeatLoss", Ranges::HeatFlow);
     f.FloorK = r.Double("FloorK", Ranges::Coefficient);
     f.KHeatTransfer1 = r.Double("KHeatTransfer1", Ranges::Coefficient);
@@ -584,16 +608,16 @@ bool ReadWallData(const QDomElement& element, CWallData& w, CReadRenames* rename
     w.WallName = r.Text("WallName");
     w.WallDirection = r.Text("WallDirection");
     w.WallId = r.UInt("WallId", Ranges::RecordNumber);
-    w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
+    w.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", FieldRange("CalculatedTemperatureOuter"));
     w.WallAirLoss = r.Double("WallAirLoss", Ranges::AirFlow);
     w.WallHeatExpenditure = r.Double("WallHeatExpenditure", Ranges::HeatFlow);
     w.WallHeatExpenditureInfiltration = r.Double("WallHeatExpenditureInfiltration", Ranges::HeatFlow);
     w.WallHeatLoss = r.Double("WallHeatLoss", Ranges::HeatFlow);
     w.WallHeatLossEmbrasure = r.Double("WallHeatLossEmbrasure", Ranges::HeatFlow);
-    w.WallHeight = r.Double("WallHeight", Ranges::Length);
-    w.WallLength = r.Double("WallLength", Ranges::Length);
+    w.WallHeight = r.Double("WallHeight", FieldRange("WallHeight"));
+    w.WallLength = r.Double("WallLength", FieldRange("WallLength"));
     w.WallSquareWithEmbrasure = r.Double("WallSquareWithEmbrasure", Ranges::Area);
-    w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", Ranges::Area);
+    w.WallSquareWithoutEmbrasure = r.Double("WallSquareWithoutEmbrasure", FieldRange("WallSquareWithoutEmbrasure"));
     w.NormalMode = r.Int("NormalMode", Ranges::NormsMode);
     const bool openings = ReadChildren(r, XmlNames::Embrasure(), w.Embrasures, ReadOpening, renames);
     return r.WellFormed() && openings;
@@ -611,12 +635,12 @@ bool ReadCeilingData(const QDomElement& element, CCeilingData& c, CReadRenames* 
     c.CeilingName = r.Text("CeilingName");
     c.NormalCeiling = r.Bool("NormalCeiling");
     c.CeilingId = r.UInt("CeilingId", Ranges::RecordNumber);
-    c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", Ranges::Temperature);
+    c.CalculatedTemperatureOuter = r.Double("CalculatedTemperatureOuter", FieldRange("CalculatedTemperatureOuter"));
     c.CeilingHeatExpenditure = r.Double("CeilingHeatExpenditure", Ranges::HeatFlow);
     c.CeilingHeatLoss = r.Double("CeilingHeatLoss", Ranges::HeatFlow);
     c.CeilingHeatLossEmbrasure = r.Double("CeilingHeatLossEmbrasure", Ranges::HeatFlow);
     c.CeilingSquareWithEmbrasure = r.Double("CeilingSquareWithEmbrasure", Ranges::Area);
-    c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", Ranges::Area);
+    c.CeilingSquareWithoutEmbrasure = r.Double("CeilingSquareWithoutEmbrasure", FieldRange("CeilingSquareWithoutEmbrasure"));
     c.CeilingK = r.Double("CeilingK", Ranges::Coefficient);
     c.CeilingKHeatTransfer = r.Double("CeilingKHeatTransfer", Ranges::Coefficient);
     const bool openings = ReadChildren(r, XmlNames::Embrasure(), c.Embrasures, ReadOpening, renames);
@@ -643,11 +667,11 @@ bool ReadRoomData(const QDomElement& element, CRoomData& m, CReadRenames* rename
     m.CalculatedHeatLossWall = r.Double("CalculatedHeatLossWall", Ranges::HeatFlow);
     m.CommonHeatLoss = r.Double("CommonHeatLoss", Ranges::HeatFlow);
     m.CommonNeedInHeat = r.Double("CommonNeedInHeat", Ranges::HeatFlow);
-    m.ExpenditureSanitary = r.Double("ExpenditureSanitary", Ranges::AirFlow);
+    m.ExpenditureSanitary = r.Double("ExpenditureSanitary", FieldRange("ExpenditureSanitary"));
     m.CalculatedHeatCostsSanitary = r.Double("CalculatedHeatCostsSanitary", Ranges::HeatFlow);
     m.ExpenditureInfiltration = r.Double("ExpenditureInfiltration", Ranges::HeatFlow);
-    m.Square = r.Double("Square", Ranges::Area);
-    m.NumWorkers = r.Int("NumWorkers", Ranges::Count);
+    m.Square = r.Double("Square", FieldRange("Square"));
+    m.NumWorkers = r.Int("NumWorkers", FieldRange("NumWorkers"));
     m.IsKitchen = r.Bool("IsKitchen");
     m.IsWorkersLess3H = r.Bool("IsWorkersLess3H");
     m.KInfiltration = r.Double("KInfiltration", Ranges::Coefficient);
@@ -696,12 +720,12 @@ bool ReadTab3Data(const QDomElement& element, CTab3Data& d, CReadRenames* rename
     const CValueReader r(element);
     d.Infiltration = r.Int("Infiltration", Ranges::Flag);
     d.PanelBuilding = r.Int("PanelBuilding", Ranges::CheckState);
-    d.AirDensityOut = r.Double("AirDensityOut", Ranges::AirWeight);
-    d.AirSpecificGravityOut = r.Double("AirSpecificGravityOut", Ranges::AirWeight);
+    d.AirDensityOut = ReadHeldValue(r, element, "AirDensityOut", Ranges::AirWeight);
+    d.AirSpecificGravityOut = ReadHeldValue(r, element, "AirSpecificGravityOut", Ranges::AirWeight);
     d.BuildingHeight = r.Double("BuildingHeight", Ranges::Length);
-    d.CalculatedTempStreet = r.Double("CalculatedTempStreet", Ranges::Temperature);
-    d.VelocityPressure = r.Double("VelocityPressure", Ranges::Coefficient);
-    d.WindVelocity = r.Double("WindVelocity", Ranges::WindVelocity);
+    d.CalculatedTempStreet = ReadHeldValue(r, element, "CalculatedTempStreet", Ranges::Temperature);
+    d.VelocityPressure = ReadHeldValue(r, element, "VelocityPressure", Ranges::Coefficient);
+    d.WindVelocity = ReadHeldValue(r, element, "WindVelocity", Ranges::WindVelocity);
     const bool groups = ReadChildren(r, XmlNames::Group(), d.Groups, ReadGroupData, renames);
     return r.WellFormed() && groups;
 }
@@ -774,6 +798,60 @@ void WriteModuleElementWith(QuorelAuxiliary::CProjectElementWriter& writer, cons
 }
 
 } // namespace
+
+namespace
+{
+
+template <class Record>
+QString RecordTextWith(const QString& name, const Record& record,
+                       void (*put)(CTextOutput&, const Record&))
+{
+    QString text;
+    QuorelAuxiliary::CProjectElementWriter writer(&text);
+    writer.StartElement(name);
+    CLayerElement layer;
+    CTextOutput out(writer, layer);
+    put(out, record);
+    writer.EndElement();
+    return text;
+}
+
+} // namespace
+
+QString RecordText(const CGroupData& group)
+{
+    return RecordTextWith(XmlNames::Group(), group, &PutGroupData<CTextOutput>);
+}
+
+QString RecordText(const CRoomData& room)
+{
+    return RecordTextWith(XmlNames::Room(), room, &PutRoomData<CTextOutput>);
+}
+
+QString RecordText(const CWallData& wall)
+{
+    return RecordTextWith(XmlNames::Wall(), wall, &PutWallData<CTextOutput>);
+}
+
+QString RecordText(const CFloorData& floor)
+{
+    return RecordTextWith(XmlNames::Floor(), floor, &PutFloorData<CTextOutput>);
+}
+
+QString RecordText(const CCeilingData& ceiling)
+{
+    return RecordTextWith(XmlNames::Ceiling(), ceiling, &PutCeilingData<CTextOutput>);
+}
+
+QString RecordText(const CEmbrasureData& opening)
+{
+    return RecordTextWith(XmlNames::Embrasure(), opening, &PutEmbrasureData<CTextOutput>);
+}
+
+QString RecordText(const CConstructionData& construction)
+{
+    return RecordTextWith(XmlNames::WallConstruction(), construction, &PutConstructionData<CTextOutput>);
+}
 
 QString ModuleElementTextOf(const CModuleElementData& data)
 {

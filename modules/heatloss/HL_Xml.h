@@ -47,8 +47,9 @@ void WriteTab3Data(QDomDocument& doc, QDomElement& element, const CTab3Data& dat
 void WriteConstructionData(QDomDocument& doc, QDomElement& element, const CConstructionData& construction);
 
 // What the module's element holds: steps 1 and 3 and the three sets of
-// constructions of step 2. The values of step 1 and step 3 named in tab1Left
-// and tab3Left (values the project does not hold) are left out.
+// constructions of step 2. Every value element is written: a climate or
+// outdoor value the project does not hold (yet) with an empty value, which
+// reads back as not held (as a value element a file lacks does).
 struct CModuleElementData
 {
     const CTab1Data& tab1;
@@ -56,8 +57,6 @@ struct CModuleElementData
     const TConstructionSet& walls;
     const TConstructionSet& floors;
     const TConstructionSet& ceilings;
-    std::vector<QString> tab1Left;
-    std::vector<QString> tab3Left;
 };
 // Appends the module's children to its element.
 void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleElementData& data);
@@ -66,6 +65,16 @@ void WriteModuleChildren(QDomDocument& doc, QDomElement& element, const CModuleE
 QString ModuleElementTextOf(const CModuleElementData& data);
 // The same text passed to output a piece at a time.
 void WriteModuleElementTo(QuorelAuxiliary::CProjectElementOutput& output, const CModuleElementData& data);
+
+// The element of a record as a save writes it, for telling whether a record
+// changed (its inputs or its results).
+QString RecordText(const CGroupData& group);
+QString RecordText(const CRoomData& room);
+QString RecordText(const CWallData& wall);
+QString RecordText(const CFloorData& floor);
+QString RecordText(const CCeilingData& ceiling);
+QString RecordText(const CEmbrasureData& opening);
+QString RecordText(const CConstructionData& construction);
 
 // Readers fill a fresh record from its element. A missing child or a bad
 // number gives 0, the empty text or false. Every child record is kept: one

@@ -1,6 +1,7 @@
 #include "QConstructionTree.h"
 
 #include "CConstructionInputDialog.h"
+#include "HL_Xml.h"
 #include "HL_Calculation.h"
 #include "HL_Ranges.h"
 #include "HL_ListRoutines.h"
@@ -432,6 +433,12 @@ void QConstructionTree::OnModConstruction()
                                 copy.ConstructionAlpha, copy.ConstructionKn))
         return;
     copy.ConstructionName = name;
+    // Accepted as it opened: the construction, and so the project, stays as
+    // it is.
+    CConstructionData recalculated(copy);
+    CalculateConstruction(recalculated);
+    if (QuorelHeatLoss::RecordText(recalculated) == QuorelHeatLoss::RecordText(*found))
+        return;
     const CConstructionData& stored = StoreConstruction(copy, oldName);
     item->setText(0, name);
     item->setToolTip(0, name);

@@ -6,14 +6,18 @@
 // module fixture (ModuleTest.h).
 
 #include "CQuorelHeatLoss.h"
+#include "FieldValue.h"
 #include "ModalAnswerer.h"
 #include "ProjectData.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QtTest>
 
 namespace HeatLossDialogFixture
 {
@@ -157,6 +161,43 @@ inline QLineEdit* Edit(QObject* parent, const char* name)
 {
     return Child<QLineEdit>(parent, name);
 }
+
+// Types `text` over the whole field by key events and ends the edit with
+// Tab; where Tab moves no focus (a dialog not shown, a window the platform
+// did not activate) the edit ends as leaving the field does.
+inline void KeyIn(QLineEdit* edit, const QString& text)
+{
+    if (edit->window()->isVisible())
+        edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete); // emptied
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    const QuorelModuleSkeleton::CFieldValue* value = QuorelModuleSkeleton::FieldValueOf(edit);
+    if (value ? value->IsEditing() : edit->hasFocus() || !edit->isVisible())
+        emit edit->editingFinished();
+}
+
+// The texts of the message boxes answered so far, oldest first (the
+// dialogs answered have no text).
+inline QStringList BoxTexts()
+{
+    return QuorelTest::AnsweredTexts().filter(QRegularExpression(QStringLiteral("\\S")));
+}
+
+// Closes a dialog the test opened (cancelled, without a question) when the
+// scope that drives it ends, so that no modal loop is left open.
+struct CDialogCloser
+{
+    QDialog* dialog;
+    ~CDialogCloser()
+    {
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+};
 
 inline QStringList Items(QComboBox* combo)
 {

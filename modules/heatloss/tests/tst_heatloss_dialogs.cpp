@@ -3,6 +3,7 @@
 // values worked out by hand and their refusals.
 
 #include "CCeilingDialog.h"
+#include "CConstructionInputDialog.h"
 #include "CEmbrasureDialog.h"
 #include "CFloorDialog.h"
 #include "CGroupDialog.h"
@@ -39,9 +40,9 @@ const double kAirInside = 3463.0 / 293.0;
 void AnswerOpening(const QString& width, const QString& height, const QString& count)
 {
     QuorelTest::AnswerNextDialog([=](QDialog* dialog) {
-        Edit(dialog, "lineEdit_1")->setText(width);
-        Edit(dialog, "lineEdit_2")->setText(height);
-        Edit(dialog, "lineEdit_3")->setText(count);
+        KeyIn(Edit(dialog, "lineEdit_1"), width);
+        KeyIn(Edit(dialog, "lineEdit_2"), height);
+        KeyIn(Edit(dialog, "lineEdit_3"), count);
         Child<QPushButton>(dialog, "m_pOkBtn")->click();
         if (dialog->isVisible())
             dialog->reject();
@@ -390,18 +391,22 @@ private slots:
         CEmbrasureDialog dialog(m_module.get(), m_messages);
         dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("1,2"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("1.5"));
+        KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("2"));
         const CEmbrasureData& opening = dialog.GetEmbrasure();
         QCOMPARE(opening.EmbrasureNumber, 2);
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2,7"));
+        QuorelTest::ExpectMessageBox(NamedRefusal(QStringLiteral("Количество, шт"),
+                                                  QStringLiteral("Значение \"2,7\" не является целым числом!")));
+        KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("2,7"));
+        QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Количество, шт"),
+                                          QStringLiteral("Значение \"2,7\" не является целым числом!")));
         QCOMPARE(opening.EmbrasureNumber, 2);
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("2"));
-        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.60"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("2"));
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.6"));
         QCOMPARE(opening.EmbrasureSquare, 3.6);
         QCOMPARE(opening.EmbrasureNormalMode, 1);
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("2.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("2"));
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("364.32"));
 
         Child<QComboBox>(&dialog, "m_pConstructionCmb")->setCurrentText(PvcWindow());
@@ -409,17 +414,25 @@ private slots:
         QCOMPARE(opening.EmbrasureType, WindowsGroup() + QStringLiteral(": ") + PvcWindow());
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("546.48"));
 
-        // Text that is not a number is not read as 0: the width stays 1.2
-        // and OK names the field.
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2x"));
+        // Text that is not a number is not read as 0: refused naming the
+        // field when the edit ends, the width stays 1.2.
+        QuorelTest::ExpectMessageBox(
+            NamedRefusal(QStringLiteral("Ширина, м"), Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("1,2x"));
+        QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Ширина, м"),
+                                          Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
+        QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("1.2"));
         QCOMPARE(opening.EmbrasureWidth, 1.2);
         QCOMPARE(opening.EmbrasureSquare, 3.6);
+        // Put there by the program, the text is refused at OK alike.
+        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1,2x"));
         QuorelTest::ExpectMessageBox(
             NamedRefusal(QStringLiteral("Ширина, м"), Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), NamedRefusal(QStringLiteral("Ширина, м"),
                                           Messages().GetText(kMessageNotNumber, QStringLiteral("1,2x"))));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(opening.EmbrasureWidth, 1.2);
     }
 
     // A count is whole wherever it is shown: the opening dialog shows a stored
@@ -435,7 +448,7 @@ private slots:
         dialog.SetEmbrasure(pair, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
         QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("2"));
-        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.60"));
+        QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("3.6"));
         CEmbrasureDialog fresh(m_module.get(), m_messages);
         fresh.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                            QStringLiteral("С"), 15.0);
@@ -495,8 +508,8 @@ private slots:
             dialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             TypeInto(Edit(&dialog, "lineEdit_1"), QStringLiteral("1"), Qt::Key_Tab);
-            Edit(&dialog, "lineEdit_2")->setText(height);
-            Edit(&dialog, "lineEdit_3")->setText(count);
+            KeyIn(Edit(&dialog, "lineEdit_2"), height);
+            KeyIn(Edit(&dialog, "lineEdit_3"), count);
             QuorelTest::AnswerNextMessageBox();
             TypeInto(Edit(&dialog, "lineEdit_1"), width, Qt::Key_Tab);
             QCOMPARE(QuorelTest::AnsweredTexts(),
@@ -507,9 +520,9 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             return;
         }
-        Edit(&dialog, "lineEdit_1")->setText(width);
-        Edit(&dialog, "lineEdit_2")->setText(height);
-        Edit(&dialog, "lineEdit_3")->setText(count);
+        KeyIn(Edit(&dialog, "lineEdit_1"), width);
+        KeyIn(Edit(&dialog, "lineEdit_2"), height);
+        KeyIn(Edit(&dialog, "lineEdit_3"), count);
         if (message != 0)
             QuorelTest::AnswerNextMessageBox();
         dialog.OnBnClickedBtnOk();
@@ -595,7 +608,7 @@ private slots:
         QCOMPARE(values(dialog.GetEmbrasure()), values(stored));
 
         dialog.SetEmbrasure(stored, 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet, QStringLiteral("С"), 15.0);
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.6"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("1.6"));
         QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeType, type);
         QCOMPARE(dialog.GetEmbrasure().EmbrasureTypeKHeatTransfer, 2.75);
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("333.96"));
@@ -656,9 +669,9 @@ private slots:
         CEmbrasureDialog dialog(m_module.get(), m_messages);
         dialog.SetEmbrasure(CEmbrasureData(0), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("1"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("1"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("1.5"));
+        KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("1"));
         const QString said = Messages().GetText(kMessageUnusableOpeningType)
                                  .arg(WindowsGroup() + QStringLiteral(": ") + OpeningTypeText(broken));
         QuorelTest::ExpectMessageBox(said);
@@ -667,7 +680,7 @@ private slots:
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QString()); // no loss shown
         QCOMPARE(dialog.GetEmbrasure().EmbrasureHeatLoss, 0.0);
         // Said once for the choice, not at every keystroke.
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.2"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("1.2"));
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
         QuorelTest::ExpectMessageBox(said);
         dialog.OnBnClickedBtnOk();
@@ -695,16 +708,16 @@ private slots:
         QCOMPARE(Child<QComboBox>(&dialog, "m_pWallOrientationCmb")->itemText(0), QStringLiteral("В"));
         QCOMPARE(dialog.GetWall().WallDirection, QStringLiteral("В"));
 
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("5"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("3,0"));
-        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("15.00"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("5"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("3,0"));
+        QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("15"));
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 15.0);
         QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("15.00"));
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("1518.00"));
 
         // Gross area typed: length and height stay.
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("14"));
+        KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("14"));
         QCOMPARE(dialog.GetWall().WallLength, 5.0);
         QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         // 14 x 46 x 2 x 1.1 = 1416.8
@@ -736,8 +749,8 @@ private slots:
         wall.WallDirection = QStringLiteral("С");
         CWallDialog dialog(m_module.get(), m_messages);
         dialog.SetWall(wall, 1, 1, 0, mode, kAirInside, kStreet, CEmbrasureData(0));
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("5"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("3"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("5"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("3"));
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), shown);
         QCOMPARE(dialog.GetWall().WallHeatLoss, loss);
         QVERIFY(std::isfinite(dialog.GetWall().WallHeatLossEmbrasure));
@@ -759,16 +772,17 @@ private slots:
         wall.WallDirection = QStringLiteral("З");
         wall.WallLength = 5;
         wall.WallHeight = 3;
-        wall.WallSquareWithoutEmbrasure = 15;
+        // The area typed in each dialog recalculates the wall.
+        wall.WallSquareWithoutEmbrasure = 14;
 
         CWallDialog dialog(m_module.get(), m_messages);
         dialog.SetWall(wall, 1, 1, 1, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0), {north, wall});
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("15"));
+        KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("15"));
         QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
 
         CWallDialog alone(m_module.get(), m_messages);
         alone.SetWall(wall, 1, 1, 1, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
-        Edit(&alone, "lineEdit_3")->setText(QStringLiteral("15"));
+        KeyIn(Edit(&alone, "lineEdit_3"), QStringLiteral("15"));
         QCOMPARE(Edit(&alone, "lineEdit_6")->text(), QStringLiteral("1587.00"));
 
         auto* orientation = Child<QComboBox>(&dialog, "m_pWallOrientationCmb");
@@ -841,9 +855,9 @@ private slots:
         dialog.SetEmbrasure(CEmbrasureData(0), 1, 2, CCornerAddition(), 1, ResidentialMode(), kAirInside, kStreet,
                             QStringLiteral("С"), 15.0);
         QVERIFY(Edit(&dialog, "lineEdit_4")->isHidden());
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("1.2"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("1.5"));
-        Edit(&dialog, "lineEdit_3")->setText(QStringLiteral("1"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("1.2"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("1.5"));
+        KeyIn(Edit(&dialog, "lineEdit_3"), QStringLiteral("1"));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         CEmbrasureData window = dialog.GetEmbrasure();
@@ -885,7 +899,7 @@ private slots:
         QCOMPARE(LastText(), Messages().GetText(kMessageNoUpperHeight));
         QVERIFY(again.result() != int(QDialog::Accepted));
 
-        Edit(&again, "lineEdit_4")->setText(QStringLiteral("5,5"));
+        KeyIn(Edit(&again, "lineEdit_4"), QStringLiteral("5,5"));
         QCOMPARE(Edit(&again, "lineEdit_8")->text(), QStringLiteral("45.92"));
         QVERIFY(again.GetEmbrasure().EmbrasureInfiltration > 0.0);
         again.OnBnClickedBtnOk();
@@ -1062,7 +1076,7 @@ private slots:
             QCOMPARE(dialog.GetWall().Embrasures.size(), std::size_t(2));
             const CEmbrasureData& added = *dialog.GetWall().Embrasures.rbegin();
             QCOMPARE(added.EmbrasureUpperHeight, infiltration ? 5.5 : 0.0);
-            QCOMPARE(shown, infiltration ? QStringLiteral("5.50") : QStringLiteral("0.00"));
+            QCOMPARE(shown, infiltration ? QStringLiteral("5.5") : QStringLiteral("0"));
         }
         m_module->GetTab3Data().Infiltration = 0;
         m_module->GetTab3Data().BuildingHeight = 0.0;
@@ -1109,8 +1123,8 @@ private slots:
         orientation->setCurrentIndex(orientation->findText(QStringLiteral("W")));
         orientation->setCurrentIndex(orientation->findText(QStringLiteral("N")));
         QCOMPARE(wallDialog.GetWall().WallDirection, QStringLiteral("С"));
-        Edit(&wallDialog, "lineEdit_1")->setText(QStringLiteral("5"));
-        Edit(&wallDialog, "lineEdit_2")->setText(QStringLiteral("3"));
+        KeyIn(Edit(&wallDialog, "lineEdit_1"), QStringLiteral("5"));
+        KeyIn(Edit(&wallDialog, "lineEdit_2"), QStringLiteral("3"));
         QCOMPARE(wallDialog.GetWall().WallName, QStringLiteral("По нормам"));
         QCOMPARE(Edit(&wallDialog, "lineEdit_6")->text(), QStringLiteral("1518.00"));
 
@@ -1183,8 +1197,8 @@ private slots:
         dialog.OnBnClickedBtnEmbrasureAdd();
         QCOMPARE(LastText(), Messages().GetText(52));
 
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("5"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("3"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("5"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("3"));
         AnswerOpening(QStringLiteral("1,2"), QStringLiteral("1.5"), QStringLiteral("2"));
         dialog.OnBnClickedBtnEmbrasureAdd();
         const CWallData& result = dialog.GetWall();
@@ -1248,7 +1262,7 @@ private slots:
         CWallDialog dialog(m_module.get(), m_messages);
         dialog.SetWall(wall, 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
         QTest::keyClick(Edit(&dialog, "lineEdit_1"), Qt::Key_Backspace);
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("3"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("3"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 9.0);
         QuorelTest::ExpectMessageBox(Messages().GetText(61));
@@ -1272,7 +1286,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         dialog.hide();
 
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("4"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("4"));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -1326,10 +1340,10 @@ private slots:
         dialog.hide();
     }
 
-    // The sanitary air the room dialog sets from a kitchen's area is shown
-    // with two decimals but kept to its last digit: 3 m3/h per m2 of a
-    // kitchen of 12.3456 m2 is 37.0368 m3/h, shown "37.04", and a refused
-    // edit of the field brings 37.0368 back, not the 37.04 it shows.
+    // The sanitary air the room dialog sets from a kitchen's area keeps its
+    // last digit: 3 m3/h per m2 of a kitchen of 12.3456 m2 is 37.0368 m3/h,
+    // shown with every digit, and a refused edit of the field brings
+    // 37.0368 back.
     void roomSanitaryAirKeptToItsLastDigit()
     {
         CRoomDialog dialog(m_module.get(), m_messages);
@@ -1346,19 +1360,20 @@ private slots:
         TypeInto(Edit(&dialog, "lineEdit_2"), QStringLiteral("12.3456"), Qt::Key_Tab);
         QCOMPARE(dialog.GetRoom().Square, 12.3456);
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.04"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.0368"));
         QuorelTest::AnswerNextMessageBox();
         TypeInto(Edit(&dialog, "lineEdit_6"), QStringLiteral("abc"), Qt::Key_Tab);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.04"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("37.0368"));
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 37.0368);
         dialog.hide();
     }
 
-    // Escape after a refused text closes the dialog without a word about
-    // the text it throws away (a warning would stand over nothing), and the
+    // Escape while a text is being typed asks before it is thrown away;
+    // «Нет» keeps the dialog with the text as typed, «Да» closes it without
+    // a word about the text (a warning would stand over nothing), and the
     // room keeps the value in force.
-    void roomEscapeThrowsARefusedTextAwaySilently()
+    void roomEscapeAsksBeforeATypedTextGoes()
     {
         CRoomDialog dialog(m_module.get(), m_messages);
         CRoomData room(1);
@@ -1374,10 +1389,17 @@ private slots:
         air->setFocus();
         air->selectAll();
         QTest::keyClicks(air, QStringLiteral("10000000005"));
+        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::No);
         QTest::keyClick(air, Qt::Key_Escape);
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion()});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(air->text(), QStringLiteral("10000000005"));
+        QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), QMessageBox::Yes);
+        QTest::keyClick(air, Qt::Key_Escape);
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
+        QCOMPARE(QuorelTest::AnsweredTexts().last(), QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion());
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(QuorelTest::AnsweredDialogs().isEmpty());
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.0);
     }
 
@@ -1567,7 +1589,6 @@ private slots:
             {"opening", "lineEdit_4", "EmbrasureRoomType", "EmbrasureUpperHeight"},
             {"opening", "lineEdit_5", "EmbrasureRoomType", "EmbrasureSquare"},
             {"opening", "lineEdit_6", "EmbrasureRoomType", "EmbrasureHeatTransfer"},
-            {"opening", "lineEdit_9", "EmbrasureRoomType", "EmbrasureAirPermeability"},
         };
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.form), QLatin1String(row.field))))
@@ -1749,16 +1770,18 @@ private slots:
         QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 15.0);
         dialog.hide();
-        // Put there by the program, the text waits for OK.
+        // Put there by the program, the text is refused by OK alike, and the
+        // field shows the value in force again.
         height->setText(text);
         QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         QuorelTest::ExpectMessageBox(named);
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), named);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(height->text(), text);
+        QCOMPARE(height->text(), shown);
+        QCOMPARE(dialog.GetWall().WallHeight, 3.0);
         // Within the range the height is taken: 5 m x 2,5 m = 12,5 m2.
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("2,5"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("2,5"));
         QCOMPARE(dialog.GetWall().WallSquareWithoutEmbrasure, 12.5);
         dialog.OnBnClickedBtnOk();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -1775,7 +1798,7 @@ private slots:
         QCOMPARE(dialog.GetFloor().FloorSquare, 20.0);
         QCOMPARE(dialog.GetFloor().FloorSquare1, 20.0);
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("414.00"));
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("12,5"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("12,5"));
         // 12.5 x 0.5 x 0.9 x 46 = 258.75
         QCOMPARE(Edit(&dialog, "lineEdit_7")->text(), QStringLiteral("258.75"));
         dialog.OnBnClickedBtnOk();
@@ -1902,8 +1925,8 @@ private slots:
         ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
         ceiling.CalculatedTemperatureOuter = 5.0; // replaced by the given temperature
         dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
-        QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("20.00"));
-        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_1")->text(), QStringLiteral("20"));
+        QCOMPARE(Edit(&dialog, "lineEdit_4")->text(), QStringLiteral("-26"));
         QCOMPARE(Edit(&dialog, "lineEdit_3")->text(), QStringLiteral("460.00"));
         QCOMPARE(Edit(&dialog, "lineEdit_5")->text(), QStringLiteral("460.00"));
         QCOMPARE(dialog.GetCeilingKinds().begin()->first, QStringLiteral("Перекрытие межэтажное"));
@@ -1981,7 +2004,7 @@ private slots:
         ceiling.NormalCeiling = true;
         ceiling.CeilingName = QStringLiteral("Покрытие бесчердачное");
         dialog.SetCeiling(ceiling, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
-        Edit(&dialog, "lineEdit_1")->setText(QStringLiteral("0"));
+        KeyIn(Edit(&dialog, "lineEdit_1"), QStringLiteral("0"));
         QuorelTest::ExpectMessageBox(Messages().GetText(48));
         dialog.OnBnClickedBtnOk();
         QCOMPARE(LastText(), Messages().GetText(48));
@@ -2040,10 +2063,10 @@ private slots:
         kitchen->setCurrentIndex(0);
         QCOMPARE(dialog.GetRoom().IsKitchen, false);
         QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("0.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("0"));
         kitchen->setCurrentIndex(1);
         QCOMPARE(dialog.GetRoom().KInfiltration, 0.0);
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("60.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("60"));
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 60.0);
         // 0.28 x 60 x AirDensityOut (0) x 46 = 0 with no outdoor density set.
         QCOMPARE(Edit(&dialog, "lineEdit_9")->text(), QStringLiteral("0.00"));
@@ -2061,14 +2084,14 @@ private slots:
         dialog.SetRoom(room, Type(6, Public()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
         QVERIFY(Child<QComboBox>(&dialog, "m_pKitchenCmb")->isHidden());
         QCOMPARE(dialog.GetRoom().Mode.ModeId, 3u);
-        Edit(&dialog, "m_pNumWorkersInRoomLE")->setText(QStringLiteral("4"));
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("240.00"));
+        KeyIn(Edit(&dialog, "m_pNumWorkersInRoomLE"), QStringLiteral("4"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("240"));
         Child<QComboBox>(&dialog, "m_pLess3HInRoomCmb")->setCurrentIndex(1);
-        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("80.00"));
+        QCOMPARE(Edit(&dialog, "lineEdit_6")->text(), QStringLiteral("80"));
 
         dialog.SetRoom(room, Type(7, Production()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
-        Edit(&dialog, "lineEdit_6")->setText(QStringLiteral("120,5"));
-        Edit(&dialog, "lineEdit_2")->setText(QStringLiteral("25"));
+        KeyIn(Edit(&dialog, "lineEdit_6"), QStringLiteral("120,5"));
+        KeyIn(Edit(&dialog, "lineEdit_2"), QStringLiteral("25"));
         QCOMPARE(dialog.GetRoom().ExpenditureSanitary, 120.5);
         QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
     }
@@ -2089,8 +2112,8 @@ private slots:
         Child<QComboBox>(&dialog, "m_pKitchenCmb")->setCurrentIndex(0);
         QCOMPARE(dialog.GetRoom().KInfiltration, 0.15);
         QuorelTest::AnswerNextDialog([](QDialog* wallDialog) {
-            QCOMPARE(Edit(wallDialog, "lineEdit_2")->text(), QStringLiteral("3.00")); // proposed height
-            Edit(wallDialog, "lineEdit_1")->setText(QStringLiteral("5"));
+            QCOMPARE(Edit(wallDialog, "lineEdit_2")->text(), QStringLiteral("3")); // proposed height
+            KeyIn(Edit(wallDialog, "lineEdit_1"), QStringLiteral("5"));
             Child<QPushButton>(wallDialog, "m_pOkBtn")->click();
         });
         dialog.slotClickedBtnWallAdd();
@@ -2128,8 +2151,8 @@ private slots:
     }
 
     // The area of a room with elements: typing asks nothing; the question
-    // comes once when the edit is finished. No keeps the elements and takes
-    // the area.
+    // comes once, when the edit ends. «Нет» keeps the area in force with the
+    // elements; «Да» empties them and takes the area.
     void roomAreaQuestionOnceWhenEditFinished()
     {
         CRoomDialog dialog(m_module.get(), m_messages);
@@ -2142,7 +2165,7 @@ private slots:
         room.Walls.insert(wall);
         dialog.SetRoom(room, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
         QLineEdit* area = Edit(&dialog, "lineEdit_2");
-        area->clear();
+        area->selectAll();
         QTest::keyClicks(area, QStringLiteral("35,5"));
         QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
         QCOMPARE(dialog.GetRoom().Square, 20.0);
@@ -2150,15 +2173,16 @@ private slots:
         QuorelTest::ExpectMessageBox(Messages().GetText(57), QMessageBox::No);
         emit area->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{Messages().GetText(57)});
-        QCOMPARE(dialog.GetRoom().Square, 35.5);
+        QCOMPARE(dialog.GetRoom().Square, 20.0);
+        QCOMPARE(area->text(), QStringLiteral("20"));
         QCOMPARE(dialog.GetRoom().Walls.size(), std::size_t(1));
         emit area->editingFinished();
         QCOMPARE(QuorelTest::AnsweredTexts().size(), 1);
 
         // Yes empties the elements.
-        area->setText(QStringLiteral("30"));
         QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
-        emit area->editingFinished();
+        KeyIn(area, QStringLiteral("30"));
+        QCOMPARE(QuorelTest::AnsweredTexts().size(), 2);
         QVERIFY(dialog.GetRoom().Walls.empty());
         QCOMPARE(Child<QTableWidget>(&dialog, "m_pWallsTableWidget")->rowCount(), 0);
         QCOMPARE(dialog.GetRoom().Square, 30.0);
@@ -2309,7 +2333,7 @@ private slots:
 
         QuorelTest::AnswerNextDialog([](QDialog* roomDialog) {
             QCOMPARE(Edit(roomDialog, "lineEdit_1")->text(), QStringLiteral("Помещение 2"));
-            Edit(roomDialog, "lineEdit_2")->setText(QStringLiteral("12"));
+            KeyIn(Edit(roomDialog, "lineEdit_2"), QStringLiteral("12"));
             Child<QPushButton>(roomDialog, "m_pOkBtn")->click();
         });
         dialog.OnBnClickedBtnRoomAdd();
@@ -2329,6 +2353,208 @@ private slots:
         dialog.OnBnClickedBtnRoomDelete();
         QCOMPARE(LastText(), Messages().GetText(10));
         QCOMPARE(dialog.GetGroup().Rooms.size(), std::size_t(2));
+    }
+
+    // Every record dialog of the module asks before Cancel or Escape throws
+    // a change away: a value typed, a box ticked, an entry picked, an
+    // opening added, a room edit accepted in the group dialog. «Нет» keeps
+    // the dialog with the change in its record; «Да» closes it rejected.
+    // Untouched, Escape closes it at once, and Enter in a field presses
+    // only its accept button.
+    void recordDialogsAskBeforeAChangeGoes_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("close");
+        const int escape = 0;
+        const int cancel = 1;
+        const int window = 2;
+        for (const char* dialog : {"group", "room", "wall", "floor", "ceiling", "opening", "construction"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 untouched").arg(QLatin1String(dialog))))
+                << QString::fromLatin1(dialog) << QString() << escape;
+        QTest::newRow("group: room edit accepted") << "group" << "room edit accepted" << escape;
+        QTest::newRow("group: storey picked") << "group" << "storey picked" << cancel;
+        QTest::newRow("room: corner room ticked") << "room" << "corner room ticked" << escape;
+        QTest::newRow("room: area typed") << "room" << "area typed" << cancel;
+        QTest::newRow("room: name typed") << "room" << "name typed" << window;
+        QTest::newRow("wall: direction picked") << "wall" << "direction picked" << escape;
+        QTest::newRow("wall: opening added") << "wall" << "opening added" << cancel;
+        QTest::newRow("floor: zone typed") << "floor" << "zone typed" << escape;
+        QTest::newRow("floor: by norms ticked") << "floor" << "by norms ticked" << window;
+        QTest::newRow("ceiling: area typed") << "ceiling" << "area typed" << escape;
+        QTest::newRow("opening: count typed") << "opening" << "count typed" << cancel;
+        QTest::newRow("construction: name typed") << "construction" << "name typed" << escape;
+    }
+
+    void recordDialogsAskBeforeAChangeGoes()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, change);
+        QFETCH(int, close);
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes})
+        {
+            QuorelTest::ClearAnswers();
+            std::unique_ptr<QuorelModuleSkeleton::CRecordDialog> shown;
+            // What the record holds of the change (compared after «Нет»).
+            std::function<QString()> record;
+            std::function<void()> makeChange;
+            if (dialog == QLatin1String("group"))
+            {
+                auto* group = new CGroupDialog(m_module.get(), m_messages);
+                CGroupData data = OneWallGroup(Residential(), 1, QStringLiteral("Комната"), NorthWall());
+                // The values the project gives its purpose; a room of 20 m2.
+                data.BuildingTypeAirCoefficient = 1.0;
+                data.BuildingTypeVentilation = 0.5;
+                CRoomData room = *data.Rooms.begin();
+                room.Square = 20.0;
+                data.Rooms = {room};
+                group->SetGroup(data);
+                record = [group] {
+                    return QStringLiteral("%1 %2").arg(group->GetGroup().FloorNumber).arg(
+                        group->GetGroup().Rooms.begin()->AngleRoom);
+                };
+                if (change == QLatin1String("room edit accepted"))
+                    makeChange = [group] {
+                        Child<QTableWidget>(group, "m_pRoomsTable")->setCurrentCell(0, 1);
+                        QuorelTest::AnswerNextDialogOf(CRoomDialog::staticMetaObject, [](QDialog* room) {
+                            const CDialogCloser close{room};
+                            Child<QCheckBox>(room, "m_pAngleRoomChb")->click();
+                            Child<QPushButton>(room, "m_pOkBtn")->click();
+                        });
+                        Child<QPushButton>(group, "m_pModRoomBtn")->click();
+                    };
+                else if (!change.isEmpty())
+                    makeChange = [group] { Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("2")); };
+                shown.reset(group);
+            }
+            else if (dialog == QLatin1String("room"))
+            {
+                auto* room = new CRoomDialog(m_module.get(), m_messages);
+                CRoomData data(1);
+                data.RoomName = QStringLiteral("Комната");
+                data.Square = 20.0;
+                data.Mode = ResidentialMode();
+                room->SetRoom(data, Type(1, Residential()), 1, 0.0, CEmbrasureData(0), CEmbrasureData(0));
+                record = [room] {
+                    return QStringLiteral("%1 %2 %3")
+                        .arg(room->GetRoom().AngleRoom)
+                        .arg(room->GetRoom().Square)
+                        .arg(room->GetRoom().RoomName);
+                };
+                if (change == QLatin1String("corner room ticked"))
+                    makeChange = [room] { Child<QCheckBox>(room, "m_pAngleRoomChb")->click(); };
+                else if (change == QLatin1String("area typed"))
+                    makeChange = [room] { KeyIn(Edit(room, "lineEdit_2"), QStringLiteral("12.3456")); };
+                else if (!change.isEmpty())
+                    makeChange = [room] { KeyIn(Edit(room, "lineEdit_1"), QStringLiteral("Kitchen")); };
+                shown.reset(room);
+            }
+            else if (dialog == QLatin1String("wall"))
+            {
+                auto* wall = new CWallDialog(m_module.get(), m_messages);
+                wall->SetWall(NorthWall(), 1, 1, 0, ResidentialMode(), kAirInside, kStreet, CEmbrasureData(0));
+                record = [wall] {
+                    return QStringLiteral("%1 %2").arg(wall->GetWall().WallDirection).arg(wall->GetWall().Embrasures.size());
+                };
+                if (change == QLatin1String("direction picked"))
+                    makeChange = [wall] {
+                        auto* orientation = Child<QComboBox>(wall, "m_pWallOrientationCmb");
+                        orientation->setCurrentIndex(orientation->findData(QStringLiteral("З")));
+                    };
+                else if (!change.isEmpty())
+                    makeChange = [wall] {
+                        AnswerOpening(QStringLiteral("1.5"), QStringLiteral("1.4"), QStringLiteral("1"));
+                        Child<QPushButton>(wall, "m_pAddEmbrasureBtn")->click();
+                    };
+                shown.reset(wall);
+            }
+            else if (dialog == QLatin1String("floor"))
+            {
+                auto* floor = new CFloorDialog(m_module.get(), m_messages);
+                floor->SetFloor(FloorOnGroundByNorms(), 1, ResidentialMode(), 28.0, kStreet);
+                record = [floor] {
+                    return QStringLiteral("%1 %2").arg(floor->GetFloor().FloorSquare3).arg(floor->GetFloor().NormalFloor);
+                };
+                if (change == QLatin1String("zone typed"))
+                    makeChange = [floor] { KeyIn(Edit(floor, "lineEdit_4"), QStringLiteral("7.25")); };
+                else if (!change.isEmpty())
+                    makeChange = [floor] { Child<QCheckBox>(floor, "m_pFloorTypeOnNormChb")->click(); };
+                shown.reset(floor);
+            }
+            else if (dialog == QLatin1String("ceiling"))
+            {
+                auto* ceiling = new CCeilingDialog(m_module.get(), m_messages);
+                CCeilingData data(1);
+                data.NormalCeiling = true;
+                data.CeilingName = QStringLiteral("Покрытие бесчердачное");
+                data.CeilingSquareWithoutEmbrasure = 20.0;
+                ceiling->SetCeiling(data, 1, 1, 0, ResidentialMode(), kAirInside, 20.0, kStreet, CEmbrasureData(0));
+                record = [ceiling] { return QString::number(ceiling->GetCeiling().CeilingSquareWithoutEmbrasure); };
+                if (!change.isEmpty())
+                    makeChange = [ceiling] { KeyIn(Edit(ceiling, "lineEdit_1"), QStringLiteral("18.5")); };
+                shown.reset(ceiling);
+            }
+            else if (dialog == QLatin1String("opening"))
+            {
+                auto* opening = new CEmbrasureDialog(m_module.get(), m_messages);
+                opening->SetEmbrasure(Opening(1, 1.5), 1, 1, CCornerAddition(), 1, ResidentialMode(), kAirInside,
+                                      kStreet, QStringLiteral("С"), 1000.0);
+                record = [opening] { return QString::number(opening->GetEmbrasure().EmbrasureNumber); };
+                if (!change.isEmpty())
+                    makeChange = [opening] { KeyIn(Edit(opening, "lineEdit_3"), QStringLiteral("3")); };
+                shown.reset(opening);
+            }
+            else
+            {
+                auto* construction = new CConstructionInputDialog;
+                Edit(construction, "lineEdit")->setText(QStringLiteral("Стена 1"));
+                record = [construction] { return Edit(construction, "lineEdit")->text(); };
+                if (!change.isEmpty())
+                    makeChange = [construction] { KeyIn(Edit(construction, "lineEdit"), QStringLiteral("Wall")); };
+                shown.reset(construction);
+            }
+            QuorelModuleSkeleton::CRecordDialog* window = shown.get();
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const QString atOpening = record();
+            // Enter in the dialog presses its accept button alone.
+            QCOMPARE(Child<QPushButton>(window, "m_pOkBtn")->isDefault(), true);
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                QCOMPARE(button->isDefault(), button->objectName() == QLatin1String("m_pOkBtn"));
+            if (makeChange)
+            {
+                makeChange();
+                QVERIFY2(record() != atOpening, qPrintable(record()));
+                QVERIFY(window->isVisible());
+                QVERIFY(window->HasChanges());
+            }
+            const QString changed = record();
+            const int boxesBefore = BoxTexts().size();
+            if (makeChange)
+                QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(), answer);
+            if (close == 0)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else if (close == 1)
+                Child<QPushButton>(window, "m_pCancelBtn")->click();
+            else
+                window->close();
+            const CDialogCloser closer{window};
+            if (!makeChange)
+            {
+                QVERIFY(!window->isVisible());
+                QCOMPARE(BoxTexts().size(), boxesBefore);
+                QCOMPARE(window->result(), int(QDialog::Rejected));
+                break;
+            }
+            QCOMPARE(BoxTexts().mid(boxesBefore),
+                     QStringList{QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion()});
+            QCOMPARE(window->isVisible(), answer == QMessageBox::No);
+            if (answer == QMessageBox::No)
+                QCOMPARE(record(), changed);
+            else
+                QCOMPARE(window->result(), int(QDialog::Rejected));
+        }
     }
 
     // A purpose the project does not have is not offered: the list selects

@@ -10,6 +10,11 @@
 #include "CTab_02.h"
 #include "CTab_03.h"
 #include "CommonDatabaseSet.h"
+#include "CConstructionInputDialog.h"
+#include "CGroupDialog.h"
+#include "CRoomDialog.h"
+#include "HL_Xml.h"
+#include "HeatLossDialogFixture.h"
 #include "ModalAnswerer.h"
 #include "ModuleTest.h"
 #include "ProjectFileText.h"
@@ -168,6 +173,47 @@ private slots:
         m_project = Project();
     }
 
+    // The module with the example project opened, on the example's
+    // particulars ("Жилое многоквартирное", air 0.5, 3).
+    ModulePtr ExampleModule()
+    {
+        QuorelInterfaces::BuildingType type = *m_project.buildingTypes.begin();
+        type.Air = 0.5;
+        m_project.buildingTypes = {type};
+        ModulePtr module = LaidOut();
+        if (!module)
+            return module;
+        QuorelTest::ClearAnswers();
+        if (!QuorelTest::LoadProject(*module, ExamplePath()))
+            return ModulePtr();
+        return module;
+    }
+
+    static QString ExamplePath()
+    {
+        return qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatloss.xml");
+    }
+
+    // Opens the example's first group from step 3 and, in it, its first
+    // room; room runs in the room dialog, then group in the group dialog.
+    // Each dialog left open by them is cancelled without a question.
+    static void InExampleRoom(CTab_03* step3, const std::function<void(QDialog*)>& room,
+                              const std::function<void(QDialog*)>& group)
+    {
+        Child<QTableWidget>(step3, "m_pGroupsTable")->setCurrentCell(0, 0);
+        QuorelTest::AnswerNextDialogOf(CGroupDialog::staticMetaObject, [room, group](QDialog* groupDialog) {
+            const HeatLossDialogFixture::CDialogCloser closeGroup{groupDialog};
+            Child<QTableWidget>(groupDialog, "m_pRoomsTable")->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialogOf(CRoomDialog::staticMetaObject, [room](QDialog* roomDialog) {
+                const HeatLossDialogFixture::CDialogCloser closeRoom{roomDialog};
+                room(roomDialog);
+            });
+            Child<QPushButton>(groupDialog, "m_pModRoomBtn")->click();
+            group(groupDialog);
+        });
+        Child<QPushButton>(step3, "m_pModGroupBtn")->click();
+    }
+
     void fromClimateToTotalsAndBack()
     {
         ModulePtr module = LaidOut();
@@ -177,7 +223,7 @@ private slots:
         // 55 %: walls 3.0786, windows 0.5097 (see tst_heatloss_norms).
         CTab_01* step1 = module->GetTab1();
         step1->done(1);
-        QCOMPARE(Edit(step1, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Edit(step1, "lineEdit_2")->text(), QStringLiteral("-26"));
         Child<QPushButton>(step1, "m_pAddModeBtn")->click();
         auto* modes = Child<QTableWidget>(step1, "m_pModesTableWidget");
         modes->setCurrentCell(0, 2);
@@ -211,24 +257,24 @@ private slots:
         CTab_03* step3 = module->GetTab3();
         step3->done(1);
         QCOMPARE(Edit(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
-        Edit(step3, "lineEdit_2")->setText(QStringLiteral("9"));
+        HeatLossDialogFixture::KeyIn(Edit(step3, "lineEdit_2"), QStringLiteral("9"));
 
         QuorelTest::AnswerNextDialog([](QDialog* group) {
             Child<QComboBox>(group, "m_pFloorCmb")->setCurrentText(QStringLiteral("1"));
             QuorelTest::AnswerNextDialog([](QDialog* room) {
-                Edit(room, "lineEdit_2")->setText(QStringLiteral("20"));
+                HeatLossDialogFixture::KeyIn(Edit(room, "lineEdit_2"), QStringLiteral("20"));
                 emit Edit(room, "lineEdit_2")->editingFinished();
                 // The wall: 5 m x 3 m of the brick construction, north, with a
                 // window by the norms of 1.5 x 1.4 m.
                 QuorelTest::AnswerNextDialog([](QDialog* wall) {
                     Child<QComboBox>(wall, "m_pWallTypeCmb")->setCurrentText(QStringLiteral("Стена кирпичная"));
                     Child<QComboBox>(wall, "m_pWallOrientationCmb")->setCurrentText(QStringLiteral("С"));
-                    Edit(wall, "lineEdit_1")->setText(QStringLiteral("5"));
-                    Edit(wall, "lineEdit_2")->setText(QStringLiteral("3"));
+                    HeatLossDialogFixture::KeyIn(Edit(wall, "lineEdit_1"), QStringLiteral("5"));
+                    HeatLossDialogFixture::KeyIn(Edit(wall, "lineEdit_2"), QStringLiteral("3"));
                     QuorelTest::AnswerNextDialog([](QDialog* opening) {
-                        Edit(opening, "lineEdit_1")->setText(QStringLiteral("1,5"));
-                        Edit(opening, "lineEdit_2")->setText(QStringLiteral("1.4"));
-                        Edit(opening, "lineEdit_3")->setText(QStringLiteral("1"));
+                        HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_1"), QStringLiteral("1,5"));
+                        HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_2"), QStringLiteral("1.4"));
+                        HeatLossDialogFixture::KeyIn(Edit(opening, "lineEdit_3"), QStringLiteral("1"));
                         Child<QPushButton>(opening, "m_pOkBtn")->click();
                     });
                     Child<QPushButton>(wall, "m_pAddEmbrasureBtn")->click();
@@ -239,15 +285,15 @@ private slots:
                 QuorelTest::AnswerNextDialog([](QDialog* floor) {
                     Child<QRadioButton>(floor, "radioButton_2")->click();
                     Child<QComboBox>(floor, "m_pGroundCmb")->setCurrentText(QStringLiteral("Пол по грунту"));
-                    Edit(floor, "lineEdit_2")->setText(QStringLiteral("12"));
-                    Edit(floor, "lineEdit_3")->setText(QStringLiteral("8"));
+                    HeatLossDialogFixture::KeyIn(Edit(floor, "lineEdit_2"), QStringLiteral("12"));
+                    HeatLossDialogFixture::KeyIn(Edit(floor, "lineEdit_3"), QStringLiteral("8"));
                     Child<QPushButton>(floor, "m_pOkBtn")->click();
                 });
                 Child<QPushButton>(room, "m_pAddFloorBtn")->click();
                 // The ceiling: 20 m2 of the attic construction.
                 QuorelTest::AnswerNextDialog([](QDialog* ceiling) {
                     Child<QComboBox>(ceiling, "m_pCeilingTypeCmb")->setCurrentText(QStringLiteral("Чердак"));
-                    Edit(ceiling, "lineEdit_1")->setText(QStringLiteral("20"));
+                    HeatLossDialogFixture::KeyIn(Edit(ceiling, "lineEdit_1"), QStringLiteral("20"));
                     Child<QPushButton>(ceiling, "m_pOkBtn")->click();
                 });
                 Child<QPushButton>(room, "m_pAddCeilingBtn")->click();
@@ -329,10 +375,17 @@ private slots:
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
             {
                 tree->setCurrentItem(tree->topLevelItem(i));
-                QuorelTest::AnswerNextDialog(
-                    [](QDialog* dialog) { Child<QPushButton>(dialog, "m_pOkBtn")->click(); });
+                // Enter in the name field accepts the dialog as it opened.
+                QuorelTest::AnswerNextDialogOf(CConstructionInputDialog::staticMetaObject, [](QDialog* dialog) {
+                    QTest::keyClick(Edit(dialog, "lineEdit"), Qt::Key_Return);
+                    if (dialog->isVisible())
+                        dialog->done(QDialog::Rejected);
+                });
                 tree->OnModConstruction();
             }
+        // The constructions accepted as they opened: the project is not
+        // marked changed.
+        QVERIFY(!module->HasChanges());
         CTab_03* step3 = module->GetTab3();
         step3->done(1);
         auto* groups = Child<QTableWidget>(step3, "m_pGroupsTable");
@@ -343,6 +396,7 @@ private slots:
             QuorelTest::AnswerNextDialog(AcceptGroup);
             Child<QPushButton>(step3, "m_pModGroupBtn")->click();
         }
+        QVERIFY(!module->HasChanges());
         step3->RecalculateGroups();
         // Constructions, group, room, wall, opening, floor, ceiling: no box.
         for (const QuorelTest::ShownDialog& shown : QuorelTest::AnsweredDialogs())
@@ -358,6 +412,228 @@ private slots:
         for (int i = 0; i < std::min(savedLines.size(), exampleLines.size()); ++i)
             QCOMPARE(savedLines[i], exampleLines[i]);
         QCOMPARE(savedLines.size(), exampleLines.size());
+    }
+
+    // The example's room (20 m2 with a wall, a floor of 20 m2 and a
+    // ceiling): an area of 12.3456 m2 typed asks whether the walls, floors
+    // and ceilings go. «Нет» brings the area in force back, whole, with the
+    // elements and every result; nothing is changed and the dialogs close
+    // without a question. «Да» empties the elements and takes the area to
+    // its last digit.
+    void roomAreaNoKeepsTheAreaWithItsResults_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Нет") << false;
+        QTest::newRow("Да") << true;
+    }
+
+    void roomAreaNoKeepsTheAreaWithItsResults()
+    {
+        QFETCH(bool, yes);
+        ModulePtr module = ExampleModule();
+        QVERIFY(module);
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        const CRoomData stored = *module->GetTab3Data().Groups.begin()->Rooms.begin();
+        QCOMPARE(stored.Square, 20.0);
+        QString question;
+        QStringList shownAfter;
+        QStringList answeredInRoom;
+        CRoomData inDialog(0);
+        bool roomClosed = false;
+        bool groupClosed = false;
+        InExampleRoom(
+            step3,
+            [&](QDialog* room) {
+                auto* dialog = static_cast<CRoomDialog*>(room);
+                QLineEdit* area = Edit(room, "lineEdit_2");
+                QCOMPARE(area->text(), QStringLiteral("20"));
+                QuorelTest::ExpectMessageBox(module->GetMessage()->GetText(57), yes ? QMessageBox::Yes : QMessageBox::No);
+                HeatLossDialogFixture::KeyIn(area, QStringLiteral("12.3456"));
+                question = HeatLossDialogFixture::BoxTexts().value(0);
+                inDialog = dialog->GetRoom();
+                shownAfter << area->text() << Edit(room, "lineEdit_12")->text()
+                           << Edit(room, "lineEdit_3")->text() << Edit(room, "lineEdit_4")->text()
+                           << QString::number(Child<QTableWidget>(room, "m_pWallsTableWidget")->rowCount())
+                           << QString::number(Child<QTableWidget>(room, "m_pFloorsTableWidget")->rowCount())
+                           << QString::number(Child<QTableWidget>(room, "m_pCeilingsTableWidget")->rowCount());
+                if (yes)
+                {
+                    Child<QPushButton>(room, "m_pOkBtn")->click();
+                }
+                else
+                {
+                    // Nothing changed: Escape closes at once.
+                    QTest::keyClick(room, Qt::Key_Escape);
+                    answeredInRoom = HeatLossDialogFixture::BoxTexts();
+                }
+                roomClosed = !room->isVisible();
+            },
+            [&](QDialog* group) {
+                if (yes)
+                    Child<QPushButton>(group, "m_pOkBtn")->click();
+                else
+                    QTest::keyClick(group, Qt::Key_Escape);
+                groupClosed = !group->isVisible();
+            });
+        QCOMPARE(question, module->GetMessage()->GetText(57));
+        QVERIFY(roomClosed);
+        QVERIFY(groupClosed);
+        const CRoomData& saved = *module->GetTab3Data().Groups.begin()->Rooms.begin();
+        if (!yes)
+        {
+            // The area, the elements and every result as they were: the
+            // total the example stores, 6119.04 W, its wall with its opening
+            // 1595.81 W and floor 348.44 W.
+            QCOMPARE(shownAfter, (QStringList{QStringLiteral("20"), QStringLiteral("6119.04"),
+                                              QStringLiteral("1595.81"), QStringLiteral("348.44"),
+                                              QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
+            QCOMPARE(inDialog.Square, 20.0);
+            QCOMPARE(RecordText(inDialog), RecordText(stored));
+            QCOMPARE(answeredInRoom.size(), 1);
+            QCOMPARE(RecordText(saved), RecordText(stored));
+            QVERIFY(!module->HasChanges());
+            QVERIFY(!module->IsModified());
+            return;
+        }
+        // Without elements the room loses nothing through them.
+        QCOMPARE(shownAfter, (QStringList{QStringLiteral("12.3456"), shownAfter.value(1), QStringLiteral("0.00"),
+                                          QStringLiteral("0.00"), QStringLiteral("0"), QStringLiteral("0"),
+                                          QStringLiteral("0")}));
+        QCOMPARE(inDialog.Square, 12.3456);
+        QCOMPARE(saved.Square, 12.3456);
+        QVERIFY(saved.Walls.empty() && saved.Floors.empty() && saved.Ceilings.empty());
+        QVERIFY(module->HasChanges());
+    }
+
+    // The example's dialogs show what the example stores, every digit it
+    // has and no tail of zeros: the room's area, its wall with its opening,
+    // its floor and its ceiling.
+    void exampleDialogFieldsShowTheStoredValues()
+    {
+        ModulePtr module = ExampleModule();
+        QVERIFY(module);
+        CTab_03* step3 = module->GetTab3();
+        step3->done(1);
+        QMap<QString, QString> shown;
+        auto keep = [&shown](const QString& dialog, QDialog* window, std::initializer_list<const char*> fields) {
+            for (const char* field : fields)
+                shown.insert(dialog + QLatin1Char(' ') + QLatin1String(field), Edit(window, field)->text());
+        };
+        auto open = [](QDialog* owner, const char* table, const char* button,
+                       const std::function<void(QDialog*)>& inside) {
+            Child<QTableWidget>(owner, table)->setCurrentCell(0, 0);
+            QuorelTest::AnswerNextDialog([inside](QDialog* dialog) {
+                const HeatLossDialogFixture::CDialogCloser close{dialog};
+                inside(dialog);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            Child<QPushButton>(owner, button)->click();
+        };
+        InExampleRoom(
+            step3,
+            [&](QDialog* room) {
+                keep(QStringLiteral("room"), room, {"lineEdit_2", "lineEdit_6"});
+                open(room, "m_pWallsTableWidget", "m_pModWallBtn", [&](QDialog* wall) {
+                    keep(QStringLiteral("wall"), wall, {"lineEdit_1", "lineEdit_2", "lineEdit_3", "lineEdit_5"});
+                    open(wall, "m_pEmbrasuresTableWidget", "m_pModEmbrasureBtn", [&](QDialog* opening) {
+                        keep(QStringLiteral("opening"), opening,
+                             {"lineEdit_1", "lineEdit_2", "lineEdit_3", "lineEdit_5", "lineEdit_6"});
+                    });
+                });
+                open(room, "m_pFloorsTableWidget", "m_pModFloorBtn", [&](QDialog* floor) {
+                    keep(QStringLiteral("floor"), floor,
+                         {"lineEdit_1", "lineEdit_2", "lineEdit_3", "lineEdit_4", "lineEdit_5", "lineEdit_6"});
+                });
+                open(room, "m_pCeilingsTableWidget", "m_pModCeilingBtn", [&](QDialog* ceiling) {
+                    keep(QStringLiteral("ceiling"), ceiling, {"lineEdit_1", "lineEdit_4"});
+                });
+                QTest::keyClick(room, Qt::Key_Escape);
+            },
+            [](QDialog* group) { QTest::keyClick(group, Qt::Key_Escape); });
+        const QMap<QString, QString> expected{
+            {QStringLiteral("room lineEdit_2"), QStringLiteral("20")},
+            {QStringLiteral("room lineEdit_6"), QStringLiteral("0")},
+            {QStringLiteral("wall lineEdit_1"), QStringLiteral("5")},
+            {QStringLiteral("wall lineEdit_2"), QStringLiteral("3")},
+            {QStringLiteral("wall lineEdit_3"), QStringLiteral("15")},
+            {QStringLiteral("wall lineEdit_5"), QStringLiteral("-26")},
+            {QStringLiteral("opening lineEdit_1"), QStringLiteral("1.5")},
+            {QStringLiteral("opening lineEdit_2"), QStringLiteral("1.4")},
+            {QStringLiteral("opening lineEdit_3"), QStringLiteral("1")},
+            {QStringLiteral("opening lineEdit_5"), QStringLiteral("2.1")},
+            // A coefficient the calculation gave (1 / 0.5097): every digit.
+            {QStringLiteral("opening lineEdit_6"), QStringLiteral("1.961938395134393")},
+            {QStringLiteral("floor lineEdit_1"), QStringLiteral("20")},
+            {QStringLiteral("floor lineEdit_2"), QStringLiteral("12")},
+            {QStringLiteral("floor lineEdit_3"), QStringLiteral("8")},
+            {QStringLiteral("floor lineEdit_4"), QStringLiteral("0")},
+            {QStringLiteral("floor lineEdit_5"), QStringLiteral("0")},
+            {QStringLiteral("floor lineEdit_6"), QStringLiteral("-26")},
+            {QStringLiteral("ceiling lineEdit_1"), QStringLiteral("20")},
+            {QStringLiteral("ceiling lineEdit_4"), QStringLiteral("-26")},
+        };
+        QCOMPARE(shown.keys(), expected.keys());
+        for (const QString& field : expected.keys())
+            QCOMPARE(field + QLatin1Char('=') + shown.value(field), field + QLatin1Char('=') + expected.value(field));
+        // Untouched, every dialog closed without a question.
+        QVERIFY(HeatLossDialogFixture::BoxTexts().isEmpty());
+        QVERIFY(!module->HasChanges());
+    }
+
+    // Step 1 of the example (a mode of 20 °C, the climate of the place: a
+    // mean of -1.8 °C over 220 days, D = (20 + 1.8) x 220 = 4796): the
+    // degree-days and the norms follow the season typed when its edit ends;
+    // an emptied mean temperature is refused naming the field, and the save
+    // writes every climate value with the degree-days they give.
+    void step1ResultsFollowTheClimateInForce()
+    {
+        ModulePtr module = ExampleModule();
+        QVERIFY(module);
+        CTab_01* step1 = module->GetTab1();
+        step1->done(1);
+        QLineEdit* days = Edit(step1, "lineEdit_4");
+        QLineEdit* mean = Edit(step1, "lineEdit_3");
+        QLineEdit* degreeDays = Edit(step1, "lineEdit_20");
+        QCOMPARE(days->text(), QStringLiteral("220"));
+        QCOMPARE(degreeDays->text(), QStringLiteral("4796.00"));
+        auto mode = [&module] { return *module->GetModes().Modes.begin(); };
+
+        // 100 days: D = 21.8 x 100 = 2180; walls 0.00035 x 2180 + 1.4 = 2.163.
+        HeatLossDialogFixture::KeyIn(days, QStringLiteral("100"));
+        QCOMPARE(module->GetModes().HeatingSeason, 100.0);
+        QCOMPARE(degreeDays->text(), QStringLiteral("2180.00"));
+        QVERIFY(std::fabs(mode().DayDegreesHeatingSeason - 2180.0) < 1e-9);
+        QVERIFY(std::fabs(mode().Norms.Walls - 2.163) < 1e-9);
+        QCOMPARE(Edit(step1, "lineEdit_5")->text(), QStringLiteral("2.16"));
+        QVERIFY(module->HasChanges());
+
+        // 2.5 days: D = 21.8 x 2.5 = 54.5; walls 0.00035 x 54.5 + 1.4 = 1.419075.
+        HeatLossDialogFixture::KeyIn(days, QStringLiteral("2.5"));
+        QCOMPARE(days->text(), QStringLiteral("2.5"));
+        QCOMPARE(degreeDays->text(), QStringLiteral("54.50"));
+        QVERIFY(std::fabs(mode().DayDegreesHeatingSeason - 54.5) < 1e-9);
+        QVERIFY(std::fabs(mode().Norms.Walls - 1.419075) < 1e-9);
+
+        // Emptied: refused, naming the field; the mean in force stays.
+        const QString emptiedMean =
+            QStringLiteral("«Средняя температура отопительного периода, t °С»:\nЗначение не задано.");
+        QuorelTest::ExpectMessageBox(emptiedMean);
+        HeatLossDialogFixture::KeyIn(mean, QString());
+        QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{emptiedMean});
+        QCOMPARE(mean->text(), QStringLiteral("-1.8"));
+        QCOMPARE(module->GetModes().AverTempHeatingSeason, -1.8);
+        QCOMPARE(degreeDays->text(), QStringLiteral("54.50"));
+
+        QTemporaryDir dir;
+        const QString saved = QuorelTest::SaveNewProject(*module, dir.filePath(QStringLiteral("saved.xml")));
+        QVERIFY(!saved.isEmpty());
+        const QStringList lines = ModuleElementLines(QuorelTest::ReadAll(saved));
+        QVERIFY(lines.contains(QStringLiteral("  <HeatingSeason value=\"2.5\"/>")));
+        QVERIFY(lines.contains(QStringLiteral("  <AverTempHeatingSeason value=\"-1.8\"/>")));
+        QVERIFY(lines.contains(QStringLiteral("  <CalculatedTemp value=\"-26\"/>")));
+        QVERIFY(lines.contains(QStringLiteral("   <DayDegreesHeatingSeason value=\"54.5\"/>")));
+        QVERIFY(!lines.contains(QStringLiteral("   <DayDegreesHeatingSeason value=\"4796\"/>")));
     }
 
     // A stored group whose purpose the project's particulars now give other
@@ -446,9 +722,9 @@ private slots:
         QVERIFY(module->m_wallConstructions.empty());
     }
 
-    // A climate value the database does not hold: shown empty, left out of
-    // the project file (no "nan"), missing again after reading, and the same
-    // bytes when saved again.
+    // A climate value the database does not hold: shown empty, written with
+    // an empty value (never "nan", never left out), missing again after
+    // reading, and the same bytes when saved again.
     void missingClimateValueRoundTrip()
     {
         // A settlement the climate database lacks.
@@ -468,7 +744,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(!bytes.contains("nan"));
-        QVERIFY(!bytes.contains("AverTempHeatingSeason"));
+        QVERIFY(bytes.contains("<AverTempHeatingSeason value=\"\"/>"));
         ModulePtr reopened = LaidOut();
         QDomDocument document;
         QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(bytes)));

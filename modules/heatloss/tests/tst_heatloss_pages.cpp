@@ -190,8 +190,8 @@ private slots:
         QTest::addColumn<QString>("mean");
         QTest::addColumn<QString>("days");
         // The heating season is a count of days: shown whole.
-        QTest::newRow("1999") << 0 << "-26.00" << "-1.80" << "220";
-        QTest::newRow("2013") << 1 << "-24.00" << "-1.30" << "213";
+        QTest::newRow("1999") << 0 << "-26" << "-1.8" << "220";
+        QTest::newRow("2013") << 1 << "-24" << "-1.3" << "213";
     }
 
     void step1Climate()
@@ -215,7 +215,7 @@ private slots:
         page->findChild<QPushButton*>(QStringLiteral("m_pAddModeBtn"))->click();
         QCOMPARE(page->m_Tab1Data.CalculatedTemp, -30.5);
         page->done(1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-30.50"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-30.5"));
     }
 
     // The project's settlement missing from the edition: said once, the
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(module);
         CTab_01* page = module->GetTab1();
         page->done(1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26"));
 
         m_project.settlementName = QStringLiteral("Гатчина");
         QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
@@ -245,12 +245,12 @@ private slots:
         QCOMPARE(Child<QTableWidget>(page, "m_pModesTableWidget")->rowCount(), 1);
         page->done(1);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-25.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-25"));
 
         m_project.settlementName = QStringLiteral("Санкт-Петербург");
         page->done(1);
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26"));
     }
 
     // Modes: numbered 1, 2, 3, computed at once; the norms of Id 1 with
@@ -293,7 +293,7 @@ private slots:
         table->item(1, 2)->setText(QStringLiteral("двадцать"));
         QCOMPARE(QuorelTest::AnsweredDialogs().size(), 1);
         QCOMPARE(QuorelTest::AnsweredDialogs().first().text,
-                 QStringLiteral("Значение \"двадцать\" не является числом!"));
+                 QStringLiteral("«Температура, °С» (строка 2):\nЗначение \"двадцать\" не является числом!"));
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("20"));
         QCOMPARE(page->m_Tab1Data.Modes.find(CModeData(2))->TempInside, 20.0);
 
@@ -450,7 +450,7 @@ private slots:
         // A new project holds no climate: the page shows the settlement's
         // from the database, and none of it is the project's.
         QCOMPARE(Child<QLineEdit>(page, "lineEdit_1")->text(), QStringLiteral("Санкт-Петербург"));
-        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(page, "lineEdit_2")->text(), QStringLiteral("-26"));
         QVERIFY(page->m_Tab1Data.BuildingRegion.isEmpty());
         QVERIFY(!QuorelClimateDatabase::ClimateValueKnown(page->m_Tab1Data.CalculatedTemp));
         QVERIFY(!module->IsModified());
@@ -615,9 +615,12 @@ private slots:
         };
         const QByteArray opened = save(QStringLiteral("opened.xml"));
         QVERIFY(!opened.isEmpty());
+        // Every value element is written; the values the project does not
+        // hold yet with an empty value.
         QVERIFY(opened.contains("<BuildingRegion value=\"\"/>"));
-        QVERIFY(!opened.contains("AirDensityOut"));
-        QVERIFY(!opened.contains("CalculatedTemp"));
+        QVERIFY(opened.contains("<AirDensityOut value=\"\"/>"));
+        QVERIFY(opened.contains("<CalculatedTemp value=\"\"/>"));
+        QVERIFY(opened.contains("<AverTempHeatingSeason value=\"\"/>"));
 
         CTab_01* step1 = module->GetTab1();
         CTab_03* step3 = module->GetTab3();
@@ -625,7 +628,7 @@ private slots:
         module->GetTab2()->done(1);
         step3->done(1);
         QCOMPARE(Child<QLineEdit>(step1, "lineEdit_1")->text(), QStringLiteral("Санкт-Петербург"));
-        QCOMPARE(Child<QLineEdit>(step1, "lineEdit_2")->text(), QStringLiteral("-26.00"));
+        QCOMPARE(Child<QLineEdit>(step1, "lineEdit_2")->text(), QStringLiteral("-26"));
         QCOMPARE(Child<QLineEdit>(step3, "lineEdit_1")->text(), QStringLiteral("-26.00"));
         QCOMPARE(Child<QLineEdit>(step3, "lineEdit_3")->text(), QStringLiteral("5.00"));
         CCellRecorder report;
@@ -650,7 +653,7 @@ private slots:
         const QByteArray changed = save(QStringLiteral("changed.xml"));
         QVERIFY(changed.contains(
             QuorelAuxiliary::ToProjectFileBytes(QStringLiteral("<BuildingRegion value=\"Санкт-Петербург\"/>"))));
-        QVERIFY(changed.contains("AirDensityOut"));
+        QVERIFY(changed.contains("<AirDensityOut value=\"1.4"));
         QVERIFY(!module->IsModified());
 
         // Opened again and shown: the same element.
@@ -993,8 +996,8 @@ private slots:
     }
 
     // A number beyond a page field's range, nan or inf is refused where it
-    // is typed: the message names the field (step 3) and the range (or says
-    // the text is no number)
+    // is typed: the message names the field and the range (or says the text
+    // is no number)
     // and shows the value in force again, and the project keeps it.
     void pagesRefuseNumbersOutOfRange_data()
     {
@@ -1018,9 +1021,13 @@ private slots:
             << "«Расчетная температура воздуха улицы, t °С»:\nЗначение -273 вне допустимых пределов: от -100 до 200."
             << "-26.00";
         QTest::newRow("heating season 400 days")
-            << 1 << "lineEdit_4" << "400" << "Значение 400 вне допустимых пределов: от 0 до 366." << "220";
+            << 1 << "lineEdit_4" << "400"
+            << "«Продолжительность отопительного периода, сут.»:\nЗначение 400 вне допустимых пределов: от 0 до 366."
+            << "220";
         QTest::newRow("design temperature inf")
-            << 1 << "lineEdit_2" << "inf" << "Значение \"inf\" не является числом!" << "-26.00";
+            << 1 << "lineEdit_2" << "inf"
+            << "«Расчетная (для отопления) температура наружного воздуха, t °С»:\nЗначение \"inf\" не является числом!"
+            << "-26";
     }
 
     void pagesRefuseNumbersOutOfRange()
@@ -1071,13 +1078,13 @@ private slots:
         QuorelTest::ExpectMessageBox(QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100."));
         table->item(0, CTab_01::ColumnHumidity)->setText(QStringLiteral("150"));
         QCOMPARE(QuorelTest::AnsweredTexts(),
-                 QStringList{QStringLiteral("Значение 150 вне допустимых пределов: от 0 до 100.")});
+                 QStringList{QStringLiteral("«Влажность, %» (строка 1):\nЗначение 150 вне допустимых пределов: от 0 до 100.")});
         QCOMPARE(table->item(0, CTab_01::ColumnHumidity)->text(), QStringLiteral("60"));
         QCOMPARE(page->m_Tab1Data.Modes.begin()->Humidity, 60.0);
         QuorelTest::ExpectMessageBox(QStringLiteral("Значение -150 вне допустимых пределов: от -100 до 200."));
         table->item(0, CTab_01::ColumnTemperature)->setText(QStringLiteral("-150"));
         QCOMPARE(QuorelTest::AnsweredTexts().last(),
-                 QStringLiteral("Значение -150 вне допустимых пределов: от -100 до 200."));
+                 QStringLiteral("«Температура, °С» (строка 1):\nЗначение -150 вне допустимых пределов: от -100 до 200."));
         QCOMPARE(page->m_Tab1Data.Modes.begin()->TempInside, 0.0);
     }
 

@@ -6,6 +6,7 @@
 #include "HL_Xml.h"
 #include "ProjectElementWriter.h"
 #include "ProjectFileText.h"
+#include "ClimateRecords.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -524,24 +525,35 @@ void TestHeatLossRecords::projectFileKeepsCyrillic()
 void TestHeatLossRecords::elementTextWrittenDirectly_data()
 {
     QTest::addColumn<bool>("odd");
-    QTest::addColumn<QStringList>("tab1Left");
-    QTest::addColumn<QStringList>("tab3Left");
+    QTest::addColumn<QStringList>("tab1Missing");
+    QTest::addColumn<QStringList>("tab3Missing");
     QTest::newRow("sample project") << false << QStringList() << QStringList();
     QTest::newRow("odd texts and numbers") << true << QStringList() << QStringList();
-    QTest::newRow("values left out")
+    QTest::newRow("values not held")
         << false << QStringList{QStringLiteral("CalculatedTemp"), QStringLiteral("AverTempHeatingSeason")}
         << QStringList{QStringLiteral("CalculatedTempStreet"), QStringLiteral("WindVelocity"),
                        QStringLiteral("VelocityPressure")};
 }
 
 // The text a save writes without a document is the text of the document the
-// record writers build, character for character.
+// record writers build, character for character. A climate or outdoor value
+// the project does not hold is written all the same, with an empty value,
+// and read back as not held.
 void TestHeatLossRecords::elementTextWrittenDirectly()
 {
     QFETCH(bool, odd);
-    QFETCH(QStringList, tab1Left);
-    QFETCH(QStringList, tab3Left);
+    QFETCH(QStringList, tab1Missing);
+    QFETCH(QStringList, tab3Missing);
     CProject project;
+    const double missing = QuorelClimateDatabase::MissingClimateValue;
+    const std::map<QString, double*> held{{QStringLiteral("CalculatedTemp"), &project.tab1.CalculatedTemp},
+                                          {QStringLiteral("AverTempHeatingSeason"),
+                                           &project.tab1.AverTempHeatingSeason},
+                                          {QStringLiteral("CalculatedTempStreet"), &project.tab3.CalculatedTempStreet},
+                                          {QStringLiteral("WindVelocity"), &project.tab3.WindVelocity},
+                                          {QStringLiteral("VelocityPressure"), &project.tab3.VelocityPressure}};
+    for (const QString& name : tab1Missing + tab3Missing)
+        *held.at(name) = missing;
     if (odd)
     {
         // Everything the escaping and the number forms meet.
@@ -567,9 +579,7 @@ void TestHeatLossRecords::elementTextWrittenDirectly()
         wall.KHeatTransmission.clear();
         project.walls.insert(wall);
     }
-    auto names = [](const QStringList& list) { return std::vector<QString>(list.begin(), list.end()); };
-    const CModuleElementData data{project.tab1,  project.tab3,     project.walls,   project.floors,
-                                  project.ceilings, names(tab1Left), names(tab3Left)};
+    const CModuleElementData data{project.tab1, project.tab3, project.walls, project.floors, project.ceilings};
 
     QDomDocument document;
     QDomElement module = document.createElement(XmlNames::Module());
@@ -594,17 +604,37 @@ void TestHeatLossRecords::elementTextWrittenDirectly()
     digest.Append(text);
     QCOMPARE(output.Digest(), digest.Digest());
 
-    // The same document as the record writers build it one by one, the
-    // values left out removed afterwards.
+    // The same document as the record writers build it one by one.
     QDomDocument alone;
     alone.appendChild(alone.importNode(WriteProject(project).documentElement().firstChildElement(), true));
-    QDomElement tab1 = alone.documentElement().firstChildElement(XmlNames::Tab1());
-    QDomElement tab3 = alone.documentElement().firstChildElement(XmlNames::Tab3());
-    for (const QString& name : tab1Left)
-        QVERIFY(!tab1.removeChild(tab1.firstChildElement(name)).isNull());
-    for (const QString& name : tab3Left)
-        QVERIFY(!tab3.removeChild(tab3.firstChildElement(name)).isNull());
     QCOMPARE(text, QuorelAuxiliary::ProjectElementText(alone));
+
+    // Every value element is there; one not held has an empty value and is
+    // read back as not held, the element well formed.
+    const QDomElement tab1 = alone.documentElement().firstChildElement(XmlNames::Tab1());
+    const QDomElement tab3 = alone.documentElement().firstChildElement(XmlNames::Tab3());
+    const QStringList tab1Names{QStringLiteral("CalculatedTemp"), QStringLiteral("AverTempHeatingSeason")};
+    for (const auto& value : held)
+    {
+        const QString& name = value.first;
+        const QDomElement element = (tab1Names.contains(name) ? tab1 : tab3).firstChildElement(name);
+        QVERIFY2(!element.isNull(), qPrintable(name));
+        const bool notHeld = tab1Missing.contains(name) || tab3Missing.contains(name);
+        QCOMPARE(element.attribute(QStringLiteral("value")).isEmpty(), notHeld);
+    }
+    // (The odd numbers are refused when read: an infiltration switch of -7.)
+    CTab1Data tab1Read;
+    CTab3Data tab3Read;
+    QCOMPARE(ReadTab1Data(tab1, tab1Read), true);
+    QCOMPARE(ReadTab3Data(tab3, tab3Read), !odd);
+    const std::map<QString, double> read{{QStringLiteral("CalculatedTemp"), tab1Read.CalculatedTemp},
+                                         {QStringLiteral("AverTempHeatingSeason"), tab1Read.AverTempHeatingSeason},
+                                         {QStringLiteral("CalculatedTempStreet"), tab3Read.CalculatedTempStreet},
+                                         {QStringLiteral("WindVelocity"), tab3Read.WindVelocity},
+                                         {QStringLiteral("VelocityPressure"), tab3Read.VelocityPressure}};
+    for (const auto& value : read)
+        QCOMPARE(QuorelClimateDatabase::ClimateValueKnown(value.second),
+                 !tab1Missing.contains(value.first) && !tab3Missing.contains(value.first));
 }
 
 void TestHeatLossRecords::wallElementChildren()

@@ -234,7 +234,8 @@ private slots:
 
         QCOMPARE(QuorelTest::CellText(sheet, "A4"), QStringLiteral("1. Исходные данные"));
         QCOMPARE(QuorelTest::CellText(sheet, "N6"), QStringLiteral("Санкт-Петербург"));
-        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("-26.00"));
+        // The climate as the page's fields show it.
+        QCOMPARE(QuorelTest::CellText(sheet, "P8"), QStringLiteral("-26"));
         QVERIFY(QuorelTest::CellAt(sheet, "P8")->isNumber);
         // The heating season is a count of days: whole.
         QCOMPARE(QuorelTest::CellText(sheet, "P12"), QStringLiteral("220"));
@@ -563,8 +564,9 @@ private slots:
         QTest::addColumn<QString>("format");
         // Step 1, one mode: the climate on rows 8 to 13, the mode's values on
         // row 73 of page 2, the norms from row 78.
-        QTest::newRow("design temperature") << 1 << "P8" << -26.0 << "0.00";
-        QTest::newRow("heating season mean") << 1 << "P10" << -1.8 << "0.00";
+        // The climate as the page's fields show it: the digits it has.
+        QTest::newRow("design temperature") << 1 << "P8" << -26.0 << "0";
+        QTest::newRow("heating season mean") << 1 << "P10" << -1.8 << "0.0";
         QTest::newRow("mode number") << 1 << "A73" << 1.0 << "0";
         QTest::newRow("dew point") << 1 << "O73" << 10.672843 << "0.00";
         QTest::newRow("degree-days") << 1 << "K73" << 4796.0 << "0.00";

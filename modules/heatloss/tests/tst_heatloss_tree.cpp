@@ -3,6 +3,7 @@
 // picker, refusals, the default names and the context menu; the dialogs its
 // context menu and double-click open show their texts whole.
 
+#include "CConstructionInputDialog.h"
 #include "CommonDatabaseSet.h"
 #include "FixtureDatabase.h"
 #include "HL_Calculation.h"
@@ -64,14 +65,23 @@ void AnswerNameDialog(const QString& name, int index = -1, const QString& kindTe
         if (held)
             QuorelTest::AnswerNextMessageBox();
         if (accept)
+        {
             dialog->findChild<QPushButton*>(QStringLiteral("m_pOkBtn"))->click();
+        }
         else
+        {
+            // What was typed is thrown away: said first.
+            if (static_cast<CConstructionInputDialog*>(dialog)->HasChanges())
+                QuorelTest::ExpectMessageBox(QuorelModuleSkeleton::CRecordDialog::DefaultDiscardQuestion(),
+                                             QMessageBox::Yes);
             dialog->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+        }
         if (!held)
             return;
         *held << (dialog->isVisible() ? QStringLiteral("open") : QStringLiteral("closed")) << edit->text()
               << QString::number(combo->currentIndex());
-        dialog->reject();
+        // Cancelled without the question of what was typed.
+        dialog->done(QDialog::Rejected);
     });
 }
 
@@ -412,6 +422,38 @@ private slots:
         QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Стена наружная"));
         QCOMPARE(tree.GetConstructions().count(CConstructionData(QStringLiteral("Стена 2"))), std::size_t(0));
         QCOMPARE(tree.GetConstructions().count(CConstructionData(QStringLiteral("Стена наружная"))), std::size_t(1));
+    }
+
+    // The name dialog accepted as it opened leaves the construction, and so
+    // the project, as it is: no change is reported. Another variant is one.
+    void untouchedConstructionIsNoChange()
+    {
+        // Stored as the calculation gives it: a layer of 20 cm and 0.5 W/(m K).
+        CConstructionData stored = Construction(QStringLiteral("Стена 1"), {CLayerData(1, QStringLiteral("Кирпич"), 20.0, 0.5)});
+        stored.ConstructionKind = CConstructionData::KindWall;
+        CalculateConstruction(stored);
+        QConstructionTree tree;
+        Init(tree, 0, {stored});
+        tree.TakeChange();
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QSignalSpy changed(&tree, &QConstructionTree::treeChanged);
+        QString shownName;
+        QuorelTest::AnswerNextDialogOf(CConstructionInputDialog::staticMetaObject, [&shownName](QDialog* dialog) {
+            shownName = dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->text();
+            QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit")), Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
+        tree.OnModConstruction();
+        QCOMPARE(shownName, QStringLiteral("Стена 1"));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!tree.TakeChange());
+
+        AnswerNameDialog(QStringLiteral("Стена 1"), 1);
+        tree.OnModConstruction();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(tree.TakeChange());
+        QCOMPARE(tree.GetConstructions().begin()->ConstructionParamIdx, 1);
     }
 
     void defaultNames_data()

@@ -97,6 +97,8 @@ private slots:
         QTest::newRow("start temperature") << 87.456 << 2 << QStringLiteral("87.456");
         QTest::newRow("negative") << -3.5 << 2 << QStringLiteral("-3.5");
         QTest::newRow("small") << 0.01136 << 5 << QStringLiteral("0.01136");
+        // More digits than twelve decimals hold: the shortest that reads back.
+        QTest::newRow("worked out") << 1.961938395134393 << 2 << QStringLiteral("1.961938395134393");
     }
     void shownText()
     {
@@ -350,6 +352,34 @@ private slots:
         QTest::keyClicks(dialog.edit, QStringLiteral("12.3456"));
         EndWithTab(dialog.edit);
         QVERIFY(!dialog.HasChanges());
+    }
+
+    // The dialog of a sub-record opened from a record dialog (its child
+    // window) holds its own inputs and values: what is typed there, or left
+    // there after it was cancelled, is no change of the record dialog.
+    void subDialogIsNoChangeOfItsOwner()
+    {
+        CProbeDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        CProbeDialog* sub = new CProbeDialog;
+        sub->setParent(&dialog, sub->windowFlags());
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sub));
+        sub->edit->setFocus();
+        sub->edit->selectAll();
+        QTest::keyClicks(sub->edit, QStringLiteral("7"));
+        EndWithTab(sub->edit);
+        sub->tick->click();
+        QTest::keyClicks(sub->other, QStringLiteral("Riser"));
+        QVERIFY(sub->HasChanges());
+        QVERIFY(!dialog.HasChanges());
+        QVERIFY(QuorelModuleSkeleton::InputState(&dialog).contains(QStringLiteral("length=12.3456")));
+        QVERIFY(!QuorelModuleSkeleton::InputState(&dialog).contains(QStringLiteral("Riser")));
+        sub->hide();
+        QVERIFY(!dialog.HasChanges());
+        dialog.tick->click();
+        QVERIFY(dialog.HasChanges());
     }
 
     // A table cell is a view: a refused text is said naming field and row,

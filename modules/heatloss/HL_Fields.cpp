@@ -1,0 +1,53 @@
+#include "HL_Fields.h"
+
+#include "HL_Ranges.h"
+
+namespace QuorelHeatLoss
+{
+
+const QuorelModuleSkeleton::CFieldTable& Fields()
+{
+    static const QuorelModuleSkeleton::CFieldTable fields{
+        // Step 1: the design climate and a mode's indoor air.
+        {"CalculatedTemp", "Расчетная (для отопления) температура наружного воздуха, t °С", Ranges::Temperature, 2},
+        {"AverTempHeatingSeason", "Средняя температура отопительного периода, t °С", Ranges::Temperature, 2},
+        {"HeatingSeason", "Продолжительность отопительного периода, сут.", Ranges::SeasonDays, 2},
+        {"TempInside", "Температура, °С", Ranges::Temperature, 3},
+        {"Humidity", "Влажность, %", Ranges::Humidity, 3},
+        // A room.
+        {"Square", "Площадь помещения, м2", Ranges::Area, 2},
+        {"NumWorkers", "Количество работающих в помещении, чел", Ranges::Count, 0},
+        {"ExpenditureSanitary", "Расход воздуха по санитарным нормам м3/час", Ranges::AirFlow, 2},
+        // A wall; its outdoor temperature is a floor's and a ceiling's too.
+        {"WallLength", "Длина стены, м", Ranges::Length, 2},
+        {"WallHeight", "Высота стены, м", Ranges::Length, 2},
+        {"WallSquareWithoutEmbrasure", "Площадь без вычета площади проёмов, м2", Ranges::Area, 2},
+        {"CalculatedTemperatureOuter", "Расчетная температура внешнего воздуха, t °С", Ranges::Temperature, 2},
+        // A floor: over an overlap its area, on the ground its four zones.
+        {"FloorSquare", "Площадь пола, м2", Ranges::Area, 2},
+        {"FloorSquare1", "Зона 1 (первые 2 м), м2", Ranges::Area, 2},
+        {"FloorSquare2", "Зона 2 (от 2 до 4 м), м2", Ranges::Area, 2},
+        {"FloorSquare3", "Зона 3 (от 4 до 6 м), м2", Ranges::Area, 2},
+        {"FloorSquare4", "Зона 4 (более 6 м), м2", Ranges::Area, 2},
+        // A ceiling.
+        {"CeilingSquareWithoutEmbrasure", "Площадь без вычета площади проёмов, м2", Ranges::Area, 2},
+        // An opening of a wall or a ceiling.
+        {"EmbrasureWidth", "Ширина, м", Ranges::Length, 2},
+        {"EmbrasureHeight", "Высота, м", Ranges::Length, 2},
+        {"EmbrasureNumber", "Количество, шт", Ranges::Count, 0},
+        {"EmbrasureUpperHeight", "Высота верха от уровня земли, м", Ranges::Length, 2},
+        {"EmbrasureSquare", "Площадь заполнений, м2", Ranges::Area, 2},
+        {"EmbrasureHeatTransfer", "Коэффициент теплопередачи, Вт/м2 К", Ranges::Coefficient, 2},
+    };
+    return fields;
+}
+
+int ShownFieldDecimals(const char* key, double value)
+{
+    const QuorelModuleSkeleton::CFieldSpec& field = Fields().Field(key);
+    const QString text = QuorelModuleSkeleton::FieldValueText(value, field.range.whole ? 0 : field.decimals);
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : text.size() - point - 1;
+}
+
+} // namespace QuorelHeatLoss
