@@ -57,12 +57,12 @@ QString InputState(const QWidget* parent)
         const QString name = widget->objectName() + QLatin1Char('=');
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
         {
-            if (!edit->isReadOnly())
+            if (!edit->isReadOnly() && edit->isEnabled())
                 state += name + edit->text() + QLatin1Char('\n');
         }
         else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(widget))
         {
-            if (!box->isReadOnly())
+            if (!box->isReadOnly() && box->isEnabled())
                 state += name + box->text() + QLatin1Char('\n');
         }
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))

@@ -60,7 +60,8 @@ private:
 
 // The content of every input widget under parent, as one text (line edits
 // that take typing, boxes, check boxes, combo boxes, tables, lists, trees,
-// plain texts); read-only fields are results and are left out.
+// plain texts); read-only and disabled fields show results (what the user
+// cannot type into follows what the user can) and are left out.
 QUOREL_COMMON_EXPORT QString InputState(const QWidget* parent);
 
 } // namespace QuorelModuleSkeleton

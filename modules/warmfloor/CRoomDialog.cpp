@@ -70,7 +70,7 @@ void KeepBlackText(QLineEdit* box)
 } // namespace
 
 CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage>& messages, QWidget* parent)
-    : QDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module), m_pMessage(messages), m_slabs(SlabTypes())
+    : QuorelModuleSkeleton::CRecordDialog(parent), m_pUi(new Ui::WF_CRoomDialog), m_pModule(module), m_pMessage(messages), m_slabs(SlabTypes())
 {
     m_pUi->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -121,6 +121,7 @@ CRoomDialog::CRoomDialog(CQuorelWarmFloor* module, const QSharedPointer<CMessage
     connect(m_pUi->m_pRegionalZoneGB, &QGroupBox::toggled, this, &CRoomDialog::slotToggledRegZone);
     connect(m_pUi->m_pCalculateBtn, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnCalculate);
     connect(m_pUi->okButton, &QPushButton::clicked, this, &CRoomDialog::slotClickedBtnOk);
+    SetAcceptButton(m_pUi->okButton);
     connect(m_pUi->m_pPipeMaterialCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRoomDialog::slotPipeComboChanged);
     connect(m_pUi->m_pOverlapeTypeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
