@@ -109,6 +109,8 @@ QString RefusalTextOf(const CFieldGuard& guard, FieldRefusal refusal, const QStr
 QString MessageFor(const CFieldGuard& guard, const QString& text, QuorelAuxiliary::CValueRange range,
                    double* value = nullptr)
 {
+    if (guard.textRule)
+        return guard.textRule(text);
     FieldRefusal refusal = FieldRefusal::NotNumber;
     double read = 0.0;
     if (Refusal(text, range, guard, refusal, &read))
@@ -186,7 +188,8 @@ public:
     }
     bool Value(const QString& text, double& value) const
     {
-        return MessageFor(m_guard, text, m_range, &value).isEmpty();
+        // A field read by its own rule gives no number.
+        return !m_guard.textRule && MessageFor(m_guard, text, m_range, &value).isEmpty();
     }
 
     void Remember()

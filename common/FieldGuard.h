@@ -75,6 +75,13 @@ struct CFieldGuard
     // difference the loops would see as none): the message (given the
     // number and the text as typed), empty when the number is taken.
     std::function<QString(double value, const QString& text)> refuse;
+    // A field whose own rule reads its texts (a value that is not a plain
+    // number of one range, or a code typed as its text): the whole message
+    // a text gets, empty when the text is taken. It replaces the number
+    // read and every message above; the field is guarded as any other
+    // (refused where the edit ends, its text in force shown again), but it
+    // gives no number to the reads below.
+    std::function<QString(const QString& text)> textRule;
 };
 
 // The name of a field as its label shows it (without the colon), for

@@ -35,8 +35,9 @@ const QuorelDatabase::CNumberRange kPressure{300.0, 1200.0};
 const QuorelDatabase::CNumberRange kVapourPressure{0.0, 100.0};
 const QuorelDatabase::CNumberRange kAnyNumber{-1e300, 1e300};
 
-// The range of a value column of table 1, 2, 3 or 5.
-const QuorelDatabase::CNumberRange& ColumnRange(int table, const char* column)
+} // namespace
+
+const QuorelDatabase::CNumberRange& CClimateDatabase::ColumnRange(int table, const char* column)
 {
     if (table == 3)
         return kTemperature;
@@ -80,6 +81,9 @@ const QuorelDatabase::CNumberRange& ColumnRange(int table, const char* column)
     }
     return kAnyNumber;
 }
+
+namespace
+{
 
 // An empty cell (NULL, "" or a missing column) holds no value; so does a
 // cell that is no number or out of its column's range, which is reported as

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClimateRecords.h"
+#include "DatabaseSql.h"
 #include "IQuorelCommonDatabase.h"
 #include "QuorelExport.h"
 
@@ -64,6 +65,9 @@ public:
     // Whether a value fits the range of its column of table 1, 2, 3 or 5
     // (what the loader reads; the viewer takes no other value either).
     static bool ValueFits(int table, const char* column, double value);
+    // The range of a value column of table 1, 2, 3 or 5: the values the
+    // loader reads and the viewer takes where they are typed.
+    static const QuorelDatabase::CNumberRange& ColumnRange(int table, const char* column);
 
     // What one load remembers between rows: the country and the region that
     // the rows read last opened. It belongs to one load of one edition.

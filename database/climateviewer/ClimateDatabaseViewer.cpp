@@ -3,8 +3,10 @@
 #include "ClimateDatabase.h"
 #include "ClimateValueColumns.h"
 #include "ClimateValuePages.h"
+#include "FieldGuard.h"
 #include "ProjectFileText.h"
 #include "ShortTextDelegate.h"
+#include "ShortValue.h"
 #include "WidgetWidth.h"
 #include "ui_CClimateFormDialog.h"
 
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QIcon>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QMessageBox>
@@ -34,21 +37,27 @@ QIcon ApplicationIcon(const char* file)
 }
 
 // Fills the edits of a page from a copy of the block (the viewer reads
-// nothing back while it fills).
+// nothing back while it fills); each edit takes its text as its text in
+// force. Without a settlement the edits show the empty block, read-only:
+// nothing would hold what was typed there.
 template <class Block>
-void ShowBlock(CClimateValuePage* page, Block copy)
+void ShowBlock(CClimateValuePage* page, Block copy, bool editable)
 {
     const std::vector<CClimateValueRef> values = ClimateValueColumns(copy);
     for (size_t i = 0; i < values.size(); ++i)
     {
         if (QLineEdit* edit = page->GetValueEdit(int(i) + 1))
+        {
             edit->setText(FormatClimateValue(values[i]));
+            edit->setReadOnly(!editable);
+        }
     }
+    QuorelModuleSkeleton::RememberFieldTexts(page);
 }
 
 // The block after the page's edits: a value whose edit still shows the text
-// the value is shown with keeps its value; any other edit gives its value
-// anew.
+// the value is shown with keeps its value; any other edit whose text is
+// taken gives its value anew; a refused text leaves the value in force.
 template <class Block>
 Block ReadBlock(const CClimateValuePage* page, Block block, int table)
 {
@@ -56,11 +65,52 @@ Block ReadBlock(const CClimateValuePage* page, Block block, int table)
     for (size_t i = 0; i < values.size(); ++i)
     {
         const QLineEdit* edit = page->GetValueEdit(int(i) + 1);
-        const QString text = edit ? edit->text() : QString();
+        if (!edit)
+            continue;
+        const QString text = edit->text();
         if (text != FormatClimateValue(values[i]))
             ParseClimateValue(values[i], text, table);
     }
     return block;
+}
+
+// The table (1, 2, 3 or 5) of a page's block.
+int PageTable(int pageIndex)
+{
+    static const int tables[] = {1, 2, 3, 5};
+    return pageIndex >= 0 && pageIndex < 4 ? tables[pageIndex] : 0;
+}
+
+// Calls use(value, table) with value n (1-based) of a page's block of the
+// settlement (of a settlement of no values when there is none), read from
+// a copy of the block; nothing happens for a value the page lacks.
+template <class Use>
+void UsePageValue(const CClimateSettlement* settlement, int pageIndex, int n, Use use)
+{
+    const CClimateSettlement none;
+    const CClimateSettlement& source = settlement ? *settlement : none;
+    auto useOf = [&](auto block) {
+        const std::vector<CClimateValueRef> values = ClimateValueColumns(block);
+        if (n >= 1 && n <= int(values.size()))
+            use(values[size_t(n - 1)], PageTable(pageIndex));
+    };
+    switch (pageIndex)
+    {
+    case PageColdSeason:
+        useOf(source.GetColdSeason());
+        break;
+    case PageWarmSeason:
+        useOf(source.GetWarmSeason());
+        break;
+    case PageTemperature:
+        useOf(source.GetTemperature());
+        break;
+    case PagePressure:
+        useOf(source.GetVapourPressure());
+        break;
+    default:
+        break;
+    }
 }
 
 bool SameSettlements(const CClimateSettlement& a, const CClimateSettlement& b)
@@ -100,7 +150,6 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
     m_temperatureTable = temperatureTable;
     m_pressureTable = pressureTable;
     m_pDatabase = database;
-    m_bModified = false;
     m_currentSettlement = CSettlementKey();
 
     m_pColdSeasonDlg = new CColdSeasonDialog(this);
@@ -125,6 +174,7 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* database, const
                                     static_cast<CClimateValuePage*>(m_pPressureDlg)})
         tabs->addTab(page, page->windowTitle());
     connect(tabs, &QTabWidget::currentChanged, this, &CClimateDatabaseViewer::OnTabIndexChanged);
+    guardValueEdits();
 
     QTreeWidget* tree = m_pForm->treeWidget;
     tree->setColumnCount(1);
@@ -423,19 +473,20 @@ void CClimateDatabaseViewer::exchangeSettlementValues(bool toPage, int pageIndex
         const CClimateSettlement* settlement = GetCurrentSettlement();
         const CClimateSettlement none;
         const CClimateSettlement& source = settlement ? *settlement : none;
+        const bool editable = settlement != nullptr;
         switch (pageIndex)
         {
         case PageColdSeason:
-            ShowBlock(page, source.GetColdSeason());
+            ShowBlock(page, source.GetColdSeason(), editable);
             break;
         case PageWarmSeason:
-            ShowBlock(page, source.GetWarmSeason());
+            ShowBlock(page, source.GetWarmSeason(), editable);
             break;
         case PageTemperature:
-            ShowBlock(page, source.GetTemperature());
+            ShowBlock(page, source.GetTemperature(), editable);
             break;
         case PagePressure:
-            ShowBlock(page, source.GetVapourPressure());
+            ShowBlock(page, source.GetVapourPressure(), editable);
             break;
         default:
             break;
@@ -473,6 +524,124 @@ void CClimateDatabaseViewer::forgetCurrentSettlement()
         exchangeSettlementValues(true, tab);
 }
 
+void CClimateDatabaseViewer::guardValueEdits()
+{
+    for (int pageIndex = PageColdSeason; pageIndex <= PagePressure; ++pageIndex)
+    {
+        CClimateValuePage* page = GetPage(pageIndex);
+        for (int n = 1; page && n <= page->GetValueCount(); ++n)
+        {
+            QLineEdit* edit = page->GetValueEdit(n);
+            if (!edit)
+                continue;
+            // The column's range, bound to the field as every guarded
+            // field's is; the reading itself is the column's rule.
+            QuorelAuxiliary::CValueRange range = QuorelAuxiliary::AnyValue;
+            UsePageValue(nullptr, pageIndex, n, [&range](const CClimateValueRef& value, int table) {
+                if (value.kind == EClimateValueKind::Compass)
+                    return;
+                const QuorelDatabase::CNumberRange& column = CClimateDatabase::ColumnRange(table, value.column);
+                range = {column.min, column.max, value.kind == EClimateValueKind::Days};
+            });
+            QuorelModuleSkeleton::CFieldGuard guard;
+            guard.title = m_messages.GetTitle();
+            guard.emptyAllowed = true;
+            guard.textRule = [this, pageIndex, n](const QString& text) { return valueRefusal(pageIndex, n, text); };
+            guard.inForce = [this, pageIndex, n] { return shownValue(pageIndex, n); };
+            guard.taken = [this, pageIndex] { exchangeSettlementValues(false, pageIndex); };
+            QuorelModuleSkeleton::GuardNumberField(edit, range, guard);
+            // No settlement is shown yet.
+            edit->setReadOnly(true);
+        }
+    }
+}
+
+QString CClimateDatabaseViewer::valueRefusal(int pageIndex, int n, const QString& text) const
+{
+    QString reason;
+    UsePageValue(GetCurrentSettlement(), pageIndex, n, [&](const CClimateValueRef& value, int table) {
+        reason = ClimateValueRefusal(value, text, table);
+    });
+    if (reason.isEmpty())
+        return QString();
+    const CClimateValuePage* page = GetPage(pageIndex);
+    return m_messages.GetText(MsgValueRefused)
+        .arg(QuorelDatabase::ShortValue(m_currentSettlement.settlement), page ? page->GetValueCaption(n) : QString(),
+             reason);
+}
+
+QString CClimateDatabaseViewer::shownValue(int pageIndex, int n) const
+{
+    QString text;
+    if (const CClimateSettlement* settlement = GetCurrentSettlement())
+        UsePageValue(settlement, pageIndex, n,
+                     [&text](const CClimateValueRef& value, int) { text = FormatClimateValue(value); });
+    return text;
+}
+
+void CClimateDatabaseViewer::endPageEdits()
+{
+    const int tab = m_pForm->tabWidget->currentIndex();
+    CClimateValuePage* page = GetPage(tab);
+    if (!page || !GetCurrentSettlement())
+        return;
+    exchangeSettlementValues(false, tab);
+    bool refused = false;
+    for (int n = 1; n <= page->GetValueCount(); ++n)
+    {
+        QLineEdit* edit = page->GetValueEdit(n);
+        const QString shown = shownValue(tab, n);
+        if (edit && edit->text() != shown && !valueRefusal(tab, n, edit->text()).isEmpty())
+        {
+            edit->setText(shown);
+            refused = true;
+        }
+    }
+    if (refused)
+        QuorelModuleSkeleton::RememberFieldTexts(page);
+}
+
+bool CClimateDatabaseViewer::pageShowsRecord()
+{
+    const int tab = m_pForm->tabWidget->currentIndex();
+    CClimateValuePage* page = GetPage(tab);
+    const CClimateSettlement* settlement = GetCurrentSettlement();
+    if (!page || !settlement)
+        return true;
+    for (int n = 1; n <= page->GetValueCount(); ++n)
+    {
+        QLineEdit* edit = page->GetValueEdit(n);
+        if (!edit)
+            continue;
+        const QString text = edit->text();
+        bool shows = true;
+        QString held;
+        UsePageValue(settlement, tab, n, [&](const CClimateValueRef& value, int table) {
+            shows = TextShowsValue(value, text, table);
+            held = FormatClimateValue(value);
+        });
+        if (shows)
+            continue;
+        // The field shows the value in force again, which the record
+        // keeps, and says why: a refused text as at the end of its edit,
+        // any other text as one the save would not have written.
+        const QString refusal = valueRefusal(tab, n, text);
+        edit->setText(held);
+        QuorelModuleSkeleton::RememberFieldTexts(edit);
+        edit->setFocus(Qt::OtherFocusReason);
+        if (!refusal.isEmpty())
+            QMessageBox::warning(this, m_messages.GetTitle(), refusal, QMessageBox::Ok);
+        else
+            QMessageBox::critical(this, m_messages.GetTitle(),
+                                  m_messages.GetText(MsgShownNotSaved)
+                                      .arg(QuorelDatabase::ShortValue(m_currentSettlement.settlement),
+                                           page->GetValueCaption(n), QuorelDatabase::ShortValue(text), held),
+                                  QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
 void CClimateDatabaseViewer::showCritical(int message)
 {
     QMessageBox::critical(this, m_messages.GetTitle(), m_messages.GetText(message), QMessageBox::Ok);
@@ -487,8 +656,6 @@ bool CClimateDatabaseViewer::askQuestion(int message)
 
 bool CClimateDatabaseViewer::IsModified() const
 {
-    if (m_bModified)
-        return true;
     if (!m_pDatabase)
         return false;
     const std::vector<CClimateCountry>& countries = m_pDatabase->GetCountries();
@@ -501,7 +668,6 @@ void CClimateDatabaseViewer::showEvent(QShowEvent* pEvent)
     if (!pEvent->spontaneous() && m_pDatabase)
     {
         m_heldCountries = m_pDatabase->GetCountries();
-        m_bModified = false;
     }
     // Opened with its title bar on the screen, in the middle where it fits.
     if (!pEvent->spontaneous())
@@ -512,6 +678,10 @@ void CClimateDatabaseViewer::showEvent(QShowEvent* pEvent)
 
 void CClimateDatabaseViewer::done(int result)
 {
+    // An edit under way ends with the window: a value typed and taken is
+    // an edit the question below covers; a refused text goes without a
+    // word, as in every other window that closes during an edit.
+    endPageEdits();
     if (IsModified())
     {
         const QMessageBox::StandardButton answer =
@@ -528,7 +698,6 @@ void CClimateDatabaseViewer::done(int result)
         {
             if (m_pDatabase)
                 m_pDatabase->GetCountries() = m_heldCountries;
-            m_bModified = false;
             forgetCurrentSettlement();
         }
         else

@@ -32,7 +32,20 @@ class CPressureDialog;
 // file only through "Сохранить изменения в базе данных". When the window is
 // shown it keeps a copy of the records as the database holds them; leaving
 // it with unsaved edits (by "Выйти", the window's close button or Escape)
-// asks once: "Да" saves, "Нет" puts the kept copy back, "Отмена" stays.
+// asks once: "Да" saves, "Нет" puts the kept copy back, "Отмена" stays. An
+// edit is unsaved when the records differ from that copy: a value typed
+// over with the same value, or a region added and deleted again, is none.
+//
+// A value field takes what is typed when its edit ends (Enter, Tab, the
+// keyboard or the mouse leaving it), read by the range of its column that
+// the database's loader reads; a text that is no such value is refused
+// there and then, in a box that names the settlement (the row of the
+// table) and the field (its column) and quotes the text, and the field
+// shows the value in force again, which the record keeps. An emptied field
+// is taken as a value not given: it stays empty, the record holds the
+// missing value and the save writes an empty cell, as the database keeps
+// every value it lacks. So the pages never show a value the records do not
+// hold; the save checks this before it writes anything.
 //
 // The settlement shown on the pages is remembered by its country, region
 // and settlement names and found again whenever it is read or written, so
@@ -53,15 +66,21 @@ public:
     void BuildClimateTree(const std::vector<CClimateCountry>& countries);
 
     // Moves the values between the current settlement and one page (0 cold,
-    // 1 warm, 2 temperature, 3 pressure): toPage fills the page (empty when
-    // there is no current settlement); otherwise every edit whose text is no
-    // longer the one its value is shown with gives the settlement a new
-    // value, and the other values stay exactly as they are.
+    // 1 warm, 2 temperature, 3 pressure): toPage fills the page (empty and
+    // read-only when there is no current settlement); otherwise every edit
+    // whose text is no longer the one its value is shown with and is taken
+    // (ClimateValueRefusal) gives the settlement a new value, and the other
+    // values stay exactly as they are: a refused text never reaches the
+    // record.
     void exchangeSettlementValues(bool toPage, int pageIndex);
 
     // Writes the tree into the four tables of the edition in one
     // transaction, changing only what differs from the file: cells whose
     // stored text still reads as the value in memory are kept as they are.
+    // First the page shown is checked against the record: a field showing a
+    // refused text is refused as at the end of its edit, and one showing a
+    // value the record does not hold is named; either way nothing is
+    // written. Every cell to be written must read back as the value shown.
     // On any failure nothing in the file changes, an error is shown and
     // false is returned; the confirmation comes only after the commit.
     bool SaveTables();
@@ -110,8 +129,7 @@ private:
     bool askClimateName(QString& name, bool upperCase);
     // The tree's add, delete and rename. An entry is named by its path: the
     // names from its country down. A refusal is the message that refuses
-    // the change (0: the change is done); a refused change is said, a change
-    // done marks the records modified.
+    // the change (0: the change is done); a refused change is said.
     bool currentSettlementIn(const QStringList& path) const;
     bool showAdded(int refusal);
     // The current item after Yes to the question, or null.
@@ -145,13 +163,28 @@ private:
     // Forgets the current settlement and shows zeros on the current page.
     void forgetCurrentSettlement();
 
+    // The value fields: each guarded by the rule of its column.
+    void guardValueEdits();
+    // The refusal of a text typed for value n of a page, naming the current
+    // settlement and the field; empty when the text is taken.
+    QString valueRefusal(int pageIndex, int n, const QString& text) const;
+    // The text value n of a page of the current settlement is shown with
+    // (empty without a settlement).
+    QString shownValue(int pageIndex, int n) const;
+    // An edit of the page shown that has not ended when the window closes:
+    // a taken text is taken, a refused one gives way to the value in force.
+    void endPageEdits();
+    // Whether every field of the page shown shows what the record holds;
+    // false after the refusal or the message that names the first that
+    // does not.
+    bool pageShowsRecord();
+
     Ui_CClimateFormDialog* m_pForm;
     QString m_coldTable;
     QString m_warmTable;
     QString m_temperatureTable;
     QString m_pressureTable;
     CClimateViewerMessage m_messages;
-    bool m_bModified = false;
     // Set while the pages are filled from a settlement: those text changes
     // are no edits.
     bool m_bFilling = false;

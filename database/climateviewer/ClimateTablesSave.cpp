@@ -267,8 +267,13 @@ void WantHeading(CTableWrite& table, const QString& name, const QString& key)
     table.wanted.push_back(std::move(row));
 }
 
+// The settlement's row as the save wants it. Every cell is checked to read
+// back as the value shown (a cell kept as the file holds it, or the text
+// the value is shown with); a cell that would not names the value in
+// failure, and the save writes nothing.
 template <class Block>
-void WantSettlement(CTableWrite& table, const QString& name, const QString& key, const Block& block)
+void WantSettlement(CTableWrite& table, const QString& name, const QString& key, const Block& block,
+                    QString& failure)
 {
     if (!HoldsValues(block))
         return;
@@ -285,6 +290,14 @@ void WantSettlement(CTableWrite& table, const QString& name, const QString& key,
             row.cells.push_back((*stored)[i]);
         else
             row.cells.push_back(NewCell(values[i]));
+        if (!CellHoldsValue(row.cells.back(), values[i], table.number) && failure.isEmpty())
+        {
+            const QVariant& cell = row.cells.back();
+            failure = CClimateViewerMessage().GetText(MsgWrittenNotShown)
+                          .arg(QuorelDatabase::ShortValue(name), QLatin1String(values[i].column), table.table,
+                               cell.isNull() ? QString() : QuorelDatabase::ShortValue(cell.toString()),
+                               FormatClimateValue(values[i]));
+        }
     }
     table.wanted.push_back(std::move(row));
 }
@@ -404,6 +417,10 @@ void CClimateDatabaseViewer::OnSaveChangesBtn()
 
 bool CClimateDatabaseViewer::SaveTables()
 {
+    // What the page shows is what the record holds, or nothing is saved.
+    if (!pageShowsRecord())
+        return false;
+
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     QString failure;
     bool inTransaction = false;
@@ -465,16 +482,16 @@ bool CClimateDatabaseViewer::SaveTables()
                     {
                         const QString& name = settlement.GetName();
                         const QString key = Key(country.GetName(), region.GetName(), name);
-                        WantSettlement(tables[0], name, key, settlement.GetColdSeason());
-                        WantSettlement(tables[1], name, key, settlement.GetWarmSeason());
-                        WantSettlement(tables[2], name, key, settlement.GetTemperature());
-                        WantSettlement(tables[3], name, key, settlement.GetVapourPressure());
+                        WantSettlement(tables[0], name, key, settlement.GetColdSeason(), failure);
+                        WantSettlement(tables[1], name, key, settlement.GetWarmSeason(), failure);
+                        WantSettlement(tables[2], name, key, settlement.GetTemperature(), failure);
+                        WantSettlement(tables[3], name, key, settlement.GetVapourPressure(), failure);
                     }
                 }
             }
             for (const CTableWrite& table : tables)
             {
-                if (!WriteTable(db, table, failure))
+                if (!failure.isEmpty() || !WriteTable(db, table, failure))
                     break;
             }
         }
@@ -498,7 +515,6 @@ bool CClimateDatabaseViewer::SaveTables()
     }
 
     m_heldCountries = m_pDatabase->GetCountries();
-    m_bModified = false;
     QMessageBox::information(this, m_messages.GetTitle(), m_messages.GetText(MsgSaveDone), QMessageBox::Ok);
     return true;
 }

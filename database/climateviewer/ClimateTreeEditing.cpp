@@ -125,7 +125,6 @@ bool CClimateDatabaseViewer::showAdded(int refusal)
         showCritical(refusal);
         return false;
     }
-    m_bModified = true;
     return true;
 }
 
@@ -145,7 +144,6 @@ void CClimateDatabaseViewer::showRemoved(QTreeWidgetItem* item, const QStringLis
         return;
     }
     delete item;
-    m_bModified = true;
     if (currentSettlementIn(path))
         forgetCurrentSettlement();
 }
@@ -168,7 +166,6 @@ void CClimateDatabaseViewer::showRenamed(QTreeWidgetItem* item, const QStringLis
     }
     item->setText(0, name);
     fitTreeToNames();
-    m_bModified = true;
     if (!currentSettlementIn(path))
         return;
     QString* names[] = {&m_currentSettlement.country, &m_currentSettlement.region, &m_currentSettlement.settlement};

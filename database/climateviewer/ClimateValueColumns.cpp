@@ -1,9 +1,13 @@
 #include "ClimateValueColumns.h"
 
 #include "ClimateDatabase.h"
+#include "ClimateViewerMessage.h"
+#include "RedactorFrame.h"
+#include "ShortValue.h"
 #include "UserNumber.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <climits>
 #include <cmath>
@@ -102,32 +106,118 @@ QString FormatClimateValue(const CClimateValueRef& value)
     return QString();
 }
 
-void ParseClimateValue(const CClimateValueRef& value, const QString& text, int table)
+namespace
+{
+
+// The number of a text for a value of a numeric kind: empty for an empty
+// text (no value), the reason otherwise.
+QString ReadClimateNumber(const CClimateValueRef& value, const QString& text, int table, double& number)
+{
+    using QuorelRedactor::CMessage;
+    const QString trimmed = text.trimmed();
+    number = MissingClimateValue;
+    if (trimmed.isEmpty())
+        return QString();
+    const QuorelDatabase::CNumberRange& range = CClimateDatabase::ColumnRange(table, value.column);
+    const bool days = value.kind == EClimateValueKind::Days;
+    const QString quoted = QuorelDatabase::ShortValue(trimmed);
+    double read = 0.0;
+    if (!QuorelAuxiliary::ReadUserDouble(trimmed, read))
+        return CMessage::Instance()
+            .GetText(days ? QuorelRedactor::MsgNotAnInteger : QuorelRedactor::MsgNotANumber)
+            .arg(quoted, QuorelRedactor::RangeText(range));
+    if (days && std::trunc(read) != read)
+        return CMessage::Instance().GetText(QuorelRedactor::MsgNotAnInteger).arg(quoted, QuorelRedactor::RangeText(range));
+    if (!CClimateDatabase::ValueFits(table, value.column, read))
+        return CMessage::Instance().GetText(QuorelRedactor::MsgOutOfRange).arg(quoted, QuorelRedactor::RangeText(range));
+    number = read;
+    return QString();
+}
+
+QString CompassTexts()
+{
+    QStringList texts;
+    for (int code = 1; code <= 8; ++code)
+        texts << WindDirectionText(code);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString ClimateValueRefusal(const CClimateValueRef& value, const QString& text, int table)
+{
+    if (value.kind == EClimateValueKind::Compass)
+    {
+        if (text.isEmpty() || WindDirectionCode(text) != 0)
+            return QString();
+        const CClimateViewerMessage messages;
+        return messages.GetText(MsgNotWindDirection).arg(QuorelDatabase::ShortValue(text), CompassTexts());
+    }
+    double number = 0.0;
+    return ReadClimateNumber(value, text, table, number);
+}
+
+bool ParseClimateValue(const CClimateValueRef& value, const QString& text, int table)
 {
     switch (value.kind)
     {
     case EClimateValueKind::Real:
-    {
-        double number = MissingClimateValue;
-        if (!QuorelAuxiliary::ReadUserDouble(text, number)
-            || !CClimateDatabase::ValueFits(table, value.column, number))
-            number = MissingClimateValue;
-        *static_cast<double*>(value.target) = number;
-        break;
-    }
     case EClimateValueKind::Days:
     {
         double number = MissingClimateValue;
-        unsigned int days = MissingDuration;
-        if (QuorelAuxiliary::ReadUserDouble(text, number) && CClimateDatabase::ValueFits(table, value.column, number))
-            days = ClimateDurationOf(number);
-        *static_cast<unsigned int*>(value.target) = days;
-        break;
+        if (!ReadClimateNumber(value, text, table, number).isEmpty())
+            return false;
+        if (value.kind == EClimateValueKind::Real)
+            *static_cast<double*>(value.target) = number;
+        else
+            *static_cast<unsigned int*>(value.target) = ClimateDurationOf(number);
+        return true;
     }
     case EClimateValueKind::Compass:
+        if (!text.isEmpty() && WindDirectionCode(text) == 0)
+            return false;
         *static_cast<int*>(value.target) = WindDirectionCode(text);
+        return true;
+    }
+    return false;
+}
+
+bool TextShowsValue(const CClimateValueRef& value, const QString& text, int table)
+{
+    if (text == FormatClimateValue(value))
+        return true;
+    // The value read from the text into a copy of the value's own kind.
+    double real = 0.0;
+    unsigned int days = 0;
+    int code = 0;
+    CClimateValueRef copy = value;
+    switch (value.kind)
+    {
+    case EClimateValueKind::Real:
+        real = *static_cast<const double*>(value.target);
+        copy.target = &real;
+        break;
+    case EClimateValueKind::Days:
+        days = *static_cast<const unsigned int*>(value.target);
+        copy.target = &days;
+        break;
+    case EClimateValueKind::Compass:
+        code = *static_cast<const int*>(value.target);
+        copy.target = &code;
         break;
     }
+    if (!ParseClimateValue(copy, text, table))
+        return false;
+    switch (value.kind)
+    {
+    case EClimateValueKind::Real:
+        return SameClimateValue(real, *static_cast<const double*>(value.target));
+    case EClimateValueKind::Days:
+        return days == *static_cast<const unsigned int*>(value.target);
+    case EClimateValueKind::Compass:
+        return code == *static_cast<const int*>(value.target);
+    }
+    return false;
 }
 
 } // namespace QuorelClimateDatabase

@@ -36,11 +36,22 @@ std::vector<CClimateValueRef> ClimateValueColumns(CClimateMonthlyValues& block);
 // direction as its compass text (empty for code 0); a missing value is empty.
 QString FormatClimateValue(const CClimateValueRef& value);
 
-// Reads a typed text into the value of a column of table 1, 2, 3 or 5
-// (decimal comma or point). An empty text, one that is no finite number and
-// a number out of the column's range (the range the loader reads) are a
-// missing value, never 0; days are truncated toward zero; a text that is not
-// one of the eight compass texts reads code 0.
-void ParseClimateValue(const CClimateValueRef& value, const QString& text, int table);
+// Why a text typed for a value of table 1, 2, 3 or 5 is refused, in the
+// words of the reference editors (the text quoted, what to type instead);
+// empty when it is taken. An empty text is taken: it is a value not given,
+// shown, held and saved empty (the tables' missing value). A real must be a
+// finite number (decimal comma or point) within the column's range, the
+// range the loader reads; days a whole number of days within it; a wind
+// direction one of the eight compass texts exactly.
+QString ClimateValueRefusal(const CClimateValueRef& value, const QString& text, int table);
+
+// Reads a text ClimateValueRefusal takes into the value: true and the value
+// set (an empty text a missing value); false, the value untouched, for a
+// refused text.
+bool ParseClimateValue(const CClimateValueRef& value, const QString& text, int table);
+
+// Whether a shown text stands for the value the record holds: the text the
+// value is shown with, or a taken text that reads as the same value.
+bool TextShowsValue(const CClimateValueRef& value, const QString& text, int table);
 
 } // namespace QuorelClimateDatabase

@@ -25,7 +25,11 @@ enum EClimateViewerMessage
     MsgRegionNameRefused = 14,
     MsgNotConnected = 15,
     MsgNoTransactions = 16,
-    MsgSettlementWithoutValues = 17
+    MsgSettlementWithoutValues = 17,
+    MsgNotWindDirection = 18,
+    MsgValueRefused = 19,
+    MsgShownNotSaved = 20,
+    MsgWrittenNotShown = 21
 };
 
 // The numbered message table of the climate viewer; entry 0 is the title of

@@ -71,9 +71,7 @@ CKmsDialog::~CKmsDialog() = default;
 
 const CKmsDatabase* CKmsDialog::Database() const
 {
-    if (!m_pModule || !m_pModule->GetDatabases())
-        return nullptr;
-    return m_pModule->GetDatabases()->GetKmsDatabase().data();
+    return m_pModule ? m_pModule->GetKmsDatabase() : nullptr;
 }
 
 template <class Records, class NameOf>
@@ -109,6 +107,18 @@ void CKmsDialog::EmptyCombo(QComboBox* combo)
     m_bGuard = true;
     combo->clear();
     m_bGuard = false;
+}
+
+void CKmsDialog::ShowUnlistedTypeNumber()
+{
+    EmptyCombo(m_pUi->m_pTypeNumberCmb);
+    if (!m_bOpening || !m_bStoredOwn || m_stored.Type_Number.isEmpty())
+        return;
+    m_bGuard = true;
+    m_pUi->m_pTypeNumberCmb->setCurrentIndex(
+        QuorelDatabase::AddMissingReferenceItem(m_pUi->m_pTypeNumberCmb, m_stored.Type_Number));
+    m_bGuard = false;
+    m_pUi->m_pTypeNumberLE->setText(tr("Элемент:"));
 }
 
 void CKmsDialog::Coefficient()
@@ -266,12 +276,12 @@ void CKmsDialog::OnCbnSelchangeSubtypeDevice(int nPos)
         m_pUi->m_pDiameterPassLE->setText(group == KmsGroups::RadiatorNodes() ? tr("Диаметр подводки, мм:")
                                           : group == KmsGroups::RiserNodes()  ? tr("Диаметр стояка, мм:")
                                                                               : tr("Диаметр условного прохода, мм:"));
+        ShowUnlistedTypeNumber();
         if (category->devices.empty())
             return;
         const CKmsMark* mark = category->devices.front().FindMark(m_Element.SubTypeDevice);
         if (!mark)
             return;
-        EmptyCombo(m_pUi->m_pTypeNumberCmb);
         FillCombo(m_pUi->m_pDiameterPassCmb, mark->entries, boreName, m_Element.DiameterPass);
         OnCbnSelchangeComboDiameterPass(0);
         Coefficient();

@@ -54,6 +54,10 @@ private:
     template <class Records, class NameOf>
     void FillCombo(QComboBox* combo, const Records& records, NameOf nameOf, const QString& selected);
     void EmptyCombo(QComboBox* combo);
+    // While a stored element opens, a text it holds at the last level where
+    // its group lists none (a node or system element's Type_Number) is shown
+    // there, marked "(нет в базе)", so that nothing it holds goes unseen.
+    void ShowUnlistedTypeNumber();
     // The name of a level's current item (without a mark).
     static QString ChosenName(const QComboBox* combo);
     // The element's texts are those it came with, and it holds its own

@@ -1,8 +1,10 @@
 #include "CQuorelHydraulic.h"
 
 #include "CTab_01.h"
+#include "CommonDatabaseSet.h"
 #include "HD_Ranges.h"
 #include "HD_Xml.h"
+#include "KmsDatabase.h"
 #include "ProjectElementWriter.h"
 #include "XmlValue.h"
 
@@ -50,6 +52,11 @@ CQuorelHydraulic::~CQuorelHydraulic()
 CTab_01* CQuorelHydraulic::GetTab1() const
 {
     return m_pTab1.data();
+}
+
+const QuorelKmsDatabase::CKmsDatabase* CQuorelHydraulic::GetKmsDatabase() const
+{
+    return GetDatabases() ? GetDatabases()->GetKmsDatabase().data() : nullptr;
 }
 
 void CQuorelHydraulic::CreatePages()

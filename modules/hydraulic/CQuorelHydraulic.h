@@ -8,6 +8,11 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+namespace QuorelKmsDatabase
+{
+class CKmsDatabase;
+}
+
 namespace QuorelHydraulic
 {
 
@@ -33,6 +38,8 @@ public:
     const QString& GetStampText() override;
 
     const QSharedPointer<CMessage>& GetMessage() const { return m_pMessage; }
+    // The local-resistance database of the program; null without one.
+    const QuorelKmsDatabase::CKmsDatabase* GetKmsDatabase() const;
     CTab_01* GetTab1() const;
 
     // The network: branches ordered by name.

@@ -6,6 +6,7 @@
 #include "FieldGuard.h"
 #include "FieldRange.h"
 #include "HD_Calculation.h"
+#include "HD_KmsLookup.h"
 #include "HD_Ranges.h"
 #include "HD_Report.h"
 #include "HD_Widgets.h"
@@ -243,7 +244,9 @@ void CSectionDialog::reject()
 void CSectionDialog::FillKmsRow(int row, const CKmsElementData& e, bool fit)
 {
     FillTableRow(m_pUi->m_pKMSTable, row,
-                 {QString::number(e.KMSId), e.TypeDevice, e.SubTypeDevice, e.DiameterPass, ShownNumber(e.KMSElement, 2),
+                 {QString::number(e.KMSId), e.TypeDevice,
+                  KmsElementName(m_pModule ? m_pModule->GetKmsDatabase() : nullptr, e), e.DiameterPass,
+                  ShownNumber(e.KMSElement, 2),
                   QString::number(e.QuantityHomogeneousElement)},
                  fit);
 }
@@ -520,7 +523,7 @@ void CSectionDialog::OnBnClickedBtnReportExcel()
 
 void CSectionDialog::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)
 {
-    QuorelHydraulic::WriteSectionReport(reportManager, m_Section);
+    QuorelHydraulic::WriteSectionReport(reportManager, m_Section, m_pModule ? m_pModule->GetKmsDatabase() : nullptr);
 }
 
 } // namespace QuorelHydraulic

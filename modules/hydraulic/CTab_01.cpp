@@ -297,7 +297,7 @@ void CTab_01::OnBnClickedBtnReportExcel()
 void CTab_01::WriteBranchReport(QuorelInterfaces::IReportManager* reportManager)
 {
     QuorelHydraulic::WriteBranchReport(reportManager, m_pModule->m_Branches,
-                                       {SystemType, ConnectionType, CoolantType});
+                                       {SystemType, ConnectionType, CoolantType}, m_pModule->GetKmsDatabase());
 }
 
 void CTab_01::WriteSectionReport(QuorelInterfaces::IReportManager* reportManager)

@@ -2,6 +2,9 @@
 
 #include "KmsDatabase.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace QuorelHydraulic
 {
 
@@ -50,6 +53,19 @@ bool ApplyKmsItem(const CKmsDatabase* database, CKmsElementData& element)
     element.KMSElement = item->KMS;
     element.KMSSumResult = element.QuantityHomogeneousElement * item->KMS;
     return true;
+}
+
+QString KmsElementName(const CKmsDatabase* database, const CKmsElementData& element)
+{
+    QStringList levels;
+    for (const QString& level : {element.SubTypeDevice, element.Type_Number})
+        if (!level.trimmed().isEmpty())
+            levels << level;
+    const QString name = levels.join(QStringLiteral(": "));
+    if (!database || FindKmsItem(database, element))
+        return name;
+    const QString missing = QCoreApplication::translate("QApplication", " (нет в базе)");
+    return name.isEmpty() ? missing.trimmed() : name + missing;
 }
 
 } // namespace QuorelHydraulic

@@ -37,4 +37,13 @@ const QuorelKmsDatabase::CKmsEntry* FindKmsItem(const QuorelKmsDatabase::CKmsDat
 // item; false (element unchanged) when the item is not found.
 bool ApplyKmsItem(const QuorelKmsDatabase::CKmsDatabase* database, CKmsElementData& element);
 
+// The element as the section's element table and both reports name it: its
+// stored texts of the levels between the group and the bore
+// (SubTypeDevice, Type_Number), those given, one after the other:
+// "Конвекторы: КСК-20", "Тройник: проход", "Отвод 90°, резьбовой
+// стандартный, r/D=1", whatever the database holds; marked "(нет в базе)"
+// when the database lacks the element its texts point to. Without a
+// database it is not marked.
+QString KmsElementName(const QuorelKmsDatabase::CKmsDatabase* database, const CKmsElementData& element);
+
 } // namespace QuorelHydraulic

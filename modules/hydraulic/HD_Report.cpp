@@ -1,6 +1,7 @@
 #include "HD_Report.h"
 
 #include "CQuorelHydraulic.h"
+#include "HD_KmsLookup.h"
 #include "HD_Widgets.h"
 #include "IReportManager.h"
 #include "ReportCursor.h"
@@ -17,6 +18,7 @@ namespace QuorelHydraulic
 {
 
 using QuorelInterfaces::IReportManager;
+using QuorelKmsDatabase::CKmsDatabase;
 using QuorelModuleSkeleton::CReportPageGeometry;
 using QuorelModuleSkeleton::CReportRowCursor;
 
@@ -150,17 +152,18 @@ std::vector<int> LocalResistanceBlocks(const TBranchSet& branches)
     return blocks;
 }
 
-void WriteElementPair(IReportManager* m, int row, const CKmsElementData& e)
+void WriteElementPair(IReportManager* m, int row, const CKmsElementData& e, const CKmsDatabase* kms)
 {
     m->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 8, false, false, false);
-    m->WriteCell(1, Pair("E", "Q", row), e.SubTypeDevice, 8, false, false, false);
+    m->WriteCell(1, Pair("E", "Q", row), KmsElementName(kms, e), 8, false, false, false);
     m->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 8, false, false, false);
     m->WriteNumber(1, Pair("W", "W", row), e.KMSElement, DecimalsOf(e.KMSElement, 2, 4), 8, true, false, false);
     m->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);
     m->WriteNumber(1, Pair("Y", "Y", row), e.KMSSumResult, DecimalsOf(e.KMSSumResult, 2, 4), 8, true, false, false);
 }
 
-void WriteLocalResistances(IReportManager* m, CReportRowCursor& cursor, const TBranchSet& branches)
+void WriteLocalResistances(IReportManager* m, CReportRowCursor& cursor, const TBranchSet& branches,
+                           const CKmsDatabase* kms)
 {
     bool first = true;
     for (const CBranchData& branch : branches)
@@ -188,9 +191,9 @@ void WriteLocalResistances(IReportManager* m, CReportRowCursor& cursor, const TB
             m->WriteNumber(3, Pair("W", "Y", row), section.SumKMS, DecimalsOf(section.SumKMS, 2, 4), 9, true, true,
                            true);
             auto element = section.Elements.begin();
-            WriteElementPair(m, row + PairRows, *element);
+            WriteElementPair(m, row + PairRows, *element, kms);
             for (++element; element != section.Elements.end(); ++element)
-                WriteElementPair(m, cursor.Place(PairRows), *element);
+                WriteElementPair(m, cursor.Place(PairRows), *element, kms);
         }
 }
 
@@ -206,7 +209,8 @@ int BranchReportPageCount(const TBranchSet& branches)
     return CReportPageGeometry::PageCount(blocks, true, BranchTableFirstRow);
 }
 
-void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, const CNetworkFacts& network)
+void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, const CNetworkFacts& network,
+                       const CKmsDatabase* kms)
 {
     if (!manager)
         return;
@@ -239,7 +243,7 @@ void WriteBranchReport(IReportManager* manager, const TBranchSet& branches, cons
         manager->WriteCell(3, QStringLiteral("A%1:B%2").arg(nameFirstRow).arg(totalRow + 1), branch.BranchName, 8,
                            true, false, false);
     }
-    WriteLocalResistances(manager, cursor, branches);
+    WriteLocalResistances(manager, cursor, branches, kms);
     manager->ShowReport();
 }
 
@@ -249,7 +253,7 @@ int SectionReportPageCount(const CSectionData& section)
     return CReportPageGeometry::PageCount(blocks, true, SectionTableFirstRow);
 }
 
-void WriteSectionReport(IReportManager* manager, const CSectionData& s)
+void WriteSectionReport(IReportManager* manager, const CSectionData& s, const CKmsDatabase* kms)
 {
     if (!manager)
         return;
@@ -275,7 +279,7 @@ void WriteSectionReport(IReportManager* manager, const CSectionData& s)
     {
         const int row = cursor.Place(PairRows);
         manager->WriteCell(1, Pair("A", "D", row), e.TypeDevice, 10, false, false, false);
-        manager->WriteCell(1, Pair("E", "Q", row), e.SubTypeDevice, 10, false, false, false);
+        manager->WriteCell(1, Pair("E", "Q", row), KmsElementName(kms, e), 10, false, false, false);
         manager->WriteCell(1, Pair("R", "V", row), e.DiameterPass, 10, false, false, false);
         manager->WriteNumber(1, Pair("W", "W", row), e.KMSElement, DecimalsOf(e.KMSElement, 2, 4), 8, true, false, false);
         manager->WriteNumber(1, Pair("X", "X", row), e.QuantityHomogeneousElement, 0, 8, true, false, false);

@@ -12,6 +12,11 @@ namespace QuorelInterfaces
 class IReportManager;
 }
 
+namespace QuorelKmsDatabase
+{
+class CKmsDatabase;
+}
+
 namespace QuorelHydraulic
 {
 
@@ -30,13 +35,16 @@ struct CNetworkFacts
 // pair of rows per section and a total pair per branch, then the local
 // resistances of every section that has any.
 int BranchReportPageCount(const TBranchSet& branches);
+// An element is named as its section's element table names it
+// (KmsElementName), by the local-resistance database kms.
 void WriteBranchReport(QuorelInterfaces::IReportManager* manager, const TBranchSet& branches,
-                       const CNetworkFacts& network);
+                       const CNetworkFacts& network, const QuorelKmsDatabase::CKmsDatabase* kms);
 
 // Report section 2: the local resistances of one section, their sum and the
 // local pressure loss.
 int SectionReportPageCount(const CSectionData& section);
-void WriteSectionReport(QuorelInterfaces::IReportManager* manager, const CSectionData& section);
+void WriteSectionReport(QuorelInterfaces::IReportManager* manager, const CSectionData& section,
+                        const QuorelKmsDatabase::CKmsDatabase* kms);
 
 // A report button: without a report manager the module's message 10;
 // otherwise the report of that section in that output kind, the workbook

@@ -114,13 +114,33 @@ inline void ShowPage(CClimateDatabaseViewer* viewer, int page)
         tabs->setCurrentIndex(page);
 }
 
-// Puts a text into an edit as typing or pasting does: the text changes and
-// the edit says so.
+// Puts a text into an edit as typing or pasting does and ends the edit with
+// Enter, as the user does: the viewer takes the text then (a text it
+// refuses brings its box, which the test answers).
 inline void Type(QLineEdit* edit, const QString& text)
 {
     edit->selectAll();
     edit->insert(text);
     QCOMPARE(edit->text(), text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The keyboard in an edit of the active viewer, its text selected.
+inline void FocusEdit(CClimateDatabaseViewer* viewer, QLineEdit* edit)
+{
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    edit->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+}
+
+// Types a text key by key into the edit that has the keyboard (any
+// characters, Cyrillic too).
+inline void TypeKeys(QLineEdit* edit, const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 inline CClimateSettlement* Settlement(CClimateDatabase* db, const QString& country, const QString& region,

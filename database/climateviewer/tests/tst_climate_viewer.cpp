@@ -147,9 +147,13 @@ void TestClimateViewer::pagesHaveTheirValueEdits()
         QVERIFY(edit);
         QCOMPARE(edit->objectName(), QStringLiteral("lineEdit_%1").arg(n));
         QVERIFY(!edit->validator());
-        QVERIFY(!edit->isReadOnly());
-        // Empty until a click or a page switch fills them.
+        // The first country is current: no settlement holds what would be
+        // typed, so the fields take no typing yet.
+        QVERIFY(edit->isReadOnly());
         QVERIFY(edit->text().isEmpty());
+        // Each field has the name its refusals give it.
+        QVERIFY(!p->GetValueCaption(n).isEmpty());
+        QVERIFY(!p->GetValueCaption(n).endsWith(QLatin1Char(':')));
     }
     QVERIFY(!p->GetValueEdit(0));
     QVERIFY(!p->GetValueEdit(count + 1));
@@ -514,28 +518,18 @@ void TestClimateViewer::typingWritesTheWholeBlock_data()
     QTest::addColumn<QString>("shownAgain");
     QTest::newRow("real") << 0 << 1 << "-31.5" << -31.5 << "-31.5";
     const double missing = MissingClimateValue;
-    QTest::newRow("real not a number") << 0 << 2 << "abc" << missing << "";
+    // An emptied field is a value not given, shown empty again.
     QTest::newRow("real cleared") << 2 << 13 << "" << missing << "";
     QTest::newRow("real with comma") << 2 << 1 << "1,5" << 1.5 << "1.5";
-    QTest::newRow("real overflowing") << 3 << 1 << "1e999" << missing << "";
-    QTest::newRow("real infinite") << 3 << 2 << "inf" << missing << "";
-    QTest::newRow("days truncated") << 0 << 8 << "150.9" << 150.0 << "150";
-    // A number out of its column's range is no value, as the loader reads
-    // it: days from 0 to 366, temperatures from -100 to 70 °C, vapour
-    // pressures from 0 to 100 hPa.
+    // Days are whole; written with zero decimals they are the same days.
     QTest::newRow("days a whole year") << 0 << 8 << "366" << 366.0 << "366";
-    QTest::newRow("days negative") << 0 << 10 << "-5" << missing << "";
-    QTest::newRow("days slightly negative") << 0 << 12 << "-0.5" << missing << "";
-    QTest::newRow("days too many") << 0 << 8 << "1e12" << missing << "";
-    QTest::newRow("temperature beyond any climate") << 2 << 3 << "-150" << missing << "";
-    QTest::newRow("vapour pressure negative") << 3 << 4 << "-1" << missing << "";
+    QTest::newRow("days with zero decimals") << 0 << 10 << "150.00" << 150.0 << "150";
     QTest::newRow("days cleared") << 0 << 8 << "" << missing << "";
-    QTest::newRow("days text") << 0 << 10 << "много" << missing << "";
     QTest::newRow("wind upper case") << 0 << 17 << U("Ю") << 5.0 << U("Ю");
-    QTest::newRow("wind lower case") << 0 << 17 << U("ю") << 0.0 << "";
-    QTest::newRow("wind with blank") << 1 << 11 << U(" С") << 0.0 << "";
     QTest::newRow("wind north-west") << 1 << 11 << U("СЗ") << 8.0 << U("СЗ");
-    QTest::newRow("wind number") << 1 << 11 << "3" << 0.0 << "";
+    QTest::newRow("wind cleared") << 1 << 11 << "" << 0.0 << "";
+    // What a column cannot hold is refused where it is typed
+    // (tst_climate_value_refusal).
 }
 
 namespace
@@ -635,9 +629,11 @@ void TestClimateViewer::typingWithoutSettlementChangesNothing()
     CClimateDatabaseViewer* viewer = OpenViewer();
     const std::vector<CClimateCountry> before = m_db->GetCountries();
     Click(viewer, Item(viewer, U(kRussia), U(kLeningrad)));
+    // The fields take no typing: nothing would hold it.
     for (int page = 0; page < 4; ++page)
     {
         ShowPage(viewer, page);
+        QVERIFY(Edit(viewer, page, 1)->isReadOnly());
         Type(Edit(viewer, page, 1), QStringLiteral("42"));
     }
     QString difference;

@@ -3,10 +3,16 @@
 
 #include "HD_Calculation.h"
 #include "HD_Message.h"
+#include "HD_Xml.h"
+#include "ProjectFileText.h"
 
+#include <QDomDocument>
+#include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace QuorelHeatingDevices;
 
@@ -856,6 +862,81 @@ private slots:
         for (double value : {d.rasprib, d.t1_prib, d.t2_prib, d.koef_p, d.napor, d.rek_dlina})
             QVERIFY(std::isfinite(value));
         QCOMPARE(d.kol_sek, 0);
+    }
+
+    // The manual's example project holds its devices as they are worked out
+    // by hand here, and the calculation of each branch gives them again.
+    // Water, c = 4187 J/(kg K); supply 90, return 70 °C; every device
+    // sectional, top to bottom (p = 0.02 below 50), n 0.3 (exponent 1.3),
+    // the closing section as the row section (N = ⌈Q/q⌉).
+    // "Стояк 1", one-pipe vertical from 95 °C, 3000 W (1000, 1200, 800 W,
+    // room 20 °C):
+    //   device 1 (180 W), node coefficient 0.14: G = 0.14·3000/((95 − 70)·4187)
+    //     = 0.00401242 kg/s (16.8 W/K); t2 = 95 − 1000/16.8 = 35.47619;
+    //     Δt = (95 + 35.47619)/2 − 20 = 45.238095; X = (0.0401242)^0.02 = 0.937709;
+    //     q = 180·(45.238095/70)^1.3·X = 180·0.566928·0.937709 = 95.69 W; N = ⌈10.450⌉ = 11;
+    //   device 2 (cast iron, 160 W), the whole branch flow: G = 3000/(25·4187) = 0.02866014 kg/s
+    //     (120 W/K); t1 = 95 − 25·1000/3000 = 86.666667; t2 = 86.666667 − 1200/120 = 76.666667;
+    //     Δt = 61.666667; X = (0.2866014)^0.02 = 0.975316; q = 160·0.848083·X = 132.34 W;
+    //     N = ⌈1200/132.34⌉ = ⌈9.067⌉ = 10;
+    //   device 3 (180 W): t1 = 95 − 25·2200/3000 = 76.666667; t2 = 76.666667 − 800/120 = 70;
+    //     Δt = 53.333333; q = 180·0.702216·0.975316 = 123.28 W; N = ⌈6.489⌉ = 7.
+    // "Ветка 1", two-pipe vertical, inlet 90 °C typed, room 18 °C, 1500 W each
+    // (180 W): G = 1500/(20·4187) = 0.01791259 kg/s; t2 = 70; Δt = 80 − 18 = 62;
+    //   X = (0.1791259)^0.02 = 0.966191; q = 180·0.854047·0.966191 = 148.53 W;
+    //   N = ⌈1500/148.53⌉ = ⌈10.099⌉ = 11.
+    void manualExample_data()
+    {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<double>("inlet");
+        QTest::addColumn<double>("flow");
+        QTest::addColumn<double>("outlet");
+        QTest::addColumn<double>("head");
+        QTest::addColumn<int>("sections");
+        const QString riser = QStringLiteral("Стояк 1");
+        const QString twoPipe = QStringLiteral("Ветка 1");
+        QTest::newRow("riser device 1") << riser << 0 << 95.0 << 0.00401242 << 35.47619 << 45.238095 << 11;
+        QTest::newRow("riser device 2") << riser << 1 << 86.666667 << 0.02866014 << 76.666667 << 61.666667 << 10;
+        QTest::newRow("riser device 3") << riser << 2 << 76.666667 << 0.02866014 << 70.0 << 53.333333 << 7;
+        QTest::newRow("two-pipe device 1") << twoPipe << 0 << 90.0 << 0.01791259 << 70.0 << 62.0 << 11;
+        QTest::newRow("two-pipe device 2") << twoPipe << 1 << 90.0 << 0.01791259 << 70.0 << 62.0 << 11;
+    }
+
+    void manualExample()
+    {
+        QFETCH(QString, branch);
+        QFETCH(int, device);
+        QFETCH(double, inlet);
+        QFETCH(double, flow);
+        QFETCH(double, outlet);
+        QFETCH(double, head);
+        QFETCH(int, sections);
+        QFile file(qEnvironmentVariable("QUOREL_SOURCE_DIR") + QStringLiteral("/manual/examples/heatingdevices.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(QuorelAuxiliary::FromProjectFileBytes(file.readAll())));
+        CHeatingDevicesData module;
+        QVERIFY(ReadHeatingDevicesData(document, module));
+        QCOMPARE(module.c, 4187.0);
+        const auto stored = std::find_if(module.branches.begin(), module.branches.end(),
+                                         [&branch](const CBranchData& b) { return b.branchId == branch; });
+        QVERIFY(stored != module.branches.end());
+        QVERIFY(device < int(stored->devices.size()));
+        CBranchData calculated = *stored;
+        const std::vector<int> problems = calcBranchDevices(module, calculated);
+        QCOMPARE(problems.at(device), int(DeviceSized));
+        const CBranchData& saved = *stored;
+        for (const CBranchData* b : {&saved, &std::as_const(calculated)})
+        {
+            const CDeviceCommonData& d = b->devices.at(device).common;
+            QNEAR(d.t1_prib, inlet, 1e-6);
+            QNEAR(d.rasprib, flow, 1e-8);
+            QNEAR(d.t2_prib, outlet, 1e-5);
+            QNEAR(d.napor, head, 1e-6);
+            QCOMPARE(d.koef_p, 0.02);
+            QCOMPARE(d.kol_sek, sections);
+        }
     }
 };
 

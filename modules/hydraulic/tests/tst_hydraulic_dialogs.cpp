@@ -641,6 +641,70 @@ private slots:
         QCOMPARE(picker->GetKmsElement().KMSElement, 1.3);
     }
 
+    // The section's element table names every element by the texts it
+    // holds below its group, those the database lacks too, marked: a
+    // convector the database holds ("Конвекторы: КСК-20"), an element whose
+    // texts name no mark of its group (a mark where the group lists none,
+    // as the manual's example once held it) and one of a group without
+    // elements. The picker opened on the second shows the text its group
+    // does not list, marked, and accepted untouched keeps every text.
+    void elementTableNamesTheStoredElement_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("in the database") << QStringLiteral("Приборы отопительные") << QStringLiteral("Конвекторы")
+                                         << QStringLiteral("КСК-20") << QStringLiteral("Конвекторы: КСК-20");
+        QTest::newRow("mark not in the database")
+            << QStringLiteral("Узлы радиаторные") << QStringLiteral("Фасонные части и арматура")
+            << QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1")
+            << QStringLiteral("Фасонные части и арматура: Отвод 90°, резьбовой стандартный, r/D=1 (нет в базе)");
+        QTest::newRow("group without elements") << QStringLiteral("Арматура") << QStringLiteral("Кран шаровой")
+                                                << QString() << QStringLiteral("Кран шаровой (нет в базе)");
+    }
+
+    void elementTableNamesTheStoredElement()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, sub);
+        QFETCH(QString, number);
+        QFETCH(QString, shown);
+        CKmsElementData element(1);
+        element.TypeDevice = group;
+        element.SubTypeDevice = sub;
+        element.DiameterPass = QStringLiteral("15");
+        element.Type_Number = number;
+        element.QuantityHomogeneousElement = 2;
+        element.KMSElement = 0.75;
+        element.KMSSumResult = 1.5;
+        CSectionData section = StoredSection(QStringLiteral("По СНиП"), 0.11, 0);
+        section.Elements = {element};
+        CSectionDialog* dialog = SectionDialog();
+        dialog->SetSectionData(section, 0.5, kWater);
+        QTableWidget* table = dialog->Form()->m_pKMSTable;
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Элемент"));
+        QCOMPARE(table->item(0, 1)->text(), group);
+        QCOMPARE(table->item(0, 2)->text(), shown);
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("15"));
+
+        CKmsDialog* picker = Picker();
+        picker->SetKmsElement(element);
+        Ui::HD_CKmsDialog* form = picker->Form();
+        if (group == QStringLiteral("Узлы радиаторные"))
+        {
+            QCOMPARE(form->m_pSubTypeDeviceCmb->currentText(), sub + QStringLiteral(" (нет в базе)"));
+            QCOMPARE(form->m_pTypeNumberCmb->currentText(), number + QStringLiteral(" (нет в базе)"));
+            QVERIFY(!form->m_pTypeNumberCmb->isHidden());
+        }
+        picker->setResult(QDialog::Rejected);
+        form->m_pOkBtn->click();
+        QCOMPARE(picker->result(), int(QDialog::Accepted));
+        const CKmsElementData kept = picker->GetKmsElement();
+        HydraulicTestData::VerifySame(kept, element);
+    }
+
     void pickerLevelsByGroup()
     {
         CKmsDialog* picker = Picker();

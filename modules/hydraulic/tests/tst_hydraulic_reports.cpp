@@ -350,14 +350,14 @@ private slots:
         QCOMPARE(QuorelTest::CellText(sheet, "W21"), QStringLiteral("14.125"));
         QVERIFY(QuorelTest::CellAt(sheet, "W21")->isNumber);
         QCOMPARE(QuorelTest::CellText(sheet, "A23"), QStringLiteral("Приборы отопительные"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E23"), QStringLiteral("Конвекторы"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E23"), QStringLiteral("Конвекторы: КСК-20"));
         QCOMPARE(QuorelTest::CellText(sheet, "W23"), QStringLiteral("3.50"));
         QCOMPARE(QuorelTest::CellText(sheet, "X23"), QStringLiteral("4"));
         QCOMPARE(QuorelTest::CellText(sheet, "Y23"), QStringLiteral("14.00"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E25"), QStringLiteral("Кран шаровой"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E25"), QStringLiteral("Кран шаровой (нет в базе)"));
         QCOMPARE(QuorelTest::CellText(sheet, "W25"), QStringLiteral("0.125"));
         QCOMPARE(QuorelTest::CellText(sheet, "A27"), QStringLiteral("Ветка 1, Участок 3: сумма КМС"));
-        QCOMPARE(QuorelTest::CellText(sheet, "E29"), QStringLiteral("Отвод 90°"));
+        QCOMPARE(QuorelTest::CellText(sheet, "E29"), QStringLiteral("Отвод 90° (нет в базе)"));
         QVERIFY(QuorelTest::CellText(sheet, "A31").isEmpty());
         for (const char* merge : {"A17:K18", "E23:Q24", "W21:Y22", "A27:V28"})
         {
@@ -519,6 +519,66 @@ private slots:
             QCOMPARE(QuorelTest::CellText(sheet, totalCells[i]), totals[i]->text());
         module->GetTab1()->OnActivated(1); // the page shown
         QCOMPARE(QuorelTest::CellText(sheet, "X11"), module->GetTab1()->Form()->m_pBranchsTable->item(0, 2)->text());
+    }
+
+    // Both reports name an element as the section's element table does: by
+    // the texts it holds below its group, marked "(нет в базе)" where the
+    // database lacks it, never blank. One section with one element: the
+    // section report's element at row 8; the branch report's section at
+    // rows 9-10, its total 11-12, the resistances' title 13-14, header
+    // 15-16, the section's caption 17-18 and its element 19-20.
+    void reportsNameTheStoredElement_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("in the database") << QStringLiteral("Приборы отопительные") << QStringLiteral("Конвекторы")
+                                         << QStringLiteral("КСК-20") << QStringLiteral("Конвекторы: КСК-20");
+        QTest::newRow("mark not in the database")
+            << QStringLiteral("Узлы радиаторные") << QStringLiteral("Фасонные части и арматура")
+            << QStringLiteral("Отвод 90°, резьбовой стандартный, r/D=1")
+            << QStringLiteral("Фасонные части и арматура: Отвод 90°, резьбовой стандартный, r/D=1 (нет в базе)");
+        QTest::newRow("group without elements") << QStringLiteral("Арматура") << QStringLiteral("Кран шаровой")
+                                                << QString() << QStringLiteral("Кран шаровой (нет в базе)");
+    }
+
+    void reportsNameTheStoredElement()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, sub);
+        QFETCH(QString, number);
+        QFETCH(QString, shown);
+        ModulePtr module = LaidOut();
+        QVERIFY(module);
+        CSectionData s = HydraulicTestData::Section("Участок 1", 0);
+        CKmsElementData element = HydraulicTestData::Element(1, "", "", "15", "", 2, 0.75);
+        element.TypeDevice = group;
+        element.SubTypeDevice = sub;
+        element.Type_Number = number;
+        s.Elements = {element};
+        CalcSectionHydraulics(s);
+        CBranchData ring(QStringLiteral("Ветка 1"));
+        ring.Sections = {s};
+        UpdateBranchTotals(ring);
+        module->m_Branches = {ring};
+
+        CSectionDialog* dialog = module->GetTab1()->GetBranchDialog()->GetSectionDialog();
+        dialog->SetSectionData(s, 0.5, QStringLiteral("Вода"));
+        QCOMPARE(dialog->Form()->m_pKMSTable->item(0, 2)->text(), shown);
+        const auto* sheet = Workbook(dialog->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A8"), group);
+        QCOMPARE(QuorelTest::CellText(sheet, "E8"), shown);
+        QCOMPARE(QuorelTest::CellText(sheet, "R8"), QStringLiteral("15"));
+
+        sheet = Workbook(module->GetTab1()->Form()->m_pReportExcelBtn);
+        QVERIFY(sheet);
+        QCOMPARE(QuorelTest::CellText(sheet, "A17"), QStringLiteral("Ветка 1, Участок 1: сумма КМС"));
+        QCOMPARE(QuorelTest::CellText(sheet, "A19"), group);
+        QCOMPARE(QuorelTest::CellText(sheet, "E19"), shown);
+        const QStringList hidden = m_manager->TextsNotShownWhole();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
     }
 
     void sectionReportOfThreePages()

@@ -1,0 +1,479 @@
+// The value fields of the climate viewer refuse what their column cannot
+// hold where the edit ends, keep the value in force, and a save writes
+// exactly what the pages show. Driven by the keyboard on a copy of the
+// fixture database that also holds Майкоп as the reference data gives it.
+
+#include "ClimateViewerTestSupport.h"
+
+#include <QSqlQuery>
+
+using namespace ClimateViewerTest;
+
+namespace
+{
+
+const char* const kRussia = "РОССИЙСКАЯ ФЕДЕРАЦИЯ";
+const char* const kAdygea = "Республика Адыгея (Адыгея)";
+const char* const kMaikop = "Майкоп";
+const char* const kTitle = "Климатология";
+const char* const kDone = "Все изменения успешно записаны на жесткий диск!";
+const char* const kSaveQuestion = "Данные были изменены! Хотите сохранить изменения в базе данных?";
+
+// Майкоп's cold season as the reference data gives it (the snow columns
+// left empty).
+const char* const kMaikopRows[] = {
+    "INSERT INTO TABLE1 (Name) VALUES ('РОССИЙСКАЯ ФЕДЕРАЦИЯ')",
+    "INSERT INTO TABLE1 (Name) VALUES ('Республика Адыгея (Адыгея)')",
+    "INSERT INTO TABLE1 (Name, MostColdDay_Supply98, MostColdDay_Supply92, MostCold5Days_Supply98, "
+    "MostCold5Days_Supply92, Supply94, AbsoluteCold, AverageDayTempAmplitude, "
+    "AveragetempPairs_LessEqual0_uiDuration, AveragetempPairs_LessEqual0_Averagetemp, "
+    "AveragetempPairs_LessEqual8_uiDuration, AveragetempPairs_LessEqual8_Averagetemp, "
+    "AveragetempPairs_LessEqual10_uiDuration, AveragetempPairs_LessEqual10_Averagetemp, "
+    "AverageMostColdMonthHumidity, AverageMostColdMonthHumidity15, Precipitations, WindDirection, "
+    "MaxAverageWindSpeed, AverageWindSpeed8) VALUES ('Майкоп', '-27', '-22', '-21', '-19', '-6', '-34', '9.0', "
+    "'40', '-1', '148', '2.3', '169', '3.1', '79', '72', '276', 'Ю', '5.7', '3')"};
+
+// The captions of the cold page's fields the tests type into.
+const char* const kDay92 = "Температура воздуха наиболее холодных суток, °С, обеспеченностью 0.92";
+const char* const kFiveDays98 = "Температура воздуха наиболее холодной пятидневки, °С, обеспеченностью 0.98";
+
+// The cell of Майкоп's row as an SQL literal (NULL, '' and '-22' apart).
+QString MaikopCell(const char* column)
+{
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("SELECT quote(%1) FROM TABLE1 WHERE Name = :name").arg(QLatin1String(column)));
+    query.bindValue(QStringLiteral(":name"), U(kMaikop));
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<none>");
+    return query.value(0).toString();
+}
+
+// Value n of the cold page's block (those the tests type), as a double.
+double ColdValue(const CClimateColdSeason& b, int n)
+{
+    switch (n)
+    {
+    case 1: return b.MostColdDay_Supply98;
+    case 2: return b.MostColdDay_Supply92;
+    case 3: return b.MostCold5Days_Supply98;
+    case 4: return b.MostCold5Days_Supply92;
+    case 8: return double(b.AveragetempPairs_LessEqual0_uiDuration);
+    case 14: return b.AverageMostColdMonthHumidity;
+    default: return -12345.0;
+    }
+}
+
+// The refusal box's text for a field of Майкоп.
+QString Refusal(const char* caption, const QString& reason)
+{
+    return U("Значение города \"Майкоп\" в поле \"%1\" не принято. %2").arg(U(caption), reason);
+}
+
+} // namespace
+
+class TestClimateValueRefusal : public QObject, private CViewerFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void maikopReproducerKeepsTheReferenceData();
+    void refusedTextKeepsTheValueInForce_data();
+    void refusedTextKeepsTheValueInForce();
+    void takenValueIsSavedExactly_data();
+    void takenValueIsSavedExactly();
+    void emptiedFieldIsAValueNotGiven();
+    void saveRefusesWhatThePageDoesNotHold_data();
+    void saveRefusesWhatThePageDoesNotHold();
+    void leavingAsksOnlyForRealChanges_data();
+    void leavingAsksOnlyForRealChanges();
+    void fieldsWithoutSettlementAreReadOnly();
+
+private:
+    // The viewer on Майкоп's cold-season page.
+    CClimateDatabaseViewer* OpenMaikop();
+    CClimateSettlement* Maikop();
+};
+
+void TestClimateValueRefusal::init()
+{
+    Init();
+    for (const char* statement : kMaikopRows)
+        QVERIFY2(ExecOnDefault(U(statement)), statement);
+    Reopen();
+}
+
+void TestClimateValueRefusal::cleanup()
+{
+    Cleanup();
+}
+
+CClimateSettlement* TestClimateValueRefusal::Maikop()
+{
+    return Settlement(m_db, U(kRussia), U(kAdygea), U(kMaikop));
+}
+
+CClimateDatabaseViewer* TestClimateValueRefusal::OpenMaikop()
+{
+    CClimateDatabaseViewer* viewer = OpenViewer();
+    ShowPage(viewer, PageColdSeason);
+    QTreeWidgetItem* item = Item(viewer, U(kRussia), U(kAdygea), U(kMaikop));
+    if (!item)
+        return viewer;
+    Click(viewer, item);
+    return viewer;
+}
+
+// Майкоп, «Холодный период»: 1005 + Tab in «… суток 0.92» and abc + Enter
+// in «… пятидневки 0.98» are refused, each in a box naming the settlement
+// and the field and quoting the text; the fields show −22 and −21 again,
+// and the save leaves −22 and −21 in the database.
+void TestClimateValueRefusal::maikopReproducerKeepsTheReferenceData()
+{
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    QLineEdit* day92 = Edit(viewer, PageColdSeason, 2);
+    QLineEdit* fiveDays98 = Edit(viewer, PageColdSeason, 3);
+    QCOMPARE(day92->text(), QStringLiteral("-22"));
+    QCOMPARE(fiveDays98->text(), QStringLiteral("-21"));
+
+    FocusEdit(viewer, day92);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QTest::keyClicks(day92, QStringLiteral("1005"));
+    QTest::keyClick(day92, Qt::Key_Tab);
+    QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, U(kTitle));
+    QCOMPARE(shown[0].text,
+             Refusal(kDay92, U("Значение \"1005\" вне допустимых пределов. Введите число от -100 до 70.")));
+    QCOMPARE(day92->text(), QStringLiteral("-22"));
+    QCOMPARE(Maikop()->GetColdSeason().MostColdDay_Supply92, -22.0);
+
+    FocusEdit(viewer, fiveDays98);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QTest::keyClicks(fiveDays98, QStringLiteral("abc"));
+    QTest::keyClick(fiveDays98, Qt::Key_Return);
+    shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].text, Refusal(kFiveDays98, U("Значение \"abc\" не является числом. Введите число от -100 "
+                                                   "до 70, например 0,5 или 0.5.")));
+    QCOMPARE(fiveDays98->text(), QStringLiteral("-21"));
+    QCOMPARE(Maikop()->GetColdSeason().MostCold5Days_Supply98, -21.0);
+    QVERIFY(!viewer->IsModified());
+
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, U(kDone));
+    QCOMPARE(MaikopCell("MostColdDay_Supply92"), QStringLiteral("'-22'"));
+    QCOMPARE(MaikopCell("MostCold5Days_Supply98"), QStringLiteral("'-21'"));
+    viewer->hide();
+
+    Reopen();
+    m_db = Edition(0);
+    QVERIFY(Maikop());
+    QCOMPARE(Maikop()->GetColdSeason().MostColdDay_Supply92, -22.0);
+    QCOMPARE(Maikop()->GetColdSeason().MostCold5Days_Supply98, -21.0);
+}
+
+void TestClimateValueRefusal::refusedTextKeepsTheValueInForce_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter"); // the edit ends with Enter (else Tab)
+    QTest::addColumn<QString>("inForce");
+    QTest::addColumn<QString>("reason");
+    const QString temperature = U("от -100 до 70");
+    // Each column's range is the loader's: temperatures -100 to 70 °C,
+    // durations 0 to 366 whole days, humidity 0 to 100 %, wind 0 to 100 m/s.
+    QTest::newRow("temperature far out") << 0 << 1 << "-1000" << false << "-27"
+        << U("Значение \"-1000\" вне допустимых пределов. Введите число %1.").arg(temperature);
+    QTest::newRow("not finite") << 0 << 4 << "1e999" << true << "-19"
+        << U("Значение \"1e999\" не является числом. Введите число %1, например 0,5 или 0.5.").arg(temperature);
+    QTest::newRow("days with a fraction") << 0 << 8 << "40.5" << false << "40"
+        << U("Значение \"40.5\" не является целым числом. Введите целое число от 0 до 366.");
+    QTest::newRow("days negative") << 0 << 10 << "-5" << true << "148"
+        << U("Значение \"-5\" вне допустимых пределов. Введите число от 0 до 366.");
+    QTest::newRow("days a word") << 0 << 12 << U("много") << false << "169"
+        << U("Значение \"много\" не является целым числом. Введите целое число от 0 до 366.");
+    QTest::newRow("humidity above 100") << 0 << 14 << "101" << true << "79"
+        << U("Значение \"101\" вне допустимых пределов. Введите число от 0 до 100.");
+    QTest::newRow("wind lower case") << 0 << 17 << U("ю") << false << U("Ю")
+        << U("Значение \"ю\" не является направлением ветра. Введите одно из направлений С, СВ, В, ЮВ, Ю, ЮЗ, "
+             "З, СЗ или оставьте поле пустым, если направление не задано.");
+    QTest::newRow("wind a number") << 0 << 17 << "5" << true << U("Ю")
+        << U("Значение \"5\" не является направлением ветра. Введите одно из направлений С, СВ, В, ЮВ, Ю, ЮЗ, "
+             "З, СЗ или оставьте поле пустым, если направление не задано.");
+    QTest::newRow("wind speed negative") << 0 << 18 << "-0.5" << false << "5.7"
+        << U("Значение \"-0.5\" вне допустимых пределов. Введите число от 0 до 100.");
+}
+
+void TestClimateValueRefusal::refusedTextKeepsTheValueInForce()
+{
+    QFETCH(int, page);
+    QFETCH(int, n);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, inForce);
+    QFETCH(QString, reason);
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    const CClimateSettlement before = *Maikop();
+    QLineEdit* edit = Edit(viewer, page, n);
+    QCOMPARE(edit->text(), inForce);
+
+    FocusEdit(viewer, edit);
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    TypeKeys(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
+
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, U(kTitle));
+    const QString caption = viewer->GetPage(page)->GetValueCaption(n);
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(shown[0].text, U("Значение города \"Майкоп\" в поле \"%1\" не принято. %2").arg(caption, reason));
+    QCOMPARE(edit->text(), inForce);
+    QVERIFY(SameSettlement(*Maikop(), before));
+    QVERIFY(!viewer->IsModified());
+}
+
+void TestClimateValueRefusal::takenValueIsSavedExactly_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<double>("value");
+    // The value is held with every digit typed and written as the
+    // shortest text that reads back as it.
+    QTest::newRow("nine decimals") << 2 << "-22.123456789" << "MostColdDay_Supply92" << "'-22.123456789'"
+                                   << -22.123456789;
+    QTest::newRow("fifteen digits") << 3 << "-21.0123456789012" << "MostCold5Days_Supply98"
+                                    << "'-21.0123456789012'" << -21.0123456789012;
+    QTest::newRow("decimal comma") << 4 << "-19,75" << "MostCold5Days_Supply92" << "'-19.75'" << -19.75;
+    QTest::newRow("range bound") << 1 << "-100" << "MostColdDay_Supply98" << "'-100'" << -100.0;
+    QTest::newRow("whole days") << 8 << "366" << "AveragetempPairs_LessEqual0_uiDuration" << "'366'" << 366.0;
+    QTest::newRow("humidity fraction") << 14 << "79.5" << "AverageMostColdMonthHumidity" << "'79.5'" << 79.5;
+}
+
+void TestClimateValueRefusal::takenValueIsSavedExactly()
+{
+    QFETCH(int, n);
+    QFETCH(QString, typed);
+    QFETCH(QString, column);
+    QFETCH(QString, cell);
+    QFETCH(double, value);
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    QLineEdit* edit = Edit(viewer, PageColdSeason, n);
+    FocusEdit(viewer, edit);
+    TypeKeys(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(viewer->IsModified());
+
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    const QByteArray name = column.toLatin1();
+    QCOMPARE(MaikopCell(name.constData()), cell);
+    viewer->hide();
+
+    Reopen();
+    m_db = Edition(0);
+    viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    QCOMPARE(ColdValue(Maikop()->GetColdSeason(), n), value);
+    // Shown again as the shortest text of the value: the typed digits.
+    QCOMPARE(Edit(viewer, PageColdSeason, n)->text(), QString(cell).remove(QLatin1Char('\'')));
+}
+
+// An emptied field is taken as a value not given: it stays empty on the
+// page, the record holds the missing value, the save writes an empty
+// (NULL) cell, and the next load reads no value and shows the field empty.
+// Nothing else is written in its place.
+void TestClimateValueRefusal::emptiedFieldIsAValueNotGiven()
+{
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    QLineEdit* day92 = Edit(viewer, PageColdSeason, 2);
+    FocusEdit(viewer, day92);
+    QTest::keyClick(day92, Qt::Key_Delete);
+    QCOMPARE(day92->text(), QString());
+    QTest::keyClick(day92, Qt::Key_Tab);
+    QVERIFY(QuorelTest::AnsweredTexts().isEmpty());
+    QCOMPARE(day92->text(), QString());
+    QVERIFY(!ClimateValueKnown(Maikop()->GetColdSeason().MostColdDay_Supply92));
+    QVERIFY(viewer->IsModified());
+
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    viewer->findChild<QPushButton*>(QStringLiteral("saveChangesBtn"))->click();
+    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    QCOMPARE(MaikopCell("MostColdDay_Supply92"), QStringLiteral("NULL"));
+    QCOMPARE(MaikopCell("MostColdDay_Supply98"), QStringLiteral("'-27'"));
+    viewer->hide();
+
+    Reopen();
+    m_db = Edition(0);
+    viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    QVERIFY(!ClimateValueKnown(Maikop()->GetColdSeason().MostColdDay_Supply92));
+    QCOMPARE(Edit(viewer, PageColdSeason, 2)->text(), QString());
+    QCOMPARE(Edit(viewer, PageColdSeason, 1)->text(), QStringLiteral("-27"));
+}
+
+void TestClimateValueRefusal::saveRefusesWhatThePageDoesNotHold_data()
+{
+    QTest::addColumn<QString>("shown"); // set behind the viewer's back
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a refused text") << "1005" << int(QMessageBox::Warning)
+        << Refusal(kDay92, U("Значение \"1005\" вне допустимых пределов. Введите число от -100 до 70."));
+    QTest::newRow("another value") << "-5" << int(QMessageBox::Critical)
+        << U("Поле \"%1\" города \"Майкоп\" показывало \"-5\", а в базу данных было бы записано \"-22\". "
+             "Изменения не записаны; поле снова показывает \"-22\".").arg(U(kDay92));
+}
+
+// A field that shows what the record does not hold (set without the
+// viewer seeing it) stops the save before anything is written.
+void TestClimateValueRefusal::saveRefusesWhatThePageDoesNotHold()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    const QByteArray before = m_fixture->Bytes();
+    QLineEdit* day92 = Edit(viewer, PageColdSeason, 2);
+    {
+        const QSignalBlocker blocker(day92);
+        day92->setText(shown);
+    }
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(!viewer->SaveTables());
+    const QList<QuorelTest::ShownDialog> boxes = QuorelTest::AnsweredDialogs();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, U(kTitle));
+    QCOMPARE(boxes[0].icon, icon);
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(m_fixture->Bytes(), before);
+    QCOMPARE(Maikop()->GetColdSeason().MostColdDay_Supply92, -22.0);
+    QCOMPARE(day92->text(), QStringLiteral("-22"));
+    // Saved again, the file holds what the page shows.
+    QuorelTest::ClearAnswers();
+    QuorelTest::AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(viewer->SaveTables());
+    QCOMPARE(QuorelTest::AnsweredTexts(), QStringList{U(kDone)});
+    QCOMPARE(MaikopCell("MostColdDay_Supply92"), QStringLiteral("'-22'"));
+}
+
+void TestClimateValueRefusal::leavingAsksOnlyForRealChanges_data()
+{
+    QTest::addColumn<QStringList>("typed"); // texts typed into «… суток 0.92», each edit ended by Tab
+    QTest::addColumn<QString>("pending");   // typed last without ending the edit
+    QTest::addColumn<bool>("treeEdit");     // a region added and deleted again
+    QTest::addColumn<bool>("escape");       // Escape in the field, else the window's close button
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("nothing") << QStringList() << QString() << false << false << false;
+    QTest::newRow("the same value") << QStringList{"-22"} << QString() << false << true << false;
+    QTest::newRow("the same value, other digits") << QStringList{"-22.0"} << QString() << false << false << false;
+    QTest::newRow("changed and back") << QStringList{"-30", "-22"} << QString() << false << true << false;
+    QTest::newRow("region added and deleted") << QStringList() << QString() << true << false << false;
+    QTest::newRow("refused text under way") << QStringList() << "1005" << false << true << false;
+    QTest::newRow("taken text under way") << QStringList() << "-30" << false << true << true;
+    QTest::newRow("a changed value") << QStringList{"-30"} << QString() << false << false << true;
+}
+
+void TestClimateValueRefusal::leavingAsksOnlyForRealChanges()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, pending);
+    QFETCH(bool, treeEdit);
+    QFETCH(bool, escape);
+    QFETCH(bool, asked);
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(Maikop());
+    const QByteArray before = m_fixture->Bytes();
+    QLineEdit* day92 = Edit(viewer, PageColdSeason, 2);
+    if (treeEdit)
+    {
+        Click(viewer, Item(viewer, U(kRussia)));
+        QuorelTest::AnswerNextInputDialog(U("Тверская область"));
+        QVERIFY(Trigger(viewer, U("Добавить область")));
+        QTreeWidgetItem* region = Item(viewer, U(kRussia), U("Тверская область"));
+        QVERIFY(region);
+        Click(viewer, region);
+        QuorelTest::AnswerNextMessageBox(QMessageBox::Yes);
+        QVERIFY(Trigger(viewer, U("Удалить область")));
+        QVERIFY(!Item(viewer, U(kRussia), U("Тверская область")));
+        Click(viewer, Item(viewer, U(kRussia), U(kAdygea), U(kMaikop)));
+    }
+    for (const QString& text : typed)
+    {
+        FocusEdit(viewer, day92);
+        TypeKeys(day92, text);
+        QTest::keyClick(day92, Qt::Key_Tab);
+    }
+    FocusEdit(viewer, day92);
+    if (!pending.isEmpty())
+        TypeKeys(day92, pending);
+    QuorelTest::ClearAnswers();
+    if (asked)
+        QuorelTest::AnswerNextMessageBox(QMessageBox::No);
+    if (escape)
+        QTest::keyClick(day92, Qt::Key_Escape);
+    else
+        viewer->close();
+
+    QVERIFY(!viewer->isVisible());
+    const QList<QuorelTest::ShownDialog> shown = QuorelTest::AnsweredDialogs();
+    if (asked)
+    {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, U(kSaveQuestion));
+    }
+    else
+    {
+        QVERIFY2(shown.isEmpty(), qPrintable(QuorelTest::AnsweredTexts().join(QLatin1Char('\n'))));
+    }
+    // Either way the records are what the file holds, and the file is
+    // untouched.
+    QCOMPARE(Maikop()->GetColdSeason().MostColdDay_Supply92, -22.0);
+    QCOMPARE(m_fixture->Bytes(), before);
+    // The page stays in its tab: Escape in a field left the viewer, not the
+    // page.
+    QVERIFY(viewer->GetPage(PageColdSeason)->isVisibleTo(viewer));
+}
+
+// Without a settlement (a country or a region chosen) the fields show no
+// values and take no typing: nothing would hold it.
+void TestClimateValueRefusal::fieldsWithoutSettlementAreReadOnly()
+{
+    CClimateDatabaseViewer* viewer = OpenMaikop();
+    QVERIFY(!Edit(viewer, PageColdSeason, 2)->isReadOnly());
+    Click(viewer, Item(viewer, U(kRussia), U(kAdygea)));
+    for (int page = PageColdSeason; page <= PagePressure; ++page)
+    {
+        ShowPage(viewer, page);
+        for (int n = 1; n <= viewer->GetPage(page)->GetValueCount(); ++n)
+        {
+            QCOMPARE(Edit(viewer, page, n)->text(), QString());
+            QVERIFY(Edit(viewer, page, n)->isReadOnly());
+        }
+    }
+    ShowPage(viewer, PageColdSeason);
+    Click(viewer, Item(viewer, U(kRussia), U(kAdygea), U(kMaikop)));
+    QVERIFY(!Edit(viewer, PageColdSeason, 2)->isReadOnly());
+    QCOMPARE(Edit(viewer, PageColdSeason, 2)->text(), QStringLiteral("-22"));
+}
+
+QTEST_MAIN(TestClimateValueRefusal)
+#include "tst_climate_value_refusal.moc"
